@@ -3,6 +3,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetDrawSetting.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Render/unCaBaseSnapDrawing.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -266,9 +267,15 @@ std::filesystem::path TCaDrawSetting::GetUserSettingsFileName()
     return kvld::UserProgramFolder() / "系统数据" / "DrawSetting.xml";
 }
 
+TCaStbFile* TCaDrawSetting::OptionsToRead() const
+{
+    return FOptions ? FOptions : kvld::StatisticsState().FOptionsFile.get();
+}
+
 void TCaDrawSetting::LoadSysDef()
 {
-    TCaStbRecordSet* set = FOptions ? FOptions->FindRecordSet(kSysDef) : nullptr;
+    TCaStbFile* options = OptionsToRead();
+    TCaStbRecordSet* set = options ? options->FindRecordSet(kSysDef) : nullptr;
     if (!set)
         return;
     VerifyPoint = ReadSysDefBool(*set, "VerifyPoint", false);
@@ -293,7 +300,10 @@ void TCaDrawSetting::LoadSysDef()
 
 void TCaDrawSetting::SaveSysDef()
 {
-    TCaStbRecordSet* set = FOptions ? FOptions->FindRecordSet(kSysDef) : nullptr;
+    // Only into a file handed to it: the program's own options file may be
+    // the shipped one, which is never rewritten.
+    TCaStbFile* options = FOptions;
+    TCaStbRecordSet* set = options ? options->FindRecordSet(kSysDef) : nullptr;
     if (!set)
         return;
     const auto yesNo = [](bool Value) { return kvld::TVariant(std::string(Value ? "是" : "否")); };
@@ -317,7 +327,7 @@ void TCaDrawSetting::SaveSysDef()
     };
     for (const auto& [name, value] : fields)
         WriteSysDef(*set, name, value);
-    FOptions->SaveToFile();
+    options->SaveToFile();
 }
 
 namespace {

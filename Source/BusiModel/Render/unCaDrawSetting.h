@@ -193,7 +193,9 @@ public:
     // are read from first and written to; the shipped file is never rewritten.
     static std::filesystem::path GetUserSettingsFileName();
 
-    // The options file whose "SYSDEF" holds the switches; none: not open.
+    // The options file whose "SYSDEF" holds the switches; none: they are
+    // read from the program's options file once start-up has opened it, and
+    // written nowhere.
     void SetOptionsFile(TCaStbFile* Options) { FOptions = Options; }
     void LoadSysDef();
     void SaveSysDef();
@@ -208,6 +210,8 @@ public:
     void CreateImageLoadTactic();
 
 private:
+    TCaStbFile* OptionsToRead() const;
+
     std::unique_ptr<TCaImageLoadTactic> FImageLoadTctic;
     TCaStbFile* FOptions = nullptr;
     double FGridLineLength = 10.0;

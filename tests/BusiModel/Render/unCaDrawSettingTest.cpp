@@ -2,6 +2,7 @@
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include "BusiModel/Foundation/unCaStbRecord.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlNodeAttr.h"
 #include "Platform/Core/kvldErrors.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -30,6 +32,13 @@ struct DrawSetting : ::testing::Test {
 
     // An options file with an empty, inverted SYSDEF.
     static TCaStbRecordSet* AddSysDef(TCaStbFile& File) { return kvld::test::AddSysDef(File); }
+
+    // The program's options file set aside while a test runs: none is open
+    // unless the test opens one.
+    struct TProgramOptionsAside {
+        std::unique_ptr<TCaStbFile> FKept = std::move(kvld::StatisticsState().FOptionsFile);
+        ~TProgramOptionsAside() { kvld::StatisticsState().FOptionsFile = std::move(FKept); }
+    } FProgramOptions;
 };
 
 } // namespace
@@ -106,6 +115,40 @@ TEST_F(DrawSetting, SysDefRoundTripsItsSwitches)
     EXPECT_TRUE(setting.UndoRedo);
     EXPECT_EQ(setting.UndoRedoCount, 9);
     EXPECT_EQ(setting.GetGridLineLength(), 2.5);
+    EXPECT_FALSE(setting.CalcSteel);
+}
+
+// The switches follow the program's options file: the one start-up opened,
+// and the one the settings dialog wrote back (fresh installs had no steel
+// calculated and no undo while the drawing setting never saw it).
+TEST_F(DrawSetting, WithoutAFileOfItsOwnTheSwitchesAreThoseOfTheProgramsOptionsFile)
+{
+    const auto path = Folder.Path() / "RUMBOX2009.stb";
+    {
+        TCaStbFile seed;
+        seed.SetName("选项");
+        AddSysDef(seed);
+        seed.SaveToFile(path);
+    }
+    const auto seed = std::filesystem::file_size(path);
+    kvld::LoadProgramOptionsFile(path);
+    TCaDrawSetting setting;
+    EXPECT_TRUE(setting.CalcSteel);
+    EXPECT_TRUE(setting.UndoRedo);
+    // Written by the settings dialog into its own file, read back by all.
+    setting.CalcSteel = false;
+    setting.SaveSysDef();
+    EXPECT_EQ(std::filesystem::file_size(path), seed) << "the program's file is not the setting's to write";
+    {
+        TCaStbFile own;
+        ASSERT_EQ(own.LoadFromFile(path), 0);
+        setting.SetOptionsFile(&own);
+        setting.SaveSysDef();
+        setting.SetOptionsFile(nullptr);
+    }
+    kvld::LoadProgramOptionsFile(path);
+    setting.CalcSteel = true;
+    setting.LoadSysDef();
     EXPECT_FALSE(setting.CalcSteel);
 }
 
