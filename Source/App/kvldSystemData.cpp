@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
@@ -14,6 +15,9 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
                                              const std::function<void(const std::string&)>& OnStep)
 {
     auto context = std::make_unique<TAppContext>(ProgramDataFolder);
+    // The drawing switches ("CalcSteel", "UndoRedo") of the options file the
+    // stores opened, also when the drawing setting was made before it.
+    GetDrawSetting().LoadSysDef();
     if (OnStep)
         OnStep("stores read");
     RegisterCommandClasses();

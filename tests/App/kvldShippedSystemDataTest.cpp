@@ -2,6 +2,7 @@
 // checks, each is read by its own reader, and the start-up reads them all
 // without a word to the user.
 #include "App/kvldSystemData.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 
 #include "BusiModel/Foundation/unCaOptionList.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
@@ -102,6 +103,10 @@ TEST(ShippedSystemData, TheStartupReadsThemWithoutAWarningAndFillsTheOptionLists
     for (const auto& message : early->FMessages)
         messages += message.FText + "\n";
     EXPECT_EQ(messages, "");
+    // The drawing switches are the shipped options file's: its SYSDEF names
+    // no "CalcSteel", so the steel is calculated, and undo is on.
+    EXPECT_TRUE(GetDrawSetting().CalcSteel);
+    EXPECT_TRUE(GetDrawSetting().UndoRedo);
 
     // Every option list of the steel table, and the bottom elevations of the
     // component properties, offer something to pick.
