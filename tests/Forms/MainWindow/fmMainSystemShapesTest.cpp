@@ -54,6 +54,7 @@
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -169,6 +170,8 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         PickKind("砖墙");
         TCaComponentSet* wall = NewSet("新建砖墙");
         QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+        // The drawing the form's OK posts starts, as in the running program.
+        QApplication::processEvents();
         return wall;
     }
     // The definition clicked in "工程构件".
@@ -395,6 +398,7 @@ TEST_F(ShippedSectionShapes, EscPutsTheLinePanelOfAWallAway)
     QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
     EXPECT_TRUE(panel->isVisible()) << "the next wall follows";
     QTest::keyClick(View(), Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(wall->GetInstanceCount(), 1);
     Board().GetRelatedForms().ShowApplicable();
