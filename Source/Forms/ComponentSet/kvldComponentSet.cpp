@@ -14,6 +14,10 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/ComponentSet/kvldComponentSetDialogsIntf.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
@@ -34,6 +38,24 @@ using unCaCompSetPageView::TCaBasePageViewItem;
 using TUndoStep = TComponentSetUndoStep;
 
 bool Confirm(const std::string& Text) { return Notifier().ShowMessage(TMessageKind::Confirmation, Text, "确认"); }
+
+// The change kind a shape's geometry is announced with.
+constexpr int kKindGeometry = 6;
+
+// The template's placed components redraw from its new values: each first
+// shape announces its parameters (kind 3 up) and its geometry, whose kind 6
+// echo the component is told to ignore.
+void RefreshPlacedShapes(TCaTemplateComponent& Template)
+{
+    for (TObject* instance : Template.GetInstances()) {
+        auto* component = dynamic_cast<TCaBluePrintComponent*>(instance);
+        if (!component)
+            continue;
+        component->IncludeChangeKind(kKindGeometry);
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(component->GetAddedDigitizerShape()))
+            shape->NotifyParamChanged();
+    }
+}
 
 } // namespace
 
@@ -189,6 +211,11 @@ void TComponentSetPanel::NotifyChanged(bool RebuildRows, TObject* Select)
     FRequestRebuild = RebuildRows;
     FRequestSelect = Select;
     Refresh();
+    // What the board showed for the old selection no longer fits it.
+    if (FBoard) {
+        FBoard->GetMediator().DeselectHangingSteel();
+        FBoard->HideEccentricityForms();
+    }
     if (FProject)
         FProject->NotifyObservers(this);
     FRequestRebuild = true;
@@ -535,12 +562,31 @@ void TComponentSetPanel::EditClassProperties()
     {
         const TCaNonUndoableScope unrecorded;
         if (FDialogs->ShowClassProperties(*definition) == TLoadedDialogAnswer::Ok) {
-            if (TCaTemplateComponent* current = definition->GetCurrentTemplate())
+            TCaTemplateComponent* current = definition->GetCurrentTemplate();
+            if (current) {
                 current->PushSteelShapesToInstances();
+                RemoveFlaggedParams(*current);
+                SendChangeNotify(current, cdDownward, 0);
+                current->Calculate();
+            }
+            FProject->DoCalculate();
+            if (current)
+                RefreshPlacedShapes(*current);
             FProject->DoCalculate();
         }
     }
     NotifyChanged(true, nullptr);
+}
+
+void TComponentSetPanel::RemoveFlaggedParams(TCaTemplateComponent& Template)
+{
+    if (TCaCompParamList* params = Template.GetParamList())
+        for (int i = params->Count() - 1; i >= 0; --i)
+            if (TCaCompParam* param = params->Items(i); param && param->GetState() == stDel)
+                params->Delete(i);
+    for (int i = 0; i < Template.GetSubTemplateCount(); ++i)
+        if (TCaTemplateComponent* sub = Template.GetSubTemplate(i))
+            RemoveFlaggedParams(*sub);
 }
 
 void TComponentSetPanel::AutoGenerateBasePillars()

@@ -17,6 +17,7 @@ class TCaBluePrintList;
 class TCaComponentSet;
 class TCaComponentSetList;
 class TCaProject;
+class TCaTemplateComponent;
 
 namespace kvld {
 
@@ -122,7 +123,12 @@ public:
     // A right press: true when the selected line is a definition, whose menu
     // "编辑构件类" then pops up; the board finishes drawing first.
     bool PrepareClassMenu();
+    // After OK the edit reaches the placed components of the current
+    // template and the project is recalculated; the undo history is emptied.
     void EditClassProperties();
+    // The parameters deleted in the class dialog (state stDel) leave the
+    // template and its sub-templates.
+    static void RemoveFlaggedParams(TCaTemplateComponent& Template);
     void AutoGenerateBasePillars();
 
     // ---- Enabling ----

@@ -43,6 +43,7 @@ public:
     bool ShowArcProperties(TCaDigitizerPoint* Point) override;
     bool ShowAreaEccentricity(TCaDigitizerShape& Shape, int Left, int Top) override;
     bool ShowLineAreaEccentricity(int Left, int Top) override;
+    void HideEccentricityForms() override;
     std::string FloorBoxText() override;
     // Editing commands: offset, mirror copy.
     bool ShowDistance(kvld::TDistance& Dialog) override;

@@ -25,3 +25,11 @@ bool TfrmImageDialogs::ShowLineAreaEccentricity(int Left, int Top)
     TfrmComLineAreaPxSet* form = FForm.LineEccentricityForm();
     return form && form->ShowForSelection(Left, Top);
 }
+
+void TfrmImageDialogs::HideEccentricityForms()
+{
+    if (TfrmAreaComPxEdit* area = FForm.AreaEccentricityForm())
+        area->hide();
+    if (TfrmComLineAreaPxSet* line = FForm.LineEccentricityForm())
+        line->hide();
+}

@@ -104,6 +104,8 @@ public:
     // selection) and shows it; a form that does not accept is hidden.
     virtual bool ShowAreaEccentricity(TCaDigitizerShape& Shape, int Left, int Top) = 0;
     virtual bool ShowLineAreaEccentricity(int Left, int Top) = 0;
+    // Both eccentricity forms hidden, what they show kept.
+    virtual void HideEccentricityForms() {}
 
     // The floor the board's floor box shows.
     virtual std::string FloorBoxText() = 0;

@@ -429,6 +429,8 @@ public:
     bool IsPointKindForMode(std::string_view Category, std::string_view SubClass) const;
     // The eccentricity forms for the selected shapes; a message when none fits.
     void EccentricityEdit();
+    // Both eccentricity forms hidden (a change made elsewhere).
+    void HideEccentricityForms();
     // The label and note editor; true after OK (only for a visible one).
     bool EditLabelDialog(TCaNote* Note);
     bool EditNoteDialog(TCaNote* Note);

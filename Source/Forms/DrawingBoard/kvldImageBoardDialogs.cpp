@@ -25,6 +25,7 @@
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/BoardDialogs/kvldSetGridLength.h"
 #include "Forms/BoardDialogs/kvldVerifyEntry.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -180,8 +181,14 @@ bool TImageBoard::CanEndRegionByRightClick() const
 
 void TImageBoard::DrawModeEnded(std::uint8_t)
 {
-    // The tool forms that follow the drawing are told by the form; the
-    // board only forgets the points collected.
+    // The drawing ended (Esc, "停止", another definition): the tool forms
+    // that follow it go, unless a shape is finished and the next one follows
+    // or the running command cannot end yet.
+    if (!FinishingRegion) {
+        TCaBaseCommand* command = FMediator->GetCurrentCommand();
+        if (!command || command->CanFinish())
+            FRelatedForms->HideIdle();
+    }
     FMediator->SetCollectedPointCount(0);
     LineEndedByItself = false;
 }

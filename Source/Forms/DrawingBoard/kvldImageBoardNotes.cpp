@@ -207,4 +207,10 @@ void TImageBoard::EccentricityEdit()
         ShowInfo("您选择的构件不支持偏心功能！");
 }
 
+void TImageBoard::HideEccentricityForms()
+{
+    if (FBoardDialogs)
+        FBoardDialogs->HideEccentricityForms();
+}
+
 } // namespace kvld

@@ -60,11 +60,9 @@ public:
 
     void ShowWindow() override { FPanel.show(); }
     void HideWindow() override { FPanel.hide(); }
-    void HideWhenIdle() override
-    {
-        if (TDrawRelativeFormList::IsShowingIdle(FPanel))
-            FPanel.hide();
-    }
+    // The drawing ended: the panel forgets the definition, so that nothing
+    // shows it again before the next one is drawn.
+    void HideWhenIdle() override { FPanel.ClosePanel(); }
     void ResetClosedByUser() override { FPanel.Logic().ClearClosed(); }
     bool UpdateForComponentSet(TCaComponentSet* Set) override
     {

@@ -4,10 +4,16 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "Forms/ComponentSet/kvldComponentSetDialogsIntf.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -235,6 +241,35 @@ TEST_F(ComponentSetPanel, EnablingFollowsTheSelectionAndTheFloor)
     ASSERT_NE(copy, beam);
     EXPECT_EQ(copy->GetName(), "KL2");
     EXPECT_EQ(FPanel.GetRow(FPanel.GetItemIndex())->GetDataObject(), copy);
+}
+
+} // namespace
+
+namespace {
+
+// What the class dialog marked deleted leaves the template and, one level
+// down, its sub-template; the other parameters stay in their order.
+TEST(ComponentSetPanelClassEdit, FlaggedParametersLeaveTheTemplateAndItsSubTemplates)
+{
+    kvld::TUndoSuspendScope suspended;
+    std::unique_ptr<TCaTemplateComponent> top(kvld::test::NewTemplate("KL1"));
+    TCaTemplateComponent* sub = kvld::test::NewTemplate("KL1-1");
+    top->AddSubTemplate(sub);
+    const auto codes = [](TCaTemplateComponent& Template) {
+        std::vector<std::string> texts;
+        TCaCompParamList& params = *Template.GetParamList();
+        for (int i = 0; i < params.Count(); ++i)
+            texts.push_back(params.Items(i)->GetCode());
+        return texts;
+    };
+    for (auto [which, code, state] : {std::tuple{top.get(), "截面宽度", stNone}, {top.get(), "截面高度", stDel},
+                                      {top.get(), "备注", stEdit}, {sub, "长度", stDel}, {sub, "根数", stAdd}}) {
+        kvld::test::AddParam(*which, code, "1");
+        which->GetParamList()->FindParamByCode(code)->SetState(state);
+    }
+    kvld::TComponentSetPanel::RemoveFlaggedParams(*top);
+    EXPECT_EQ(codes(*top), (std::vector<std::string>{"截面宽度", "备注"}));
+    EXPECT_EQ(codes(*sub), std::vector<std::string>{"根数"});
 }
 
 } // namespace

@@ -28,8 +28,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,48 @@ TEST_F(TClassPropertiesInMainWindow, CancelPutsTheTemplateBackAndTheRememberedTa
     EditClass();
     EXPECT_TRUE(cleared);
     EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300") << "the close box cancels too";
+}
+
+// A right press on the panel's list pops the menu of the selected
+// definition, whose one entry "编辑构件类" opens the dialog on it; with a
+// sub-class line selected no menu pops up.
+TEST_F(TClassPropertiesInMainWindow, TheRightButtonPopsTheClassMenuOfTheSelectedDefinition)
+{
+    OpenWithBeams();
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    std::vector<std::string> entries;
+    const auto pressRight = [&](int Line) {
+        entries.clear();
+        QTimer::singleShot(50, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                entries.push_back(action->text().toStdString());
+            menu->setActiveAction(menu->actions().front());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(&panel.List(), Qt::RightButton, {}, QPoint(40, Line * rowHeight + rowHeight / 2));
+    };
+    std::string edited;
+    OnNextModal([&edited](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        edited = dialog->frmTemplateCompProperties().Logic().GetTemplate()->GetName();
+        dialog->btnCancel->click();
+    });
+    // The press on KL2's line still acts on KL1, the selected one.
+    pressRight(2);
+    EXPECT_EQ(entries, std::vector<std::string>{"编辑构件类"});
+    EXPECT_EQ(edited, "KL1");
+
+    // The sub-class line selected: nothing pops up.
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight / 2));
+    ASSERT_EQ(panel.Logic().SelectedRow()->Level, 0);
+    pressRight(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(entries.empty());
 }
 
 } // namespace

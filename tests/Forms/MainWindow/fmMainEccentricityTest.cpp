@@ -14,10 +14,16 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
+#include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
+#include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelShapePoint.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -366,6 +372,50 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
     EXPECT_DOUBLE_EQ(*ratio, 0.5);
     EXPECT_DOUBLE_EQ(x, 5500);
     FSheet->SetCurrentShape(nullptr);
+    FForm.actProjectCloseExecute();
+}
+
+// A change made in "工程构件" leaves what the board showed for the old
+// selection behind: the eccentricity window of the pillar hides and the
+// selected hanging bar is unselected, other steel shapes stay selected.
+TEST_F(TEccentricityWindow, AChangeInTheComponentPanelPutsTheEccentricityWindowAndHangingBarsAway)
+{
+    Open();
+    TCaBluePrintComponent* pillar = Define("Z1", "柱", "框架柱", "面");
+    Draw(*pillar, kvld::GraphicClassOf<TCaShapeArea>(), {{-100, -300}, {500, -300}, {500, 300}, {-100, 300}});
+    TCaSteelDigitizerShape* hanging = nullptr;
+    TCaSteelDigitizerShape* other = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        // Listed under the sheet's floor in "工程构件".
+        pillar->GetComponentSetObj()->SetFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+        const auto add = [this](const kvld::TShapeGraphicClass* Graphic) {
+            auto* shape = kvld::NewObject<TCaSteelDigitizerShape>();
+            shape->SetOwner(FSheet->GetSteelShapeList());
+            FSheet->GetSteelShapeList()->Add(shape);
+            shape->SetGraphicClass(Graphic);
+            shape->SetSelected(true);
+            return shape;
+        };
+        hanging = add(kvld::GraphicClassOf<TCaHangingSteelShape>());
+        other = add(kvld::GraphicClassOf<TCaSteelShapePoint>());
+    }
+    ASSERT_EQ(hanging->GetSteelType(), "吊筋");
+    ASSERT_NE(other->GetSteelType(), "吊筋");
+    Board().EccentricityEdit();
+    ASSERT_TRUE(AreaWindow().isVisible());
+
+    // The expand glyph of the sub-class line: a change of the panel alone.
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    FForm.GetProject()->NotifyObservers(nullptr);
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    ASSERT_GT(panel.Logic().GetRowCount(), 0);
+    ASSERT_TRUE(AreaWindow().isVisible());
+    ASSERT_TRUE(hanging->GetSelected());
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(8, panel.Logic().Metrics.RowHeight / 2));
+    EXPECT_FALSE(AreaWindow().isVisible());
+    EXPECT_FALSE(hanging->GetSelected());
+    EXPECT_TRUE(other->GetSelected());
     FForm.actProjectCloseExecute();
 }
 

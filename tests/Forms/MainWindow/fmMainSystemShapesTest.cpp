@@ -36,6 +36,16 @@
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
+#include "Forms/Properties/fmEdtCompSetProp.h"
+#include "Forms/Properties/fmLineAreaPXSet.h"
+#include "Forms/Properties/fmTemplateCompProperties.h"
+#include "Forms/Properties/kvldTemplateCompProperties.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
 #include "Forms/Properties/fmPropEditor.h"
@@ -44,6 +54,7 @@
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -150,6 +161,18 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         double y = 0;
         EXPECT_TRUE(Board().ModelToImage(X, Y, x, y));
         return {Board().ImageToScreenX(x), Board().ImageToScreenY(y)};
+    }
+    // "新建砖墙" in "添加工程构件类", confirmed.
+    TCaComponentSet* QuickAddWall()
+    {
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        FForm.GetComponentSetForm()->actAdd().trigger();
+        PickKind("砖墙");
+        TCaComponentSet* wall = NewSet("新建砖墙");
+        QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+        // The drawing the form's OK posts starts, as in the running program.
+        QApplication::processEvents();
+        return wall;
     }
     // The definition clicked in "工程构件".
     void MakeCurrent(TCaComponentSet* Set)
@@ -351,6 +374,84 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
                                                 {"水平分布钢筋 6170 1", 30},
                                                 {"墙身拉筋 342.8 50", 1}}));
     GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// The panel of the line being drawn ("线式面偏心距设置") shows while a wall is
+// drawn and stays between its shapes; Esc puts it away, and it does not come
+// back when the board's tool forms show again, only with the next drawing.
+TEST_F(ShippedSectionShapes, EscPutsTheLinePanelOfAWallAway)
+{
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* wall = QuickAddWall();
+    ASSERT_NE(wall, nullptr);
+    auto* panel = FForm.findChild<TfrmLineAreaPXSet*>();
+    ASSERT_NE(panel, nullptr);
+
+    MakeCurrent(wall);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(0, 0));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
+    EXPECT_TRUE(panel->isVisible()) << "the next wall follows";
+    QTest::keyClick(View(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(wall->GetInstanceCount(), 1);
+    Board().GetRelatedForms().ShowApplicable();
+    EXPECT_FALSE(panel->isVisible()) << "the panel forgot the wall";
+
+    // Esc before the first point, too.
+    MakeCurrent(wall);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+// "编辑构件类" on the drawn wall: the thickness typed in the class dialog and
+// confirmed with 确定 reaches the placed wall at once, so "土建汇总" shows its
+// new quantities without "重新计算".
+TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuantities)
+{
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* wall = QuickAddWall();
+    ASSERT_NE(wall, nullptr);
+    DrawWallAlongAxisA(wall);
+    ASSERT_EQ(wall->GetInstanceCount(), 1);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    // 6 m x 3 m x 0.24 m.
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3", "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3"}));
+
+    bool shown = false;
+    OnNextModal([&shown](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        kvld::TTemplateCompPropertiesFrame& frame = dialog->frmTemplateCompProperties().Logic();
+        TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
+        int row = 0;
+        for (; frame.RowObject(row); ++row)
+            if (auto* param = dynamic_cast<TCaCompParam*>(frame.RowObject(row)); param && param->GetCode() == "墙体厚度")
+                break;
+        ASSERT_NE(frame.RowObject(row), nullptr);
+        EXPECT_EQ(grid.DataProvider()->SetEditText(row, "ParamExpr", "120"), 0);
+        dialog->btnOk->click();
+    });
+    QAction& edit = FForm.GetComponentSetForm()->actEditClass();
+    FForm.GetComponentSetForm()->UpdateActions();
+    ASSERT_TRUE(edit.isEnabled());
+    edit.trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "the history is emptied";
 }
 
 } // namespace
