@@ -27,8 +27,6 @@ constexpr std::string_view kTrench = "挖沟槽土方";
 
 bool IsShapeBound(const TCaCompParam& Param) { return dynamic_cast<const TCaDigitizerParam*>(&Param) != nullptr; }
 
-bool IsPitKind(std::string_view Special) { return IsOneOf(Special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"}); }
-
 } // namespace
 
 TCaCompParam* TSysCompParamGrid::ParamOf(TObject* Row) { return dynamic_cast<TCaCompParam*>(Row); }
@@ -121,11 +119,7 @@ bool TSysCompParamGrid::PickList(TObject* Row, const std::string& FieldName, std
     if (code == "类别") {
         Items = CategoryTexts(component->GetCompSubClass());
     } else if (code == "放坡方式") {
-        AppendOptionCodes("放坡方式列表", Items);
-        if (special == kTrench)
-            DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
-        else if (IsPitKind(special))
-            DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+        AppendSlopeMethods(special, Items);
     } else if (code == "支设挡土板") {
         AppendOptionCodes("支设挡土板列表", Items);
         FilterShoring(Items, special, component->GetParamList());
