@@ -115,6 +115,13 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         ShowBoxes();
         FGrid->RefreshView();
     };
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid*, int, int, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) { Style = FCells.ButtonStyle(FieldName, Style); };
+    // "锁住" is painted as a symbol, not written.
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "ISLock")
+            Text = FCells.LockSymbol(FView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+    };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         RowSelected();
         if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {

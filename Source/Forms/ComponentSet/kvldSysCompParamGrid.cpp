@@ -129,6 +129,34 @@ bool TSysCompParamGrid::PickList(TObject* Row, const std::string& FieldName, std
     return true;
 }
 
+TThunderButtonStyle TSysCompParamGrid::ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const
+{
+    if (FieldName == "Units")
+        return tgbsDropDown;
+    if (FieldName != "ParamExpr")
+        return Style;
+    TCaCompParam* current = FDialog.CurrentParam();
+    if (!current)
+        return tgbsEllipsis;
+    const std::string code = current->GetCode();
+    if (IsShapeBound(*current))
+        return code == "数字化类型" ? tgbsDropDown : code == "图形颜色" ? tgbsEllipsis : tgbsNone;
+    return IsOneOf(code, {"砼强度等级", "砖强度等级", "砂浆强度等级", "土壤类别", "施工方式", "放坡方式", "支设挡土板",
+                          "计算脚手架", "类别", "垫层材质"})
+               ? tgbsDropDown
+               : tgbsEllipsis;
+}
+
+std::string TSysCompParamGrid::LockSymbol(TObject* Row) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    if (!param)
+        return {};
+    if (FDialog.GetLocked() || (IsShapeBound(*param) && param->GetISLock() && !IsOpenShapeCode(param->GetCode())))
+        return "■";
+    return param->GetISLock() ? "●" : "○";
+}
+
 bool TSysCompParamGrid::LockClicked(TObject* Row) const
 {
     TCaCompParam* param = ParamOf(Row);
@@ -184,6 +212,18 @@ void TSysCompParamGrid::AfterStore(TObject* Row, const std::string& FieldName) c
         }
         if (name == "放坡方式" && IsOneOf(value, {"由垫层上表面放坡", "由垫层下表面放坡"}))
             SetNamed("支设挡土板", "不支设");
+        TCaCompParamList& params = *component->GetParamList();
+        const std::string code = param->GetCode();
+        if (code == "箍筋" && component->GetCompCategory() == "梁" && component->GetCompSubClass() != "圈梁") {
+            const std::size_t open = value.find('(');
+            const std::size_t close = value.find(')');
+            const bool bracketed = open != std::string::npos && close != std::string::npos && close > open;
+            if (TCaCompParam* limbs = params.FindParamByCode("肢数"))
+                limbs->SetParamExpr(bracketed ? value.substr(open + 1, close - open - 1) : std::string());
+        } else if (code == "侧面纵筋") {
+            if (TCaCompParam* ties = params.FindParamByCode("拉筋"))
+                ties->SetParamExpr("A6");
+        }
     }
     SendChangeNotify(component, 1, 3);
     component->Calculate();

@@ -3,8 +3,11 @@
 // decides: which cells take the editor (nothing while the library is locked),
 // which only take values from their list or button, the pick lists, the
 // "锁住" toggle, the "构件名称" checks before a value is stored and, after
-// it, the earthwork coupling and the component's recalculation. Rows are the
-// objects of the dialog's parameter tree: group lists and parameters.
+// it, the earthwork coupling, the beam's limbs and tie bars and the
+// component's recalculation. Rows are the objects of the dialog's parameter
+// tree: group lists and parameters.
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
 #include <string>
 #include <vector>
 
@@ -29,14 +32,23 @@ public:
     bool IsCellReadOnly(TObject* Row, const std::string& FieldName) const;
     // OnPickListGetOption: true when the cell has a list (it may be empty).
     bool PickList(TObject* Row, const std::string& FieldName, std::vector<std::string>& Items) const;
+    // OnGetCellButtonStyle: "单位" drops down; "表达式" by the current
+    // parameter's code (Style is the column's own for the other columns).
+    TThunderButtonStyle ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const;
+    // The picture of "锁住": "■" fixed (a locked library, or a locked
+    // shape-bound parameter the manager may not change), else "●" locked and
+    // "○" open; empty for a group row.
+    std::string LockSymbol(TObject* Row) const;
     // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
     // "数字化类型" and "线宽" change their lock; true when it changed.
     bool LockClicked(TObject* Row) const;
     // Before a value is stored: Value trimmed; false (after the message)
     // refuses an empty or taken "构件名称".
     bool BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const;
-    // After a value is stored: the earthwork coupling, then (but for "备注")
-    // the component is notified and recalculated.
+    // After a value is stored: the earthwork coupling; a beam's "箍筋" (not
+    // of a ring beam) gives "肢数" the text in its brackets, "侧面纵筋" resets
+    // "拉筋" to "A6"; then (but for "备注") the component is notified and
+    // recalculated.
     void AfterStore(TObject* Row, const std::string& FieldName) const;
 
 private:

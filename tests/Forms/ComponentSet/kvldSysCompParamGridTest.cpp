@@ -1,6 +1,7 @@
 // The parameter grid of the library component dialog without widgets: which
 // cells take the editor with and without the library's lock, the "锁住"
-// toggle, the "构件名称" checks and the trench's earthwork coupling.
+// toggle and its pictures, the "构件名称" checks, the trench's earthwork
+// coupling and a beam's limbs and tie bars.
 #include "Forms/ComponentSet/kvldSysCompParamGrid.h"
 
 #include "StoreSets.h"
@@ -38,6 +39,14 @@ struct TSysCompParamGridTest : ::testing::Test {
     {
         ASSERT_TRUE(FDialog.LoadComponent(&FTrench, dynamic_cast<const TCaSimpleCompBusiType*>(FStore->GetKindTree()),
                                           Locked));
+    }
+    static TCaCompParam* Param(TCaSysComponent& Component, const char* Code, const char* Expr)
+    {
+        TCaCompParam* present = Component.GetParamList()->FindParamByCode(Code);
+        if (!present)
+            return kvld::test::AddParam(Component, Code, Expr);
+        present->SetParamExpr(Expr);
+        return present;
     }
     // The default rows bring some shape-bound parameters; others are added.
     TCaCompParam* Bound(const char* Code)
@@ -108,7 +117,14 @@ TEST_F(TSysCompParamGridTest, TheLockToggleChangesPlainAndOpenShapeParametersOnl
     EXPECT_NE(colour->GetISLock(), colourLocked);
     EXPECT_FALSE(FCells.LockClicked(outline));
     EXPECT_FALSE(outline->GetISLock());
+    EXPECT_EQ(FCells.LockSymbol(depth), "○");
+    outline->SetISLock(true);
+    EXPECT_EQ(FCells.LockSymbol(outline), "■") << "fixed: the manager may not change it";
+    EXPECT_TRUE(FCells.LockClicked(depth));
+    EXPECT_EQ(FCells.LockSymbol(depth), "●");
+    EXPECT_TRUE(FCells.LockClicked(depth));
     Load(true);
+    EXPECT_EQ(FCells.LockSymbol(depth), "■");
     EXPECT_FALSE(FCells.LockClicked(depth)) << "a locked library keeps its parameters as they are";
     EXPECT_FALSE(depth->GetISLock());
 }
@@ -157,6 +173,38 @@ TEST_F(TSysCompParamGridTest, TheTrenchsSlopeAndShoringFollowEachOther)
     std::vector<std::string> items;
     ASSERT_TRUE(FCells.PickList(scaffold, "ParamExpr", items));
     EXPECT_EQ(items, (Texts{"是", "否"}));
+}
+
+TEST_F(TSysCompParamGridTest, ABeamsHoopGivesItsLimbsAndSideBarsResetTheTies)
+{
+    struct TCase {
+        const char* SubClass;
+        const char* Hoop;
+        const char* Limbs;
+    };
+    for (const TCase& test : {TCase{"框架梁", "A8@100/200(4)", "4"}, TCase{"框架梁", "A8@200", ""},
+                              TCase{"圈梁", "A8@200(4)", "2"}}) {
+        TCaSysComponent& beam = *kvld::test::AddStoreSet(*FStore, test.SubClass, "建筑工程", "梁", test.SubClass)
+                                     ->GetFirstComponent();
+        TCaCompParam* hoop = Param(beam, "箍筋", test.Hoop);
+        TCaCompParam* limbs = Param(beam, "肢数", "2");
+        TCaCompParam* side = Param(beam, "侧面纵筋", "G4B12");
+        TCaCompParam* ties = Param(beam, "拉筋", "A8");
+        ASSERT_TRUE(FDialog.LoadComponent(&beam, nullptr, false));
+        FCells.AfterStore(hoop, "ParamExpr");
+        EXPECT_EQ(limbs->GetParamExpr(), test.Limbs) << test.SubClass << " " << test.Hoop;
+        FCells.AfterStore(side, "ParamExpr");
+        EXPECT_EQ(ties->GetParamExpr(), "A6");
+    }
+    // The expression's button follows the current parameter.
+    TCaCompParam* soil = Param(FTrench, "土壤类别", "普通土");
+    Load(false);
+    FDialog.SetCurrentRow(FTrench.GetParamList()->FindParamByCode("构件名称"));
+    EXPECT_EQ(FCells.ButtonStyle("ParamExpr", tgbsNone), tgbsEllipsis);
+    FDialog.SetCurrentRow(soil);
+    EXPECT_EQ(FCells.ButtonStyle("ParamExpr", tgbsNone), tgbsDropDown);
+    EXPECT_EQ(FCells.ButtonStyle("Units", tgbsNone), tgbsDropDown);
+    EXPECT_EQ(FCells.ButtonStyle("Notes", tgbsAuto), tgbsAuto);
 }
 
 } // namespace
