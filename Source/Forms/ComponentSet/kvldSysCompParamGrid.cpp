@@ -227,6 +227,15 @@ void TSysCompParamGrid::AfterStore(TObject* Row, const std::string& FieldName) c
     }
     SendChangeNotify(component, 1, 3);
     component->Calculate();
+    // The library's sets take the change too: what they have not calculated since is.
+    for (int i = 0; FLibrary && i < FLibrary->GetCount(); ++i) {
+        TCaSysComponentSet* set = FLibrary->GetSet(i);
+        if (auto* notified = dynamic_cast<TCaBaseItemNotify*>(set))
+            SendChangeNotify(notified, 1, 3);
+        for (int j = 0; set && j < set->GetCount(); ++j)
+            if (TCaSysComponent* member = set->GetComponent(j); member && !member->GetIsCalculated())
+                member->Calculate();
+    }
 }
 
 } // namespace kvld

@@ -47,8 +47,8 @@ public:
     bool BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const;
     // After a value is stored: the earthwork coupling; a beam's "箍筋" (not
     // of a ring beam) gives "肢数" the text in its brackets, "侧面纵筋" resets
-    // "拉筋" to "A6"; then (but for "备注") the component is notified and
-    // recalculated.
+    // "拉筋" to "A6"; then (but for "备注") the component and every set of
+    // the library are notified and recalculated.
     void AfterStore(TObject* Row, const std::string& FieldName) const;
 
 private:

@@ -1,7 +1,7 @@
 // The parameter grid of the library component dialog without widgets: which
 // cells take the editor with and without the library's lock, the "锁住"
 // toggle and its pictures, the "构件名称" checks, the trench's earthwork
-// coupling and a beam's limbs and tie bars.
+// coupling with the library's recalculation, and a beam's limbs and tie bars.
 #include "Forms/ComponentSet/kvldSysCompParamGrid.h"
 
 #include "StoreSets.h"
@@ -164,9 +164,12 @@ TEST_F(TSysCompParamGridTest, TheTrenchsSlopeAndShoringFollowEachOther)
     method->SetParamExpr("由垫层下表面单面放坡");
     FCells.AfterStore(method, "ParamExpr");
     EXPECT_EQ(shoring->GetParamExpr(), "单面");
+    TCaSysComponent& pit = *FStore->GetSet(FStore->IndexOfSetName("基坑"))->GetFirstComponent();
+    pit.SetIsCalculated(false);
     shoring->SetParamExpr("不支设");
     FCells.AfterStore(shoring, "ParamExpr");
     EXPECT_EQ(method->GetParamExpr(), "由垫层上表面双面放坡");
+    EXPECT_TRUE(pit.GetIsCalculated()) << "every set of the library is recalculated";
     // Its values come from lists only, and "计算脚手架" offers 是 and 否.
     EXPECT_TRUE(FCells.IsCellReadOnly(method, "ParamExpr"));
     EXPECT_TRUE(FCells.IsCellReadOnly(scaffold, "ParamExpr"));
