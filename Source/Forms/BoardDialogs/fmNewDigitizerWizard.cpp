@@ -2,14 +2,20 @@
 
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
+#include "Forms/ComponentSet/fmSysCompSetView.h"
+#include "Forms/Properties/fmCompSetProperties.h"
 #include "Forms/Properties/fmUserCompProperties.h"
 #include "Platform/Graphics/kvldQtColor.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +44,14 @@ void Fill(QComboBox& Box, const std::vector<std::string>& Names, const std::stri
         Box.addItem(QString::fromStdString(name));
     Box.setCurrentIndex(Box.findText(QString::fromStdString(Chosen)));
 }
+
+// The library's set list page goes on only with a set chosen.
+class TLibrarySetPage : public QWizardPage {
+public:
+    using QWizardPage::QWizardPage;
+    bool isComplete() const override { return List && List->currentRow() >= 0; }
+    const QListWidget* List = nullptr;
+};
 
 } // namespace
 
@@ -74,6 +88,9 @@ TfrmNewDigitizerWizard::TfrmNewDigitizerWizard(QWidget* Parent)
     form->addRow("专业类别：", cbbSpec);
     form->addRow("构件大类：", cbbCategory);
     form->addRow("构件小类：", cbbSubClass);
+    chkFromLibrary = new QCheckBox("从系统构件库选择", WelcomePage);
+    chkFromLibrary->setObjectName("chkFromLibrary");
+    form->addRow(chkFromLibrary);
     addPage(WelcomePage);
 
     PropertiesPage = new QWizardPage(this);
@@ -82,7 +99,8 @@ TfrmNewDigitizerWizard::TfrmNewDigitizerWizard(QWidget* Parent)
     auto* properties = new QVBoxLayout(PropertiesPage);
     frmUserCompProperties = new TfrmUserCompProperties(PropertiesPage);
     properties->addWidget(frmUserCompProperties);
-    addPage(PropertiesPage);
+    FPropertiesId = addPage(PropertiesPage);
+    AddLibraryPages();
 
     connect(cbbSpec, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         if (FFilling)
@@ -113,7 +131,60 @@ TfrmNewDigitizerWizard::TfrmNewDigitizerWizard(QWidget* Parent)
     WelcomePage->setTitle(windowTitle());
 }
 
-TfrmNewDigitizerWizard::~TfrmNewDigitizerWizard() = default;
+TfrmNewDigitizerWizard::~TfrmNewDigitizerWizard()
+{
+    // The frame shows the library definition, which goes with the logic.
+    delete frmCompSetProperties;
+}
+
+void TfrmNewDigitizerWizard::AddLibraryPages()
+{
+    auto* library = new TLibrarySetPage(this);
+    LibraryPage = library;
+    LibraryPage->setObjectName("LibraryPage");
+    LibraryPage->setTitle("系统构件库");
+    auto* libraryLayout = new QVBoxLayout(LibraryPage);
+    frmSysCompSetView = new TfrmSysCompSetView(LibraryPage);
+    libraryLayout->addWidget(frmSysCompSetView);
+    library->List = frmSysCompSetView->lbComponent;
+    connect(frmSysCompSetView->lbComponent, &QListWidget::currentRowChanged, LibraryPage,
+            &QWizardPage::completeChanged);
+    FLibraryId = addPage(LibraryPage);
+
+    LibraryPropertiesPage = new QWizardPage(this);
+    LibraryPropertiesPage->setObjectName("LibraryPropertiesPage");
+    LibraryPropertiesPage->setTitle("构件属性");
+    auto* propertiesLayout = new QVBoxLayout(LibraryPropertiesPage);
+    frmCompSetProperties = new TfrmCompSetProperties(LibraryPropertiesPage);
+    propertiesLayout->addWidget(frmCompSetProperties);
+    FLibraryPropertiesId = addPage(LibraryPropertiesPage);
+}
+
+int TfrmNewDigitizerWizard::nextId() const
+{
+    const int current = currentId();
+    if (page(current) == WelcomePage)
+        return chkFromLibrary->isChecked() ? FLibraryId : FPropertiesId;
+    if (current == FLibraryId)
+        return FLibraryPropertiesId;
+    return -1;
+}
+
+bool TfrmNewDigitizerWizard::TakeChosenLibrarySet()
+{
+    TCaSysComponentSet* chosen = frmSysCompSetView->GetSelectedSet();
+    if (!chosen)
+        return false;
+    const kvld::TSectionChoice section = kvld::ChooseSectionFromList(this, FLogic->GetProject(), chosen);
+    if (!section.Accepted)
+        return false;
+    // The kind's special code is the set's name, as the set picker makes it.
+    chosen->SetSpecialCodesToNames();
+    // A definition made before goes: the frame lets go of it first.
+    frmCompSetProperties->SetComponentSet(nullptr);
+    frmCompSetProperties->RebuildView();
+    return FLogic->TakeLibrarySet(*chosen, section.Shape);
+}
 
 void TfrmNewDigitizerWizard::SetDigitizerType(int Type)
 {
@@ -152,11 +223,19 @@ void TfrmNewDigitizerWizard::TakeTypedValues()
 bool TfrmNewDigitizerWizard::validateCurrentPage()
 {
     if (currentPage() == WelcomePage) {
+        // The library route takes its name and kind from the library set.
+        if (chkFromLibrary->isChecked())
+            return true;
         TakeTypedValues();
         return FLogic->WelcomePageNextButtonClick();
     }
     if (currentPage() == PropertiesPage)
         return FLogic->PropertiesPageFinishButtonClick();
+    if (currentPage() == LibraryPage)
+        return TakeChosenLibrarySet();
+    if (currentPage() == LibraryPropertiesPage)
+        return FLogic->LibraryPageFinishButtonClick(frmCompSetProperties->GetTemplateName(),
+                                                    frmCompSetProperties->TemplateParamList());
     return true;
 }
 
@@ -167,4 +246,11 @@ void TfrmNewDigitizerWizard::initializePage(int Id)
         txtName->setFocus();
     else if (page(Id) == PropertiesPage)
         frmUserCompProperties->SetComponent(FLogic->GetResultTemplate());
+    else if (page(Id) == LibraryPage)
+        frmSysCompSetView->Setup(FLogic->GetProject(), static_cast<TDigitizerType>(FLogic->GetDigitizerType()), true);
+    else if (page(Id) == LibraryPropertiesPage) {
+        frmCompSetProperties->SetReadOnly(false);
+        frmCompSetProperties->SetComponentSet(FLogic->GetLibrarySet());
+        frmCompSetProperties->RebuildView();
+    }
 }

@@ -11,6 +11,8 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/ComponentSets/unCaTemplateParamList.h"
+#include "Forms/ComponentSet/kvldProjectSetFromStore.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -170,9 +172,13 @@ void TNewDigitizerWizard::SetDigitizerType(int Type)
     FColor = TCaColorBuild::GetColorByName(FCategory);
 }
 
-TCaTemplateComponent* TNewDigitizerWizard::GetResultTemplate() const { return FSet->GetCurrentTemplate(); }
+TCaTemplateComponent* TNewDigitizerWizard::GetResultTemplate() const
+{
+    TCaComponentSet* set = GetResultSet();
+    return set ? set->GetCurrentTemplate() : nullptr;
+}
 
-bool TNewDigitizerWizard::CheckName(const std::string& Typed) const
+bool TNewDigitizerWizard::CheckName(const std::string& Typed, const TCaComponentSet* Set) const
 {
     const std::string name(TrimText(Typed));
     if (name.empty()) {
@@ -182,7 +188,7 @@ bool TNewDigitizerWizard::CheckName(const std::string& Typed) const
     TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr;
     TCaBluePrintMapToFloor* mapping = FProject ? FProject->GetCurMapToFloor() : nullptr;
     const std::string floorPath = mapping ? mapping->GetIDPath() : std::string();
-    if (sets && sets->NameExistsOnFloor(FSet.get(), name, floorPath)) {
+    if (sets && sets->NameExistsOnFloor(Set, name, floorPath)) {
         ShowInformation(std::string(kNameCaption) + "“" + name + "”已经存在，请修改！");
         return false;
     }
@@ -191,7 +197,7 @@ bool TNewDigitizerWizard::CheckName(const std::string& Typed) const
 
 bool TNewDigitizerWizard::WelcomePageNextButtonClick()
 {
-    if (!CheckName(FName))
+    if (!CheckName(FName, FSet.get()))
         return false;
     if (TrimText(FSpec).empty()) {
         ShowInformation("专业类别：不能为空，请补充！");
@@ -247,11 +253,33 @@ bool TNewDigitizerWizard::PropertiesPageFinishButtonClick()
     if (!made)
         return true;
     const std::string typed = made->GetName();
-    if (!CheckName(typed))
+    if (!CheckName(typed, FSet.get()))
         return false;
     const std::string name(TrimText(typed));
     if (name != FSet->GetName())
         FSet->SetName(name);
+    return true;
+}
+
+bool TNewDigitizerWizard::TakeLibrarySet(TCaSysComponentSet& Set, TCaListParameterizeShape* Shape)
+{
+    FFromLibrary = false;
+    FLibrarySet.reset();
+    if (!FProject)
+        return false;
+    // Kind 3, as the set picker sends for a set made from the library.
+    FLibrarySet = MakeSetFromStore(*FProject, Set, Shape, 3);
+    return FLibrarySet != nullptr;
+}
+
+bool TNewDigitizerWizard::LibraryPageFinishButtonClick(const std::string& TemplateName, TCaTemplateParamList* Tree)
+{
+    if (!FLibrarySet || !CheckName(TemplateName, FLibrarySet.get()))
+        return false;
+    if (Tree)
+        FLibrarySet->ApplyTemplateParamList(Tree);
+    FLibrarySet->SetName(TrimText(TemplateName));
+    FFromLibrary = true;
     return true;
 }
 

@@ -3,15 +3,20 @@
 // digitizer type, the three kind lists from the project's catalogue, the
 // checks of the name and kind on "下一步>" and of the edited template's name
 // on "完成", and the working definition it fills (owned here until the board
-// has taken its copy). The wizard window shows it.
+// has taken its copy); or, on the library route, the definition made from a
+// set of the system library and edited through its input parameters. The
+// wizard window shows it.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TCaComponentSet;
+class TCaListParameterizeShape;
 class TCaProject;
+class TCaSysComponentSet;
 class TCaTemplateComponent;
+class TCaTemplateParamList;
 
 namespace kvld {
 
@@ -62,7 +67,19 @@ public:
     // and becomes the definition's name; false keeps the page.
     bool PropertiesPageFinishButtonClick();
 
-    TCaComponentSet* GetResultSet() const { return FSet.get(); }
+    // ---- The library route ----
+    // Makes the library definition from Set with the section Shape (not
+    // owned; nil for none) as the set picker makes a project set, replacing
+    // one made before; false (nothing kept) when it cannot be made.
+    bool TakeLibrarySet(TCaSysComponentSet& Set, TCaListParameterizeShape* Shape);
+    TCaComponentSet* GetLibrarySet() const { return FLibrarySet.get(); }
+    // "完成" on the library's property page: the name typed in the tree
+    // passes the first page's name checks, the tree is applied to the library
+    // definition and that becomes the result; false keeps the page.
+    bool LibraryPageFinishButtonClick(const std::string& TemplateName, TCaTemplateParamList* Tree);
+    bool IsFromLibrary() const { return FFromLibrary; }
+
+    TCaComponentSet* GetResultSet() const { return FFromLibrary ? FLibrarySet.get() : FSet.get(); }
     TCaTemplateComponent* GetResultTemplate() const;
     TCaProject* GetProject() const { return FProject; }
 
@@ -71,8 +88,8 @@ private:
     static std::string FirstChoice(const std::vector<std::string>& Names);
     void FillCategories();
     void FillSubClasses();
-    // Rules 1 and 2 of the name; the message shown on failure.
-    bool CheckName(const std::string& Typed) const;
+    // Rules 1 and 2 of the name for Set; the message shown on failure.
+    bool CheckName(const std::string& Typed, const TCaComponentSet* Set) const;
     void FillWorkingSet();
 
     TCaProject* FProject;
@@ -90,6 +107,8 @@ private:
     std::string FSubClass;
     bool FPropertiesEnabled = false;
     std::unique_ptr<TCaComponentSet> FSet;
+    std::unique_ptr<TCaComponentSet> FLibrarySet;
+    bool FFromLibrary = false;
 };
 
 } // namespace kvld

@@ -14,6 +14,7 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -84,9 +85,51 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     FView->SetDataProvider(FProvider.get());
     FProvider->SetDataView(FView.get());
     kvld::BindPropertyGrid(*FGrid, *FProvider,
-                           {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
-                            [](int, const std::string&, std::vector<std::string>&) { return false; }});
-    FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { RowSelected(); };
+                           {[this](int Row, const std::string& Field) {
+                                return FCells.CanEditCell(FView->GetRowObject(Row), Field, false);
+                            },
+                            [this](int Row, const std::string& Field) {
+                                return FCells.IsCellReadOnly(FView->GetRowObject(Row), Field);
+                            },
+                            [this](int Row, const std::string& Field, std::vector<std::string>& Items) {
+                                return FCells.PickList(FView->GetRowObject(Row), Field, Items);
+                            }});
+    FProvider->OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                    kvld::TVariant& Value, int& HRValue) {
+        // Only the text columns are typed; the others keep their values' kinds.
+        if (FieldName != "ParamExpr" && FieldName != "Units" && FieldName != "Notes")
+            return;
+        std::string text = Value.AsString();
+        if (!FCells.BeforeStore(FView->GetRowObject(ARow), FieldName, text)) {
+            HRValue = -1;
+            return;
+        }
+        Value = kvld::TVariant(text);
+    };
+    FProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                   const kvld::TVariant&, int&) {
+        FCells.AfterStore(FView->GetRowObject(ARow), FieldName);
+        if (FieldName == "Notes")
+            return;
+        FLogic.ApplyParasiticRule();
+        ShowBoxes();
+        FGrid->RefreshView();
+    };
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid*, int, int, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) { Style = FCells.ButtonStyle(FieldName, Style); };
+    // "锁住" is painted as a symbol, not written.
+    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "ISLock")
+            Text = FCells.LockSymbol(FView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+    };
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
+        RowSelected();
+        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
+            Grid->SetEditorMode(false);
+            if (FCells.LockClicked(FView->GetRowObject(Grid->GridRowToDataRow(ARow))))
+                Grid->RefreshView();
+        }
+    };
 
     auto* bottom = new QGridLayout;
     const auto box = [&](const char* Caption, const char* Name, int Column) {
@@ -176,6 +219,7 @@ bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
     FLogic.LoadComponent(Component,
                          library ? dynamic_cast<const TCaSimpleCompBusiType*>(library->GetKindTree()) : nullptr,
                          library && library->GetLocked());
+    FCells.SetLibrary(library);
     ShowBoxes();
     Rebind();
     UpdateActions();

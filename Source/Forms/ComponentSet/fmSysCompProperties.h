@@ -2,7 +2,9 @@
 // The library component dialog "构件属性": the class, direction and
 // parasitic boxes, the component's parameters in groups with the commands of
 // their tool bar, "宿主小类", "确定" and "取消". What it decides lives in
-// kvld::TSysCompProperties; the parameter cells are shown, not edited here.
+// kvld::TSysCompProperties, what its parameter cells take in
+// kvld::TSysCompParamGrid.
+#include "Forms/ComponentSet/kvldSysCompParamGrid.h"
 #include "Forms/ComponentSet/kvldSysCompProperties.h"
 
 #include <QDialog>
@@ -24,6 +26,7 @@ public:
     ~TfrmSysCompProperties() override;
 
     kvld::TSysCompProperties& Logic() { return FLogic; }
+    const kvld::TSysCompParamGrid& Cells() const { return FCells; }
     // Over the catalogue and the lock flag of the component's library (the
     // store that holds its set, else the one its source names). False for nil.
     bool LoadComponent(TCaSysComponent* Component);
@@ -60,6 +63,7 @@ private:
     void Move(int Delta);
 
     kvld::TSysCompProperties FLogic;
+    kvld::TSysCompParamGrid FCells{FLogic};
     std::unique_ptr<TThunderDataProvider> FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
     TThunderGrid* FGrid = nullptr;

@@ -67,8 +67,8 @@ std::unique_ptr<TCaBaseParameterizeShape> SectionFor(const TCaComponentSet& Set,
 
 } // namespace
 
-TCaComponentSet* CreateProjectSetFromStore(TCaProject& Project, TCaSysComponentSet& StoreSet,
-                                           TCaListParameterizeShape* Shape, int NotifyKind)
+std::unique_ptr<TCaComponentSet> MakeSetFromStore(TCaProject& Project, TCaSysComponentSet& StoreSet,
+                                                  TCaListParameterizeShape* Shape, int NotifyKind)
 {
     TCaComponentSetList* list = Project.GetComponentSetList();
     if (!list)
@@ -103,7 +103,20 @@ TCaComponentSet* CreateProjectSetFromStore(TCaProject& Project, TCaSysComponentS
                 set->SetParameterizeShape(std::move(section));
                 DropSectionParamsTheKindHas(*set);
             }
+        return set;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
+TCaComponentSet* CreateProjectSetFromStore(TCaProject& Project, TCaSysComponentSet& StoreSet,
+                                           TCaListParameterizeShape* Shape, int NotifyKind)
+{
+    std::unique_ptr<TCaComponentSet> set = MakeSetFromStore(Project, StoreSet, Shape, NotifyKind);
+    if (!set)
+        return nullptr;
+    TCaComponentSetList* list = Project.GetComponentSetList();
+    try {
         TCaComponentSet* made = set.get();
         if (list->Add(made) < 0)
             return nullptr;

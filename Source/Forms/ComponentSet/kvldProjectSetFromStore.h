@@ -3,8 +3,9 @@
 // on the current drawing sheet's floor: a door or window set is shared by
 // floors through its floor list and named uniquely among the sets without a
 // floor; any other set takes the sheet's floor and a name unique on it. Used
-// by the set picker's double-click and by the quick-add window's "新建" menu
-// and table imports.
+// by the set picker's double-click, the quick-add window's "新建" menu and
+// table imports, and the new-component wizard's library page.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ namespace kvld {
 // With Shape, the set's section shape is a fresh copy of it. Nil, with
 // nothing left behind, when the set cannot be made (a door or window without
 // a floor mapping, a store set without components, any failure on the way).
+// The set as CreateProjectSetFromStore makes it, owned by the caller and not
+// yet in the project's list (its owner is the list, its name unique there):
+// the new-component wizard edits it before the board takes its copy.
+std::unique_ptr<TCaComponentSet> MakeSetFromStore(TCaProject& Project, TCaSysComponentSet& StoreSet,
+                                                  TCaListParameterizeShape* Shape, int NotifyKind);
+
 TCaComponentSet* CreateProjectSetFromStore(TCaProject& Project, TCaSysComponentSet& StoreSet,
                                            TCaListParameterizeShape* Shape, int NotifyKind);
 

@@ -227,16 +227,11 @@ bool TCompSetPropertiesFrame::ExprPickList(int Row, const std::string& FieldName
         return false;
     const std::string code = entry->GetParamCode();
     const std::string special = FDefinition ? FDefinition->GetSpecialCode() : "";
-    const bool pit = IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"});
     Items.clear();
     if (code == "土壤类别" || code == "施工方式") {
         AppendOptionCodes(code + "列表", Items);
     } else if (code == "放坡方式") {
-        AppendOptionCodes("放坡方式列表", Items);
-        if (special == "挖沟槽土方")
-            DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
-        else if (pit)
-            DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+        AppendSlopeMethods(special, Items);
     } else if (code == "支设挡土板") {
         AppendOptionCodes("支设挡土板列表", Items);
         TCaTemplateComponent* first = FDefinition && FDefinition->GetTemplateCount() > 0 ? FDefinition->GetTemplate(0) : nullptr;

@@ -229,6 +229,15 @@ void DropTexts(std::vector<std::string>& Items, std::initializer_list<std::strin
             ++i;
 }
 
+void AppendSlopeMethods(std::string_view SpecialCode, std::vector<std::string>& Items)
+{
+    AppendOptionCodes("放坡方式列表", Items);
+    if (SpecialCode == "挖沟槽土方")
+        DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
+    else if (SpecialCode == "大开挖土方(长方形台体)" || SpecialCode == "挖基础土方(长方形台体)")
+        DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+}
+
 void FilterShoring(std::vector<std::string>& Items, std::string_view SpecialCode, TCaCompParamList* Params)
 {
     std::string slope;

@@ -73,6 +73,10 @@ void DropTexts(std::vector<std::string>& Items, std::initializer_list<std::strin
 // "不支设" and "单面" with one, never "支设"; a pit with slope keeps "不支设"
 // alone, never "单面" or "双面".
 void FilterShoring(std::vector<std::string>& Items, std::string_view SpecialCode, TCaCompParamList* Params);
+// "放坡方式列表" appended, without the methods the kind (SpecialCode) has not:
+// a trench none "由垫层下/上表面放坡", a pit none of the two-sided or one-sided
+// methods "由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡".
+void AppendSlopeMethods(std::string_view SpecialCode, std::vector<std::string>& Items);
 // The codes of a named option list appended; nothing without the list.
 void AppendOptionCodes(std::string_view Name, std::vector<std::string>& Items);
 

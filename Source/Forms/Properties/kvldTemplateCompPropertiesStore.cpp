@@ -82,11 +82,7 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
     if (code == "类别") {
         Items = CategoryTexts(s);
     } else if (code == "放坡方式") {
-        AppendOptionCodes("放坡方式列表", Items);
-        if (special == "挖沟槽土方")
-            DropTexts(Items, {"由垫层下表面放坡", "由垫层上表面放坡"});
-        else if (IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"}))
-            DropTexts(Items, {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"});
+        AppendSlopeMethods(special, Items);
     } else if (code == "支设挡土板") {
         AppendOptionCodes("支设挡土板列表", Items);
         FilterShoring(Items, special, FTemplate ? FTemplate->GetParamList() : nullptr);

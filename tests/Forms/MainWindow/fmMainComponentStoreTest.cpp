@@ -10,6 +10,9 @@
 #include "../ComponentSet/StoreSets.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/Components/ComponentTestSupport.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
@@ -41,6 +44,9 @@ struct TComponentStoreWindow : kvld::test::TMainWindowScene {
 
 TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly)
 {
+    TCaSysComponent& wall = *FSet->GetFirstComponent();
+    kvld::test::AddParam(wall, "高度", "3000", ptText, "几何属性")->SetIsDisplay(true);
+    wall.GetParamList()->FindParamByCode("构件名称")->SetIsDisplay(true);
     bool ran = false;
     FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
         ran = true;
@@ -54,12 +60,29 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         const int row = static_cast<int>(at - rows.begin());
         EXPECT_EQ(Window.Logic().KindOf(Window.Logic().RowItem(row)), kvld::TComponentStore::rkComponent);
         Window.thgComponentStore().SetRow(Window.thgComponentStore().DataRowToGridRow(row));
+        // The parameter rows whose expression takes the editor; the name row's.
+        const auto editableRows = [](TfrmSysCompProperties& Dialog, int& NameRow) {
+            TThunderGrid& grid = Dialog.thgProperties();
+            int editable = 0;
+            for (int data = 0; data < grid.DataProvider()->GetRowCount(); ++data) {
+                bool value = true;
+                grid.OnGetCellCanEdit(&grid, 5, grid.DataRowToGridRow(data), "ParamExpr", value);
+                editable += value ? 1 : 0;
+                if (auto* param = dynamic_cast<TCaCompParam*>(grid.DataProvider()->GetRowDataObj(data));
+                    param && param->GetCode() == "构件名称")
+                    NameRow = data;
+            }
+            return editable;
+        };
         bool shown = false;
         Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
             shown = true;
             EXPECT_EQ(Dialog.cbbCategory->currentText().toStdString(), "墙");
             EXPECT_FALSE(Dialog.cbbSpec->isEnabled());
             EXPECT_FALSE(Dialog.cbbSubClass->isEnabled());
+            int nameRow = -1;
+            EXPECT_EQ(editableRows(Dialog, nameRow), 0) << "a locked library refuses every editor";
+            EXPECT_GE(nameRow, 0);
             return static_cast<int>(QDialog::Rejected);
         };
         Window.AcProperties->trigger();
@@ -81,6 +104,19 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         EXPECT_EQ(FNotifier.FMessages.back().FText, "密码错误，请重新输入！");
         EXPECT_FALSE(Window.Logic().GetLocked());
         EXPECT_TRUE(Window.AcDeleteItem->isEnabled());
+        // Unlocked, the expressions take the editor and an empty name is refused.
+        shown = false;
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            shown = true;
+            int nameRow = -1;
+            EXPECT_GT(editableRows(Dialog, nameRow), 0);
+            EXPECT_GE(nameRow, 0);
+            EXPECT_NE(Dialog.thgProperties().DataProvider()->SetEditText(nameRow, "ParamExpr", " "), 0);
+            EXPECT_EQ(FNotifier.FMessages.back().FText, "构件名称不能为空！");
+            return static_cast<int>(QDialog::Rejected);
+        };
+        Window.AcProperties->trigger();
+        EXPECT_TRUE(shown);
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);

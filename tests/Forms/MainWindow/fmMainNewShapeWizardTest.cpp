@@ -1,22 +1,30 @@
 // The board's new-shape wizard through the real main window: the handler of
 // "增加线段" opens "新线段", the name is typed, "下一步>" and "完成", and the
 // project holds the new definition, current, on the sheet's floor; the sheet
-// panel's four new-shape entries open the wizard of their kind.
+// panel's four new-shape entries open the wizard of their kind; the library
+// route makes the definition from a chosen set of the system library.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+
+#include "../ComponentSet/StoreSets.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaTemplateParamList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ParamShapes/unCaDigitizerType.h"
 #include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
+#include "Forms/ComponentSet/fmSysCompSetView.h"
+#include "Forms/Properties/fmCompSetProperties.h"
+#include "Forms/Properties/unCaCompSysInputView.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
@@ -30,8 +38,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QWizardPage>
 
@@ -207,3 +217,122 @@ TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
     EXPECT_EQ(twiceExpr, "[宽]*2");
     FForm.actProjectCloseExecute();
 }
+
+namespace {
+
+// A line set of the system library, with a typed wall thickness.
+struct TLibraryWizardWindow : TNewShapeWizardWindow {
+    TLibraryWizardWindow()
+    {
+        kvld::TSysCompSetView::Memory() = {};
+        FSet = kvld::test::AddStoreSet(kvld::SystemComponentStore(), "砌块墙", "建筑工程", "墙", "砌体墙");
+        TCaSysComponent& wall = *FSet->GetFirstComponent();
+        wall.SetDigitizerType(DtLines);
+        kvld::test::AddParam(wall, "墙体厚度", "240");
+    }
+    ~TLibraryWizardWindow() override
+    {
+        kvld::SystemComponentStore().Remove(FSet);
+        kvld::TSysCompSetView::Memory() = {};
+    }
+    // The wizard's library page with the test set chosen in its list.
+    static void ChooseTheTestSet(TfrmNewDigitizerWizard& Wizard)
+    {
+        TfrmSysCompSetView& view = *Wizard.frmSysCompSetView;
+        view.cbbSpec->setCurrentText("建筑工程");
+        view.cbbCategory->setCurrentText("墙");
+        view.cbbSubClass->setCurrentText("砌体墙");
+        const QList<QListWidgetItem*> found = view.lbComponent->findItems("砌块墙", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        view.lbComponent->setCurrentItem(found.front());
+    }
+    static int RowOf(TfrmCompSetProperties& Frame, std::string_view Code)
+    {
+        TCaCompSysInputView& rows = Frame.Logic().InputView();
+        for (int i = 0; i < rows.GetRowCount(); ++i)
+            if (auto* row = dynamic_cast<unCaCompSysInputView::TCaBasePageViewItem*>(rows.GetRowObject(i));
+                row && row->GetCode() == Code)
+                return i;
+        return -1;
+    }
+    TCaSysComponentSet* FSet = nullptr;
+};
+
+TEST_F(TLibraryWizardWindow, TheLibraryRouteMakesTheDefinitionFromTheChosenSetWithItsTypedInputs)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    sheet->SetFloorName("1");
+    sheet->SetHorzScale(1);
+    sheet->SetVertScale(1);
+    const std::string floorPath = sheet->GetMapToFloorIDPath();
+
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->chkFromLibrary->setChecked(true);
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->LibraryPage) << "no name or kind asked on this route";
+        EXPECT_FALSE(wizard->button(QWizard::NextButton)->isEnabled()) << "no set chosen";
+        ChooseTheTestSet(*wizard);
+        ASSERT_TRUE(wizard->button(QWizard::NextButton)->isEnabled());
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->LibraryPropertiesPage);
+        TfrmCompSetProperties& frame = *wizard->frmCompSetProperties;
+        EXPECT_EQ(frame.Logic().GetComponentSet(), wizard->Logic().GetLibrarySet());
+        EXPECT_EQ(frame.GetTemplateName(), "砌块墙");
+        TThunderDataProvider& provider = frame.Logic().ExprProvider();
+        const int thickness = RowOf(frame, "墙体厚度");
+        ASSERT_GE(thickness, 0);
+        EXPECT_EQ(provider.SetEditText(thickness, "ParamExpr", "370"), 0);
+        EXPECT_EQ(provider.SetEditText(RowOf(frame, "构件名称"), "ParamExpr", " Q9 "), 0);
+        seen.push_back(wizard->button(QWizard::FinishButton)->text().toStdString());
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    FForm.btnNewDigitizerShapeClick(DtLines);
+    EXPECT_EQ(seen, (std::vector<std::string>{"完成"}));
+
+    TCaComponentSetList& sets = *project->GetComponentSetList();
+    ASSERT_EQ(sets.GetCount(), 1);
+    TCaComponentSet* made = sets.FindByName("Q9");
+    ASSERT_NE(made, nullptr) << "the trimmed typed name";
+    EXPECT_EQ(sets.GetCurrentComponentSet(), made);
+    EXPECT_EQ(made->GetFloorIDPath(), floorPath);
+    EXPECT_EQ(made->GetCompSubClass(), "砌体墙");
+    ASSERT_NE(made->GetCurrentTemplate(), nullptr);
+    EXPECT_EQ(made->GetCurrentTemplate()->GetDigitizerType(), DtLines);
+    EXPECT_EQ(made->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("墙体厚度"), "370");
+    EXPECT_EQ(FSet->GetFirstComponent()->GetParamList()->GetParamExprByCode("墙体厚度"), "240")
+        << "the library keeps its value";
+
+    // A second wizard opens on the kind taken in the first; a name the floor
+    // has is refused on "完成", and "取消" adds nothing.
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->chkFromLibrary->setChecked(true);
+        wizard->button(QWizard::NextButton)->click();
+        TfrmSysCompSetView& view = *wizard->frmSysCompSetView;
+        seen.push_back(view.cbbSubClass->currentText().toStdString());
+        view.lbComponent->setCurrentRow(0);
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->LibraryPropertiesPage);
+        TfrmCompSetProperties& frame = *wizard->frmCompSetProperties;
+        frame.Logic().ExprProvider().SetEditText(RowOf(frame, "构件名称"), "ParamExpr", "Q9");
+        wizard->button(QWizard::FinishButton)->click();
+        EXPECT_EQ(wizard->currentPage(), wizard->LibraryPropertiesPage) << "the page stays";
+        seen.push_back(FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText);
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.btnNewDigitizerShapeClick(DtLines);
+    EXPECT_EQ(seen, (std::vector<std::string>{"完成", "砌体墙", "构件分类:“Q9”已经存在，请修改！"}));
+    EXPECT_EQ(sets.GetCount(), 1);
+    FForm.actProjectCloseExecute();
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// What the parameter grid of the library component dialog "构件属性"
+// decides: which cells take the editor (nothing while the library is locked),
+// which only take values from their list or button, the pick lists, the
+// "锁住" toggle, the "构件名称" checks before a value is stored and, after
+// it, the earthwork coupling, the beam's limbs and tie bars and the
+// component's recalculation. Rows are the objects of the dialog's parameter
+// tree: group lists and parameters.
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <string>
+#include <vector>
+
+class TCaCompParam;
+class TCaComponentStore;
+class TObject;
+
+namespace kvld {
+
+class TSysCompProperties;
+
+class TSysCompParamGrid {
+public:
+    // Dialog holds the component and the library's lock (not owned).
+    explicit TSysCompParamGrid(const TSysCompProperties& Dialog) : FDialog(Dialog) {}
+    // The library the component's set belongs to, for the name check (may be nil).
+    void SetLibrary(const TCaComponentStore* Library) { FLibrary = Library; }
+
+    // OnGetCellCanEdit: Default is the column's own answer (kept for no row).
+    bool CanEditCell(TObject* Row, const std::string& FieldName, bool Default) const;
+    // OnGetCellIsReadOnly: the editor takes values from its list or button only.
+    bool IsCellReadOnly(TObject* Row, const std::string& FieldName) const;
+    // OnPickListGetOption: true when the cell has a list (it may be empty).
+    bool PickList(TObject* Row, const std::string& FieldName, std::vector<std::string>& Items) const;
+    // OnGetCellButtonStyle: "单位" drops down; "表达式" by the current
+    // parameter's code (Style is the column's own for the other columns).
+    TThunderButtonStyle ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const;
+    // The picture of "锁住": "■" fixed (a locked library, or a locked
+    // shape-bound parameter the manager may not change), else "●" locked and
+    // "○" open; empty for a group row.
+    std::string LockSymbol(TObject* Row) const;
+    // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
+    // "数字化类型" and "线宽" change their lock; true when it changed.
+    bool LockClicked(TObject* Row) const;
+    // Before a value is stored: Value trimmed; false (after the message)
+    // refuses an empty or taken "构件名称".
+    bool BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const;
+    // After a value is stored: the earthwork coupling; a beam's "箍筋" (not
+    // of a ring beam) gives "肢数" the text in its brackets, "侧面纵筋" resets
+    // "拉筋" to "A6"; then (but for "备注") the component and every set of
+    // the library are notified and recalculated.
+    void AfterStore(TObject* Row, const std::string& FieldName) const;
+
+private:
+    static TCaCompParam* ParamOf(TObject* Row);
+    // The first of the component's parameters named Name; nil when none.
+    TCaCompParam* ParamNamed(const std::string& Name) const;
+    void SetNamed(const std::string& Name, const std::string& Value) const;
+    bool IsRingBeam() const;
+
+    const TSysCompProperties& FDialog;
+    const TCaComponentStore* FLibrary = nullptr;
+};
+
+} // namespace kvld
