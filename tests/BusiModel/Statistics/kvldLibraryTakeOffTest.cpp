@@ -1823,6 +1823,102 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
     }
 }
 
+// Hand working (the shipped steel data as above; walls 200 thick, cover 15,
+// horizontal bars (2)C10@200, 15 levels on two faces; C10 0.617 kg/m). Two
+// 6000 walls meet at a corner, with nothing, a 暗柱 400 x 200 or an 端柱 400 x
+// 400 centred where their lines meet; or a stem 6000 long leaves a through wall
+// (-3000 .. 3000) at such a pillar. Every free end stops at the cover and
+// bends 10d: -15 + 100 = 85.
+// - Corner without a pillar: the bar's end point is where the centre lines
+//   meet (the mitre of the two bands passes through it), less half the other
+//   wall's width, which the bar crosses whole along its line (200, not the
+//   100 of the mitred half): 6000 - 100 = 5900 to the other wall's inner
+//   face. The outer face's bars run on round the corner (外侧钢筋连续通过,
+//   the shipped 拐角墙中间层水平筋计算方式): across the other wall to its outer
+//   face less the cover, 200 - 15 = 185, where the other wall's outer bars go
+//   on: 5900 + 185 + 85 = 6170 mm, 6.17 x 0.617 = 3.807 -> 3.81 kg. The inner
+//   face's bars cross the other wall to the outer bars and bend 15d there:
+//   185 + 150 = 335, 5900 + 335 + 85 = 6320 mm, 6.32 x 0.617 = 3.899 -> 3.9
+//   kg. The same whichever way the walls are drawn.
+// - Corner at a 暗柱: the outer end point moves out by half the other wall's
+//   width, 6000 + 100 = 6100, the inner one in, 5900: outer 6100 - 15 + 85 =
+//   6170 mm, inner 5900 + 335 + 85 = 6320 mm, as without the pillar (the
+//   hidden pillar lies inside the walls' faces).
+// - Corner or T at an 端柱: both faces stop at the pillar's face, 6000 - 200
+//   = 5800, and run to its far face less the wall's cover, bent 15d: 400 -
+//   15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x 0.617 = 3.961 -> 3.96
+//   kg.
+// - T at a 暗柱: the pillar breaks the through wall, so the stem's bars cross
+//   no face of it and their end point stays on its centre line, 6000; they run
+//   across the half beyond, 100 - 15, and bend 15d: 6000 + 85 + 150 + 85 =
+//   6320 mm.
+// - The through walls of the T's run past the pillar, free at both ends: 6000
+//   + 2 x 85 = 6170 mm, as a lone wall's.
+// Before, no row served a corner, nor a T at a pillar: those bars stopped at
+// the other wall's or the pillar's face, 5985 mm at a bare corner, 5885 at an
+// end pillar; and at the T at a 暗柱 the stem's end point was found on an edge
+// joining the two pieces of the through wall (6118 mm).
+TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsRoundOrIntoEachOther)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    for (const char* kind : {"暗柱", "端柱"})
+        FNotations[kind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    constexpr const char* kOuter = "6170 1 3.81";
+    constexpr const char* kInner = "6320 1 3.9";
+    constexpr const char* kEndPillar = "6420 1 3.96";
+    constexpr const char* kThrough = kOuter;
+    struct TCase {
+        const char* FName;
+        const char* FPillar; // nullptr: none
+        GPointF FFirstFrom, FFirstTo;
+        std::vector<const char*> FFirstBars, FSecondBars; // 15 bars of each
+        TCaDigitizerShape* FFirst = nullptr;
+        TCaDigitizerShape* FSecond = nullptr;
+    };
+    TCase cases[] = {
+        {"corner", nullptr, {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner drawn into it", nullptr, {6000, 0}, {0, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner at a hidden pillar", "暗柱", {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kEndPillar}, {kEndPillar, kEndPillar}},
+        {"T at a hidden pillar", "暗柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kInner, kInner}},
+        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kEndPillar, kEndPillar}}};
+    double y = 0;
+    for (TCase& c : cases) {
+        // Each case 20 m below the one before; the second wall leaves (0, y) downwards.
+        const GPointF shift{0, y};
+        const auto at = [&](GPointF P) { return GPointF{P.X + shift.X, P.Y + shift.Y}; };
+        if (c.FPillar) {
+            ASSERT_NE(Draw(c.FPillar, {at({0, 0})}), nullptr) << c.FName;
+        }
+        c.FFirst = Draw("砼墙", {at(c.FFirstFrom), at(c.FFirstTo)});
+        c.FSecond = Draw("砼墙", {at({0, 0}), at({0, -6000})});
+        ASSERT_TRUE(c.FFirst && c.FSecond) << c.FName;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto horizontal = [](TCaDigitizerShape& Wall) {
+        std::vector<std::string> rows;
+        for (const std::string& row : BarRows(Instance(Wall)))
+            if (row.starts_with("水平分布钢筋"))
+                rows.push_back(row);
+        return rows;
+    };
+    const auto expected = [](const std::vector<const char*>& Faces) {
+        std::vector<std::string> rows;
+        for (const char* face : Faces)
+            rows.insert(rows.end(), 15, std::string("水平分布钢筋 水平分布钢筋 ") + face);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(horizontal(*c.FFirst), expected(c.FFirstBars)) << c.FName << ", first";
+        EXPECT_EQ(horizontal(*c.FSecond), expected(c.FSecondBars)) << c.FName << ", second";
+    }
+}
+
 } // namespace
 
 // The wall made thicker above, with automatic calculation on: the project's
