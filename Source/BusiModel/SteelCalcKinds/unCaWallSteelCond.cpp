@@ -25,9 +25,12 @@ constexpr TWallCondRule kMainBarRules[] = {
     {"是否找到墙构件", "否", false, {"墙筋位置"}},
 };
 
+// A dowel in a foundation, beam or slab also asks its joint: a tied dowel laps
+// into the bar above, a welded or coupled one stops at the exposed length.
 constexpr TWallCondRule kDowelRules[] = {
     {"和墙相交构件", "砼墙", false, {"钢筋是否含*"}},
-    {"和墙相交构件", "基础构件", false, {"墙筋位置"}},
+    {"和墙相交构件", "基础构件", false, {"墙筋位置", "搭接形式"}},
+    {"和墙相交构件", "梁、板", false, {"搭接形式"}},
     {"钢筋是否含*", "是", true, {"总排数相等"}},
     {"钢筋是否含*", "是", false, {"截面差值"}},
     {"总排数相等", "否", false, {"排数一致"}},

@@ -1740,22 +1740,28 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
 //   Tied (the shipped connection of a C12 wall bar, 搭接设置.xml), each runs
 //   the storey's height and laps into the wall above by 1.2 laE: 3000 + 1.2
 //   x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. Welded (C16,
-//   电渣压力焊), each runs the storey's height, 3000 mm, 3 x 1.58 = 4.74 kg.
+//   电渣压力焊), each runs the storey's height from joint to joint, each joint
+//   500 above its floor (剪力墙纵筋露出长度, 焊接或机械连接 500; 绑扎 0):
+//   3000 mm, 3 x 1.58 = 4.74 kg.
 // - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
-//   bar has a dowel, lapped 1.2 laE with it above the strip's top, down
-//   through the strip less its cover and bent on its bottom: C12 532.8 + 300
-//   - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837 -> 0.84 kg;
-//   C16 710.4 + 260 + 150 = 1120.4 mm, 1.1204 x 1.58 = 1.770 -> 1.77 kg.
+//   bar has a dowel down through the strip less its cover, bent on its
+//   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
+//   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
+//   -> 0.84 kg. Welded, it stops at the joint 500 above the strip: C16 500 +
+//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
-//   run up its clear height and bend 12d at the top, 3000 - 15 + 144 = 3129
-//   mm as the lone wall's (C16: 3000 - 15 + 192 = 3177 mm, 3.177 x 1.58 =
-//   5.020 -> 5.02 kg), and it has no dowels (the bars below lap into it).
+//   run up its clear height from their joint and bend 12d at the top, 3000 -
+//   15 + 144 = 3129 mm as the lone wall's (C16 from 500 up: 3000 - 500 - 15 +
+//   192 = 2677 mm, 2.677 x 1.58 = 4.230 -> 4.23 kg), and it has no dowels
+//   (the bars below lap into it).
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
 //   mm, 50 ties.
 // Before, no wall found the strip or the other wall (a line shape never
 // overlapped another line), so storey 1 had no dowels and every wall bent its
-// vertical bars at its own top.
+// vertical bars at its own top; and then welded dowels lapped 1.2 laE they do
+// not have (1120.4 mm) and the top storey's welded bars started at its floor
+// (3177 mm).
 TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAboveAndAnchorsItsDowelsInTheStrip)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1780,7 +1786,7 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         const char* FDowel; // nullptr: none
     };
     for (const TCase& c : {TCase{lower12, "3532.8 1 3.14", "942.8 1 0.84"}, TCase{upper12, "3129 1 2.78", nullptr},
-                           TCase{lower16, "3000 1 4.74", "1120.4 1 1.77"}, TCase{upper16, "3177 1 5.02", nullptr}}) {
+                           TCase{lower16, "3000 1 4.74", "910 1 1.44"}, TCase{upper16, "2677 1 4.23", nullptr}}) {
         std::vector<std::string> bars(60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
         if (c.FDowel)
             bars.insert(bars.end(), 60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
@@ -1916,6 +1922,67 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
     for (const TCase& c : cases) {
         EXPECT_EQ(horizontal(*c.FFirst), expected(c.FFirstBars)) << c.FName << ", first";
         EXPECT_EQ(horizontal(*c.FSecond), expected(c.FSecondBars)) << c.FName << ", second";
+    }
+}
+
+// Hand working (the shipped steel data as above; laE 37d, 444 mm for C12):
+// the wall of the lone-wall test, 200 x 6000, on storey 2 (3000..6000), over
+// a library 框架梁 300 x 600 along its line or over a library 现浇板 120 thick
+// under it, both on storey 1 with their tops at 3000; its vertical bars C12
+// tied or C16 welded (电渣压力焊).
+// - Each vertical bar has a dowel ("和墙相交构件" 梁、板) down through the
+//   beam or slab to its bottom less the wall's cover (the library slab has
+//   none of its own), bent 15d there. Tied, it laps 1.2 laE with the bar
+//   above the top: on the beam 532.8 + 600 - 15 + 180 = 1297.8 mm, 1.2978 x
+//   0.888 = 1.152 -> 1.15 kg; on the slab 532.8 + 120 - 15 + 180 = 817.8 mm,
+//   0.8178 x 0.888 = 0.726 -> 0.73 kg. Welded, it stops at the joint 500
+//   above the top (剪力墙纵筋露出长度): on the beam 500 + 600 - 15 + 240 =
+//   1325 mm, 1.325 x 1.58 = 2.094 -> 2.09 kg; on the slab 500 + 120 - 15 +
+//   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg.
+// - The vertical bars of the top storey: tied 3129 mm as the lone wall's;
+//   welded from the joint up, 3000 - 500 - 15 + 192 = 2677 mm, 4.23 kg. 60
+//   of each kind.
+// Before, no row served a dowel on a beam or slab: the wall had none.
+TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    struct TCase {
+        const char* FUnder;
+        const char* FBars;
+        const char* FVertical;
+        const char* FDowel;
+        TCaDigitizerShape* FWall = nullptr;
+    };
+    TCase cases[] = {{"框架梁", "(2)C12@200", "3129 1 2.78", "1297.8 1 1.15"},
+                     {"框架梁", "(2)C16@200", "2677 1 4.23", "1325 1 2.09"},
+                     {"现浇板", "(2)C12@200", "3129 1 2.78", "817.8 1 0.73"},
+                     {"现浇板", "(2)C16@200", "2677 1 4.23", "845 1 1.34"}};
+    double y = 0;
+    for (TCase& c : cases) {
+        const bool beam = c.FUnder == std::string_view("框架梁");
+        const std::vector<GPointF> under =
+            beam ? std::vector<GPointF>{{0, y}, {6000, y}}
+                 : std::vector<GPointF>{{-1000, y - 1000}, {7000, y - 1000}, {7000, y + 1000}, {-1000, y + 1000}};
+        ASSERT_NE(Draw(c.FUnder, under), nullptr) << c.FUnder;
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBars}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FWall = DrawOn(*second, "砼墙", {{0, y}, {6000, y}});
+        ASSERT_NE(c.FWall, nullptr);
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        std::vector<std::string> rows;
+        for (const std::string& row : BarRows(Instance(*c.FWall)))
+            if (row.starts_with("垂直"))
+                rows.push_back(row);
+        std::vector<std::string> bars(60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
+        bars.insert(bars.end(), 60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
+        std::ranges::sort(bars);
+        EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
     }
 }
 

@@ -89,8 +89,11 @@ TEST(WallSteelCond, MainVerticalBarsByStarAndTheWallAbove)
 
 TEST(WallSteelCond, DowelsByWhatLiesBelow)
 {
-    EXPECT_EQ(Vertical({{"和墙相交构件", "基础构件"}, {"墙筋位置", "右侧"}}, "插筋"),
-              (TPairs{{"纵筋类型", "插筋"}, {"和墙相交构件", "基础构件"}, {"墙筋位置", "右侧"}}));
+    // In a foundation, a beam or a slab the dowel's joint decides its length.
+    EXPECT_EQ(Vertical({{"和墙相交构件", "基础构件"}, {"墙筋位置", "右侧"}, {"搭接形式", "非绑扎"}}, "插筋"),
+              (TPairs{{"纵筋类型", "插筋"}, {"和墙相交构件", "基础构件"}, {"墙筋位置", "右侧"}, {"搭接形式", "非绑扎"}}));
+    EXPECT_EQ(Vertical({{"和墙相交构件", "梁、板"}, {"搭接形式", "绑扎"}, {"墙筋位置", "左侧"}}, "插筋"),
+              (TPairs{{"纵筋类型", "插筋"}, {"和墙相交构件", "梁、板"}, {"搭接形式", "绑扎"}}));
     EXPECT_EQ(Vertical({{"和墙相交构件", "砼墙"}, {"钢筋是否含*", "否"}, {"总排数相等", "否"}, {"排数一致", "是"}},
                        "插筋"),
               (TPairs{{"纵筋类型", "插筋"},
