@@ -1087,6 +1087,20 @@ struct TShippedSteelTakeOff {
     kvld::test::TShippedSteelSettings FSettings;
 };
 
+// The "length count weight" of a wall's 30 low and 30 high vertical bars (or
+// dowels), the same for both when High is not given; Rows gives the 60 rows
+// with the code and kind in front.
+struct TLowHigh {
+    const char* FLow;
+    const char* FHigh = nullptr;
+    std::vector<std::string> Rows(const std::string& Front) const
+    {
+        std::vector<std::string> rows(30, Front + FLow);
+        rows.insert(rows.end(), 30, Front + (FHigh ? FHigh : FLow));
+        return rows;
+    }
+};
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -1748,13 +1762,17 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
 //   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
 //   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
 //   -> 0.84 kg. Welded, it stops at the joint 500 above the strip: C16 500 +
-//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg.
+//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
+//   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
+//   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
 //   run up its clear height from their joint and bend 12d at the top, 3000 -
 //   15 + 144 = 3129 mm as the lone wall's (C16 from 500 up: 3000 - 500 - 15 +
-//   192 = 2677 mm, 2.677 x 1.58 = 4.230 -> 4.23 kg), and it has no dowels
-//   (the bars below lap into it).
+//   192 = 2677 mm, 2.677 x 1.58 = 4.230 -> 4.23 kg; the high ones from 1060
+//   up, 2117 mm, 2.117 x 1.58 = 3.345 -> 3.34 kg), and it has no dowels (the
+//   bars below lap into it). Storey 1's welded bars run joint to joint, 3000
+//   mm, low or high. 30 low and 30 high of each welded kind.
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
 //   mm, 50 ties.
 // Before, no wall found the strip or the other wall (a line shape never
@@ -1780,20 +1798,22 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
+    // The low bars' figures, then the high ones'.
     struct TCase {
         TCaDigitizerShape* FWall;
-        const char* FVertical;
-        const char* FDowel; // nullptr: none
+        TLowHigh FVertical;
+        std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, "3532.8 1 3.14", "942.8 1 0.84"}, TCase{upper12, "3129 1 2.78", nullptr},
-                           TCase{lower16, "3000 1 4.74", "910 1 1.44"}, TCase{upper16, "2677 1 4.23", nullptr}}) {
-        std::vector<std::string> bars(60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
+    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14"}, TLowHigh{"942.8 1 0.84"}}, TCase{upper12, {"3129 1 2.78"}, {}},
+                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
+                           TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
+        std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
         if (c.FDowel)
-            bars.insert(bars.end(), 60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
+            std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
         bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
         std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical;
+        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical.FLow;
     }
 }
 
@@ -1938,10 +1958,11 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
 //   0.8178 x 0.888 = 0.726 -> 0.73 kg. Welded, it stops at the joint 500
 //   above the top (剪力墙纵筋露出长度): on the beam 500 + 600 - 15 + 240 =
 //   1325 mm, 1.325 x 1.58 = 2.094 -> 2.09 kg; on the slab 500 + 120 - 15 +
-//   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg.
+//   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg; the high half a stagger
+//   of 35d = 560 longer: 1885 mm, 2.98 kg and 1405 mm, 2.22 kg.
 // - The vertical bars of the top storey: tied 3129 mm as the lone wall's;
-//   welded from the joint up, 3000 - 500 - 15 + 192 = 2677 mm, 4.23 kg. 60
-//   of each kind.
+//   welded from the joint up, 3000 - 500 - 15 + 192 = 2677 mm, 4.23 kg, the
+//   high half 2117 mm, 3.34 kg. 60 of each kind.
 // Before, no row served a dowel on a beam or slab: the wall had none.
 TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
 {
@@ -1951,14 +1972,15 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
     struct TCase {
         const char* FUnder;
         const char* FBars;
-        const char* FVertical;
-        const char* FDowel;
+        TLowHigh FVertical;
+        TLowHigh FDowel;
         TCaDigitizerShape* FWall = nullptr;
     };
-    TCase cases[] = {{"框架梁", "(2)C12@200", "3129 1 2.78", "1297.8 1 1.15"},
-                     {"框架梁", "(2)C16@200", "2677 1 4.23", "1325 1 2.09"},
-                     {"现浇板", "(2)C12@200", "3129 1 2.78", "817.8 1 0.73"},
-                     {"现浇板", "(2)C16@200", "2677 1 4.23", "845 1 1.34"}};
+    const TLowHigh welded{"2677 1 4.23", "2117 1 3.34"};
+    TCase cases[] = {{"框架梁", "(2)C12@200", {"3129 1 2.78"}, {"1297.8 1 1.15"}},
+                     {"框架梁", "(2)C16@200", welded, {"1325 1 2.09", "1885 1 2.98"}},
+                     {"现浇板", "(2)C12@200", {"3129 1 2.78"}, {"817.8 1 0.73"}},
+                     {"现浇板", "(2)C16@200", welded, {"845 1 1.34", "1405 1 2.22"}}};
     double y = 0;
     for (TCase& c : cases) {
         const bool beam = c.FUnder == std::string_view("框架梁");
@@ -1979,8 +2001,8 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
         for (const std::string& row : BarRows(Instance(*c.FWall)))
             if (row.starts_with("垂直"))
                 rows.push_back(row);
-        std::vector<std::string> bars(60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
-        bars.insert(bars.end(), 60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
+        std::vector<std::string> bars = c.FDowel.Rows("垂直插筋 垂直分布钢筋 ");
+        std::ranges::copy(c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 "), std::back_inserter(bars));
         std::ranges::sort(bars);
         EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
     }
