@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 KVLD_DEFINE_CLASS(TCaWallCompHorzSteelPoint, TCaBaseItem, kvld::NewModelObject<TCaWallCompHorzSteelPoint>, {})
 KVLD_DEFINE_CLASS(TCaGirderCompSteelPoint, TCaWallCompHorzSteelPoint, kvld::NewModelObject<TCaGirderCompSteelPoint>, {})
@@ -313,13 +314,17 @@ bool TCaWallCompHorzSteelPoint::GetSupportFace(TCaBaseComponent* Component, GPoi
     TCaMultiPolygonList* polygons = shape ? shape->GetFloorMultiPolygons(OwnerFloorNo(GetOwner())) : nullptr;
     if (!polygons)
         return true;
-    std::vector<GPointF> points;
+    // Each piece is crossed on its own: one loop through all the pieces would
+    // cross the bar's line on the edges that join them (a wall broken by a
+    // pillar at a T), which the wall does not have.
+    std::vector<GPointF> crossings;
     for (int i = 0; i < polygons->GetCount(); ++i) {
         const unCaMultiPolygon::TBoLoop& outer = polygons->GetPolygon(i)->GetOuterLoop();
+        std::vector<GPointF> points;
         for (int k = 0; k < outer.Count(); ++k)
             points.push_back(Point2DToGPointF(outer[k]));
+        std::ranges::copy(LineCrossings(BarLine(), points), std::back_inserter(crossings));
     }
-    const std::vector<GPointF> crossings = LineCrossings(BarLine(), points);
     if (crossings.size() < 2 || IsSamePoint(crossings.front(), crossings.back()))
         return true;
     const GPointF otherEnd = FIsStart ? FEndPoint : FStartPoint;

@@ -416,6 +416,9 @@ double ParamOr0(TCaComponent* Component, std::string_view Code)
 
 const char* YesNo(bool Value) { return Value ? "是" : "否"; }
 
+// "绑扎" for a tied bar, "非绑扎" for a welded or coupled one.
+const char* JoinForm(TCaBaseCompSteel& Bar) { return Bar.GetSteelJoinType() == "绑扎" ? "绑扎" : "非绑扎"; }
+
 void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
 {
     TCaComponent* wall = Bar.GetWall();
@@ -435,10 +438,10 @@ void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string
     else if (Name == "高低位")
         Value = Bar.GetLowPosition() ? "低位" : "高位";
     else if (Name == "搭接形式")
-        Value = Bar.GetSteelJoinType() == "绑扎" ? "绑扎" : "非绑扎";
+        Value = JoinForm(Bar);
     else if (Name == "上层搭接形式") {
         TCaBaseCompSteel* above = FirstBarOf(upper);
-        Value = above && above->GetSteelJoinType() == "绑扎" ? "绑扎" : "非绑扎";
+        Value = above ? JoinForm(*above) : "非绑扎";
     }
 }
 
@@ -470,6 +473,8 @@ void DowelStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& 
         Value = lower && ParamOr0(wall, "墙体厚度") > ParamOr0(lower, "墙体厚度") ? "大于下层" : "不大于下层";
     else if (Name == "高低位")
         Value = Bar.GetLowPosition() ? "低位" : "高位";
+    else if (Name == "搭接形式")
+        Value = JoinForm(Bar);
     else if (Name == "总排数相等") {
         auto* first = dynamic_cast<TCaWallCompVertSteel*>(FirstBarOf(below));
         Value = YesNo(!first || first->GetRowCount() == Bar.GetRowCount());

@@ -1087,6 +1087,20 @@ struct TShippedSteelTakeOff {
     kvld::test::TShippedSteelSettings FSettings;
 };
 
+// The "length count weight" of a wall's 30 low and 30 high vertical bars (or
+// dowels), the same for both when High is not given; Rows gives the 60 rows
+// with the code and kind in front.
+struct TLowHigh {
+    const char* FLow;
+    const char* FHigh = nullptr;
+    std::vector<std::string> Rows(const std::string& Front) const
+    {
+        std::vector<std::string> rows(30, Front + FLow);
+        rows.insert(rows.end(), 30, Front + (FHigh ? FHigh : FLow));
+        return rows;
+    }
+};
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -1740,22 +1754,32 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
 //   Tied (the shipped connection of a C12 wall bar, 搭接设置.xml), each runs
 //   the storey's height and laps into the wall above by 1.2 laE: 3000 + 1.2
 //   x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. Welded (C16,
-//   电渣压力焊), each runs the storey's height, 3000 mm, 3 x 1.58 = 4.74 kg.
+//   电渣压力焊), each runs the storey's height from joint to joint, each joint
+//   500 above its floor (剪力墙纵筋露出长度, 焊接或机械连接 500; 绑扎 0):
+//   3000 mm, 3 x 1.58 = 4.74 kg.
 // - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
-//   bar has a dowel, lapped 1.2 laE with it above the strip's top, down
-//   through the strip less its cover and bent on its bottom: C12 532.8 + 300
-//   - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837 -> 0.84 kg;
-//   C16 710.4 + 260 + 150 = 1120.4 mm, 1.1204 x 1.58 = 1.770 -> 1.77 kg.
+//   bar has a dowel down through the strip less its cover, bent on its
+//   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
+//   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
+//   -> 0.84 kg. Welded, it stops at the joint 500 above the strip: C16 500 +
+//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
+//   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
+//   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
-//   run up its clear height and bend 12d at the top, 3000 - 15 + 144 = 3129
-//   mm as the lone wall's (C16: 3000 - 15 + 192 = 3177 mm, 3.177 x 1.58 =
-//   5.020 -> 5.02 kg), and it has no dowels (the bars below lap into it).
+//   run up its clear height from their joint and bend 12d at the top, 3000 -
+//   15 + 144 = 3129 mm as the lone wall's (C16 from 500 up: 3000 - 500 - 15 +
+//   192 = 2677 mm, 2.677 x 1.58 = 4.230 -> 4.23 kg; the high ones from 1060
+//   up, 2117 mm, 2.117 x 1.58 = 3.345 -> 3.34 kg), and it has no dowels (the
+//   bars below lap into it). Storey 1's welded bars run joint to joint, 3000
+//   mm, low or high. 30 low and 30 high of each welded kind.
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
 //   mm, 50 ties.
 // Before, no wall found the strip or the other wall (a line shape never
 // overlapped another line), so storey 1 had no dowels and every wall bent its
-// vertical bars at its own top.
+// vertical bars at its own top; and then welded dowels lapped 1.2 laE they do
+// not have (1120.4 mm) and the top storey's welded bars started at its floor
+// (3177 mm).
 TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAboveAndAnchorsItsDowelsInTheStrip)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1774,20 +1798,22 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
+    // The low bars' figures, then the high ones'.
     struct TCase {
         TCaDigitizerShape* FWall;
-        const char* FVertical;
-        const char* FDowel; // nullptr: none
+        TLowHigh FVertical;
+        std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, "3532.8 1 3.14", "942.8 1 0.84"}, TCase{upper12, "3129 1 2.78", nullptr},
-                           TCase{lower16, "3000 1 4.74", "1120.4 1 1.77"}, TCase{upper16, "3177 1 5.02", nullptr}}) {
-        std::vector<std::string> bars(60, std::string("垂直分布钢筋 垂直分布钢筋 ") + c.FVertical);
+    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14"}, TLowHigh{"942.8 1 0.84"}}, TCase{upper12, {"3129 1 2.78"}, {}},
+                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
+                           TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
+        std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
         if (c.FDowel)
-            bars.insert(bars.end(), 60, std::string("垂直插筋 垂直分布钢筋 ") + c.FDowel);
+            std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
         bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
         std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical;
+        EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical.FLow;
     }
 }
 
@@ -1820,6 +1846,165 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
             if (row.starts_with("水平分布钢筋"))
                 rows.push_back(row);
         EXPECT_EQ(rows, std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + horizontal)) << horizontal;
+    }
+}
+
+// Hand working (the shipped steel data as above; walls 200 thick, cover 15,
+// horizontal bars (2)C10@200, 15 levels on two faces; C10 0.617 kg/m). Two
+// 6000 walls meet at a corner, with nothing, a 暗柱 400 x 200 or an 端柱 400 x
+// 400 centred where their lines meet; or a stem 6000 long leaves a through wall
+// (-3000 .. 3000) at such a pillar. Every free end stops at the cover and
+// bends 10d: -15 + 100 = 85.
+// - Corner without a pillar: the bar's end point is where the centre lines
+//   meet (the mitre of the two bands passes through it), less half the other
+//   wall's width, which the bar crosses whole along its line (200, not the
+//   100 of the mitred half): 6000 - 100 = 5900 to the other wall's inner
+//   face. The outer face's bars run on round the corner (外侧钢筋连续通过,
+//   the shipped 拐角墙中间层水平筋计算方式): across the other wall to its outer
+//   face less the cover, 200 - 15 = 185, where the other wall's outer bars go
+//   on: 5900 + 185 + 85 = 6170 mm, 6.17 x 0.617 = 3.807 -> 3.81 kg. The inner
+//   face's bars cross the other wall to the outer bars and bend 15d there:
+//   185 + 150 = 335, 5900 + 335 + 85 = 6320 mm, 6.32 x 0.617 = 3.899 -> 3.9
+//   kg. The same whichever way the walls are drawn.
+// - Corner at a 暗柱: the outer end point moves out by half the other wall's
+//   width, 6000 + 100 = 6100, the inner one in, 5900: outer 6100 - 15 + 85 =
+//   6170 mm, inner 5900 + 335 + 85 = 6320 mm, as without the pillar (the
+//   hidden pillar lies inside the walls' faces).
+// - Corner or T at an 端柱: both faces stop at the pillar's face, 6000 - 200
+//   = 5800, and run to its far face less the wall's cover, bent 15d: 400 -
+//   15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x 0.617 = 3.961 -> 3.96
+//   kg.
+// - T at a 暗柱: the pillar breaks the through wall, so the stem's bars cross
+//   no face of it and their end point stays on its centre line, 6000; they run
+//   across the half beyond, 100 - 15, and bend 15d: 6000 + 85 + 150 + 85 =
+//   6320 mm.
+// - The through walls of the T's run past the pillar, free at both ends: 6000
+//   + 2 x 85 = 6170 mm, as a lone wall's.
+// Before, no row served a corner, nor a T at a pillar: those bars stopped at
+// the other wall's or the pillar's face, 5985 mm at a bare corner, 5885 at an
+// end pillar; and at the T at a 暗柱 the stem's end point was found on an edge
+// joining the two pieces of the through wall (6118 mm).
+TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsRoundOrIntoEachOther)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    for (const char* kind : {"暗柱", "端柱"})
+        FNotations[kind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    constexpr const char* kOuter = "6170 1 3.81";
+    constexpr const char* kInner = "6320 1 3.9";
+    constexpr const char* kEndPillar = "6420 1 3.96";
+    constexpr const char* kThrough = kOuter;
+    struct TCase {
+        const char* FName;
+        const char* FPillar; // nullptr: none
+        GPointF FFirstFrom, FFirstTo;
+        std::vector<const char*> FFirstBars, FSecondBars; // 15 bars of each
+        TCaDigitizerShape* FFirst = nullptr;
+        TCaDigitizerShape* FSecond = nullptr;
+    };
+    TCase cases[] = {
+        {"corner", nullptr, {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner drawn into it", nullptr, {6000, 0}, {0, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner at a hidden pillar", "暗柱", {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
+        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kEndPillar}, {kEndPillar, kEndPillar}},
+        {"T at a hidden pillar", "暗柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kInner, kInner}},
+        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kEndPillar, kEndPillar}}};
+    double y = 0;
+    for (TCase& c : cases) {
+        // Each case 20 m below the one before; the second wall leaves (0, y) downwards.
+        const GPointF shift{0, y};
+        const auto at = [&](GPointF P) { return GPointF{P.X + shift.X, P.Y + shift.Y}; };
+        if (c.FPillar) {
+            ASSERT_NE(Draw(c.FPillar, {at({0, 0})}), nullptr) << c.FName;
+        }
+        c.FFirst = Draw("砼墙", {at(c.FFirstFrom), at(c.FFirstTo)});
+        c.FSecond = Draw("砼墙", {at({0, 0}), at({0, -6000})});
+        ASSERT_TRUE(c.FFirst && c.FSecond) << c.FName;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto horizontal = [](TCaDigitizerShape& Wall) {
+        std::vector<std::string> rows;
+        for (const std::string& row : BarRows(Instance(Wall)))
+            if (row.starts_with("水平分布钢筋"))
+                rows.push_back(row);
+        return rows;
+    };
+    const auto expected = [](const std::vector<const char*>& Faces) {
+        std::vector<std::string> rows;
+        for (const char* face : Faces)
+            rows.insert(rows.end(), 15, std::string("水平分布钢筋 水平分布钢筋 ") + face);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(horizontal(*c.FFirst), expected(c.FFirstBars)) << c.FName << ", first";
+        EXPECT_EQ(horizontal(*c.FSecond), expected(c.FSecondBars)) << c.FName << ", second";
+    }
+}
+
+// Hand working (the shipped steel data as above; laE 37d, 444 mm for C12):
+// the wall of the lone-wall test, 200 x 6000, on storey 2 (3000..6000), over
+// a library 框架梁 300 x 600 along its line or over a library 现浇板 120 thick
+// under it, both on storey 1 with their tops at 3000; its vertical bars C12
+// tied or C16 welded (电渣压力焊).
+// - Each vertical bar has a dowel ("和墙相交构件" 梁、板) down through the
+//   beam or slab to its bottom less the wall's cover (the library slab has
+//   none of its own), bent 15d there. Tied, it laps 1.2 laE with the bar
+//   above the top: on the beam 532.8 + 600 - 15 + 180 = 1297.8 mm, 1.2978 x
+//   0.888 = 1.152 -> 1.15 kg; on the slab 532.8 + 120 - 15 + 180 = 817.8 mm,
+//   0.8178 x 0.888 = 0.726 -> 0.73 kg. Welded, it stops at the joint 500
+//   above the top (剪力墙纵筋露出长度): on the beam 500 + 600 - 15 + 240 =
+//   1325 mm, 1.325 x 1.58 = 2.094 -> 2.09 kg; on the slab 500 + 120 - 15 +
+//   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg; the high half a stagger
+//   of 35d = 560 longer: 1885 mm, 2.98 kg and 1405 mm, 2.22 kg.
+// - The vertical bars of the top storey: tied 3129 mm as the lone wall's;
+//   welded from the joint up, 3000 - 500 - 15 + 192 = 2677 mm, 4.23 kg, the
+//   high half 2117 mm, 3.34 kg. 60 of each kind.
+// Before, no row served a dowel on a beam or slab: the wall had none.
+TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    struct TCase {
+        const char* FUnder;
+        const char* FBars;
+        TLowHigh FVertical;
+        TLowHigh FDowel;
+        TCaDigitizerShape* FWall = nullptr;
+    };
+    const TLowHigh welded{"2677 1 4.23", "2117 1 3.34"};
+    TCase cases[] = {{"框架梁", "(2)C12@200", {"3129 1 2.78"}, {"1297.8 1 1.15"}},
+                     {"框架梁", "(2)C16@200", welded, {"1325 1 2.09", "1885 1 2.98"}},
+                     {"现浇板", "(2)C12@200", {"3129 1 2.78"}, {"817.8 1 0.73"}},
+                     {"现浇板", "(2)C16@200", welded, {"845 1 1.34", "1405 1 2.22"}}};
+    double y = 0;
+    for (TCase& c : cases) {
+        const bool beam = c.FUnder == std::string_view("框架梁");
+        const std::vector<GPointF> under =
+            beam ? std::vector<GPointF>{{0, y}, {6000, y}}
+                 : std::vector<GPointF>{{-1000, y - 1000}, {7000, y - 1000}, {7000, y + 1000}, {-1000, y + 1000}};
+        ASSERT_NE(Draw(c.FUnder, under), nullptr) << c.FUnder;
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBars}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FWall = DrawOn(*second, "砼墙", {{0, y}, {6000, y}});
+        ASSERT_NE(c.FWall, nullptr);
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        std::vector<std::string> rows;
+        for (const std::string& row : BarRows(Instance(*c.FWall)))
+            if (row.starts_with("垂直"))
+                rows.push_back(row);
+        std::vector<std::string> bars = c.FDowel.Rows("垂直插筋 垂直分布钢筋 ");
+        std::ranges::copy(c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
     }
 }
 
