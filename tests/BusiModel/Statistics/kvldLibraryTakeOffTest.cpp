@@ -2440,3 +2440,46 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
     for (auto [code, hand] : {std::pair{"010401003", 25.74}, {"010504001", 25.08}, {"011702011", 249.6}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
+
+
+// Hand working (the shipped steel data as above; the footing's kind 基础 is
+// 非抗震 in 抗震等级设置.xml and the project keeps no foundation material row,
+// so its bars anchor by the table's default: HRB400 in C30 32d; unit weights
+// A8 0.395, C16 1.578 kg/m). A 独立基础 of the cuboid 3000 x 2000 x 500
+// clicked at (0, 0) on the foundation storey, with 顶部柱间钢筋
+// 10C16@100/A8@200, and on storey 1 two 砼柱 500 x 500 clicked at (-900, 0)
+// and (900, 0), inside the footing's section though not at its point.
+// - Clear spacing between the pillars, along X (the line of their centres
+//   is level): 650 - (-650) = 1300 mm.
+// - 柱间纵向受力钢筋: 10 bars, 1300 + 2 x la = 1300 + 2 x 32 x 16 = 2324 mm,
+//   2.324 x 1.578 = 3.667 -> 3.67 kg.
+// - 柱间分布钢筋 A8@200 across them, over the band of the main bars (10 - 1)
+//   x 100 = 900 plus the start length 50 at each side and the hooks of a
+//   plain bar 12.5 x 8 = 100: 1100 mm, 1.1 x 0.395 = 0.4345 -> 0.43 kg;
+//   spread over the main bar less the first bar at each end, min(75, 200 /
+//   2) = 75: ceil((2324 - 150) / 200) = 11.
+// - 横向受力筋 C12@150 along the 3000 side: 0.9 x 3000 + 2 x 10 x 12 = 2940
+//   mm, ceil((2000 - 150) / 150) = 13 (2 edge bars, 11 inner); 纵向受力筋
+//   C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm, ceil((3000 -
+//   150) / 150) = 19 (2 and 17).
+// One recalculation links the footing with the pillars of the storey over
+// it (before, the footing's single point met neither pillar, and a second
+// recalculation was needed for anything to be linked at all).
+TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150"}, {"纵向受力筋", "C12@150"}, {"顶部柱间钢筋", "10C16@100/A8@200"}};
+    FFootingSizes["独立基础"] = {{"a", "3000"}, {"b", "2000"}, {"h", "500"}};
+    TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    TCaDigitizerShape* left = Draw("砼柱", {{-900, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{900, 0}});
+    ASSERT_TRUE(footing && left && right);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_NEAR(Instance(*footing).GetPillarClearSpacing(), 1300, 1e-9);
+    EXPECT_EQ(BarRows(Instance(*footing)),
+              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 11 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2324 10 3.67",
+                                        "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
+}
