@@ -90,9 +90,10 @@ double TCaProject::GetAnchorCoefficient(std::string_view Diameter, std::string_v
         // defaults, not by nothing (a footing's bars fell to the 200 floor).
         const TCaBaseFloorMaterialList& list = types.GetBaseFloorMaterialList();
         const std::string kind = FoundationMaterialKind(SubClass);
-        if (const double factor = list.GetFoundationAnchorFactor(seismic, Diameter, group, kind, ConcreteGrade);
-            factor > 0)
-            return factor;
+        for (const std::string_view key : {SubClass, std::string_view(kind)})
+            if (const double factor = list.GetFoundationAnchorFactor(seismic, Diameter, group, key, ConcreteGrade);
+                factor > 0)
+                return factor;
         const auto defaults = kvld::MakeObject<TCaBaseFloorMaterial>();
         list.FillDefaultAnchorFactors(*defaults, seismic, ConcreteGrade, kind);
         const int index = kvld::SteelGradeGroupIndex(group);
