@@ -33,6 +33,10 @@ std::optional<TCadBox> BoxOf(TCaDigitizerShape& Shape)
         if (const TCaPointList* points = Shape.GetPointList())
             for (int i = 0; i < points->GetCount(); ++i)
                 include(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
+        // A footing clicked at a point reaches as far as its section.
+        if (const TCaPointList* points = Shape.GetPointList(); points && points->GetCount() == 1)
+            for (const GPointF& p : Shape.GetPlanOutline())
+                include(p.X, p.Y);
         if (const TCaMultiPolygonList* polygons = Shape.GetMultiPolygonList())
             for (int i = 0; i < polygons->GetCount(); ++i) {
                 const TCaMultiPolygon* polygon = polygons->GetPolygon(i);

@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
+#include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
@@ -61,16 +62,26 @@ std::vector<TCaBluePrint*> SheetsOfOwner(TCaBluePrint& Sheet)
 }
 
 // The lower and the upper elevation (mm) of the shape's instance on the
-// floor; none when the instance is missing or reports no range.
+// floor; none when the instance is missing or reports no range. Elevations
+// not yet calculated are worked out first: the first recalculation of a
+// drawn project links its footings and pillars as a second one would.
 std::optional<std::pair<double, double>> ElevationRange(TCaDigitizerShape* Shape, std::string_view FloorNo)
 {
     ICaBluePrintComponent* component = GetBluePrintCompIntf(Shape);
-    auto* instance =
-        component ? dynamic_cast<kvld::IDeductionComponent*>(component->FindFloorComponentOverlapping(FloorNo)) : nullptr;
+    TObject* found = component ? component->FindFloorComponentOverlapping(FloorNo) : nullptr;
+    auto* instance = dynamic_cast<kvld::IDeductionComponent*>(found);
     double top = 0;
     double bottom = 0;
     bool stale = false;
-    if (!instance || !instance->GetTopBottomElevation(top, bottom, stale))
+    if (!instance)
+        return std::nullopt;
+    bool known = instance->GetTopBottomElevation(top, bottom, stale);
+    if (stale)
+        if (auto* build = dynamic_cast<kvld::IRuleBuildComponent*>(found)) {
+            build->CalculateAllParams();
+            known = instance->GetTopBottomElevation(top, bottom, stale);
+        }
+    if (!known)
         return std::nullopt;
     return std::pair{std::min(top, bottom), std::max(top, bottom)};
 }

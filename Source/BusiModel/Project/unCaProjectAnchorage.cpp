@@ -84,9 +84,21 @@ double TCaProject::GetAnchorCoefficient(std::string_view Diameter, std::string_v
                                                                  ConcreteGrade);
     if (Category == "墙")
         return types.GetWallMaterialList().GetAnchorFactor(seismic, Diameter, group, FloorNo, ConcreteGrade);
-    if (Category == "基础工程")
-        return types.GetBaseFloorMaterialList().GetFoundationAnchorFactor(seismic, Diameter, group, SubClass,
-                                                                          ConcreteGrade);
+    if (Category == "基础工程") {
+        // The foundation table keys its rows by material kind ("基础" for every
+        // footing); a project without a row of the kind anchors by the table's
+        // defaults, not by nothing (a footing's bars fell to the 200 floor).
+        const TCaBaseFloorMaterialList& list = types.GetBaseFloorMaterialList();
+        const std::string kind = FoundationMaterialKind(SubClass);
+        for (const std::string_view key : {SubClass, std::string_view(kind)})
+            if (const double factor = list.GetFoundationAnchorFactor(seismic, Diameter, group, key, ConcreteGrade);
+                factor > 0)
+                return factor;
+        const auto defaults = kvld::MakeObject<TCaBaseFloorMaterial>();
+        list.FillDefaultAnchorFactors(*defaults, seismic, ConcreteGrade, kind);
+        const int index = kvld::SteelGradeGroupIndex(group);
+        return index < 0 ? 0 : kvld::ReadAnchorCell(defaults->GetSteelGrade(index), Diameter);
+    }
     return 0;
 }
 

@@ -489,6 +489,11 @@ public:
     // The outline as the graphic gives it: a line with width (a wall, a
     // beam, a strip footing) its band, every other shape its vertices.
     std::vector<GPointF> GetGraphicOutline();
+    // The outline a shape covers in plan: a point shape of one vertex with a
+    // section of three points or more (a footing) its section placed at the
+    // vertex and turned as an area outline is; every other shape its
+    // vertices.
+    std::vector<GPointF> GetPlanOutline();
     // The graphic is of that class or derived from it.
     bool GraphicIs(std::string_view ClassName);
     // Inside or on the outline.

@@ -10,6 +10,8 @@
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
 #include <cstdint>
+#include <numbers>
+#include <vector>
 
 namespace {
 constexpr std::uint8_t kKindGeometry = 6;
@@ -132,6 +134,31 @@ TArrayGPointF TCaDigitizerShape::GetSectionPoints()
             points[i] = {0, 0};
     }
     return points;
+}
+
+std::vector<GPointF> TCaDigitizerShape::GetPlanOutline()
+{
+    std::vector<GPointF> vertices = GetOutlinePoints();
+    ICaShapeParamSection* section =
+        vertices.size() == 1 && GetBluePrint() && GetShapeGraphic() && GraphicIs("TCaShapePoint") ? GetParamSection() : nullptr;
+    if (!section || section->IsRoundSection() || section->GetSectionPointCount() < 3)
+        return vertices;
+    const GPointF at = vertices.front();
+    section->PlaceSectionAt(at.X, at.Y);
+    std::vector<GPointF> outline;
+    for (int i = 0; i < section->GetSectionPointCount(); ++i) {
+        GPointF p;
+        bool arc = false;
+        if (section->GetSectionPoint(i, p.X, p.Y, arc))
+            outline.push_back(p);
+    }
+    if (outline.size() < 3)
+        return vertices;
+    const double angle = section->GetSectionAngle() * (-std::numbers::pi / 180) + GetRotationAngle();
+    if (angle != 0)
+        for (GPointF& p : outline)
+            p = RotatePoint(at, p, angle);
+    return outline;
 }
 
 bool TCaDigitizerShape::CanEditOutline() { return !(GetBluePrint() && IsAreaGraphic() && GetParamSection()); }

@@ -312,14 +312,18 @@ void TCaDigitizerShape::CollectFoundationPillars(std::vector<TCaDigitizerShape*>
     if (GetCompSubClass() != "独立基础")
         return;
     CollectIntersectsBySubClass("砼柱", "端柱", List);
-    const std::vector<GLineSeg> edges = GetOutlineSegments();
+    // A footing clicked at a point holds the pillars within its section.
+    const std::vector<GPointF> own = GetPlanOutline();
+    std::vector<GLineSeg> edges;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        edges.push_back({own[i], own[(i + 1) % own.size()]});
     for (int i = static_cast<int>(List.size()) - 1; i >= 0; --i) {
         TCaDigitizerShape* pillar = List[static_cast<std::size_t>(i)];
         ICaShapeParamSection* section = pillar->GetParamSection();
         const std::vector<GPointF> outline = pillar->GetOutlinePoints();
         const bool keep =
             section && section->GetSectionName() == "矩形" && outline.size() >= 2
-            && std::all_of(outline.begin(), outline.end(), [&](const GPointF& P) { return ContainsXY(P.X, P.Y); })
+            && std::all_of(outline.begin(), outline.end(), [&](const GPointF& P) { return InsideOrOn(own, P); })
             && std::any_of(edges.begin(), edges.end(), [&](const GLineSeg& Edge) {
                    return IsSegmentsParallel({outline[0], outline[1]}, Edge, 1e-6);
                });

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,15 +25,16 @@ bool IsOpening(std::string_view SubClass)
     return std::find(openings.begin(), openings.end(), SubClass) != openings.end();
 }
 
-// The polygon of the shape's vertices; nullptr without vertices.
+// The polygon of the shape's plan outline (a footing clicked at a point
+// covers its section, not its point); nullptr without vertices.
 std::unique_ptr<TCaMultiPolygon> OutlinePolygon(TCaDigitizerShape& Shape)
 {
-    const TCaPointList* points = Shape.GetPointList();
-    if (!points || points->GetCount() == 0)
+    const std::vector<GPointF> outline = Shape.GetPlanOutline();
+    if (outline.empty())
         return nullptr;
     auto polygon = std::make_unique<TCaMultiPolygon>();
-    for (int i = 0; i < points->GetCount(); ++i)
-        polygon->GetOuterLoop().AddPoint(points->GetPoint(i)->GetX(), points->GetPoint(i)->GetY());
+    for (const GPointF& p : outline)
+        polygon->GetOuterLoop().AddPoint(p.X, p.Y);
     return polygon;
 }
 
@@ -51,11 +53,29 @@ bool AnyMeets(const TCaMultiPolygon& Polygon, const TCaMultiPolygonList& List)
     return false;
 }
 
+// The bounds of the shape's vertices, of its plan outline for a point shape.
+void GetPlanBounds(TCaDigitizerShape& Shape, float& X1, float& Y1, float& X2, float& Y2)
+{
+    if (Shape.GetPointList()->GetCount() != 1) {
+        Shape.GetPointList()->GetBoundsF(X1, Y1, X2, Y2);
+        return;
+    }
+    const std::vector<GPointF> outline = Shape.GetPlanOutline();
+    X1 = X2 = static_cast<float>(outline.front().X);
+    Y1 = Y2 = static_cast<float>(outline.front().Y);
+    for (const GPointF& p : outline) {
+        X1 = std::min(X1, static_cast<float>(p.X));
+        Y1 = std::min(Y1, static_cast<float>(p.Y));
+        X2 = std::max(X2, static_cast<float>(p.X));
+        Y2 = std::max(Y2, static_cast<float>(p.Y));
+    }
+}
+
 bool BoxesMeet(TCaDigitizerShape& A, TCaDigitizerShape& B)
 {
     float ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
-    A.GetPointList()->GetBoundsF(ax1, ay1, ax2, ay2);
-    B.GetPointList()->GetBoundsF(bx1, by1, bx2, by2);
+    GetPlanBounds(A, ax1, ay1, ax2, ay2);
+    GetPlanBounds(B, bx1, by1, bx2, by2);
     return ax1 - 1 <= bx2 + 1 && bx1 - 1 <= ax2 + 1 && ay1 - 1 <= by2 + 1 && by1 - 1 <= ay2 + 1;
 }
 

@@ -72,7 +72,7 @@ TEST_F(ProjectAnchorage, BarsAskTheCoefficientOfTheirKindsMaterialList)
     } cases[] = {
         {"25", "砼柱", "柱", 38},   {"25", "构造柱", "柱", 31}, {"25", "圈梁", "梁", 33}, {"25", "过梁", "梁", 33},
         {"25", "压顶", "其它", 33}, {"25", "砼墙", "墙", 36},   {"28", "砼墙", "墙", 40}, {"25", "基础", "基础工程", 29},
-        {"25", "门", "门窗", 0},
+        {"25", "独立基础", "基础工程", 29}, {"25", "门", "门窗", 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(project.GetAnchorCoefficient(c.Diameter, "C", "C30", "1", c.SubClass, c.Category),

@@ -194,14 +194,13 @@ protected:
                 definition->SetParameterizeShape(std::move(wallShape));
                 definition->CalcIfNeeded();
             }
-        // A footing with bars carries its section of FFootingSizes, the
-        // cuboid "长方体" or the strip's rectangle, which holds its notations.
-        static constexpr std::pair<std::string_view, const char*> kFootingSections[] = {
-            {"独立基础", "TCaCubeParameterizeShape"}, {"砼条基", "TCaRectangleBaseParameterizeShape"}};
-        for (const auto& [kind, shapeClass] : kFootingSections)
-            if (definition && SubClass == kind && FNotations.contains(std::string(kind)))
+        // A footing carries its section of FFootingShapes and FFootingSizes
+        // (the board offers footings only with one), which gives its sizes
+        // and quantities and holds its notations.
+        for (const auto& [kind, shapeClass] : FFootingShapes)
+            if (definition && SubClass == kind)
                 if (auto section = kvld::test::NewShape<TCaListParameterizeShape>(shapeClass)) {
-                    for (const auto& [code, size] : FFootingSizes[std::string(kind)])
+                    for (const auto& [code, size] : FFootingSizes[kind])
                         section->GetShapeParamList()->SetParamExprByCode(code, size);
                     section->Calculate();
                     definition->SetParameterizeShape(std::move(section));
@@ -320,10 +319,14 @@ protected:
 
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
-    // The section sizes a footing with bars is drawn with, by sub-class: the
-    // cuboid's a (its "长"), b ("宽") and h; the strip's width a and depth b.
+    // The section a footing is drawn with, by sub-class: the cuboid "长方体"
+    // or the strip's rectangle "矩形条基" unless a test says.
+    std::map<std::string, std::string> FFootingShapes{{"独立基础", "TCaCubeParameterizeShape"},
+                                                      {"砼条基", "TCaRectangleBaseParameterizeShape"}};
+    // Its sizes: the cuboid's a (its "长"), b ("宽") and h; the strip's width
+    // a and depth b.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FFootingSizes{
-        {"独立基础", {{"a", "3000"}, {"b", "2000"}, {"h", "500"}}}, {"砼条基", {{"a", "800"}, {"b", "300"}}}};
+        {"独立基础", {{"a", "1500"}, {"b", "1500"}, {"h", "500"}}}, {"砼条基", {{"a", "800"}, {"b", "300"}}}};
     // The bar notations a kind's section is drawn with, by sub-class.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> FNotations;
     kvld::test::TBillLibrary FBills{ShippedBillScripts()};
@@ -1298,6 +1301,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
+    FFootingSizes["独立基础"] = {{"a", "3000"}, {"b", "2000"}, {"h", "500"}};
     TCaDigitizerShape* oblong = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
     FFootingSizes["独立基础"] = {{"a", "2500"}, {"b", "2500"}, {"h", "500"}};
     TCaDigitizerShape* square = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
@@ -2061,6 +2065,79 @@ TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop
     }
 }
 
+// Hand working (the library's footings on the foundation storey, whose top
+// is 0; quantities kept to two decimals): each footing's sizes, volume and
+// formwork are its section's, whatever sizes the kind itself lists.
+// - 独立基础 of the cuboid "长方体" 3000 x 2000 x 500: 3 x 2 x 0.5 = 3 m3,
+//   sides 2 x (3 + 2) x 0.5 = 5 m2, down to -500 (the kind's own 1500 x 1500
+//   x 500 gave 1.13 m3 and 3 m2).
+// - 独立基础 of the three steps "独立基础三台", a x b 1500 x 1500, a1 x b1
+//   1200 x 1200, a2 x b2 900 x 900, each step 300 high: (2.25 + 1.44 + 0.81)
+//   x 0.3 = 1.35 m3; sides 2 x (3 + 2.4 + 1.8) x 0.3 = 4.32 m2; 900 high, to
+//   -900.
+// - 独立基础 of the sloped "四棱椎台型独立基础", base a x b 2000 x 2000 and h
+//   300, top a1 x b1 500 x 500 and slope h1 400: 2 x 2 x 0.3 + 0.4 x (4 +
+//   2.5 x 2.5 + 0.25) / 6 = 1.2 + 0.7 = 1.9 m3; sides 2 x 4 x 0.3 + 2 x (2 +
+//   0.5) x sqrt(0.4^2 + 1.5^2 / 4) = 2.4 + 5 x 0.85 = 6.65 m2; 700 high, to
+//   -700.
+// - 砼条基 of the rectangle "矩形条基" 1000 wide, 400 deep, drawn 6000 long:
+//   its plan is as wide as its section, 6 x 1 = 6 m2, so 基础长度 6 m; 6 x 1 x
+//   0.4 = 2.4 m3, both sides 2 x 6 x 0.4 = 4.8 m2, to -400 (the kind's own
+//   width 800 made it 6 x 0.8 wide in plan).
+// - 砼条基 of the stepped "砼条基-A", bottom B 1000 x H3 200, slope H2 200 up
+//   to the top A 700 x H1 300, 6000 long and 1000 wide in plan: section (0.7
+//   x 0.3 + 0.5 x (0.7 + 1) x 0.2 + 1 x 0.2) = 0.58 m2, 6 x 0.58 = 3.48 m3;
+//   each side 300 + sqrt(150^2 + 200^2) + 200 = 750 mm, 2 x 6 x 0.75 = 9 m2;
+//   700 high, to -700.
+TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSection)
+{
+    struct TCase {
+        const char* FKind;
+        const char* FShape;
+        std::vector<std::pair<std::string, std::string>> FSizes;
+        std::vector<GPointF> FPoints;
+        double FVolume, FFormwork, FWidth, FBottom;
+    };
+    const std::vector<TCase> cases{
+        {"独立基础", "TCaCubeParameterizeShape", {{"a", "3000"}, {"b", "2000"}, {"h", "500"}}, {{0, 0}}, 3, 5, 2000, -500},
+        {"独立基础", "TCaIndependenceBaseThreeShape",
+         {{"a", "1500"}, {"b", "1500"}, {"a1", "1200"}, {"b1", "1200"}, {"a2", "900"}, {"b2", "900"},
+          {"h1", "300"}, {"h2", "300"}, {"h3", "300"}},
+         {{10000, 0}}, 1.35, 4.32, 1500, -900},
+        {"独立基础", "TCaFourPyramidParameterizeShape",
+         {{"a", "2000"}, {"b", "2000"}, {"a1", "500"}, {"b1", "500"}, {"h", "300"}, {"h1", "400"}},
+         {{20000, 0}}, 1.9, 6.65, 2000, -700},
+        {"砼条基", "TCaRectangleBaseParameterizeShape", {{"a", "1000"}, {"b", "400"}}, {{0, -10000}, {6000, -10000}},
+         2.4, 4.8, 1000, -400},
+        {"砼条基", "TCaConcreteBaseAParameterizeShape",
+         {{"A", "700"}, {"B", "1000"}, {"H1", "300"}, {"H2", "200"}, {"H3", "200"}}, {{0, -20000}, {6000, -20000}},
+         3.48, 9, 1000, -700}};
+    std::vector<TCaDigitizerShape*> drawn;
+    for (const TCase& c : cases) {
+        FFootingShapes[c.FKind] = c.FShape;
+        FFootingSizes[c.FKind] = c.FSizes;
+        drawn.push_back(DrawOnTheFoundationStorey(c.FKind, c.FPoints));
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(cases[i].FShape);
+        ASSERT_NE(drawn[i], nullptr);
+        TCaComponent& footing = Instance(*drawn[i]);
+        EXPECT_NEAR(footing.GetParamValue("清单实体"), cases[i].FVolume, 1e-9);
+        EXPECT_NEAR(footing.GetParamValue("清单模板"), cases[i].FFormwork, 1e-9);
+        EXPECT_NEAR(footing.GetParamValue("基础宽"), cases[i].FWidth, 1e-9);
+        EXPECT_NEAR(footing.GetParamValue("顶标高"), 0, 1e-9);
+        EXPECT_NEAR(footing.GetParamValue("底标高"), cases[i].FBottom, 1e-9);
+    }
+    // The strips' plans are as wide as their sections.
+    EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("线宽"), 1000, 1e-9);
+    EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("基础长度"), 6, 1e-9);
+    EXPECT_NEAR(Instance(*drawn[4]).GetParamValue("基础长度"), 6, 1e-9);
+    // The bills of the two kinds: 3 + 1.35 + 1.9 and 2.4 + 3.48.
+    EXPECT_NEAR(Billed("010501003"), 6.25, 1e-9);
+    EXPECT_NEAR(Billed("010501002"), 5.88, 1e-9);
+}
+
 // Hand working (storey 1, 0..3000), the take-off of a small frame: four
 // 砼柱 400 x 400 on the corners of a 6000 x 6000 net, four 框架梁 400 x 400
 // between them, a 砖墙 240 thick on axis A (y = 0) and one on axis 1 (x =
@@ -2547,4 +2624,47 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
 
     for (auto [code, hand] : {std::pair{"010401003", 25.74}, {"010504001", 25.08}, {"011702011", 249.6}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+
+// Hand working (the shipped steel data as above; the footing's kind 基础 is
+// 非抗震 in 抗震等级设置.xml and the project keeps no foundation material row,
+// so its bars anchor by the table's default: HRB400 in C30 32d; unit weights
+// A8 0.395, C16 1.578 kg/m). A 独立基础 of the cuboid 3000 x 2000 x 500
+// clicked at (0, 0) on the foundation storey, with 顶部柱间钢筋
+// 10C16@100/A8@200, and on storey 1 two 砼柱 500 x 500 clicked at (-900, 0)
+// and (900, 0), inside the footing's section though not at its point.
+// - Clear spacing between the pillars, along X (the line of their centres
+//   is level): 650 - (-650) = 1300 mm.
+// - 柱间纵向受力钢筋: 10 bars, 1300 + 2 x la = 1300 + 2 x 32 x 16 = 2324 mm,
+//   2.324 x 1.578 = 3.667 -> 3.67 kg.
+// - 柱间分布钢筋 A8@200 across them, over the band of the main bars (10 - 1)
+//   x 100 = 900 plus the start length 50 at each side and the hooks of a
+//   plain bar 12.5 x 8 = 100: 1100 mm, 1.1 x 0.395 = 0.4345 -> 0.43 kg;
+//   spread over the main bar less the first bar at each end, min(75, 200 /
+//   2) = 75: ceil((2324 - 150) / 200) = 11.
+// - 横向受力筋 C12@150 along the 3000 side: 0.9 x 3000 + 2 x 10 x 12 = 2940
+//   mm, ceil((2000 - 150) / 150) = 13 (2 edge bars, 11 inner); 纵向受力筋
+//   C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm, ceil((3000 -
+//   150) / 150) = 19 (2 and 17).
+// One recalculation links the footing with the pillars of the storey over
+// it (before, the footing's single point met neither pillar, and a second
+// recalculation was needed for anything to be linked at all).
+TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150"}, {"纵向受力筋", "C12@150"}, {"顶部柱间钢筋", "10C16@100/A8@200"}};
+    FFootingSizes["独立基础"] = {{"a", "3000"}, {"b", "2000"}, {"h", "500"}};
+    TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    TCaDigitizerShape* left = Draw("砼柱", {{-900, 0}});
+    TCaDigitizerShape* right = Draw("砼柱", {{900, 0}});
+    ASSERT_TRUE(footing && left && right);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_NEAR(Instance(*footing).GetPillarClearSpacing(), 1300, 1e-9);
+    EXPECT_EQ(BarRows(Instance(*footing)),
+              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 11 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2324 10 3.67",
+                                        "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
 }

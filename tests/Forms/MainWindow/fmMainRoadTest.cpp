@@ -2536,17 +2536,19 @@ TEST_F(TUserRoad, WithAutomaticCalculationAWallMadeThickerGivesTheDoorInItAndIts
 
 // Footings drawn on the foundation storey: the plan linked to "基础层"
 // (storey 0, 3000 high under the first storey at 0, so from -3000 to 0),
-// the library's definitions as they come (the footing's section the cube
-// "长方体"; the figures read the kind's own sizes), one recalculation and
-// the bills filled from the shipped bill database:
-// - 独立基础 1500 x 1500 x 500 at 1/A and 2/A: each 1.5 x 1.5 x 0.5 = 1.125
-//   -> 1.13 m3, formwork 2 x (1.5 + 1.5) x 0.5 = 3 m2; at the top of its
-//   storey, -3000 + 3000 = 0, down by its thickness to -500;
-// - 砼条基 800 x 300 along axis B (y = -6000) from 1/B to 2/B: 基础长度 its
-//   plan over its width, 4.8 m2 / 800 = 6 m; 6 x 0.8 x 0.3 = 1.44 m3,
-//   formwork 2 x 6 x 0.3 = 3.6 m2; from -300 up to 0;
-// - the bills: 010501003 独立基础 2 x 1.13 = 2.26 m3, 010501002 带形基础
-//   1.44 m3.
+// the library's definitions with the first section offered, as it comes
+// (the footing's the cube "长方体" 400 x 400 x 400, the strip's the
+// rectangle "矩形条基" 400 wide and 400 deep; the figures read the
+// sections), one recalculation and the bills filled from the shipped bill
+// database:
+// - 独立基础 at 1/A and 2/A: each 0.4 x 0.4 x 0.4 = 0.064 -> 0.06 m3,
+//   formwork 2 x (0.4 + 0.4) x 0.4 = 0.64 m2; at the top of its storey,
+//   -3000 + 3000 = 0, down by its height to -400;
+// - 砼条基 along axis B (y = -6000) from 1/B to 2/B, its plan as wide as its
+//   section: 基础长度 its plan over its width, 2.4 m2 / 400 = 6 m; 6 x 0.4 x
+//   0.4 = 0.96 m3, formwork 2 x 6 x 0.4 = 4.8 m2; from -400 up to 0;
+// - the bills: 010501003 独立基础 2 x 0.06 = 0.12 m3, 010501002 带形基础
+//   0.96 m3.
 TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevations)
 {
     InstallShippedBillLibrary();
@@ -2580,7 +2582,7 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
         const char* FKind;
         double FVolume, FFormwork, FBottom;
     };
-    for (const TCase& c : {TCase{"独立基础", 1.13, 3, -500}, TCase{"砼条基", 1.44, 3.6, -300}}) {
+    for (const TCase& c : {TCase{"独立基础", 0.06, 0.64, -400}, TCase{"砼条基", 0.96, 4.8, -400}}) {
         SCOPED_TRACE(c.FKind);
         for (TCaDigitizerShape* shape : PlacedOfKind(c.FKind)) {
             TCaComponent& footing = *kvld::ComponentOf(shape)->GetFloorComponent(0);
@@ -2591,7 +2593,7 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
         }
     }
     TCaQDDEItemList& bills = *FForm.GetProject()->GetQDDEItemList();
-    for (const auto& [code, volume] : {std::pair{"010501003", 2.26}, {"010501002", 1.44}}) {
+    for (const auto& [code, volume] : {std::pair{"010501003", 0.12}, {"010501002", 0.96}}) {
         SCOPED_TRACE(code);
         const int index = bills.IndexOfCode(code);
         ASSERT_GE(index, 0);
