@@ -69,6 +69,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 
 #include <gtest/gtest.h>
 
@@ -2110,11 +2112,12 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
 namespace {
 
 // A "板负筋" definition of the library with the shipped bar section of the
-// kind and the notation and labels given, current as "新建" leaves it.
+// kind (or of the section class given) and the notation and labels given,
+// current as "新建" leaves it.
 TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* Notation, const char* Left,
-                                       const char* Right)
+                                       const char* Right,
+                                       const char* sectionClass = "TCaBoardCompBearingSteelParameterizeShape")
 {
-    const char* sectionClass = "TCaBoardCompBearingSteelParameterizeShape";
     std::unique_ptr<TCaBaseParameterizeShape> section = kvld::CreateParameterizeShape(sectionClass);
     TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(sectionClass);
     if (!Definition || !section || !stored)
@@ -2274,6 +2277,115 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }
+
+
+// A span-slab bar laid over the left of two bays, where its labelled length is
+// measured from: untouched, the project's steel setting (支座中心线 as shipped,
+// or 支座内边线 chosen there), or the definition's own choice (支座外边线; its
+// placed bar copies the text, which differs from the section's declared
+// 支座内边线, so it stands).
+struct TSpanBarCase {
+    const char* Place; // "标注长度位置" chosen; empty: untouched
+    bool InSettings;   // chosen in the project's steel settings, else in the definition
+    std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
+};
+
+class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TSpanBarCase> {};
+
+// Hand working (storey 1; the shipped steel data as for the negative bars
+// above, and 跨板受力筋标注长度位置 支座中心线, 面筋(单标注跨板受力筋)伸入支座的锚固长度
+// 能直锚就直锚，否则按公式计算：ha-bhc+15*d, 负筋根数计算方式 向上取整+1). The two bays
+// of the negative-bar test, recalculated once; one 跨板受力筋 C10@200, labels
+// 0 / 1000, laid by "单板布置" with a click in the left slab, "水平".
+// - The range line crosses the left slab's outline at x = 0 and x = 6000 and
+//   reaches the right label beyond the last crossing. The bar's area is the
+//   slab and, over the support at x = 6000 (300 wide, 150 each side of its
+//   centre line), a rectangle reaching Right' beyond the centre line:
+//   支座中心线 150 + 1000 - 150 = 1000 (x 7000), 支座外边线 150 + 1000 = 1150
+//   (x 7150), 支座内边线 150 + 1000 - 300 = 850 (x 6850); at x = 0 the left
+//   label 0 reaches no further than the slab.
+// - Less the beams the bars run along X from the face at x = 150 to the far
+//   end, over y 150..3850: (3700 - 2 x 100) / 200 = 17.5 -> 18 + 1 = 19 bars.
+//   At x = 150 the support: la = 320 does not fit in 300 - 20, so 300 - 20 +
+//   15 x 10 = 430; the far end lies inside the right slab, free and on no
+//   slab edge: nothing (the shipped bend h-15 gives no length). 支座中心线
+//   6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49 kg; 外边线 7000 + 430 = 7430
+//   mm, 4.58 kg; 内边线 6700 + 430 = 7130 mm, 4.4 kg; one bend, picture 1001.
+// - Distribution bars A8@250 (120 thick), along Y between the beams at y =
+//   150 and 3850, meeting no other negative or span bar: 3700 - 2 x 125 =
+//   3450 mm, 3.45 x 0.395 = 1.36 kg; in the left slab x 150..5850: (5700 -
+//   125) / 250 = 22.3 -> 22 + 1 = 23; beyond the beam from x 6150 to the far
+//   end: 850 (中心线) (850 - 125) / 250 = 2.9 -> 3, 1000 (外边线) 3.5 -> 4, 700
+//   (内边线) 2.3 -> 3.
+TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLabelIsMeasured)
+{
+    const TSpanBarCase& c = GetParam();
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
+                                                 {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
+                                                 {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
+                                                 {{12000, 0}, {12000, 4000}}};
+    for (const auto& [from, to] : beams)
+        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+    for (double x : {0.0, 6000.0}) {
+        TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+        ASSERT_NE(slab, nullptr);
+        slab->RebuildPolygons();
+    }
+    if (c.InSettings) {
+        auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+            FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+        ASSERT_NE(settings, nullptr);
+        settings->FindByCode("跨板受力筋标注长度位置")->SetValue(c.Place);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponentSet* definition = NegativeBarDefinition(FromLibrary("跨板受力筋"), "C10@200", "0", "1000",
+                                                        "TCaSpanBoardCompSteelParameterizeShape");
+    ASSERT_NE(definition, nullptr);
+    if (*c.Place && !c.InSettings)
+        kvld::SetSetSteelText(*definition, "标注长度位置", c.Place);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
+    command.SetProxy(&FProxy);
+    StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
+    command.SetImageForm(view);
+    view->Chosen = 0;
+    command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(3000, 2000));
+    command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(3000, 2000));
+    FMediator.SetCurrentCommand(nullptr);
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "跨板受力筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[0]).GetCaSteel()->GetSteelItem());
+    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+    ASSERT_NE(list, nullptr);
+    std::map<std::string, std::size_t> rows;
+    for (int k = 0; k < list->GetCount(); ++k) {
+        TCaBaseCompSteel& bar = *list->Items(k);
+        ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+               kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+               bar.GetSteelPicNum()];
+    }
+    EXPECT_EQ(rows, (std::map<std::string, std::size_t>(c.Rows.begin(), c.Rows.end())));
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelPlaces, SpanBarTakeOff,
+    ::testing::Values(
+        TSpanBarCase{"", false, {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"支座外边线", false, {{"跨板受力筋 C10 7430 4.58 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
+        TSpanBarCase{"支座内边线", true, {{"跨板受力筋 C10 7130 4.4 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 // Hand working (storey 1, 0..3000, the library's walls: 砖墙 240 thick, 砼墙
 // 200 thick, both faces formed for the concrete one), each wall drawn 6000
