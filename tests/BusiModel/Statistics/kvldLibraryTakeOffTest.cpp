@@ -30,7 +30,9 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
@@ -318,6 +320,24 @@ protected:
             lables.Add(lable.release());
         }
         return lables;
+    }
+
+    // Seven library 框架梁 300 x 600 on the axes round two bays 0..6000 and
+    // 6000..12000 x 0..4000, and a library 现浇板 120 over each bay drawn after
+    // the beams (so it lies on top of them), with its outline built.
+    void DrawTwoBays()
+    {
+        const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
+                                                     {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
+                                                     {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
+                                                     {{12000, 0}, {12000, 4000}}};
+        for (const auto& [from, to] : beams)
+            ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+        for (double x : {0.0, 6000.0}) {
+            TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+            ASSERT_NE(slab, nullptr);
+            slab->RebuildPolygons();
+        }
     }
 
     // The section a hole is drawn with.
@@ -2177,17 +2197,7 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
-    const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
-                                                 {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
-                                                 {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
-                                                 {{12000, 0}, {12000, 4000}}};
-    for (const auto& [from, to] : beams)
-        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
-    for (double x : {0.0, 6000.0}) {
-        TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
-        ASSERT_NE(slab, nullptr);
-        slab->RebuildPolygons();
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
     EXPECT_EQ(FProject->RecalculateAll(), 0);
 
     struct TCase {
@@ -2325,17 +2335,7 @@ TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLab
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
-    const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
-                                                 {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
-                                                 {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
-                                                 {{12000, 0}, {12000, 4000}}};
-    for (const auto& [from, to] : beams)
-        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
-    for (double x : {0.0, 6000.0}) {
-        TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
-        ASSERT_NE(slab, nullptr);
-        slab->RebuildPolygons();
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
     if (c.InSettings) {
         auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
             FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
@@ -2386,6 +2386,97 @@ INSTANTIATE_TEST_SUITE_P(
         TSpanBarCase{"", false, {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
         TSpanBarCase{"支座外边线", false, {{"跨板受力筋 C10 7430 4.58 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
         TSpanBarCase{"支座内边线", true, {{"跨板受力筋 C10 7130 4.4 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
+
+
+// One edge negative bar laid by a placement command: its caption, the start of
+// its class and its clicks (model points; the last one, the label's side, off
+// every snap point).
+struct TNegativeBarLaying {
+    const char* Caption;
+    std::string (*Start)(LibraryTakeOff&);
+    std::vector<GPointF> Clicks;
+};
+
+class NegativeBarLaying : public LibraryTakeOff, public ::testing::WithParamInterface<TNegativeBarLaying> {
+public:
+    template <class T> static std::string StartCommand(LibraryTakeOff& Scene)
+    {
+        static_cast<NegativeBarLaying&>(Scene).StartOnMediator<T>();
+        return T::StaticClassInfo().FName;
+    }
+};
+
+// Hand working (storey 1; the shipped steel data as for the negative bars
+// above): the two bays recalculated once, one 板负筋 C10@200, labels 1000 /
+// 0, laid on the edge y = 0 of the left bay with the left label inwards, by
+// "按梁布置" (a click on the beam, one on the label's side), "按板布置" (a click
+// in the slab near the edge, one on the label's side) or "按线布置" (the
+// support's two ends, one on the label's side); each gives the same bar.
+// - The one-sided label from the support's centre line: range y 0..1000;
+//   29 bars (5700 - 200) / 200 = 27.5 -> 28 + 1 across x 150..5850, each
+//   850 inside the slab and 300 - 20 + 15 x 10 = 430 into the beam: 1280 mm,
+//   0.79 kg, picture 1001.
+// - Distribution bars A8@250 over y 150..1000, (850 - 125) / 250 = 2.9 -> 3,
+//   between the side beams 5700 and meeting no other negative bar: 5700 - 2
+//   x 125 = 5450 mm, 5.45 x 0.395 = 2.15275 -> 2.15 kg.
+TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameBars)
+{
+    const TNegativeBarLaying& c = GetParam();
+    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
+    const kvld::test::TProgramSeparator separator;
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
+    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    const std::string started = c.Start(*this);
+    auto* command = FMediator.GetCurrentCommand();
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->ClassInfo().FName, started);
+    command->SetImageForm(view);
+    for (std::size_t i = 0; i < c.Clicks.size(); ++i) {
+        // The direction click lies off every snap point.
+        FMediator.Snaps = i + 1 < c.Clicks.size();
+        const TCaImagePoint at = ImageOf(c.Clicks[i].X, c.Clicks[i].Y);
+        command->MouseDown(TCaMouseButton::Left, 0, 0, 0, at);
+        command->MouseUp(TCaMouseButton::Left, 0, 0, 0, at);
+    }
+    FMediator.Snaps = true;
+    FMediator.SetCurrentCommand(nullptr);
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "板负筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), 1u) << c.Caption;
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[0]).GetCaSteel()->GetSteelItem());
+    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+    ASSERT_NE(list, nullptr);
+    std::map<std::string, std::size_t> rows;
+    for (int k = 0; k < list->GetCount(); ++k) {
+        TCaBaseCompSteel& bar = *list->Items(k);
+        ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+               kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+               bar.GetSteelPicNum()];
+    }
+    EXPECT_EQ(rows, (std::map<std::string, std::size_t>{{"负筋 C10 1280 0.79 1001", 29},
+                                                        {"分布钢筋 A8 5450 2.15 0001", 3}}));
+    GetDrawSetting().CalcSteel = calcSteel;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NegativeBarLaying,
+    ::testing::Values(
+        TNegativeBarLaying{"按梁布置", &NegativeBarLaying::StartCommand<TCaDisposeByGirderCommand>, {{3000, 50}, {3000, 1000}}},
+        TNegativeBarLaying{"按板布置", &NegativeBarLaying::StartCommand<TCaDisposeByBoardCommand>, {{3000, 100}, {3000, 1000}}},
+        TNegativeBarLaying{"按线布置", &NegativeBarLaying::StartCommand<TCaDisposeByLineCommand>,
+                           {{0, 0}, {6000, 0}, {3000, 1000}}}),
+    [](const ::testing::TestParamInfo<TNegativeBarLaying>& Info) { return std::to_string(Info.index); });
 
 // Hand working (storey 1, 0..3000, the library's walls: 砖墙 240 thick, 砼墙
 // 200 thick, both faces formed for the concrete one), each wall drawn 6000
