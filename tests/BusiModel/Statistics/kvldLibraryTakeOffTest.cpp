@@ -340,6 +340,22 @@ protected:
         }
     }
 
+    // The bars of a placed slab bar as "kind grade length weight picture"
+    // with their counts.
+    static std::map<std::string, std::size_t> SlabBarRows(TCaDigitizerShape& Shape)
+    {
+        std::map<std::string, std::size_t> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(Shape).GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+        for (int k = 0; list && k < list->GetCount(); ++k) {
+            TCaBaseCompSteel& bar = *list->Items(k);
+            ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                   kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+                   bar.GetSteelPicNum()];
+        }
+        return rows;
+    }
+
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The section sizes a footing with bars is drawn with, by sub-class: the
@@ -2129,6 +2145,50 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+
+// Hand working (the shipped steel data as above; the library 现浇板 carries
+// the slab cover of environment 一, 15 in 混凝土保护层.xml): beams round the
+// bay 0..6000 x 0..4000 on three sides, none at x = 6000, so the slab's edge
+// there is free. One 板受力筋 底筋 C10@200 along X by "单板布置".
+// - Across: y 150..3850 between the beams, 19 bars as above.
+// - At x = 150 the beam: _Max(ha/2, 5d) = 150; the bar runs to the free edge
+//   x = 6000, 5850 inside the slab, and stops at the cover there: (-bhc) =
+//   -15. 150 + 5850 - 15 = 5985 mm, 5.985 x 0.617 = 3.69 kg; straight ends,
+//   picture 0001 (before, the slab had no cover: 6000 mm, 3.7 kg).
+TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (const auto& [from, to] : {std::pair{corners[0], corners[1]}, std::pair{corners[2], corners[3]},
+                                   std::pair{corners[3], corners[0]}})
+        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    EXPECT_EQ(Instance(*slab).GetParamValue("保护层厚度"), 15);
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
+    command.SetProxy(&FProxy);
+    StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
+    command.SetImageForm(view);
+    view->Chosen = 0;
+    command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
+    command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
+    FMediator.SetCurrentCommand(nullptr);
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "板受力筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), 1u);
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5985 3.69 0001", 19}}));
+}
+
 namespace {
 
 // A "板负筋" definition of the library with the shipped bar section of the
@@ -2172,8 +2232,8 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 //   runs from the beam's face to the label's end, 1000 - 150 = 850 inside
 //   the slab, and into the beam: la = 320 does not fit in 300 - 20, so
 //   300 - 20 + 15 x 10 = 430; 1280 mm, 1.28 x 0.617 = 0.79 kg; a bend at one
-//   end, picture 1001. The free end takes no bend: the shipped 负筋/跨板受力筋
-//   在板内的弯折长度 "h-15" gives no length.
+//   end, picture 1001. The free end takes no bend: the bar's own 左弯折 and
+//   右弯折 "0" stand, so the setting 负筋/跨板受力筋在板内的弯折长度 is not read.
 // - Its distribution bars: the slabs are 120 thick, so A8@250. The range
 //   less the beams is x 150..5850, y 150..1000, 850 across: (850 - 125) /
 //   250 = 2.9 -> 2 + 1 = 3 bars along X, each 5700 between the beams; at x
@@ -2318,7 +2378,7 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 //   end, over y 150..3850: (3700 - 2 x 100) / 200 = 17.5 -> 18 + 1 = 19 bars.
 //   At x = 150 the support: la = 320 does not fit in 300 - 20, so 300 - 20 +
 //   15 x 10 = 430; the far end lies inside the right slab, free and on no
-//   slab edge: nothing (the shipped bend h-15 gives no length). 支座中心线
+//   slab edge: nothing (its own bends "0" stand). 支座中心线
 //   6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49 kg; 外边线 7000 + 430 = 7430
 //   mm, 4.58 kg; 内边线 6700 + 430 = 7130 mm, 4.4 kg; one bend, picture 1001.
 // - Distribution bars A8@250 (120 thick), along Y between the beams at y =
@@ -2330,11 +2390,8 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLabelIsMeasured)
 {
     const TSpanBarCase& c = GetParam();
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
+    const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
     ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
     if (c.InSettings) {
         auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
@@ -2366,18 +2423,8 @@ TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLab
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
-    auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[0]).GetCaSteel()->GetSteelItem());
-    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
-    ASSERT_NE(list, nullptr);
-    std::map<std::string, std::size_t> rows;
-    for (int k = 0; k < list->GetCount(); ++k) {
-        TCaBaseCompSteel& bar = *list->Items(k);
-        ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
-               kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
-               bar.GetSteelPicNum()];
-    }
+    const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
     EXPECT_EQ(rows, (std::map<std::string, std::size_t>(c.Rows.begin(), c.Rows.end())));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -2422,11 +2469,8 @@ public:
 TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameBars)
 {
     const TNegativeBarLaying& c = GetParam();
-    const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
-    const kvld::test::TProgramSeparator separator;
+    const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
-    const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
     ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
@@ -2454,19 +2498,9 @@ TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameB
 
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
-    auto* steel = dynamic_cast<TCaSteel*>(Instance(*bars[0]).GetCaSteel()->GetSteelItem());
-    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
-    ASSERT_NE(list, nullptr);
-    std::map<std::string, std::size_t> rows;
-    for (int k = 0; k < list->GetCount(); ++k) {
-        TCaBaseCompSteel& bar = *list->Items(k);
-        ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
-               kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
-               bar.GetSteelPicNum()];
-    }
+    const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
     EXPECT_EQ(rows, (std::map<std::string, std::size_t>{{"负筋 C10 1280 0.79 1001", 29},
                                                         {"分布钢筋 A8 5450 2.15 0001", 3}}));
-    GetDrawSetting().CalcSteel = calcSteel;
 }
 
 INSTANTIATE_TEST_SUITE_P(
