@@ -340,6 +340,27 @@ protected:
         }
     }
 
+    // Bars of the current definition laid along X ("水平") by "单板布置" with a
+    // click at the model point; the placed shapes of the sub-class after it.
+    std::vector<TCaDigitizerShape*> LayAlongXOverTheSlabAt(const GPointF& At, std::string_view SubClass)
+    {
+        auto view = std::make_shared<kvld::test::TBoardSteelView>();
+        FMediator.SetImageForm(view);
+        auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
+        command.SetProxy(&FProxy);
+        StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
+        command.SetImageForm(view);
+        view->Chosen = 0;
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
+        command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
+        FMediator.SetCurrentCommand(nullptr);
+        std::vector<TCaDigitizerShape*> bars;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+            if (shape->GetCompSubClass() == SubClass)
+                bars.push_back(shape);
+        return bars;
+    }
+
     // The bars of a placed slab bar as "kind grade length weight picture"
     // with their counts.
     static std::map<std::string, std::size_t> SlabBarRows(TCaDigitizerShape& Shape)
@@ -2168,20 +2189,7 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
     slab->RebuildPolygons();
     EXPECT_EQ(Instance(*slab).GetParamValue("保护层厚度"), 15);
     ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
-    auto view = std::make_shared<kvld::test::TBoardSteelView>();
-    FMediator.SetImageForm(view);
-    auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
-    command.SetProxy(&FProxy);
-    StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
-    command.SetImageForm(view);
-    view->Chosen = 0;
-    command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
-    command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(2000, 1500));
-    FMediator.SetCurrentCommand(nullptr);
-    std::vector<TCaDigitizerShape*> bars;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
-        if (shape->GetCompSubClass() == "板受力筋")
-            bars.push_back(shape);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({2000, 1500}, "板受力筋");
     ASSERT_EQ(bars.size(), 1u);
 
     EXPECT_EQ(FProject->RecalculateAll(), 0);
@@ -2406,20 +2414,7 @@ TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLab
     ASSERT_NE(definition, nullptr);
     if (*c.Place && !c.InSettings)
         kvld::SetSetSteelText(*definition, "标注长度位置", c.Place);
-    auto view = std::make_shared<kvld::test::TBoardSteelView>();
-    FMediator.SetImageForm(view);
-    auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
-    command.SetProxy(&FProxy);
-    StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
-    command.SetImageForm(view);
-    view->Chosen = 0;
-    command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(3000, 2000));
-    command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(3000, 2000));
-    FMediator.SetCurrentCommand(nullptr);
-    std::vector<TCaDigitizerShape*> bars;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
-        if (shape->GetCompSubClass() == "跨板受力筋")
-            bars.push_back(shape);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({3000, 2000}, "跨板受力筋");
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
