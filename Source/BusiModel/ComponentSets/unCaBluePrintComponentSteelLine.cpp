@@ -12,8 +12,9 @@ namespace {
 // The bends at the bar's ends differ per floor: the floor's component keeps them.
 bool IsFloorSteelParam(std::string_view Name) { return Name == "左弯折" || Name == "右弯折"; }
 
-// The section's text, or while nobody changed it the project's default the
-// definition gives for the code (where the labels are measured from).
+// The section's text, or while nobody chose it (here or in the definition)
+// the project's default the definition gives for the code (where the labels
+// are measured from).
 bool SteelParamResult(TCaBasePrjComp* Component, TCaBluePrintComponent& Sheet, std::string_view Name,
                       std::string& Value)
 {
@@ -23,7 +24,7 @@ bool SteelParamResult(TCaBasePrjComp* Component, TCaBluePrintComponent& Sheet, s
     if (!param)
         return false;
     Value = param->GetParamResult();
-    if (TCaComponentSet* definition = Sheet.GetComponentSetObj(); definition && !param->GetIsCompParamChanged())
+    if (TCaComponentSet* definition = Sheet.GetComponentSetObj(); definition && kvld::KeepsDeclaredDefault(*param))
         Value = definition->GetBarSectionDefault(Name, Value, Sheet.GetFloor());
     return true;
 }

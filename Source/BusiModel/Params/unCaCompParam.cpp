@@ -585,6 +585,11 @@ std::string TCaCompParam::GetMathExprText() { return TranslatedExpr(true, GetUni
 
 std::string TCaCompParam::GetDefSimExpr() const { return kvld::WithoutBrackets(FData.FDefExpr.str()); }
 
+bool kvld::KeepsDeclaredDefault(TCaCompParam& Param)
+{
+    return !Param.GetIsCompParamChanged() && Param.GetParamExpr() == Param.GetDefExpr();
+}
+
 void TCaCompParam::SetParamValue(const kvld::TVariant& Value)
 {
     FParamExpr.SetExpr(Value.AsString());

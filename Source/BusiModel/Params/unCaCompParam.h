@@ -527,6 +527,11 @@ private:
     bool FFormer;
 };
 
+// Nobody chose the parameter's text: it was not changed here and is still the
+// text its section declares. A choice made in a definition reaches the placed
+// components as text only, without the changed mark.
+bool KeepsDeclaredDefault(TCaCompParam& Param);
+
 } // namespace kvld
 
 // The undo state of a component parameter: everything it stores but Source,

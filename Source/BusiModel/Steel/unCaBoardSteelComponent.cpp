@@ -101,7 +101,7 @@ std::string TCaBoardSteelComponent::SectionDefault(std::string_view Code, TCaCom
 {
     std::string expr = Param.GetParamExpr();
     if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(GetComponentSetObj());
-        definition && !Param.GetIsCompParamChanged())
+        definition && kvld::KeepsDeclaredDefault(Param))
         expr = definition->GetBarSectionDefault(Code, expr, GetFloor());
     if ((Code == "左弯折" || Code == "右弯折") && (expr == "板厚-保护层" || expr == "板厚-2*保护层"))
         return CalcBendDefault(Code, expr);

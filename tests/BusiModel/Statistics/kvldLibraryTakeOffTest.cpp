@@ -30,7 +30,9 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
@@ -69,6 +71,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +319,61 @@ protected:
             lables.Add(lable.release());
         }
         return lables;
+    }
+
+    // Seven library 框架梁 300 x 600 on the axes round two bays 0..6000 and
+    // 6000..12000 x 0..4000, and a library 现浇板 120 over each bay drawn after
+    // the beams (so it lies on top of them), with its outline built.
+    void DrawTwoBays()
+    {
+        const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
+                                                     {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
+                                                     {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
+                                                     {{12000, 0}, {12000, 4000}}};
+        for (const auto& [from, to] : beams)
+            ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+        for (double x : {0.0, 6000.0}) {
+            TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+            ASSERT_NE(slab, nullptr);
+            slab->RebuildPolygons();
+        }
+    }
+
+    // Bars of the current definition laid along X ("水平") by "单板布置" with a
+    // click at the model point; the placed shapes of the sub-class after it.
+    std::vector<TCaDigitizerShape*> LayAlongXOverTheSlabAt(const GPointF& At, std::string_view SubClass)
+    {
+        auto view = std::make_shared<kvld::test::TBoardSteelView>();
+        FMediator.SetImageForm(view);
+        auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
+        command.SetProxy(&FProxy);
+        StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
+        command.SetImageForm(view);
+        view->Chosen = 0;
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
+        command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
+        FMediator.SetCurrentCommand(nullptr);
+        std::vector<TCaDigitizerShape*> bars;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+            if (shape->GetCompSubClass() == SubClass)
+                bars.push_back(shape);
+        return bars;
+    }
+
+    // The bars of a placed slab bar as "kind grade length weight picture"
+    // with their counts.
+    static std::map<std::string, std::size_t> SlabBarRows(TCaDigitizerShape& Shape)
+    {
+        std::map<std::string, std::size_t> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(Shape).GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+        for (int k = 0; list && k < list->GetCount(); ++k) {
+            TCaBaseCompSteel& bar = *list->Items(k);
+            ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                   kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+                   bar.GetSteelPicNum()];
+        }
+        return rows;
     }
 
     // The section a hole is drawn with.
@@ -2369,14 +2428,46 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+
+// Hand working (the shipped steel data as above; the library 现浇板 carries
+// the slab cover of environment 一, 15 in 混凝土保护层.xml): beams round the
+// bay 0..6000 x 0..4000 on three sides, none at x = 6000, so the slab's edge
+// there is free. One 板受力筋 底筋 C10@200 along X by "单板布置".
+// - Across: y 150..3850 between the beams, 19 bars as above.
+// - At x = 150 the beam: _Max(ha/2, 5d) = 150; the bar runs to the free edge
+//   x = 6000, 5850 inside the slab, and stops at the cover there: (-bhc) =
+//   -15. 150 + 5850 - 15 = 5985 mm, 5.985 x 0.617 = 3.69 kg; straight ends,
+//   picture 0001 (before, the slab had no cover: 6000 mm, 3.7 kg).
+TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (const auto& [from, to] : {std::pair{corners[0], corners[1]}, std::pair{corners[2], corners[3]},
+                                   std::pair{corners[3], corners[0]}})
+        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    EXPECT_EQ(Instance(*slab).GetParamValue("保护层厚度"), 15);
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({2000, 1500}, "板受力筋");
+    ASSERT_EQ(bars.size(), 1u);
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5985 3.69 0001", 19}}));
+}
+
 namespace {
 
 // A "板负筋" definition of the library with the shipped bar section of the
-// kind and the notation and labels given, current as "新建" leaves it.
+// kind (or of the section class given) and the notation and labels given,
+// current as "新建" leaves it.
 TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* Notation, const char* Left,
-                                       const char* Right)
+                                       const char* Right,
+                                       const char* sectionClass = "TCaBoardCompBearingSteelParameterizeShape")
 {
-    const char* sectionClass = "TCaBoardCompBearingSteelParameterizeShape";
     std::unique_ptr<TCaBaseParameterizeShape> section = kvld::CreateParameterizeShape(sectionClass);
     TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(sectionClass);
     if (!Definition || !section || !stored)
@@ -2411,8 +2502,8 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 //   runs from the beam's face to the label's end, 1000 - 150 = 850 inside
 //   the slab, and into the beam: la = 320 does not fit in 300 - 20, so
 //   300 - 20 + 15 x 10 = 430; 1280 mm, 1.28 x 0.617 = 0.79 kg; a bend at one
-//   end, picture 1001. The free end takes no bend: the shipped 负筋/跨板受力筋
-//   在板内的弯折长度 "h-15" gives no length.
+//   end, picture 1001. The free end takes no bend: the bar's own 左弯折 and
+//   右弯折 "0" stand, so the setting 负筋/跨板受力筋在板内的弯折长度 is not read.
 // - Its distribution bars: the slabs are 120 thick, so A8@250. The range
 //   less the beams is x 150..5850, y 150..1000, 850 across: (850 - 125) /
 //   250 = 2.9 -> 2 + 1 = 3 bars along X, each 5700 between the beams; at x
@@ -2436,17 +2527,7 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
-    const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
-                                                 {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
-                                                 {{0, 0}, {0, 4000}},       {{6000, 0}, {6000, 4000}},
-                                                 {{12000, 0}, {12000, 4000}}};
-    for (const auto& [from, to] : beams)
-        ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
-    for (double x : {0.0, 6000.0}) {
-        TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
-        ASSERT_NE(slab, nullptr);
-        slab->RebuildPolygons();
-    }
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
     EXPECT_EQ(FProject->RecalculateAll(), 0);
 
     struct TCase {
@@ -2536,6 +2617,157 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }
+
+
+// A span-slab bar laid over the left of two bays, where its labelled length is
+// measured from: untouched, the project's steel setting (支座中心线 as shipped,
+// or 支座内边线 chosen there), or the definition's own choice (支座外边线; its
+// placed bar copies the text, which differs from the section's declared
+// 支座内边线, so it stands).
+struct TSpanBarCase {
+    const char* Place; // "标注长度位置" chosen; empty: untouched
+    bool InSettings;   // chosen in the project's steel settings, else in the definition
+    std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
+};
+
+class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TSpanBarCase> {};
+
+// Hand working (storey 1; the shipped steel data as for the negative bars
+// above, and 跨板受力筋标注长度位置 支座中心线, 面筋(单标注跨板受力筋)伸入支座的锚固长度
+// 能直锚就直锚，否则按公式计算：ha-bhc+15*d, 负筋根数计算方式 向上取整+1). The two bays
+// of the negative-bar test, recalculated once; one 跨板受力筋 C10@200, labels
+// 0 / 1000, laid by "单板布置" with a click in the left slab, "水平".
+// - The range line crosses the left slab's outline at x = 0 and x = 6000 and
+//   reaches the right label beyond the last crossing. The bar's area is the
+//   slab and, over the support at x = 6000 (300 wide, 150 each side of its
+//   centre line), a rectangle reaching Right' beyond the centre line:
+//   支座中心线 150 + 1000 - 150 = 1000 (x 7000), 支座外边线 150 + 1000 = 1150
+//   (x 7150), 支座内边线 150 + 1000 - 300 = 850 (x 6850); at x = 0 the left
+//   label 0 reaches no further than the slab.
+// - Less the beams the bars run along X from the face at x = 150 to the far
+//   end, over y 150..3850: (3700 - 2 x 100) / 200 = 17.5 -> 18 + 1 = 19 bars.
+//   At x = 150 the support: la = 320 does not fit in 300 - 20, so 300 - 20 +
+//   15 x 10 = 430; the far end lies inside the right slab, free and on no
+//   slab edge: nothing (its own bends "0" stand). 支座中心线
+//   6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49 kg; 外边线 7000 + 430 = 7430
+//   mm, 4.58 kg; 内边线 6700 + 430 = 7130 mm, 4.4 kg; one bend, picture 1001.
+// - Distribution bars A8@250 (120 thick), along Y between the beams at y =
+//   150 and 3850, meeting no other negative or span bar: 3700 - 2 x 125 =
+//   3450 mm, 3.45 x 0.395 = 1.36 kg; in the left slab x 150..5850: (5700 -
+//   125) / 250 = 22.3 -> 22 + 1 = 23; beyond the beam from x 6150 to the far
+//   end: 850 (中心线) (850 - 125) / 250 = 2.9 -> 3, 1000 (外边线) 3.5 -> 4, 700
+//   (内边线) 2.3 -> 3.
+TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLabelIsMeasured)
+{
+    const TSpanBarCase& c = GetParam();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+    if (c.InSettings) {
+        auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+            FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+        ASSERT_NE(settings, nullptr);
+        settings->FindByCode("跨板受力筋标注长度位置")->SetValue(c.Place);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponentSet* definition = NegativeBarDefinition(FromLibrary("跨板受力筋"), "C10@200", "0", "1000",
+                                                        "TCaSpanBoardCompSteelParameterizeShape");
+    ASSERT_NE(definition, nullptr);
+    if (*c.Place && !c.InSettings)
+        kvld::SetSetSteelText(*definition, "标注长度位置", c.Place);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({3000, 2000}, "跨板受力筋");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
+    EXPECT_EQ(rows, (std::map<std::string, std::size_t>(c.Rows.begin(), c.Rows.end())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelPlaces, SpanBarTakeOff,
+    ::testing::Values(
+        TSpanBarCase{"", false, {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"支座外边线", false, {{"跨板受力筋 C10 7430 4.58 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
+        TSpanBarCase{"支座内边线", true, {{"跨板受力筋 C10 7130 4.4 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
+
+
+// One edge negative bar laid by a placement command: its caption, the start of
+// its class and its clicks (model points; the last one, the label's side, off
+// every snap point).
+struct TNegativeBarLaying {
+    const char* Caption;
+    std::string (*Start)(LibraryTakeOff&);
+    std::vector<GPointF> Clicks;
+};
+
+class NegativeBarLaying : public LibraryTakeOff, public ::testing::WithParamInterface<TNegativeBarLaying> {
+public:
+    template <class T> static std::string StartCommand(LibraryTakeOff& Scene)
+    {
+        static_cast<NegativeBarLaying&>(Scene).StartOnMediator<T>();
+        return T::StaticClassInfo().FName;
+    }
+};
+
+// Hand working (storey 1; the shipped steel data as for the negative bars
+// above): the two bays recalculated once, one 板负筋 C10@200, labels 1000 /
+// 0, laid on the edge y = 0 of the left bay with the left label inwards, by
+// "按梁布置" (a click on the beam, one on the label's side), "按板布置" (a click
+// in the slab near the edge, one on the label's side) or "按线布置" (the
+// support's two ends, one on the label's side); each gives the same bar.
+// - The one-sided label from the support's centre line: range y 0..1000;
+//   29 bars (5700 - 200) / 200 = 27.5 -> 28 + 1 across x 150..5850, each
+//   850 inside the slab and 300 - 20 + 15 x 10 = 430 into the beam: 1280 mm,
+//   0.79 kg, picture 1001.
+// - Distribution bars A8@250 over y 150..1000, (850 - 125) / 250 = 2.9 -> 3,
+//   between the side beams 5700 and meeting no other negative bar: 5700 - 2
+//   x 125 = 5450 mm, 5.45 x 0.395 = 2.15275 -> 2.15 kg.
+TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameBars)
+{
+    const TNegativeBarLaying& c = GetParam();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    const std::string started = c.Start(*this);
+    auto* command = FMediator.GetCurrentCommand();
+    ASSERT_NE(command, nullptr);
+    ASSERT_EQ(command->ClassInfo().FName, started);
+    command->SetImageForm(view);
+    for (std::size_t i = 0; i < c.Clicks.size(); ++i) {
+        // The direction click lies off every snap point.
+        FMediator.Snaps = i + 1 < c.Clicks.size();
+        const TCaImagePoint at = ImageOf(c.Clicks[i].X, c.Clicks[i].Y);
+        command->MouseDown(TCaMouseButton::Left, 0, 0, 0, at);
+        command->MouseUp(TCaMouseButton::Left, 0, 0, 0, at);
+    }
+    FMediator.Snaps = true;
+    FMediator.SetCurrentCommand(nullptr);
+    std::vector<TCaDigitizerShape*> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (shape->GetCompSubClass() == "板负筋")
+            bars.push_back(shape);
+    ASSERT_EQ(bars.size(), 1u) << c.Caption;
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
+    EXPECT_EQ(rows, (std::map<std::string, std::size_t>{{"负筋 C10 1280 0.79 1001", 29},
+                                                        {"分布钢筋 A8 5450 2.15 0001", 3}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NegativeBarLaying,
+    ::testing::Values(
+        TNegativeBarLaying{"按梁布置", &NegativeBarLaying::StartCommand<TCaDisposeByGirderCommand>, {{3000, 50}, {3000, 1000}}},
+        TNegativeBarLaying{"按板布置", &NegativeBarLaying::StartCommand<TCaDisposeByBoardCommand>, {{3000, 100}, {3000, 1000}}},
+        TNegativeBarLaying{"按线布置", &NegativeBarLaying::StartCommand<TCaDisposeByLineCommand>,
+                           {{0, 0}, {6000, 0}, {3000, 1000}}}),
+    [](const ::testing::TestParamInfo<TNegativeBarLaying>& Info) { return std::to_string(Info.index); });
 
 // Hand working (storey 1, 0..3000, the library's walls: 砖墙 240 thick, 砼墙
 // 200 thick, both faces formed for the concrete one), each wall drawn 6000
