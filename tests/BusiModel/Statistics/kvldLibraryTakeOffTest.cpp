@@ -2433,3 +2433,23 @@ TEST_F(LibraryTakeOff, AWallOfHigherRankHoldsTheCornerSquareOfWallsOfOtherKindsO
     for (auto [code, hand] : {std::pair{"010401003", 21.32}, {"010504001", 10.94}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
+
+// A brick stem (240 thick, 6000 long) on a brick wall stops at the wall's near
+// face, 6 - 0.12 = 5.88 m and 4.23 m3; the wall moved 5000 away from it and
+// the project recalculated, the stem meets nothing and gets its drawn 6 m
+// back, 6 x 0.24 x 3 = 4.32 m3: its end is fitted afresh from its drawn point.
+TEST_F(LibraryTakeOff, AStemGetsItsDrawnLengthBackOnceTheWallItMetIsMovedAway)
+{
+    TCaDigitizerShape* through = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* stem = Draw("砖墙", {{3000, 0}, {3000, -6000}});
+    ASSERT_TRUE(through && stem);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("墙净长"), 5.88, 1e-9);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.23, 1e-9);
+
+    ASSERT_TRUE(through->MoveBy(0, 5000));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("墙净长"), 6, 1e-9);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
+    EXPECT_NEAR(Instance(*through).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
+}
