@@ -14,7 +14,7 @@
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldElevationModelIntf.h"
-#include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Rules/kvldFoundationModelIntf.h"
 #include "BusiModel/Rules/kvldGirderModelIntf.h"
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
@@ -361,7 +361,7 @@ public:
     }
     bool IsWallLineArea() override { return FComponent.FCategory == "墙"; }
     // The fill-up points: the drawn line's ends until the test sets them.
-    TCaFillUpPointList* GetFillUpPointList() override
+    TCaFillUpPointList* GetFillUpPoints() override
     {
         if (FFillUpPoints->GetCount() == 0)
             SetFillUpPoints(FFirst, FLast);
@@ -376,7 +376,7 @@ public:
             FFillUpPoints->Add(point.release());
         }
     }
-    TCaFillUpPoint& FillUpPoint(int Index) { return *dynamic_cast<TCaFillUpPoint*>(GetFillUpPointList()->GetPoint(Index)); }
+    TCaFillUpPoint& FillUpPoint(int Index) { return *dynamic_cast<TCaFillUpPoint*>(GetFillUpPoints()->GetPoint(Index)); }
     double GetHalfWidth() override { return GetLineWidth() / 2; }
     std::vector<TObject*> CollectMeetingWalls() override
     {

@@ -514,9 +514,9 @@ public:
     int CompareSortOrder(TObject* Other);
     bool IsLineArea() override;
     bool IsWallOrCouplingBeam() override;
-    // The line-area graphic builds its outline on every call: nothing is kept
-    // that would need refreshing.
-    void RefreshLineAreaGraphic() override {}
+    // The line-area graphic builds its outline on every call; a wall's fill-up points go back to its drawn points, so that the
+    // fill-up pass fits its ends afresh to the walls it meets now.
+    void RefreshLineAreaGraphic() override;
     void PrepareSectionGraphic() override {}
     // The fill-up point calculator of its category (else sub-class), when
     // there is one, runs on its first added plan shape with its sheet.

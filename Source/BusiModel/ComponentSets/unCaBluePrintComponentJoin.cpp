@@ -83,6 +83,15 @@ void TCaBluePrintComponent::RebuildSectionPolygons()
         FSectionShapes->RebuildPolygons();
 }
 
+void TCaBluePrintComponent::RefreshLineAreaGraphic()
+{
+    if (!FSectionShapes || GetCompCategory() != "墙")
+        return;
+    for (int i = 0; i < FSectionShapes->GetCount(); ++i)
+        if (TCaSectionShape* section = FSectionShapes->Items(i))
+            section->SyncFillUpPoints();
+}
+
 void TCaBluePrintComponent::ResetPolygonEnds()
 {
     if (FSectionShapes)

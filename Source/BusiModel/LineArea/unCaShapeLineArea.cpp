@@ -224,9 +224,12 @@ void TCaShapeLineArea::SyncFillUpPoints()
             fills->GetPoint(1)->SetXY(end.X, end.Y);
             return;
         }
+        // Back on the drawn points, no end is fitted to a neighbour any more.
         for (int i = 0; i < points->GetCount(); ++i) {
             const TCaPoint* p = points->GetPoint(i);
             fills->GetPoint(i)->SetXY(p->GetX(), p->GetY());
+            if (auto* fill = dynamic_cast<TCaFillUpPoint*>(fills->GetPoint(i)))
+                fill->SetHFU(false);
         }
         return;
     }

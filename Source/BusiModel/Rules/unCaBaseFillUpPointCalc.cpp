@@ -5,7 +5,7 @@
 #include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
-#include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Rules/kvldRulesState.h"
 #include "BusiModel/Rules/unCaBluePrintCompParamListMediator.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -85,7 +85,7 @@ bool IsBeam(TObject* Shape)
 bool EndPoints(TObject* Shape, TCaFillUpPoint*& First, TCaFillUpPoint*& Last)
 {
     auto* shape = AsIntf<kvld::IFillUpShape>(Shape);
-    TCaFillUpPointList* points = shape ? shape->GetFillUpPointList() : nullptr;
+    TCaFillUpPointList* points = shape ? shape->GetFillUpPoints() : nullptr;
     if (!points || points->GetCount() < 2)
         return false;
     First = dynamic_cast<TCaFillUpPoint*>(points->GetFirst());
@@ -142,7 +142,7 @@ int TCaWallFillUpPointCalc::WallRank(std::string_view SubClass, std::string_view
     const int base = SubClass == "砖墙" ? 1 : SubClass == "砼墙" ? 3 : 0;
     if (base == 0)
         return 0;
-    return Position == "内墙" ? base : Position == "外墙" ? base + 1 : 0;
+    return Position == "外墙" ? base + 1 : base;
 }
 
 void TCaWallFillUpPointCalc::Calculate(TObject* /*Sheet*/)
@@ -156,8 +156,8 @@ void TCaWallFillUpPointCalc::Calculate(TObject* /*Sheet*/)
     double reach = 0;
     if (!wall->FindSharedPillarReach(FNeighbour, reach))
         reach = std::max(w1, w2);
-    TCaFillUpPointList* wallPoints = wall->GetFillUpPointList();
-    TCaFillUpPointList* otherPoints = other->GetFillUpPointList();
+    TCaFillUpPointList* wallPoints = wall->GetFillUpPoints();
+    TCaFillUpPointList* otherPoints = other->GetFillUpPoints();
     if (!wallPoints || !otherPoints || wallPoints->GetCount() < 2 || otherPoints->GetCount() < 2)
         return;
     auto* p1 = dynamic_cast<TCaFillUpPoint*>(wallPoints->GetFirst());

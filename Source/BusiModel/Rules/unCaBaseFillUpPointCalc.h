@@ -46,7 +46,10 @@ public:
     void Calculate(TObject* Sheet) override;
     void CollectNeighbours(TObject* Shape, std::vector<TObject*>& List) override;
 
-    // 砖墙 内墙 1, 外墙 2; 砼墙 内墙 3, 外墙 4; else 0.
+    // 砖墙 内墙 1, 外墙 2; 砼墙 内墙 3, 外墙 4; other kinds 0. A brick or
+    // concrete wall without a position (the library's) ranks as an inner wall
+    // of its kind: ranked 0, a brick and a concrete wall at a corner would both
+    // stop at the centre lines and neither would hold the outer corner.
     static int WallRank(std::string_view SubClass, std::string_view Position);
 };
 

@@ -8,7 +8,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
-#include "BusiModel/Rules/kvldFillUpModelIntf.h"
+#include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
@@ -185,7 +185,11 @@ void TCaWallBreakDeductionCalc::BindComponent()
 int TCaWallBreakDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Processed)
 {
     FCurrentNeighbour = Neighbour;
-    return TCaBreakDeductionCalc::ProcessNeighbour(Neighbour, Processed);
+    FTouchOnly = false;
+    const int result = TCaBreakDeductionCalc::ProcessNeighbour(Neighbour, Processed);
+    if (FTouchOnly)
+        Processed = false;
+    return result;
 }
 
 void TCaWallBreakDeductionCalc::ClearResult()
@@ -197,6 +201,13 @@ void TCaWallBreakDeductionCalc::ClearResult()
 
 void TCaWallBreakDeductionCalc::SetDeducted()
 {
+    // A cut of part of the height keeps the covered part in the area: only a
+    // full-height cut that removes nothing is a touch.
+    const double before = FBeforeCut->GetArea();
+    if (!FPartialHeight && MeetsWallOfItsKind() && std::abs(before - FPolygons->GetArea()) <= 1e-9 * std::max(1.0, before)) {
+        FTouchOnly = true;
+        return;
+    }
     TCaBreakDeductionCalc::SetDeducted();
     TCaWallCalcMediator::DeductWallNetLength(FFloorComponent, FBeforeCut->GetArea(), FPolygons->GetArea());
     FNeighbourEntries.push_back({FOverlap, FNeighbourPolygons});
@@ -295,8 +306,11 @@ bool TCaWallBreakDeductionCalc::WantsUnprocessed()
 {
     // Only the neighbour just passed over, and only when its component was
     // bound for it (not left from an earlier neighbour).
-    if (!IsBoundToNeighbour(FCurrentNeighbour))
-        return false;
+    return IsBoundToNeighbour(FCurrentNeighbour) && MeetsWallOfItsKind();
+}
+
+bool TCaWallBreakDeductionCalc::MeetsWallOfItsKind() const
+{
     const std::string other = SubClassOf(FNeighbourComponent);
     return (SameText(FSubClass, kConcreteWall) && SameText(other, kConcreteWall))
            || (SameText(FSubClass, kBrickWall) && SameText(other, kBrickWall));
@@ -409,7 +423,7 @@ void TCaWallBreakDeductionCalc::UpdateScaffoldLength()
     if (!SameText(ParamTextOf(FFloorComponent, kWallPosition), kOuterWall) || !FFloorCompDC)
         return;
     auto* fillUp = AsIntf<kvld::IFillUpShape>(FShape);
-    TCaFillUpPointList* points = fillUp ? fillUp->GetFillUpPointList() : nullptr;
+    TCaFillUpPointList* points = fillUp ? fillUp->GetFillUpPoints() : nullptr;
     if (!points || points->GetCount() < 2)
         return;
     auto* first = dynamic_cast<TCaFillUpPoint*>(points->GetFirst());
@@ -434,7 +448,7 @@ void TCaWallBreakDeductionCalc::UpdateScaffoldLength()
 int TCaWallBreakDeductionCalc::CountScaffoldCorners(const TCaMultiPolygonList& Outline, const GLineSeg& Line)
 {
     auto* fillUp = AsIntf<kvld::IFillUpShape>(FShape);
-    TCaFillUpPointList* points = fillUp ? fillUp->GetFillUpPointList() : nullptr;
+    TCaFillUpPointList* points = fillUp ? fillUp->GetFillUpPoints() : nullptr;
     if (!points)
         return 0;
     const double slope = GetLineSlope(GetLineEquation(Line.P0, Line.P1));
@@ -471,7 +485,7 @@ int TCaWallBreakDeductionCalc::CountScaffoldCorners(const TCaMultiPolygonList& O
                 || !(SameText(subClass, kConcreteWall) || SameText(subClass, kBrickWall)) || !covers(other, At))
                 continue;
             auto* wall = AsIntf<kvld::IFillUpShape>(other);
-            TCaFillUpPointList* wallPoints = wall ? wall->GetFillUpPointList() : nullptr;
+            TCaFillUpPointList* wallPoints = wall ? wall->GetFillUpPoints() : nullptr;
             if (!wallPoints || wallPoints->GetCount() < 2)
                 continue;
             auto* p1 = dynamic_cast<TCaFillUpPoint*>(wallPoints->GetFirst());

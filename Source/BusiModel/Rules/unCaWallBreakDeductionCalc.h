@@ -75,6 +75,14 @@ private:
     // The formwork parameter of the wall's quota lines.
     std::string_view QuotaFormworkName() const;
     bool IsConcreteOrShaftWall() const;
+    // Both this wall and the bound neighbour are "砼墙", or both "砖墙".
+    bool MeetsWallOfItsKind() const;
+
+    // Set by SetDeducted when the neighbour wall only touches this one: the
+    // cut removed nothing, so the neighbour counts as not cut (its touching
+    // face comes off as an uncut neighbour's does, whichever wall was drawn
+    // first).
+    bool FTouchOnly = false;
 
     // The neighbour being processed: a neighbour passed over early leaves the
     // neighbour fields of an earlier one, which must not be taken for it.

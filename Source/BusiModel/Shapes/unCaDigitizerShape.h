@@ -13,6 +13,7 @@
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaTransforms.h"
 #include "BusiModel/Shapes/kvldBreakShapeIntf.h"
+#include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Shapes/kvldGirderShapeIntf.h"
 #include "BusiModel/Shapes/kvldHeightShapeIntf.h"
 #include "BusiModel/Shapes/kvldMediatorShapeIntf.h"
@@ -46,7 +47,8 @@ class TCaDigitizerShape : public TCaDrawingShape,
                           public kvld::IGirderShape,
                           public kvld::IDeductionShape,
                           public kvld::IHeightShape,
-                          public kvld::IElevationShape {
+                          public kvld::IElevationShape,
+                          public kvld::IFillUpShape {
     KVLD_CLASS(TCaDigitizerShape, TCaDrawingShape)
     KVLD_NEED_UNDO_REDO(true)
 
@@ -380,6 +382,18 @@ public:
     // Its own sheet; the other sheets of that floor are the sheet's to tell.
     std::vector<TObject*> GetSameFloorBluePrints() override;
     TCaMultiPolygonList* GetDefaultMPList() override { return GetMultiPolygonList(); }
+
+    // ---- kvld::IFillUpShape (unCaDigitizerShapeFillUp.cpp) ----
+    // IsWallLineArea answers it as above. A beam's path and its span outline
+    // are not offered: the beam fill-up leaves beams to the girder break.
+    TCaFillUpPointList* GetFillUpPoints() override;
+    double GetHalfWidth() override { return GetLineWidth() / 2; }
+    std::vector<TObject*> CollectMeetingWalls() override;
+    bool FindSharedPillarReach(TObject* Other, double& Reach) override;
+    bool IsOnIntersectingPillar(double X, double Y) override;
+    std::string GetSheetFloorNo() override;
+    bool GetPathEnds(GPointF& First, GPointF& Last) override;
+    std::vector<GPointF> GetOutlineAt(const GPointF& Point, double& Width) override;
 
     // ---- Spans and supports of a beam (unCaDigitizerShapeSupports.cpp) ----
     // Of the floor entry of that number: the span's end support exists and at

@@ -79,6 +79,9 @@ TEST_F(WallFillUp, OnlyWallsAreCalculatedByTheWallCalculator)
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砼墙", "外墙"), 4);
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砖墙", "内墙"), 1);
     EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("填充墙", "外墙"), 0);
+    // Without a position: an inner wall of its kind.
+    EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砖墙", ""), 1);
+    EXPECT_EQ(TCaWallFillUpPointCalc::WallRank("砼墙", ""), 3);
 }
 
 // Beam A along y = 100 ending on the middle of beam B (300 wide, along x = 5000).

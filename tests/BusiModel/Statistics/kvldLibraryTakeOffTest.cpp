@@ -39,6 +39,7 @@
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "support/ProgramDataScope.h"
 #include "BusiModel/ComponentSets/LibraryDefinition.h"
+#include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -2778,21 +2779,15 @@ INSTANTIATE_TEST_SUITE_P(
 //   墙净长 6 m each; brick 6 x 0.24 x 3 = 4.32 m3 each; concrete 6 x 0.2 x 3 =
 //   3.6 m3 each, and formwork along its outer face 6 + 0.1 and its inner face
 //   6 - 0.1, (6.1 + 5.9) x 3 = 36 m2 each, the mitred joint covering no face.
-// - T junction, the stem drawn after the through wall: the stem's centre line
-//   ends on the through wall's, and the through wall, drawn first, breaks it
-//   at its face (the shipped break rule: of two walls of a kind and position
-//   the later one stops at the other): brick stem 6 - 0.12 = 5.88 m, 5.88 x
-//   0.24 x 3 = 4.2336 -> 4.23 m3, the through wall 4.32; concrete stem 6 -
-//   0.1 = 5.9 m, 3.54 m3 and 2 x 5.9 x 3 = 35.4 m2; the through wall keeps 6
-//   m and 3.6 m3, and its face behind the stem's end, 0.2 x 3 = 0.6 m2, comes
-//   off its formwork: 36 - 0.6 = 35.4 m2.
-// - The same T with the stem drawn first: the through wall, now the later one,
-//   loses the stem's end, 0.12 x 0.24 of brick (6 - 0.12 = 5.88 m, 4.23 m3),
-//   0.1 x 0.2 of concrete (5.9 m, 3.54 m3, 2 x 5.9 x 3 = 35.4 m2: its outer
-//   face 6 and its inner face 6 - 0.2); the stem keeps 6 m (4.32 or 3.6 m3),
-//   and the through wall covers its two faces for 0.1 each at its end: 36 -
-//   2 x 0.1 x 3 = 35.4 m2. Each wall's figures follow the order drawn, their
-//   sum does not.
+// - T junction: the stem's centre line ends on the through wall's; the walls
+//   rank alike (same kind, no position), so the fill-up rule stops the stem
+//   at the through wall's near face whichever is drawn first, and the
+//   junction square stays in the through wall: brick stem 6 - 0.12 = 5.88 m,
+//   5.88 x 0.24 x 3 = 4.2336 -> 4.23 m3, the through wall 6 m and 4.32;
+//   concrete stem 6 - 0.1 = 5.9 m, 3.54 m3 and 2 x 5.9 x 3 = 35.4 m2; the
+//   through wall keeps 6 m and 3.6 m3, and its face behind the stem's end,
+//   0.2 x 3 = 0.6 m2, comes off its formwork: 36 - 0.6 = 35.4 m2. Drawn in
+//   either order, each wall keeps the same figures.
 // - Two concrete walls 3000 long end to end along one line: each keeps 3 m,
 //   1.8 m3 and 2 x 3 x 3 = 18 m2; the end they share is no face of either.
 // Bills: brick 010401003 2 x 4.32 + 2 x (4.32 + 4.23) = 25.74 m3; concrete
@@ -2812,13 +2807,13 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
     const TCase cases[] = {
         {"brick L", "砖墙", {{0, 0}, {6000, 0}, 6, 4.32, 0}, {{0, 0}, {0, -6000}, 6, 4.32, 0}},
         {"brick T", "砖墙", {{0, -20000}, {6000, -20000}, 6, 4.32, 0}, {{3000, -20000}, {3000, -26000}, 5.88, 4.23, 0}},
-        {"brick T, stem first", "砖墙", {{3000, -40000}, {3000, -46000}, 6, 4.32, 0},
-         {{0, -40000}, {6000, -40000}, 5.88, 4.23, 0}},
+        {"brick T, stem first", "砖墙", {{3000, -40000}, {3000, -46000}, 5.88, 4.23, 0},
+         {{0, -40000}, {6000, -40000}, 6, 4.32, 0}},
         {"concrete L", "砼墙", {{20000, 0}, {26000, 0}, 6, 3.6, 36}, {{20000, 0}, {20000, -6000}, 6, 3.6, 36}},
         {"concrete T", "砼墙", {{20000, -20000}, {26000, -20000}, 6, 3.6, 35.4},
          {{23000, -20000}, {23000, -26000}, 5.9, 3.54, 35.4}},
-        {"concrete T, stem first", "砼墙", {{23000, -40000}, {23000, -46000}, 6, 3.6, 35.4},
-         {{20000, -40000}, {26000, -40000}, 5.9, 3.54, 35.4}},
+        {"concrete T, stem first", "砼墙", {{23000, -40000}, {23000, -46000}, 5.9, 3.54, 35.4},
+         {{20000, -40000}, {26000, -40000}, 6, 3.6, 35.4}},
         {"concrete end to end", "砼墙", {{20000, -60000}, {23000, -60000}, 3, 1.8, 18},
          {{23000, -60000}, {26000, -60000}, 3, 1.8, 18}}};
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
@@ -2899,4 +2894,99 @@ TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
               (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 11 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2324 10 3.67",
                                         "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
                                         "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
+}
+
+// Hand working (storey 1, 0..3000; 砖墙 240 thick, 砼墙 200 thick, both
+// faces of the concrete one formed), each wall drawn 6000 along its centre
+// line from the point where it meets the other. A wall ranks by its kind and
+// position, concrete over brick and an outer wall over an inner one of its
+// kind (the library's walls have no position and rank as inner walls): the
+// higher one runs through to the other's far face, the lower one stops at
+// its near face, so the corner square is held once, by the higher wall.
+// - Brick (along x) and concrete (along -y) at an L: the concrete wall runs
+//   on to the brick's outer face, 6 + 0.12 = 6.12 m, 6.12 x 0.2 x 3 = 3.672
+//   -> 3.67 m3, formwork on both faces 2 x 6.12 x 3 = 36.72 m2 (a brick wall
+//   takes no concrete face off); the brick stops at the concrete's inner
+//   face, 6 - 0.1 = 5.9 m, 5.9 x 0.24 x 3 = 4.248 -> 4.25 m3. Together 0.2 x
+//   6.12 + 0.24 x 5.9 = 2.64 m2 of plan, the L's two bands whole.
+// - A concrete stem on a brick wall (T): the stem runs through it, 6.12 m,
+//   3.67 m3, 36.72 m2; the brick wall loses the stem's 0.2 x 0.24 and is cut
+//   in two, 6 - 0.2 = 5.8 m, 5.8 x 0.24 x 3 = 4.176 -> 4.18 m3.
+// - A brick stem on a concrete wall (T): the stem stops at the near face,
+//   5.9 m, 4.25 m3; the concrete wall keeps 6 m, 3.6 m3 and 36 m2.
+// - Two brick walls at an L, the one along x 外墙, the other 内墙: the outer
+//   wall runs on to the inner one's far face, 6.12 m, 6.12 x 0.24 x 3 =
+//   4.4064 -> 4.41 m3; the inner one stops at its near face, 5.88 m, 4.23 m3
+//   (together 8.64 = 2 x 4.32 m3).
+// Bills: 010401003 4.25 + 4.18 + 4.25 + 4.41 + 4.23 = 21.32 m3; 010504001
+// 3.67 + 3.67 + 3.6 = 10.94 m3.
+TEST_F(LibraryTakeOff, AWallOfHigherRankHoldsTheCornerSquareOfWallsOfOtherKindsOrPositions)
+{
+    struct TWall {
+        const char* FKind;
+        const char* FPosition;
+        GPointF FFrom, FTo;
+        double FLength, FVolume, FFormwork;
+    };
+    struct TCase {
+        const char* FName;
+        TWall FFirst, FSecond;
+    };
+    const TCase cases[] = {
+        {"brick and concrete L", {"砖墙", "", {0, 0}, {6000, 0}, 5.9, 4.25, 0},
+         {"砼墙", "", {0, 0}, {0, -6000}, 6.12, 3.67, 36.72}},
+        {"concrete stem on brick", {"砖墙", "", {0, -20000}, {6000, -20000}, 5.8, 4.18, 0},
+         {"砼墙", "", {3000, -20000}, {3000, -26000}, 6.12, 3.67, 36.72}},
+        {"brick stem on concrete", {"砖墙", "", {3000, -40000}, {3000, -46000}, 5.9, 4.25, 0},
+         {"砼墙", "", {0, -40000}, {6000, -40000}, 6, 3.6, 36}},
+        {"outer and inner brick L", {"砖墙", "外墙", {20000, 0}, {26000, 0}, 6.12, 4.41, 0},
+         {"砖墙", "内墙", {20000, 0}, {20000, -6000}, 5.88, 4.23, 0}}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    const auto draw = [&](const TWall& Wall) {
+        TCaDigitizerShape* shape = Draw(Wall.FKind, {Wall.FFrom, Wall.FTo});
+        // The position a user gives the wall's definition.
+        if (shape && *Wall.FPosition)
+            kvld::test::AddParam(Instance(*shape), "墙位置", Wall.FPosition);
+        return shape;
+    };
+    for (const TCase& c : cases) {
+        TCaDigitizerShape* first = draw(c.FFirst);
+        drawn.emplace_back(first, draw(c.FSecond));
+        ASSERT_TRUE(drawn.back().first && drawn.back().second) << c.FName;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (auto [shape, hand] : {std::pair{drawn[i].first, cases[i].FFirst}, {drawn[i].second, cases[i].FSecond}}) {
+            SCOPED_TRACE(std::string(cases[i].FName) + ", " + hand.FKind);
+            const bool brick = hand.FKind == std::string_view("砖墙");
+            TCaComponent& wall = Instance(*shape);
+            EXPECT_NEAR(wall.GetParamValue("墙净长"), hand.FLength, 1e-9);
+            EXPECT_NEAR(wall.GetParamValue(brick ? "砖墙清单实体" : "清单实体"), hand.FVolume, 1e-9);
+            if (!brick) {
+                EXPECT_NEAR(wall.GetParamValue("清单模板"), hand.FFormwork, 1e-9);
+            }
+        }
+    for (auto [code, hand] : {std::pair{"010401003", 21.32}, {"010504001", 10.94}})
+        EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// A brick stem (240 thick, 6000 long) on a brick wall stops at the wall's near
+// face, 6 - 0.12 = 5.88 m and 4.23 m3; the wall moved 5000 away from it and
+// the project recalculated, the stem meets nothing and gets its drawn 6 m
+// back, 6 x 0.24 x 3 = 4.32 m3: its end is fitted afresh from its drawn point.
+TEST_F(LibraryTakeOff, AStemGetsItsDrawnLengthBackOnceTheWallItMetIsMovedAway)
+{
+    TCaDigitizerShape* through = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* stem = Draw("砖墙", {{3000, 0}, {3000, -6000}});
+    ASSERT_TRUE(through && stem);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("墙净长"), 5.88, 1e-9);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.23, 1e-9);
+
+    ASSERT_TRUE(through->MoveBy(0, 5000));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("墙净长"), 6, 1e-9);
+    EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
+    EXPECT_NEAR(Instance(*through).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the fill-up point calculators ask of a placed line-area shape: its
 // fill-up points, its half width, the walls it meets and the pillars it
-// shares with them. The plan shapes implement it, as they lie above the rules.
+// shares with them. The plan shapes implement it.
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     // Category "墙", a wall sub-class and a line-area graphic.
     virtual bool IsWallLineArea() = 0;
     // nullptr when it has none.
-    virtual TCaFillUpPointList* GetFillUpPointList() = 0;
+    virtual TCaFillUpPointList* GetFillUpPoints() = 0;
     // Half the line width of its sheet component (mm).
     virtual double GetHalfWidth() = 0;
     // The wall line-area shapes that meet it on a shared floor, directly or
