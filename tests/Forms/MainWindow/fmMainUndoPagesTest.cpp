@@ -841,6 +841,7 @@ TEST_P(TPlacedPillarOnBackend, ADefinitionRenamedInThePanelComesBackWithUndo)
 // steps before stay.
 TEST_P(TPlacedPillarOnBackend, TheComponentTableAdditionsAreUndoSteps)
 {
+    const kvld::test::TStrictPagesScope strict;
     PlacePillar();
     ASSERT_FALSE(HasFatalFailure());
     auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
