@@ -67,7 +67,7 @@ public:
     TCaComponentSet* GetCurrentComponentSet() const;
     void SetCurrentComponentSet(TCaComponentSet* Definition);
     std::string GetCurrentID() const { return FCurrentID.str(); }
-    TCaComponentSet* GetPageComponentSet() const { return FPage; }
+    TCaComponentSet* GetPageComponentSet() const { return FPage.Get(); }
     void SetPageComponentSet(TCaComponentSet* Definition) { FPage = Definition; }
     // Hears of current-definition changes (not owned; nil for none).
     void SetCurrentListener(ICaCurrentSetListener* Listener) { FListener = Listener; }
@@ -161,7 +161,9 @@ private:
     // outlives undo and rollback, as it is only compared with the IDs.
     kvld::TViewText FCurrentID;
     kvld::TReadCache<TCaComponentSet> FCurrent;
-    TCaComponentSet* FPage = nullptr;
+    // The definition just drawn from the sheet panel, which "构件表" flags
+    // once and forgets while it shows: view state set between transactions.
+    kvld::TViewPointer<TCaComponentSet> FPage;
     ICaCurrentSetListener* FListener = nullptr;
     // Where the list was last read or saved: a place, not a state of the
     // model; saving writes it between the steps, so it lives outside the

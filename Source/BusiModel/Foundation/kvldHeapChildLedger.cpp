@@ -50,6 +50,17 @@ void THeapChildLedger::Forget(const TCaUndoRedoObject* Child) noexcept
     }
 }
 
+void THeapChildLedger::Orphaned(TCaUndoRedoObject* Child) noexcept
+{
+    try {
+        for (auto& [serial, children] : FTransactions)
+            if (const auto adopted = children.FAdopted.find(Child); adopted != children.FAdopted.end())
+                Note(children.FReleased, Child, adopted->second, FListed);
+    } catch (...) {
+        // Not noted: the child stays with the history until it ends.
+    }
+}
+
 THeapChildLedger::TTransactionChildren THeapChildLedger::Take(int Serial) noexcept
 {
     auto it = FTransactions.find(Serial);

@@ -15,6 +15,19 @@ TTransactionScope::TTransactionScope(std::string_view Caption, TUnchanged Unchan
     ++FManager.ScopeDepth();
 }
 
+bool TTransactionScope::Rollback() noexcept
+{
+    if (!FOwns)
+        return false;
+    FOwns = false;
+    try {
+        return FManager.RollbackTransaction(1) == kUndoDone;
+    } catch (...) {
+        // The store ended the transaction and cleared the history.
+        return false;
+    }
+}
+
 TTransactionScope::~TTransactionScope()
 {
     --FManager.ScopeDepth();

@@ -28,6 +28,10 @@ public:
 
     // True for the scope that opened the transaction.
     bool Owns() const noexcept { return FOwns; }
+    // The scope that opened the transaction rolls it back now (the scope then
+    // ends nothing): true when it did. False for an inner scope, or when the
+    // store could not restore the pages (the edit then stands).
+    bool Rollback() noexcept;
 
 private:
     TCaUndoRedoManager& FManager;

@@ -130,6 +130,7 @@ struct TCaUndoRedoManager::TTransaction {
     struct TUnpaged {
         const void* FObject;
         std::unique_ptr<kvld::TUnpagedValue> FValue;
+        const void* FAlso = nullptr;
     };
     std::vector<TUnpaged> FUnpaged;
     std::unordered_map<const void*, std::uint32_t> FUnpagedKinds;
@@ -288,6 +289,7 @@ void TCaUndoRedoManager::ClearAll()
             FSpaces.clear();
             FCaptions.clear();
             FUnpagedObjects.clear();
+    FUnpagedChildren.clear();
             FreePendingWithoutHistory();
             for (void* region : FReleaseRegions)
                 FArena->ReleaseRegion(region);
@@ -557,23 +559,61 @@ bool TCaUndoRedoManager::WantsUnpaged(const void* Object, unsigned Kind) const
     return kinds == transaction->FUnpagedKinds.end() || (kinds->second & (1u << Kind)) == 0;
 }
 
-void TCaUndoRedoManager::KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value)
+void TCaUndoRedoManager::KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value,
+                                     const void* Also)
 {
     TTransaction* transaction = OpenTransaction();
     if (!transaction || !Value || !WantsUnpaged(Object, Kind))
         return;
     FUnpagedObjects.insert(Object);
-    transaction->FUnpaged.push_back({Object, std::move(Value)});
+    if (Also)
+        FUnpagedObjects.insert(Also);
+    transaction->FUnpaged.push_back({Object, std::move(Value), Also});
     transaction->FUnpagedKinds[Object] |= 1u << Kind;
+}
+
+void TCaUndoRedoManager::AdoptUnpagedChild(const void* Key, TCaUndoRedoObject* Child,
+                                           kvld::THeapChildFree Free) noexcept
+{
+    if (!Child || Child->InPages())
+        return;
+    auto* transaction = FRecording && !FNonUndoable ? OpenTransaction() : nullptr;
+    if (!transaction || transaction->FLost)
+        return;
+    try {
+        FUnpagedObjects.insert(Key);
+        FUnpagedChildren[Key] = Child;
+        FHeapChildren.Adopted(transaction->FSerial, Child, Free);
+    } catch (...) {
+        transaction->FLost = true; // the history could not free it
+    }
 }
 
 void TCaUndoRedoManager::ForgetUnpaged(const void* Object) noexcept
 {
     if (FUnpagedObjects.empty() || FUnpagedObjects.erase(Object) == 0)
         return;
-    auto forget = [Object](auto& Stack) {
+    if (const auto child = FUnpagedChildren.find(Object); child != FUnpagedChildren.end()) {
+        FHeapChildren.Forget(child->second);
+        FUnpagedChildren.erase(child);
+    }
+    // The values that name Object as their second object go too; a child
+    // that such a value held out of Object, which is gone, goes with its step.
+    std::vector<const void*> orphans;
+    auto forget = [&](auto& Stack) {
         for (auto& transaction : Stack) {
-            std::erase_if(transaction->FUnpaged, [Object](const auto& Kept) { return Kept.FObject == Object; });
+            std::erase_if(transaction->FUnpaged, [&](const auto& Kept) {
+                if (Kept.FObject == Object)
+                    return true;
+                if (Kept.FAlso != Object)
+                    return false;
+                try {
+                    orphans.push_back(Kept.FObject);
+                } catch (...) {
+                    // The child then stays with the history until it ends.
+                }
+                return true;
+            });
             transaction->FUnpagedKinds.erase(Object);
         }
     };
@@ -581,6 +621,9 @@ void TCaUndoRedoManager::ForgetUnpaged(const void* Object) noexcept
         forget(space->FUndoStack);
         forget(space->FRedoStack);
     }
+    for (const void* orphan : orphans)
+        if (const auto child = FUnpagedChildren.find(orphan); child != FUnpagedChildren.end())
+            FHeapChildren.Orphaned(child->second);
 }
 
 // Undo swaps the newest value first, Redo the oldest, the reverse of each other.
@@ -708,6 +751,7 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
     if (!HistoryEmpty())
         return;
     FUnpagedObjects.clear();
+    FUnpagedChildren.clear();
     if (!FPendingFree.empty()) {
         const bool guarded = PagesGuarded();
         if (guarded)

@@ -207,10 +207,20 @@ public:
     // Keeps Value until the transaction leaves the history; Undo, Redo and a
     // rollback swap it back once the pages are written back, before the
     // refresh. For CommitTransactionIfChanged a kept value that still equals
-    // the object's is no change.
-    void KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value);
-    // Object is going: what the history kept of it is dropped.
+    // the object's is no change. Also: a second object outside the pages that
+    // Value refers to (the list that holds Object); the record is dropped when
+    // either goes.
+    void KeepUnpaged(const void* Object, unsigned Kind, std::unique_ptr<kvld::TUnpagedValue> Value,
+                     const void* Also = nullptr);
+    // Object is going: what the history kept of it, or of others with it, is
+    // dropped.
     void ForgetUnpaged(const void* Object) noexcept;
+    // Child, outside the pages, joined a holder outside them in the open
+    // transaction, whose kept value (KeepUnpaged) takes it out and puts it
+    // back: as a heap child it is freed with Free once that transaction is
+    // undone for good. Key is the address it is forgotten by
+    // (ForgetUnpaged) when it is freed otherwise.
+    void AdoptUnpagedChild(const void* Key, TCaUndoRedoObject* Child, kvld::THeapChildFree Free) noexcept;
 
     // Pages --------------------------------------------------------------------
     // Read-only while recording, else read/write. A failure is shown to the user;
@@ -317,6 +327,8 @@ private:
     std::vector<std::string> FCaptions;
     // Objects some transaction kept a value of (kept while any history is).
     std::set<const void*> FUnpagedObjects;
+    // Children adopted outside the pages, by the key they are forgotten by.
+    std::map<const void*, TCaUndoRedoObject*> FUnpagedChildren;
     std::vector<const kvld::TClassInfo*> FTrackedClasses;
     std::map<const kvld::TClassInfo*, bool> FTrackedCache;
     kvld::TUndoRedoHooks FDefaultHooks;

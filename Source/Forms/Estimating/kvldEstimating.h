@@ -114,8 +114,8 @@ public:
     // "新增构件": "新构件" after the current component row (in its owner), else
     // at the end of the project's list; "新增子构件": "新子构件" as the last
     // child of the current component row's component. A dialog closed
-    // without 确定 takes the component out again. No undo step: the list's
-    // own components live outside the undo pages, so the history is cleared.
+    // without 确定 takes the component out again. Each is one undo step,
+    // "新增构件" or "新增子构件".
     void NewItem();
     void NewSubItem();
     // "复制构件": the top-most components of the flagged rows and the current
@@ -123,7 +123,7 @@ public:
     void CopyItems();
     // "粘贴构件": copies of the clipboard's components, standing alone (no
     // drawn shape counts them), placed where "新增构件" places its component;
-    // no undo step either.
+    // one undo step "粘贴构件".
     void PasteItems();
     const TCaClipBoard& ClipBoard() const { return *FClipBoard; }
 

@@ -1,16 +1,17 @@
 // The commands of the project component list that make components: a new
 // component or sub-component edited in "构件属性", and the copy and paste of
 // components through the list's own clipboard. The project's component list
-// lives outside the undo pages (only drawn storey components follow an undo,
-// through their placed components), so these changes are no undo step: they
-// run unrecorded, as "构件属性" does, and the history before them, which no
-// longer fits the model, is cleared.
+// lives outside the undo pages, so each step keeps what it put in beside it
+// (kvld::KeepInsertedForUndo): "撤消" takes it out again, "恢复" puts it back.
+// The new components are made outside the pages before the step, as the
+// list's own components are.
 #include "Forms/Estimating/kvldEstimating.h"
 
+#include "BusiModel/Components/kvldComponentInsertUndo.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -33,6 +34,7 @@ int Depth(const TCaBaseViewItem& Row)
 
 std::unique_ptr<TCaComponent> NewComponent(std::string_view Name)
 {
+    const TUndoSuspendScope outsidePages;
     auto made = MakeObject<TCaComponent>();
     if (TCaCompParamList* params = made->GetParamList())
         params->AddDefaultParams();
@@ -40,13 +42,6 @@ std::unique_ptr<TCaComponent> NewComponent(std::string_view Name)
     return made;
 }
 
-// Change run unrecorded; the history is cleared after it.
-template <class TChange> void Unrecorded(TChange&& Change)
-{
-    const TCaNonUndoableScope unrecorded;
-    Change();
-    TCaUndoRedoManager::GetInstance().ClearHistory();
-}
 
 } // namespace
 
@@ -95,12 +90,17 @@ void TEstimating::NewItem()
 {
     if (!FProject || !FProject->GetComponentList())
         return;
-    Unrecorded([&] {
-        TCaComponent& made = *NewComponent("新构件").release();
-        PlaceNew(made, CurrentComponentRow());
-        if (EditNewComponent && !EditNewComponent(made))
-            TakeOut(made);
-    });
+    std::unique_ptr<TCaComponent> made = NewComponent("新构件");
+    {
+        TTransactionScope step("新增构件");
+        TCaComponent& placed = *made.release();
+        PlaceNew(placed, CurrentComponentRow());
+        KeepInsertedForUndo(placed);
+        // A cancelled dialog rolls the step back; a step nested in another
+        // takes the component out again.
+        if (EditNewComponent && !EditNewComponent(placed) && !step.Rollback())
+            TakeOut(placed);
+    }
     RebuildList();
 }
 
@@ -111,13 +111,16 @@ void TEstimating::NewSubItem()
         ShowInformation("请选择一构件！");
         return;
     }
-    Unrecorded([&] {
-        TCaComponent& made = *NewComponent("新子构件").release();
-        made.SetOwner(parent);
-        parent->AddChild(&made);
-        if (EditNewComponent && !EditNewComponent(made))
-            parent->RemoveChild(&made);
-    });
+    std::unique_ptr<TCaComponent> made = NewComponent("新子构件");
+    {
+        TTransactionScope step("新增子构件");
+        TCaComponent& placed = *made.release();
+        placed.SetOwner(parent);
+        parent->AddChild(&placed);
+        KeepInsertedForUndo(placed);
+        if (EditNewComponent && !EditNewComponent(placed) && !step.Rollback())
+            parent->RemoveChild(&placed);
+    }
     RebuildList();
 }
 
@@ -186,21 +189,29 @@ void TEstimating::PasteItems()
             copies.push_back(component);
     if (copies.empty())
         return;
-    Unrecorded([&] {
+    std::vector<std::unique_ptr<TCaComponent>> made;
+    {
+        const TUndoSuspendScope outsidePages;
+        for (TCaComponent* copy : copies) {
+            made.push_back(MakeObject<TCaComponent>());
+            made.back()->Assign(copy);
+            made.back()->SetCompCategory(copy->GetCompCategory());
+            made.back()->SetCompSubClass(copy->GetCompSubClass());
+            // A pasted component stands alone: no drawn shape counts it.
+            made.back()->SetBluePrintComponentIDPath("");
+        }
+    }
+    {
+        const TTransactionScope step("粘贴构件");
         // Each copy goes after the one pasted before it, in the clipboard's order.
         TCaBaseComponent* after = CurrentComponentRow();
-        for (TCaComponent* copy : copies) {
-            auto made = MakeObject<TCaComponent>();
-            made->Assign(copy);
-            made->SetCompCategory(copy->GetCompCategory());
-            made->SetCompSubClass(copy->GetCompSubClass());
-            // A pasted component stands alone: no drawn shape counts it.
-            made->SetBluePrintComponentIDPath("");
-            TCaComponent& pasted = *made.release();
+        for (std::unique_ptr<TCaComponent>& copy : made) {
+            TCaComponent& pasted = *copy.release();
             PlaceNew(pasted, after);
+            KeepInsertedForUndo(pasted);
             after = &pasted;
         }
-    });
+    }
     RebuildList();
     FProject->NotifyObservers(this);
 }

@@ -1,9 +1,8 @@
 // The commands of "构件表" that make components, through the real main
 // window with the undo store recording: "新增构件" through "构件属性",
-// "复制构件" and "粘贴构件", which leave no undo step (the list's own
-// components live outside the undo pages) and clear the history before them,
-// so that "撤消" cannot take the model back past them; and "层次结构属性"
-// showing the component's kind.
+// "复制构件" and "粘贴构件", each one undo step on top of the history before
+// it, which "撤消" takes back; and "层次结构属性" showing the component's
+// kind.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -79,7 +78,7 @@ struct TEstimatingEditInMainWindow : kvld::test::TMainWindowScene {
     }
 };
 
-TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListAndLeaveNothingToUndo)
+TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListInOneUndoStepEach)
 {
     FForm.OpenProjectFolder(SavedProject("构件表编辑", {"一层"}), "构件表编辑");
     FForm.show();
@@ -93,7 +92,7 @@ TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListAndLeaveNothingT
     EXPECT_EQ(entries, (Texts{"编辑", "层次结构属性", "查找", "新增构件 (hidden)", "新增子构件 (hidden)",
                               "删除 (hidden)", "复制构件 (hidden)", "粘贴构件 (hidden)"}));
 
-    // A recorded step before: the additions clear it.
+    // A recorded step before: the additions keep it.
     {
         const kvld::TTransactionScope step("步骤");
         FForm.GetProject()->SetName("构件表编辑");
@@ -102,10 +101,11 @@ TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListAndLeaveNothingT
     // A dialog closed with 取消 leaves no component.
     AddComponent(false);
     EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(FRecording.Captions(), (Texts{"步骤"})) << "no step";
     AddComponent(true);
     EXPECT_EQ(Names(), (Texts{"新构件"}));
     EXPECT_EQ(ComponentRows(), 1);
-    EXPECT_TRUE(FRecording.Captions().empty());
+    EXPECT_EQ(FRecording.Captions(), (Texts{"新增构件", "步骤"}));
 
     // "层次结构属性" shows the kind and writes nothing.
     ClickRow("新构件");
@@ -125,13 +125,17 @@ TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListAndLeaveNothingT
     List().Action("actPaste")->trigger();
     EXPECT_EQ(Names(), (Texts{"新构件", "新构件"}));
     EXPECT_EQ(ComponentRows(), 2);
-    EXPECT_TRUE(FRecording.Captions().empty());
+    EXPECT_EQ(FRecording.Captions(), (Texts{"粘贴构件", "新增构件", "步骤"}));
 
-    // "撤消" has nothing to take back: the list keeps both.
+    // "撤消" takes the paste back, then the addition.
     const std::size_t told = FNotifier.FMessages.size();
     FForm.actUndoExecute();
-    EXPECT_EQ(Names(), (Texts{"新构件", "新构件"}));
-    EXPECT_EQ(ComponentRows(), 2);
+    EXPECT_EQ(Names(), (Texts{"新构件"}));
+    EXPECT_EQ(ComponentRows(), 1);
+    FForm.actUndoExecute();
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(ComponentRows(), 0);
+    EXPECT_EQ(FRecording.Captions(), (Texts{"步骤"}));
     EXPECT_EQ(FNotifier.FMessages.size(), told);
 }
 

@@ -21,6 +21,7 @@
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -48,6 +49,8 @@
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Forms/Properties/fmEstProperties.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
@@ -58,7 +61,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -826,6 +832,100 @@ TEST_P(TPlacedPillarOnBackend, ADefinitionRenamedInThePanelComesBackWithUndo)
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the rename is undone too";
     EXPECT_EQ(FPillar->GetName(), "KZ1");
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "新增构件", "粘贴构件" and "新增子构件" of "构件表" are one step each:
+// "撤消" gives back the list, its rows and the placed pillar's storey
+// component with its summary as they were before, "恢复" the edit, and the
+// steps before stay.
+TEST_P(TPlacedPillarOnBackend, TheComponentTableAdditionsAreUndoSteps)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    kvld::TEstimating& table = form.Logic();
+    const auto state = [&] {
+        std::string text = "行";
+        for (int r = 0; r < table.RowCount(); ++r)
+            if (table.Row(r)->IsComponentRow())
+                text += " " + table.Row(r)->GetName();
+        text += " 表";
+        TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaComponent*>(list.GetItem(i));
+            text += " " + component->GetName() + (component->GetCompSummaryObj() ? "(汇总)" : "");
+            for (int c = 0; c < component->GetChildCount(); ++c)
+                text += "[" + component->GetChild(c)->GetName() + "]";
+        }
+        TCaComponent* storey = placed->GetFirstFloorComponent();
+        return text + " 图元 " + (storey ? storey->GetName() : std::string("(none)"));
+    };
+    const auto clickRow = [&](const std::string& Name) {
+        for (int r = 0; r < table.RowCount(); ++r)
+            if (table.Row(r)->IsComponentRow() && table.Row(r)->GetName() == Name) {
+                TThunderGrid& grid = form.tdgEstimating();
+                bool select = true;
+                grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(r), select);
+                return;
+            }
+        ADD_FAILURE() << "no row " << Name;
+    };
+    const auto addWithOk = [&](const char* Action) {
+        bool shown = false;
+        OnNextModal([&shown](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            dialog->btnOk->click();
+        });
+        form.Action(Action)->trigger();
+        EXPECT_TRUE(shown) << Action;
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    std::vector<std::string> captions = UndoCaptions();
+    std::vector<std::string> states{state()};
+    ASSERT_EQ(states.back(), "行 KZ1 表 KZ1 图元 KZ1");
+    // Each edit, then "撤消" and "恢复".
+    const auto step = [&](const std::function<void()>& Edit, const std::string& Caption) {
+        Edit();
+        captions.insert(captions.begin(), Caption);
+        EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+        states.push_back(state());
+        EXPECT_NE(states.back(), states[states.size() - 2]) << Caption;
+        FForm.actUndoExecute();
+        EXPECT_EQ(state(), states[states.size() - 2]) << "撤消 " << Caption;
+        FForm.actRedoExecute();
+        EXPECT_EQ(state(), states.back()) << "恢复 " << Caption;
+    };
+
+    step([&] { addWithOk("AcNewItem"); }, "新增构件");
+    step([&] {
+        clickRow("KZ1");
+        form.Action("actCopy")->trigger();
+        form.Action("actPaste")->trigger();
+    }, "粘贴构件");
+    step([&] {
+        clickRow("新构件");
+        addWithOk("AcNewSubItem");
+    }, "新增子构件");
+    EXPECT_NE(states.back().find("新构件[新子构件]"), std::string::npos) << states.back();
+
+    // A dialog closed with 取消 leaves no component and no step.
+    OnNextModal([](QWidget* Modal) { static_cast<TfrmEstProperties*>(Modal)->btnCancel->click(); });
+    form.Action("AcNewItem")->trigger();
+    EXPECT_EQ(state(), states.back());
+    EXPECT_EQ(UndoCaptions(), captions);
+
+    for (std::size_t back = states.size() - 1; back > 0; --back)
+        FForm.actUndoExecute();
+    EXPECT_EQ(state(), states.front());
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before them is undone too";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 

@@ -1,0 +1,134 @@
+// Project components that a step puts into the project's component list or
+// under another component (both outside the undo pages) leave with the
+// step's undo, come back with its redo under the IDs they had, go with a
+// rolled-back step, and are freed once the step is undone for good; on both
+// page backends.
+#include "BusiModel/Components/kvldComponentInsertUndo.h"
+
+#include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "support/UndoBackendFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class ComponentInsertUndo : public kvld::test::UndoBackendTest, public kvld::test::TDrawnProject {
+protected:
+    void TearDown() override
+    {
+        {
+            const TCaNonUndoableScope freeing;
+            Project.reset();
+        }
+        UndoBackendTest::TearDown();
+    }
+    TCaComponentList& List() { return *Project->GetComponentList(); }
+    // Made outside the pages, as the list's own components are.
+    static TCaComponent* Made(std::string_view Name)
+    {
+        const kvld::TUndoSuspendScope outsidePages;
+        TCaComponent* made = kvld::MakeObject<TCaComponent>().release();
+        made->SetName(Name);
+        return made;
+    }
+    TCaComponent* Insert(std::string_view Name, int Index)
+    {
+        TCaComponent* made = Made(Name);
+        made->SetOwner(&List());
+        List().Insert(Index, made);
+        kvld::KeepInsertedForUndo(*made);
+        return made;
+    }
+    TCaComponent* AddChild(TCaComponent& Parent, std::string_view Name)
+    {
+        TCaComponent* made = Made(Name);
+        made->SetOwner(&Parent);
+        Parent.AddChild(made);
+        kvld::KeepInsertedForUndo(*made);
+        return made;
+    }
+    // The list's names with their IDs, children in brackets.
+    std::string State()
+    {
+        std::string text;
+        for (int i = 0; i < List().GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaComponent*>(List().GetItem(i));
+            text += (text.empty() ? "" : " ") + component->GetName() + "#" + std::to_string(component->GetIDValue());
+            for (int c = 0; c < component->GetChildCount(); ++c)
+                text += "[" + component->GetChild(c)->GetName() + "]";
+        }
+        return text;
+    }
+};
+
+TEST_P(ComponentInsertUndo, InsertionsLeaveWithUndoAndComeBackWithRedo)
+{
+    TCaComponent* first = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        first = Made("甲");
+        first->SetOwner(&List());
+        List().Add(first);
+    }
+    const std::string before = State();
+    TCaComponent* second = nullptr;
+    Commit([&] { second = Insert("乙", 0); });
+    const std::string inserted = State();
+    ASSERT_EQ(inserted.find("乙"), 0u) << inserted;
+    Commit([&] { AddChild(*second, "子"); });
+    const std::string withChild = State();
+    ASSERT_NE(withChild.find("乙#" + std::to_string(second->GetIDValue()) + "[子]"), std::string::npos) << withChild;
+    WalkThroughStates({before, inserted, withChild}, [this] { return State(); });
+    EXPECT_EQ(second->GetOwner(), static_cast<TObject*>(&List())) << "its owner again";
+
+    // A rolled-back step takes its component out and frees it.
+    try {
+        const kvld::TTransactionScope step("新增构件");
+        Insert("丙", 1);
+        throw std::runtime_error("cancelled");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(State(), withChild);
+    EXPECT_EQ(FM.HeapChildCount(), 2u) << "the two steps' components, no more";
+
+    // Undone, then another step: the set-aside components are freed.
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(State(), before);
+    Commit([&] { first->SetName("甲2"); });
+    EXPECT_EQ(FM.HeapChildCount(), 0u);
+    EXPECT_FALSE(FM.CanRedo(1));
+}
+
+// A component, or the component it went under, freed outside the history
+// leaves nothing for undo and redo to touch.
+TEST_P(ComponentInsertUndo, AComponentOrItsOwnerFreedOutsideTheHistoryIsPassedBy)
+{
+    TCaComponent* parent = nullptr;
+    Commit([&] { parent = Insert("父", 0); });
+    Commit([&] { AddChild(*parent, "子"); });
+    const std::string both = State();
+    ASSERT_EQ(FM.Undo(1), 0);
+    {
+        // "删除" writes no step.
+        const kvld::TUndoSuspendScope unrecorded;
+        List().Remove(parent);
+    }
+    EXPECT_EQ(State(), "");
+    EXPECT_EQ(FM.Redo(1), 0) << "the child's owner is gone: nothing to put back";
+    EXPECT_EQ(State(), "");
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(State(), "");
+    EXPECT_NE(both, "");
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(ComponentInsertUndo);
+
+} // namespace
