@@ -1,6 +1,7 @@
 #include "Forms/ComponentSet/fmComponentStore.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Params/unCaDeductionCalcParamList.h"
@@ -9,6 +10,7 @@
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
@@ -180,8 +182,7 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
                : answer == kvld::mrNo ? kvld::TSameNameChoice::AutoName
                                       : kvld::TSameNameChoice::Cancel;
     };
-    // Not there yet: the archive commands stay closed rather than act half-way.
-    actLibManager->setVisible(false);
+    connect(actLibManager, &QAction::triggered, this, [this] { actLibManagerExecute(); });
     // The guide stays in the pop-up menu only.
     if (QWidget* button = tools->widgetForAction(actQDDEGuid))
         button->setVisible(false);
@@ -247,8 +248,25 @@ void TfrmComponentStore::AddFromSysCompStore()
 void TfrmComponentStore::SetLocked(bool Value)
 {
     FLogic.SetLocked(Value);
-    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid})
+    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid, actLibManager})
         action->setEnabled(!Value);
+}
+
+void TfrmComponentStore::actLibManagerExecute()
+{
+    TCaComponentStore* store = FLogic.GetStore();
+    if (!store || FLogic.GetLocked())
+        return;
+    {
+        TfrmCompStoreExImport dialog(this);
+        dialog.Setup(store);
+        if (RunCompStoreExImport)
+            RunCompStoreExImport(dialog);
+        else
+            dialog.exec();
+    }
+    Rebind();
+    store->Save();
 }
 
 void TfrmComponentStore::Unlock()

@@ -17,6 +17,7 @@ class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
 class TMessageFormEx;
+class TfrmCompStoreExImport;
 class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
@@ -42,6 +43,9 @@ public:
     void Unlock();
     // "导出代号" (hidden): "ParamTable.txt" into the user's program data folder.
     void btnExportClick();
+    // "导入导出": the archive window on the bound store, then the grid rebound
+    // and the store saved.
+    void actLibManagerExecute();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
@@ -51,6 +55,7 @@ public:
     std::function<int(TfrmImportSysComp&)> RunImportSysComp;
     std::function<int(TMessageFormEx&)> RunMessageForm;
     std::function<void(TfrmSysStoreQDDEGuid&)> RunQDDEGuid;
+    std::function<void(TfrmCompStoreExImport&)> RunCompStoreExImport;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;
