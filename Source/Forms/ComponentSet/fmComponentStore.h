@@ -22,6 +22,7 @@ class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
 class TfrmSysCompProperties;
+class TfrmSysPropertyDlg;
 class TfrmSysStoreQDDEGuid;
 
 class TfrmComponentStore : public QDialog {
@@ -46,6 +47,9 @@ public:
     // "导入导出": the archive window on the bound store, then the grid rebound
     // and the store saved.
     void actLibManagerExecute();
+    // "批量设置": the property dialog in batch mode; its choice on every
+    // component of the bound store, which is then saved.
+    void AcBatchSetExecute();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
@@ -56,6 +60,7 @@ public:
     std::function<int(TMessageFormEx&)> RunMessageForm;
     std::function<void(TfrmSysStoreQDDEGuid&)> RunQDDEGuid;
     std::function<void(TfrmCompStoreExImport&)> RunCompStoreExImport;
+    std::function<int(TfrmSysPropertyDlg&)> RunSysPropertyDlg;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;
@@ -65,6 +70,7 @@ public:
     QAction* actDeleteType = nullptr;
     QAction* actQDDEGuid = nullptr;
     QAction* actLibManager = nullptr;
+    QAction* AcBatchSet = nullptr;
     QAction* actSaveAll = nullptr;
     QAction* actMoveUp = nullptr;
     QAction* actMoveDown = nullptr;

@@ -16,6 +16,9 @@
 #include "Forms/ComponentSet/fmComponentStoreTreeFrame.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Forms/Properties/fmSysPropertyDlg.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
@@ -202,6 +205,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryOffersNoSystemSets)
         EXPECT_FALSE(Window.actAddFromSysCompStore->isVisible());
         // The archive window waits for the unlock.
         EXPECT_FALSE(Window.actLibManager->isEnabled());
+        EXPECT_FALSE(Window.AcBatchSet->isEnabled());
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
@@ -257,6 +261,43 @@ TEST_F(TComponentStoreWindow, CustomLibraryExportsAndImportsAnArchive)
     EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "custom" / "文件" / "构件库.xml"));
     if (const int copy = custom.IndexOfSetName("我的墙[1]"); copy >= 0)
         custom.Remove(custom.GetSet(copy));
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
+}
+
+// "批量设置" on the custom library: the batch dialog's new parameter reaches
+// every component of the bound library, which is saved; the system library
+// keeps its parameters.
+TEST_F(TComponentStoreWindow, CustomLibraryBatchAddsAParameterToEveryComponent)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "我的墙", "建筑工程", "墙", "砌体墙", false, ctCustomStore);
+    TCaSysComponentSet* slab = kvld::test::AddStoreSet(custom, "我的板", "建筑工程", "板", "现浇板", false, ctCustomStore);
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ASSERT_TRUE(Window.AcBatchSet->isEnabled());
+        Window.RunSysPropertyDlg = [&](TfrmSysPropertyDlg& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.windowTitle().toStdString(), "批量设置属性");
+            Dialog.edtName->setText("防火等级");
+            Dialog.cbbGroup->setCurrentIndex(Dialog.cbbGroup->findText("施工属性"));
+            Dialog.btnOkClick();
+            return Dialog.result();
+        };
+        Window.AcBatchSet->trigger();
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(shown);
+    for (TCaSysComponentSet* set : {mine, slab}) {
+        TCaCompParam* param = set->GetFirstComponent()->GetParamList()->FindParamByCode("防火等级");
+        ASSERT_NE(param, nullptr) << set->GetName();
+        EXPECT_EQ(param->GetGroup(), "施工属性");
+    }
+    EXPECT_EQ(FSet->GetFirstComponent()->GetParamList()->FindParamByCode("防火等级"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "custom" / "文件" / "构件库.xml"));
+    custom.Remove(slab);
     custom.Remove(mine);
     custom.SetStoreFolder(folder);
 }
