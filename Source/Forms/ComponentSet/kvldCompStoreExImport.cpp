@@ -26,11 +26,13 @@ public:
     TProgressText& operator=(const TProgressText&) = delete;
 };
 
-// The first node of the whole tree, in tree order, whose text is Text.
+// The first grouping node of the whole tree, in tree order, whose text is
+// Text; a set's node never takes children, or checking it would stand for
+// more than its set.
 TCheckNode* FindNodeText(TCheckNode& Node, const std::string& Text)
 {
     for (TCheckNode& child : Node.Children) {
-        if (child.Text == Text)
+        if (child.Text == Text && !child.Object)
             return &child;
         if (TCheckNode* found = FindNodeText(child, Text))
             return found;
@@ -73,11 +75,11 @@ void TComponentStoreTree::Fill(TCaComponentStore* Store)
         TCaSysComponentSet* set = Store->GetSet(i);
         if (!set)
             continue;
-        const std::string spec = set->GetCompSpec();
-        TCheckNode* specNode = FindNodeText(FRoot, spec);
-        if (!specNode)
-            specNode = &CheckNodeChild(FRoot, spec, nullptr);
-        TCheckNode& category = CheckNodeChild(*specNode, set->GetCompCategory(), nullptr);
+        const std::string specialty = set->GetCompSpec();
+        TCheckNode* specialtyNode = FindNodeText(FRoot, specialty);
+        if (!specialtyNode)
+            specialtyNode = &CheckNodeChild(FRoot, specialty, nullptr);
+        TCheckNode& category = CheckNodeChild(*specialtyNode, set->GetCompCategory(), nullptr);
         TCheckNode& subClass = CheckNodeChild(category, set->GetCompSubClass(), nullptr);
         // A set of a name its subclass already lists is a node of its own.
         subClass.Children.push_back({set->GetName(), subClass.Level + 1, set, false, {}});

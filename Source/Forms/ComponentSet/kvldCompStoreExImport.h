@@ -21,9 +21,9 @@ class TPrivateTempFolder;
 // The check tree of one store: specialty, category, subclass, set.
 class TComponentStoreTree {
 public:
-    // Every set of Store in store order: under the first node of the whole
-    // tree whose text is its specialty (a new top node when none), then the
-    // category and subclass children of that (made when missing).
+    // Every set of Store in store order: under the first grouping node of the
+    // whole tree whose text is its specialty (a new top node when none), then
+    // the category and subclass children of that (made when missing).
     void Fill(TCaComponentStore* Store);
     void Refresh() { Fill(FStore); }
     TCaComponentStore* GetStore() const { return FStore; }

@@ -77,16 +77,19 @@ TEST_F(TCompStoreExImportTest, TheTreeGroupsSetsUnderTheFirstNodeOfTheirSpecialt
     AddStoreSet(*FStore, "墙1", "建筑工程", "墙", "砖墙");
     AddStoreSet(*FStore, "板1", "建筑工程", "板", "现浇板");
     AddStoreSet(*FStore, "墙2", "建筑工程", "墙", "砖墙");
-    // A specialty spelt like an existing category lands below that node.
+    // A specialty spelt like an existing category lands below that node; one
+    // spelt like a set makes a node of its own.
     AddStoreSet(*FStore, "特", "墙", "其它", "其它");
+    AddStoreSet(*FStore, "新", "板1", "板", "板");
     kvld::TComponentStoreTree tree;
     tree.Fill(FStore.get());
     EXPECT_EQ(NodeTexts(tree.Root()), (std::vector<std::string>{"建筑工程", "  墙", "    砖墙", "      墙1", "      墙2",
                                                                 "    其它", "      其它", "        特", "  板",
-                                                                "    现浇板", "      板1"}));
+                                                                "    现浇板", "      板1", "板1", "  板", "    板",
+                                                                "      新"}));
     EXPECT_FALSE(tree.AnyChecked());
     tree.CheckAll(true);
-    EXPECT_EQ(tree.CheckedSets().size(), 4u);
+    EXPECT_EQ(tree.CheckedSets().size(), 5u);
     tree.CheckAll(false);
     tree.Root().Children[0].Children[1].Children[0].Children[0].Checked = true;
     ASSERT_EQ(tree.CheckedSets().size(), 1u);
