@@ -296,7 +296,7 @@ bool TZipper::Compress(const fs::path& Archive, const fs::path& Folder)
 }
 
 bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Overwrite, const char* Password,
-                        const TUnpackLimits& Limits)
+                        const kvld::TUnpackLimits& Limits)
 {
     std::error_code ec;
     if (!fs::is_regular_file(Archive, ec))

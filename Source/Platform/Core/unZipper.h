@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace kvld {
+
 // Bounds on what one extraction may write (0: no bound), for archives from
 // outside whose entries could otherwise fill the disk: a file whose content
 // runs past FMaxFileBytes, or past what FMaxTotalBytes leaves, is refused.
@@ -16,6 +18,8 @@ struct TUnpackLimits {
     std::uint64_t FMaxFileBytes = 0;
     std::uint64_t FMaxTotalBytes = 0;
 };
+
+} // namespace kvld
 
 class TZipper {
 public:
@@ -52,7 +56,7 @@ public:
     // (nullptr: none) opens encrypted entries. An entry beyond Limits is
     // refused and leaves no file.
     static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
-                          int Overwrite, const char* Password = nullptr, const TUnpackLimits& Limits = {});
+                          int Overwrite, const char* Password = nullptr, const kvld::TUnpackLimits& Limits = {});
 };
 
 // True when the name cannot take a new file: it is empty, names no file

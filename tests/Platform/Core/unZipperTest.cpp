@@ -271,7 +271,7 @@ TEST(Zipper, ExtractReadsUnflaggedNamesAsGbk)
 TEST(Zipper, EntriesBeyondTheLimitsAreRefused)
 {
     struct TCase {
-        TUnpackLimits Limits;
+        kvld::TUnpackLimits Limits;
         std::map<std::string, std::string> Kept;
     };
     const std::string big(100 * 1024, 'x');
