@@ -111,6 +111,31 @@ TEST_F(TStoreArchiveTest, AnExportedArchiveReadsBackAsCopiesOfTheSets)
     EXPECT_EQ(SetNames(*FSource), (std::vector<std::string>{"墙", "柱", "板"}));
 }
 
+// A set's picture travels with it: into the archive under the copy's GUID,
+// and from the opened archive into the store that imports it.
+TEST_F(TStoreArchiveTest, ASetsPictureGoesIntoTheArchiveAndOnIntoTheImportingStore)
+{
+    FSource->SetStoreFolder(FDir.Path() / "source");
+    TCaSysComponentSet* wall = AddStoreSet(*FSource, "墙", "建筑工程", "墙", "砖墙");
+    FDir.Write(fs::path("source") / "图片" / (wall->GetGUID() + ".png"), "png bytes");
+    const fs::path archive = FDir.Path() / "图.TJGJK";
+    kvld::WriteStoreArchive(archive, {wall}, *FSource, *FStaging);
+    const fs::path folder = FDir.Path() / "open" / "图";
+    ASSERT_EQ(kvld::ReadStoreArchive(archive, folder, *FRead), kvld::TStoreArchiveRead::Opened);
+    ASSERT_EQ(FRead->GetCount(), 1);
+    TCaSysComponentSet* read = FRead->GetSet(0);
+    EXPECT_EQ(kvld::test::FileBytes(folder / "图片" / (read->GetGUID() + ".png")), "png bytes");
+
+    auto target = kvld::MakeObject<TCaComponentStore>();
+    target->SetStoreFolder(FDir.Path() / "target");
+    target->SetStorageFileName(kvld::kStoreArchiveFile);
+    fs::create_directories(target->GetFileFolder());
+    TCaSysComponentSet* imported = kvld::AddSetCopy(*read, *target, *FRead);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_EQ(target->Save(), 0);
+    EXPECT_EQ(kvld::test::FileBytes(FDir.Path() / "target" / "图片" / (imported->GetGUID() + ".png")), "png bytes");
+}
+
 TEST_F(TStoreArchiveTest, TheStoreFileIsFoundAtTheRootOneFolderDeeperOrUnderAYearsName)
 {
     AddStoreSet(*FSource, "墙", "建筑工程", "墙", "砖墙");
