@@ -1,18 +1,23 @@
 #include "Forms/ComponentSet/fmComponentStore.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDeductionCalcParamList.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
+#include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
 #include "Forms/ComponentSet/kvldParamTableExport.h"
+#include "Forms/ComponentSet/kvldStoreBatchParams.h"
+#include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -55,6 +60,7 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     actLibManager = action("actLibManager", "导入导出");
     actMoveUp = action("actMoveUp", "向上");
     actMoveDown = action("actMoveDown", "向下");
+    AcBatchSet = action("AcBatchSet", "批量设置");
     actSaveAll = action("actSaveAll", "全部保存");
     actSaveAll->setVisible(false);
     AcCopy = action("AcCopy", "复制");
@@ -180,8 +186,8 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
                : answer == kvld::mrNo ? kvld::TSameNameChoice::AutoName
                                       : kvld::TSameNameChoice::Cancel;
     };
-    // Not there yet: the archive commands stay closed rather than act half-way.
-    actLibManager->setVisible(false);
+    connect(actLibManager, &QAction::triggered, this, [this] { actLibManagerExecute(); });
+    connect(AcBatchSet, &QAction::triggered, this, [this] { AcBatchSetExecute(); });
     // The guide stays in the pop-up menu only.
     if (QWidget* button = tools->widgetForAction(actQDDEGuid))
         button->setVisible(false);
@@ -247,8 +253,42 @@ void TfrmComponentStore::AddFromSysCompStore()
 void TfrmComponentStore::SetLocked(bool Value)
 {
     FLogic.SetLocked(Value);
-    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid})
+    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid, actLibManager, AcBatchSet})
         action->setEnabled(!Value);
+}
+
+void TfrmComponentStore::AcBatchSetExecute()
+{
+    TCaComponentStore* store = FLogic.GetStore();
+    if (!store || FLogic.GetLocked())
+        return;
+    const auto scratch = kvld::MakeObject<TCaCompParam>();
+    TfrmSysPropertyDlg dialog(this);
+    dialog.Logic().BatchMode = true;
+    dialog.Setup(*scratch, 0);
+    dialog.Logic().OnNameChange = [&] { kvld::PrefillBatchParam(*store, dialog.Logic()); };
+    if ((RunSysPropertyDlg ? RunSysPropertyDlg(dialog) : dialog.exec()) != QDialog::Accepted)
+        return;
+    if (kvld::ApplyBatchParams(*store, dialog.Logic()) > 0)
+        store->Save();
+    Rebind();
+}
+
+void TfrmComponentStore::actLibManagerExecute()
+{
+    TCaComponentStore* store = FLogic.GetStore();
+    if (!store || FLogic.GetLocked())
+        return;
+    {
+        TfrmCompStoreExImport dialog(this);
+        dialog.Setup(store);
+        if (RunCompStoreExImport)
+            RunCompStoreExImport(dialog);
+        else
+            dialog.exec();
+    }
+    Rebind();
+    store->Save();
 }
 
 void TfrmComponentStore::Unlock()

@@ -17,10 +17,12 @@ class QPushButton;
 class TThunderDataProvider;
 class TThunderGrid;
 class TMessageFormEx;
+class TfrmCompStoreExImport;
 class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
 class TfrmSysCompProperties;
+class TfrmSysPropertyDlg;
 class TfrmSysStoreQDDEGuid;
 
 class TfrmComponentStore : public QDialog {
@@ -42,6 +44,12 @@ public:
     void Unlock();
     // "导出代号" (hidden): "ParamTable.txt" into the user's program data folder.
     void btnExportClick();
+    // "导入导出": the archive window on the bound store, then the grid rebound
+    // and the store saved.
+    void actLibManagerExecute();
+    // "批量设置": the property dialog in batch mode; its choice on every
+    // component of the bound store, which is then saved.
+    void AcBatchSetExecute();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
@@ -51,6 +59,8 @@ public:
     std::function<int(TfrmImportSysComp&)> RunImportSysComp;
     std::function<int(TMessageFormEx&)> RunMessageForm;
     std::function<void(TfrmSysStoreQDDEGuid&)> RunQDDEGuid;
+    std::function<void(TfrmCompStoreExImport&)> RunCompStoreExImport;
+    std::function<int(TfrmSysPropertyDlg&)> RunSysPropertyDlg;
 
     QAction* actAddFromSysCompStore = nullptr;
     QAction* AcNewItem = nullptr;
@@ -60,6 +70,7 @@ public:
     QAction* actDeleteType = nullptr;
     QAction* actQDDEGuid = nullptr;
     QAction* actLibManager = nullptr;
+    QAction* AcBatchSet = nullptr;
     QAction* actSaveAll = nullptr;
     QAction* actMoveUp = nullptr;
     QAction* actMoveDown = nullptr;

@@ -28,20 +28,6 @@ QTreeWidget* NewCheckTree(QWidget* Parent, const char* Name)
     return tree;
 }
 
-void ShowTree(QTreeWidget* Tree, kvld::TExImport::TNode& Root)
-{
-    Tree->clear();
-    for (kvld::TExImport::TNode& child : Root.Children)
-        kvld::AddCheckTreeItem(nullptr, Tree, child);
-    Tree->expandAll();
-}
-
-void TakeTree(QTreeWidget* Tree)
-{
-    for (int i = 0; i < Tree->topLevelItemCount(); ++i)
-        kvld::TakeCheckTreeChecks(Tree->topLevelItem(i));
-}
-
 } // namespace
 
 TFrmExImport::TFrmExImport(const std::filesystem::path& TemplatesFolder, QWidget* Parent)
@@ -159,7 +145,7 @@ TFrmExImport::TFrmExImport(const std::filesystem::path& TemplatesFolder, QWidget
         if (FFilling)
             return;
         FLogic.SelectTemplate(Row);
-        ShowTree(ctSysTemplate, FLogic.TemplateTree());
+        kvld::ShowCheckTree(ctSysTemplate, FLogic.TemplateTree());
     });
     ShowAll();
 }
@@ -172,8 +158,8 @@ void TFrmExImport::Setup(TCaProject* Project)
 
 void TFrmExImport::TakeChecks()
 {
-    TakeTree(ctPrjCompSet);
-    TakeTree(ctSysTemplate);
+    kvld::TakeCheckTree(ctPrjCompSet);
+    kvld::TakeCheckTree(ctSysTemplate);
     FLogic.Rename = rbRename->isChecked();
 }
 
@@ -192,6 +178,6 @@ void TFrmExImport::ShowAll()
         lv1->addItem(QString::fromStdString(name));
     lv1->setCurrentRow(FLogic.SelectedTemplate());
     FFilling = false;
-    ShowTree(ctPrjCompSet, FLogic.ProjectTree());
-    ShowTree(ctSysTemplate, FLogic.TemplateTree());
+    kvld::ShowCheckTree(ctPrjCompSet, FLogic.ProjectTree());
+    kvld::ShowCheckTree(ctSysTemplate, FLogic.TemplateTree());
 }

@@ -1,5 +1,6 @@
 #include "Forms/ComponentSet/kvldAddSystemSets.h"
 
+#include "BusiModel/ComponentSets/kvldStoreArchive.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
@@ -10,22 +11,6 @@
 #include <memory>
 
 namespace kvld {
-
-namespace {
-
-// Deepest first, so that a parent's summary is settled after its parts'.
-void CarrySummaries(TCaSysComponent& Component, TCaSysCompSummaryList& From, TCaSysCompSummaryList& To)
-{
-    for (int i = 0; i < Component.GetChildCount(); ++i)
-        if (TCaSysComponent* sub = Component.GetSubComponent(i))
-            CarrySummaries(*sub, From, To);
-    TCaSysCompSummary* source = From.FindFor(&Component);
-    TCaSysCompSummary* target = To.FindFor(&Component);
-    if (source && target && source != target)
-        target->GetGuidItemList().Assign(&source->GetGuidItemList());
-}
-
-} // namespace
 
 int AddSystemSets(TCaComponentStore& Custom, TCaComponentStore& System,
                   const std::vector<TCaSysComponentSet*>& Picked,
@@ -55,8 +40,9 @@ int AddSystemSets(TCaComponentStore& Custom, TCaComponentStore& System,
         TCaSysComponentSet* kept = set.release();
         Custom.Add(kept);
         ++added;
+        // The custom entry is the one that matches the picked component.
         if (TCaSysComponent* first = picked->GetFirstComponent())
-            CarrySummaries(*first, System.GetSummaryList(), Custom.GetSummaryList());
+            CarrySummaries(*first, *first, System.GetSummaryList(), Custom.GetSummaryList());
     }
     return added;
 }

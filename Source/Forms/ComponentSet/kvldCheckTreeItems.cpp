@@ -35,4 +35,18 @@ void TakeCheckTreeChecks(QTreeWidgetItem* Item)
         TakeCheckTreeChecks(Item->child(i));
 }
 
+void ShowCheckTree(QTreeWidget* Tree, TNode& Root)
+{
+    Tree->clear();
+    for (TNode& child : Root.Children)
+        AddCheckTreeItem(nullptr, Tree, child);
+    Tree->expandAll();
+}
+
+void TakeCheckTree(QTreeWidget* Tree)
+{
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+        TakeCheckTreeChecks(Tree->topLevelItem(i));
+}
+
 } // namespace kvld

@@ -13,5 +13,8 @@ QTreeWidgetItem* AddCheckTreeItem(QTreeWidgetItem* Parent, QTreeWidget* Tree,
                                   TComponentSetToOtherBluePrint::TNode& Node);
 // Writes the item's ticks back into the nodes it shows.
 void TakeCheckTreeChecks(QTreeWidgetItem* Item);
+// The tree shows Root's children, expanded; and gives every tick back.
+void ShowCheckTree(QTreeWidget* Tree, TComponentSetToOtherBluePrint::TNode& Root);
+void TakeCheckTree(QTreeWidget* Tree);
 
 } // namespace kvld

@@ -120,6 +120,9 @@ TfrmSysPropertyDlg::TfrmSysPropertyDlg(QWidget* Parent) : QDialog(Parent)
             return;
         FLogic.Name = Text.toStdString();
         FLogic.NameChanged();
+        // A batch caller may have filled the other controls from the name.
+        if (FLogic.BatchMode)
+            Show();
     });
     connect(rgBatch, &QButtonGroup::idClicked, this, [this](int Id) {
         Take();
@@ -161,7 +164,9 @@ void TfrmSysPropertyDlg::Show()
 {
     FShowing = true;
     setWindowTitle(Q(FLogic.Caption));
-    edtName->setText(Q(FLogic.Name));
+    // The name being typed keeps its cursor.
+    if (edtName->text() != Q(FLogic.Name))
+        edtName->setText(Q(FLogic.Name));
     FNameStar->setVisible(FLogic.StarsVisible);
     FGroupStar->setVisible(FLogic.StarsVisible);
     cbbCollectInfo->clear();

@@ -41,10 +41,20 @@ bool TSysPropertyDlg::Setup(TCaCompParam& Param, int Mode)
     FMode = Mode;
     const bool shapeBound = dynamic_cast<TCaDigitizerParam*>(&Param) != nullptr;
     Name = Mode == 0 ? std::string() : Param.GetCode();
-    Caption = Mode == 0 ? "新增属性" : "编辑属性";
+    Caption = BatchMode ? "批量设置属性" : Mode == 0 ? "新增属性" : "编辑属性";
     StarsVisible = Mode == 0;
     NameEnabled = !(Mode != 0 && shapeBound);
     UnitsEnabled = NameEnabled;
+    ShowParam(Param);
+    TypeEnabled = !shapeBound;
+    if (!BatchMode)
+        NameEnabled = NameEnabled && Param.CanChangeCode();
+    Focus = fcNone;
+    return true;
+}
+
+void TSysPropertyDlg::ShowParam(TCaCompParam& Param)
+{
     TypeName = Choose(TypeNames(), Param.GetChsParamType());
     Group = Choose(Groups(), Param.GetGroup());
     EditType = Choose(EditTypeNames(), Param.GetChsParamEditType());
@@ -60,9 +70,6 @@ bool TSysPropertyDlg::Setup(TCaCompParam& Param, int Mode)
     Flags[fCombinParam] = YesNo(Param.GetIsCombinParam());
     Flags[fReceiveType] = Param.GetParamReceiveType() == rcAutomatic ? 1 : 0;
     Flags[fDispExpr] = YesNo(Param.GetDispExprType() != deNotDisp);
-    TypeEnabled = !shapeBound;
-    if (!BatchMode)
-        NameEnabled = NameEnabled && Param.CanChangeCode();
     const std::string pri = Param.GetPRI();
     PRI = Choose(PriNames(), pri);
     SynType = Param.GetSynType() == stSetted ? 0 : Param.GetSynType() == stLocal ? 1 : 2;
@@ -71,8 +78,43 @@ bool TSysPropertyDlg::Setup(TCaCompParam& Param, int Mode)
     CollectInfo = Param.GetCollectInfo();
     if (!CollectInfo.empty() && !Listed(CollectInfoItems, CollectInfo))
         CollectInfoItems.push_back(CollectInfo);
-    Focus = fcNone;
-    return true;
+}
+
+void TSysPropertyDlg::ApplyTo(TCaCompParam& p)
+{
+    // Stored trimmed: a code with blanks round it could never be found again.
+    const std::string name(TrimText(Name));
+    p.SetName(name);
+    p.SetCode(name);
+    if (!TypeName.empty() && TypeName != p.GetChsParamType())
+        p.SetChsParamType(TypeName);
+    if (!InputType.empty() && InputType != p.GetChsParamInputType())
+        p.SetChsParamInputType(InputType);
+    if (!EditType.empty() && EditType != p.GetChsParamEditType())
+        p.SetChsParamEditType(EditType);
+    if (!Belong.empty() && Belong != p.GetChsParamBelong())
+        p.SetChsParamBelong(Belong);
+    if (Group != p.GetGroup())
+        p.SetGroup(Group);
+    if (DropDownItem != p.GetDropDownItem())
+        p.SetDropDownItem(DropDownItem);
+    if (Units != p.GetUnits())
+        p.SetUnits(Units);
+    p.SetIsSumCharacter(IsYes(fSumCharacter));
+    p.SetIsTransitValue(IsYes(fTransitValue));
+    p.SetIsAddUpItem(IsYes(fAddUpItem));
+    p.SetIsSimpleItem(IsYes(fSimpleItem));
+    p.SetIsDisplay(IsYes(fDisplay));
+    p.SetIsCombinParam(IsYes(fCombinParam));
+    p.SetDispExprType(Flags[fDispExpr] == 1 ? deNotDisp : deDisp);
+    const TCaParamReceiveType receive = Flags[fReceiveType] == 1 ? rcAutomatic : rcManual;
+    if (receive != p.GetParamReceiveType())
+        p.SetParamReceiveType(receive);
+    p.SetPRI(PRI);
+    p.SetSynType(SynType == 1 ? stLocal : SynType == 2 ? stGlobal : stSetted);
+    p.SetCollectInfo(CollectInfo);
+    if (!CollectInfo.empty() && !Listed(CollectInfoItems, CollectInfo))
+        CollectInfoItems.push_back(CollectInfo);
 }
 
 bool TSysPropertyDlg::IsValidName(std::string_view Text) { return TPropertyDlg::IsValidName(Text); }
@@ -111,40 +153,7 @@ bool TSysPropertyDlg::Ok()
         return false;
     if (BatchMode || !FParam)
         return true;
-    TCaCompParam& p = *FParam;
-    // Stored trimmed: a code with blanks round it could never be found again.
-    const std::string name(TrimText(Name));
-    p.SetName(name);
-    p.SetCode(name);
-    if (!TypeName.empty() && TypeName != p.GetChsParamType())
-        p.SetChsParamType(TypeName);
-    if (!InputType.empty() && InputType != p.GetChsParamInputType())
-        p.SetChsParamInputType(InputType);
-    if (!EditType.empty() && EditType != p.GetChsParamEditType())
-        p.SetChsParamEditType(EditType);
-    if (!Belong.empty() && Belong != p.GetChsParamBelong())
-        p.SetChsParamBelong(Belong);
-    if (Group != p.GetGroup())
-        p.SetGroup(Group);
-    if (DropDownItem != p.GetDropDownItem())
-        p.SetDropDownItem(DropDownItem);
-    if (Units != p.GetUnits())
-        p.SetUnits(Units);
-    p.SetIsSumCharacter(IsYes(fSumCharacter));
-    p.SetIsTransitValue(IsYes(fTransitValue));
-    p.SetIsAddUpItem(IsYes(fAddUpItem));
-    p.SetIsSimpleItem(IsYes(fSimpleItem));
-    p.SetIsDisplay(IsYes(fDisplay));
-    p.SetIsCombinParam(IsYes(fCombinParam));
-    p.SetDispExprType(Flags[fDispExpr] == 1 ? deNotDisp : deDisp);
-    const TCaParamReceiveType receive = Flags[fReceiveType] == 1 ? rcAutomatic : rcManual;
-    if (receive != p.GetParamReceiveType())
-        p.SetParamReceiveType(receive);
-    p.SetPRI(PRI);
-    p.SetSynType(SynType == 1 ? stLocal : SynType == 2 ? stGlobal : stSetted);
-    p.SetCollectInfo(CollectInfo);
-    if (!CollectInfo.empty() && !Listed(CollectInfoItems, CollectInfo))
-        CollectInfoItems.push_back(CollectInfo);
+    ApplyTo(*FParam);
     return true;
 }
 

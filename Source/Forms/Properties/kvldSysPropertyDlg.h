@@ -27,6 +27,10 @@ public:
 
     // Mode 0 adds, 1 edits (a batch caller may set 2, delete); answers true.
     bool Setup(TCaCompParam& Param, int Mode);
+    // The controls take the parameter's values (all but the name).
+    void ShowParam(TCaCompParam& Param);
+    // The parameter takes the controls' values, as "确定" writes them.
+    void ApplyTo(TCaCompParam& Param);
     static bool IsValidName(std::string_view Text);
     // The checks of OK in their order; a failure shows its message, says
     // where the focus goes and may empty the name.

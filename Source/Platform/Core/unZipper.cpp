@@ -190,8 +190,10 @@ struct TZipFileCloser {
 };
 
 // Copies one entry into a new file that replaces Target when complete; false
-// when the entry cannot be read or the file cannot be written.
-bool ExtractEntry(zip_t* Archive, zip_uint64_t Index, const fs::path& Target)
+// when the entry cannot be read, the file cannot be written, or its content
+// runs past Allowed bytes (0: no bound). Written counts what was kept.
+bool ExtractEntry(zip_t* Archive, zip_uint64_t Index, const fs::path& Target, std::uint64_t Allowed,
+                  std::uint64_t& Written)
 {
     std::unique_ptr<zip_file_t, TZipFileCloser> entry(zip_fopen_index(Archive, Index, 0));
     if (!entry)
@@ -205,6 +207,9 @@ bool ExtractEntry(zip_t* Archive, zip_uint64_t Index, const fs::path& Target)
                 return false;
             if (got == 0)
                 break;
+            if (Allowed != 0 && static_cast<std::uint64_t>(got) > Allowed - std::min(Allowed, Written))
+                return false;
+            Written += static_cast<std::uint64_t>(got);
             if (stream.Write(buffer.data(), got) < got)
                 return false;
         }
@@ -290,7 +295,8 @@ bool TZipper::Compress(const fs::path& Archive, const fs::path& Folder)
     return ok;
 }
 
-bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Overwrite, const char* Password)
+bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Overwrite, const char* Password,
+                        const kvld::TUnpackLimits& Limits)
 {
     std::error_code ec;
     if (!fs::is_regular_file(Archive, ec))
@@ -305,6 +311,7 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
     if (Password)
         zip_set_default_password(zip.get(), Password);
     bool failed = false;
+    std::uint64_t total = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -324,8 +331,21 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
         fs::create_directories(path.parent_path(), ec);
         if (fs::exists(path, ec) && Overwrite != 1)
             continue;
-        if (!kvld::ExtractEntry(zip.get(), index, path))
+        // The file's own bound, or what the whole extraction has left, whichever is less.
+        std::uint64_t allowed = Limits.FMaxFileBytes;
+        if (Limits.FMaxTotalBytes != 0) {
+            const std::uint64_t left = Limits.FMaxTotalBytes - std::min(Limits.FMaxTotalBytes, total);
+            allowed = allowed == 0 ? left : std::min(allowed, left);
+            if (allowed == 0) {
+                failed = true;
+                continue;
+            }
+        }
+        std::uint64_t written = 0;
+        if (!kvld::ExtractEntry(zip.get(), index, path, allowed, written))
             failed = true;
+        else
+            total += written;
     }
     return failed;
 }

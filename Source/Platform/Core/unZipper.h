@@ -4,9 +4,22 @@
 // written in UTF-8 with the archive's UTF-8 flag (libzip cannot store GBK
 // bytes that happen to form UTF-8); an unflagged name is read as GBK, the
 // code page older archives carry.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+namespace kvld {
+
+// Bounds on what one extraction may write (0: no bound), for archives from
+// outside whose entries could otherwise fill the disk: a file whose content
+// runs past FMaxFileBytes, or past what FMaxTotalBytes leaves, is refused.
+struct TUnpackLimits {
+    std::uint64_t FMaxFileBytes = 0;
+    std::uint64_t FMaxTotalBytes = 0;
+};
+
+} // namespace kvld
 
 class TZipper {
 public:
@@ -40,9 +53,10 @@ public:
     // extraction reported an error (a refused entry, an unreadable entry, a
     // file that cannot be written); false when it went through, and false also
     // when the archive is missing or the folder cannot be created. A password
-    // (nullptr: none) opens encrypted entries.
+    // (nullptr: none) opens encrypted entries. An entry beyond Limits is
+    // refused and leaves no file.
     static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
-                          int Overwrite, const char* Password = nullptr);
+                          int Overwrite, const char* Password = nullptr, const kvld::TUnpackLimits& Limits = {});
 };
 
 // True when the name cannot take a new file: it is empty, names no file

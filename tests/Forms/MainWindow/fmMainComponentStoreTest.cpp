@@ -14,9 +14,14 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "Forms/Common/fmInputBox.h"
+#include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
+#include "Forms/ComponentSet/fmComponentStoreTreeFrame.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Forms/Properties/fmSysPropertyDlg.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
@@ -25,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,9 +239,103 @@ TEST_F(TComponentStoreWindow, SystemLibraryOffersNoSystemSets)
     FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
         ran = true;
         EXPECT_FALSE(Window.actAddFromSysCompStore->isVisible());
+        // The archive window waits for the unlock.
+        EXPECT_FALSE(Window.actLibManager->isEnabled());
+        EXPECT_FALSE(Window.AcBatchSet->isEnabled());
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
+}
+
+// "导入导出" on the custom library: the checked set goes into an archive, the
+// archive opens with every node checked, and its set comes back as "[1]".
+TEST_F(TComponentStoreWindow, CustomLibraryExportsAndImportsAnArchive)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "我的墙", "建筑工程", "墙", "砌体墙", false, ctCustomStore);
+    const std::filesystem::path archive = FDir.Path() / "导出.TJGJK";
+    bool ran = false;
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        ASSERT_TRUE(Window.actLibManager->isVisible());
+        ASSERT_TRUE(Window.actLibManager->isEnabled());
+        Window.RunCompStoreExImport = [&](TfrmCompStoreExImport& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.windowTitle().toStdString(), "构件库导入导出");
+            EXPECT_TRUE(Dialog.rbRename->isChecked());
+            EXPECT_GT(Dialog.frmSysComponentStoreFrame->ctStoreView->topLevelItemCount(), 0);
+            Dialog.btnExport->click();
+            EXPECT_EQ(FNotifier.FMessages.back().FText, "没有选择构件,请选择要导出的数据");
+            Dialog.chkSysSelect->click();
+            Dialog.AskExportFile = [&] { return FDir.Path() / "导出"; };
+            Dialog.btnExport->click();
+            EXPECT_EQ(FNotifier.FMessages.back().FText, "构件库导出成功！");
+            EXPECT_TRUE(std::filesystem::is_regular_file(archive));
+
+            Dialog.AskArchiveFile = [&] { return archive; };
+            Dialog.btnOpenZip->click();
+            EXPECT_EQ(FNotifier.FMessages.back().FText, "解压构件库完毕！");
+            EXPECT_TRUE(Dialog.chkCustomSelect->isChecked());
+            QTreeWidget* right = Dialog.frmCustomComponentStoreFrame->ctStoreView;
+            ASSERT_EQ(right->topLevelItemCount(), 1);
+            EXPECT_EQ(right->topLevelItem(0)->text(0).toStdString(), "建筑工程");
+            EXPECT_EQ(right->topLevelItem(0)->checkState(0), Qt::Checked);
+            Dialog.btnImport->click();
+            EXPECT_GE(custom.IndexOfSetName("我的墙[1]"), 0);
+            Dialog.btnExit->click();
+        };
+        Window.actLibManager->trigger();
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        EXPECT_NE(std::find(rows.begin(), rows.end(), "我的墙[1]"), rows.end());
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "custom" / "文件" / "构件库.xml"));
+    if (const int copy = custom.IndexOfSetName("我的墙[1]"); copy >= 0)
+        custom.Remove(custom.GetSet(copy));
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
+}
+
+// "批量设置" on the custom library: the batch dialog's new parameter reaches
+// every component of the bound library, which is saved; the system library
+// keeps its parameters.
+TEST_F(TComponentStoreWindow, CustomLibraryBatchAddsAParameterToEveryComponent)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* mine = kvld::test::AddStoreSet(custom, "我的墙", "建筑工程", "墙", "砌体墙", false, ctCustomStore);
+    TCaSysComponentSet* slab = kvld::test::AddStoreSet(custom, "我的板", "建筑工程", "板", "现浇板", false, ctCustomStore);
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ASSERT_TRUE(Window.AcBatchSet->isEnabled());
+        Window.RunSysPropertyDlg = [&](TfrmSysPropertyDlg& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.windowTitle().toStdString(), "批量设置属性");
+            Dialog.edtName->setText("防火等级");
+            Dialog.cbbGroup->setCurrentIndex(Dialog.cbbGroup->findText("施工属性"));
+            Dialog.btnOkClick();
+            return Dialog.result();
+        };
+        Window.AcBatchSet->trigger();
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(shown);
+    for (TCaSysComponentSet* set : {mine, slab}) {
+        TCaCompParam* param = set->GetFirstComponent()->GetParamList()->FindParamByCode("防火等级");
+        ASSERT_NE(param, nullptr) << set->GetName();
+        EXPECT_EQ(param->GetGroup(), "施工属性");
+    }
+    EXPECT_EQ(FSet->GetFirstComponent()->GetParamList()->FindParamByCode("防火等级"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "custom" / "文件" / "构件库.xml"));
+    custom.Remove(slab);
+    custom.Remove(mine);
+    custom.SetStoreFolder(folder);
 }
 
 } // namespace

@@ -264,3 +264,29 @@ TEST(Zipper, ExtractReadsUnflaggedNamesAsGbk)
     EXPECT_FALSE(TZipper::ExtractTo(dir.Path() / "missing.KVL", dir.Path() / "m", 1, nullptr));
     EXPECT_FALSE(fs::exists(dir.Path() / "m"));
 }
+
+// Bounds on what an extraction writes: a file past its own bound, or past
+// what the whole extraction has left, is refused and leaves nothing behind,
+// while the files within the bounds are written.
+TEST(Zipper, EntriesBeyondTheLimitsAreRefused)
+{
+    struct TCase {
+        kvld::TUnpackLimits Limits;
+        std::map<std::string, std::string> Kept;
+    };
+    const std::string big(100 * 1024, 'x');
+    const TCase cases[] = {
+        {{1024, 0}, {{"a.txt", "aa"}, {"c.txt", "cc"}}},
+        {{0, 1024}, {{"a.txt", "aa"}, {"c.txt", "cc"}}},
+        {{0, 3}, {{"a.txt", "aa"}}},
+        {{0, 0}, {{"a.txt", "aa"}, {"big.bin", big}, {"c.txt", "cc"}}},
+    };
+    for (const TCase& c : cases) {
+        TTempFolder dir;
+        const fs::path archive = dir.Path() / "big.zip";
+        WriteArchive(archive, {{"a.txt", "aa"}, {"big.bin", big}, {"c.txt", "cc"}});
+        const bool bounded = c.Limits.FMaxFileBytes != 0 || c.Limits.FMaxTotalBytes != 0;
+        EXPECT_EQ(TZipper::ExtractTo(archive, dir.Path() / "t", 1, nullptr, c.Limits), bounded);
+        EXPECT_EQ(FolderFiles(dir.Path() / "t"), c.Kept);
+    }
+}
