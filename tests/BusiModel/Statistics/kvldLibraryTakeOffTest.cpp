@@ -1938,10 +1938,9 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   = 5800, and run to its far face less the wall's cover, bent 15d: 400 -
 //   15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x 0.617 = 3.961 -> 3.96
 //   kg.
-// - T at a 暗柱: the pillar breaks the through wall, so the stem's bars cross
-//   no face of it and their end point stays on its centre line, 6000; they run
-//   across the half beyond, 100 - 15, and bend 15d: 6000 + 85 + 150 + 85 =
-//   6320 mm.
+// - T at a 暗柱: the stem's end is fitted to the pillar's near face, 5900;
+//   its bars run across the whole support, 200 - 15, and bend 15d: 5900 + 185
+//   + 150 + 85 = 6320 mm.
 // - The through walls of the T's run past the pillar, free at both ends: 6000
 //   + 2 x 85 = 6170 mm, as a lone wall's.
 // Before, no row served a corner, nor a T at a pillar: those bars stopped at

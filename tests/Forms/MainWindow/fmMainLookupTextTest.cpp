@@ -40,6 +40,9 @@ struct TLookupTextWindow : kvld::test::TMainWindowCadSheet {
     }
     void Open()
     {
+        // Wider than its least size, so that a longer text in a bar does not
+        // widen the window, and the board, after the view was centred.
+        FForm.resize(1280, 800);
         OpenCadSheet(LabelDrawing());
         Drawing().SetLayerVisible("HIDDEN", false);
         // Close enough that the view can move to a hit.
