@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/Generation/unCaAutoExtendPillar.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/kvldPlacedShapesRefresh.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -535,9 +536,14 @@ void TComponentSetPanel::EditClassProperties()
     {
         const TCaNonUndoableScope unrecorded;
         if (FDialogs->ShowClassProperties(*definition) == TLoadedDialogAnswer::Ok) {
-            if (TCaTemplateComponent* current = definition->GetCurrentTemplate())
+            TCaTemplateComponent* current = definition->GetCurrentTemplate();
+            if (current)
                 current->PushSteelShapesToInstances();
             FProject->DoCalculate();
+            if (current) {
+                RefreshPlacedShapes(*current);
+                FProject->DoCalculate();
+            }
         }
     }
     NotifyChanged(true, nullptr);

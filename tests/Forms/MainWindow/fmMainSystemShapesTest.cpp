@@ -23,6 +23,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -40,10 +42,12 @@
 #include "Forms/Project/kvldNewProjectCreate.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -351,6 +355,73 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
                                                 {"水平分布钢筋 6170 1", 30},
                                                 {"墙身拉筋 342.8 50", 1}}));
     GetDrawSetting().CalcSteel = calcSteel;
+}
+
+// The brick wall's band is as wide as its "墙体厚度": 240 as made, and 120 at
+// once on the board after "构件参数" of "添加工程构件类" stores 120, the same
+// thickness the quantities take (6 m x 3 m x 0.12 m).
+TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheParameterPanel)
+{
+    FForm.show();
+    NewProject();
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint& sheet = ShowSheet();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    PickKind("砖墙");
+    TCaComponentSet* wall = NewSet("新建砖墙");
+    ASSERT_NE(wall, nullptr);
+    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+    QApplication::processEvents();
+    DrawWallAlongAxisA(wall);
+    ASSERT_EQ(wall->GetInstanceCount(), 1);
+    ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1);
+    auto* placed = dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0));
+    ASSERT_NE(placed, nullptr);
+    auto* band = dynamic_cast<TCaShapeLineArea*>(placed->GetShapeGraphic());
+    ASSERT_NE(band, nullptr);
+    const auto bandWidth = [band] {
+        double low = 0;
+        double high = 0;
+        const TArrayGPointF outline = band->GetOutlinePoints();
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            low = i ? std::min(low, outline[i].Y) : outline[i].Y;
+            high = i ? std::max(high, outline[i].Y) : outline[i].Y;
+        }
+        return high - low;
+    };
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240);
+    EXPECT_DOUBLE_EQ(bandWidth(), 240);
+
+    // The wall picked again in "添加工程构件类" (its line stands in under the
+    // sub-class line of the same name), its thickness stored there.
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(QuickAdd().isVisible());
+    QListWidget& list = QuickAdd().lstSelectedCompSet();
+    int line = list.count() - 1;
+    while (line >= 0 && list.item(line)->text().trimmed() != QString::fromUtf8(wall->GetName().c_str()))
+        --line;
+    ASSERT_GE(line, 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(line)).center());
+    auto& editor = QuickAdd().ParamEditor().frmPropEditor().Logic();
+    ASSERT_EQ(editor.GetBoundDefinition(), wall);
+    int row = 0;
+    for (; row < editor.Provider().GetRowCount(); ++row)
+        if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(row)); param && param->GetCode() == "墙体厚度")
+            break;
+    ASSERT_LT(row, editor.Provider().GetRowCount());
+    EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", "120"), 0);
+    EXPECT_DOUBLE_EQ(bandWidth(), 120) << "at once";
+    QApplication::processEvents();
+    EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
+    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120);
+    EXPECT_DOUBLE_EQ(bandWidth(), 120);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
 }
 
 } // namespace
