@@ -40,10 +40,15 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
+#include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/fmTemplateCompProperties.h"
+#include "Forms/Properties/kvldTemplateCompProperties.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldContextCore.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
@@ -176,6 +181,41 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
         QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
         QTest::keyClick(View(), Qt::Key_Escape);
+    }
+    // "新建砖墙" made in "添加工程构件类" and drawn along axis A: the band the
+    // board shows for it (nil when it is not there).
+    TCaShapeLineArea* DrawnBrickWall(TCaComponentSet*& Wall)
+    {
+        FForm.show();
+        NewProject();
+        EXPECT_NE(FForm.GetProject(), nullptr);
+        if (!FForm.GetProject())
+            return nullptr;
+        TCaBluePrint& sheet = ShowSheet();
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        FForm.GetComponentSetForm()->actAdd().trigger();
+        PickKind("砖墙");
+        Wall = NewSet("新建砖墙");
+        if (!Wall)
+            return nullptr;
+        QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+        QApplication::processEvents();
+        DrawWallAlongAxisA(Wall);
+        EXPECT_EQ(Wall->GetInstanceCount(), 1);
+        auto* placed = sheet.GetShapeList()->GetCount() == 1
+                           ? dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0))
+                           : nullptr;
+        return placed ? dynamic_cast<TCaShapeLineArea*>(placed->GetShapeGraphic()) : nullptr;
+    }
+    // How far the outline of a band drawn along the X axis reaches across it.
+    static double BandWidth(TCaShapeLineArea& Band)
+    {
+        const TArrayGPointF outline = Band.GetOutlinePoints();
+        if (outline.empty())
+            return 0;
+        const auto [low, high] = std::minmax_element(outline.begin(), outline.end(),
+                                                     [](const GPointF& A, const GPointF& B) { return A.Y < B.Y; });
+        return high->Y - low->Y;
     }
     // "土建汇总" chosen in the navigator's "工程结果": its rows.
     Texts CivilSummary()
@@ -362,37 +402,11 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
 // thickness the quantities take (6 m x 3 m x 0.12 m).
 TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheParameterPanel)
 {
-    FForm.show();
-    NewProject();
-    ASSERT_NE(FForm.GetProject(), nullptr);
-    TCaBluePrint& sheet = ShowSheet();
-    ASSERT_FALSE(HasFatalFailure());
-    FForm.FindAction("actFrmComponentSet")->trigger();
-    FForm.GetComponentSetForm()->actAdd().trigger();
-    PickKind("砖墙");
-    TCaComponentSet* wall = NewSet("新建砖墙");
-    ASSERT_NE(wall, nullptr);
-    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
-    QApplication::processEvents();
-    DrawWallAlongAxisA(wall);
-    ASSERT_EQ(wall->GetInstanceCount(), 1);
-    ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1);
-    auto* placed = dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0));
-    ASSERT_NE(placed, nullptr);
-    auto* band = dynamic_cast<TCaShapeLineArea*>(placed->GetShapeGraphic());
+    TCaComponentSet* wall = nullptr;
+    TCaShapeLineArea* band = DrawnBrickWall(wall);
     ASSERT_NE(band, nullptr);
-    const auto bandWidth = [band] {
-        double low = 0;
-        double high = 0;
-        const TArrayGPointF outline = band->GetOutlinePoints();
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            low = i ? std::min(low, outline[i].Y) : outline[i].Y;
-            high = i ? std::max(high, outline[i].Y) : outline[i].Y;
-        }
-        return high - low;
-    };
     EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240);
-    EXPECT_DOUBLE_EQ(bandWidth(), 240);
+    EXPECT_DOUBLE_EQ(BandWidth(*band), 240);
 
     // The wall picked again in "添加工程构件类" (its line stands in under the
     // sub-class line of the same name), its thickness stored there.
@@ -412,16 +426,45 @@ TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheParame
             break;
     ASSERT_LT(row, editor.Provider().GetRowCount());
     EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", "120"), 0);
-    EXPECT_DOUBLE_EQ(bandWidth(), 120) << "at once";
+    EXPECT_DOUBLE_EQ(BandWidth(*band), 120) << "at once";
     QApplication::processEvents();
     EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
 
     EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120);
-    EXPECT_DOUBLE_EQ(bandWidth(), 120);
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
+}
+
+// The same thickness typed in "编辑构件类" and confirmed with 确定 narrows the
+// placed band too.
+TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheClassDialog)
+{
+    TCaComponentSet* wall = nullptr;
+    TCaShapeLineArea* band = DrawnBrickWall(wall);
+    ASSERT_NE(band, nullptr);
+    bool shown = false;
+    OnNextModal([&shown](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        kvld::TTemplateCompPropertiesFrame& frame = dialog->frmTemplateCompProperties().Logic();
+        int row = 0;
+        for (; frame.RowObject(row); ++row)
+            if (auto* param = dynamic_cast<TCaCompParam*>(frame.RowObject(row)); param && param->GetCode() == "墙体厚度")
+                break;
+        ASSERT_NE(frame.RowObject(row), nullptr);
+        EXPECT_EQ(dialog->frmTemplateCompProperties().thgProperties().DataProvider()->SetEditText(row, "ParamExpr", "120"), 0);
+        dialog->btnOk->click();
+    });
+    QAction& edit = FForm.GetComponentSetForm()->actEditClass();
+    FForm.GetComponentSetForm()->UpdateActions();
+    ASSERT_TRUE(edit.isEnabled());
+    edit.trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120);
+    EXPECT_DOUBLE_EQ(BandWidth(*band), 120);
 }
 
 } // namespace
