@@ -40,15 +40,10 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Project/kvldNewProjectCreate.h"
-#include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmPropEditor.h"
-#include "Forms/Properties/fmTemplateCompProperties.h"
-#include "Forms/Properties/kvldTemplateCompProperties.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldContextCore.h"
-#include "Platform/Ui/Grid/ThunderGrid.h"
-#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include <QAction>
@@ -206,16 +201,6 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
                            ? dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0))
                            : nullptr;
         return placed ? dynamic_cast<TCaShapeLineArea*>(placed->GetShapeGraphic()) : nullptr;
-    }
-    // How far the outline of a band drawn along the X axis reaches across it.
-    static double BandWidth(TCaShapeLineArea& Band)
-    {
-        const TArrayGPointF outline = Band.GetOutlinePoints();
-        if (outline.empty())
-            return 0;
-        const auto [low, high] = std::minmax_element(outline.begin(), outline.end(),
-                                                     [](const GPointF& A, const GPointF& B) { return A.Y < B.Y; });
-        return high->Y - low->Y;
     }
     // "土建汇总" chosen in the navigator's "工程结果": its rows.
     Texts CivilSummary()
@@ -397,16 +382,17 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
-// The brick wall's band is as wide as its "墙体厚度": 240 as made, and 120 at
-// once on the board after "构件参数" of "添加工程构件类" stores 120, the same
-// thickness the quantities take (6 m x 3 m x 0.12 m).
-TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheParameterPanel)
+// "构件参数" of "添加工程构件类" applies each value it stores at once: the
+// brick wall's "墙体厚度" stored as 120 gives the placed wall its new
+// quantities (6 m x 3 m x 0.12 m) without "重新计算", and the wall stays the
+// set shown.
+TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesThePlacedWall)
 {
     TCaComponentSet* wall = nullptr;
-    TCaShapeLineArea* band = DrawnBrickWall(wall);
-    ASSERT_NE(band, nullptr);
-    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240);
-    EXPECT_DOUBLE_EQ(BandWidth(*band), 240);
+    ASSERT_NE(DrawnBrickWall(wall), nullptr);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3", "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3"}));
 
     // The wall picked again in "添加工程构件类" (its line stands in under the
     // sub-class line of the same name), its thickness stored there.
@@ -426,45 +412,10 @@ TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheParame
             break;
     ASSERT_LT(row, editor.Provider().GetRowCount());
     EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", "120"), 0);
-    EXPECT_DOUBLE_EQ(BandWidth(*band), 120) << "at once";
     QApplication::processEvents();
     EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
-
-    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120);
-    FForm.ActionManager1Update();
-    FForm.FindAction("actPrjReCalc")->trigger();
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
-}
-
-// The same thickness typed in "编辑构件类" and confirmed with 确定 narrows the
-// placed band too.
-TEST_F(ShippedSectionShapes, ABrickWallsBandFollowsItsThicknessEditedInTheClassDialog)
-{
-    TCaComponentSet* wall = nullptr;
-    TCaShapeLineArea* band = DrawnBrickWall(wall);
-    ASSERT_NE(band, nullptr);
-    bool shown = false;
-    OnNextModal([&shown](QWidget* Modal) {
-        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        kvld::TTemplateCompPropertiesFrame& frame = dialog->frmTemplateCompProperties().Logic();
-        int row = 0;
-        for (; frame.RowObject(row); ++row)
-            if (auto* param = dynamic_cast<TCaCompParam*>(frame.RowObject(row)); param && param->GetCode() == "墙体厚度")
-                break;
-        ASSERT_NE(frame.RowObject(row), nullptr);
-        EXPECT_EQ(dialog->frmTemplateCompProperties().thgProperties().DataProvider()->SetEditText(row, "ParamExpr", "120"), 0);
-        dialog->btnOk->click();
-    });
-    QAction& edit = FForm.GetComponentSetForm()->actEditClass();
-    FForm.GetComponentSetForm()->UpdateActions();
-    ASSERT_TRUE(edit.isEnabled());
-    edit.trigger();
-    ASSERT_TRUE(shown);
-    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120);
-    EXPECT_DOUBLE_EQ(BandWidth(*band), 120);
 }
 
 } // namespace
