@@ -37,8 +37,6 @@ public:
     // Ends the grid's editing and pushes the set's values on;
     // ForceOverwrite is the host's "强制覆盖修改".
     void ApplyChanges(bool ForceOverwrite);
-    // The host's answer to a change it is told of.
-    std::function<void()> OnChanged;
     // Fired after each value the grid accepted and stored (sender: the form).
     std::function<void(TfrmCompSetAddPropEdit* Sender)> OnParamChanged;
 

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,15 +126,12 @@ TfrmFastAddCompSet::TfrmFastAddCompSet(QWidget* Parent)
     };
     FPicker->CreateProjectSet = [this](TCaSysComponentSet* Set) { return FLogic.CreateFromPicker(Set); };
     FPicker->OnCreatedSet = [this] { FLogic.PickerCreatedSet(FPicker->GetCreatedSet()); };
-    FParams->OnChanged = [this] {
-        if (TCaProject* project = FLogic.GetProject()) {
-            project->NotifyObservers(nullptr);
-            if (TCaComponentSet* set = FLogic.GetCurrentSet())
-                project->GetComponentSetList()->SetCurrentComponentSet(set);
-        }
-        FLogic.RefreshPane();
-        FLogic.FillList();
-        FLogic.ShowCurrentParams();
+    // Every value the editor stored reaches the set's placed components at
+    // once; the list and the rows are shown again once the grid has finished
+    // storing, since showing them rebuilds the grid's rows.
+    FParams->OnParamChanged = [this](TfrmCompSetAddPropEdit* Sender) {
+        Sender->ApplyChanges(FCover->isChecked());
+        QTimer::singleShot(0, this, [this] { ParamsChanged(); });
     };
     FLogic.OnShowParams = [this](TCaComponentSet* Set, const std::string&) { FParams->SetCompSet(Set, false); };
     FLogic.ShowRows = [this] { ShowRows(); };
@@ -168,7 +166,7 @@ TfrmFastAddCompSet::~TfrmFastAddCompSet()
     FPicker->SetSelectedSet = nullptr;
     FPicker->CreateProjectSet = nullptr;
     FPicker->OnCreatedSet = nullptr;
-    FParams->OnChanged = nullptr;
+    FParams->OnParamChanged = nullptr;
     FLogic.ShowRows = nullptr;
     FLogic.OnShowParams = nullptr;
 }
@@ -185,6 +183,19 @@ bool TfrmFastAddCompSet::Setup(TCaProject* Project, TObject* SelectedRow, bool I
     }
     FLogic.Bind(Project, FloorText);
     return answer;
+}
+
+void TfrmFastAddCompSet::ParamsChanged()
+{
+    if (TCaProject* project = FLogic.GetProject()) {
+        project->DoCalculate();
+        project->NotifyObservers(nullptr);
+        if (TCaComponentSet* set = FLogic.GetCurrentSet())
+            project->GetComponentSetList()->SetCurrentComponentSet(set);
+    }
+    FLogic.RefreshPane();
+    FLogic.FillList();
+    FLogic.ShowCurrentParams();
 }
 
 void TfrmFastAddCompSet::Reset()

@@ -59,6 +59,9 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
+    // After the editor's values were applied: the project recalculated and
+    // told, the set current, the pane, the list and the rows shown again.
+    void ParamsChanged();
     void RebuildNewMenu();
     void DropNewMenu();
     void BulkDelete();

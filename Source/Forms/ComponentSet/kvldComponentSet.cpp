@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/Generation/unCaAutoExtendPillar.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/kvldPlacedShapesRefresh.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -38,24 +39,6 @@ using unCaCompSetPageView::TCaBasePageViewItem;
 using TUndoStep = TComponentSetUndoStep;
 
 bool Confirm(const std::string& Text) { return Notifier().ShowMessage(TMessageKind::Confirmation, Text, "确认"); }
-
-// The change kind a shape's geometry is announced with.
-constexpr int kKindGeometry = 6;
-
-// The template's placed components redraw from its new values: each first
-// shape announces its parameters (kind 3 up) and its geometry, whose kind 6
-// echo the component is told to ignore.
-void RefreshPlacedShapes(TCaTemplateComponent& Template)
-{
-    for (TObject* instance : Template.GetInstances()) {
-        auto* component = dynamic_cast<TCaBluePrintComponent*>(instance);
-        if (!component)
-            continue;
-        component->IncludeChangeKind(kKindGeometry);
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(component->GetAddedDigitizerShape()))
-            shape->NotifyParamChanged();
-    }
-}
 
 } // namespace
 

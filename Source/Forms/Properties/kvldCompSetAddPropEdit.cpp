@@ -1,5 +1,6 @@
 #include "Forms/Properties/kvldCompSetAddPropEdit.h"
 
+#include "BusiModel/ComponentSets/kvldPlacedShapesRefresh.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -51,6 +52,7 @@ void TCompSetAddPropEdit::ApplyChanges(bool /*ForceOverwrite*/)
         }
         SendChangeNotify(component, 0, 0);
     }
+    set->PushSteelShapesToInstances();
     set->CalcIfNeeded();
     auto* project = dynamic_cast<TCaProject*>(set->GetRoot());
     if (!project)
@@ -58,6 +60,8 @@ void TCompSetAddPropEdit::ApplyChanges(bool /*ForceOverwrite*/)
     const auto recalc = Recalculate ? Recalculate : [](TCaProject& Project) { Project.DoCalculate(); };
     // Once for the values, once more after the drawings took them.
     recalc(*project);
+    if (t)
+        RefreshPlacedShapes(*t);
     recalc(*project);
     project->NotifyObservers(nullptr);
 }

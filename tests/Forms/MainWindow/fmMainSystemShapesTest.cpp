@@ -23,6 +23,8 @@
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -50,6 +52,7 @@
 #include "Forms/Project/kvldNewProjectCreate.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Summaries/fmFarCompSummaryList.h"
+#include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Ui/kvldGroupBar.h"
 
@@ -195,6 +198,31 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(6000, 0));
         QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
         QTest::keyClick(View(), Qt::Key_Escape);
+    }
+    // "新建砖墙" made in "添加工程构件类" and drawn along axis A: the band the
+    // board shows for it (nil when it is not there).
+    TCaShapeLineArea* DrawnBrickWall(TCaComponentSet*& Wall)
+    {
+        FForm.show();
+        NewProject();
+        EXPECT_NE(FForm.GetProject(), nullptr);
+        if (!FForm.GetProject())
+            return nullptr;
+        TCaBluePrint& sheet = ShowSheet();
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        FForm.GetComponentSetForm()->actAdd().trigger();
+        PickKind("砖墙");
+        Wall = NewSet("新建砖墙");
+        if (!Wall)
+            return nullptr;
+        QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+        QApplication::processEvents();
+        DrawWallAlongAxisA(Wall);
+        EXPECT_EQ(Wall->GetInstanceCount(), 1);
+        auto* placed = sheet.GetShapeList()->GetCount() == 1
+                           ? dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0))
+                           : nullptr;
+        return placed ? dynamic_cast<TCaShapeLineArea*>(placed->GetShapeGraphic()) : nullptr;
     }
     // "土建汇总" chosen in the navigator's "工程结果": its rows.
     Texts CivilSummary()
@@ -452,6 +480,42 @@ TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuan
     ASSERT_TRUE(shown);
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "the history is emptied";
+}
+
+// "构件参数" of "添加工程构件类" applies each value it stores at once: the
+// brick wall's "墙体厚度" stored as 120 gives the placed wall its new
+// quantities (6 m x 3 m x 0.12 m) without "重新计算", and the wall stays the
+// set shown.
+TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesThePlacedWall)
+{
+    TCaComponentSet* wall = nullptr;
+    ASSERT_NE(DrawnBrickWall(wall), nullptr);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3", "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3"}));
+
+    // The wall picked again in "添加工程构件类" (its line stands in under the
+    // sub-class line of the same name), its thickness stored there.
+    FForm.GetComponentSetForm()->actAdd().trigger();
+    ASSERT_TRUE(QuickAdd().isVisible());
+    QListWidget& list = QuickAdd().lstSelectedCompSet();
+    int line = list.count() - 1;
+    while (line >= 0 && list.item(line)->text().trimmed() != QString::fromUtf8(wall->GetName().c_str()))
+        --line;
+    ASSERT_GE(line, 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(line)).center());
+    auto& editor = QuickAdd().ParamEditor().frmPropEditor().Logic();
+    ASSERT_EQ(editor.GetBoundDefinition(), wall);
+    int row = 0;
+    for (; row < editor.Provider().GetRowCount(); ++row)
+        if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(row)); param && param->GetCode() == "墙体厚度")
+            break;
+    ASSERT_LT(row, editor.Provider().GetRowCount());
+    EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", "120"), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
+    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
 }
 
 } // namespace
