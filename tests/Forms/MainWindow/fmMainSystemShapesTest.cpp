@@ -199,6 +199,18 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
         QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf(6000, 0));
         QTest::keyClick(View(), Qt::Key_Escape);
     }
+    // A new project's sheet shown and a brick wall made in "添加工程构件类"
+    // (nil when a step failed).
+    TCaComponentSet* WallOnANewSheet()
+    {
+        FForm.show();
+        NewProject();
+        EXPECT_NE(FForm.GetProject(), nullptr);
+        if (!FForm.GetProject())
+            return nullptr;
+        ShowSheet();
+        return HasFatalFailure() ? nullptr : QuickAddWall();
+    }
     // "新建砖墙" made in "添加工程构件类" and drawn along axis A: the band the
     // board shows for it (nil when it is not there).
     TCaShapeLineArea* DrawnBrickWall(TCaComponentSet*& Wall)
@@ -409,12 +421,7 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
 // back when the board's tool forms show again, only with the next drawing.
 TEST_F(ShippedSectionShapes, EscPutsTheLinePanelOfAWallAway)
 {
-    FForm.show();
-    NewProject();
-    ASSERT_NE(FForm.GetProject(), nullptr);
-    ShowSheet();
-    ASSERT_FALSE(HasFatalFailure());
-    TCaComponentSet* wall = QuickAddWall();
+    TCaComponentSet* wall = WallOnANewSheet();
     ASSERT_NE(wall, nullptr);
     auto* panel = FForm.findChild<TfrmLineAreaPXSet*>();
     ASSERT_NE(panel, nullptr);
@@ -444,12 +451,7 @@ TEST_F(ShippedSectionShapes, EscPutsTheLinePanelOfAWallAway)
 // new quantities without "重新计算".
 TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuantities)
 {
-    FForm.show();
-    NewProject();
-    ASSERT_NE(FForm.GetProject(), nullptr);
-    ShowSheet();
-    ASSERT_FALSE(HasFatalFailure());
-    TCaComponentSet* wall = QuickAddWall();
+    TCaComponentSet* wall = WallOnANewSheet();
     ASSERT_NE(wall, nullptr);
     DrawWallAlongAxisA(wall);
     ASSERT_EQ(wall->GetInstanceCount(), 1);
