@@ -959,9 +959,20 @@ int TCaCompParamList::LoadFromXmlNode(kvld::TXmlNode* Node)
 
 // ---- Resolver --------------------------------------------------------------------
 
+TCaCompParam* TCaCompParamList::ReadableWallThickness()
+{
+    // The thickness is read even before it is calculated: a wall's "线宽" or
+    // "折算厚度" met first (the deduction pass, the board's band) would
+    // otherwise take its stored 0.
+    TCaCompParam* wall = FindParamByCode("墙体厚度");
+    if (wall && !wall->GetInCalc() && !wall->GetIsCalculated())
+        CalculateGuarded(wall);
+    return wall;
+}
+
 bool TCaCompParamList::GetConvertedWallThickness(double& Value)
 {
-    TCaCompParam* wall = FindParamByCode("墙体厚度");
+    TCaCompParam* wall = ReadableWallThickness();
     if (!wall || wall->GetInCalc())
         return false;
     double mm = 0;
@@ -1003,7 +1014,7 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         return GetConvertedWallThickness(Value);
     if (Name == "折算柱截面高")
         return GetConvertedPillarHeight(Value);
-    if (TCaCompParam* param = FindParamByCode(Name)) {
+    if (TCaCompParam* param = Name == "墙体厚度" ? ReadableWallThickness() : FindParamByCode(Name)) {
         // A brick footing value the top component hides counts as 0.
         if (param->GetGroup() == "砖基础信息") {
             TCaBaseComponent* top = TopComponent(GetOwnerComponent());

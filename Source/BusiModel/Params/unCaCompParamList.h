@@ -325,6 +325,8 @@ private:
     void CalculateOrPool(TCaCompParam* Param);
     // CalculateOrPool, recording a raised failure on the parameter.
     void CalculateGuarded(TCaCompParam* Param);
+    // "墙体厚度" as its readers see it, calculated first when it is not yet.
+    TCaCompParam* ReadableWallThickness();
     bool DispatchMessage(TMessage& Message) override;
 
     // The parameters recalculated by the propagation under way; nullptr outside one.

@@ -386,6 +386,38 @@ TEST(CompParamList, ResolverAnswers)
     EXPECT_EQ(text, "无此");
 }
 
+// A wall's "线宽" or "折算厚度" may be met before "墙体厚度" is calculated
+// (the deduction pass, the board's band): the thickness is calculated then,
+// not read as its stored 0; a thickness that refers back ends in an error.
+TEST(CompParamList, AWallThicknessNotYetCalculatedIsCalculatedWhenRead)
+{
+    {
+        TEvalFixture f;
+        TCaCompParam* wall = f.Add("墙体厚度", "240", ptNumber, "mm");
+        TCaCompParam* line = f.Add("线宽", "[墙体厚度]");
+        EXPECT_EQ(line->Calculate(), 0);
+        EXPECT_DOUBLE_EQ(line->GetParamValue().AsDouble(), 240);
+        EXPECT_TRUE(wall->GetIsCalculated());
+    }
+    {
+        TEvalFixture f;
+        f.Add("墙体厚度", "120", ptNumber, "mm");
+        double value = 0;
+        std::string unit;
+        EXPECT_TRUE(f.FList.GetVarValue("折算厚度", value, unit));
+        EXPECT_DOUBLE_EQ(value, 0.12);
+    }
+    {
+        TEvalFixture f;
+        TCaCompParam* wall = f.Add("墙体厚度", "[线宽]", ptNumber, "mm");
+        TCaCompParam* line = f.Add("线宽", "[墙体厚度]");
+        line->Calculate();
+        EXPECT_FALSE(wall->GetIsCalculated());
+        EXPECT_FALSE(wall->GetInCalc());
+        EXPECT_FALSE(line->GetInCalc());
+    }
+}
+
 TEST(CompParamList, AListWithoutOwnerAnswersTheRulesDefaults)
 {
     // The list is its own root: asking the root would ask the list again, so

@@ -486,12 +486,14 @@ TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuan
 
 // "构件参数" of "添加工程构件类" applies each value it stores at once: the
 // brick wall's "墙体厚度" stored as 120 gives the placed wall its new
-// quantities (6 m x 3 m x 0.12 m) without "重新计算", and the wall stays the
-// set shown.
+// quantities (6 m x 3 m x 0.12 m) and its band on the board its new width
+// without "重新计算", and the wall stays the set shown.
 TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesThePlacedWall)
 {
     TCaComponentSet* wall = nullptr;
-    ASSERT_NE(DrawnBrickWall(wall), nullptr);
+    TCaShapeLineArea* band = DrawnBrickWall(wall);
+    ASSERT_NE(band, nullptr);
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240);
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3", "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3"}));
@@ -518,6 +520,7 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesT
     EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3", "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3"}));
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120) << "the band follows the thickness";
 }
 
 } // namespace
