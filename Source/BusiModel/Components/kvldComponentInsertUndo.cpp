@@ -54,12 +54,13 @@ void FreeInserted(TCaUndoRedoObject* Child) noexcept
     delete component;
 }
 
-// Kept: "not there". Swap takes the component out of its owner (kept in the
-// history) or puts it back where it stood.
-class TKeptInsertion final : public TUnpagedValue {
+// Kept: whether the component stood in its owner before the step. Swap takes
+// it out of its owner (kept in the history) or puts it back where it stood.
+class TKeptPlace final : public TUnpagedValue {
 public:
-    TKeptInsertion(TCaComponent& Component, TCaComponentList* List, TCaBaseComponent* Parent)
-        : FComponent(Component), FList(List), FParent(Parent)
+    // Out: the step took it out (a delete) rather than put it in.
+    TKeptPlace(TCaComponent& Component, TCaComponentList* List, TCaBaseComponent* Parent, bool Out)
+        : FComponent(Component), FList(List), FParent(Parent), FOut(Out), FOutBefore(!Out)
     {
     }
 
@@ -71,9 +72,8 @@ public:
             TakeOut();
         FOut = !FOut;
     }
-    bool Differs() const override { return !FOut; }
+    bool Differs() const override { return FOut != FOutBefore; }
 
-private:
     void TakeOut()
     {
         FIndex = FParent ? FParent->IndexOfChild(&FComponent) : FList->IndexOf(&FComponent);
@@ -85,6 +85,7 @@ private:
         FComponent.DropOwnerLink();
     }
 
+private:
     void PutBack()
     {
         // Back under the ID it had (taking an owner draws a fresh one).
@@ -110,28 +111,52 @@ private:
     TCaComponentList* FList;
     TCaBaseComponent* FParent;
     int FIndex = -1;
-    bool FOut = false;
+    bool FOut;
+    const bool FOutBefore;
     bool FFiled = false;
 };
+
+// The record of where Component stands, when the open step wants one; the
+// owner is outside the pages too, so the record goes with it.
+TKeptPlace* KeepPlace(TCaComponent& Component, bool Out)
+{
+    if (Component.InPages())
+        return nullptr;
+    auto& store = TCaUndoRedoManager::GetInstance();
+    const void* key = KeyOf(Component);
+    if (!store.WantsUnpaged(key, kInsertedKind))
+        return nullptr;
+    TCaBaseComponent* parent = ParentOf(Component);
+    TCaComponentList* list = parent ? nullptr : ListOf(Component);
+    if (!parent && !list)
+        return nullptr;
+    const TCaBaseItem* owner = parent ? static_cast<const TCaBaseItem*>(parent) : list;
+    auto kept = std::make_unique<TKeptPlace>(Component, list, parent, Out);
+    TKeptPlace* place = kept.get();
+    store.KeepUnpaged(key, kInsertedKind, std::move(kept), owner);
+    return place;
+}
 
 } // namespace
 
 void KeepInsertedForUndo(TCaComponent& Component)
 {
-    if (Component.InPages())
-        return;
+    if (KeepPlace(Component, false))
+        TCaUndoRedoManager::GetInstance().AdoptUnpagedChild(KeyOf(Component), &Component, &FreeInserted);
+}
+
+bool RemoveForUndo(TCaComponent& Component)
+{
     auto& store = TCaUndoRedoManager::GetInstance();
-    const void* key = KeyOf(Component);
-    if (!store.WantsUnpaged(key, kInsertedKind))
-        return;
-    TCaBaseComponent* parent = ParentOf(Component);
-    TCaComponentList* list = parent ? nullptr : ListOf(Component);
-    if (!parent && !list)
-        return;
-    // The owner is outside the pages too: the record goes with it.
-    const TCaBaseItem* owner = parent ? static_cast<const TCaBaseItem*>(parent) : list;
-    store.KeepUnpaged(key, kInsertedKind, std::make_unique<TKeptInsertion>(Component, list, parent), owner);
-    store.AdoptUnpagedChild(key, &Component, &FreeInserted);
+    TKeptPlace* place = KeepPlace(Component, true);
+    if (!place)
+        return false;
+    place->TakeOut();
+    // Kept by no state of the history (the store could not note it): it goes
+    // now, and its record with it.
+    if (!store.ReleaseUnpagedChild(KeyOf(Component), &Component, &FreeInserted))
+        FreeInserted(&Component);
+    return true;
 }
 
 } // namespace kvld

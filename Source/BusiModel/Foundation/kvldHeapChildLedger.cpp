@@ -53,9 +53,12 @@ void THeapChildLedger::Forget(const TCaUndoRedoObject* Child) noexcept
 void THeapChildLedger::Orphaned(TCaUndoRedoObject* Child) noexcept
 {
     try {
-        for (auto& [serial, children] : FTransactions)
+        for (auto& [serial, children] : FTransactions) {
             if (const auto adopted = children.FAdopted.find(Child); adopted != children.FAdopted.end())
                 Note(children.FReleased, Child, adopted->second, FListed);
+            else if (const auto released = children.FReleased.find(Child); released != children.FReleased.end())
+                Note(children.FAdopted, Child, released->second, FListed);
+        }
     } catch (...) {
         // Not noted: the child stays with the history until it ends.
     }

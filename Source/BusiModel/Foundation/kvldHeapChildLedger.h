@@ -36,9 +36,9 @@ public:
     // Child is freed by its holder now (no history reaches it): it is dropped
     // from every transaction.
     void Forget(const TCaUndoRedoObject* Child) noexcept;
-    // The holder that adopted Child is gone while the history held Child out
-    // of it: Child is freed once its transaction leaves the history, undone or
-    // applied.
+    // The holder that adopted or released Child is gone while the history
+    // held Child out of it: Child is freed once its transaction leaves the
+    // history, undone or applied.
     void Orphaned(TCaUndoRedoObject* Child) noexcept;
     // No state before the transaction Serial is reachable any more: what it
     // released is freed; what it adopted stays with its holders.

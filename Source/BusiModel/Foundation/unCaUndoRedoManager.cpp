@@ -589,6 +589,26 @@ void TCaUndoRedoManager::AdoptUnpagedChild(const void* Key, TCaUndoRedoObject* C
     }
 }
 
+bool TCaUndoRedoManager::ReleaseUnpagedChild(const void* Key, TCaUndoRedoObject* Child,
+                                             kvld::THeapChildFree Free) noexcept
+{
+    if (!Child || Child->InPages())
+        return false;
+    auto* transaction = FRecording && !FNonUndoable && !FClearing ? OpenTransaction() : nullptr;
+    if (!transaction || transaction->FLost)
+        return false;
+    try {
+        FUnpagedObjects.insert(Key);
+        FUnpagedChildren[Key] = Child;
+        if (FHeapChildren.Released(transaction->FSerial, Child, Free))
+            return true;
+    } catch (...) {
+        transaction->FLost = true; // freed now: the delete cannot be undone
+    }
+    FUnpagedChildren.erase(Key);
+    return false;
+}
+
 void TCaUndoRedoManager::ForgetUnpaged(const void* Object) noexcept
 {
     if (FUnpagedObjects.empty() || FUnpagedObjects.erase(Object) == 0)

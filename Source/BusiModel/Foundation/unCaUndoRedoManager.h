@@ -221,6 +221,11 @@ public:
     // undone for good. Key is the address it is forgotten by
     // (ForgetUnpaged) when it is freed otherwise.
     void AdoptUnpagedChild(const void* Key, TCaUndoRedoObject* Child, kvld::THeapChildFree Free) noexcept;
+    // Child, outside the pages, left its holder outside them in the open
+    // transaction, whose kept value puts it back and takes it out: the store
+    // frees it with Free once that transaction can no longer be undone. False:
+    // no recording transaction keeps it, and the caller frees it now.
+    bool ReleaseUnpagedChild(const void* Key, TCaUndoRedoObject* Child, kvld::THeapChildFree Free) noexcept;
 
     // Pages --------------------------------------------------------------------
     // Read-only while recording, else read/write. A failure is shown to the user;

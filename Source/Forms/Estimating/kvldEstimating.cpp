@@ -4,9 +4,11 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Components/kvldComponentInsertUndo.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/unCaClipBoard.h"
@@ -401,13 +403,20 @@ void TEstimating::DeleteItems()
         AddTopMost(doomed, *current);
     TCaComponentList* list = FProject->GetComponentList();
     std::set<TCaBaseComponent*> done;
-    for (TCaBaseComponent* component : doomed) {
-        if (!done.insert(component).second)
-            continue;
-        if (TCaBaseComponent* owner = component->GetOwnerComponent())
-            owner->RemoveChild(component);
-        else if (list && list->IndexOf(component) >= 0)
-            list->Remove(component);
+    {
+        // One step: the history holds the deleted components until it lets
+        // the step go, so "撤消" puts them back.
+        const TTransactionScope step("删除构件");
+        for (TCaBaseComponent* component : doomed) {
+            if (!done.insert(component).second)
+                continue;
+            if (auto* project = dynamic_cast<TCaComponent*>(component); project && RemoveForUndo(*project))
+                continue;
+            if (TCaBaseComponent* owner = component->GetOwnerComponent())
+                owner->RemoveChild(component);
+            else if (list && list->IndexOf(component) >= 0)
+                list->Remove(component);
+        }
     }
     RebuildList();
     FProject->NotifyObservers(this);

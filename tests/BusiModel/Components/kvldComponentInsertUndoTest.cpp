@@ -1,8 +1,9 @@
 // Project components that a step puts into the project's component list or
 // under another component (both outside the undo pages) leave with the
 // step's undo, come back with its redo under the IDs they had, go with a
-// rolled-back step, and are freed once the step is undone for good; on both
-// page backends.
+// rolled-back step, and are freed once the step is undone for good; deleted
+// ones come back with undo and are freed once their step leaves the history;
+// on both page backends.
 #include "BusiModel/Components/kvldComponentInsertUndo.h"
 
 #include "BusiModel/Components/DrawnProjectScene.h"
@@ -127,6 +128,83 @@ TEST_P(ComponentInsertUndo, AComponentOrItsOwnerFreedOutsideTheHistoryIsPassedBy
     ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(State(), "");
     EXPECT_NE(both, "");
+}
+
+// "删除": a deleted component and a deleted child come back with undo at
+// their places under their IDs, leave again with redo, and are freed once
+// their steps leave the history.
+TEST_P(ComponentInsertUndo, DeletionsComeBackWithUndoAndAreFreedWithTheirSteps)
+{
+    TCaComponent* parent = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        for (const char* name : {"甲", "乙", "丙"}) {
+            TCaComponent* made = Made(name);
+            made->SetOwner(&List());
+            List().Add(made);
+        }
+        parent = dynamic_cast<TCaComponent*>(List().GetItem(1));
+        for (const char* name : {"子1", "子2"}) {
+            TCaComponent* child = Made(name);
+            child->SetOwner(parent);
+            parent->AddChild(child);
+        }
+    }
+    const std::string before = State();
+    Commit([&] { EXPECT_TRUE(kvld::RemoveForUndo(*dynamic_cast<TCaComponent*>(parent->GetChild(0)))); });
+    const std::string childGone = State();
+    ASSERT_EQ(childGone.find("[子1]"), std::string::npos) << childGone;
+    Commit([&] {
+        EXPECT_TRUE(kvld::RemoveForUndo(*dynamic_cast<TCaComponent*>(List().GetItem(0))));
+        EXPECT_TRUE(kvld::RemoveForUndo(*dynamic_cast<TCaComponent*>(List().GetItem(1))));
+    });
+    const std::string twoGone = State();
+    ASSERT_EQ(twoGone, "乙#" + std::to_string(parent->GetIDValue()) + "[子2]");
+    EXPECT_EQ(FM.HeapChildCount(), 3u) << "the history holds the deleted components";
+    WalkThroughStates({before, childGone, twoGone}, [this] { return State(); });
+
+    // A rolled-back delete puts the component back at once.
+    try {
+        const kvld::TTransactionScope step("删除构件");
+        kvld::RemoveForUndo(*parent);
+        throw std::runtime_error("cancelled");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(State(), twoGone);
+
+    // Outside a step nothing is done: the caller deletes as before.
+    EXPECT_FALSE(kvld::RemoveForUndo(*parent));
+    EXPECT_EQ(State(), twoGone);
+
+    // The history let go of: what the steps hold out is freed.
+    FM.ClearHistory();
+    EXPECT_EQ(FM.HeapChildCount(), 0u);
+    EXPECT_EQ(State(), twoGone);
+}
+
+// The component a deleted child stood under, freed while the history holds
+// the child, leaves nothing for undo to touch; the child goes with its step.
+TEST_P(ComponentInsertUndo, ADeletedChildWhoseOwnerIsFreedGoesWithItsStep)
+{
+    TCaComponent* parent = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        parent = Made("父");
+        parent->SetOwner(&List());
+        List().Add(parent);
+        TCaComponent* child = Made("子");
+        child->SetOwner(parent);
+        parent->AddChild(child);
+    }
+    Commit([&] { EXPECT_TRUE(kvld::RemoveForUndo(*dynamic_cast<TCaComponent*>(parent->GetChild(0)))); });
+    {
+        const kvld::TUndoSuspendScope unrecorded;
+        List().Remove(parent);
+    }
+    EXPECT_EQ(FM.Undo(1), 0) << "the child's owner is gone: nothing to put back";
+    EXPECT_EQ(State(), "");
+    Commit([&] { Insert("丁", 0); });
+    EXPECT_EQ(FM.HeapChildCount(), 1u) << "the child, out of its freed owner, is freed; the new one is held";
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(ComponentInsertUndo);

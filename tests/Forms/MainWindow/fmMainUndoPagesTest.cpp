@@ -781,6 +781,42 @@ struct TPlacedPillarOnBackend : TPlacedPillarWindow, ::testing::WithParamInterfa
     kvld::TPageRecorderKind FFormer = Undo().PageBackend();
     TPlacedPillarOnBackend() { EXPECT_TRUE(Undo().SetPageBackend(GetParam())); }
     ~TPlacedPillarOnBackend() override { Undo().SetPageBackend(FFormer); }
+
+    // "构件表"'s component rows, the project's list with its children and
+    // whether each is filed in a summary, and the placed pillar's storey
+    // component.
+    std::string TableState(kvld::TEstimating& Table)
+    {
+        std::string text = "行";
+        for (int r = 0; r < Table.RowCount(); ++r)
+            if (Table.Row(r)->IsComponentRow())
+                text += " " + Table.Row(r)->GetName();
+        text += " 表";
+        TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaComponent*>(list.GetItem(i));
+            text += " " + component->GetName() + (component->GetCompSummaryObj() ? "(汇总)" : "");
+            for (int c = 0; c < component->GetChildCount(); ++c)
+                text += "[" + component->GetChild(c)->GetName() + "]";
+        }
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+        TCaComponent* storey = placed ? placed->GetFirstFloorComponent() : nullptr;
+        return text + " 图元 " + (storey ? storey->GetName() : std::string("(none)"));
+    }
+    // Clicks the first component row of that name, or of that component.
+    static void ClickTableRow(TfrmEstimating& Form, const std::string& Name, const TCaBaseComponent* Component = nullptr)
+    {
+        kvld::TEstimating& table = Form.Logic();
+        for (int r = 0; r < table.RowCount(); ++r)
+            if (table.Row(r)->IsComponentRow() &&
+                (Component ? table.Row(r)->GetComponent() == Component : table.Row(r)->GetName() == Name)) {
+                TThunderGrid& grid = Form.tdgEstimating();
+                bool select = true;
+                grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(r), select);
+                return;
+            }
+        ADD_FAILURE() << "no row " << Name;
+    }
 };
 
 // A definition renamed in "工程构件" is one step: "撤消" gives the old name
@@ -849,32 +885,8 @@ TEST_P(TPlacedPillarOnBackend, TheComponentTableAdditionsAreUndoSteps)
     FForm.FindAction("actEstimatingForm")->trigger();
     TfrmEstimating& form = *FForm.GetEstimatingForm();
     kvld::TEstimating& table = form.Logic();
-    const auto state = [&] {
-        std::string text = "行";
-        for (int r = 0; r < table.RowCount(); ++r)
-            if (table.Row(r)->IsComponentRow())
-                text += " " + table.Row(r)->GetName();
-        text += " 表";
-        TCaComponentList& list = *FForm.GetProject()->GetComponentList();
-        for (int i = 0; i < list.GetCount(); ++i) {
-            auto* component = dynamic_cast<TCaComponent*>(list.GetItem(i));
-            text += " " + component->GetName() + (component->GetCompSummaryObj() ? "(汇总)" : "");
-            for (int c = 0; c < component->GetChildCount(); ++c)
-                text += "[" + component->GetChild(c)->GetName() + "]";
-        }
-        TCaComponent* storey = placed->GetFirstFloorComponent();
-        return text + " 图元 " + (storey ? storey->GetName() : std::string("(none)"));
-    };
-    const auto clickRow = [&](const std::string& Name) {
-        for (int r = 0; r < table.RowCount(); ++r)
-            if (table.Row(r)->IsComponentRow() && table.Row(r)->GetName() == Name) {
-                TThunderGrid& grid = form.tdgEstimating();
-                bool select = true;
-                grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(r), select);
-                return;
-            }
-        ADD_FAILURE() << "no row " << Name;
-    };
+    const auto state = [&] { return TableState(table); };
+    const auto clickRow = [&](const std::string& Name) { ClickTableRow(form, Name); };
     const auto addWithOk = [&](const char* Action) {
         bool shown = false;
         OnNextModal([&shown](QWidget* Modal) {
@@ -927,6 +939,61 @@ TEST_P(TPlacedPillarOnBackend, TheComponentTableAdditionsAreUndoSteps)
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before them is undone too";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "删除" of "构件表" is one step "删除构件": "撤消" gives back the row, the
+// project list's entry under its ID and its summary, "恢复" deletes it
+// again, and the steps before stay.
+TEST_P(TPlacedPillarOnBackend, AComponentDeletedInTheTableComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    kvld::TEstimating& table = form.Logic();
+    const std::size_t told = FNotifier.FMessages.size();
+    ClickTableRow(form, "KZ1");
+    form.Action("actCopy")->trigger();
+    form.Action("actPaste")->trigger();
+    std::vector<std::string> captions = UndoCaptions();
+    ASSERT_FALSE(captions.empty());
+    ASSERT_EQ(captions.front(), "粘贴构件");
+    const std::string before = TableState(table);
+    TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+    ASSERT_EQ(list.GetCount(), 2);
+    const auto item = [&list](int Index) { return dynamic_cast<TCaComponent*>(list.GetItem(Index)); };
+    const std::uint32_t pastedID = item(1)->GetIDValue();
+
+    // The pasted copy, then the pillar's own component, each a step.
+    std::vector<std::string> states{before};
+    for (int row : {1, 0}) {
+        ClickTableRow(form, item(row)->GetName(), item(row));
+        // Only the clicked row: the paste left none selected.
+        FNotifier.FAnswer = true;
+        form.Action("actDeleteItem")->trigger();
+        captions.insert(captions.begin(), "删除构件");
+        EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+        states.push_back(TableState(table));
+        EXPECT_NE(states.back(), states[states.size() - 2]);
+    }
+    EXPECT_EQ(list.GetCount(), 0) << states.back();
+    for (std::size_t back = states.size() - 1; back > 0; --back) {
+        FForm.actUndoExecute();
+        EXPECT_EQ(TableState(table), states[back - 1]) << "撤消 " << back;
+    }
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(item(1)->GetIDValue(), pastedID) << "back under its ID";
+    for (std::size_t forth = 1; forth < states.size(); ++forth) {
+        FForm.actRedoExecute();
+        EXPECT_EQ(TableState(table), states[forth]) << "恢复 " << forth;
+    }
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(list.GetCount(), 1) << "the paste before them is undone too";
+    const std::vector<std::string> asked(2, "是否要删除构件？");
+    EXPECT_EQ(MessagesSince(told), asked) << "the store refused a step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
