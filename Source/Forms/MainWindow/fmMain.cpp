@@ -99,6 +99,10 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(this);
+    // QWidget's own destructor hides the panes once this part is gone: their
+    // signals must no longer reach slots that read our members.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     FreeChildForms();
     DetachProjectObservers();
     if (kvld::TAppContext* context = kvld::AppContext())

@@ -129,6 +129,9 @@ TfrmCalcExpr::~TfrmCalcExpr()
 {
     FCompGrid->SetDataProvider(nullptr);
     FLogic->CompProvider().SetComponentView(nullptr);
+    // The frame unhooks itself from the logic, which dies before our children.
+    delete FFrame;
+    FFrame = nullptr;
 }
 
 TThunderGrid& TfrmCalcExpr::thgSubTotalReport() { return FFrame->thgSubTotalReport(); }
