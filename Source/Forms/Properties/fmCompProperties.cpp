@@ -84,6 +84,8 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
     FGrid->SetDataProvider(nullptr);
+    // The frame's logic may outlive this grid (a dialog frees its frame first).
+    FLogic.Provider().SetComponentView(nullptr);
     FParamGrid->SetDataProvider(nullptr);
     FResultGrid->SetDataProvider(nullptr);
     FParamView->SetOwnerObject(nullptr);

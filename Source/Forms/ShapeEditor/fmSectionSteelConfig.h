@@ -76,47 +76,47 @@ public:
     bool AskExtendLength(bool AllowZero, const std::string& Initial, double& Length) override;
     void ApplyExtendAreas() override;
 
-    QToolBar* tlbTop;
-    QActionGroup* FToolGroup;
-    QAction* actDisposeCornerSteel;
-    QAction* actDisposeSideSteel;
-    QAction* actDisposeSteelSpecially;
-    QAction* actAlignSteel;
-    QAction* actDisposeHoopSteel;
-    QAction* actModifyLongSteel;
-    QAction* actModifyHoopSteel;
-    QAction* actEditBendedHook;
-    QAction* actFlexHoopEnd;
-    QAction* actDeleteSteel;
-    QAction* btnSeparator3;
-    QAction* actDisposeExtendArea;
-    QAction* actModifyExtendArea;
-    QAction* actStop;
+    QToolBar* tlbTop = nullptr;
+    QActionGroup* FToolGroup = nullptr;
+    QAction* actDisposeCornerSteel = nullptr;
+    QAction* actDisposeSideSteel = nullptr;
+    QAction* actDisposeSteelSpecially = nullptr;
+    QAction* actAlignSteel = nullptr;
+    QAction* actDisposeHoopSteel = nullptr;
+    QAction* actModifyLongSteel = nullptr;
+    QAction* actModifyHoopSteel = nullptr;
+    QAction* actEditBendedHook = nullptr;
+    QAction* actFlexHoopEnd = nullptr;
+    QAction* actDeleteSteel = nullptr;
+    QAction* btnSeparator3 = nullptr;
+    QAction* actDisposeExtendArea = nullptr;
+    QAction* actModifyExtendArea = nullptr;
+    QAction* actStop = nullptr;
     // The canvas's popup menu and its own actions; the four twins start the
     // tools of the same captions.
-    QMenu* pmMenu;
-    QAction* actDefineGrid;
-    QAction* actShowGird;
-    QAction* actShowText;
-    QAction* actCancelSelected;
-    QAction* actModifyLongSteelBySSRight;
-    QAction* actModifyHoopSteelBySSRight;
-    QAction* actFlexHoopEndBySSRight;
-    QAction* actEditBendedHookBySSRight;
-    QToolButton* btnDeleteSteel;
-    QToolBar* tlbSteelInfo;
-    QLabel* lbl1;
-    QComboBox* cbbSteelInfo;
-    QWidget* Image;
+    QMenu* pmMenu = nullptr;
+    QAction* actDefineGrid = nullptr;
+    QAction* actShowGird = nullptr;
+    QAction* actShowText = nullptr;
+    QAction* actCancelSelected = nullptr;
+    QAction* actModifyLongSteelBySSRight = nullptr;
+    QAction* actModifyHoopSteelBySSRight = nullptr;
+    QAction* actFlexHoopEndBySSRight = nullptr;
+    QAction* actEditBendedHookBySSRight = nullptr;
+    QToolButton* btnDeleteSteel = nullptr;
+    QToolBar* tlbSteelInfo = nullptr;
+    QLabel* lbl1 = nullptr;
+    QComboBox* cbbSteelInfo = nullptr;
+    QWidget* Image = nullptr;
     // The dimension box over a side of a custom section.
-    QLineEdit* edtShapeLabel;
+    QLineEdit* edtShapeLabel = nullptr;
     // The number box beside the cursor: a distance or a ratio taken by Enter.
-    QLineEdit* edtParam;
+    QLineEdit* edtParam = nullptr;
     // The bend-angle panel "弯钩角度" of the hoop-bend tool.
-    QWidget* pnlBend;
-    QComboBox* cbbBendAngle;
-    QLabel* StatusPanel0;
-    QLabel* StatusPanel1;
+    QWidget* pnlBend = nullptr;
+    QComboBox* cbbBendAngle = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

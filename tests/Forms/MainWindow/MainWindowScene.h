@@ -54,6 +54,8 @@ struct TMainWindowScene : ::testing::Test {
     ~TMainWindowScene() override
     {
         kvld::SetNotifier(FPrevious);
+        // The window's observers hold the project: they let go before it goes.
+        FForm.DetachProjectObservers();
         kvld::AppContext()->CloseDocument();
     }
 
@@ -133,8 +135,13 @@ struct TRecordingStore {
     ~TRecordingStore()
     {
         {
+            // Closed as the window closes a project (its running command and
+            // observers end first) when a window is there.
             TCaNonUndoableScope closing;
-            kvld::AppContext()->CloseDocument();
+            if (TfrmMain* main = GetMainForm())
+                main->CloseProjectViews();
+            else
+                kvld::AppContext()->CloseDocument();
         }
         if (Store().NonUndoable())
             Store().EndNonUndoable();

@@ -76,7 +76,8 @@ struct TRecordedWindow : kvld::test::TMainWindowScene {
     }
     ~TRecordedWindow() override
     {
-        // Closed as the window closes it: without a transaction.
+        // Closed as the window closes it: its observers first, without a transaction.
+        FForm.DetachProjectObservers();
         kvld::AppContext()->CloseDocument();
         Undo().ClearAll();
         Undo().SetSuspended(true);
