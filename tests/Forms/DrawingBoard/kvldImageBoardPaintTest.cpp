@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -581,3 +582,39 @@ TEST(ImageBoardPainter, OpeningsLieAlongTheirWall)
 }
 
 } // namespace
+
+// A copy is drawn through the ghost's view exactly where the board draws a
+// point of its sheet moved by the offset: the copy's image point (through
+// the sheet it came from, or 1:1 without one) goes to the board's image
+// point of the moved model point, then through the board's view.
+TEST(ImageBoardPainter, AGhostStandsWhereTheSheetWouldShowTheMovedPoint)
+{
+    using TMap = kvld::TImageBoardPainter::TAxisMap;
+    kvld::TViewTransform view;
+    view.OriginX = 12;
+    view.OriginY = 7;
+    view.OffsetX = -30;
+    view.OffsetY = 45;
+    view.Scale = 0.8;
+    struct TCase {
+        TMap CopyX, CopyY, SheetX, SheetY;
+        double DX, DY;
+    };
+    const TCase cases[] = {
+        {{}, {}, {}, {}, 0, 0},
+        {{}, {}, {0.1, 5}, {0.1, -3}, 2500, -700},
+        {{0.1, 5}, {0.1, -3}, {0.1, 5}, {0.1, -3}, 300, 900},
+        {{0.05, -40}, {0.2, 60}, {0.1, 5}, {0.02, 7}, -300, 900},
+    };
+    for (const TCase& c : cases) {
+        const kvld::TViewTransform ghost =
+            kvld::TImageBoardPainter::GhostView(view, c.CopyX, c.CopyY, c.SheetX, c.SheetY, c.DX, c.DY);
+        for (const auto& [x, y] : {std::pair{100.0, 200.0}, {7000.0, -1600.0}}) {
+            const double copyX = x * c.CopyX.Scale + c.CopyX.Offset, copyY = y * c.CopyY.Scale + c.CopyY.Offset;
+            const double boardX = (x + c.DX) * c.SheetX.Scale + c.SheetX.Offset;
+            const double boardY = (y + c.DY) * c.SheetY.Scale + c.SheetY.Offset;
+            EXPECT_NEAR(kvld::WorldToScreenX(copyX, ghost), kvld::WorldToScreenX(boardX, view), 1e-9) << c.DX;
+            EXPECT_NEAR(kvld::WorldToScreenY(copyY, ghost), kvld::WorldToScreenY(boardY, view), 1e-9) << c.DY;
+        }
+    }
+}
