@@ -14,11 +14,14 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaNoteList.h"
 #include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -431,6 +434,49 @@ TEST_F(ImageBoardPaint, ThePlacingPreviewShowsTheSectionAtTheCursorInItsModes)
     Paint();
     EXPECT_FALSE(previewShown());
     Board->EndModalDialog();
+}
+
+// A copied note is drawn while the paste seeks its place (drawing state 2),
+// its corner at the cursor, and the copy keeps its box however its drawing
+// fits the box to the text; while the mode still waits nothing follows.
+TEST_F(ImageBoardPaint, ACopiedNoteFollowsTheCursorWhilePastingAndKeepsItsBox)
+{
+    ShowPicture();
+    TCaBluePrint& sheet = *Board->GetMediator().GetBluePrint();
+    auto* note = kvld::NewObject<TCaNote>();
+    note->SetOwner(&sheet.GetNoteList());
+    note->SetRect({20, 20, 60, 40});
+    sheet.GetNoteList().Add(note);
+    note->SetSelected(true);
+    Board->CopySelectionToClipboard(0);
+    ASSERT_EQ(Board->GetClipboard().GetCopies().size(), 1u);
+    auto* copy = dynamic_cast<TCaNote*>(Board->GetClipboard().GetCopies().front());
+    ASSERT_NE(copy, nullptr);
+    const kvld::TNoteBox box = copy->GetRect();
+
+    const auto painted = [this](int State) {
+        SetMode(21, State);
+        Paint();
+        std::vector<kvld::TColor32> pixels;
+        for (int y = 0; y < Buffer.Height(); ++y)
+            for (int x = 0; x < Buffer.Width(); ++x)
+                pixels.push_back(Buffer.PixelS(x, y));
+        return pixels;
+    };
+    const std::vector<kvld::TColor32> waiting = painted(1), seeking = painted(2);
+    int changed = 0;
+    for (std::size_t i = 0; i < seeking.size(); ++i) {
+        if (seeking[i] == waiting[i])
+            continue;
+        ++changed;
+        const int x = static_cast<int>(i) % Buffer.Width(), y = static_cast<int>(i) / Buffer.Width();
+        EXPECT_GE(x, Cursor.CursorX - 1) << y;
+        EXPECT_GE(y, Cursor.CursorY - 1) << x;
+    }
+    EXPECT_GT(changed, 0);
+    const kvld::TNoteBox after = copy->GetRect();
+    EXPECT_EQ(std::tie(after.Left, after.Top, after.Right, after.Bottom),
+              std::tie(box.Left, box.Top, box.Right, box.Bottom));
 }
 
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
