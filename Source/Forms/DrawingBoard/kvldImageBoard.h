@@ -572,6 +572,11 @@ public:
     int PasteFromClipboard(bool Snapped);
     // The batch copy's paste by the drag from the anchor to the release.
     int PasteDragged();
+    // The model offset by which the copies would be placed with the mouse at
+    // Target (image coordinates): in kind 2 (a drag) Target less the anchor,
+    // otherwise Target less the clipboard's origin. False without a sheet,
+    // or in a plain paste with nothing in the clipboard.
+    bool PasteOffset(int Kind, const TImagePoint& Target, double& DX, double& DY) const;
     // One step of dragging the selection (undo step "移动图元").
     void DragSelectionStep(int Shift, int X, int Y);
     // The actions: "粘贴" enters paste mode, "批量复制" copies and waits for

@@ -195,6 +195,27 @@ int TImageBoard::PasteDragged()
     return result;
 }
 
+bool TImageBoard::PasteOffset(int Kind, const TImagePoint& Target, double& DX, double& DY) const
+{
+    DX = 0;
+    DY = 0;
+    if (!FMediator->GetBluePrint())
+        return false;
+    double fromX = 0, fromY = 0, toX = 0, toY = 0;
+    if (Kind == kDraggedPaste) {
+        ImageToModel(MouseDownImage.X, MouseDownImage.Y, fromX, fromY);
+    } else if (const std::optional<GPointF> origin = ClipboardOrigin(*FClipboard)) {
+        fromX = origin->X;
+        fromY = origin->Y;
+    } else {
+        return false;
+    }
+    ImageToModel(Target.X, Target.Y, toX, toY);
+    DX = toX - fromX;
+    DY = toY - fromY;
+    return true;
+}
+
 void TImageBoard::PlacePastedShape(TObject* Copy, TObject* Pasted)
 {
     TCaProject* project = CurrentProject();
@@ -205,17 +226,8 @@ void TImageBoard::PlacePastedShape(TObject* Copy, TObject* Pasted)
     // from its source sheet's scales: only the offset differs by kind.
     double dx = 0;
     double dy = 0;
-    double fromX = 0, fromY = 0, toX = 0, toY = 0;
-    if (FPasteKind == kDraggedPaste) {
-        ImageToModel(MouseDownImage.X, MouseDownImage.Y, fromX, fromY);
-        ImageToModel(LeftMouseUpImage.X, LeftMouseUpImage.Y, toX, toY);
-    } else if (const std::optional<GPointF> origin = ClipboardOrigin(*FClipboard)) {
-        fromX = origin->X;
-        fromY = origin->Y;
-        ImageToModel(MouseMoveImage.X, MouseMoveImage.Y, toX, toY);
-    }
-    dx = toX - fromX;
-    dy = toY - fromY;
+    const TMousePoint& target = FPasteKind == kDraggedPaste ? LeftMouseUpImage : MouseMoveImage;
+    PasteOffset(FPasteKind, {target.X, target.Y}, dx, dy);
     if (!PlacePastedCopy(*FMediator, *project, *sheet, *FClipboard, Copy, Pasted, dx, dy))
         return;
     auto* shape = dynamic_cast<TCaDigitizerShape*>(Pasted);

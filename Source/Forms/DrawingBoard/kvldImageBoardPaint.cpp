@@ -134,6 +134,7 @@ void TImageBoardPainter::PaintMainStage(TBitmap32& Buffer)
     FBoard.GetProxy().Paint(Buffer);
     DrawSheetContents(Buffer);
     DrawCurrentShapeGrips(Buffer);
+    DrawDragGhosts(Buffer);
     DrawComponentPreview(Buffer);
     DrawMagnifier(Buffer);
     DrawRubberBand(Buffer);
@@ -378,6 +379,7 @@ void TImageBoardPainter::DrawMagnifierContents(TBitmap32& Window, const TImagePo
         view.OffsetY = scrollY;
         view.Scale = zoom;
         sheet->Draw(Window, {}, false, view);
+        DrawModeGhosts(Window, view, Centre);
     }
 }
 

@@ -64,6 +64,15 @@ public:
     void DrawComponentPreview(TBitmap32& Buffer);
     void DrawOpeningPreview(TBitmap32& Buffer, const TCaComponentSet& Definition, const TImagePoint& Point);
     void DrawMagnifier(TBitmap32& Buffer);
+    // The copies of the board's clipboard drawn where a release of the batch
+    // copy (draw mode 18) or a click of the paste (draw mode 21) would place
+    // them, while the mediator collects (drawing state 2); a placed shape
+    // only where the placement test accepts it there.
+    void DrawDragGhosts(TBitmap32& Buffer);
+    // The same for one mode through View (image coordinates to pixels of
+    // Buffer) with the cursor at Cursor in image coordinates.
+    void DrawMoveGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor);
+    void DrawPasteGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor);
     void DrawRubberBand(TBitmap32& Buffer);
     void DrawPickPolygon(TBitmap32& Buffer);
     void DrawCursorTip(TBitmap32& Buffer);
@@ -95,6 +104,18 @@ public:
     // shape's value text: 2 with a hint, 1 with only a value worth showing
     // (neither empty nor "0.00"), 0 for none.
     static int CursorTipLines(std::string_view Hint, std::string_view Value);
+    // How a sheet maps a model coordinate to an image coordinate:
+    // Image = Model * Scale + Offset.
+    struct TAxisMap {
+        double Scale = 1;
+        double Offset = 0;
+    };
+    // A copy of the clipboard draws itself through the sheet it came from
+    // (or none, 1:1): the view that shows it moved by the model offset
+    // (DX, DY) on the board's sheet, as View draws that sheet's shapes. Its
+    // image units are scaled by the ratio of the two sheets' scales.
+    static TViewTransform GhostView(const TViewTransform& View, const TAxisMap& CopyX, const TAxisMap& CopyY,
+                                    const TAxisMap& SheetX, const TAxisMap& SheetY, double DX, double DY);
     // The magnifier's mask rule for one pixel.
     static TColor32 MaskPixel(TColor32 Pixel, TColor32 Mask);
 
@@ -109,6 +130,11 @@ private:
     // coordinates.
     TImagePoint PreviewPoint() const;
     void DrawMagnifierContents(TBitmap32& Window, const TImagePoint& Centre);
+    // Whether the ghosts of the draw mode are shown now.
+    bool GhostsShown() const;
+    void DrawGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor, int Kind);
+    // The ghosts of the mode in force.
+    void DrawModeGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor);
     const TBitmap32& MagnifierMask(int Width, int Height);
 
     TImageBoard& FBoard;

@@ -5,6 +5,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/kvldImageBoardActions.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 
 #include "BusiModel/Commands/PlanView/PlanMediatorScene.h"
@@ -417,6 +418,50 @@ TEST_F(BoardActions, CopyingAWallCopiesTheOpeningsHungOnIt)
     EXPECT_FALSE(wall->GetSelected());
     EXPECT_TRUE(Board->ExecuteAction("actStopPaste"));
     EXPECT_TRUE(Board->GetClipboard().GetCopies().empty());
+}
+
+// A window selected together with its wall moves once, by the drag: the
+// wall carries the vertex hung on it, and the window is not moved again on
+// its own (its free vertex stays).
+TEST_F(BoardActions, AnOpeningSelectedWithItsWallMovesOnceWithIt)
+{
+    ShowPicture();
+    const auto [wall, window] = WallWithWindow();
+    ASSERT_EQ(window->GetHostShape(), wall);
+    wall->SetSelected(true);
+    window->SetSelected(true);
+    const auto modelOf = [this](int X, int Y) {
+        const kvld::TImagePoint image = Board->ScreenToImage(X, Y);
+        GPointF model;
+        Board->ImageToModel(image.X, image.Y, model.X, model.Y);
+        return model;
+    };
+    const auto vertices = [](TCaDigitizerShape* Shape) {
+        std::vector<GPointF> points;
+        for (int i = 0; i < Shape->GetPointList()->GetCount(); ++i)
+            points.push_back(Shape->GetPointList()->GetPoint(i)->GetGPointF());
+        return points;
+    };
+    const std::vector<GPointF> wallBefore = vertices(wall), windowBefore = vertices(window);
+    ASSERT_EQ(windowBefore.size(), 2u);
+    const GPointF from = modelOf(100, 100), to = modelOf(160, 130);
+    Board->DragModel = {from.X, from.Y};
+    Board->DragSelectionStep(kvld::kLeftButtonDown, 160, 130);
+    const double dx = to.X - from.X, dy = to.Y - from.Y;
+    ASSERT_NE(dx, 0);
+    ASSERT_NE(dy, 0);
+    const std::vector<GPointF> wallAfter = vertices(wall), windowAfter = vertices(window);
+    // Wall vertex 0, wall vertex 1, then the window's hung vertex move; the
+    // window's free vertex does not.
+    const GPointF moves[][3] = {{wallBefore[0], wallAfter[0], {dx, dy}},
+                                {wallBefore[1], wallAfter[1], {dx, dy}},
+                                {windowBefore[0], windowAfter[0], {dx, dy}},
+                                {windowBefore[1], windowAfter[1], {0, 0}}};
+    for (const auto& [before, after, by] : moves) {
+        EXPECT_NEAR(after.X, before.X + by.X, 1e-6) << before.X << ", " << before.Y;
+        EXPECT_NEAR(after.Y, before.Y + by.Y, 1e-6) << before.X << ", " << before.Y;
+    }
+    EXPECT_EQ(window->GetHostShape(), wall);
 }
 
 TEST_F(BoardActions, TheStopItemFollowsWhetherTheRunningCommandCanFinish)

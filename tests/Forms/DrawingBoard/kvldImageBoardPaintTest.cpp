@@ -14,11 +14,14 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaNoteList.h"
 #include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -33,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -432,6 +436,49 @@ TEST_F(ImageBoardPaint, ThePlacingPreviewShowsTheSectionAtTheCursorInItsModes)
     Board->EndModalDialog();
 }
 
+// A copied note is drawn while the paste seeks its place (drawing state 2),
+// its corner at the cursor, and the copy keeps its box however its drawing
+// fits the box to the text; while the mode still waits nothing follows.
+TEST_F(ImageBoardPaint, ACopiedNoteFollowsTheCursorWhilePastingAndKeepsItsBox)
+{
+    ShowPicture();
+    TCaBluePrint& sheet = *Board->GetMediator().GetBluePrint();
+    auto* note = kvld::NewObject<TCaNote>();
+    note->SetOwner(&sheet.GetNoteList());
+    note->SetRect({20, 20, 60, 40});
+    sheet.GetNoteList().Add(note);
+    note->SetSelected(true);
+    Board->CopySelectionToClipboard(0);
+    ASSERT_EQ(Board->GetClipboard().GetCopies().size(), 1u);
+    auto* copy = dynamic_cast<TCaNote*>(Board->GetClipboard().GetCopies().front());
+    ASSERT_NE(copy, nullptr);
+    const kvld::TNoteBox box = copy->GetRect();
+
+    const auto painted = [this](int State) {
+        SetMode(21, State);
+        Paint();
+        std::vector<kvld::TColor32> pixels;
+        for (int y = 0; y < Buffer.Height(); ++y)
+            for (int x = 0; x < Buffer.Width(); ++x)
+                pixels.push_back(Buffer.PixelS(x, y));
+        return pixels;
+    };
+    const std::vector<kvld::TColor32> waiting = painted(1), seeking = painted(2);
+    int changed = 0;
+    for (std::size_t i = 0; i < seeking.size(); ++i) {
+        if (seeking[i] == waiting[i])
+            continue;
+        ++changed;
+        const int x = static_cast<int>(i) % Buffer.Width(), y = static_cast<int>(i) / Buffer.Width();
+        EXPECT_GE(x, Cursor.CursorX - 1) << y;
+        EXPECT_GE(y, Cursor.CursorY - 1) << x;
+    }
+    EXPECT_GT(changed, 0);
+    const kvld::TNoteBox after = copy->GetRect();
+    EXPECT_EQ(std::tie(after.Left, after.Top, after.Right, after.Bottom),
+              std::tie(box.Left, box.Top, box.Right, box.Bottom));
+}
+
 TEST_F(ImageBoardPaint, ARepaintFromInsideThePaintReturnsAtOnce)
 {
     ShowPicture();
@@ -581,3 +628,39 @@ TEST(ImageBoardPainter, OpeningsLieAlongTheirWall)
 }
 
 } // namespace
+
+// A copy is drawn through the ghost's view exactly where the board draws a
+// point of its sheet moved by the offset: the copy's image point (through
+// the sheet it came from, or 1:1 without one) goes to the board's image
+// point of the moved model point, then through the board's view.
+TEST(ImageBoardPainter, AGhostStandsWhereTheSheetWouldShowTheMovedPoint)
+{
+    using TMap = kvld::TImageBoardPainter::TAxisMap;
+    kvld::TViewTransform view;
+    view.OriginX = 12;
+    view.OriginY = 7;
+    view.OffsetX = -30;
+    view.OffsetY = 45;
+    view.Scale = 0.8;
+    struct TCase {
+        TMap CopyX, CopyY, SheetX, SheetY;
+        double DX, DY;
+    };
+    const TCase cases[] = {
+        {{}, {}, {}, {}, 0, 0},
+        {{}, {}, {0.1, 5}, {0.1, -3}, 2500, -700},
+        {{0.1, 5}, {0.1, -3}, {0.1, 5}, {0.1, -3}, 300, 900},
+        {{0.05, -40}, {0.2, 60}, {0.1, 5}, {0.02, 7}, -300, 900},
+    };
+    for (const TCase& c : cases) {
+        const kvld::TViewTransform ghost =
+            kvld::TImageBoardPainter::GhostView(view, c.CopyX, c.CopyY, c.SheetX, c.SheetY, c.DX, c.DY);
+        for (const auto& [x, y] : {std::pair{100.0, 200.0}, {7000.0, -1600.0}}) {
+            const double copyX = x * c.CopyX.Scale + c.CopyX.Offset, copyY = y * c.CopyY.Scale + c.CopyY.Offset;
+            const double boardX = (x + c.DX) * c.SheetX.Scale + c.SheetX.Offset;
+            const double boardY = (y + c.DY) * c.SheetY.Scale + c.SheetY.Offset;
+            EXPECT_NEAR(kvld::WorldToScreenX(copyX, ghost), kvld::WorldToScreenX(boardX, view), 1e-9) << c.DX;
+            EXPECT_NEAR(kvld::WorldToScreenY(copyY, ghost), kvld::WorldToScreenY(boardY, view), 1e-9) << c.DY;
+        }
+    }
+}
