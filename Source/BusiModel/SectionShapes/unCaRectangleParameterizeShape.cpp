@@ -27,7 +27,10 @@ bool TCaRectangleParameterizeShape::InitSteelParams()
     AddSteelParam("截面编辑", 0, "否");
     for (const char* code : {"全部纵筋", "角筋", "B边一侧中部筋", "H边一侧中部筋", "箍筋"})
         AddSteelParam(code, 3);
-    AddSteelParam("肢数", 0);
+    // A pillar lays its hoops out from its legs only: a section shipped
+    // without them would calculate a typed "箍筋" to no hoops at all. New
+    // pillars take the legs the pillar table gives a new pillar.
+    AddSteelParam("肢数", 0, "4*4");
     AddSteelParam("柱类型", 0, "中柱");
     AddSteelParam("其它箍筋", 0);
     AddSteelParam("核芯区箍筋", 0);

@@ -334,13 +334,13 @@ TEST(ListParameterizeShape, MergeParamExprsLeavesTheSteelOfAShapeWithoutASheetOw
     ASSERT_TRUE(source && target && other);
     source->GetShapeParamList()->SetParamExprByCode("b", "600");
     source->GetShapeParamList()->SetParamExprByCode("h", "700");
-    source->GetSteelParamList()->FindParamByCode("肢数")->SetParamExpr("4*4");
+    source->GetSteelParamList()->FindParamByCode("肢数")->SetParamExpr("5*5");
     target->MergeParamExprsFrom(other.get());
     EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 400);
     target->MergeParamExprsFrom(source.get());
     EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("b"), 600);
     EXPECT_EQ(target->GetShapeParamList()->GetParamFloatByCode("h"), 700);
-    EXPECT_NE(target->GetSteelParamList()->FindParamByCode("肢数")->GetParamExpr(), "4*4");
+    EXPECT_NE(target->GetSteelParamList()->FindParamByCode("肢数")->GetParamExpr(), "5*5");
 }
 
 TEST(ListParameterizeShape, PublishesItsTypeCategoriesAndTieBarText)

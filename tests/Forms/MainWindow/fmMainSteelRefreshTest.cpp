@@ -45,6 +45,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,46 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
             ++codes[bar->GetCode()];
         return codes;
     }
+    // The project's first placed pillar selected on the board and shown in
+    // "构件参数", its pane in front: the panel's rows.
+    TThunderDataProvider& ShowPlacedPillarInThePanel()
+    {
+        TCaProject& project = *FForm.GetProject();
+        kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+        board.SelectShapesOfBluePrintComponent(
+            dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0)));
+        board.RefreshAndNotify();
+        FForm.FindAction("actFrmCompSetProp")->trigger();
+        FForm.resize(1280, 800);
+        FForm.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&FForm));
+        TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+        EXPECT_NE(panel.Logic().Editor().GetBoundComponent(), nullptr);
+        // The unit-weight table the diameters are checked against.
+        EXPECT_NE(GetProjectSteelProportionList(), nullptr);
+        if (TCaSteelProportionList* weights = GetProjectSteelProportionList()) {
+            weights->AddProportion("25", "3.85", "3.85", kOrdinarySteel);
+            weights->AddProportion("8", "0.395", "0.395", kOrdinarySteel);
+        }
+        return panel.Logic().Editor().Provider();
+    }
+    // Text typed into the value of the row of Code: what the row shows after
+    // (empty when there is no such row or the text was refused).
+    static std::string TypeInto(TThunderDataProvider& Provider, std::string_view Code, const std::string& Text)
+    {
+        for (int i = 0; i < Provider.GetRowCount(); ++i) {
+            std::string code;
+            Provider.GetText(i, "Code", code);
+            if (code != Code)
+                continue;
+            if (!Text.empty() && Provider.SetEditText(i, "ParamExpr", Text) != 0)
+                return {};
+            std::string shown;
+            Provider.GetText(i, "ParamExpr", shown);
+            return shown;
+        }
+        return {};
+    }
     std::vector<std::string> SummaryRows()
     {
         FForm.FindAction("actFrmSumSteelList")->trigger();
@@ -196,33 +237,40 @@ TEST_F(TSteelRefreshInMainWindow, BarsTypedIntoTheParameterPanelAfterARecalculat
     EXPECT_TRUE(Bars(project).empty());
 
     // The placed pillar selected: the panel shows it; "全部纵筋" typed.
-    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
-    board.SelectShapesOfBluePrintComponent(
-        dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0)));
-    board.RefreshAndNotify();
-    FForm.FindAction("actFrmCompSetProp")->trigger();
-    FForm.resize(1280, 800);
-    FForm.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
-    TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
-    ASSERT_NE(panel.Logic().Editor().GetBoundComponent(), nullptr);
-    TThunderDataProvider& provider = panel.Logic().Editor().Provider();
-    int row = -1;
-    for (int i = 0; i < provider.GetRowCount(); ++i) {
-        std::string code;
-        provider.GetText(i, "Code", code);
-        if (code == "全部纵筋")
-            row = i;
-    }
-    ASSERT_GE(row, 0);
-    // The unit-weight table the diameter is checked against.
-    ASSERT_NE(GetProjectSteelProportionList(), nullptr);
-    GetProjectSteelProportionList()->AddProportion("25", "3.85", "3.85", kOrdinarySteel);
-    ASSERT_EQ(provider.SetEditText(row, "ParamExpr", "12C25"), 0);
-    std::string shown;
-    provider.GetText(row, "ParamExpr", shown);
-    ASSERT_EQ(shown, "12C25");
+    TThunderDataProvider& provider = ShowPlacedPillarInThePanel();
+    ASSERT_EQ(TypeInto(provider, "全部纵筋", "12C25"), "12C25");
 
     FForm.FindAction("actPrjReCalc")->trigger();
     EXPECT_EQ(Bars(project).size(), 24u);
+}
+
+// The shipped rectangle pillar comes with its hoop legs, 4*4: the user types
+// the long bars and the hoops, "A8@100/200" without legs in parentheses, and
+// the recalculation lays the hoops out from those legs. 4 legs a side, the
+// first layout on each (B and H 1): the outer hoop and an inner "2#" hoop
+// across B, another "2#" across H; the same layout once over the pillar's
+// height and once in the beam-column core (no "核芯区箍筋" of its own typed).
+TEST_F(TSteelRefreshInMainWindow, HoopsTypedWithoutLegsAreLaidOutFromTheShippedPillarsLegs)
+{
+    TCaBluePrint& sheet = OpenSheet();
+    TCaComponentSet* pillar = MakeRectanglePillarSet();
+    ASSERT_NE(pillar, nullptr);
+    kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+    ClickAt(100, 100);
+    ASSERT_EQ(pillar->GetInstanceCount(), 1);
+
+    TThunderDataProvider& provider = ShowPlacedPillarInThePanel();
+    EXPECT_EQ(TypeInto(provider, "肢数", ""), "4*4");
+    ASSERT_EQ(TypeInto(provider, "全部纵筋", "12C25"), "12C25");
+    ASSERT_EQ(TypeInto(provider, "箍筋", "A8@100/200"), "A8@100/200");
+
+    FForm.FindAction("actPrjReCalc")->trigger();
+    std::vector<std::string> hoops;
+    for (const TCaBaseCompSteel* bar : Bars(*FForm.GetProject()))
+        if (bar->GetCode() == "箍筋")
+            hoops.push_back(bar->GetSteelLevel() + bar->GetSteelDiameter() + " " + bar->GetHoopSteelNo());
+    const std::vector<std::string> layout = {"A8 外侧箍筋(1#)", "A8 2#", "A8 2#"};
+    std::vector<std::string> expected = layout;
+    expected.insert(expected.end(), layout.begin(), layout.end());
+    EXPECT_EQ(hoops, expected);
 }
