@@ -27,6 +27,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
@@ -994,6 +995,73 @@ TEST_P(TPlacedPillarOnBackend, AComponentDeletedInTheTableComesBackWithUndo)
     EXPECT_EQ(list.GetCount(), 1) << "the paste before them is undone too";
     const std::vector<std::string> asked(2, "是否要删除构件？");
     EXPECT_EQ(MessagesSince(told), asked) << "the store refused a step";
+}
+
+// "编辑" of "构件表" is one step "编辑构件": a value confirmed in "构件属性"
+// reaches the placed pillar's storey component, "撤消" gives the old value
+// back, "恢复" the new one, and the steps before stay; a dialog closed with
+// 取消 leaves no step.
+TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    constexpr std::string_view kCode = "备注";
+    {
+        const TCaNonUndoableScope setUp;
+        for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
+            placed->GetFloorComponent(i)->GetParamList()->AddParam(kCode, kCode, etEditBox, pitInput, ptText, "", false,
+                                                                   "旧");
+    }
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    const auto value = [&] {
+        TCaComponent* storey = placed->GetFirstFloorComponent();
+        TCaCompParam* param = storey ? storey->GetParamList()->FindParamByCode(kCode) : nullptr;
+        return param ? param->GetParamExpr() : std::string("(none)");
+    };
+    ASSERT_EQ(value(), "旧");
+    const std::vector<std::string> before = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+    const auto edit = [&](bool Confirm) {
+        ClickTableRow(form, "KZ1");
+        bool shown = false;
+        OnNextModal([&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            TCaCompParam* param = dialog->Logic().Frame().WorkingCopy()->GetParamList()->FindParamByCode(kCode);
+            ASSERT_NE(param, nullptr);
+            param->SetParamExpr("新");
+            (Confirm ? dialog->btnOk : dialog->btnCancel)->click();
+        });
+        form.Action("actEditItem")->trigger();
+        EXPECT_TRUE(shown);
+    };
+
+    edit(false);
+    EXPECT_EQ(value(), "旧");
+    EXPECT_EQ(UndoCaptions(), before) << "取消 leaves no step";
+    edit(true);
+    EXPECT_EQ(value(), "新");
+    std::vector<std::string> edited = before;
+    edited.insert(edited.begin(), "编辑构件");
+    EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(value(), "旧");
+    EXPECT_EQ(UndoCaptions(), before);
+    FForm.actRedoExecute();
+    EXPECT_EQ(value(), "新");
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edit is undone too";
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    EXPECT_EQ(value(), "新") << "both steps redone";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
