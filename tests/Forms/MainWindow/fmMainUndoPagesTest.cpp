@@ -21,6 +21,7 @@
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -29,13 +30,16 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
@@ -48,6 +52,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
@@ -65,6 +70,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -1010,7 +1016,9 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     ASSERT_NE(placed, nullptr);
     constexpr std::string_view kCode = "备注";
     {
-        const TCaNonUndoableScope setUp;
+        // The storey components live outside the pages: set up so, the
+        // placement stays in the history.
+        const kvld::TUndoSuspendScope setUp;
         for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
             placed->GetFloorComponent(i)->GetParamList()->AddParam(kCode, kCode, etEditBox, pitInput, ptText, "", false,
                                                                    "旧");
@@ -1024,6 +1032,7 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     };
     ASSERT_EQ(value(), "旧");
     const std::vector<std::string> before = UndoCaptions();
+    ASSERT_FALSE(before.empty());
     const std::size_t told = FNotifier.FMessages.size();
     const auto edit = [&](bool Confirm) {
         ClickTableRow(form, "KZ1");
@@ -1062,6 +1071,62 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     FForm.actRedoExecute();
     EXPECT_EQ(value(), "新") << "both steps redone";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The placed pillar's storey component, its quantity filed in the project's
+// summaries, deleted in "构件表": its row leaves "土建小计" and comes back
+// with "撤消", and leaves again with "恢复".
+TEST_P(TPlacedPillarOnBackend, ADeletedComponentsSubtotalComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    TCaComponent* storey = placed->GetFirstFloorComponent();
+    ASSERT_NE(storey, nullptr);
+    {
+        const TCaNonUndoableScope setUp;
+        FProject->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        TCaCompParamList* params = storey->GetParamList();
+        TCaCompParam* qty = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber,
+                                                           kvld::kGroupBillQty, true, "0.5*0.5*3"));
+        qty->SetUnits("m3");
+        qty->SetIsChecked(true);
+        qty->SetIsDisplay(true);
+        params->CalculateParamList();
+        storey->UpdateQty();
+    }
+    FProject->NotifyObservers(nullptr);
+    // The subtotal's rows as "名称 工程量 单位", shown again where "构件表" covered it.
+    const auto subtotal = [this] {
+        FForm.FindAction("actSubTotal")->trigger();
+        TThunderGrid& grid = FForm.GetCompSubtotalForm()->thgSubTotalReport();
+        std::string rows;
+        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
+            rows += "|" + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " + grid.GetCellText(3, r);
+        return rows;
+    };
+    const std::string filed = subtotal();
+    ASSERT_NE(filed.find("KZ1 0.75 m3"), std::string::npos) << filed;
+    const std::size_t told = FNotifier.FMessages.size();
+
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    ClickTableRow(form, "KZ1");
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    ASSERT_EQ(UndoCaptions().front(), "删除构件");
+    const std::string deleted = subtotal();
+    EXPECT_EQ(deleted.find("KZ1"), std::string::npos) << deleted;
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(subtotal(), filed) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(subtotal(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(subtotal(), filed) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
