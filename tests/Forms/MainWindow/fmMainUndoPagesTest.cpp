@@ -810,6 +810,39 @@ struct TPlacedPillarOnBackend : TPlacedPillarWindow, ::testing::WithParamInterfa
         TCaComponent* storey = placed ? placed->GetFirstFloorComponent() : nullptr;
         return text + " 图元 " + (storey ? storey->GetName() : std::string("(none)"));
     }
+    // The placed pillar's storey components get a bill quantity "清单实体"
+    // of Expr m3, filed in the project's summaries; set up outside the pages
+    // they live out of, so the history stays.
+    void FileQuantity(std::string_view Expr)
+    {
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+        ASSERT_NE(placed, nullptr);
+        ASSERT_GT(placed->GetFloorComponentCount(), 0);
+        const kvld::TUndoSuspendScope setUp;
+        FProject->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        for (int i = 0; i < placed->GetFloorComponentCount(); ++i) {
+            TCaComponent& storey = *placed->GetFloorComponent(i);
+            TCaCompParamList* params = storey.GetParamList();
+            TCaCompParam* qty = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber,
+                                                               kvld::kGroupBillQty, true, Expr));
+            qty->SetUnits("m3");
+            qty->SetIsChecked(true);
+            qty->SetIsDisplay(true);
+            params->CalculateParamList();
+            storey.UpdateQty();
+        }
+    }
+    // "土建小计"'s rows as "名称 工程量 单位", shown again where "构件表"
+    // covered it.
+    std::string Subtotal()
+    {
+        FForm.FindAction("actSubTotal")->trigger();
+        TThunderGrid& grid = FForm.GetCompSubtotalForm()->thgSubTotalReport();
+        std::string rows;
+        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
+            rows += "|" + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " + grid.GetCellText(3, r);
+        return rows;
+    }
     // Clicks the first component row of that name, or of that component.
     static void ClickTableRow(TfrmEstimating& Form, const std::string& Name, const TCaBaseComponent* Component = nullptr)
     {
@@ -1014,15 +1047,12 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     ASSERT_FALSE(HasFatalFailure());
     auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
     ASSERT_NE(placed, nullptr);
-    constexpr std::string_view kCode = "备注";
-    {
-        // The storey components live outside the pages: set up so, the
-        // placement stays in the history.
-        const kvld::TUndoSuspendScope setUp;
-        for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
-            placed->GetFloorComponent(i)->GetParamList()->AddParam(kCode, kCode, etEditBox, pitInput, ptText, "", false,
-                                                                   "旧");
-    }
+    constexpr std::string_view kCode = "清单实体";
+    FileQuantity("0.5*0.5*3");
+    ASSERT_FALSE(HasFatalFailure());
+    FProject->NotifyObservers(nullptr);
+    const std::string filed = Subtotal();
+    ASSERT_NE(filed.find("KZ1 0.75 m3"), std::string::npos) << filed;
     FForm.FindAction("actEstimatingForm")->trigger();
     TfrmEstimating& form = *FForm.GetEstimatingForm();
     const auto value = [&] {
@@ -1030,7 +1060,7 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
         TCaCompParam* param = storey ? storey->GetParamList()->FindParamByCode(kCode) : nullptr;
         return param ? param->GetParamExpr() : std::string("(none)");
     };
-    ASSERT_EQ(value(), "旧");
+    ASSERT_EQ(value(), "0.5*0.5*3");
     const std::vector<std::string> before = UndoCaptions();
     ASSERT_FALSE(before.empty());
     const std::size_t told = FNotifier.FMessages.size();
@@ -1043,7 +1073,7 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
             shown = true;
             TCaCompParam* param = dialog->Logic().Frame().WorkingCopy()->GetParamList()->FindParamByCode(kCode);
             ASSERT_NE(param, nullptr);
-            param->SetParamExpr("新");
+            param->SetParamExpr("0.5*0.5*4");
             (Confirm ? dialog->btnOk : dialog->btnCancel)->click();
         });
         form.Action("actEditItem")->trigger();
@@ -1051,25 +1081,29 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     };
 
     edit(false);
-    EXPECT_EQ(value(), "旧");
+    EXPECT_EQ(value(), "0.5*0.5*3");
     EXPECT_EQ(UndoCaptions(), before) << "取消 leaves no step";
     edit(true);
-    EXPECT_EQ(value(), "新");
+    const std::string changed = Subtotal();
+    EXPECT_EQ(value(), "0.5*0.5*4");
+    EXPECT_NE(changed.find("KZ1 1 m3"), std::string::npos) << changed;
     std::vector<std::string> edited = before;
     edited.insert(edited.begin(), "编辑构件");
     EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
 
     FForm.actUndoExecute();
-    EXPECT_EQ(value(), "旧");
+    EXPECT_EQ(value(), "0.5*0.5*3");
+    EXPECT_EQ(Subtotal(), filed) << "撤消";
     EXPECT_EQ(UndoCaptions(), before);
     FForm.actRedoExecute();
-    EXPECT_EQ(value(), "新");
+    EXPECT_EQ(value(), "0.5*0.5*4");
+    EXPECT_EQ(Subtotal(), changed) << "恢复";
     FForm.actUndoExecute();
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edit is undone too";
     FForm.actRedoExecute();
     FForm.actRedoExecute();
-    EXPECT_EQ(value(), "新") << "both steps redone";
+    EXPECT_EQ(value(), "0.5*0.5*4") << "both steps redone";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
@@ -1081,33 +1115,10 @@ TEST_P(TPlacedPillarOnBackend, ADeletedComponentsSubtotalComesBackWithUndo)
     const kvld::test::TStrictPagesScope strict;
     PlacePillar();
     ASSERT_FALSE(HasFatalFailure());
-    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
-    ASSERT_NE(placed, nullptr);
-    TCaComponent* storey = placed->GetFirstFloorComponent();
-    ASSERT_NE(storey, nullptr);
-    {
-        const TCaNonUndoableScope setUp;
-        FProject->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
-        TCaCompParamList* params = storey->GetParamList();
-        TCaCompParam* qty = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber,
-                                                           kvld::kGroupBillQty, true, "0.5*0.5*3"));
-        qty->SetUnits("m3");
-        qty->SetIsChecked(true);
-        qty->SetIsDisplay(true);
-        params->CalculateParamList();
-        storey->UpdateQty();
-    }
+    FileQuantity("0.5*0.5*3");
+    ASSERT_FALSE(HasFatalFailure());
     FProject->NotifyObservers(nullptr);
-    // The subtotal's rows as "名称 工程量 单位", shown again where "构件表" covered it.
-    const auto subtotal = [this] {
-        FForm.FindAction("actSubTotal")->trigger();
-        TThunderGrid& grid = FForm.GetCompSubtotalForm()->thgSubTotalReport();
-        std::string rows;
-        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
-            rows += "|" + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " + grid.GetCellText(3, r);
-        return rows;
-    };
-    const std::string filed = subtotal();
+    const std::string filed = Subtotal();
     ASSERT_NE(filed.find("KZ1 0.75 m3"), std::string::npos) << filed;
     const std::size_t told = FNotifier.FMessages.size();
 
@@ -1117,15 +1128,15 @@ TEST_P(TPlacedPillarOnBackend, ADeletedComponentsSubtotalComesBackWithUndo)
     FNotifier.FAnswer = true;
     form.Action("actDeleteItem")->trigger();
     ASSERT_EQ(UndoCaptions().front(), "删除构件");
-    const std::string deleted = subtotal();
+    const std::string deleted = Subtotal();
     EXPECT_EQ(deleted.find("KZ1"), std::string::npos) << deleted;
 
     FForm.actUndoExecute();
-    EXPECT_EQ(subtotal(), filed) << "撤消";
+    EXPECT_EQ(Subtotal(), filed) << "撤消";
     FForm.actRedoExecute();
-    EXPECT_EQ(subtotal(), deleted) << "恢复";
+    EXPECT_EQ(Subtotal(), deleted) << "恢复";
     FForm.actUndoExecute();
-    EXPECT_EQ(subtotal(), filed) << "撤消 again";
+    EXPECT_EQ(Subtotal(), filed) << "撤消 again";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
