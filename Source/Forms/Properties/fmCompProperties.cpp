@@ -84,6 +84,9 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
     FGrid->SetDataProvider(nullptr);
+    // The frame's provider outlives this widget (its dialog owns both) and
+    // would tell the freed grid of its own end.
+    FLogic.Provider().SetComponentView(nullptr);
     FParamGrid->SetDataProvider(nullptr);
     FResultGrid->SetDataProvider(nullptr);
     FParamView->SetOwnerObject(nullptr);
