@@ -1140,6 +1140,67 @@ TEST_P(TPlacedPillarOnBackend, ADeletedComponentsSubtotalComesBackWithUndo)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
+// A wall deleted in "构件表" takes the component related to it along in its
+// step "删除构件": "撤消" gives back both and the wall's list of it, "恢复"
+// takes both out again.
+TEST_P(TPlacedPillarOnBackend, ADeletedWallsRelatedComponentComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    kvld::TEstimating& table = form.Logic();
+    ClickTableRow(form, "KZ1");
+    form.Action("actCopy")->trigger();
+    form.Action("actPaste")->trigger();
+    form.Action("actPaste")->trigger();
+    TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+    ASSERT_EQ(list.GetCount(), 3);
+    auto* wall = dynamic_cast<TCaComponent*>(list.GetItem(1));
+    auto* lintel = dynamic_cast<TCaComponent*>(list.GetItem(2));
+    std::vector<std::string> related;
+    {
+        // Project components, outside the pages.
+        const kvld::TUndoSuspendScope setUp;
+        wall->SetName("Q1");
+        wall->SetCompCategory("墙");
+        wall->SetCompSubClass("混凝土墙");
+        lintel->SetName("GL1");
+        related = {lintel->GetIDPath()};
+        wall->SetRelatedCompList(related);
+    }
+    // The rows show the new names.
+    table.RebuildList();
+    // The project's list and the storey component; the rows' grouping of
+    // the hand-set kinds is no part of the step.
+    const auto state = [&] {
+        const std::string text = TableState(table);
+        return text.substr(text.find(" 表 "));
+    };
+    const std::string before = state();
+    ASSERT_EQ(before, " 表 KZ1 Q1 GL1 图元 KZ1");
+    std::vector<std::string> captions = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+
+    ClickTableRow(form, "Q1");
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    captions.insert(captions.begin(), "删除构件");
+    EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+    const std::string deleted = state();
+    EXPECT_EQ(list.GetCount(), 1) << deleted;
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(state(), before) << "撤消";
+    EXPECT_EQ(wall->GetRelatedCompList(), related);
+    FForm.actRedoExecute();
+    EXPECT_EQ(state(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(state(), before) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
                          ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
                          [](const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info) {
