@@ -2,12 +2,15 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kvld {
 
@@ -16,6 +19,8 @@ namespace {
 // Kind 3 of what the store keeps of an item outside the pages (0 is its name,
 // 2 its links).
 constexpr unsigned kInsertedKind = 3;
+// Kind 5: a wall's list of related components.
+constexpr unsigned kRelatedKind = 5;
 
 const void* KeyOf(const TCaComponent& Component) { return static_cast<const TCaBaseItem*>(&Component); }
 
@@ -116,6 +121,23 @@ private:
     bool FFiled = false;
 };
 
+class TKeptRelated final : public TUnpagedValue {
+public:
+    explicit TKeptRelated(TCaComponent& Wall) : FWall(Wall), FKept(Wall.GetRelatedCompList()) {}
+
+    void Swap() override
+    {
+        std::vector<std::string> now = FWall.GetRelatedCompList();
+        FWall.SetRelatedCompList(FKept);
+        FKept = std::move(now);
+    }
+    bool Differs() const override { return FWall.GetRelatedCompList() != FKept; }
+
+private:
+    TCaComponent& FWall;
+    std::vector<std::string> FKept;
+};
+
 // The record of where Component stands, when the open step wants one; the
 // owner is outside the pages too, so the record goes with it.
 TKeptPlace* KeepPlace(TCaComponent& Component, bool Out)
@@ -137,6 +159,31 @@ TKeptPlace* KeepPlace(TCaComponent& Component, bool Out)
     return place;
 }
 
+// A wall's related components leave the project's list with it (its
+// BeforeRemove frees them): where the step can hold the wall, they are taken
+// out into the history first, the list of them kept, so that undo gives back
+// the wall, then them, then the list, and redo the reverse.
+void TakeOutRelated(TCaComponent& Wall)
+{
+    auto* root = dynamic_cast<ICaIDItem*>(Wall.GetRoot());
+    if (!root || Wall.GetRoot() == &Wall || Wall.GetCompCategory() != "墙" ||
+        Wall.GetRelatedCompList().empty())
+        return;
+    auto& store = TCaUndoRedoManager::GetInstance();
+    const void* key = KeyOf(Wall);
+    if (store.WantsUnpaged(key, kRelatedKind))
+        store.KeepUnpaged(key, kRelatedKind, std::make_unique<TKeptRelated>(Wall));
+    for (std::vector<std::string> related = Wall.GetRelatedCompList(); !related.empty();
+         related = Wall.GetRelatedCompList()) {
+        const std::string path = related.back();
+        related.pop_back();
+        Wall.SetRelatedCompList(related);
+        auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path));
+        if (component && component != &Wall && ListOf(*component))
+            RemoveForUndo(*component);
+    }
+}
+
 } // namespace
 
 void KeepInsertedForUndo(TCaComponent& Component)
@@ -148,6 +195,10 @@ void KeepInsertedForUndo(TCaComponent& Component)
 bool RemoveForUndo(TCaComponent& Component)
 {
     auto& store = TCaUndoRedoManager::GetInstance();
+    if (Component.InPages() || !store.WantsUnpaged(KeyOf(Component), kInsertedKind) ||
+        (!ParentOf(Component) && !ListOf(Component)))
+        return false;
+    TakeOutRelated(Component);
     TKeptPlace* place = KeepPlace(Component, true);
     if (!place)
         return false;

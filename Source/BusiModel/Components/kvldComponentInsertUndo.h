@@ -15,7 +15,8 @@ void KeepInsertedForUndo(TCaComponent& Component);
 // Takes Component out of the project's component list or the component that
 // holds it, as one change of the open transaction, and lets the history hold
 // it. False, with nothing done, where no recording transaction can keep it
-// (the caller deletes it as before).
+// (the caller deletes it as before). A wall's related components, which
+// leaving would free, are taken out first the same way and come back with it.
 bool RemoveForUndo(TCaComponent& Component);
 
 } // namespace kvld

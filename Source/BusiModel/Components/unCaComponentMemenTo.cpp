@@ -131,16 +131,31 @@ void TCaComponentMemenTo::SaveFields(TObject* Object)
     FMainDigCalc = c.FMainDigCalc;
     // The parameter colour, which the restore writes back.
     FDigitizerColor = c.TCaBasePrjComp::GetDigitizerColor();
-    FParams = c.FParamAccess ? c.FParamAccess->SaveParamListState() : nullptr;
+    const auto wanted = [this](const TObject* Part) {
+        const auto* object = dynamic_cast<const TCaUndoRedoObject*>(Part);
+        return !FOutsidePagesOnly || (object && !object->InPages());
+    };
+    FParams = c.FParamAccess && wanted(c.FParams) ? c.FParamAccess->SaveParamListState() : nullptr;
     // Kept for as long as the memento, whatever edits are undone meanwhile.
     kvld::TUndoSuspendScope suspended;
-    FShape = kvld::CopyParameterizeShape(c.GetParameterizeShape());
+    TCaBaseParameterizeShape* shape = c.GetParameterizeShape();
+    FShape = wanted(shape) ? kvld::CopyParameterizeShape(shape) : nullptr;
     FQDRuleResult = CopyOf(c.FQDRuleResult);
     FDERuleResult = CopyOf(c.FDERuleResult);
-    FImage = c.HasComponentImage() ? c.GetComponentImage().SaveImageState() : nullptr;
+    FImage = c.HasComponentImage() && wanted(dynamic_cast<const TObject*>(&c.GetComponentImage()))
+                 ? c.GetComponentImage().SaveImageState()
+                 : nullptr;
     ICaBluePrintComponent* sheet = SheetComponentOf(c);
+    if (sheet && !wanted(dynamic_cast<const TObject*>(sheet)))
+        sheet = nullptr;
     FSteelShapes = sheet ? sheet->SaveSteelShapesState() : nullptr;
     FBluePrintIDPathList = sheet ? std::optional(sheet->GetBluePrintIDPathList()) : std::nullopt;
+}
+
+void TCaComponentMemenTo::SaveFieldsOutsidePages(TObject* Object)
+{
+    FOutsidePagesOnly = true;
+    SaveFields(Object);
 }
 
 void TCaComponentMemenTo::RestoreFields(TObject* Object)

@@ -31,6 +31,11 @@ public:
     void RestoreState(TObject* Object) override;
     void SaveFields(TObject* Object);
     void RestoreFields(TObject* Object);
+    // As SaveFields, leaving out what lives in the undo pages (a section or
+    // parameter list of its sheet component, that component's sheet paths and
+    // steel shapes): the pages give those back themselves, and the restore then
+    // runs while they are protected.
+    void SaveFieldsOutsidePages(TObject* Object);
     // The saved section goes back into the shape the component works with,
     // and its drawn shape takes the section's outline again; nothing when no
     // section was saved or the component works with none now.
@@ -90,4 +95,5 @@ private:
     // The steel shapes drawn on its sheet component's section; none when
     // that component keeps none.
     std::unique_ptr<TCaMemenTo> FSteelShapes;
+    bool FOutsidePagesOnly = false;
 };

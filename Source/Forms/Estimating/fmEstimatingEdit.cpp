@@ -1,13 +1,38 @@
 // "编辑" of the project component list: the current component row's
-// component in "构件属性"; its writes are no undo step, and the list is built
-// again afterwards.
+// component in "构件属性", one undo step "编辑构件". The project's components
+// live outside the undo pages, so the step keeps the state of the component
+// and of its sheet component's instances on every floor (which 确定 writes)
+// beside it; a cancelled dialog rolls the step back. A 确定 that cut segments
+// into sheet components of their own frees and makes project components the
+// step does not keep: the history is then cleared, as before.
 #include "Forms/Estimating/fmEstimating.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/kvldComponentStateUndo.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Platform/Core/kvldNotifier.h"
+
+namespace {
+
+// What 确定 may write: the edited component's top component and the
+// instances of its sheet component on every floor, with their sub-components.
+void KeepEditedForUndo(TCaComponent& Component)
+{
+    auto* top = dynamic_cast<TCaComponent*>(Component.IsTopComponent() ? &Component : Component.GetTopComponent());
+    if (!top)
+        top = &Component;
+    kvld::KeepStateForUndo(*top);
+    if (auto* sheet = dynamic_cast<ICaBluePrintComponent*>(top->GetBluePrintComponentObj()))
+        for (int i = 0; i < sheet->GetFloorComponentCount(); ++i)
+            if (TCaComponent* floor = sheet->GetFloorComponent(i))
+                kvld::KeepStateForUndo(*floor);
+}
+
+} // namespace
 
 void TfrmEstimating::EditItem()
 {
@@ -24,11 +49,14 @@ void TfrmEstimating::EditItem()
     auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetComponent()) : nullptr;
     if (!component)
         return;
+    bool cut = false;
     {
-        TCaNonUndoableScope editing;
-        kvld::ShowEstProperties(this, *component, "0", nullptr);
-        TCaUndoRedoManager::GetInstance().ClearHistory();
+        kvld::TTransactionScope step("编辑构件");
+        KeepEditedForUndo(*component);
+        if (!kvld::ShowEstProperties(this, *component, "0", nullptr, &cut))
+            step.Rollback();
     }
+    if (cut)
+        TCaUndoRedoManager::GetInstance().ClearHistory();
     RebuildList();
 }
-

@@ -84,7 +84,8 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
     FGrid->SetDataProvider(nullptr);
-    // The frame's logic may outlive this grid (a dialog frees its frame first).
+    // The frame's provider outlives this widget (its dialog owns both) and
+    // would tell the freed grid of its own end.
     FLogic.Provider().SetComponentView(nullptr);
     FParamGrid->SetDataProvider(nullptr);
     FResultGrid->SetDataProvider(nullptr);

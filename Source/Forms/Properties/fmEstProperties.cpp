@@ -139,13 +139,17 @@ void TfrmEstProperties::done(int Result)
 
 namespace kvld {
 
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator)
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator,
+                       bool* SegmentsCut)
 {
     TfrmEstProperties dialog(Parent);
     if (!dialog.LoadComponent(Component, IndexText))
         return false;
     dialog.SetLocator(Locator);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (SegmentsCut)
+        *SegmentsCut = dialog.Logic().SegmentsCut();
+    return accepted;
 }
 
 } // namespace kvld

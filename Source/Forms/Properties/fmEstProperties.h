@@ -46,5 +46,8 @@ private:
 
 namespace kvld {
 // Opens "构件属性" modally over Parent for Component: true after 确定.
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator);
+// SegmentsCut, when given, tells whether 确定 cut segments into components of
+// their own.
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator,
+                       bool* SegmentsCut = nullptr);
 } // namespace kvld

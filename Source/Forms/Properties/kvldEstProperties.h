@@ -58,6 +58,8 @@ public:
     std::function<void()> OnClearQuantityPanels;
     // Reported to the frame's "构件名称" check.
     bool ProjectChanged() const { return FProjectChanged; }
+    // 确定 cut changed segments into sheet components of their own.
+    bool SegmentsCut() const { return FSegmentsCut; }
 
 private:
     void HookProject(bool On);
@@ -75,6 +77,7 @@ private:
     bool FHasSegments = false;
     bool FShowAllFloors = false;
     bool FProjectChanged = false;
+    bool FSegmentsCut = false;
 };
 
 } // namespace kvld

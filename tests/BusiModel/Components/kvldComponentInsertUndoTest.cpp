@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_P(ComponentInsertUndo, DeletionsComeBackWithUndoAndAreFreedWithTheirSteps)
     FM.ClearHistory();
     EXPECT_EQ(FM.HeapChildCount(), 0u);
     EXPECT_EQ(State(), twoGone);
+}
+
+// A wall deleted in a step takes its related components into the history
+// with it: undo gives back the wall, them and its list of them, redo takes
+// them out again.
+TEST_P(ComponentInsertUndo, ADeletedWallTakesItsRelatedComponentsAlongAndGivesThemBack)
+{
+    const auto item = [this](int Index) { return dynamic_cast<TCaComponent*>(List().GetItem(Index)); };
+    std::vector<std::string> related;
+    {
+        const TCaNonUndoableScope setUp;
+        for (const char* name : {"墙", "过梁", "构造柱"}) {
+            TCaComponent* made = Made(name);
+            made->SetOwner(&List());
+            List().Add(made);
+        }
+        item(0)->SetCompCategory("墙");
+        related = {item(1)->GetIDPath(), item(2)->GetIDPath()};
+        item(0)->SetRelatedCompList(related);
+    }
+    TCaComponent* wall = item(0);
+    const std::string before = State();
+    Commit([&] { EXPECT_TRUE(kvld::RemoveForUndo(*wall)); });
+    EXPECT_EQ(State(), "") << "the related components left with the wall";
+    EXPECT_EQ(FM.HeapChildCount(), 3u) << "the history holds all three";
+    WalkThroughStates({before, ""}, [this] { return State(); });
+    FM.Undo(1);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(wall->GetRelatedCompList(), related) << "the wall's list of them is back";
 }
 
 // The component a deleted child stood under, freed while the history holds

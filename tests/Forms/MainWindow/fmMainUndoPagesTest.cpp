@@ -21,20 +21,25 @@
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
@@ -47,6 +52,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Summaries/fmCompSubtotal.h"
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
@@ -64,6 +70,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -804,6 +811,39 @@ struct TPlacedPillarOnBackend : TPlacedPillarWindow, ::testing::WithParamInterfa
         TCaComponent* storey = placed ? placed->GetFirstFloorComponent() : nullptr;
         return text + " 图元 " + (storey ? storey->GetName() : std::string("(none)"));
     }
+    // The placed pillar's storey components get a bill quantity "清单实体"
+    // of Expr m3, filed in the project's summaries; set up outside the pages
+    // they live out of, so the history stays.
+    void FileQuantity(std::string_view Expr)
+    {
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+        ASSERT_NE(placed, nullptr);
+        ASSERT_GT(placed->GetFloorComponentCount(), 0);
+        const kvld::TUndoSuspendScope setUp;
+        FProject->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        for (int i = 0; i < placed->GetFloorComponentCount(); ++i) {
+            TCaComponent& storey = *placed->GetFloorComponent(i);
+            TCaCompParamList* params = storey.GetParamList();
+            TCaCompParam* qty = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber,
+                                                               kvld::kGroupBillQty, true, Expr));
+            qty->SetUnits("m3");
+            qty->SetIsChecked(true);
+            qty->SetIsDisplay(true);
+            params->CalculateParamList();
+            storey.UpdateQty();
+        }
+    }
+    // "土建小计"'s rows as "名称 工程量 单位", shown again where "构件表"
+    // covered it.
+    std::string Subtotal()
+    {
+        FForm.FindAction("actSubTotal")->trigger();
+        TThunderGrid& grid = FForm.GetCompSubtotalForm()->thgSubTotalReport();
+        std::string rows;
+        for (int r = grid.TitleRows(); r < grid.RowCount(); ++r)
+            rows += "|" + grid.GetCellText(1, r) + " " + grid.GetCellText(2, r) + " " + grid.GetCellText(3, r);
+        return rows;
+    }
     // Clicks the first component row of that name, or of that component.
     static void ClickTableRow(TfrmEstimating& Form, const std::string& Name, const TCaBaseComponent* Component = nullptr)
     {
@@ -995,6 +1035,171 @@ TEST_P(TPlacedPillarOnBackend, AComponentDeletedInTheTableComesBackWithUndo)
     EXPECT_EQ(list.GetCount(), 1) << "the paste before them is undone too";
     const std::vector<std::string> asked(2, "是否要删除构件？");
     EXPECT_EQ(MessagesSince(told), asked) << "the store refused a step";
+}
+
+// "编辑" of "构件表" is one step "编辑构件": a value confirmed in "构件属性"
+// reaches the placed pillar's storey component, "撤消" gives the old value
+// back, "恢复" the new one, and the steps before stay; a dialog closed with
+// 取消 leaves no step.
+TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    constexpr std::string_view kCode = "清单实体";
+    FileQuantity("0.5*0.5*3");
+    ASSERT_FALSE(HasFatalFailure());
+    FProject->NotifyObservers(nullptr);
+    const std::string filed = Subtotal();
+    ASSERT_NE(filed.find("KZ1 0.75 m3"), std::string::npos) << filed;
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    const auto value = [&] {
+        TCaComponent* storey = placed->GetFirstFloorComponent();
+        TCaCompParam* param = storey ? storey->GetParamList()->FindParamByCode(kCode) : nullptr;
+        return param ? param->GetParamExpr() : std::string("(none)");
+    };
+    ASSERT_EQ(value(), "0.5*0.5*3");
+    const std::vector<std::string> before = UndoCaptions();
+    ASSERT_FALSE(before.empty());
+    const std::size_t told = FNotifier.FMessages.size();
+    const auto edit = [&](bool Confirm) {
+        ClickTableRow(form, "KZ1");
+        bool shown = false;
+        OnNextModal([&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            TCaCompParam* param = dialog->Logic().Frame().WorkingCopy()->GetParamList()->FindParamByCode(kCode);
+            ASSERT_NE(param, nullptr);
+            param->SetParamExpr("0.5*0.5*4");
+            (Confirm ? dialog->btnOk : dialog->btnCancel)->click();
+        });
+        form.Action("actEditItem")->trigger();
+        EXPECT_TRUE(shown);
+    };
+
+    edit(false);
+    EXPECT_EQ(value(), "0.5*0.5*3");
+    EXPECT_EQ(UndoCaptions(), before) << "取消 leaves no step";
+    edit(true);
+    const std::string changed = Subtotal();
+    EXPECT_EQ(value(), "0.5*0.5*4");
+    EXPECT_NE(changed.find("KZ1 1 m3"), std::string::npos) << changed;
+    std::vector<std::string> edited = before;
+    edited.insert(edited.begin(), "编辑构件");
+    EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(value(), "0.5*0.5*3");
+    EXPECT_EQ(Subtotal(), filed) << "撤消";
+    EXPECT_EQ(UndoCaptions(), before);
+    FForm.actRedoExecute();
+    EXPECT_EQ(value(), "0.5*0.5*4");
+    EXPECT_EQ(Subtotal(), changed) << "恢复";
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edit is undone too";
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    EXPECT_EQ(value(), "0.5*0.5*4") << "both steps redone";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The placed pillar's storey component, its quantity filed in the project's
+// summaries, deleted in "构件表": its row leaves "土建小计" and comes back
+// with "撤消", and leaves again with "恢复".
+TEST_P(TPlacedPillarOnBackend, ADeletedComponentsSubtotalComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    FileQuantity("0.5*0.5*3");
+    ASSERT_FALSE(HasFatalFailure());
+    FProject->NotifyObservers(nullptr);
+    const std::string filed = Subtotal();
+    ASSERT_NE(filed.find("KZ1 0.75 m3"), std::string::npos) << filed;
+    const std::size_t told = FNotifier.FMessages.size();
+
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    ClickTableRow(form, "KZ1");
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    ASSERT_EQ(UndoCaptions().front(), "删除构件");
+    const std::string deleted = Subtotal();
+    EXPECT_EQ(deleted.find("KZ1"), std::string::npos) << deleted;
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(Subtotal(), filed) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(Subtotal(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(Subtotal(), filed) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
+}
+
+// A wall deleted in "构件表" takes the component related to it along in its
+// step "删除构件": "撤消" gives back both and the wall's list of it, "恢复"
+// takes both out again.
+TEST_P(TPlacedPillarOnBackend, ADeletedWallsRelatedComponentComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    kvld::TEstimating& table = form.Logic();
+    ClickTableRow(form, "KZ1");
+    form.Action("actCopy")->trigger();
+    form.Action("actPaste")->trigger();
+    form.Action("actPaste")->trigger();
+    TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+    ASSERT_EQ(list.GetCount(), 3);
+    auto* wall = dynamic_cast<TCaComponent*>(list.GetItem(1));
+    auto* lintel = dynamic_cast<TCaComponent*>(list.GetItem(2));
+    std::vector<std::string> related;
+    {
+        // Project components, outside the pages.
+        const kvld::TUndoSuspendScope setUp;
+        wall->SetName("Q1");
+        wall->SetCompCategory("墙");
+        wall->SetCompSubClass("混凝土墙");
+        lintel->SetName("GL1");
+        related = {lintel->GetIDPath()};
+        wall->SetRelatedCompList(related);
+    }
+    // The rows show the new names.
+    table.RebuildList();
+    // The project's list and the storey component; the rows' grouping of
+    // the hand-set kinds is no part of the step.
+    const auto state = [&] {
+        const std::string text = TableState(table);
+        return text.substr(text.find(" 表 "));
+    };
+    const std::string before = state();
+    ASSERT_EQ(before, " 表 KZ1 Q1 GL1 图元 KZ1");
+    std::vector<std::string> captions = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+
+    ClickTableRow(form, "Q1");
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    captions.insert(captions.begin(), "删除构件");
+    EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+    const std::string deleted = state();
+    EXPECT_EQ(list.GetCount(), 1) << deleted;
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(state(), before) << "撤消";
+    EXPECT_EQ(wall->GetRelatedCompList(), related);
+    FForm.actRedoExecute();
+    EXPECT_EQ(state(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(state(), before) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
