@@ -1,5 +1,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
+#include "Platform/Core/kvldFastCast.h"
+
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -78,7 +80,7 @@ bool TCaBaseParasiticPoint::IsHostedBy(TCaPoint* Vertex)
 TCaDigitizerShape* TCaBaseParasiticPoint::GetHostShape()
 {
     TCaDigitizerPoint* first = GetFirstPoint();
-    return first ? dynamic_cast<TCaDigitizerShape*>(first->GetShape()) : nullptr;
+    return first ? kvld::FastCast<TCaDigitizerShape>(first->GetShape()) : nullptr;
 }
 
 void TCaBaseParasiticPoint::UpdateRatio()
