@@ -1,7 +1,5 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
-#include "Platform/Core/kvldFastCast.h"
-
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -9,6 +7,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <cmath>
 #include <numbers>
