@@ -71,6 +71,14 @@
 // BM_OverlapCheck (ci preset, one run, load about 39): K = 4 2.8 ms, K = 8
 // 12 ms, K = 12 31 ms, K = 16 56 ms (about 30 us a component, no finding on
 // this floor; growth about N log N, as linking the touching shapes).
+//
+// BM_BuildFloor before and after placing an added instance by floor stopped
+// counting the list's links before and after its binary search (the same
+// probes; ci preset, processor time, two runs each in one minute, load about
+// 18): K = 12 198 / 183 -> 189 / 190 ms, K = 16 347 / 350 -> 332 / 340 ms,
+// the placing's share of the samples at K = 16 20.5 % -> 10.8 %. Each floor
+// instance is added before its floor is set, so it is placed at the front:
+// the search still steps through about as many links as the list is long.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

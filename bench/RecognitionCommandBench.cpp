@@ -37,6 +37,15 @@
 // placed-shape notice (RefreshIntersectionsOf against every shape of the
 // sheet) about 30 %, making definitions about 10 %.
 //
+// Beams, before and after refreshing a placed shape's links read each other
+// shape's box (and, for a box apart, whether it is an opening hung on the
+// shape) before its added state and sub-classes, which are looked up by ID
+// path (processor time, ci preset, one run each, load about 20 to 25; the
+// same links in the same order): 5,000 entities 457 ms -> 357 ms, 50,000
+// entities 37.9 s -> 19.8 s. The refresh fell from about 21 % to 9 % of
+// the samples at 5,000; it still reads every shape of the floor's sheets
+// once per placed shape.
+//
 // Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the
 // engine, every group against every span, each distance converting its

@@ -32,6 +32,14 @@
 // Filing is still quadratic in lookups (every add collects the template GUIDs
 // of the summary's components while no system summary is found); each lookup
 // now costs the depth of the path instead of the length of the lists.
+// Before and after the search for a summary's library summary read its
+// components' template GUIDs only when some library summary lists a GUID
+// (none does here; ci preset, processor time, one run, load about 33, the
+// same subtotal digests): named 2,000 58 -> 48 ms, 20,000 1,130 -> 474 ms;
+// unnamed 2,000 63 -> 51 ms, 20,000 1,289 -> 495 ms; 200,000 (added then,
+// 1.9 GB resident) named 5,218 ms, unnamed 5,368 ms: linear. With a library
+// whose summaries list GUIDs, a summary that finds none still reads every
+// component's GUID at each add.
 // Before and after the subtotal tree kept what its rows read of the summaries'
 // components and quantities until its next bind (kvldSubTotalReads), found its
 // expanded records through an index and named each summary once per bind
@@ -194,11 +202,11 @@ void BM_CalculateAndSummarise(benchmark::State& State)
 // not yet saved walks its lists, but reaches an entry its registry names
 // without asking the entries before it.
 BENCHMARK(BM_CalculateAndSummarise)
-    ->ArgsProduct({{2000, 20000}, {1}})
+    ->ArgsProduct({{2000, 20000, 200000}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 BENCHMARK(BM_CalculateAndSummarise)
-    ->ArgsProduct({{2000, 20000}, {0}})
+    ->ArgsProduct({{2000, 20000, 200000}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -4,7 +4,9 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +65,53 @@ std::optional<TCadBox> BoxOf(TCaDigitizerShape& Shape)
     return TCadBox{box.Left - margin, box.Bottom - margin, box.Right + margin, box.Top + margin};
 }
 
+// The shape's host; nullopt when it cannot be read.
+std::optional<TCaDigitizerShape*> HostOf(TCaDigitizerShape& Shape)
+{
+    try {
+        return Shape.GetHostShape();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The host of an opening: that of its first hung vertex, as GetHostShape
+// finds it (the kept point it reads besides belongs to construct pillars,
+// which are no openings, and costs the kind's lookup). nullopt when the
+// vertices cannot be read.
+std::optional<TCaDigitizerShape*> OpeningHostOf(TCaDigitizerShape& Shape)
+{
+    try {
+        const TCaPointList* points = Shape.GetPointList();
+        for (int i = 0; points && i < points->GetCount(); ++i)
+            if (auto* hung = FastCast<TCaBaseParasiticPoint>(points->GetPoint(i)))
+                return hung->GetHostShape();
+        return nullptr;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+TTouchFilter::TTouchFilter(TCaDigitizerShape& Shape) : FShape(&Shape), FBox(BoxOf(Shape))
+{
+    const std::optional<TCaDigitizerShape*> host = OpeningHostOf(Shape);
+    FHost = host.value_or(nullptr);
+    FHostUnknown = !host;
+}
+
+bool TTouchFilter::MayTouch(TCaDigitizerShape& Other) const
+{
+    if (!FBox || FHostUnknown || FHost == &Other)
+        return true;
+    const std::optional<TCadBox> box = BoxOf(Other);
+    if (!box || FBox->Meets(*box))
+        return true;
+    // Apart, they touch only where one is an opening hung on the other.
+    const std::optional<TCaDigitizerShape*> host = OpeningHostOf(Other);
+    return !host || *host == FShape;
+}
 
 std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigitizerShape*>& Shapes)
 {
@@ -100,12 +148,7 @@ std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigit
     for (std::size_t i = 0; i < count; ++i)
         indexOf.emplace(Shapes[i], i);
     for (std::size_t i = 0; i < count; ++i) {
-        TCaDigitizerShape* host = nullptr;
-        try {
-            host = Shapes[i]->GetHostShape();
-        } catch (const std::exception&) {
-            host = nullptr;
-        }
+        TCaDigitizerShape* host = HostOf(*Shapes[i]).value_or(nullptr);
         if (const auto found = host ? indexOf.find(host) : indexOf.end(); found != indexOf.end())
             pair(i, found->second);
     }

@@ -270,11 +270,14 @@ void TCaBluePrint::RefreshIntersectionsOf(TCaDigitizerShape* Shape)
     // still meet one another.
     if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
         sheets.insert(sheets.begin(), this);
+    // Boxes first: whether a shape is added and the kinds ShapesTouch reads
+    // are looked up by ID path.
+    const kvld::TTouchFilter filter(*Shape);
     for (TCaBluePrint* sheet : sheets) {
         std::vector<TCaDigitizerShape*> shapes;
         sheet->CollectPlanShapes(shapes);
         for (TCaDigitizerShape* other : shapes)
-            if (other != Shape && other->GetIsAdded() && ShapesTouch(Shape, other))
+            if (other != Shape && filter.MayTouch(*other) && other->GetIsAdded() && ShapesTouch(Shape, other))
                 Shape->AddIntersectShape(other);
     }
 }

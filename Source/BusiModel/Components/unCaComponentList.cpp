@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -193,12 +192,26 @@ int TCaComponentList::PlaceLastByFloor()
     }
     // The place a stable sort gives: after the last entry whose floor is not
     // above the added one's, found with as few floor lookups as a binary
-    // search needs. The search steps along the links (the same probes as
-    // over an array) instead of copying the list first.
-    const TLinkedList::const_iterator first = Entries().begin();
-    const auto placed = std::upper_bound(first, TLinkedList::const_iterator(Entries().Tail()), key,
-                                         [](std::int32_t Key, TObject* Entry) { return Key < FloorKey(Entry); });
-    const int index = static_cast<int>(std::distance(first, placed));
+    // search needs. The probes are those of std::upper_bound over the entries
+    // before the added one, in its order, so that entries whose floor changed
+    // since they were placed lead to the same place; the search steps along
+    // the links from the start of its range, knowing the count and keeping
+    // the index instead of counting links before and after.
+    const TLinkedListItem* first = Entries().Head();
+    int index = 0;
+    for (int length = last; length > 0;) {
+        const int half = length / 2;
+        const TLinkedListItem* middle = first;
+        for (int step = 0; step < half; ++step)
+            middle = middle->Next;
+        if (key < FloorKey(middle->Object)) {
+            length = half;
+        } else {
+            first = middle->Next;
+            index += half + 1;
+            length -= half + 1;
+        }
+    }
     TCaBaseComponentList::Move(last, index);
     return index;
 }

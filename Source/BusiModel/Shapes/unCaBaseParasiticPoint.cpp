@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <cmath>
 #include <numbers>
@@ -78,7 +79,7 @@ bool TCaBaseParasiticPoint::IsHostedBy(TCaPoint* Vertex)
 TCaDigitizerShape* TCaBaseParasiticPoint::GetHostShape()
 {
     TCaDigitizerPoint* first = GetFirstPoint();
-    return first ? dynamic_cast<TCaDigitizerShape*>(first->GetShape()) : nullptr;
+    return first ? kvld::FastCast<TCaDigitizerShape>(first->GetShape()) : nullptr;
 }
 
 void TCaBaseParasiticPoint::UpdateRatio()

@@ -623,7 +623,7 @@ bool TCaDigitizerShape::SharesFloorWith(TCaDigitizerShape* Other)
 ICaFloorMultiPolygonList* TCaDigitizerShape::GetFloorPolygons() const
 {
     const TCaShapeData* data = GetShapeData();
-    return data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    return data ? kvld::FastCast<ICaFloorMultiPolygonList>(data->GetFloorPolygons()) : nullptr;
 }
 
 int TCaDigitizerShape::AddSupport(std::string_view Floor, bool IsArc, std::int32_t PointIndex, double X, double Y,

@@ -10,6 +10,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ TCaDigitizerShape* TCaDigitizerShape::GetHostShape()
 {
     const TCaPointList* points = GetPointList();
     for (int i = 0; points && i < points->GetCount(); ++i)
-        if (auto* parasitic = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i)))
+        if (auto* parasitic = kvld::FastCast<TCaBaseParasiticPoint>(points->GetPoint(i)))
             return parasitic->GetHostShape();
     // A construct pillar of plain vertices sits on its host by the kept point.
     if (TCaBaseParasiticPoint* kept = GetParasiticPoint(); kept && GetCompSubClass() == "构造柱")

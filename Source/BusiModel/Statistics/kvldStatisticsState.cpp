@@ -100,9 +100,15 @@ TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
     if (!List)
         return nullptr;
     auto at = [List](int Index) { return dynamic_cast<TCaSysCompSummary*>(List->GetItem(Index)); };
+    // The components' GUIDs are read only when some summary lists any: each
+    // is found by its ID path, and a summary without GUIDs shares none.
+    bool anyListed = false;
+    for (int i = 0; i < List->GetCount() && !anyListed; ++i)
+        anyListed = at(i) && at(i)->GetSysCompGUIDCount() > 0;
     std::vector<std::string> guids;
-    Summary.CollectTemplateGUIDs(&guids);
-    for (int i = 0; i < List->GetCount(); ++i)
+    if (anyListed)
+        Summary.CollectTemplateGUIDs(&guids);
+    for (int i = 0; anyListed && i < List->GetCount(); ++i)
         if (TCaSysCompSummary* sys = at(i); sys && sys->SharesSysCompGUID(&guids))
             return sys;
     for (int i = 0; i < List->GetCount(); ++i)

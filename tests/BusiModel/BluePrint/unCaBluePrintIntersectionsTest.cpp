@@ -3,6 +3,7 @@
 // them: which shapes take part, the height test with its tolerance, dead
 // entries, and the refresh of one shape.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -266,6 +268,66 @@ TEST_F(BluePrintIntersections, RefreshingOneShapeRenewsItsFoundationAndSameFloor
     dynamic_cast<TSheetComponent*>(pillar->GetPrjComponent())->Instance->Bottom = 0;
     Foundation->RefreshIntersectionsOf(base);
     EXPECT_FALSE(Linked(base, pillar));
+}
+
+// Refreshing one shape reads boxes before kinds: each shape must still be
+// linked to exactly what ShapesTouch accepts of the shapes of its floor's
+// sheets, in their order, on a jittered grid of pillars and walls (edges
+// meeting, overlapping and a little apart), a slab over many of them, a
+// shape of a second sheet of the floor, and an opening hung on a wall far
+// from its vertices.
+TEST_F(BluePrintIntersections, RefreshingAShapeLinksWhatTouchesItInSheetOrder)
+{
+    TCaBluePrint* second = AddSheet("1", "首层");
+    std::mt19937 random(76);
+    std::uniform_real_distribution<double> jitter(-1.0, 1.0);
+    std::vector<TCaDigitizerShape*> shapes;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double x = i * 1000 + jitter(random);
+            const double y = j * 1000 + jitter(random);
+            shapes.push_back(Place(*First, (i + j) % 3 == 0 ? "砼柱" : "砼墙", x, y, x + 1000 + jitter(random),
+                                   y + 1000 + jitter(random)));
+        }
+    shapes.push_back(Place(*First, "现浇板", 1500, 1500, 4500, 4500));
+    shapes.push_back(Place(*second, "框架梁", 2000, -300, 4000, 0));
+    TCaDigitizerShape* wall = shapes[7];
+    for (const char* opening : {"门", "洞"}) {
+        TCaDigitizerShape* hung = Place(*First, opening, 50000, 50000, 50900, 50100);
+        hung->GetPointList()->Clear();
+        auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+            hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 50000, 50000)));
+        ASSERT_NE(foot, nullptr);
+        foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+        foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+        wall->AddParasiticPointPath(foot->GetIDPath());
+        hung->AddPoint(nullptr, 50900, 50000);
+        ASSERT_EQ(hung->GetHostShape(), wall);
+        shapes.push_back(hung);
+    }
+    int linked = 0;
+    for (TCaDigitizerShape* shape : shapes) {
+        TCaBluePrint* sheet = shape == shapes[37] ? second : First;
+        std::vector<TCaBluePrint*> sheets;
+        sheet->GetSameFloorBluePrints(sheets);
+        ASSERT_EQ(sheets.size(), 2U);
+        std::vector<TCaDigitizerShape*> expected;
+        for (TCaBluePrint* each : sheets) {
+            std::vector<TCaDigitizerShape*> all;
+            each->CollectPlanShapes(all);
+            for (TCaDigitizerShape* other : all)
+                if (other != shape && ShapesTouch(shape, other))
+                    expected.push_back(other);
+        }
+        sheet->RefreshIntersectionsOf(shape);
+        std::vector<TCaDigitizerShape*> links;
+        for (int i = 0; i < LinkCount(shape); ++i)
+            links.push_back(shape->GetIntersectShapes()->GetShape(i));
+        EXPECT_EQ(links, expected) << shape->GetName();
+        linked += static_cast<int>(links.size());
+    }
+    EXPECT_GT(linked, static_cast<int>(shapes.size()) * 3);
+    EXPECT_EQ(LinkCount(shapes[38]), 1) << "the door with its wall alone";
 }
 
 TEST_F(BluePrintIntersections, AHostHoldsTheInsertPointAndIsTriedByKindInOrder)

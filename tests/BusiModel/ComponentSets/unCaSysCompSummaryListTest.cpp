@@ -373,3 +373,32 @@ TEST(SysCompSummaryList, AProjectSummaryFindsTheEntryOfItsTemplatesElseOfEqualCo
     summary->AddSumCond("模板面积");
     EXPECT_EQ(summaries->FindForCompSummary(summary), nullptr);
 }
+
+// Once no entry lists a GUID, a template shared with an entry's former
+// component decides nothing: equal conditions alone find the entry.
+TEST(SysCompSummaryList, WithoutAnyListedGUIDEqualConditionsAloneFindTheEntry)
+{
+    auto summaries = kvld::MakeObject<TCaSysCompSummaryList>();
+    std::unique_ptr<TCaSysComponent> plainKind(NewComponent("KZ", {}));
+    std::unique_ptr<TCaSysComponent> volumeKind(NewComponent("KZ1", {"体积"}));
+    TCaSysCompSummary* alike = summaries->AddFor(plainKind.get());
+    TCaSysCompSummary* byTemplate = summaries->AddFor(volumeKind.get());
+
+    auto project = kvld::MakeObject<TCaProject>();
+    auto* components = static_cast<kvld::test::TPlainList*>(project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+    auto* summary = kvld::NewObject<TCaCompSummary>();
+    summary->SetOwner(project->GetCompSummaryList());
+    project->GetCompSummaryList()->Add(summary);
+    auto* placed = components->AddNew<TCaComponent>();
+    placed->SetTemplateGUID(volumeKind->GetGUID());
+    summary->AddRelatedComp(placed);
+    ASSERT_EQ(summaries->FindForCompSummary(summary), byTemplate);
+
+    ASSERT_TRUE(byTemplate->RemoveSysComp(volumeKind.get()));
+    EXPECT_EQ(summaries->FindForCompSummary(summary), alike) << "another entry still lists a GUID";
+    ASSERT_TRUE(alike->RemoveSysComp(plainKind.get()));
+    ASSERT_EQ(alike->GetSysCompGUIDCount() + byTemplate->GetSysCompGUIDCount(), 0);
+    EXPECT_EQ(summaries->FindForCompSummary(summary), alike) << "the first entry of equal conditions";
+    summary->AddSumCond("模板面积");
+    EXPECT_EQ(summaries->FindForCompSummary(summary), nullptr) << "no entry of equal conditions";
+}

@@ -258,3 +258,39 @@ TEST(ComponentListOrder, PlacingEachAddGivesTheOrderOfAFullStableSort)
     }
     f.FRoot.State = 0;
 }
+
+// A component's floor may change after it was placed without the list
+// knowing (floor instances are added before their floor is set), so the
+// entries need not stand in floor order. The place of an Add must still be
+// the one a binary search over the entries before it finds, probe for probe.
+TEST(ComponentListOrder, APlacedAddFindsWhatABinarySearchOverTheEntriesFinds)
+{
+    TListFixture f;
+    std::mt19937 random(76);
+    const std::vector<std::string> floors{"1", "2", "3", "B1", "none"};
+    const auto key = [](TObject* Item) {
+        return GetFirstFloorNumber(dynamic_cast<TCaComponent*>(Item)->GetFloorNo());
+    };
+    std::vector<TCaComponent*> made;
+    int displaced = 0;
+    for (int step = 0; step < 400; ++step) {
+        if (!made.empty() && random() % 4 == 0) {
+            made[random() % made.size()]->SetCompFloorIDPath("F" + floors[random() % floors.size()]);
+            continue;
+        }
+        std::vector<std::int32_t> keys;
+        for (int i = 0; i < f.FList->GetCount(); ++i)
+            keys.push_back(key(f.FList->GetItem(i)));
+        auto* component = kvld::NewObject<TCaComponent>();
+        component->SetCompFloorIDPath("F" + floors[random() % floors.size()]);
+        component->SetOwner(f.FList.get());
+        const std::int32_t own = key(component);
+        const auto searched = keys.empty() || keys.back() <= own
+            ? keys.end()
+            : std::upper_bound(keys.begin(), keys.end(), own);
+        displaced += !std::is_sorted(keys.begin(), keys.end()) && searched != keys.end();
+        ASSERT_EQ(f.FList->Add(component), searched - keys.begin()) << "step " << step;
+        made.push_back(component);
+    }
+    EXPECT_GT(displaced, 50) << "most adds met entries out of floor order";
+}
