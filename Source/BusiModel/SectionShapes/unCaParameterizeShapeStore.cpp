@@ -2,6 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -13,6 +15,20 @@
 namespace {
 
 const char* const kShapeRoot = "参数化图形";
+
+// A bend is marked as its component's own choice from the moment it is made,
+// and a section copied from the store would pass that mark on to every
+// definition drawn with it: then no definition's bend could tell a user's
+// choice from none, and the project's bend setting would never reach a bar.
+// Nothing in the store was chosen by anyone, so its bends carry no mark.
+void ClearBendMarks(const TCaBaseParameterizeShapeList& List)
+{
+    for (int i = 0; i < List.Count(); ++i)
+        if (TCaCompSteelParamList* params = List.Items(i) ? List.Items(i)->GetSteelParamList() : nullptr)
+            for (const char* code : {"左弯折", "右弯折"})
+                if (TCaCompSteelParam* bend = params->FindParamByCode(code))
+                    bend->SetIsCompParamChanged(false);
+}
 
 } // namespace
 
@@ -44,7 +60,10 @@ std::filesystem::path TCaParameterizeShapeStore::GetCustomFolder() const
 int TCaParameterizeShapeStore::LoadAll()
 {
     FSystemList->LoadFromFile(GetSystemFolder() / FSystemList->GetFileName());
-    return FCustomList->LoadFromFile(GetCustomFolder() / FCustomList->GetFileName());
+    const int result = FCustomList->LoadFromFile(GetCustomFolder() / FCustomList->GetFileName());
+    ClearBendMarks(*FSystemList);
+    ClearBendMarks(*FCustomList);
+    return result;
 }
 
 void TCaParameterizeShapeStore::CollectFrom(const TCaBaseParameterizeShapeList& List, std::string_view Category,
