@@ -2,8 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
-#include "BusiModel/Steel/unCaCompSteelParam.h"
-#include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/SectionShapes/kvldSystemShapes.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -16,18 +16,13 @@ namespace {
 
 const char* const kShapeRoot = "参数化图形";
 
-// A bend is marked as its component's own choice from the moment it is made,
-// and a section copied from the store would pass that mark on to every
-// definition drawn with it: then no definition's bend could tell a user's
-// choice from none, and the project's bend setting would never reach a bar.
-// Nothing in the store was chosen by anyone, so its bends carry no mark.
+// Every shape read into the store, the user's own too, and files written
+// while a new bend was still marked as chosen.
 void ClearBendMarks(const TCaBaseParameterizeShapeList& List)
 {
     for (int i = 0; i < List.Count(); ++i)
-        if (TCaCompSteelParamList* params = List.Items(i) ? List.Items(i)->GetSteelParamList() : nullptr)
-            for (const char* code : {"左弯折", "右弯折"})
-                if (TCaCompSteelParam* bend = params->FindParamByCode(code))
-                    bend->SetIsCompParamChanged(false);
+        if (TCaListParameterizeShape* shape = List.Items(i))
+            kvld::ClearBendMarks(*shape);
 }
 
 } // namespace
