@@ -675,6 +675,15 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
+    // The drawing setting "CalcSteel" as the program reads it without a
+    // settings file, as it was afterwards.
+    struct TCalcSteelOn {
+        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
+        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
+        TCalcSteelOn() = default;
+        TCalcSteelOn(const TCalcSteelOn&) = delete;
+        TCalcSteelOn& operator=(const TCalcSteelOn&) = delete;
+    };
     // The undo store recording from the start, with room for a road's steps
     // (also in the options a new or opened project applies), and pages lax
     // until the test turns strict pages on; all as they were afterwards.
@@ -2194,11 +2203,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
 //   0001 (no bend, no hook).
 TEST_F(TUserRoad, ARecalculationMeasuresTheSlabsMainBarsBetweenItsBeams)
 {
-    // The drawing setting "CalcSteel" as the program reads it without a settings file.
-    struct TCalcSteelOn {
-        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
-        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
-    } const calcSteel;
+    const TCalcSteelOn calcSteel;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -2421,10 +2426,7 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
 //   2.27125 -> 2.27 kg.
 TEST_F(TUserRoad, AutomaticNegativeBarsOnABeamBetweenTwoSlabsBendAtBothFreeEnds)
 {
-    struct TCalcSteelOn {
-        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
-        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
-    } const calcSteel;
+    const TCalcSteelOn calcSteel;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
