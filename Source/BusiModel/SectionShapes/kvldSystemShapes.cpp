@@ -4,6 +4,8 @@
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaBaseParameterizeShapeList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParam.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 
 #include <map>
 #include <stdexcept>
@@ -25,10 +27,19 @@ std::unique_ptr<TCaListParameterizeShape> FreshSystemShape(const TClassInfo& Cla
     made.release();
     std::unique_ptr<TCaListParameterizeShape> fresh(shape);
     fresh->InitNewShape();
+    ClearBendMarks(*fresh);
     return fresh;
 }
 
 } // namespace
+
+void ClearBendMarks(TCaListParameterizeShape& Shape)
+{
+    if (TCaCompSteelParamList* params = Shape.GetSteelParamList())
+        for (const char* code : {"左弯折", "右弯折"})
+            if (TCaCompSteelParam* bend = params->FindParamByCode(code))
+                bend->SetIsCompParamChanged(false);
+}
 
 std::unique_ptr<TCaSystemParameterizeShapeList> MakeSystemShapeList()
 {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+class TCaListParameterizeShape;
 class TCaSystemParameterizeShapeList;
 
 namespace kvld {
@@ -16,6 +17,13 @@ namespace kvld {
 // to the parent. Raises std::runtime_error when two other classes claim one
 // file name.
 std::unique_ptr<TCaSystemParameterizeShapeList> MakeSystemShapeList();
+
+// A bend is marked as its component's own choice from the moment it is made,
+// and a section copied from the store would pass that mark on to every
+// definition drawn with it: then no definition's bend could tell a user's
+// choice from none, and the project's bend setting would never reach a bar.
+// Nothing in the store was chosen by anyone, so its shapes' bends carry no mark.
+void ClearBendMarks(TCaListParameterizeShape& Shape);
 
 // Writes the list file and every shape's file into Folder (made when
 // missing); answers the list's result (0 when written).

@@ -2,6 +2,8 @@
 
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/kvldSystemShapes.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldContextCore.h"
@@ -13,6 +15,15 @@
 namespace {
 
 const char* const kShapeRoot = "参数化图形";
+
+// Every shape read into the store, the user's own too, and files written
+// while a new bend was still marked as chosen.
+void ClearBendMarks(const TCaBaseParameterizeShapeList& List)
+{
+    for (int i = 0; i < List.Count(); ++i)
+        if (TCaListParameterizeShape* shape = List.Items(i))
+            kvld::ClearBendMarks(*shape);
+}
 
 } // namespace
 
@@ -44,7 +55,10 @@ std::filesystem::path TCaParameterizeShapeStore::GetCustomFolder() const
 int TCaParameterizeShapeStore::LoadAll()
 {
     FSystemList->LoadFromFile(GetSystemFolder() / FSystemList->GetFileName());
-    return FCustomList->LoadFromFile(GetCustomFolder() / FCustomList->GetFileName());
+    const int result = FCustomList->LoadFromFile(GetCustomFolder() / FCustomList->GetFileName());
+    ClearBendMarks(*FSystemList);
+    ClearBendMarks(*FCustomList);
+    return result;
 }
 
 void TCaParameterizeShapeStore::CollectFrom(const TCaBaseParameterizeShapeList& List, std::string_view Category,

@@ -12,6 +12,7 @@
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Rules/kvldSlabThickness.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -58,6 +59,13 @@ bool FirstAnswer(const std::vector<TCaComponent*>& List, std::string_view Name, 
 {
     return std::any_of(List.begin(), List.end(),
                        [&](TCaComponent* component) { return component->GetVariableValue(Name, Value, Units); });
+}
+
+// A slab's thickness under its own name "板厚", or its older name "板厚度".
+bool AnswersThickness(TCaComponent& Slab, double& Value, std::string& Units)
+{
+    return Slab.GetVariableValue(kvld::kSlabThickness, Value, Units)
+           || Slab.GetVariableValue(kvld::kSlabThicknessAlias, Value, Units);
 }
 
 GPointF MidPoint(const GLineSeg& Segment)
@@ -219,7 +227,7 @@ bool TCaBoardSteelComponent::GetBoardThickAtPoint(const GPointF& Point, const GL
     const bool bothPoints = GetSubClass() == "板受力筋";
     for (TCaComponent* slab : HostSlabs())
         if (OutlineHolds(*slab, Point, 0.1) && (!bothPoints || OutlineHolds(*slab, MidPoint(Segment), 0.1))
-            && slab->GetVariableValue("板厚度", Value, Units))
+            && AnswersThickness(*slab, Value, Units))
             return true;
     return false;
 }
@@ -253,7 +261,8 @@ bool TCaBoardSteelComponent::GetHostBoardThick(double& Value, std::string& Units
 {
     std::vector<TCaComponent*> slabs;
     CollectFirstOnSheets(slabs, "板", "现浇板");
-    return FirstAnswer(slabs, "板厚度", Value, Units);
+    return std::any_of(slabs.begin(), slabs.end(),
+                       [&](TCaComponent* slab) { return AnswersThickness(*slab, Value, Units); });
 }
 
 bool TCaBoardSteelComponent::GetBeamCover(double& Value, std::string& Units)

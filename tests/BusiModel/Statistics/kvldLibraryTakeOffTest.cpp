@@ -377,6 +377,50 @@ protected:
         return rows;
     }
 
+    // The bars of each placed slab bar of the sub-class in the project's list
+    // order, "kind grade length weight picture" with their counts; each bar
+    // is a single one.
+    static std::vector<std::map<std::string, std::size_t>> PlacedBarRows(TCaProject& Project,
+                                                                        std::string_view SubClass)
+    {
+        std::vector<std::map<std::string, std::size_t>> all;
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+            if (!component || component->GetCompSubClass() != SubClass)
+                continue;
+            auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
+            TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+            std::map<std::string, std::size_t>& rows = all.emplace_back();
+            for (int k = 0; list && k < list->GetCount(); ++k) {
+                TCaBaseCompSteel& bar = *list->Items(k);
+                EXPECT_EQ(bar.GetSteelRadical(), "1");
+                ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                       kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
+                       bar.GetSteelPicNum()];
+            }
+        }
+        return all;
+    }
+
+    // The project saved into Folder and opened again as Reopened.
+    void SaveAndReopen(const kvld::test::TTempFolder& Folder, TCaDocument& Reopened)
+    {
+        TCaDocument& document = *kvld::AppContext()->GetDocument();
+        document.SetFolder(Folder.Path().string());
+        // The bill rules the project saves are its own copy, as the new-project
+        // wizard makes it, never the shipped file.
+        const fs::path billRules = FProject->GetProjectDir() / "清单规则" / "清单规则.rul";
+        fs::create_directories(billRules.parent_path());
+        fs::copy_file(fs::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
+        dynamic_cast<kvld::ISettingsFile&>(*FProject->GetResvLenQDRuleList()).LoadSettings(billRules);
+        int result = -1;
+        document.Save(result);
+        ASSERT_EQ(result, 0);
+        Reopened.LoadFromFile(document.GetMainFilePath(), result);
+        ASSERT_EQ(result, 0);
+    }
+
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The section a footing is drawn with, by sub-class: the cuboid "长方体"
@@ -2501,9 +2545,11 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 //   150..5850, counted (5700 - 2 x 100) / 200 = 27.5 -> 28 + 1 = 29. Each
 //   runs from the beam's face to the label's end, 1000 - 150 = 850 inside
 //   the slab, and into the beam: la = 320 does not fit in 300 - 20, so
-//   300 - 20 + 15 x 10 = 430; 1280 mm, 1.28 x 0.617 = 0.79 kg; a bend at one
-//   end, picture 1001. The free end takes no bend: the bar's own 左弯折 and
-//   右弯折 "0" stand, so the setting 负筋/跨板受力筋在板内的弯折长度 is not read.
+//   300 - 20 + 15 x 10 = 430. The free end at y = 1000 lies in the slab and
+//   in no beam, so it bends down by 负筋/跨板受力筋在板内的弯折长度 板厚-保护层 (the
+//   definition leaves its bends alone): 120 - 15 = 105; the end in the beam
+//   gets none (0 - 15 is below 0). 430 + 850 + 105 = 1385 mm, 1.385 x 0.617
+//   = 0.854545 -> 0.85 kg; bends at both ends, picture 2001.
 // - Its distribution bars: the slabs are 120 thick, so A8@250. The range
 //   less the beams is x 150..5850, y 150..1000, 850 across: (850 - 125) /
 //   250 = 2.9 -> 2 + 1 = 3 bars along X, each 5700 between the beams; at x
@@ -2511,15 +2557,16 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 //   the start 125): 5725 mm, 2.26 kg.
 // - Middle bar on the beam of axis x = 6000, labels 1000 / 1000: two labels
 //   include the support, so the range is x 5000..7000; bars along X over y
-//   150..3850, (3700 - 200) / 200 = 17.5 -> 19, each 2000 mm straight over
-//   the beam, 1.23 kg, picture 0001.
+//   150..3850, (3700 - 200) / 200 = 17.5 -> 19, each 2000 mm over the beam
+//   and both free ends bent down 105 in their slabs: 2000 + 2 x 105 = 2210
+//   mm, 2.21 x 0.617 = 1.36357 -> 1.36 kg, picture 2001.
 // - Its distribution bars along Y on each side of the beam, x 5000..5850
 //   and 6150..7000 (3 bars each, as above), 3700 between the beams: on the
 //   left side they start in the edge bar's range, 3700 + 150 - 125 = 3725 mm
 //   (1.47 kg); on the right side neither end, 3700 - 2 x 125 = 3450 mm (1.36
 //   kg).
-// The summary: HPB300 3 x (2.26 + 1.47 + 1.36) = 15.27 kg; HRB400 29 x 0.79 +
-// 19 x 1.23 = 46.28 kg.
+// The summary: HPB300 3 x (2.26 + 1.47 + 1.36) = 15.27 kg; HRB400 29 x 0.85 +
+// 19 x 1.36 = 24.65 + 25.84 = 50.49 kg (46.28 before the bends).
 TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDistributionBarsFromTheSettings)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -2537,9 +2584,9 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
         std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
     };
     const TCase cases[] = {{"1000", "0", {3000, 50}, {3000, 1000},
-                            {{"负筋 C10 1280 0.79 1001", 29}, {"分布钢筋 A8 5725 2.26 0001", 3}}},
+                            {{"负筋 C10 1385 0.85 2001", 29}, {"分布钢筋 A8 5725 2.26 0001", 3}}},
                            {"1000", "1000", {6050, 2000}, {5000, 2000},
-                            {{"负筋 C10 2000 1.23 0001", 19},
+                            {{"负筋 C10 2210 1.36 2001", 19},
                              {"分布钢筋 A8 3450 1.36 0001", 3},
                              {"分布钢筋 A8 3725 1.47 0001", 3}}}};
     auto view = std::make_shared<kvld::test::TBoardSteelView>();
@@ -2568,29 +2615,13 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     const auto barsOf = [](TCaProject& Project) {
         EXPECT_EQ(Project.RecalculateAll(), 0);
         Project.GetComponentList()->RefreshSteel();
-        std::vector<TRows> all;
-        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
-        for (int i = 0; placed && i < placed->GetCount(); ++i) {
-            auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
-            if (!component || component->GetCompSubClass() != "板负筋")
-                continue;
-            auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
-            TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
-            TRows& rows = all.emplace_back();
-            for (int k = 0; list && k < list->GetCount(); ++k) {
-                TCaBaseCompSteel& bar = *list->Items(k);
-                EXPECT_EQ(bar.GetSteelRadical(), "1");
-                ++rows[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
-                       kvld::FloatToStr(bar.GetSteelLength()) + " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " +
-                       bar.GetSteelPicNum()];
-            }
-        }
+        std::vector<TRows> all = PlacedBarRows(Project, "板负筋");
         std::map<std::string, std::string> weights;
         TCaSteelSummaryList& summary = *Project.GetSteelSummaryList();
         for (int i = 0; i < summary.GetCount(); ++i)
             weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
         EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "15.27"},
-                                                               {"HRB400(C)(20以内)", "46.28"}}));
+                                                               {"HRB400(C)(20以内)", "50.49"}}));
         return all;
     };
     std::vector<TRows> hand;
@@ -2600,20 +2631,8 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
 
     // Saved, reopened and recalculated: the same bars.
     const kvld::test::TTempFolder folder;
-    TCaDocument& document = *kvld::AppContext()->GetDocument();
-    document.SetFolder(folder.Path().string());
-    // The bill rules the project saves are its own copy, as the new-project
-    // wizard makes it, never the shipped file.
-    const fs::path billRules = FProject->GetProjectDir() / "清单规则" / "清单规则.rul";
-    fs::create_directories(billRules.parent_path());
-    fs::copy_file(fs::path(KVLD_RESOURCES) / "系统数据" / "清单规则" / "13清单" / "清单规则.rul", billRules);
-    dynamic_cast<kvld::ISettingsFile&>(*FProject->GetResvLenQDRuleList()).LoadSettings(billRules);
-    int result = -1;
-    document.Save(result);
-    ASSERT_EQ(result, 0);
     TCaDocument reopened;
-    reopened.LoadFromFile(document.GetMainFilePath(), result);
-    ASSERT_EQ(result, 0);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
     EXPECT_EQ(barsOf(*reopened.GetProject()), hand);
     GetDrawSetting().CalcSteel = calcSteel;
 }
@@ -2623,10 +2642,12 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
 // measured from: untouched, the project's steel setting (支座中心线 as shipped,
 // or 支座内边线 chosen there), or the definition's own choice (支座外边线; its
 // placed bar copies the text, which differs from the section's declared
-// 支座内边线, so it stands).
+// 支座内边线, so it stands); and the bends left to the project's setting or
+// chosen in the definition.
 struct TSpanBarCase {
     const char* Place; // "标注长度位置" chosen; empty: untouched
     bool InSettings;   // chosen in the project's steel settings, else in the definition
+    const char* Bend;  // "左弯折" and "右弯折" chosen in the definition; empty: untouched
     std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
 };
 
@@ -2648,15 +2669,22 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 //   end, over y 150..3850: (3700 - 2 x 100) / 200 = 17.5 -> 18 + 1 = 19 bars.
 //   At x = 150 the support: la = 320 does not fit in 300 - 20, so 300 - 20 +
 //   15 x 10 = 430; the far end lies inside the right slab, free and on no
-//   slab edge: nothing (its own bends "0" stand). 支座中心线
-//   6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49 kg; 外边线 7000 + 430 = 7430
-//   mm, 4.58 kg; 内边线 6700 + 430 = 7130 mm, 4.4 kg; one bend, picture 1001.
+//   slab edge, in no beam: it bends down by 负筋/跨板受力筋在板内的弯折长度
+//   板厚-保护层, 120 - 15 = 105 (the end at x = 0 lies in the beam: 0 - 15,
+//   so none). 支座中心线 6850 + 430 + 105 = 7385 mm, 7.385 x 0.617 = 4.556545
+//   -> 4.56 kg; 外边线 7000 + 430 + 105 = 7535 mm, 4.649 -> 4.65 kg; 内边线
+//   6700 + 430 + 105 = 7235 mm, 4.464 -> 4.46 kg; bends at both ends, picture
+//   2001. With both bends chosen 50 in the definition the choice stands at
+//   each end: the free end bends 50, and at the beam the given bend replaces
+//   the 15d, ha - bhc + 50 = 300 - 20 + 50 = 330; 6850 + 330 + 50 = 7230 mm,
+//   7.23 x 0.617 = 4.46091 -> 4.46 kg, picture 2001.
 // - Distribution bars A8@250 (120 thick), along Y between the beams at y =
 //   150 and 3850, meeting no other negative or span bar: 3700 - 2 x 125 =
 //   3450 mm, 3.45 x 0.395 = 1.36 kg; in the left slab x 150..5850: (5700 -
 //   125) / 250 = 22.3 -> 22 + 1 = 23; beyond the beam from x 6150 to the far
 //   end: 850 (中心线) (850 - 125) / 250 = 2.9 -> 3, 1000 (外边线) 3.5 -> 4, 700
 //   (内边线) 2.3 -> 3.
+// Saved, reopened and recalculated, the project gives the same bars.
 TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLabelIsMeasured)
 {
     const TSpanBarCase& c = GetParam();
@@ -2676,20 +2704,32 @@ TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLab
     ASSERT_NE(definition, nullptr);
     if (*c.Place && !c.InSettings)
         kvld::SetSetSteelText(*definition, "标注长度位置", c.Place);
+    if (*c.Bend)
+        for (const char* code : {"左弯折", "右弯折"})
+            kvld::SetSetSteelText(*definition, code, c.Bend);
     const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({3000, 2000}, "跨板受力筋");
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-    const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
-    EXPECT_EQ(rows, (std::map<std::string, std::size_t>(c.Rows.begin(), c.Rows.end())));
+    const auto rowsOf = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        Project.GetComponentList()->RefreshSteel();
+        return PlacedBarRows(Project, "跨板受力筋");
+    };
+    const std::vector<std::map<std::string, std::size_t>> hand{{c.Rows.begin(), c.Rows.end()}};
+    EXPECT_EQ(rowsOf(*FProject), hand);
+
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    EXPECT_EQ(rowsOf(*reopened.GetProject()), hand);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LabelPlaces, SpanBarTakeOff,
     ::testing::Values(
-        TSpanBarCase{"", false, {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
-        TSpanBarCase{"支座外边线", false, {{"跨板受力筋 C10 7430 4.58 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
-        TSpanBarCase{"支座内边线", true, {{"跨板受力筋 C10 7130 4.4 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
+        TSpanBarCase{"", false, "", {{"跨板受力筋 C10 7385 4.56 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"支座外边线", false, "", {{"跨板受力筋 C10 7535 4.65 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
+        TSpanBarCase{"支座内边线", true, "", {{"跨板受力筋 C10 7235 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 
 // One edge negative bar laid by a placement command: its caption, the start of
@@ -2718,8 +2758,8 @@ public:
 // support's two ends, one on the label's side); each gives the same bar.
 // - The one-sided label from the support's centre line: range y 0..1000;
 //   29 bars (5700 - 200) / 200 = 27.5 -> 28 + 1 across x 150..5850, each
-//   850 inside the slab and 300 - 20 + 15 x 10 = 430 into the beam: 1280 mm,
-//   0.79 kg, picture 1001.
+//   850 inside the slab, 300 - 20 + 15 x 10 = 430 into the beam and bent
+//   down 120 - 15 = 105 at the free end: 1385 mm, 0.85 kg, picture 2001.
 // - Distribution bars A8@250 over y 150..1000, (850 - 125) / 250 = 2.9 -> 3,
 //   between the side beams 5700 and meeting no other negative bar: 5700 - 2
 //   x 125 = 5450 mm, 5.45 x 0.395 = 2.15275 -> 2.15 kg.
@@ -2756,7 +2796,7 @@ TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameB
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     const std::map<std::string, std::size_t> rows = SlabBarRows(*bars[0]);
-    EXPECT_EQ(rows, (std::map<std::string, std::size_t>{{"负筋 C10 1280 0.79 1001", 29},
+    EXPECT_EQ(rows, (std::map<std::string, std::size_t>{{"负筋 C10 1385 0.85 2001", 29},
                                                         {"分布钢筋 A8 5450 2.15 0001", 3}}));
 }
 

@@ -83,6 +83,7 @@
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
+#include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmPropEditor.h"
@@ -673,6 +674,15 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         ~TLaxPages() { FStore.SetStrictPages(FStrict); }
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
+    };
+    // The drawing setting "CalcSteel" as the program reads it without a
+    // settings file, as it was afterwards.
+    struct TCalcSteelOn {
+        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
+        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
+        TCalcSteelOn() = default;
+        TCalcSteelOn(const TCalcSteelOn&) = delete;
+        TCalcSteelOn& operator=(const TCalcSteelOn&) = delete;
     };
     // The undo store recording from the start, with room for a road's steps
     // (also in the options a new or opened project applies), and pages lax
@@ -2193,11 +2203,7 @@ TEST_F(TUserRoad, ASlabMainBarDefinitionLaysItsBarAcrossTheSlabClicked)
 //   0001 (no bend, no hook).
 TEST_F(TUserRoad, ARecalculationMeasuresTheSlabsMainBarsBetweenItsBeams)
 {
-    // The drawing setting "CalcSteel" as the program reads it without a settings file.
-    struct TCalcSteelOn {
-        bool FWas = std::exchange(GetDrawSetting().CalcSteel, true);
-        ~TCalcSteelOn() { GetDrawSetting().CalcSteel = FWas; }
-    } const calcSteel;
+    const TCalcSteelOn calcSteel;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -2396,6 +2402,76 @@ TEST_F(TUserRoad, AutomaticNegativeBarsTakeTheMiddlesOfTheSlabEdges)
     BackToTheBoard();
     Trigger("actUndo");
     EXPECT_TRUE(PlacedOfKind("板负筋").empty()) << "the run is one step";
+}
+
+// Negative slab bars laid automatically and measured by "重新计算": two
+// slabs B1 side by side over (0, 0) - (3000, -6000) and (3000, 0) - (6000,
+// -6000), a "框架梁" KL1 of the kind's section 400 x 400 between them on x =
+// 3000 (from corner to corner of the slabs), and a "板负筋" FJ1 of the shipped section (B12@250) with both labels
+// typed 1000 in "构件参数"; "自动布置" with "按梁布置" alone on "当前图纸" lays
+// one bar at the middle of the beam. Hand working (the new project's steel
+// settings: 板中间支座负筋标注是否含支座 是, 负筋根数计算方式 向上取整+1, 起始受力钢筋、
+// 负筋距支座边距离 s/2, 负筋/跨板受力筋在板内的弯折长度 板厚-保护层; the library slab
+// 120 thick with a cover of 15; B12 0.888 kg/m):
+// - The labels include the support: the range runs from x = 2000 to 4000
+//   across the beam, each bar 2000 long over it; both ends lie in a slab and
+//   in no beam, so each bends down 120 - 15 = 105: 2000 + 2 x 105 = 2210 mm,
+//   2.21 x 0.888 = 1.96248 -> 1.96 kg, picture 2001.
+// - Along the beam's 6000 the bars start s/2 from the slab's edges: (6000 -
+//   250) / 250 = 23, +1 = 24 bars.
+// - Distribution bars A8@250 (分布钢筋配置 for 101~150, 分布钢筋根数计算方式 向下取整+1)
+//   on each side of the beam, x 2000..2800 and 3200..4000: (800 - 125) / 250
+//   = 2.7 -> 2 + 1 = 3 each; along Y they meet no other bar, so each starts
+//   125 in from both slab edges: 6000 - 2 x 125 = 5750 mm, 5.75 x 0.395 =
+//   2.27125 -> 2.27 kg.
+TEST_F(TUserRoad, AutomaticNegativeBarsOnABeamBetweenTwoSlabsBendAtBothFreeEnds)
+{
+    const TCalcSteelOn calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // The slabs first: the beam starts on a point the board snaps to, their
+    // corners.
+    Place(AddDefinition("现浇板", "B1"),
+          {{{0, 0}, {3000, 0}, {3000, -6000}, {0, -6000}}, {{3000, 0}, {6000, 0}, {6000, -6000}, {3000, -6000}}});
+    Place(AddDefinition("框架梁", "KL1"), {{{3000, 0}, {3000, -6000}}});
+    ASSERT_EQ(PlacedCounts().at("KL1"), 1);
+    ASSERT_EQ(PlacedCounts().at("B1"), 2);
+    TCaComponentSet* bars = AddDefinition("板负筋", "FJ1");
+    ASSERT_NE(bars, nullptr);
+    TypeIntoParam("左标注", "1000");
+    TypeIntoParam("右标注", "1000");
+    EXPECT_EQ(kvld::SetSteelText(*bars, "左标注"), "1000");
+    EXPECT_EQ(kvld::SetSteelText(*bars, "右标注"), "1000");
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    kvld::InstallAutoGenBoardBearingSteelDialog();
+    OnNextModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmAutoGenBoardBearingSteel*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->chkBoxByBoard, Qt::LeftButton);
+        QTest::mouseClick(dialog->chkCurBluePrint, Qt::LeftButton);
+        Click(dialog->btnOK);
+    });
+    Trigger("actDisposeBoardBearingSteelByAuto");
+    kvld::SetAutoBoardBearingSteelDialog({});
+    const std::vector<TCaDigitizerShape*> placed = PlacedOfKind("板负筋");
+    ASSERT_EQ(placed.size(), 1u);
+    BackToTheBoard();
+
+    Trigger("actPrjReCalc");
+    TCaComponent* laid = kvld::ComponentOf(placed.front()) ? kvld::ComponentOf(placed.front())->GetFloorComponent(0) : nullptr;
+    ASSERT_NE(laid, nullptr);
+    auto* steel = dynamic_cast<TCaSteel*>(laid->GetCaSteel()->GetSteelItem());
+    ASSERT_NE(steel, nullptr);
+    std::map<std::string, int> rows;
+    for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+        TCaBaseCompSteel& item = *steel->GetCompSteelList()->Items(i);
+        ++rows[item.GetCompSteelType() + " " + item.GetSteelLevel() + item.GetSteelDiameter() + " " +
+               kvld::FloatToStr(item.GetSteelLength()) + " " + kvld::FloatToStr(item.GetSteelWeight()) + " " +
+               item.GetSteelPicNum()];
+    }
+    EXPECT_EQ(rows, (std::map<std::string, int>{{"负筋 B12 2210 1.96 2001", 24}, {"分布钢筋 A8 5750 2.27 0001", 6}}));
 }
 
 } // namespace
