@@ -637,6 +637,7 @@ public:
     // without either.
     bool IsOfCurrentComponentSet() override;
     TObject* GetDrawingComponentSet() override { return GetComponentSetObj(); }
+    bool GetSpansHaveOwnOutlines() override { return FISOS || IfChangeChildParamShape(); }
     // ICaPrjComponent: the primary label of its instance on Floor (its own
     // with no floor) with the label's font and flag as placement; a piece's
     // and a span's label: the primary label of the floor instance standing

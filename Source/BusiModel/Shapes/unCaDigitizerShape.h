@@ -384,8 +384,9 @@ public:
     TCaMultiPolygonList* GetDefaultMPList() override { return GetMultiPolygonList(); }
 
     // ---- kvld::IFillUpShape (unCaDigitizerShapeFillUp.cpp) ----
-    // IsWallLineArea answers it as above. A beam's path and its span outline
-    // are not offered: the beam fill-up leaves beams to the girder break.
+    // IsWallLineArea answers it as above. The path of a line-area shape is
+    // its centre line; its outline at a point is that of its whole band, or
+    // of the span there when its spans have outlines of their own.
     TCaFillUpPointList* GetFillUpPoints() override;
     double GetHalfWidth() override { return GetLineWidth() / 2; }
     std::vector<TObject*> CollectMeetingWalls() override;

@@ -81,6 +81,9 @@ public:
     virtual bool IsOfCurrentComponentSet() { return false; }
     // Its component definition; nullptr without one.
     virtual TObject* GetDrawingComponentSet() { return nullptr; }
+    // A beam whose spans have outlines of their own (spans with their own
+    // section shapes, or spans moved off the drawn line: "ISOS").
+    virtual bool GetSpansHaveOwnOutlines() { return false; }
 
 protected:
     ~ICaComponentDrawing() = default;

@@ -60,6 +60,8 @@ public:
     // The floor of the lowest instance, and the pairs a calculator is asked about.
     std::string LowestFloor;
     std::string GetLowestFloorText() override { return LowestFloor; }
+    bool SpansOwnOutlines = false;
+    bool GetSpansHaveOwnOutlines() override { return SpansOwnOutlines; }
     std::vector<TObject*> CutBy;
     bool CalcDeductionWith(TObject*, TObject* Other) override
     {

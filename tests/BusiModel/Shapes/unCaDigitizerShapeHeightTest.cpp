@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygonSegment.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Shapes/kvldHeightShapeIntf.h"
 #include "ShapeTestSupport.h"
 
@@ -42,7 +43,14 @@ public:
     {
         Points.clear();
     }
-    void GetSpanOutline(TObject*, TArrayGPointF& Points) override { Points.clear(); }
+    // One span, 1000..3000 along the line, of its own width 100.
+    TObject* FindSpanAt(const GPointF& P) override { return P.X >= 1000 && P.X <= 3000 ? this : nullptr; }
+    void GetSpanOutline(TObject* Span, TArrayGPointF& Points) override
+    {
+        Points.clear();
+        if (Span)
+            BuildOutline(2, Points, 1000, 0, 3000, 0, 100, 50);
+    }
     void GetCentreLine(TArrayGPointF& Points) override { Points = Vertices(); }
     // One line per polygon that reaches the centre line: its X range on it.
     void CollectCoveredSpans(TCaMultiPolygonList* Polygons, TCaMultiPolygonLineList& Lines) override
@@ -264,3 +272,34 @@ TEST_F(ShapeHeightTest, DefaultMidLoopsTakeTheBandAndJoinAtAnEdge)
 }
 
 } // namespace
+
+// What the beam fill-up reads of a line-area shape: the ends of its centre
+// line, and its band at a point with the line width, or, when its spans have
+// outlines of their own, the span there with the span's width.
+TEST_F(ShapeHeightTest, ALineAreaGivesTheFillUpItsPathAndItsOutlineOrItsSpansAtAPoint)
+{
+    TCaDigitizerShape* beam = AddWall(Sheet);
+    auto& component = dynamic_cast<kvld::test::TTestComponent2&>(*beam->GetComponentDrawing());
+    component.LineWidth = 200;
+    auto& fillUp = *AsIntf<kvld::IFillUpShape>(beam);
+    GPointF first;
+    GPointF last;
+    ASSERT_TRUE(fillUp.GetPathEnds(first, last));
+    EXPECT_EQ(first, (GPointF{0, 0}));
+    EXPECT_EQ(last, (GPointF{4000, 0}));
+    double width = 0;
+    EXPECT_EQ(fillUp.GetOutlineAt({2000, 0}, width), (TArrayGPointF{{0, 100}, {4000, 100}, {4000, -100}, {0, -100}}));
+    EXPECT_DOUBLE_EQ(width, 200);
+
+    component.SpansOwnOutlines = true;
+    EXPECT_EQ(fillUp.GetOutlineAt({2000, 0}, width), (TArrayGPointF{{1000, 50}, {1000, -50}, {3000, -50}, {3000, 50}}));
+    EXPECT_DOUBLE_EQ(width, 100);
+    // Off every span: no outline, the line width.
+    EXPECT_TRUE(fillUp.GetOutlineAt({3500, 0}, width).empty());
+    EXPECT_DOUBLE_EQ(width, 200);
+
+    // One path point is no path.
+    TCaDigitizerShape* single = AddBare(Sheet, "框架梁", kvld::GraphicClassOf<TTestBandGraphic>());
+    single->AddPoint(nullptr, 0, 0);
+    EXPECT_FALSE(AsIntf<kvld::IFillUpShape>(single)->GetPathEnds(first, last));
+}

@@ -3029,3 +3029,134 @@ TEST_F(LibraryTakeOff, AStemGetsItsDrawnLengthBackOnceTheWallItMetIsMovedAway)
     EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
     EXPECT_NEAR(Instance(*through).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
 }
+
+// Hand working (storey 1, 0..3000; library 框架梁 300 x 600: 梁长 its plan
+// area over its width, 清单实体 梁长 x 0.3 x 0.6, 清单模板 梁长 x (0.3 + 2 x
+// 0.6), both kept to two decimals). A beam's end drawn on another beam's
+// centre line lies within half a width (150) of that beam's far face and is
+// moved there along its own path; of two beams of one section the one drawn
+// later is cut by the other, so their meeting is counted once, in the beam
+// drawn first.
+// - T, the through beam drawn first (6000 along x, the stem 4000 down from
+//   its middle): the stem runs on to the far face, y = 150, and is cut back
+//   to the near face: 4.15 - 0.3 = 3.85 m, 3.85 x 0.18 = 0.693 -> 0.69 m3,
+//   3.85 x 1.5 = 5.775 -> 5.78 m2; the through beam keeps 6 m, 1.08 m3, 9 m2.
+// - T, the stem drawn first: the stem keeps its 4.15 m, 0.747 -> 0.75 m3,
+//   6.225 -> 6.23 m2; the through beam loses the 0.3 x 0.3 square and is cut
+//   in two pieces of 2.85 m, 5.7 m, each kept to two decimals: 2.85 x 0.18
+//   = 0.513 -> 0.51 m3 and 2.85 x 1.5 = 4.275 -> 4.28 m2, so 1.02 m3 and
+//   8.56 m2.
+// - L without a pillar (6000 along x first, then 4000 down from its start):
+//   both ends reach the outer corner, (-150, 0) and (0, 150); the second is
+//   cut by the first: 6.15 m, 1.107 -> 1.11 m3, 9.225 -> 9.23 m2 and 3.85 m,
+//   0.69 m3, 5.78 m2, 0.3 x (6.15 + 3.85) = 3 m2 of plan, the L's outer size
+//   6.15 x 4.15 whole (before, both stopped at the centre lines: the outer
+//   corner square was in neither, 9.925 m together).
+// Bills: 010503002 1.08 + 0.69 + 0.75 + 1.02 + 1.11 + 0.69 = 5.34 m3,
+// 011702006 9 + 5.78 + 6.23 + 8.56 + 9.23 + 5.78 = 44.58 m2.
+TEST_F(LibraryTakeOff, ABeamEndingOnAnotherBeamRunsToItsFarFaceAndTheirMeetingIsCountedOnce)
+{
+    struct TBeam {
+        GPointF FFrom, FTo;
+        // The end moved, where it moves to; FTo when none moves.
+        GPointF FEnd;
+        double FLength, FVolume, FFormwork;
+    };
+    struct TCase {
+        const char* FName;
+        TBeam FFirst, FSecond;
+    };
+    const TCase cases[] = {
+        {"T, through beam first", {{0, 0}, {6000, 0}, {6000, 0}, 6, 1.08, 9},
+         {{3000, -4000}, {3000, 0}, {3000, 150}, 3.85, 0.69, 5.78}},
+        {"T, stem first", {{23000, -4000}, {23000, 0}, {23000, 150}, 4.15, 0.75, 6.23},
+         {{20000, 0}, {26000, 0}, {26000, 0}, 5.7, 1.02, 8.56}},
+        {"L", {{46000, 0}, {40000, 0}, {39850, 0}, 6.15, 1.11, 9.23},
+         {{40000, -4000}, {40000, 0}, {40000, 150}, 3.85, 0.69, 5.78}}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
+    for (const TCase& c : cases) {
+        TCaDigitizerShape* first = Draw("框架梁", {c.FFirst.FFrom, c.FFirst.FTo});
+        drawn.emplace_back(first, Draw("框架梁", {c.FSecond.FFrom, c.FSecond.FTo}));
+        ASSERT_TRUE(drawn.back().first && drawn.back().second) << c.FName;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (auto [shape, hand] : {std::pair{drawn[i].first, cases[i].FFirst}, {drawn[i].second, cases[i].FSecond}}) {
+            SCOPED_TRACE(std::string(cases[i].FName) + (shape == drawn[i].first ? ", first" : ", second"));
+            TCaPointList* ends = shape->GetFillUpPointList();
+            ASSERT_TRUE(ends && ends->GetCount() == 2);
+            EXPECT_NEAR(ends->GetFirst()->GetX(), hand.FFrom.X, 1e-6);
+            EXPECT_NEAR(ends->GetFirst()->GetY(), hand.FFrom.Y, 1e-6);
+            EXPECT_NEAR(ends->GetLast()->GetX(), hand.FEnd.X, 1e-6);
+            EXPECT_NEAR(ends->GetLast()->GetY(), hand.FEnd.Y, 1e-6);
+            TCaComponent& beam = Instance(*shape);
+            EXPECT_NEAR(beam.GetParamValue("梁长"), hand.FLength, 1e-9);
+            EXPECT_NEAR(beam.GetParamValue("清单实体"), hand.FVolume, 1e-9);
+            EXPECT_NEAR(beam.GetParamValue("清单模板"), hand.FFormwork, 1e-9);
+        }
+    for (auto [code, hand] : {std::pair{"010503002", 5.34}, {"011702006", 44.58}})
+        EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// Hand working (storey 1, 0..3000): a library 砼墙 200 thick drawn 6000
+// long, alone or with a library 暗柱 400 x 200 clicked in its middle, under
+// a library 现浇板 120 thick over 8000 x 4000 round it. The slab rests on
+// the wall, so the wall stops at the slab's bottom (墙高扣减值 120); the slab
+// is dug by the wall for its formwork and, as the bill rule takes the wall
+// out of the slab's plan only, gets the layer over the wall back as a line:
+// the volume over the wall is counted once, in the slab.
+// - Slab: formwork its plan less the wall's band, 32 - 6 x 0.2 = 30.8 m2;
+//   清单实体 30.8 x 0.12 = 3.696 -> 3.7 m3, and the line for the band 1.2 x
+//   0.12 = 0.144: 3.84 m3, the slab's whole 32 x 0.12 (before, 3.7: the
+//   layer over the wall was in neither).
+// - Wall alone: 6 m, 6 x 0.2 x 2.88 = 3.456 -> 3.46 m3, both faces 2 x 6 x
+//   2.88 = 34.56 m2. Slab and wall 3.84 + 3.456 = 32 x 0.12 + 6 x 0.2 x
+//   2.88, nothing twice.
+// - Wall with the 暗柱: two pieces of 2.8 m, each 2.8 x 0.2 x 2.88 = 1.6128
+//   -> 1.61 m3, 3.22 m3 and 5.6 m; the 暗柱 under the slab too (柱高扣减值
+//   120), 0.4 x 0.2 x 2.88 = 0.2304 -> 0.23 m3.
+// Bills: 010505001 2 x 3.84 = 7.68 m3; 010504001 (walls and the 暗柱) 3.46 +
+// 3.22 + 0.23 = 6.91 m3.
+TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallStopsUnderIt)
+{
+    struct TCase {
+        bool FHiddenPillar;
+        double FWallLength, FWallVolume;
+    };
+    const TCase cases[] = {{false, 6, 3.46}, {true, 5.6, 3.22}};
+    struct TDrawn {
+        TCaDigitizerShape *FWall, *FPillar, *FSlab;
+    };
+    std::vector<TDrawn> drawn;
+    for (const TCase& c : cases) {
+        const double x = c.FHiddenPillar ? 30000 : 0;
+        TCaDigitizerShape* wall = Draw("砼墙", {{x, 0}, {x + 6000, 0}});
+        TCaDigitizerShape* pillar = c.FHiddenPillar ? Draw("暗柱", {{x + 3000, 0}}) : nullptr;
+        TCaDigitizerShape* slab = Draw("现浇板", {{x - 1000, -2000}, {x + 7000, -2000}, {x + 7000, 2000}, {x - 1000, 2000}});
+        ASSERT_TRUE(wall && slab && (pillar || !c.FHiddenPillar));
+        slab->RebuildPolygons();
+        drawn.push_back({wall, pillar, slab});
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(cases[i].FHiddenPillar ? "with a hidden pillar" : "wall alone");
+        TCaComponent& slab = Instance(*drawn[i].FSlab);
+        EXPECT_NEAR(slab.GetParamValue("清单模板"), 30.8, 1e-9);
+        EXPECT_NEAR(slab.GetParamValue("清单实体"), 3.84, 1e-9);
+        TCaComponent& wall = Instance(*drawn[i].FWall);
+        EXPECT_NEAR(wall.GetParamValue("墙净长"), cases[i].FWallLength, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue("清单实体"), cases[i].FWallVolume, 1e-9);
+        if (!cases[i].FHiddenPillar) {
+            EXPECT_NEAR(wall.GetParamValue("墙高扣减值"), 120, 1e-9);
+            EXPECT_NEAR(wall.GetParamValue("清单模板"), 34.56, 1e-9);
+        } else {
+            TCaComponent& pillar = Instance(*drawn[i].FPillar);
+            EXPECT_NEAR(pillar.GetParamValue("柱高扣减值"), 120, 1e-9);
+            EXPECT_NEAR(pillar.GetParamValue("清单实体"), 0.23, 1e-9);
+        }
+    }
+    for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}})
+        EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
