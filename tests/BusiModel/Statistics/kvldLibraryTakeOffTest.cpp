@@ -3100,3 +3100,25 @@ TEST_F(LibraryTakeOff, AStemGetsItsDrawnLengthBackOnceTheWallItMetIsMovedAway)
     EXPECT_NEAR(Instance(*stem).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
     EXPECT_NEAR(Instance(*through).GetParamValue("砖墙清单实体"), 4.32, 1e-9);
 }
+
+// A 砼条基 takes its plan width from its section (线宽 := [参数图!宽]);
+// without one the band has no width, no plan and quantities of 0. The
+// recalculation says so in its message list, naming the strip; a strip with
+// its section stays out of the list.
+TEST_F(LibraryTakeOff, AStripFootingWithoutASectionIsNamedInTheCalculationsMessages)
+{
+    TCaDigitizerShape* sectioned = DrawOnTheFoundationStorey("砼条基", {{0, -5000}, {6000, -5000}});
+    FFootingShapes.erase("砼条基");
+    TCaDigitizerShape* bare = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(sectioned && bare);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(Instance(*bare).GetParamValue("线宽"), 0);
+    EXPECT_EQ(Instance(*bare).GetParamValue("清单实体"), 0);
+    EXPECT_NEAR(Instance(*sectioned).GetParamValue("清单实体"), 6 * 0.8 * 0.3, 1e-9);
+    std::vector<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        warnings.push_back(warning.Text());
+    EXPECT_EQ(warnings, std::vector<std::string>{"构件[" + Instance(*bare).GetName() +
+                                                 "]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽"});
+}
