@@ -3122,3 +3122,23 @@ TEST_F(LibraryTakeOff, AStripFootingWithoutASectionIsNamedInTheCalculationsMessa
     EXPECT_EQ(warnings, std::vector<std::string>{"构件[" + Instance(*bare).GetName() +
                                                  "]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽"});
 }
+
+// Hand working, with the data of the strip tests above: a 砼条基 800 x 300,
+// A (0,0)-(6000,0), ending in a library 独立基础 1500 x 1500 centred on its
+// end. Its main bars take no joint from an isolated footing (31 x 720, 10 x
+// 760 mm, as alone); its distribution bars stop at the footing's face, 6000
+// - 1500 / 2 = 5250, and reach 150 into it: -40 + 5250 + 150 = 5360 mm,
+// 5.36 x 0.395 = 2.1172 -> 2.12 kg (5210 mm without the rule's leaf).
+TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributionBarsIntoIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    TCaBluePrint& foundations = *StoreySheet(0);
+    TCaDigitizerShape* strip = DrawOn(foundations, "砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_NE(DrawOn(foundations, "独立基础", {{6000, 0}}), nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRows(Instance(*strip)), StripRows({"5360 1 2.12"}, 31, 10));
+}
