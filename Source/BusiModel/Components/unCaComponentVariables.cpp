@@ -210,7 +210,9 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
         }
         if (kvld::SameText(Name, "基础厚度"))
             return GetFoundationThickness(Value);
-        if (kvld::SameText(Name, "保护层")) {
+        // "BHC" is the cover as the pillar outer-hoop formula names it
+        // ("2*([构件!B]+[构件!H]-4*[构件!BHC])").
+        if (IsAny(Name, {"保护层", "BHC"})) {
             Unit = "mm";
             return GetVariableValue("保护层厚度", Value, Unit);
         }
@@ -328,7 +330,7 @@ void TCaComponent::GetBuiltInVarText(std::string_view Name, std::uint8_t Mode, s
         Text = kvld::FloatToStr(GetPileCapHeight());
         return;
     }
-    if (kvld::SameText(Name, "保护层")) {
+    if (IsAny(Name, {"保护层", "BHC"})) {
         double value = 0;
         std::string unit = "mm";
         Text = GetVariableValue("保护层厚度", value, unit) ? kvld::FloatToStr(value) : "0";

@@ -34,6 +34,7 @@ private:
 inline constexpr std::string_view kNoCalcPoolStep = "没有计算池，未完成的计算不能重试";
 inline constexpr std::string_view kNoFloorMapStep = "图纸没有楼层对应，楼层图形未重建";
 inline constexpr std::string_view kNoCalculationStep = "不能计算，已跳过";
+inline constexpr std::string_view kNoLineWidthStep = "线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽";
 
 // The list of the current context.
 TCalcWarnings& CalcWarnings();

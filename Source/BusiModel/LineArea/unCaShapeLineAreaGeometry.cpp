@@ -4,6 +4,7 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 
 #include "BusiModel/Components/unCaShapeComponentAccess.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/LineArea/kvldOutlineMeasures.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
@@ -334,6 +335,13 @@ bool TCaShapeLineArea::BuildOwnPolygons(TCaMultiPolygonList& Own)
     if (!GetBluePrint())
         return true;
     Own.Clear();
+    // A band without a width (a strip footing without a section, a width
+    // typed as 0) has no plan, so every quantity read from it is 0: the
+    // calculation's message list names it rather than passing over it.
+    constexpr double kNoWidth = 0.01;
+    if (TCaDigitizerShape* shape = GetDigitizerShape();
+        shape && GetVertexArray(false).size() >= 2 && std::fabs(shape->GetLineWidth()) < kNoWidth)
+        kvld::AddCalcWarning(shape->GetPrjComponent(), kvld::kNoLineWidthStep);
     TCaMultiPolygon& polygon = Own.AddNew();
     FillLoop(polygon.GetOuterLoop(), BuildOutlinePolygon());
     FillMultiPolygon(polygon);

@@ -10,8 +10,6 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
-#include "BusiModel/Params/unCaSectionShape.h"
-#include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
@@ -60,24 +58,17 @@ bool DrawnAxis(TCaComponent& Strip, GPointF& P0, GPointF& P1)
 }
 
 // The strip and isolated footings of the footing's floor whose drawn shapes
-// meet its sections, the footing itself left out.
+// meet its sections, the footing itself left out. The drawn shapes answer
+// their sheet components; the footings on the floor are those components'
+// floor instances.
 std::vector<TCaComponent*> CollectNeighbours(TCaComponent& Footing)
 {
+    std::vector<TCaComponent*> met;
+    Footing.CollectFoundationsOnFloor(met);
     std::vector<TCaComponent*> neighbours;
-    auto* sections = dynamic_cast<TCaSectionShapeList*>(Footing.GetSectionShapeListIntf());
-    if (!sections)
-        return neighbours;
-    std::vector<TObject*> found;
-    for (int i = 0; i < sections->GetCount(); ++i)
-        if (TCaSectionShape* section = sections->Items(i))
-            section->CollectIntersectingComponents(found);
-    const std::string floor = Footing.GetFloorName();
-    for (TObject* object : found) {
-        auto* other = dynamic_cast<TCaComponent*>(object);
-        if (!other || other == &Footing || other->GetFloorName() != floor)
-            continue;
+    for (TCaComponent* other : met) {
         const std::string subClass = other->GetCompSubClass();
-        if ((subClass == "砼条基" || subClass == "独立基础") &&
+        if (other != &Footing && (subClass == "砼条基" || subClass == "独立基础") &&
             std::find(neighbours.begin(), neighbours.end(), other) == neighbours.end())
             neighbours.push_back(other);
     }

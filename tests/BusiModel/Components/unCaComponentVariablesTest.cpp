@@ -98,15 +98,19 @@ TEST(ComponentVariables, CoverInMillimetresAndTheNamePartSkipsBuiltIns)
     TFloorScene scene;
     AddNumber(scene.C(), "保护层厚度", "25", "mm");
     ASSERT_EQ(scene.C().Calculate(), 0);
-    std::string unit = "m";
-    double value = 0;
-    EXPECT_TRUE(scene.C().GetVariableValue("保护层", value, unit));
-    EXPECT_EQ(value, 25);
-    EXPECT_EQ(unit, "mm");
-    std::string text;
-    std::string valueText;
-    scene.C().GetBuiltInVarText("保护层", 0, text, valueText, false, "", false);
-    EXPECT_EQ(text, "25");
+    // "BHC" is the name the pillar outer-hoop formula gives the cover.
+    for (const char* name : {"保护层", "BHC", "bhc"}) {
+        SCOPED_TRACE(name);
+        std::string unit = "m";
+        double value = 0;
+        EXPECT_TRUE(scene.C().GetVariableValue(name, value, unit));
+        EXPECT_EQ(value, 25);
+        EXPECT_EQ(unit, "mm");
+        std::string text;
+        std::string valueText;
+        scene.C().GetBuiltInVarText(name, 0, text, valueText, false, "", false);
+        EXPECT_EQ(text, "25");
+    }
 
     scene.C().SetName("梁1");
     scene.C().SetID("25");

@@ -1465,6 +1465,117 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDist
     EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "35.9");
 }
 
+// Hand working, with the data of the test above and the formula rule
+// 条基分布筋 for a strip met at each kind of joint (through: on to the other
+// strip's far face less the cover; not through: to its near face and
+// 非贯通条基分布筋伸入贯通条基内的长度, 150, into it). Two library 砼条基 800
+// x 300 on the foundation storey, 受力筋 C12@200, 分布筋 C8@250, so 4
+// distribution bars in each run, as across a strip alone. With the shipped
+// 相同类别条形基础相交时，受力筋的布置范围 "只布置在交接面外" no crossing
+// interrupts a strip and only T joints break main bars; with the shipped
+// L形相交时条基分布钢筋是否均不贯通 "否" distribution bars run on through
+// an L.
+// - L, A (0,0)-(6000,0) and B (6000,0)-(6000,4000) meeting at their ends:
+//   each has one free end and an L end; its main bars run on to the far
+//   face of the other strip (the L adds half its width, 400): A over 6400,
+//   ceil((6400 - 2 x 75) / 200) + 1 = 33 x 720 mm, B over 4400, ceil(4250 /
+//   200) + 1 = 23 x 720 mm; one free end each, 5 x 760 mm. Distribution
+//   bars run through the corner: A -40 + (6000 + 400) - 40 = 6320 mm, 6.32
+//   x 0.395 = 2.4964 -> 2.5 kg, B -40 + 4400 - 40 = 4320 mm, 1.7064 -> 1.71
+//   kg.
+// - The same L with 均不贯通 "是": main bars as before; distribution bars
+//   stop at the other's face and reach 150 into it: A -40 + (6000 - 400) +
+//   150 = 5710 mm, 2.25545 -> 2.26 kg, B -40 + 3600 + 150 = 3710 mm,
+//   1.46545 -> 1.47 kg.
+// - T, A (0,0)-(6000,0) through and the stem B (3000,0)-(3000,4000) ending
+//   on its axis: A is as alone (31 x 720, 10 x 760, 4 x 5920 mm); B's main
+//   bars stop at A's face, 4000 - 400 = 3600, and reach ha/4 = 800 / 4 =
+//   200 into A once: ceil((3600 + 200 - 75) / 200) + 1 = 20 x 720 mm, one
+//   free end 5 x 760 mm; B's distribution bars: -40 + 3600 + 150 = 3710 mm.
+// - The same T with "\"L\"形,\"T\"字形,\"十\"字形全部贯通布置": B's bars run
+//   through A: main bars over 4400, 23 x 720 mm; distribution bars -40 +
+//   4400 - 40 = 4320 mm.
+// - Cross, A (0,0)-(6000,0) and B (3000,-3000)-(3000,3000) crossing in
+//   their middles: neither interrupts the other, both are as alone.
+// - The same cross with "十字形相交,纵向贯通,横向不贯通;": B runs at 90°, A at
+//   0°, so B is the 纵向 one and is interrupted. Its main bars: 6000 less
+//   the crossing 800 = 5200, with ha/4 = 200 on each side of it, counted
+//   _Ceil((5200 + 2 x 200 - 2 x 75) / 200)+1, then +1 x 1 for the "+1" and
+//   +1 for 向上取整 per crossing as the count rule gives: 28 + 1 + 1 + 1 =
+//   31 x 720 mm; two free ends 10 x 760 mm. Its distribution bars: two runs
+//   of 3000 to the crossing, each stopping at A's face, 2600, and reaching
+//   150 into it: -40 + 2600 + 150 = 2710 mm, 1.07045 -> 1.07 kg, 2 x 4
+//   bars. A runs through as alone.
+struct TStripJointCase {
+    const char* FName;
+    const char* FCrossSetting;
+    const char* FAllOpenAtL;
+    std::pair<GPointF, GPointF> FA;
+    std::pair<GPointF, GPointF> FB;
+    std::vector<std::string> FBarsA;
+    std::vector<std::string> FBarsB;
+};
+
+// Runs (of 4 distribution bars each) of the length, count and weight given,
+// and the main bars across and at the ends.
+std::vector<std::string> StripRows(std::vector<const char*> Runs, int Across, int Ends)
+{
+    std::vector<std::string> rows;
+    for (const char* run : Runs)
+        rows.insert(rows.end(), 4, std::string("底部分布筋 分布筋 ") + run);
+    rows.push_back("底部受力筋 底部受力筋 720 " + std::to_string(Across) + " 0.64");
+    rows.push_back("底部受力筋 底部受力筋 760 " + std::to_string(Ends) + " 0.67");
+    std::ranges::sort(rows);
+    return rows;
+}
+
+TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThroughEachOther)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    constexpr const char* kShipped = "只布置在交接面外";
+    const std::pair<GPointF, GPointF> along{{0, 0}, {6000, 0}};
+    const std::pair<GPointF, GPointF> corner{{6000, 0}, {6000, 4000}};
+    const std::pair<GPointF, GPointF> stem{{3000, 0}, {3000, 4000}};
+    const std::pair<GPointF, GPointF> across{{3000, -3000}, {3000, 3000}};
+    const auto alone = StripRows({"5920 1 2.34"}, 31, 10);
+    const TStripJointCase cases[] = {
+        {"L", kShipped, "否", along, corner, StripRows({"6320 1 2.5"}, 33, 5), StripRows({"4320 1 1.71"}, 23, 5)},
+        {"L all open", kShipped, "是", along, corner, StripRows({"5710 1 2.26"}, 33, 5),
+         StripRows({"3710 1 1.47"}, 23, 5)},
+        {"T", kShipped, "否", along, stem, alone, StripRows({"3710 1 1.47"}, 20, 5)},
+        {"T all through", "\"L\"形,\"T\"字形,\"十\"字形全部贯通布置", "否", along, stem, alone,
+         StripRows({"4320 1 1.71"}, 23, 5)},
+        {"cross", kShipped, "否", along, across, alone, alone},
+        {"cross long through", "十字形相交,纵向贯通,横向不贯通;", "否", along, across, alone,
+         StripRows({"2710 1 1.07", "2710 1 1.07"}, 31, 10)},
+        {"cross long through, B drawn down", "十字形相交,纵向贯通,横向不贯通;", "否", along,
+         {across.second, across.first}, alone, StripRows({"2710 1 1.07", "2710 1 1.07"}, 31, 10)}};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    // Each pair 20 m right of the one before on one sheet, recalculated under
+    // its settings.
+    TCaBluePrint& foundations = *StoreySheet(0);
+    double shift = 0;
+    for (const TStripJointCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        settings->FindByCode("相同类别条形基础相交时，受力筋的布置范围")->SetValue(c.FCrossSetting);
+        settings->FindByCode("L形相交时条基分布钢筋是否均不贯通")->SetValue(c.FAllOpenAtL);
+        const auto shifted = [shift](const std::pair<GPointF, GPointF>& Axis) {
+            return std::vector<GPointF>{{Axis.first.X + shift, Axis.first.Y}, {Axis.second.X + shift, Axis.second.Y}};
+        };
+        TCaDigitizerShape* a = DrawOn(foundations, "砼条基", shifted(c.FA));
+        TCaDigitizerShape* b = DrawOn(foundations, "砼条基", shifted(c.FB));
+        ASSERT_TRUE(a && b);
+        shift += 20000;
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        EXPECT_EQ(BarRows(Instance(*a)), c.FBarsA);
+        EXPECT_EQ(BarRows(Instance(*b)), c.FBarsB);
+    }
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
 // 抗震等级设置.xml, so 135° hooks of 5d (弯钩设置.xml); 构造柱纵筋露出长度
 // 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
@@ -3159,4 +3270,46 @@ TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallSt
     }
     for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// A 砼条基 takes its plan width from its section (线宽 := [参数图!宽]);
+// without one the band has no width, no plan and quantities of 0. The
+// recalculation says so in its message list, naming the strip; a strip with
+// its section stays out of the list.
+TEST_F(LibraryTakeOff, AStripFootingWithoutASectionIsNamedInTheCalculationsMessages)
+{
+    TCaDigitizerShape* sectioned = DrawOnTheFoundationStorey("砼条基", {{0, -5000}, {6000, -5000}});
+    FFootingShapes.erase("砼条基");
+    TCaDigitizerShape* bare = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(sectioned && bare);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(Instance(*bare).GetParamValue("线宽"), 0);
+    EXPECT_EQ(Instance(*bare).GetParamValue("清单实体"), 0);
+    EXPECT_NEAR(Instance(*sectioned).GetParamValue("清单实体"), 6 * 0.8 * 0.3, 1e-9);
+    std::vector<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        warnings.push_back(warning.Text());
+    EXPECT_EQ(warnings, std::vector<std::string>{"构件[" + Instance(*bare).GetName() +
+                                                 "]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽"});
+}
+
+// Hand working, with the data of the strip tests above: a 砼条基 800 x 300,
+// A (0,0)-(6000,0), ending in a library 独立基础 1500 x 1500 centred on its
+// end. Its main bars take no joint from an isolated footing (31 x 720, 10 x
+// 760 mm, as alone); its distribution bars stop at the footing's face, 6000
+// - 1500 / 2 = 5250, and reach 150 into it: -40 + 5250 + 150 = 5360 mm,
+// 5.36 x 0.395 = 2.1172 -> 2.12 kg (5210 mm without the rule's leaf).
+TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributionBarsIntoIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    TCaBluePrint& foundations = *StoreySheet(0);
+    TCaDigitizerShape* strip = DrawOn(foundations, "砼条基", {{0, 0}, {6000, 0}});
+    ASSERT_NE(DrawOn(foundations, "独立基础", {{6000, 0}}), nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRows(Instance(*strip)), StripRows({"5360 1 2.12"}, 31, 10));
 }
