@@ -95,11 +95,12 @@ void TImageBoardPainter::DrawGhosts(TBitmap32& Buffer, const TViewTransform& Vie
         return;
     if (sheet->GetHorzScale() == 0 || sheet->GetVertScale() == 0)
         return;
-    const auto [sheetX, sheetY] = AxisMaps(sheet);
+    // A named pair, not a structured binding: clang 14 cannot capture those.
+    const auto sheetMaps = AxisMaps(sheet);
     TCaClipBoard& clipboard = FBoard.GetClipboard();
     const auto viewOf = [&](ICaBluePrint* Own) {
         const auto [copyX, copyY] = AxisMaps(Own);
-        return GhostView(View, copyX, copyY, sheetX, sheetY, dx, dy);
+        return GhostView(View, copyX, copyY, sheetMaps.first, sheetMaps.second, dx, dy);
     };
     for (TObject* copy : clipboard.GetCopies()) {
         if (auto* drawing = dynamic_cast<TCaDrawingShape*>(copy)) {
