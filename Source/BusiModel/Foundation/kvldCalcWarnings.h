@@ -4,6 +4,7 @@
 // no calculation pool, an object that cannot calculate) says so here instead
 // of passing over it silently. A pair of component and step is listed once;
 // the project's calculation starts the list afresh.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ inline constexpr std::string_view kNoCalcPoolStep = "没有计算池，未完成
 inline constexpr std::string_view kNoFloorMapStep = "图纸没有楼层对应，楼层图形未重建";
 inline constexpr std::string_view kNoCalculationStep = "不能计算，已跳过";
 inline constexpr std::string_view kNoLineWidthStep = "线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽";
+
+// What the user reads once a recalculation has ended: a heading, then one
+// line per warning, the first kShownCalcWarnings of them and how many more;
+// "" when the list is empty.
+inline constexpr std::size_t kShownCalcWarnings = 20;
+std::string CalcWarningsMessage(const TCalcWarnings& Warnings);
 
 // The list of the current context.
 TCalcWarnings& CalcWarnings();

@@ -4,6 +4,7 @@
 // data, update check, about box and feedback of the help tab.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -191,6 +192,10 @@ void TfrmMain::actPrjReCalcExecute()
             project->NotifyObservers(nullptr);
         }
         kvld::ShowInformation(kRecalculated);
+        // What the calculation could not do (a strip without a section got
+        // no quantities) the user reads once, after it has ended.
+        if (const std::string warnings = kvld::CalcWarningsMessage(kvld::CalcWarnings()); !warnings.empty())
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
     }
     // The input-component editor is told to refresh (window message 1230)
     // also when the recalculation was declined.

@@ -2679,6 +2679,50 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
     }
 }
 
+// A 砼条基 takes its plan width from its section; the definition TJ2 has
+// none (the board offers strips only with one: here it is taken away, as a
+// definition of a project kept without one has none), so its strip along
+// axis A has no plan and no quantities. "重新计算" says so once it has
+// ended, in one warning after "工程已全部重新计算！", naming TJ2 and not TJ1,
+// whose strip along axis B keeps its section and its 0.96 m3.
+TEST_F(TUserRoad, AStripFootingWithoutASectionIsNamedOnceTheRecalculationHasEnded)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToStorey("0");
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    Place(AddDefinition("砼条基", "TJ1"), {{{0, -6000}, {6000, -6000}}});
+    TCaComponentSet* bare = AddDefinition("砼条基", "TJ2");
+    ASSERT_NE(bare, nullptr);
+    {
+        const kvld::TTransactionScope step("删除参数图");
+        bare->SetParameterizeShape(nullptr);
+    }
+    Place(bare, {{{0, 0}, {6000, 0}}});
+    ASSERT_EQ(PlacedOfKind("砼条基").size(), 2u);
+    FNotifier.FMessages.clear();
+    Trigger("actPrjReCalc");
+
+    const auto instance = [](TCaDigitizerShape* Shape) -> TCaComponent& {
+        return *kvld::ComponentOf(Shape)->GetFloorComponent(0);
+    };
+    for (TCaDigitizerShape* shape : PlacedOfKind("砼条基")) {
+        const bool sectioned = instance(shape).GetName() == "TJ1";
+        SCOPED_TRACE(instance(shape).GetName());
+        EXPECT_NEAR(instance(shape).GetParamValue("清单实体"), sectioned ? 0.96 : 0, 1e-9);
+    }
+    ASSERT_EQ(FNotifier.FMessages.size(), 3u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(FNotifier.FMessages[1].FText, "工程已全部重新计算！");
+    const auto& warning = FNotifier.FMessages[2];
+    EXPECT_EQ(warning.FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(warning.FText, "计算时发现以下问题：\r\n构件[TJ2]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽");
+}
+
 // The bill library as the build ships it: the placed pillars, beams, walls,
 // door and slab fill their bills from the database ("自动套用清单"), which
 // looks up each bill's work contents, characteristics and measurement rule
