@@ -367,10 +367,14 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         const char* Grade;
         const char* Diameter;
         const char* Formula;
+        double Length; // worked over B 240 and bhc 25, to the whole mm
     } cases[] = {
-        {"A10@200(2)", "A6", "一级抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])"},
-        {"A10@200(2)", "C8@300", "一级抗震", "4 1 300", "C", "8", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
-        {"A10@200(2)", "A6", "非抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
+        // 190 + 2 * (75 + 11.4) = 362.8
+        {"A10@200(2)", "A6", "一级抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])", 363},
+        // 190 + 2 * 95.2 = 380.4
+        {"A10@200(2)", "C8@300", "一级抗震", "4 1 300", "C", "8", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])", 380},
+        // 190 + 2 * 71.4 = 332.8
+        {"A10@200(2)", "A6", "非抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])", 333},
     };
     for (const auto& c : cases) {
         TTieCountingCalc calc;
@@ -378,6 +382,7 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         // A drawn width, so that the section's width is known to the bar.
         for (const auto& [code, value] : {std::pair{"线宽", "240"}, std::pair{"保护层厚度", "25"}})
             beam.GetParamList()->AddParam(code, code, etEditBox, pitInput, ptNumber, "其它", false, value);
+        ASSERT_EQ(beam.GetParamList()->CalculateParamList(), 0);
         kvld::test::SetSectionSteelParams(beam, {{"侧面纵筋", "4A12"}, {"箍筋", c.Hoops}, {"拉筋", c.Ties}});
         TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd).GetEndPoint().SetX(3000);
         auto& side = AddBar<E>(beam, "20");
@@ -400,7 +405,7 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         EXPECT_EQ(tie.GetCompSubClass(), "圈梁");
         EXPECT_EQ(tie.GetSteelPicNum(), "8103");
         EXPECT_EQ(tie.GetSteelFormula(), c.Formula) << c.Ties << " " << c.Seismic;
-        EXPECT_GT(tie.GetSteelLength(), 0) << "evaluated: " << c.Ties;
+        EXPECT_DOUBLE_EQ(tie.GetSteelLength(), c.Length) << c.Ties << " " << c.Seismic;
         EXPECT_EQ(FRules.FAskedHook, std::string("135°|") + (std::string(c.Seismic) == "非抗震" ? "非抗震" : "抗震"));
         EXPECT_EQ(calc.GetCurSteel(), &side) << "the current bar is restored";
         calc.SetCurSteel(&other);
