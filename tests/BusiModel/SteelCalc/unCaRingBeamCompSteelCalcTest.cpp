@@ -8,6 +8,8 @@
 
 #include "BusiModel/Steel/SectionSteelParams.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -503,4 +506,31 @@ TEST_F(RingBeamCompSteelCalc, CornerDiagonalBarsFromTheParameterAtACornerEnd)
     kvld::test::SetSectionSteelParams(beam, {{"L形斜加筋", "4A22+"}});
     FCalc.AddCornerDiagonalBars(false);
     EXPECT_EQ(list.GetCount(), 3) << "a notation that does not parse adds none";
+}
+
+// At a right-angled corner of two drawn ring beams, 240 wide with a cover of
+// 25, the diagonal spans both cores: (190 + 190) / sin(pi / 4). The corner's
+// shape belongs to its sheet component: the width and cover are those of its
+// instance on the bar's floor.
+TEST_F(RingBeamCompSteelCalc, TheCornerDiagonalSpansTheCoresOfBothDrawnRingBeams)
+{
+    kvld::test::TDrawnProject drawn;
+    drawn.DrawLines = true;
+    const std::vector<kvld::test::TParam> params{{"线宽", "240"}, {"保护层厚度", "25"}};
+    TCaComponent* own = drawn.Draw("梁", "圈梁", "1", 0, 0, 3000, 0, params);
+    ASSERT_NE(drawn.Draw("梁", "圈梁", "1", 3000, 0, 3000, 3000, params), nullptr);
+    TCaDigitizerShape* corner = drawn.LastShape;
+    ASSERT_NE(own, nullptr);
+    auto& bar = AddBar<E>(*own, "22");
+    bar.SetCode("斜加筋");
+    bar.SetSlantNeighbour(corner);
+    bar.SetSlantAngle(std::numbers::pi / 2);
+    EXPECT_NEAR(bar.GetSlantLength(), 537.4, 0.005);
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(bar.GetVariableValue("斜长", value, unit));
+    EXPECT_NEAR(value, 537.4, 0.005);
+
+    bar.SetSlantAngle(0);
+    EXPECT_EQ(bar.GetSlantLength(), 0) << "no corner angle";
 }
