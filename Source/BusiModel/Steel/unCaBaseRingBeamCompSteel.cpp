@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
+#include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
@@ -26,6 +27,18 @@ TCaBaseComponent* ComponentOf(TObject* Shape)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
     return shape ? dynamic_cast<TCaBaseComponent*>(shape->GetPrjComponent()) : nullptr;
+}
+
+// The instance on Own's floor of the component drawn as Shape: a drawn
+// shape belongs to its sheet component, whose per-floor instances carry the
+// width and cover.
+TCaComponent* FloorInstanceOf(TObject* Shape, TCaComponent& Own)
+{
+    TCaBaseComponent* component = ComponentOf(Shape);
+    if (auto* instance = dynamic_cast<TCaComponent*>(component))
+        return instance;
+    auto* drawn = dynamic_cast<kvld::IDeductionPrjComponent*>(component);
+    return drawn ? dynamic_cast<TCaComponent*>(drawn->FindFloorComponentByNo(Own.GetFloorNo())) : nullptr;
 }
 
 // The parameter "保护层厚度" of a component; false without it.
@@ -149,7 +162,7 @@ double TCaBaseRingBeamCompSteel::GetSlantLength()
     if (!kvld::SameText(GetCode(), "斜加筋") || std::abs(FSlantAngle) < 0.001 || !neighbour)
         return 0;
     auto* own = dynamic_cast<TCaComponent*>(GetComponent());
-    auto* other = dynamic_cast<TCaComponent*>(ComponentOf(neighbour));
+    TCaComponent* other = own ? FloorInstanceOf(neighbour, *own) : nullptr;
     if (!own || !other)
         return 0;
     double ownCover = 0;

@@ -29,7 +29,7 @@ protected:
         TCaComponent& component = NewComponent(Category, SubClass);
         TCaCompParamList* params = component.GetParamList();
         params->AddParam("抗震等级", "抗震等级", etEditBox, pitInput, ptText, "其它", false, Seismic);
-        params->AddParam("保护层厚度", "保护层厚度", etEditBox, pitInput, ptText, "其它", false, "25");
+        params->AddParam("保护层厚度", "保护层厚度", etEditBox, pitInput, ptNumber, "其它", false, "25");
         return component;
     }
     // A bar of the class, kind and grade in the component's steel.

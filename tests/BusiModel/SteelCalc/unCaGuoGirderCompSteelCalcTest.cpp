@@ -166,6 +166,8 @@ TEST_F(GuoGirderCompSteelCalc, TheFirstSideBarMakesTheLintelsTieBar)
     FRules.FHook = "11.9*[gd]";
     AddSetting("过梁箍筋/拉筋弯勾角度", "90°", {});
     TCaComponent& lintel = Lintel();
+    lintel.GetParamList()->AddParam("线宽", "线宽", etEditBox, pitInput, ptNumber, "其它", false, "240");
+    ASSERT_EQ(lintel.GetParamList()->CalculateParamList(), 0);
     kvld::test::SetSectionSteelParams(lintel, {{"侧面纵筋", "2A12"}, {"箍筋", "A8@150(2)"}, {"拉筋", "A6"}});
     Bar(lintel, "面筋");
     L& side = Bar(lintel, "侧面纵筋", "A");
@@ -182,6 +184,9 @@ TEST_F(GuoGirderCompSteelCalc, TheFirstSideBarMakesTheLintelsTieBar)
     EXPECT_EQ(tie->GetSteelPicNum(), "8102");
     EXPECT_EQ(tie->GetSteelFormula(), "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])");
     EXPECT_EQ(FRules.FAskedHook, "90°|抗震");
+    // Across the drawn width less the cover of 25 at both sides, with two
+    // hooks of 11.9 d: 190 + 2 * 71.4 = 332.8.
+    EXPECT_DOUBLE_EQ(tie->GetSteelLength(), 333);
     FCalc.CalcLintelSideBars();
     EXPECT_EQ(list.GetCount(), 3) << "one tie bar a run";
 }

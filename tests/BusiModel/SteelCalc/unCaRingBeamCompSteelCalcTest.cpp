@@ -8,6 +8,8 @@
 
 #include "BusiModel/Steel/SectionSteelParams.h"
 #include "Platform/Core/kvldNumText.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "RingBeamCalcScene.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -367,10 +370,14 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         const char* Grade;
         const char* Diameter;
         const char* Formula;
+        double Length; // worked over B 240 and bhc 25, to the whole mm
     } cases[] = {
-        {"A10@200(2)", "A6", "一级抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])"},
-        {"A10@200(2)", "C8@300", "一级抗震", "4 1 300", "C", "8", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
-        {"A10@200(2)", "A6", "非抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])"},
+        // 190 + 2 * (75 + 11.4) = 362.8
+        {"A10@200(2)", "A6", "一级抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(75+1.9*[单筋!d])", 363},
+        // 190 + 2 * 95.2 = 380.4
+        {"A10@200(2)", "C8@300", "一级抗震", "4 1 300", "C", "8", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])", 380},
+        // 190 + 2 * 71.4 = 332.8
+        {"A10@200(2)", "A6", "非抗震", "4 2 200", "A", "6", "([单筋!B]-2*[单筋!bhc])+2*(11.9*[单筋!d])", 333},
     };
     for (const auto& c : cases) {
         TTieCountingCalc calc;
@@ -378,6 +385,7 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         // A drawn width, so that the section's width is known to the bar.
         for (const auto& [code, value] : {std::pair{"线宽", "240"}, std::pair{"保护层厚度", "25"}})
             beam.GetParamList()->AddParam(code, code, etEditBox, pitInput, ptNumber, "其它", false, value);
+        ASSERT_EQ(beam.GetParamList()->CalculateParamList(), 0);
         kvld::test::SetSectionSteelParams(beam, {{"侧面纵筋", "4A12"}, {"箍筋", c.Hoops}, {"拉筋", c.Ties}});
         TopBar(beam, "C", 1, E::kFreeEnd, E::kFreeEnd).GetEndPoint().SetX(3000);
         auto& side = AddBar<E>(beam, "20");
@@ -400,7 +408,7 @@ TEST_F(RingBeamCompSteelCalc, TheFirstSideBarMakesTheTieBarOfTheRun)
         EXPECT_EQ(tie.GetCompSubClass(), "圈梁");
         EXPECT_EQ(tie.GetSteelPicNum(), "8103");
         EXPECT_EQ(tie.GetSteelFormula(), c.Formula) << c.Ties << " " << c.Seismic;
-        EXPECT_GT(tie.GetSteelLength(), 0) << "evaluated: " << c.Ties;
+        EXPECT_DOUBLE_EQ(tie.GetSteelLength(), c.Length) << c.Ties << " " << c.Seismic;
         EXPECT_EQ(FRules.FAskedHook, std::string("135°|") + (std::string(c.Seismic) == "非抗震" ? "非抗震" : "抗震"));
         EXPECT_EQ(calc.GetCurSteel(), &side) << "the current bar is restored";
         calc.SetCurSteel(&other);
@@ -498,4 +506,31 @@ TEST_F(RingBeamCompSteelCalc, CornerDiagonalBarsFromTheParameterAtACornerEnd)
     kvld::test::SetSectionSteelParams(beam, {{"L形斜加筋", "4A22+"}});
     FCalc.AddCornerDiagonalBars(false);
     EXPECT_EQ(list.GetCount(), 3) << "a notation that does not parse adds none";
+}
+
+// At a right-angled corner of two drawn ring beams, 240 wide with a cover of
+// 25, the diagonal spans both cores: (190 + 190) / sin(pi / 4). The corner's
+// shape belongs to its sheet component: the width and cover are those of its
+// instance on the bar's floor.
+TEST_F(RingBeamCompSteelCalc, TheCornerDiagonalSpansTheCoresOfBothDrawnRingBeams)
+{
+    kvld::test::TDrawnProject drawn;
+    drawn.DrawLines = true;
+    const std::vector<kvld::test::TParam> params{{"线宽", "240"}, {"保护层厚度", "25"}};
+    TCaComponent* own = drawn.Draw("梁", "圈梁", "1", 0, 0, 3000, 0, params);
+    ASSERT_NE(drawn.Draw("梁", "圈梁", "1", 3000, 0, 3000, 3000, params), nullptr);
+    TCaDigitizerShape* corner = drawn.LastShape;
+    ASSERT_NE(own, nullptr);
+    auto& bar = AddBar<E>(*own, "22");
+    bar.SetCode("斜加筋");
+    bar.SetSlantNeighbour(corner);
+    bar.SetSlantAngle(std::numbers::pi / 2);
+    EXPECT_NEAR(bar.GetSlantLength(), 537.4, 0.005);
+    double value = 0;
+    std::string unit;
+    ASSERT_TRUE(bar.GetVariableValue("斜长", value, unit));
+    EXPECT_NEAR(value, 537.4, 0.005);
+
+    bar.SetSlantAngle(0);
+    EXPECT_EQ(bar.GetSlantLength(), 0) << "no corner angle";
 }
