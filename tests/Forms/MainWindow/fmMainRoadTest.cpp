@@ -3152,8 +3152,12 @@ TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
     ASSERT_NE(window, nullptr) << "the window floats over the drawing";
 
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({1500, 0}));
-    View()->repaint();
-    QCoreApplication::processEvents();
+    // The board paints the span's labels, then the command shows the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        View()->repaint();
+        QCoreApplication::processEvents();
+        return window->isVisible();
+    }, 2000));
     ASSERT_NE(command->GetSpan(), nullptr) << "the first span";
     ASSERT_EQ(kvld::GetSpanLabelRects().size(), 4u);
     EXPECT_TRUE(window->isVisible());
