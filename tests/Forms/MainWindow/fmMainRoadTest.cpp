@@ -24,6 +24,8 @@
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/GirderLabels/kvldGirderLabelInput.h"
+#include "BusiModel/Commands/GirderLabels/unCaGirderLabelInputCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaChangeLeftRightLableCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
@@ -36,6 +38,8 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Components/unCaMarkRect.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
@@ -58,6 +62,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldNumText.h"
@@ -102,6 +107,8 @@
 #include "Forms/Summaries/fmReportPreview.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "Forms/Common/fmRadio.h"
+#include "Forms/Common/fmSelectLimbs.h"
+#include "Forms/Girders/fmGirderLabelInput.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldProgress.h"
@@ -111,6 +118,7 @@
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 #include "Platform/Ui/kvldReportPrinter.h"
 #include "support/EnvVar.h"
+#include "support/HoopLimbsDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,6 +140,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -3134,4 +3143,110 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     pdf.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     FForm.ReportPrinter = nullptr;
+}
+
+// "原位标注" from the ribbon on a beam of two spans: the label input starts on
+// the board and the store stops recording; a click on the beam offers the
+// span's labels, a click on its bottom bars shows them in the floating
+// window; in its grid the hoops typed make the limbs row editable, whose
+// button opens "选择箍筋" on the layouts of four limbs, and the layout picked
+// is the span's. Esc ends the input and the store records again.
+TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
+{
+    kvld::test::TFbTestFolder database;
+    const std::string picture = kvld::test::JpegLiteral(8, 6);
+    kvld::test::CreateHoopLimbsDatabase(database.Path() / "HoopSteelLimbs.FDB",
+                                        "INSERT INTO \"BorHImage\" VALUES ('B0401', " + picture + ");"
+                                        "INSERT INTO \"BorHImage\" VALUES ('B0402', " + picture + ");");
+    ASSERT_FALSE(HasFatalFailure());
+    TCaHoopSteelLimbsDBReader::GetInstance().Open(database.Path() / "HoopSteelLimbs.FDB");
+    const struct TWindowInstalled {
+        TWindowInstalled() { kvld::InstallGirderLabelInputView(); }
+        ~TWindowInstalled()
+        {
+            TCaGirderLabelInputCommand::SetViewFactory(nullptr);
+            TCaHoopSteelLimbsDBReader::GetInstance().Open(fs::path());
+        }
+    } installed;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    Place(beam, {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    Trigger("actPrjReCalc");
+    {
+        // The span labels, as a recognised beam has them (a drawn beam's
+        // calculation leaves its label list empty).
+        TCaNonUndoableScope building;
+        TCaDigitizerShape& placed = *PlacedOfKind("框架梁").front();
+        TCaComponent& storey = *dynamic_cast<TCaBluePrintComponent*>(placed.GetPrjComponent())->GetFloorComponent(0);
+        storey.GetGirderLableList()->UpdateFromComponent(&storey);
+    }
+    ChooseDefinition(beam);
+    QTest::keyClick(View(), Qt::Key_Escape);
+    BackToTheBoard();
+
+    Trigger("actGirderInSituLabel");
+    auto* command = dynamic_cast<TCaGirderLabelInputCommand*>(Board().GetMediator().GetCurrentCommand());
+    ASSERT_NE(command, nullptr) << "the label input runs on the board";
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    EXPECT_TRUE(store.NonUndoable());
+    auto* window = View()->findChild<TfrmGirderLabelInput*>();
+    ASSERT_NE(window, nullptr) << "the window floats over the drawing";
+
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({1500, 0}));
+    // The board paints the span's labels, then the command shows the window.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        View()->repaint();
+        QCoreApplication::processEvents();
+        return window->isVisible();
+    }, 2000));
+    ASSERT_NE(command->GetSpan(), nullptr) << "the first span";
+    ASSERT_EQ(kvld::GetSpanLabelRects().size(), 4u);
+    EXPECT_TRUE(window->isVisible());
+    const std::string spanNo = std::to_string(kvld::StrToIntDef(command->GetSpan()->GetID(), -1) + 1);
+    EXPECT_EQ(window->lblTitle->text().toStdString(), spanNo + "跨.左支座钢筋");
+    // Enter moves through the mid-span and right support bars to the bottom bars.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(window->lblTitle->text().toStdString(), spanNo + "跨.下部钢筋");
+    ASSERT_FALSE(window->btnDropDown->isHidden());
+    window->btnDropDown->click();
+    ASSERT_EQ(window->pgc1->currentWidget(), window->tsGrid);
+    ASSERT_EQ(window->thgLabel->rowCount(), 4);
+
+    window->thgLabel->item(1, kvld::TGirderLabelInput::colExpr)->setText("A10@100/200(4)");
+    TCaGirderLable* label = command->GetGirder()->GetGirderLableList()->FindBySpanNo(spanNo);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetSteelLimbs(), "4");
+    QWidget* limbsCell = window->thgLabel->cellWidget(2, kvld::TGirderLabelInput::colExpr);
+    ASSERT_NE(limbsCell, nullptr) << "the limbs row's button";
+    auto* limbsButton = limbsCell->findChild<QToolButton*>("btnEditLimbs");
+    ASSERT_NE(limbsButton, nullptr);
+    int layouts = -1;
+    int shown = -1;
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFrmSelectLimbs*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle().toStdString();
+        layouts = dialog->tvivg1->GetItemCount();
+        shown = dialog->GetSelectedLayoutNo();
+        QTest::mouseClick(dialog->tvivg1->widget(), Qt::LeftButton, {}, dialog->tvivg1->CellRect(1).center());
+        dialog->btnOK->click();
+    });
+    limbsButton->click();
+    EXPECT_EQ(caption, "选择箍筋");
+    EXPECT_EQ(layouts, 2) << "the layouts of four limbs";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(label->GetHoopShapeNo(), "2");
+    EXPECT_EQ(label->GetSteelLimbs(), "4");
+    EXPECT_EQ(label->GetHoopSteel(), "A10@100/200(4)");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_EQ(dynamic_cast<TCaGirderLabelInputCommand*>(Board().GetMediator().GetCurrentCommand()), nullptr);
+    EXPECT_FALSE(store.NonUndoable()) << "the store records again";
+    EXPECT_FALSE(window->isVisible());
 }

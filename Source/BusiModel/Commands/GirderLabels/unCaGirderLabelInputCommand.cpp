@@ -341,7 +341,9 @@ void TCommand::Paint(kvld::TBitmap32& Buffer, int X, int Y, TCaImagePoint ImageP
     TCaBaseDisposeCommand::Paint(Buffer, X, Y, ImagePoint);
     TCaPrjCompSpan* span = FindCurrentSpan();
     FReadWrite.SetComponent(FGirder);
-    const bool changed = span != FSpan;
+    // A span whose labels were not laid out yet when it became current takes
+    // its first rectangle at the paint that lays them out.
+    const bool changed = span != FSpan || (span && !RectAt(FRectIndex));
     if (changed) {
         FSpan = span;
         FRectIndex = FirstRectIndex();
