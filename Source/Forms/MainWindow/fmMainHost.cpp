@@ -112,6 +112,7 @@ void TfrmMain::CreateChildForms()
     parts.FSheetHost = std::make_unique<kvld::TBoardSheetPanelHost>(
         std::dynamic_pointer_cast<kvld::TImageBoard>(image.ImageForm()));
     parts.FSheetHost->OnShowFloorStatus = [this] { ShowFloorStatus(nullptr); };
+    parts.FSheetHost->OnHideParameterEditor = HideMainWindowEditorPopup;
     parts.FPages->SetHost(parts.FSheetHost.get());
     parts.FPrjPages->SetHost(parts.FSheetHost.get());
     const auto addPages = [this](const std::string& FloorText) {

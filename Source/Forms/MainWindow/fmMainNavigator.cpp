@@ -68,9 +68,13 @@ public:
         if (TfrmImage* image = FMain.GetImageForm())
             image->Board().ExecuteAction("actStop");
     }
-    // The parameter panel shows its sketch map and pop-up editor only while it
-    // edits; it has neither open outside a component's input.
-    void ClearPanel() override {}
+    void ClearPanel() override
+    {
+        if (TfrmCompSetPropShow* props = FMain.GetCompSetPropForm()) {
+            props->HidePicture();
+            props->HideEditorPopup();
+        }
+    }
     // The board keeps no text finder window of its own yet.
     void HideTextFinder() override {}
     void ShowInWorkArea(TNavigatorForm Form) override;

@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmCompSetPropShow.h"
 
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/MainWindow/fmMain.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -66,7 +67,7 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
     connect(FShowPic, &QAction::triggered, this, [this](bool Checked) {
         kvld::TPropEditorFrame::SetAutoShowPicture(Checked);
         if (!Checked)
-            FEditor->HidePicture();
+            HidePicture();
     });
     FShowPic->setEnabled(false);
     FLogic.Editor().OnHideEditorPopup = [this] { HideEditorPopup(); };
@@ -140,7 +141,16 @@ TfrmCompSetPropShow::~TfrmCompSetPropShow()
     FLogic.Editor().OnHideEditorPopup = nullptr;
 }
 
+void TfrmCompSetPropShow::HidePicture() { FEditor->HidePicture(); }
+
 void TfrmCompSetPropShow::HideEditorPopup() { FLogic.Editor().HideSectionEditor(); }
+
+void HideMainWindowEditorPopup()
+{
+    if (TfrmMain* main = GetMainForm())
+        if (TfrmCompSetPropShow* props = main->GetCompSetPropForm())
+            props->HideEditorPopup();
+}
 
 bool TfrmCompSetPropShow::IsPanelShown() const
 {

@@ -26,6 +26,8 @@ public:
     QAction& actShowPic() { return *FShowPic; }
     // The auto-show flag of the parameter picture, for the program run.
     static bool AutoShowPicture();
+    // Hides the frame's parameter picture when it is showing.
+    void HidePicture();
     // Hides the frame's section editor when it is showing.
     void HideEditorPopup();
 
@@ -45,3 +47,7 @@ private:
     QToolButton* FShowButton;
     QAction* FShowPic;
 };
+
+// The main window's parameter panel, when there is one, hides its section
+// editor: a dialog shown over it edits the same component.
+void HideMainWindowEditorPopup();

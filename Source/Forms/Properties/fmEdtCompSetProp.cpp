@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmEdtCompSetProp.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmPropertyDlg.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
 #include "Forms/Properties/kvldEdtCompSetProp.h"
@@ -136,6 +137,12 @@ void TfrmEdtCompSetProp::btnOkClick()
     chkForce->setChecked(force);
     if (accepted)
         accept();
+}
+
+void TfrmEdtCompSetProp::showEvent(QShowEvent* Event)
+{
+    HideMainWindowEditorPopup();
+    QDialog::showEvent(Event);
 }
 
 void TfrmEdtCompSetProp::done(int Result)

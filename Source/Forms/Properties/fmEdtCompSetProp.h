@@ -36,6 +36,7 @@ public:
     void btnOkClick();
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void done(int Result) override;
 
 private:

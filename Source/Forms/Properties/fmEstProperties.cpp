@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmEstProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/MainWindow/fmMain.h"
 #include "Forms/Properties/fmCompProperties.h"
 #include "Forms/Properties/fmPropertyDlg.h"
@@ -126,6 +127,12 @@ void TfrmEstProperties::btnOkClick()
     // The dialog is no observer of the project: every view hears of the change.
     if (FLogic.Confirm(nullptr))
         accept();
+}
+
+void TfrmEstProperties::showEvent(QShowEvent* Event)
+{
+    HideMainWindowEditorPopup();
+    QDialog::showEvent(Event);
 }
 
 void TfrmEstProperties::done(int Result)

@@ -35,6 +35,7 @@ public:
     void btnOkClick();
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void done(int Result) override;
 
 private:

@@ -288,8 +288,10 @@ void TSheetPanel::MakeCurrentAndShow(TCaBluePrint& Sheet)
 {
     TCaProject& project = *Project();
     TFormsDisabled disabled(FHost);
-    if (FKind == TKind::PrjPages && FHost)
+    if (FKind == TKind::PrjPages && FHost) {
+        FHost->HideParameterEditor();
         FHost->FinishDrawing();
+    }
     ClearCurrentComponents(project);
     TCaBluePrintList& sheets = *project.GetBluePrintList();
     sheets.SetCurrentBluePrintID(Sheet.GetID());

@@ -26,6 +26,8 @@ public:
     virtual void FillFloorBox() = 0;
     // The board ends what is being drawn.
     virtual void FinishDrawing() = 0;
+    // The parameter panel's pop-up section editor hidden.
+    virtual void HideParameterEditor() {}
     // The main window's flag that a sheet is being shown on the board.
     virtual bool IsSheetLoading() const = 0;
     virtual void SetSheetLoading(bool Value) = 0;
@@ -60,6 +62,11 @@ public:
     void SetFloorFilter(const std::string& FloorFilter) override;
     void FillFloorBox() override;
     void FinishDrawing() override;
+    void HideParameterEditor() override
+    {
+        if (OnHideParameterEditor)
+            OnHideParameterEditor();
+    }
     bool IsSheetLoading() const override { return FSheetLoading; }
     void SetSheetLoading(bool Value) override { FSheetLoading = Value; }
     void EnableForms(bool Enabled) override;
@@ -82,6 +89,7 @@ public:
     std::function<void(TCaBluePrint*)> OnSheetShown;
     // The floor status line takes its text for no sheet.
     std::function<void()> OnShowFloorStatus;
+    std::function<void()> OnHideParameterEditor;
 
 private:
     std::weak_ptr<TImageBoard> FBoard;

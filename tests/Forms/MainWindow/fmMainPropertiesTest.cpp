@@ -25,9 +25,13 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/Common/fmChooseHoopSteel.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Properties/fmCompProperties.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -43,6 +47,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/kvldActionList.h"
+#include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
 
@@ -52,6 +57,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
@@ -60,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,13 +76,15 @@ struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
     TCaBluePrintComponent* FBeam = nullptr;
     // The name, category and sub-class of the kind drawn.
     std::array<const char*, 3> FKind{"KL1", "梁", "框架梁"};
+    // A second sheet "二层" in the project.
+    bool FTwoSheets = false;
 
     // KL1, a beam of the first storey drawn on its sheet and clicked, with
     // the bill quantities given.
     void OpenClickedBeam(std::vector<kvld::test::TDrawnQty> Qty = {},
                          std::vector<std::array<const char*, 3>> Props = {{"截面宽度", "300", "mm"}})
     {
-        const std::string folder = SavedProject("属性", {"一层"});
+        const std::string folder = FTwoSheets ? SavedProject("属性", {"一层", "二层"}) : SavedProject("属性", {"一层"});
         FForm.show();
         FForm.OpenProjectFolder(folder, "属性");
         TCaProject& project = *FForm.GetProject();
@@ -657,5 +666,122 @@ TEST_F(TPropertiesInMainWindow, ASectionValueTypedForAGirderReachesItsSpansThatK
     EXPECT_EQ(kvld::GetShapeSizeValue(spans->GetShape(2), "b"), 350);
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "a value stored in the pane is not undone";
 }
+
+// What hides the parameter pane's section editor: a navigator group opened
+// (with the parameter picture), a press on another sheet in the project's
+// sheet list, and the two property dialogs shown over it.
+struct TEditorPopupHiddenBy {
+    const char* Name;
+    kvld::TNavigatorGroup Before;
+    bool HidesPicture;
+    // Runs what hides the editor; true when it reached the step.
+    std::function<bool(TPropertiesInMainWindow& Scene, QWidget& Editor)> Trigger;
+};
+
+void PrintTo(const TEditorPopupHiddenBy& By, std::ostream* Out) { *Out << By.Name; }
+
+struct TEditorPopupHidden : TPropertiesInMainWindow, testing::WithParamInterface<TEditorPopupHiddenBy> {
+    void OpenGroup(kvld::TNavigatorGroup Group)
+    {
+        kvld::TGroupBar& bar = *FForm.GetNavigator()->RzGroupBar1;
+        bar.GroupHeader(TfrmNavigator::GroupIndex(Group))->click();
+        QApplication::processEvents();
+    }
+    // Run opens a dialog modally: true when the editor was hidden while it
+    // showed. The dialog is cancelled.
+    bool HiddenUnderDialog(QWidget& Editor, const std::function<void()>& Run)
+    {
+        bool seen = false;
+        bool visible = true;
+        OnNextModal([&](QWidget* Modal) {
+            seen = true;
+            visible = Editor.isVisible();
+            if (auto* dialog = dynamic_cast<QDialog*>(Modal))
+                dialog->reject();
+        });
+        Run();
+        return seen && !visible;
+    }
+};
+
+TEST_P(TEditorPopupHidden, TheOpenSectionEditorIsHidden)
+{
+    const TEditorPopupHiddenBy& by = GetParam();
+    FKind = {"KZ1", "柱", "框架柱"};
+    FTwoSheets = true;
+    OpenClickedBeam();
+    GiveRectangleSection("4C20");
+    OpenGroup(by.Before);
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+    TfrmSectionEdit* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<TfrmSectionEdit*>(top); found && found->isVisible())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    TfrmPropEditor& frame = panel.frmPropEditor();
+    if (by.HidesPicture) {
+        panel.actShowPic().trigger();
+        ASSERT_NE(OpenValueEditor(panel, "截面宽度"), nullptr);
+        ASSERT_TRUE(frame.IsPictureShown());
+        ASSERT_TRUE(window->isVisible());
+    }
+    ASSERT_TRUE(by.Trigger(*this, *window)) << by.Name;
+    EXPECT_FALSE(window->isVisible()) << by.Name;
+    if (by.HidesPicture) {
+        EXPECT_FALSE(frame.IsPictureShown()) << by.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, TEditorPopupHidden,
+    testing::Values(
+        TEditorPopupHiddenBy{"navigator", kvld::TNavigatorGroup::Components, true,
+                             [](TPropertiesInMainWindow& Scene, QWidget&) {
+                                 static_cast<TEditorPopupHidden&>(Scene).OpenGroup(kvld::TNavigatorGroup::Pages);
+                                 return true;
+                             }},
+        TEditorPopupHiddenBy{"sheet list", kvld::TNavigatorGroup::Components, false,
+                             [](TPropertiesInMainWindow& Scene, QWidget&) {
+                                 QListWidget& list = *Scene.FForm.GetPrjPagesForm()->lbList;
+                                 const auto other = list.findItems("二层", Qt::MatchContains);
+                                 if (other.size() != 1 || !list.isVisible())
+                                     return false;
+                                 QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                                                   list.visualItemRect(other.front()).center());
+                                 return Scene.FForm.GetCurrentBluePrint()->GetName() == "二层";
+                             }},
+        TEditorPopupHiddenBy{"构件属性", kvld::TNavigatorGroup::Pages, false,
+                             [](TPropertiesInMainWindow& Scene, QWidget& Editor) {
+                                 auto& scene = static_cast<TEditorPopupHidden&>(Scene);
+                                 return scene.HiddenUnderDialog(Editor, [&scene] { scene.RunProperty(); });
+                             }},
+        TEditorPopupHiddenBy{"构件类属性", kvld::TNavigatorGroup::Pages, false,
+                             [](TPropertiesInMainWindow& Scene, QWidget& Editor) {
+                                 auto& scene = static_cast<TEditorPopupHidden&>(Scene);
+                                 scene.FForm.FindAction("actFrmComponentSet")->trigger();
+                                 TfrmComponentSet& sets = *scene.FForm.GetComponentSetForm();
+                                 TCaComponentSet* definition = scene.FBeam->GetComponentSetObj();
+                                 {
+                                     // The list shows the definitions of the sheet's floors.
+                                     TCaNonUndoableScope listed;
+                                     definition->SetFloorIDPath(
+                                         scene.FForm.GetCurrentBluePrint()->GetMapToFloor()->GetIDPath());
+                                 }
+                                 kvld::TComponentSetPanel& list = sets.Logic();
+                                 list.Rebuild(true, nullptr);
+                                 for (int row = 0; row < list.GetRowCount(); ++row)
+                                     if (list.GetRow(row)->GetDataObject() == definition)
+                                         list.SetItemIndex(row);
+                                 if (!dynamic_cast<TCaComponentSet*>(list.SelectedRow() ? list.SelectedRow()->GetDataObject() : nullptr))
+                                     return false;
+                                 return scene.HiddenUnderDialog(Editor, [&sets] {
+                                     sets.actEditClass().setEnabled(true);
+                                     sets.actEditClass().trigger();
+                                     QApplication::processEvents();
+                                 });
+                             }}));
 
 } // namespace
