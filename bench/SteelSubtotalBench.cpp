@@ -8,8 +8,10 @@
 // count); a diameter leaf then weighs each kind of bar once, so the cost
 // grows with the bars, not with leaves times bars.
 //
-// Measured (ci preset, -O2, one run, shared machine): 2,000 components
-// (20,000 bars, 1,350 rows) 348 ms; 20,000 components (200,000 bars) 4.6 s.
+// Measured (ci preset, -O2, one run each, shared machine): 2,000 components
+// (20,000 bars, 1,350 rows) 330 to 350 ms; 20,000 components (200,000 bars)
+// 3.6 to 4.6 s. Weighing every bar for every leaf, as before, took 573 ms
+// and 10.3 s.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
