@@ -1,17 +1,17 @@
 // The steel subtotal tree over a generated project: components of 40 names on
 // 30 floors, ten bars each (two grades, five diameters) entered in the steel
 // summary, bound with the levels "楼层,构件名称,钢筋直径", its rows listed and
-// TotalWeight of every node read. Every diameter leaf sums the bars of its
-// summary line that match it, and a summary line holds the bars of a grade
-// band over all floors, so the cost grows with leaves × bars: quadratic in
-// the number of components.
+// TotalWeight of every node read.
 //
-// Each listing reads the bars of every summary line once; a leaf then
-// compares them all.
+// Each listing reads the bars of every summary line once and sums those alike
+// in all a node compares (component, floor, sub-class, name, diameter, floor
+// count); a diameter leaf then weighs each kind of bar once, so the cost
+// grows with the bars, not with leaves times bars.
 //
-// Measured (dev preset, debug build, one run, shared machine with a sanitizer
-// build running beside it): 2,000 components (20,000 bars, 1,350 rows)
-// 38.4 s wall, 33.1 s CPU; 20,000 not run.
+// Measured (ci preset, -O2, one run each, shared machine): 2,000 components
+// (20,000 bars, 1,350 rows) 330 to 350 ms; 20,000 components (200,000 bars)
+// 3.6 to 4.6 s. Weighing every bar for every leaf, as before, took 573 ms
+// and 10.3 s.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"

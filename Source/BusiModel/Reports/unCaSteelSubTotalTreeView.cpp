@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <map>
+#include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -72,9 +75,11 @@ void CollectSteels(TCaSteelSummary& Summary, std::vector<TCaBaseCompSteel*>& Lis
     List.clear();
     std::vector<ICaSteelSummaryItem*> items;
     Summary.GetSteelItems(items);
+    // A summary line of a large project holds tens of thousands of bars:
+    // the ones met are looked up, not searched for in the list.
+    std::unordered_set<const TCaBaseCompSteel*> met;
     for (ICaSteelSummaryItem* item : items)
-        if (auto* steel = dynamic_cast<TCaBaseCompSteel*>(item);
-            steel && std::find(List.begin(), List.end(), steel) == List.end())
+        if (auto* steel = dynamic_cast<TCaBaseCompSteel*>(item); steel && met.insert(steel).second)
             List.push_back(steel);
 }
 
@@ -97,6 +102,25 @@ TSteelFacts ReadSteelFacts(const TCaBaseCompSteel& Steel)
         facts.FloorNum = component->GetFloorNum();
     }
     return facts;
+}
+
+std::vector<TSteelFacts> ReadSummaryFacts(TCaSteelSummary& Summary)
+{
+    std::vector<TCaBaseCompSteel*> steels;
+    CollectSteels(Summary, steels);
+    std::vector<TSteelFacts> kinds;
+    std::map<std::tuple<bool, std::string, std::string, std::string, std::string, int>, std::size_t> index;
+    for (const TCaBaseCompSteel* steel : steels) {
+        TSteelFacts facts = ReadSteelFacts(*steel);
+        const auto [at, added] = index.try_emplace(
+            std::make_tuple(facts.HasComponent, facts.Floor, facts.Type, facts.Name, facts.Diameter, facts.FloorNum),
+            kinds.size());
+        if (added)
+            kinds.push_back(std::move(facts));
+        else
+            kinds[at->second].Kilograms += facts.Kilograms;
+    }
+    return kinds;
 }
 
 } // namespace kvld
@@ -172,13 +196,8 @@ int TItem::FactorOf(const TCaBaseCompSteel& Steel) const
 double TItem::SteelSum(TCaSteelSummary& Summary, std::string_view DiameterFilter, kvld::TSummaryFacts& Facts) const
 {
     auto [at, fresh] = Facts.try_emplace(&Summary);
-    if (fresh) {
-        std::vector<TCaBaseCompSteel*> steels;
-        kvld::CollectSteels(Summary, steels);
-        at->second.reserve(steels.size());
-        for (const TCaBaseCompSteel* steel : steels)
-            at->second.push_back(kvld::ReadSteelFacts(*steel));
-    }
+    if (fresh)
+        at->second = kvld::ReadSummaryFacts(Summary);
     double sum = 0;
     for (const kvld::TSteelFacts& steel : at->second)
         if (Matches(steel, DiameterFilter))

@@ -45,6 +45,10 @@ struct TSteelFacts {
     int FloorNum = 1;
 };
 TSteelFacts ReadSteelFacts(const TCaBaseCompSteel& Steel);
+// The facts of a summary line's bars, bars alike in all the tree compares
+// (component, floor, sub-class, name, diameter, floor count) summed into one:
+// a node then weighs each kind of bar once instead of every bar of the line.
+std::vector<TSteelFacts> ReadSummaryFacts(TCaSteelSummary& Summary);
 // The facts of the bars of each summary line read so far; they live only as
 // long as one reading of the totals, so no bar is held beyond it.
 using TSummaryFacts = std::map<const TCaSteelSummary*, std::vector<TSteelFacts>>;

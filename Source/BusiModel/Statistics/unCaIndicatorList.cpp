@@ -2,7 +2,9 @@
 
 #include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaIndicatorItem.h"
+#include "BusiModel/Statistics/unCaIndicatorParamList.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -112,8 +114,12 @@ bool TCaIndicatorList::GetRuleText(std::string_view Name, std::string& Text)
 
 ICaScript* TCaIndicatorList::GetNamespaceObject(std::string_view Name)
 {
-    ICaScript* owner = Supports<ICaScript>(GetOwner());
-    return owner ? owner->GetNamespaceObject(Name) : nullptr;
+    if (ICaScript* owner = Supports<ICaScript>(GetOwner()))
+        if (ICaScript* scope = owner->GetNamespaceObject(Name))
+            return scope;
+    // The project's figures are kept in the program's one parameter list, so
+    // "项目指标" resolves whatever the owner answers.
+    return kvld::DefaultIndicatorParamList().GetNamespaceObject(Name);
 }
 
 void TCaIndicatorList::Assign(TObject* Source)

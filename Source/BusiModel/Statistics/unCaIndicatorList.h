@@ -39,7 +39,8 @@ public:
     bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
     // That indicator's result text.
     bool GetRuleText(std::string_view Name, std::string& Text) override;
-    // Asked of the owner when it is a resolver.
+    // Asked of the owner when it is a resolver; when it answers none, of the
+    // program's indicator parameters (the scope "项目指标").
     ICaScript* GetNamespaceObject(std::string_view Name) override;
 
     // The building area and copies of the other's indicators.

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -108,11 +109,10 @@ void TCaSteelSummary::InitFromSteel(TObject* Steel)
 bool TCaSteelSummary::Resolve()
 {
     try {
-        std::vector<ICaSteelSummaryItem*> seen;
+        std::unordered_set<const ICaSteelSummaryItem*> seen;
         for (int i = 0; i < FIDPaths.GetCount();) {
             ICaSteelSummaryItem* bar = BarAt(FIDPaths.Get(i));
-            if (bar && std::find(seen.begin(), seen.end(), bar) == seen.end()) {
-                seen.push_back(bar);
+            if (bar && seen.insert(bar).second) {
                 ++i;
             } else {
                 FIDPaths.Delete(i);
@@ -127,8 +127,11 @@ bool TCaSteelSummary::Resolve()
 void TCaSteelSummary::GetSteelItems(std::vector<ICaSteelSummaryItem*>& List)
 {
     List.clear();
+    // A line of a large project lists tens of thousands of bars: the ones
+    // met are looked up, not searched for in the list.
+    std::unordered_set<const ICaSteelSummaryItem*> met;
     for (int i = 0; i < FIDPaths.GetCount(); ++i)
-        if (ICaSteelSummaryItem* bar = BarAt(FIDPaths.Get(i)); bar && std::find(List.begin(), List.end(), bar) == List.end())
+        if (ICaSteelSummaryItem* bar = BarAt(FIDPaths.Get(i)); bar && met.insert(bar).second)
             List.push_back(bar);
 }
 

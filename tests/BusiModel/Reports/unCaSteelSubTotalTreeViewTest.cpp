@@ -2,7 +2,9 @@
 
 #include "SteelSubtotalScene.h"
 
+#include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,30 @@ TEST_F(SteelSubTotalTree, TheRangeViewHasOneDiameterNodePerSummaryLineEvenWhereT
     TCaSteelSubTotalTreeViewDefault byDiameter;
     byDiameter.OnFilterRow = refuseDiameters;
     EXPECT_EQ(Rows(byDiameter, {"构件名称", "钢筋直径"}), (Texts{"1 KZ1 "}));
+}
+
+TEST_F(SteelSubTotalTree, ABarThatLostItsComponentIsCountedAndWarnsToRecalculate)
+{
+    Bar(Named("KZ1", 0), "20", "2", 3);
+    // A bar the summary still finds by its path, in no component, of a
+    // diameter whose node it makes itself.
+    auto* loose = static_cast<TCaDefaultBaseItemList*>(FProject->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+    auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+    bar->SetOwner(loose);
+    bar->SetSteelDiameter("25");
+    bar->SetSteelLevel("C");
+    bar->SetCode("全部纵筋");
+    bar->SetSteelRadical("1");
+    bar->SetSteelWeight(4);
+    TCaBaseCompSteel& lost = *bar;
+    loose->Add(bar.release());
+    ASSERT_EQ(lost.GetComponent(), nullptr);
+    FProject->GetSteelSummaryList()->AddSteel(&lost);
+    FNotifier.FMessages.clear();
+
+    EXPECT_EQ(Rows({"钢筋直径"}), (Texts{"1 HRB400(C)(20) 6", "2 HRB400(C)(25) 4"}));
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.front().FText, "钢筋与构件失去关联，请重新计算！");
 }
 
 TEST_F(SteelSubTotalTree, WithoutLevelsNothingIsBuilt)

@@ -1,5 +1,6 @@
 #include "BusiModel/Statistics/unCaIndicatorList.h"
 
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaIndicatorItem.h"
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
@@ -153,12 +154,18 @@ struct TParamScene {
     TParamScene()
     {
         FComponents = static_cast<kvld::test::TPlainList*>(FProject->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
+        AddFixedParams(*FParams);
+    }
+
+    // The four fixed parameters, each at 99 until calculated.
+    static void AddFixedParams(TCaIndicatorParamList& Params)
+    {
         for (const char* code : {"门窗", "模板", "商品砼", "钢筋"}) {
             auto* param = kvld::NewObject<TCaIndicatorParam>();
-            param->SetOwner(FParams.get());
+            param->SetOwner(&Params);
             param->SetCode(code);
             param->SetValue(99);
-            FParams->Add(param);
+            Params.Add(param);
         }
     }
 
@@ -214,6 +221,30 @@ TEST(IndicatorParamList, ParametersAreSummedFromTheSecondarySummaries)
     EXPECT_EQ(scene.Value("商品砼"), 3) << "only with the concrete grade condition";
     EXPECT_EQ(scene.FParams->CalculateFrom(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(scene.Value("模板"), 11.5) << "nothing without the lists";
+}
+
+// A project's indicator list has no owner to answer "项目指标"; its formulas
+// still read the figures of the project from the program's parameter list.
+TEST(IndicatorParamList, AProjectsIndicatorFormulaReadsTheProjectsFigures)
+{
+    TParamScene scene;
+    TCaIndicatorParamList& params = kvld::DefaultIndicatorParamList();
+    TParamScene::AddFixedParams(params);
+    scene.Far({{"清单门数量", 3}, {"定额模板", 10}}, false);
+    params.CalculateFrom(scene.FProject->GetFarCompSummaryList(), scene.FProject->GetSteelSummaryList(), nullptr);
+
+    TCaIndicatorList& list = *scene.FProject->GetIndicatorList();
+    TCaIndicatorItem* formwork = AddIndicator(list, "模板含量", "[项目指标!模板]/4");
+    TCaIndicatorItem* sum = AddIndicator(list, "合计", "[模板含量]+[项目指标!门窗]");
+    TCaIndicatorItem* unknown = AddIndicator(list, "未知", "[指标!模板]");
+    EXPECT_EQ(list.GetNamespaceObject("项目指标"), static_cast<ICaScript*>(&params));
+    EXPECT_EQ(list.GetNamespaceObject("指标"), nullptr);
+    list.CalculateAll();
+    params.Clear();
+    EXPECT_EQ(formwork->GetParamValue(), 2.5);
+    EXPECT_EQ(formwork->GetParamResult(), "2.5");
+    EXPECT_EQ(sum->GetParamValue(), 5.5) << "an indicator and a project figure together";
+    EXPECT_EQ(unknown->GetParamValue(), 0) << "another scope is not found";
 }
 
 } // namespace

@@ -1340,6 +1340,21 @@ TEST_F(TUserRoad, TwoPillarsOnOneSpotShowInTheOverlapCheckAfterTheRecalculation)
     Trigger("actPrjReCalc");
     window.Action("actRefresh")->trigger();
     EXPECT_EQ(grid.DataProvider()->GetRowCount(), 0);
+
+    // Back on the same spot the pair is found again; once the first pillar is
+    // deleted from the board its finding's mark says it is gone.
+    (*second)->MoveBy(0, 3000);
+    Trigger("actPrjReCalc");
+    window.Action("actRefresh")->trigger();
+    ASSERT_EQ(grid.DataProvider()->GetRowCount(), 1);
+    const QPoint mark = grid.CellRect(locate, grid.TitleRows()).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, mark);
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    QTest::keyClick(View(), Qt::Key_Delete);
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KZ1", 1}, {"KZ2", 1}}));
+    FNotifier.FMessages.clear();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, mark);
+    EXPECT_EQ(Messages(), Texts{"该构件找不到对应的图形！"});
 }
 
 // A pillar clicked on the board and Delete pressed: its shape goes in one

@@ -166,8 +166,13 @@ TEST_F(TSteelSummaryInMainWindow, AfterARecalculationBothPanesShowThePillarsStee
     ASSERT_TRUE(list.isVisible());
     EXPECT_EQ(Rows(list.thgSteelSummaryList(), {"Index", "DisplayName", "TotalWeight"}),
               (Texts{"1 HRB400(C)(20以外) 0.024", "2 HPB300(A)(10以内) 0.01"}));
+    // The weights sorted first: the first click on 名称 takes their mark off.
+    TThunderGridColumns& columns = list.thgSteelSummaryList().Columns();
+    list.SortByColumn(2, 0);
+    ASSERT_NE(columns.GetColumn(2)->Title().Caption(), "总重(t)");
     list.SortByColumn(1, 0);
-    EXPECT_EQ(list.thgSteelSummaryList().Columns().GetColumn(1)->Title().Caption(), "名称▼");
+    EXPECT_EQ(columns.GetColumn(1)->Title().Caption(), "名称▼");
+    EXPECT_EQ(columns.GetColumn(2)->Title().Caption(), "总重(t)");
     list.SortByColumn(1, 0);
     EXPECT_EQ(Rows(list.thgSteelSummaryList(), {"DisplayName"}), (Texts{"HPB300(A)(10以内)", "HRB400(C)(20以外)"}));
     EXPECT_EQ(project.GetSteelSummaryList()->GetSummary(0)->GetDisplayName(), "HPB300(A)(10以内)");
