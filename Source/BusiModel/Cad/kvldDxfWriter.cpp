@@ -115,6 +115,22 @@ std::string Escape(unsigned Code)
     return text;
 }
 
+// The GB18030 four-byte form of a character beyond U+FFFF, which the reader
+// decodes: no escape holds such a character, and one written as "?" made
+// names that differ there (two blocks, two layers) one name in the file.
+std::string Gb18030FourBytes(unsigned Code)
+{
+    unsigned offset = Code - 0x10000;
+    std::string bytes(4, '\0');
+    bytes[3] = static_cast<char>(0x30 + offset % 10);
+    offset /= 10;
+    bytes[2] = static_cast<char>(0x81 + offset % 126);
+    offset /= 126;
+    bytes[1] = static_cast<char>(0x30 + offset % 10);
+    bytes[0] = static_cast<char>(0x90 + offset / 10);
+    return bytes;
+}
+
 // A backslash that the reader would take for the start of an escape.
 bool StartsEscape(std::string_view Text, std::size_t At)
 {
@@ -245,7 +261,7 @@ std::string DxfTextOf(std::string_view Text)
         } else {
             piece = Utf8ToGbk(Text.substr(at, length));
             if (piece == "?")
-                piece = code <= 0xFFFF ? Escape(code) : "?";
+                piece = code <= 0xFFFF ? Escape(code) : Gb18030FourBytes(code);
         }
         if (out.size() + piece.size() > kMaxTextBytes)
             break;

@@ -3,6 +3,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -421,11 +422,9 @@ int TCaComponentSetList::StartElement(std::string_view Name, const TCaSAXAttribu
 {
     TObject* none = nullptr;
     if (kvld::SameText(Name, "COMPSET")) {
-        auto* definition = kvld::NewObject<TCaComponentSet>();
-        definition->SetOwner(this);
-        definition->StartElement({}, Attributes, none);
-        Add(definition);
-        Child = definition;
+        // A definition whose element does not read (no ID, no colour) is freed
+        // with the failed open, not left behind.
+        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaComponentSet>(); });
     } else if (kvld::SameText(Name, "CPTEList")) {
         FTypeExpandList.Clear();
         FTypeExpandList.StartElement({}, Attributes, none);

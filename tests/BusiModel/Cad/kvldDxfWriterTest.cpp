@@ -129,7 +129,7 @@ TEST(DxfWriter, ValuesBeyondTheDrawingsRangeAreRefusedBeforeWriting)
 TEST(DxfWriter, TextsReadBackAsWritten)
 {
     // Texts the reader would change if written as they stand, and names.
-    const std::string texts[] = {"  空格  ", "A\\U+0041B", "控制\x01\t\r\n字符", "€ ½ ❤ ☃", "\\", "路径\\U+12"};
+    const std::string texts[] = {"  空格  ", "A\\U+0041B", "控制\x01\t\r\n字符", "€ ½ ❤ ☃", "\\", "路径\\U+12", "扩展𠀀😀"};
     TCadDocument drawing;
     drawing.Layers.push_back({" 图层❤ ", 7, true});
     for (const std::string& text : texts) {
@@ -146,8 +146,9 @@ TEST(DxfWriter, TextsReadBackAsWritten)
     for (std::size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(back.Entities[i].Text, texts[i]) << i;
     EXPECT_GE(back.FindLayer(" 图层❤ "), 0);
-    // Beyond U+FFFF no escape exists, and a line holds at most 1000 bytes.
-    EXPECT_EQ(DxfTextOf("a😀b"), "a?b");
+    // Beyond U+FFFF no escape exists: such characters are written in their
+    // four-byte form. A line holds at most 1000 bytes.
+    EXPECT_EQ(DxfTextOf("a😀b"), "a\x94\x39\xFC\x36" "b");
     EXPECT_EQ(DxfTextOf(std::string(3000, 'x')).size(), 1000u);
     // Cut after a space, the text keeps it as an escape that dxflib cannot strip.
     EXPECT_EQ(DxfTextOf(std::string(993, 'x') + " \x01"), std::string(993, 'x') + "\\U+0020");

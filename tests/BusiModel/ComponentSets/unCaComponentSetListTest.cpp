@@ -2,6 +2,7 @@
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "ComponentSetsTestSupport.h"
 #include "support/ElementHolder.h"
@@ -230,6 +231,19 @@ TEST(ComponentSetList, AnItemOfTheOlderLayoutGivesAnEmptyDefinition)
     ASSERT_TRUE(holder.Read("<COMPSETLIST ID=\"4\"><Item GUID=\"{x}\"/></COMPSETLIST>", &error)) << error;
     ASSERT_EQ(f.FList->GetCount(), 1);
     EXPECT_EQ(f.FList->GetComponentSet(0)->GetTemplateCount(), 0);
+}
+
+TEST(ComponentSetList, ADefinitionWhoseElementDoesNotReadFailsTheReadAndIsFreed)
+{
+    // Without its ID, and with its ID but no colour or template index.
+    for (const char* element : {"<COMPSET NM=\"KL1\" CD=\"0103\"/>", "<COMPSET ID=\"3\" NM=\"KL1\" CD=\"0103\"/>"}) {
+        ListFixture f;
+        kvld::test::TElementHolder holder(*f.FList, "COMPSETLIST");
+        const auto freed = kvld::detail::TModelObjectPool::Instance().FreedCount();
+        EXPECT_FALSE(holder.Read(std::string("<COMPSETLIST ID=\"4\">") + element + "</COMPSETLIST>")) << element;
+        EXPECT_EQ(f.FList->GetCount(), 0) << element;
+        EXPECT_GT(kvld::detail::TModelObjectPool::Instance().FreedCount(), freed) << element;
+    }
 }
 
 TEST(ComponentSetList, TheProjectResortsRenamedDefinitionsAndForgetsRemovedOnes)
