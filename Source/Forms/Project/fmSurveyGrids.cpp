@@ -7,6 +7,7 @@
 #include "Library/Text/kvldTextFunc.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -18,6 +19,21 @@ namespace kvld {
 namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+// The survey's date text ("yyyy-mm-dd", a time of day after a blank) and back.
+constexpr const char* kDateFormat = "yyyy-MM-dd";
+constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+QDateTime DateOf(const QString& Text)
+{
+    const QDateTime withTime = QDateTime::fromString(Text, kDateTimeFormat);
+    return withTime.isValid() ? withTime : QDateTime(QDate::fromString(Text, kDateFormat), QTime(0, 0));
+}
+
+QString DateText(const QDateTime& Value)
+{
+    return Value.toString(Value.time() == QTime(0, 0) ? kDateFormat : kDateTimeFormat);
+}
 
 QTableWidget* NewGrid(QWidget* Parent)
 {
@@ -74,6 +90,16 @@ void TSurveyGrids::FillGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
                 CellChanged(Grid, Rows, i);
             });
             Grid->setCellWidget(i, 2, box);
+        } else if (row.FKind == TPrjSurveyPage::TCellKind::DateTime && Grid == FSurvey) {
+            // The date cell's button: a date editor with its calendar.
+            auto* edit = new QDateTimeEdit(DateOf(value), Grid);
+            edit->setDisplayFormat(kDateFormat);
+            edit->setCalendarPopup(true);
+            QObject::connect(edit, &QDateTimeEdit::dateTimeChanged, edit, [Grid, i](const QDateTime& Value) {
+                if (Grid->item(i, 2))
+                    Grid->item(i, 2)->setText(DateText(Value));
+            });
+            Grid->setCellWidget(i, 2, edit);
         }
         auto* cell = new QTableWidgetItem(value);
         if (row.FKind == TPrjSurveyPage::TCellKind::ReadOnly || Grid == FSteel)

@@ -1,7 +1,8 @@
 #pragma once
 // The survey and steel-setting grids that the project wizards share: one row
-// per survey property, pick lists as drop-down boxes, and every edit written
-// straight into the survey of the wizard's project.
+// per survey property, pick lists as drop-down boxes, the date as a date
+// editor with its calendar, and every edit written straight into the survey
+// of the wizard's project.
 #include "Forms/Project/kvldPrjSurvey.h"
 
 #include <vector>

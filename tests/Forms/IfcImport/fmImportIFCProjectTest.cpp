@@ -6,8 +6,10 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Project/unCaWorkDirReader.h"
+#include "Platform/Core/kvldDateTime.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/EnvVar.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -263,4 +266,45 @@ TEST_F(ImportIfcForm, ABuildThatFailsCancelsTheWizardAndGivesUpTheFolder)
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(FBuilt.size(), 1u);
     EXPECT_FALSE(fs::exists(FWork / "新楼"));
+}
+
+TEST_F(ImportIfcForm, FinishLoadsTheSecondarySummariesOfTheProjectsStandardYear)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    for (const char* name : {"二次汇总规则08.xml", "二次汇总规则13.xml", "二次汇总规则参数08.xml", "二次汇总规则参数13.xml"})
+        FDir.Write(fs::path("program/系统数据/二次汇总") / name, "<Root/>");
+    kvld::AppContext()->SetStandardVersionFile(3, "");
+    kvld::AppContext()->SetStandardVersionFile(4, "");
+    form->edtIFCFile->setText(QString::fromStdString(FDir.Write("in/模型.ifc", "ISO-10303-21;").string()));
+    form->accept();
+
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    const std::string year = FDocument.GetProject()->GetQDYear() == "2013" ? "13" : "08";
+    EXPECT_EQ(kvld::AppContext()->GetStandardVersionFile(3), "二次汇总规则" + year + ".xml");
+    EXPECT_EQ(kvld::AppContext()->GetStandardVersionFile(4), "二次汇总规则参数" + year + ".xml");
+}
+
+TEST_F(ImportIfcForm, TheSurveyDateHasItsCalendarAndTheBillYearItsStandardsName)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    TCaPrjSurvey& survey = *FDocument.GetProject()->GetPrjSurvey();
+    const auto rowOf = [&form](const char* Caption) {
+        for (int i = 0; i < form->thgSurvey->rowCount(); ++i)
+            if (form->thgSurvey->item(i, 1)->text().toStdString() == Caption)
+                return i;
+        return -1;
+    };
+    auto* date = qobject_cast<QDateTimeEdit*>(form->thgSurvey->cellWidget(rowOf("编制日期"), 2));
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(date->calendarPopup());
+    EXPECT_EQ(date->text().toStdString(), kvld::DateTimeToStr(survey.GetBzDate()));
+    date->setDate(QDate(2024, 5, 6));
+    EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
+    EXPECT_EQ(form->thgSurvey->item(rowOf("清单库版本"), 2)->text().toStdString(), "2013版建设工程工程量清单");
 }
