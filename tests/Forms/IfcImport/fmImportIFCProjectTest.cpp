@@ -17,12 +17,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,8 +132,8 @@ TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
     EXPECT_TRUE(Shown().empty());
     ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
     EXPECT_EQ(FDocument.GetProject()->GetName(), "一二三四五六七八九十一二三四五六七八九十");
-    EXPECT_EQ(form->thgSurvey->rowCount(), 12);
-    EXPECT_EQ(form->thgPrjSteelSetting->item(0, 2)->text().toStdString(), "11G101");
+    EXPECT_EQ(form->thgSurvey->RowCount() - form->thgSurvey->TitleRows(), 12);
+    EXPECT_EQ(form->thgPrjSteelSetting->GetCellText(2, 1), "11G101");
     form->back();
     EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
     EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
@@ -294,17 +293,49 @@ TEST_F(ImportIfcForm, TheSurveyDateHasItsCalendarAndTheBillYearItsStandardsName)
     form->next();
     ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
     TCaPrjSurvey& survey = *FDocument.GetProject()->GetPrjSurvey();
-    const auto rowOf = [&form](const char* Caption) {
-        for (int i = 0; i < form->thgSurvey->rowCount(); ++i)
-            if (form->thgSurvey->item(i, 1)->text().toStdString() == Caption)
+    kvld::TSurveyGrid& grid = *form->thgSurvey;
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 2);
+    const auto rowOf = [&grid](const char* Caption) {
+        for (int i = grid.TitleRows(); i < grid.RowCount(); ++i)
+            if (grid.GetCellText(1, i) == Caption)
                 return i;
         return -1;
     };
-    auto* date = qobject_cast<QDateTimeEdit*>(form->thgSurvey->cellWidget(rowOf("编制日期"), 2));
-    ASSERT_NE(date, nullptr);
-    EXPECT_TRUE(date->calendarPopup());
-    EXPECT_EQ(date->text().toStdString(), kvld::DateTimeToStr(survey.GetBzDate()));
-    date->setDate(QDate(2024, 5, 6));
+    const int date = rowOf("编制日期");
+    ASSERT_GT(date, 0);
+    EXPECT_EQ(grid.GetCellButtonStyle(2, date), tgbsDateTime);
+    EXPECT_EQ(grid.GetCellText(2, date), kvld::DateTimeToStr(survey.GetBzDate()));
+    grid.SetEditText(2, date, "2024-05-06");
     EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
-    EXPECT_EQ(form->thgSurvey->item(rowOf("清单库版本"), 2)->text().toStdString(), "2013版建设工程工程量清单");
+    grid.SetEditText(2, date, "不是日期");
+    EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
+    const int year = rowOf("清单库版本");
+    EXPECT_EQ(grid.GetCellText(2, year), "2013版建设工程工程量清单");
+    EXPECT_FALSE(grid.CanEditCell(2, year));
+    EXPECT_EQ(grid.GetCellButtonStyle(2, rowOf("抗震等级")), tgbsDropDown);
+}
+
+TEST_F(ImportIfcForm, APressOutsideTheSurveyCellsHoldsTheEditorOff)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    form->resize(700, 700);
+    form->show();
+    kvld::TSurveyGrid& grid = *form->thgSurvey;
+    grid.SetRow(2);
+    grid.SetCol(2);
+    grid.SetEditorMode(true);
+    ASSERT_TRUE(grid.EditorMode());
+    // Below the last row: no cell there.
+    QWidget* area = grid.viewport();
+    const QPoint empty(area->width() / 2, area->height() - 2);
+    ASSERT_LT(grid.CellAtPoint(empty.x(), empty.y()).X, 0);
+    QTest::mousePress(area, Qt::LeftButton, {}, empty);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_FALSE(grid.Options().Contains(goEditing));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(grid.Options().Contains(goEditing));
 }
