@@ -12,6 +12,7 @@
 #include "Platform/Core/kvldDateTime.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
@@ -306,7 +307,19 @@ TEST_F(ImportIfcForm, TheSurveyDateHasItsCalendarAndTheBillYearItsStandardsName)
     ASSERT_GT(date, 0);
     EXPECT_EQ(grid.GetCellButtonStyle(2, date), tgbsDateTime);
     EXPECT_EQ(grid.GetCellText(2, date), kvld::DateTimeToStr(survey.GetBzDate()));
-    grid.SetEditText(2, date, "2024-05-06");
+    // The date is chosen on the cell's calendar and stored with Return.
+    form->resize(700, 700);
+    form->show();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, date).center());
+    grid.ShowEditor();
+    TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownCalendar);
+    editor->DropDown();
+    ASSERT_TRUE(editor->PopupVisible());
+    editor->CalendarPopup()->setSelectedDate(QDate(2024, 5, 6));
+    editor->CloseUp(true);
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
     grid.SetEditText(2, date, "不是日期");
     EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
@@ -314,6 +327,25 @@ TEST_F(ImportIfcForm, TheSurveyDateHasItsCalendarAndTheBillYearItsStandardsName)
     EXPECT_EQ(grid.GetCellText(2, year), "2013版建设工程工程量清单");
     EXPECT_FALSE(grid.CanEditCell(2, year));
     EXPECT_EQ(grid.GetCellButtonStyle(2, rowOf("抗震等级")), tgbsDropDown);
+
+    // The steel grid's rule is chosen from its list only.
+    form->tabSurvey->setCurrentIndex(1);
+    kvld::TSurveyGrid& steel = *form->thgPrjSteelSetting;
+    QTest::mouseClick(steel.viewport(), Qt::LeftButton, {}, steel.CellRect(2, 1).center());
+    steel.ShowEditor();
+    editor = steel.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    editor->DropDown();
+    ASSERT_TRUE(editor->PopupVisible());
+    ASSERT_GT(editor->ListPopup()->count(), 0);
+    const std::string chosen = editor->ListPopup()->item(0)->text().toStdString();
+    ASSERT_FALSE(chosen.empty());
+    survey.SetCalcRule("");
+    editor->ListPopup()->setCurrentRow(0);
+    editor->CloseUp(true);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(survey.GetCalcRule(), chosen);
 }
 
 TEST_F(ImportIfcForm, APressOutsideTheSurveyCellsHoldsTheEditorOff)
