@@ -1,14 +1,16 @@
 // Cost of making a project from the exchange file of an IFC model: storeys
-// each with 300 products (200 columns of 400 x 400 at the crossings of a
-// 20 x 10 grid, 80 walls along its lines, 20 products of a class no building
-// handles), one grid; the maker reads the file, makes the storeys, one blank
-// sheet per storey, the axis net, places every column and wall and records
-// the rest as manual-input items, then calculates the project once. Sizes:
-// 3, 10 and 30 storeys (900, 3,000 and 9,000 products). Measured with the ci
-// preset on a busy machine: 3 storeys 2.1 s (840 instances, 6 definitions),
-// 10 storeys 8.4 s (2,800 instances, 20 definitions), 30 storeys 34 s (8,400
-// instances, 60 definitions). The cost grows a little faster than the
-// products: every product looks through the definitions and sheets so far.
+// each with 300 products (200 columns of 400 x 400 with their sizes "b" and "h"
+// at the crossings of a 20 x 10 grid, 80 walls along its lines, 20 products of
+// a class no building handles), one grid; the maker reads the file, makes the
+// storeys, one blank sheet per storey, the axis net, places every column and
+// wall (equal columns share a definition, compared through the shipped section
+// shapes the program's folder holds) and records the rest as manual-input
+// items, then calculates the project once. Sizes: 3, 10 and 30 storeys (900,
+// 3,000 and 9,000 products). Measured with the ci preset on a busy machine
+// (load about 35): 3 storeys 3.0 s (840 instances, 6 definitions), 10 storeys
+// 12.6 s (2,800 instances, 20 definitions), 30 storeys 73 s (8,400 instances,
+// 60 definitions). The cost grows faster than the products: every product
+// looks through the definitions and sheets so far.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -67,9 +69,9 @@ std::string ExchangeFile(int Storeys)
         const auto add = [&](const std::string& Text) { products += (products.empty() ? "" : ",") + Text; };
         for (int i = 0; i < kColumns; ++i)
             for (int j = 0; j < kRows; ++j)
-                // No size properties: the program's context of a benchmark has no
-                // shipped section shapes to compare sizes with.
-                add(Product("IfcColumn", "KZ1", Faces(i * kBay - 200, j * kBay - 200, 400, 400, z + 3000), ""));
+                // Sized as a file states them: equal columns share one definition.
+                add(Product("IfcColumn", "KZ1", Faces(i * kBay - 200, j * kBay - 200, 400, 400, z + 3000),
+                            "{\"Name\":\"b\",\"Value\":\"400\"},{\"Name\":\"h\",\"Value\":\"400\"}"));
         for (int k = 0; k < 80; ++k) {
             const int row = k % kRows;
             const int bay = k / kRows;

@@ -195,6 +195,7 @@ protected:
     // Point, a hosted vertex, hangs on Host between the host's first and last
     // vertices; false when it is no hosted vertex or the host has none.
     static bool HangOnHost(TCaDigitizerShape& Host, TCaPoint* Point);
+    TCaImageMediator* GetMediator() const { return FMediator; }
     TCaBluePrint* GetSheet() const { return FSheet; }
     void SetSheet(TCaBluePrint* Sheet) { FSheet = Sheet; }
     void SetDefinition(TCaComponentSet* Definition) { FDefinition = Definition; }

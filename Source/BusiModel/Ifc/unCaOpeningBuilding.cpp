@@ -1,9 +1,14 @@
 #include "BusiModel/Ifc/unCaOpeningBuilding.h"
 
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Ifc/unCaSlabBuilding.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -16,6 +21,8 @@ KVLD_DEFINE_CLASS(TCaOpeningBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaOpenin
 namespace {
 
 constexpr const char* kHole = "洞";
+// The change a host slab tells when its openings changed, as the slab-hole commands tell it.
+constexpr std::uint8_t kOpeningsChanged = 24;
 
 bool IsSlab(std::string_view SubClass)
 {
@@ -60,7 +67,8 @@ bool SlabHolds(TCaDigitizerShape& Slab, const kvld::TIfcPoint& P)
         return false;
     const double distance = std::abs(plane->A * P.X + plane->B * P.Y + P.Z + plane->D) /
                             std::sqrt(plane->A * plane->A + plane->B * plane->B + 1);
-    return distance <= component->GetParamList()->GetParamFloatByCode("板厚度") + 0.01;
+    TCaCompParamList* params = component->GetParamList();
+    return distance <= params->GetParamFloatByCode(TCaSlabBuilding::ThicknessCode(params)) + 0.01;
 }
 
 } // namespace
@@ -151,12 +159,36 @@ void TCaOpeningBuilding::SetParameters()
 
 void TCaOpeningBuilding::FinishShape()
 {
-    // A slab's opening has no kind to be drawn with: it stays out.
+    if (GetCurrentSubClass() != kHole) {
+        CutFromSlab();
+        return;
+    }
     TCaDigitizerShape* shape = GetShape();
-    if (GetCurrentSubClass() != kHole || !shape)
+    if (!shape)
         return;
     TCaBaseBuilding::FinishShape();
     TCaPointList* points = shape->GetPointList();
     if (!points || points->GetCount() == 0 || !HangOnHost(*FHost, points->GetFirst()))
         RemovePlaced();
+}
+
+// The opening is drawn as a deducted shape of the host slab's own instance, as
+// the slab-hole commands draw one with the slab current: an import has no
+// current component, and one of another kind would add where it should cut.
+void TCaOpeningBuilding::CutFromSlab()
+{
+    TCaImageMediator* mediator = GetMediator();
+    TCaBluePrintComponent* slab = FHost ? kvld::ComponentOf(FHost) : nullptr;
+    TCaBluePrint* sheet = FHost ? TCaImageMediator::GetShapeBluePrint(FHost) : nullptr;
+    if (!mediator || !slab || !sheet || GetOutline().size() < 3)
+        return;
+    TCaDigitizerShape* hole = kvld::TMergeMediator(*mediator).BeginComponentShape(*sheet, *slab, false);
+    if (!hole)
+        return;
+    for (const kvld::TIfcPoint& p : GetOutline())
+        if (hole->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y) < 0) {
+            mediator->RemoveUnfinishedShape(hole);
+            return;
+        }
+    SendManagerChangeNotify(FHost, cdUpward, kOpeningsChanged);
 }

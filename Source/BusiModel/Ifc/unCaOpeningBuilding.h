@@ -1,9 +1,8 @@
 #pragma once
 // Openings of the IFC model that no window or door fills become holes in the
 // wall they cut: the host is the wall under the opening's centre whose height
-// holds it, or a slab whose plane lies within its thickness. An opening
-// without a host is dropped; a slab's opening is not drawn (no kind of the
-// system library stands for it).
+// holds it, or a slab whose plane lies within its thickness, from which it is
+// cut as a deducted shape. An opening without a host is dropped.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
 class TCaOpeningBuilding : public TCaBaseBuilding {
@@ -26,5 +25,8 @@ protected:
 private:
     // The wall or slab the outline's mean point lies in; nullptr when none.
     TCaDigitizerShape* FindHost() const;
+    // The outline as a deducted shape of the host slab; none when the slab
+    // refuses a point of it.
+    void CutFromSlab();
     TCaDigitizerShape* FHost = nullptr;
 };

@@ -21,14 +21,12 @@ namespace {
 constexpr const char* kRaft = "筏板";
 constexpr const char* kThickness = "板厚度";
 
-// The thickness parameter of a list: "板厚度", or "板厚" where the library's
-// slabs carry that one.
-const char* ThicknessCode(TCaCompParamList* Params)
+} // namespace
+
+const char* TCaSlabBuilding::ThicknessCode(TCaCompParamList* Params)
 {
     return Params && !Params->FindParamByCode(kThickness) && Params->FindParamByCode("板厚") ? "板厚" : kThickness;
 }
-
-} // namespace
 
 TCaSlabBuilding::TCaSlabBuilding()
 {

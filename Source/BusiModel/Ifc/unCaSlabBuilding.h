@@ -4,6 +4,8 @@
 // grade.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
+class TCaCompParamList;
+
 class TCaSlabBuilding : public TCaBaseBuilding {
     KVLD_CLASS(TCaSlabBuilding, TCaBaseBuilding)
 
@@ -13,6 +15,9 @@ public:
     void Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project) override;
     void Reset() override;
     bool BuildOutline() override;
+    // The thickness parameter of a list: "板厚度", or "板厚" where the
+    // library's slabs carry that one.
+    static const char* ThicknessCode(TCaCompParamList* Params);
 
 protected:
     std::string GetSubClass() override;

@@ -1,8 +1,10 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 
+#include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
+#include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
 #include "Library/Database/unBaseDBFactory.h"
@@ -91,5 +93,21 @@ void LoadStandardVersionFile(std::uint8_t Kind, std::string_view Folder, TObject
         break;
     default:
         break;
+    }
+}
+
+void kvld::LoadStandardVersionLibraries(const fs::path& SystemData)
+{
+    std::error_code ec;
+    TObject* store = &SystemComponentStore();
+    const fs::path storeFolder = SystemComponentStore().GetFileFolder();
+    if (!storeFolder.empty() && fs::is_directory(storeFolder, ec))
+        LoadStandardVersionFile(2, storeFolder.string() + "/", store);
+    const fs::path farFolder = SystemData / "二次汇总";
+    if (fs::is_directory(farFolder, ec)) {
+        TObject* rules = &FarSummaryRuleList();
+        TObject* params = &FarSummaryParamList();
+        LoadStandardVersionFile(3, farFolder.string() + "/", rules);
+        LoadStandardVersionFile(4, farFolder.string() + "/", params);
     }
 }

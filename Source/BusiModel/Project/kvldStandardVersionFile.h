@@ -2,6 +2,7 @@
 // The library files that exist once per bill standard year (2008 and 2013) and
 // follow the year of the open project ("2008" while none is open).
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 class TObject;
@@ -17,3 +18,13 @@ class TObject;
 // alone. Any other kind, and any year other than "2008" and "2013", does
 // nothing. Folder ends with a separator; "\" is accepted as one.
 void LoadStandardVersionFile(std::uint8_t Kind, std::string_view Folder, TObject*& Target);
+
+namespace kvld {
+
+// The system library (kind 2, from the system store's own folder) and the
+// secondary-summary rules and parameters (kinds 3 and 4, from SystemData's
+// "二次汇总") of the current project's standard year; a missing folder keeps
+// what is loaded.
+void LoadStandardVersionLibraries(const std::filesystem::path& SystemData);
+
+} // namespace kvld

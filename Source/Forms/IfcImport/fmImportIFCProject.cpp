@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -144,7 +143,6 @@ QWizardPage* TfrmImportIFCProject::MakeSurveyPage()
     FSurveyGrids = std::make_unique<kvld::TSurveyGrids>(tabSurvey, FLogic);
     thgSurvey = FSurveyGrids->FSurvey;
     thgPrjSteelSetting = FSurveyGrids->FSteel;
-    thgPrjSteelSetting->setColumnWidth(0, 30);
     tabSurvey->addTab(thgSurvey, "工程概况");
     tabSurvey->addTab(thgPrjSteelSetting, "钢筋设置");
     (new QVBoxLayout(page))->addWidget(tabSurvey);
@@ -262,8 +260,10 @@ bool TfrmImportIFCProject::wpJobInfoNextButtonClick()
 void TfrmImportIFCProject::wpPrjSurveyEnterPage()
 {
     FSurveyGrids->Fill();
-    thgSurvey->setCurrentCell(0, 2);
-    thgPrjSteelSetting->setCurrentCell(0, 1);
+    thgSurvey->SetRow(1);
+    thgSurvey->SetCol(2);
+    thgPrjSteelSetting->SetRow(1);
+    thgPrjSteelSetting->SetCol(1);
 }
 
 // ---- Finish ----

@@ -23,7 +23,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
 class TCaDocument;
 class TCaWorkDirReader;
 
@@ -72,8 +71,8 @@ public:
     QComboBox* ccbResvLenQDRule;
     // Page wpPrjSurvey.
     QTabWidget* tabSurvey;
-    QTableWidget* thgSurvey;
-    QTableWidget* thgPrjSteelSetting;
+    kvld::TSurveyGrid* thgSurvey;
+    kvld::TSurveyGrid* thgPrjSteelSetting;
     // Page wpReady.
     QLineEdit* edtIFCFile;
     QPushButton* btnIFCFile;

@@ -9,6 +9,7 @@
 #include "BusiModel/Ifc/unCaIFCProjectMaker.h"
 #include "BusiModel/Project/kvldCivilSettingFiles.h"
 #include "BusiModel/Project/kvldProjectAdaptation.h"
+#include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -61,6 +62,9 @@ void InitProject(TCaProject& Project, const fs::path& ProgramDataFolder)
     const fs::path precision = SystemPrecisionFile();
     if (fs::is_regular_file(precision, error))
         Project.GetPrecisionList()->LoadFromFile(precision);
+    // The library of the new project's standard year: the buildings make
+    // their definitions from it.
+    LoadStandardVersionLibraries(ProgramDataFolder / "系统数据");
     // The earthwork base data and the calculation setting parameters: the
     // templates copied only where the project has none.
     if (TCaProjectSettingsMngrs* managers = Project.GetProjectSettingsMngrs())

@@ -145,19 +145,8 @@ void TfrmMain::AttachProjectViews(TCaProject& Project)
 void TfrmMain::LoadStandardLibraries()
 {
     // The system library and the secondary summaries follow the open
-    // project's bill standard year; a missing folder keeps what is loaded.
-    std::error_code ec;
-    TObject* store = &kvld::SystemComponentStore();
-    const fs::path storeFolder = kvld::SystemComponentStore().GetFileFolder();
-    if (!storeFolder.empty() && fs::is_directory(storeFolder, ec))
-        LoadStandardVersionFile(2, storeFolder.string() + "/", store);
-    const fs::path farFolder = kvld::ProgramDataFolder() / "系统数据" / "二次汇总";
-    if (fs::is_directory(farFolder, ec)) {
-        TObject* rules = &kvld::FarSummaryRuleList();
-        TObject* params = &kvld::FarSummaryParamList();
-        LoadStandardVersionFile(3, farFolder.string() + "/", rules);
-        LoadStandardVersionFile(4, farFolder.string() + "/", params);
-    }
+    // project's bill standard year.
+    kvld::LoadStandardVersionLibraries(kvld::ProgramDataFolder() / "系统数据");
 }
 
 void TfrmMain::UpgradeOldParamLists()

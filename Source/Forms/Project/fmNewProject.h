@@ -72,8 +72,8 @@ public:
     QComboBox* ccbResvLenRule;
     // Page 2.
     QTabWidget* tabSurvey;
-    QTableWidget* grdSurvey;
-    QTableWidget* grdSteel;
+    kvld::TSurveyGrid* grdSurvey;
+    kvld::TSurveyGrid* grdSteel;
     // Page 3.
     QComboBox* edtBrowseFolder;
     QPushButton* btnSelect;

@@ -4,101 +4,168 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Project/kvldNewProject.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Text/kvldTextFunc.h"
 
-#include <QComboBox>
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
 
 namespace kvld {
 
-namespace {
-
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-QTableWidget* NewGrid(QWidget* Parent)
+void TSurveyGrid::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double)
 {
-    auto* table = new QTableWidget(0, 3, Parent);
-    table->setHorizontalHeaderLabels({"序号", "名称", "内容"});
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
+    const TGridCoord cell = CellAtPoint(X, Y);
+    if (cell.X < 0 || cell.Y < TitleRows()) {
+        SetEditorMode(false);
+        SetOptions(Options().Exclude(goEditing));
+        FEditingHeld = true;
+    }
+    TThunderGrid::GridMouseDown(Button, Shift, X, Y, Double);
 }
 
-} // namespace
+void TSurveyGrid::GridMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    TThunderGrid::GridMouseUp(Button, Shift, X, Y);
+    if (FEditingHeld) {
+        FEditingHeld = false;
+        SetOptions(Options().Include(goEditing));
+    }
+}
+
+int TSurveyPropView::DataBind()
+{
+    ClearRows();
+    if (!GetOwnerObject())
+        return -1;
+    for (const TPrjSurveyPage::TRow& row : FRows)
+        AddPropRow(row.FPropName, row.FCaption, -1);
+    return 0;
+}
 
 TSurveyGrids::TSurveyGrids(QWidget* Parent, TNewProjectWizard& Logic)
-    : FSurvey(NewGrid(Parent)), FSteel(NewGrid(Parent)), FLogic(Logic)
+    : FSurvey(new TSurveyGrid(Parent)), FSteel(new TSurveyGrid(Parent)), FLogic(Logic),
+      FSurveyBinding(std::make_unique<TBinding>(FSurvey, TPrjSurveyPage::SurveyRows())),
+      FSteelBinding(std::make_unique<TBinding>(FSteel, TPrjSurveyPage::SteelRows()))
 {
-    FSurvey->setColumnHidden(0, true);
-    QObject::connect(FSurvey, &QTableWidget::cellChanged, FSurvey, [this](int Row, int Column) {
-        if (Column == 2)
-            CellChanged(FSurvey, TPrjSurveyPage::SurveyRows(), Row);
-    });
+    FSurvey->setObjectName("thgSurvey");
+    FSteel->setObjectName("thgPrjSteelSetting");
+    AddGridColumns(*FSurvey, {{"Index", "序号", 30, false}, {"Caption", "名称", 120}, {"PropValue", "内容", 240}});
+    AddGridColumns(*FSteel, {{"Index", "序号", 30}, {"Caption", "名称", 120}, {"PropValue", "内容", 240}});
+    Bind(*FSurveyBinding, true);
+    Bind(*FSteelBinding, false);
+}
+
+TSurveyGrids::~TSurveyGrids()
+{
+    for (TBinding* binding : {FSurveyBinding.get(), FSteelBinding.get()}) {
+        binding->FGrid->SetDataProvider(nullptr);
+        binding->FProvider.SetComponentView(nullptr);
+        binding->FProvider.SetDataView(nullptr);
+        binding->FView.SetDataProvider(nullptr);
+    }
+}
+
+void TSurveyGrids::Bind(TBinding& Binding, bool Editable)
+{
+    TThunderGrid& grid = *Binding.FGrid;
+    AddProviderFields(Binding.FProvider, {"Index", "Caption", "PropValue"});
+    Binding.FView.SetDataProvider(&Binding.FProvider);
+    Binding.FProvider.SetDataView(&Binding.FView);
+    grid.SetOptions(grid.Options().Include(goEditing));
+    grid.SetDataProvider(&Binding.FProvider);
+    Binding.FProvider.SetComponentView(&grid);
+
+    Binding.FProvider.OnGetProviderText = [this, &Binding](TThunderDataProvider*, int ARow,
+                                                           const std::string& FieldName, std::string& Value,
+                                                           int& HRValue) {
+        const TRow* row = RowOf(Binding, ARow);
+        if (!row)
+            return;
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        } else if (FieldName == "PropValue") {
+            Value = FPage.GetValueText(*row);
+            HRValue = 0;
+        }
+    };
+    Binding.FProvider.OnGetProviderEditText = Binding.FProvider.OnGetProviderText;
+    // The survey page stores the value itself (trimmed, dates checked); the
+    // provider's own store is skipped.
+    Binding.FProvider.OnBeforeSetProviderEidtText = [this, &Binding](TThunderDataProvider*, int ARow,
+                                                                     const std::string& FieldName, TVariant& Value,
+                                                                     int& HRValue) {
+        const TRow* row = RowOf(Binding, ARow);
+        if (row && FieldName == "PropValue")
+            Store(*row, Value.AsString());
+        HRValue = 1;
+    };
+    grid.OnGetCellCanEdit = [this, &Binding, Editable](TThunderGrid* Sender, int, int ARow,
+                                                       const std::string& FieldName, bool& Value) {
+        const TRow* row = RowOf(Binding, Sender->GridRowToDataRow(ARow));
+        Value = row && FieldName == "PropValue" && row->FKind != TPrjSurveyPage::TCellKind::ReadOnly &&
+                (Editable || row->FKind == TPrjSurveyPage::TCellKind::PickList);
+    };
+    grid.OnGetCellIsReadOnly = [this, &Binding, Editable](TThunderGrid* Sender, int, int ARow, const std::string&,
+                                                          bool& Value) {
+        // A choose-only list takes its items but no typing.
+        const TRow* row = RowOf(Binding, Sender->GridRowToDataRow(ARow));
+        Value = !row || row->FKind == TPrjSurveyPage::TCellKind::ReadOnly ||
+                (row->FKind == TPrjSurveyPage::TCellKind::PickList && !(row->FEditable && Editable));
+    };
+    grid.OnGetCellButtonStyle = [this, &Binding, Editable](TThunderGrid* Sender, int, int ARow,
+                                                           const std::string& FieldName, TThunderButtonStyle& Style) {
+        const TRow* row = RowOf(Binding, Sender->GridRowToDataRow(ARow));
+        if (!row || FieldName != "PropValue")
+            return;
+        if (row->FKind == TPrjSurveyPage::TCellKind::PickList)
+            Style = tgbsDropDown;
+        else if (row->FKind == TPrjSurveyPage::TCellKind::DateTime && Editable)
+            Style = tgbsDateTime;
+        else
+            Style = tgbsNone;
+    };
+    grid.OnPickListGetOption = [this, &Binding](TThunderGrid* Sender, int, int ARow, const std::string&,
+                                                QStringList& Items, unsigned&) {
+        const TRow* row = RowOf(Binding, Sender->GridRowToDataRow(ARow));
+        if (!row || row->FKind != TPrjSurveyPage::TCellKind::PickList)
+            return;
+        Items.clear();
+        for (const std::string& choice : FPage.GetPickList(*row))
+            Items.append(QString::fromStdString(choice));
+    };
+}
+
+const TSurveyGrids::TRow* TSurveyGrids::RowOf(const TBinding& Binding, int DataRow) const
+{
+    return DataRow >= 0 && DataRow < static_cast<int>(Binding.FRows.size()) ? &Binding.FRows[DataRow] : nullptr;
 }
 
 void TSurveyGrids::Fill()
 {
     FLogic.EnterSurvey();
-    FPage.Fill(FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr);
-    FillGrid(FSurvey, TPrjSurveyPage::SurveyRows());
-    FillGrid(FSteel, TPrjSurveyPage::SteelRows());
-}
-
-void TSurveyGrids::FillGrid(QTableWidget* Grid, const std::vector<TRow>& Rows)
-{
-    FFilling = true;
-    Grid->setRowCount(static_cast<int>(Rows.size()));
-    for (int i = 0; i < static_cast<int>(Rows.size()); ++i) {
-        const TRow& row = Rows[i];
-        auto* number = new QTableWidgetItem(QString::number(i + 1));
-        auto* caption = new QTableWidgetItem(row.FCaption);
-        for (QTableWidgetItem* item : {number, caption})
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(i, 0, number);
-        Grid->setItem(i, 1, caption);
-        const QString value = Q(FPage.GetValueText(row));
-        Grid->removeCellWidget(i, 2);
-        if (row.FKind == TPrjSurveyPage::TCellKind::PickList) {
-            auto* box = new QComboBox(Grid);
-            for (const std::string& choice : FPage.GetPickList(row))
-                box->addItem(Q(choice));
-            box->setEditable(row.FEditable && Grid == FSurvey);
-            box->setCurrentText(value);
-            QObject::connect(box, &QComboBox::currentTextChanged, box, [this, Grid, Rows, i](const QString& Text) {
-                if (Grid->item(i, 2))
-                    Grid->item(i, 2)->setText(Text);
-                CellChanged(Grid, Rows, i);
-            });
-            Grid->setCellWidget(i, 2, box);
-        }
-        auto* cell = new QTableWidgetItem(value);
-        if (row.FKind == TPrjSurveyPage::TCellKind::ReadOnly || Grid == FSteel)
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(i, 2, cell);
+    TCaProject* project = FLogic.GetDocument() ? FLogic.GetDocument()->GetProject() : nullptr;
+    FPage.Fill(project);
+    TObject* survey = project ? project->GetPrjSurvey() : nullptr;
+    for (TBinding* binding : {FSurveyBinding.get(), FSteelBinding.get()}) {
+        binding->FView.SetOwnerObject(survey);
+        binding->FProvider.DataBind();
     }
-    FFilling = false;
 }
 
-void TSurveyGrids::CellChanged(QTableWidget* Grid, const std::vector<TRow>& Rows, int Row)
+bool TSurveyGrids::Store(const TRow& Row, const std::string& Text)
 {
     TCaDocument* document = FLogic.GetDocument();
-    if (FFilling || !document || Row < 0 || Row >= static_cast<int>(Rows.size()))
-        return;
-    const TRow& row = Rows[Row];
-    auto* box = qobject_cast<QComboBox*>(Grid->cellWidget(Row, 2));
-    const std::string text = box ? box->currentText().toStdString() : Grid->item(Row, 2)->text().toStdString();
+    if (!document)
+        return false;
     // The seismic grade reaches the grade table when the project is made.
-    if (std::string_view(row.FPropName) == "KzGrade") {
-        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(text));
-    } else if (!FPage.SetValue(row, text)) {
-        FFilling = true;
-        Grid->item(Row, 2)->setText(Q(FPage.GetValueText(row)));
-        FFilling = false;
+    if (std::string_view(Row.FPropName) == "KzGrade") {
+        document->GetProject()->GetPrjSurvey()->SetKzGrade(TrimText(Text));
+        return true;
     }
+    return FPage.SetValue(Row, Text);
 }
 
 } // namespace kvld

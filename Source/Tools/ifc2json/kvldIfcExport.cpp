@@ -100,6 +100,7 @@ public:
     {
         if (FModel->getUnitConverter())
             FMetre = FModel->getUnitConverter()->getLengthInMeterFactor();
+        FUnits = IfcUnitsOf(FModel->getIfcProject().get(), FMetre);
         FConverter.getGeomSettings()->setNumVerticesPerCircle(kVerticesPerCircle);
         // The converter's tolerance for the model's length unit, as its whole-model run sets it.
         carve::setEpsilon(1.5e-05 * FMetre);
@@ -171,9 +172,12 @@ private:
         return dynamic_cast<const IfcElement*>(&Product) && !dynamic_cast<const IfcFeatureElementSubtraction*>(&Product);
     }
 
+    // An element, then the elements it is made of (a stair's flights and
+    // landings), each once: a file can make its parts contain their whole.
     void List(const IfcProduct& Product, nlohmann::json& Products, std::vector<shared_ptr<IfcOpeningElement>>& Openings)
     {
-        FPlaced.insert(Product.m_entity_id);
+        if (!FPlaced.insert(Product.m_entity_id).second)
+            return;
         Products.push_back(ProductJson(Product));
         for (const auto& voids : static_cast<const IfcElement&>(Product).m_HasOpenings_inverse) {
             const auto relation = voids.lock();
@@ -182,6 +186,11 @@ private:
             if (opening && opening->m_HasFillings_inverse.empty())
                 Openings.push_back(std::move(opening));
         }
+        for (const auto& weak : Product.m_IsDecomposedBy_inverse)
+            if (const auto relation = weak.lock())
+                for (const auto& object : relation->m_RelatedObjects)
+                    if (const auto* part = dynamic_cast<const IfcProduct*>(object.get()); part && IsListed(*part))
+                        List(*part, Products, Openings);
     }
 
     // The spatial structure whose elements the storey lists: itself and the
@@ -214,12 +223,14 @@ private:
         return products;
     }
 
+    // Elements under no storey that are no part of another, each followed by its parts.
     nlohmann::json Others()
     {
         auto others = nlohmann::json::array();
+        std::vector<shared_ptr<IfcOpeningElement>> openings;
         for (const auto& element : EntitiesOf<IfcElement>(*FModel))
             if (IsListed(*element) && !FPlaced.count(element->m_entity_id) && element->m_Decomposes_inverse.empty())
-                others.push_back(ProductJson(*element));
+                List(*element, others, openings);
         return others;
     }
 
@@ -246,7 +257,7 @@ private:
         nlohmann::json json = {{"ClassName", className},
                                {"Name", Product.m_Name ? IfcUtf8(Product.m_Name->m_value) : std::string()},
                                {"FaceList", FacesOf(Product)}};
-        nlohmann::json properties = IfcPropertySetOf(Product, FMetre);
+        nlohmann::json properties = IfcPropertySetOf(Product, FUnits);
         if (!properties.empty() || NeedsPropertySet(className))
             json["PropertySet"] = std::move(properties);
         if (const auto* beam = dynamic_cast<const IfcBeam*>(&Product); beam && beam->m_PredefinedType)
@@ -258,9 +269,9 @@ private:
         const auto sizes = [&](const shared_ptr<IfcPositiveLengthMeasure>& Height,
                                const shared_ptr<IfcPositiveLengthMeasure>& Width) {
             if (Height)
-                json["OverallHeight"] = IfcValueOf(Height, FMetre);
+                json["OverallHeight"] = IfcValueOf(Height, FUnits);
             if (Width)
-                json["OverallWidth"] = IfcValueOf(Width, FMetre);
+                json["OverallWidth"] = IfcValueOf(Width, FUnits);
         };
         if (const auto* window = dynamic_cast<const IfcWindow*>(&Product))
             sizes(window->m_OverallHeight, window->m_OverallWidth);
@@ -272,7 +283,8 @@ private:
     shared_ptr<BuildingModel> FModel;
     GeometryConverter FConverter;
     double FMetre = 1.0;
-    std::set<int> FPlaced; // elements listed under a storey
+    TIfcUnits FUnits;
+    std::set<int> FPlaced; // elements listed so far
 };
 
 // The reader's and the converter's own messages are not the tool's output.

@@ -4,12 +4,18 @@
 
 #include <ifcpp/IFC4/include/IfcAxis2Placement2D.h>
 #include <ifcpp/IFC4/include/IfcAxis2Placement3D.h>
+#include <ifcpp/IFC4/include/IfcBoolean.h>
 #include <ifcpp/IFC4/include/IfcCartesianPoint.h>
+#include <ifcpp/IFC4/include/IfcCartesianPointList2D.h>
+#include <ifcpp/IFC4/include/IfcCartesianPointList3D.h>
 #include <ifcpp/IFC4/include/IfcCircle.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurve.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurveSegment.h>
 #include <ifcpp/IFC4/include/IfcDirection.h>
 #include <ifcpp/IFC4/include/IfcGrid.h>
 #include <ifcpp/IFC4/include/IfcGridAxis.h>
 #include <ifcpp/IFC4/include/IfcGridTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcIndexedPolyCurve.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
 #include <ifcpp/IFC4/include/IfcLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcLine.h>
@@ -27,6 +33,8 @@
 
 namespace kvld {
 namespace {
+
+constexpr int kMaxCurveDepth = 8;
 
 TIfcPoint PointOf(const IfcCartesianPoint& Point)
 {
@@ -86,8 +94,64 @@ private:
         return {{"Polyline", nlohmann::json::array({XY(World(From)), XY(World(To))})}};
     }
 
-    nlohmann::json Curve(const IfcCurve* Curve)
+    nlohmann::json Circle(const TIfcPoint& Centre, double Radius)
     {
+        World({Centre[0] - Radius, Centre[1] - Radius, Centre[2]});
+        World({Centre[0] + Radius, Centre[1] + Radius, Centre[2]});
+        return {{"Radius", Millimetres(Radius * FScale)}, {"Position", XY(World(Centre))}};
+    }
+
+    // The points of an indexed curve in list order: the reader keeps no
+    // segment list of such a curve, so a straight axis is all it can be.
+    nlohmann::json Indexed(const IfcIndexedPolyCurve& Curve)
+    {
+        auto points = nlohmann::json::array();
+        const auto read = [&](const auto& Coordinates) {
+            for (const auto& coordinate : Coordinates) {
+                TIfcPoint p{0, 0, 0};
+                for (std::size_t i = 0; i < 3 && i < coordinate.size(); ++i)
+                    if (coordinate[i])
+                        p[i] = coordinate[i]->m_value;
+                points.push_back(XY(World(p)));
+            }
+        };
+        if (const auto* plane = dynamic_cast<const IfcCartesianPointList2D*>(Curve.m_Points.get()))
+            read(plane->m_CoordList);
+        else if (const auto* space = dynamic_cast<const IfcCartesianPointList3D*>(Curve.m_Points.get()))
+            read(space->m_CoordList);
+        return points.size() >= 2 ? nlohmann::json{{"Polyline", points}} : nlohmann::json();
+    }
+
+    // A composite of one segment is that segment's curve; of several straight
+    // ones, their points joined in order.
+    nlohmann::json Composite(const IfcCompositeCurve& Curve, int Depth)
+    {
+        if (Curve.m_Segments.size() == 1 && Curve.m_Segments[0])
+            return this->Curve(Curve.m_Segments[0]->m_ParentCurve.get(), Depth + 1);
+        auto points = nlohmann::json::array();
+        for (const auto& segment : Curve.m_Segments) {
+            const nlohmann::json part = segment ? this->Curve(segment->m_ParentCurve.get(), Depth + 1) : nlohmann::json();
+            if (!part.contains("Polyline"))
+                return nullptr;
+            auto line = part.at("Polyline");
+            if (segment->m_SameSense && !segment->m_SameSense->m_value)
+                std::reverse(line.begin(), line.end());
+            for (auto& point : line)
+                if (points.empty() || points.back() != point)
+                    points.push_back(std::move(point));
+        }
+        return points.size() >= 2 ? nlohmann::json{{"Polyline", points}} : nlohmann::json();
+    }
+
+    // Depth bounds the walk through curves built on curves, which a file can make cyclic.
+    nlohmann::json Curve(const IfcCurve* Curve, int Depth = 0)
+    {
+        if (Depth > kMaxCurveDepth)
+            return nullptr;
+        if (const auto* indexed = dynamic_cast<const IfcIndexedPolyCurve*>(Curve))
+            return Indexed(*indexed);
+        if (const auto* composite = dynamic_cast<const IfcCompositeCurve*>(Curve))
+            return Composite(*composite, Depth);
         if (const auto* polyline = dynamic_cast<const IfcPolyline*>(Curve)) {
             auto points = nlohmann::json::array();
             for (const auto& point : polyline->m_Points)
@@ -118,17 +182,13 @@ private:
             const auto* to = point(trimmed->m_Trim2);
             if (dynamic_cast<const IfcLine*>(trimmed->m_BasisCurve.get()) && from && to)
                 return Line(PointOf(*from), PointOf(*to));
-            return this->Curve(trimmed->m_BasisCurve.get());
+            return this->Curve(trimmed->m_BasisCurve.get(), Depth + 1);
         }
         if (const auto* circle = dynamic_cast<const IfcCircle*>(Curve)) {
             const auto* placement = dynamic_cast<const IfcPlacement*>(circle->m_Position.get());
             if (!circle->m_Radius || !placement || !placement->m_Location)
                 return nullptr;
-            const TIfcPoint centre = PointOf(*placement->m_Location);
-            const double radius = circle->m_Radius->m_value;
-            World({centre[0] - radius, centre[1] - radius, centre[2]});
-            World({centre[0] + radius, centre[1] + radius, centre[2]});
-            return {{"Radius", Millimetres(radius * FScale)}, {"Position", XY(World(centre))}};
+            return this->Circle(PointOf(*placement->m_Location), circle->m_Radius->m_value);
         }
         return nullptr;
     }

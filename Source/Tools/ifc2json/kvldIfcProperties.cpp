@@ -66,9 +66,9 @@ const char* UnitOf(const std::shared_ptr<BuildingObject>& Value)
 }
 
 void AddProperty(nlohmann::json& Out, const std::wstring& Name, const std::shared_ptr<BuildingObject>& Value,
-                 double LengthToMetre)
+                 const TIfcUnits& Units)
 {
-    nlohmann::json property = {{"Name", IfcUtf8(Name)}, {"Value", IfcValueOf(Value, LengthToMetre)}};
+    nlohmann::json property = {{"Name", IfcUtf8(Name)}, {"Value", IfcValueOf(Value, Units)}};
     if (property["Value"].is_null())
         property["Value"] = "";
     if (const std::string unit = UnitOf(Value); !unit.empty())
@@ -77,13 +77,13 @@ void AddProperty(nlohmann::json& Out, const std::wstring& Name, const std::share
 }
 
 void AddDefinition(nlohmann::json& Out, const std::shared_ptr<IfcPropertySetDefinition>& Definition,
-                   double LengthToMetre)
+                   const TIfcUnits& Units)
 {
     if (const auto* set = dynamic_cast<const IfcPropertySet*>(Definition.get())) {
         for (const auto& property : set->m_HasProperties) {
             const auto* single = dynamic_cast<const IfcPropertySingleValue*>(property.get());
             if (single && single->m_Name)
-                AddProperty(Out, single->m_Name->m_value, single->m_NominalValue, LengthToMetre);
+                AddProperty(Out, single->m_Name->m_value, single->m_NominalValue, Units);
         }
     } else if (const auto* quantities = dynamic_cast<const IfcElementQuantity*>(Definition.get())) {
         for (const auto& quantity : quantities->m_Quantities) {
@@ -91,29 +91,33 @@ void AddDefinition(nlohmann::json& Out, const std::shared_ptr<IfcPropertySetDefi
                 continue;
             const std::wstring& name = quantity->m_Name->m_value;
             if (const auto* length = dynamic_cast<const IfcQuantityLength*>(quantity.get()))
-                AddProperty(Out, name, length->m_LengthValue, LengthToMetre);
+                AddProperty(Out, name, length->m_LengthValue, Units);
             else if (const auto* area = dynamic_cast<const IfcQuantityArea*>(quantity.get()))
-                AddProperty(Out, name, area->m_AreaValue, LengthToMetre);
+                AddProperty(Out, name, area->m_AreaValue, Units);
             else if (const auto* volume = dynamic_cast<const IfcQuantityVolume*>(quantity.get()))
-                AddProperty(Out, name, volume->m_VolumeValue, LengthToMetre);
+                AddProperty(Out, name, volume->m_VolumeValue, Units);
             else if (const auto* count = dynamic_cast<const IfcQuantityCount*>(quantity.get()))
-                AddProperty(Out, name, count->m_CountValue, LengthToMetre);
+                AddProperty(Out, name, count->m_CountValue, Units);
         }
     }
 }
 
 } // namespace
 
-nlohmann::json IfcValueOf(const std::shared_ptr<BuildingObject>& Value, double LengthToMetre)
+nlohmann::json IfcValueOf(const std::shared_ptr<BuildingObject>& Value, const TIfcUnits& Units)
 {
     if (!Value)
         return nullptr;
     if (const auto* length = As<IfcLengthMeasure>(Value))
-        return length->m_value * LengthToMetre * 1000;
+        return length->m_value * Units.Metre * 1000;
     if (const auto* positive = As<IfcPositiveLengthMeasure>(Value))
-        return positive->m_value * LengthToMetre * 1000;
+        return positive->m_value * Units.Metre * 1000;
     if (const auto* nonNegative = As<IfcNonNegativeLengthMeasure>(Value))
-        return nonNegative->m_value * LengthToMetre * 1000;
+        return nonNegative->m_value * Units.Metre * 1000;
+    if (const auto* area = As<IfcAreaMeasure>(Value))
+        return area->m_value * Units.SquareMetre;
+    if (const auto* volume = As<IfcVolumeMeasure>(Value))
+        return volume->m_value * Units.CubicMetre;
     if (const auto* label = As<IfcLabel>(Value))
         return IfcStepEncoded(label->m_value);
     if (const auto* text = As<IfcText>(Value))
@@ -125,7 +129,7 @@ nlohmann::json IfcValueOf(const std::shared_ptr<BuildingObject>& Value, double L
     return FromStepText(*Value);
 }
 
-nlohmann::json IfcPropertySetOf(const IfcObject& Object, double LengthToMetre)
+nlohmann::json IfcPropertySetOf(const IfcObject& Object, const TIfcUnits& Units)
 {
     auto out = nlohmann::json::array();
     for (const auto& weak : Object.m_IsDefinedBy_inverse) {
@@ -134,16 +138,16 @@ nlohmann::json IfcPropertySetOf(const IfcObject& Object, double LengthToMetre)
             continue;
         const auto& definition = relation->m_RelatingPropertyDefinition;
         if (const auto set = std::dynamic_pointer_cast<IfcPropertySetDefinition>(definition))
-            AddDefinition(out, set, LengthToMetre);
+            AddDefinition(out, set, Units);
         else if (const auto sets = std::dynamic_pointer_cast<IfcPropertySetDefinitionSet>(definition))
             for (const auto& each : sets->m_vec)
-                AddDefinition(out, each, LengthToMetre);
+                AddDefinition(out, each, Units);
     }
     for (const auto& weak : Object.m_IsTypedBy_inverse) {
         const auto relation = weak.lock();
         if (relation && relation->m_RelatingType)
             for (const auto& each : relation->m_RelatingType->m_HasPropertySets)
-                AddDefinition(out, each, LengthToMetre);
+                AddDefinition(out, each, Units);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
+#include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -69,4 +71,37 @@ TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
     auto* point = dynamic_cast<TCaBaseParasiticPoint*>(placed->GetPointList()->GetFirst());
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetHostShape(), wall);
+}
+
+TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdge)
+{
+    // The library's slabs carry their thickness as "板厚": the first opening's top lies 100 mm
+    // above the slab's plane and within it.
+    Import(kvld::test::Product("IfcSlab", "B120", kvld::test::Rectangle(0, 0, 6, 4.5), R"({"Name":"板厚","Value":"120"})") +
+           "," + Opening("SlabHole", 1, 1, 0.1) + "," + Opening("Edge", 5.7, 1, 0));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 1u) << "a slab's opening is no instance of its own";
+    EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0);
+    std::vector<TCaDigitizerShape*> slabs;
+    std::vector<TCaDigitizerShape*> holes;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FProject.GetCurBluePrint()))
+        (shape->IsDeducted() ? holes : slabs).push_back(shape);
+    ASSERT_EQ(slabs.size(), 1u);
+    ASSERT_EQ(holes.size(), 1u) << "the opening over the edge is refused";
+    EXPECT_EQ(kvld::ComponentOf(holes[0]), instances[0]);
+    EXPECT_EQ(kvld::FindOpeningHost(*holes[0]), slabs[0]);
+    TCaPointList& points = *holes[0]->GetPointList();
+    ASSERT_GE(points.GetCount(), 4);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (int i = 0; i < points.GetCount(); ++i) {
+        minX = std::min(minX, points.GetPoint(i)->GetX());
+        maxX = std::max(maxX, points.GetPoint(i)->GetX());
+        minY = std::min(minY, points.GetPoint(i)->GetY());
+        maxY = std::max(maxY, points.GetPoint(i)->GetY());
+    }
+    EXPECT_NEAR(minX, 1000, 1e-6);
+    EXPECT_NEAR(maxX, 1400, 1e-6);
+    EXPECT_NEAR(minY, -1300, 1e-6) << "plan y points the other way";
+    EXPECT_NEAR(maxY, -1000, 1e-6);
 }

@@ -6,10 +6,13 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Project/unCaWorkDirReader.h"
+#include "Platform/Core/kvldDateTime.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "support/EnvVar.h"
 #include "support/TempFolder.h"
 
@@ -19,7 +22,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,8 +133,8 @@ TEST_F(ImportIfcForm, TheFirstPageRefusesBadNamesAndTwoMissingLibraries)
     EXPECT_TRUE(Shown().empty());
     ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
     EXPECT_EQ(FDocument.GetProject()->GetName(), "一二三四五六七八九十一二三四五六七八九十");
-    EXPECT_EQ(form->thgSurvey->rowCount(), 12);
-    EXPECT_EQ(form->thgPrjSteelSetting->item(0, 2)->text().toStdString(), "11G101");
+    EXPECT_EQ(form->thgSurvey->RowCount() - form->thgSurvey->TitleRows(), 12);
+    EXPECT_EQ(form->thgPrjSteelSetting->GetCellText(2, 1), "11G101");
     form->back();
     EXPECT_EQ(form->currentId(), TfrmImportIFCProject::wpJobInfo);
     EXPECT_EQ(form->cbWorkDirList->currentText().toStdString(), (FWork / "").string());
@@ -263,4 +266,108 @@ TEST_F(ImportIfcForm, ABuildThatFailsCancelsTheWizardAndGivesUpTheFolder)
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(FBuilt.size(), 1u);
     EXPECT_FALSE(fs::exists(FWork / "新楼"));
+}
+
+TEST_F(ImportIfcForm, FinishLoadsTheSecondarySummariesOfTheProjectsStandardYear)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    for (const char* name : {"二次汇总规则08.xml", "二次汇总规则13.xml", "二次汇总规则参数08.xml", "二次汇总规则参数13.xml"})
+        FDir.Write(fs::path("program/系统数据/二次汇总") / name, "<Root/>");
+    kvld::AppContext()->SetStandardVersionFile(3, "");
+    kvld::AppContext()->SetStandardVersionFile(4, "");
+    form->edtIFCFile->setText(QString::fromStdString(FDir.Write("in/模型.ifc", "ISO-10303-21;").string()));
+    form->accept();
+
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    const std::string year = FDocument.GetProject()->GetQDYear() == "2013" ? "13" : "08";
+    EXPECT_EQ(kvld::AppContext()->GetStandardVersionFile(3), "二次汇总规则" + year + ".xml");
+    EXPECT_EQ(kvld::AppContext()->GetStandardVersionFile(4), "二次汇总规则参数" + year + ".xml");
+}
+
+TEST_F(ImportIfcForm, TheSurveyDateHasItsCalendarAndTheBillYearItsStandardsName)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    TCaPrjSurvey& survey = *FDocument.GetProject()->GetPrjSurvey();
+    kvld::TSurveyGrid& grid = *form->thgSurvey;
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 2);
+    const auto rowOf = [&grid](const char* Caption) {
+        for (int i = grid.TitleRows(); i < grid.RowCount(); ++i)
+            if (grid.GetCellText(1, i) == Caption)
+                return i;
+        return -1;
+    };
+    const int date = rowOf("编制日期");
+    ASSERT_GT(date, 0);
+    EXPECT_EQ(grid.GetCellButtonStyle(2, date), tgbsDateTime);
+    EXPECT_EQ(grid.GetCellText(2, date), kvld::DateTimeToStr(survey.GetBzDate()));
+    // The date is chosen on the cell's calendar and stored with Return.
+    form->resize(700, 700);
+    form->show();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, date).center());
+    grid.ShowEditor();
+    TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownCalendar);
+    editor->DropDown();
+    ASSERT_TRUE(editor->PopupVisible());
+    editor->CalendarPopup()->setSelectedDate(QDate(2024, 5, 6));
+    editor->CloseUp(true);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
+    grid.SetEditText(2, date, "不是日期");
+    EXPECT_EQ(kvld::DateTimeToStr(survey.GetBzDate()).substr(0, 10), "2024-05-06");
+    const int year = rowOf("清单库版本");
+    EXPECT_EQ(grid.GetCellText(2, year), "2013版建设工程工程量清单");
+    EXPECT_FALSE(grid.CanEditCell(2, year));
+    EXPECT_EQ(grid.GetCellButtonStyle(2, rowOf("抗震等级")), tgbsDropDown);
+
+    // The steel grid's rule is chosen from its list only.
+    form->tabSurvey->setCurrentIndex(1);
+    kvld::TSurveyGrid& steel = *form->thgPrjSteelSetting;
+    QTest::mouseClick(steel.viewport(), Qt::LeftButton, {}, steel.CellRect(2, 1).center());
+    steel.ShowEditor();
+    editor = steel.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isReadOnly());
+    editor->DropDown();
+    ASSERT_TRUE(editor->PopupVisible());
+    ASSERT_GT(editor->ListPopup()->count(), 0);
+    const std::string chosen = editor->ListPopup()->item(0)->text().toStdString();
+    ASSERT_FALSE(chosen.empty());
+    survey.SetCalcRule("");
+    editor->ListPopup()->setCurrentRow(0);
+    editor->CloseUp(true);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(survey.GetCalcRule(), chosen);
+}
+
+TEST_F(ImportIfcForm, APressOutsideTheSurveyCellsHoldsTheEditorOff)
+{
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpPrjSurvey);
+    form->resize(700, 700);
+    form->show();
+    kvld::TSurveyGrid& grid = *form->thgSurvey;
+    grid.SetRow(2);
+    grid.SetCol(2);
+    grid.SetEditorMode(true);
+    ASSERT_TRUE(grid.EditorMode());
+    // Below the last row: no cell there.
+    QWidget* area = grid.viewport();
+    const QPoint empty(area->width() / 2, area->height() - 2);
+    ASSERT_LT(grid.CellAtPoint(empty.x(), empty.y()).X, 0);
+    QTest::mousePress(area, Qt::LeftButton, {}, empty);
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_FALSE(grid.Options().Contains(goEditing));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(grid.Options().Contains(goEditing));
 }

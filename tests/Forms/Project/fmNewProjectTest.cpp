@@ -78,7 +78,7 @@ TEST_F(NewProjectForm, PagesLeadFromTheNameToTheFinishedProject)
     EXPECT_EQ(form.lblProjectPath->text().toStdString(), (FDir.Path() / "work" / "新楼").string());
     form.NextPage();
     ASSERT_EQ(form.ActivePage(), TfrmNewProject::wpPrjSurvey);
-    EXPECT_EQ(form.grdSurvey->rowCount(), 12);
+    EXPECT_EQ(form.grdSurvey->RowCount() - form.grdSurvey->TitleRows(), 12);
     EXPECT_EQ(FDocument.GetProject()->GetName(), "新楼");
 
     // Back from the drawings the steel settings are set again.

@@ -75,6 +75,15 @@ protected:
         EXPECT_EQ(RunIfc2Json(ifc, out, Environment), 0);
         return json::parse(TTempFolder::Read(out));
     }
+
+    // The small model with Grid (STEP lines) in place of its grid.
+    json ConvertWithGrid(const std::string& Grid)
+    {
+        std::string step = SmallIfcModel();
+        const auto from = step.find("#50=IFCGRID(");
+        step.replace(from, step.find("#100=IFCCOLUMN(") - from, Grid);
+        return Convert(step);
+    }
 };
 
 TEST_F(TIfc2Json, StoreysFromTheLowestWithTheirProductsInFileOrder)
@@ -216,9 +225,7 @@ TEST_F(TIfc2Json, RadialGridArcsWithRadiusAndCentre)
         "#66=IFCAXIS2PLACEMENT2D(#67,$);\n#67=IFCCARTESIANPOINT((1000.,2000.));\n"
         "#63=IFCPOLYLINE((#67,#68));\n#68=IFCCARTESIANPOINT((9000.,2000.));\n"
         "#64=IFCLINE(#67,#69);\n#69=IFCVECTOR(#70,8000.);\n#70=IFCDIRECTION((0.,1.));\n";
-    std::string step = SmallIfcModel();
-    step.replace(step.find("#50=IFCGRID("), step.find("#100=IFCCOLUMN(") - step.find("#50=IFCGRID("), grid);
-    const json root = Convert(step);
+    const json root = ConvertWithGrid(grid);
     const auto& ring = root.at("GridList").at(0);
     EXPECT_EQ(ring.at("GridType"), "Radial");
     EXPECT_EQ(ring.at("UAxes")[0], (json{{"AxisTag", "A"}, {"Radius", 5000.0}, {"Position", {{"x", 1000.0}, {"y", 2000.0}}}}));
@@ -226,6 +233,119 @@ TEST_F(TIfc2Json, RadialGridArcsWithRadiusAndCentre)
     EXPECT_EQ(ring.at("VAxes")[1].at("Polyline"), (json::array({{{"x", 1000.0}, {"y", 2000.0}}, {{"x", 1000.0}, {"y", 10000.0}}})));
     EXPECT_EQ(ring.at("MinX"), -7000.0);
     EXPECT_EQ(ring.at("MaxY"), 10000.0);
+}
+
+TEST_F(TIfc2Json, PartsOfAnElementFollowItInItsStoreyOrAmongTheOthers)
+{
+    // A stair on F1 made of a flight and a landing, the flight naming the stair
+    // as its own part; a truss in the building only, made of a chord.
+    std::string step = Replaced(SmallIfcModel(), "#170,#190),#40);", "#170,#190,#600),#40);");
+    step = Replaced(step, "ENDSEC;\nEND-ISO",
+                    "#600=IFCSTAIR('0StairGuid000000000001',$,'LT1',$,$,#601,$,$,.STRAIGHT_RUN_STAIR.);\n"
+                    "#601=IFCLOCALPLACEMENT(#41,#602);\n#602=IFCAXIS2PLACEMENT3D(#603,$,$);\n"
+                    "#603=IFCCARTESIANPOINT((20000.,0.,0.));\n"
+                    "#604=IFCRELAGGREGATES('0RelGuid00000000000010',$,$,$,#600,(#610,#620));\n"
+                    "#610=IFCSTAIRFLIGHT('0FlightGuid00000000001',$,'TB1',$,$,#611,#104,$,10,9,150.,260.,.STRAIGHT.);\n"
+                    "#611=IFCLOCALPLACEMENT(#601,#11);\n"
+                    "#620=IFCSLAB('0LandingGuid0000000001',$,'PTB1',$,$,#611,#164,$,.LANDING.);\n"
+                    "#621=IFCRELAGGREGATES('0RelGuid00000000000011',$,$,$,#610,(#600));\n"
+                    "#630=IFCELEMENTASSEMBLY('0AssemblyGuid00000001',$,'HJ1',$,$,#23,$,$,.FACTORY.,.TRUSS.);\n"
+                    "#631=IFCMEMBER('0MemberGuid00000000001',$,'XG1',$,$,#23,$,$,.CHORD.);\n"
+                    "#632=IFCRELAGGREGATES('0RelGuid00000000000012',$,$,$,#630,(#631));\n"
+                    "#633=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000010',$,$,$,(#630),#22);\n"
+                    "ENDSEC;\nEND-ISO");
+    const json root = Convert(step);
+    const auto names = [](const json& List) {
+        std::vector<std::string> out;
+        for (const auto& p : List)
+            out.push_back(p.at("ClassName").get<std::string>() + " " + p.at("Name").get<std::string>());
+        return out;
+    };
+    const auto& f1 = root.at("FloorList")[0];
+    const auto f1Names = names(f1.at("ProductList"));
+    const std::vector<std::string> stair{"IfcStair LT1", "IfcStairFlight TB1", "IfcSlab PTB1"};
+    EXPECT_NE(std::search(f1Names.begin(), f1Names.end(), stair.begin(), stair.end()), f1Names.end());
+    EXPECT_EQ(std::count(f1Names.begin(), f1Names.end(), "IfcStair LT1"), 1);
+    EXPECT_EQ(names(root.at("Others")),
+              (std::vector<std::string>{"IfcBuildingElementProxy Lamp", "IfcElementAssembly HJ1", "IfcMember XG1"}));
+    // the parts are shaped where their whole stands
+    EXPECT_EQ(Corners(Product(f1, "TB1").at("FaceList")[0]),
+              (std::vector<std::vector<double>>{{19750, -300, 3600}, {19750, 300, 3600}, {20250, -300, 3600}, {20250, 300, 3600}}));
+    EXPECT_EQ(Product(f1, "PTB1").at("SlabType"), "LANDING");
+    EXPECT_TRUE(Product(f1, "PTB1").at("PropertySet").empty());
+}
+
+TEST_F(TIfc2Json, AreasAndVolumesInTheFilesUnitsBecomeSquareAndCubicMetres)
+{
+    const std::string squareFoot = "#700=IFCCONVERSIONBASEDUNIT(#701,.AREAUNIT.,'square foot',#702);\n"
+                                   "#701=IFCDIMENSIONALEXPONENTS(2,0,0,0,0,0,0);\n"
+                                   "#702=IFCMEASUREWITHUNIT(IFCAREAMEASURE(0.09290304),#703);\n"
+                                   "#703=IFCSIUNIT(*,.AREAUNIT.,$,.SQUARE_METRE.);\n";
+    const std::string cubicFoot = "#710=IFCCONVERSIONBASEDUNIT(#711,.VOLUMEUNIT.,'cubic foot',#712);\n"
+                                  "#711=IFCDIMENSIONALEXPONENTS(3,0,0,0,0,0,0);\n"
+                                  "#712=IFCMEASUREWITHUNIT(IFCVOLUMEMEASURE(0.028316846592),#713);\n"
+                                  "#713=IFCSIUNIT(*,.VOLUMEUNIT.,$,.CUBIC_METRE.);\n";
+    // A unit based on itself says nothing: the SI unit is kept.
+    const std::string cyclic = "#720=IFCCONVERSIONBASEDUNIT(#701,.VOLUMEUNIT.,'loop',#721);\n"
+                               "#701=IFCDIMENSIONALEXPONENTS(3,0,0,0,0,0,0);\n"
+                               "#721=IFCMEASUREWITHUNIT(IFCVOLUMEMEASURE(2.),#720);\n";
+    const struct {
+        const char* Case;
+        std::string Units;    // the project's unit list after its length unit
+        std::string Entities; // the units themselves
+        double Area, Volume;  // the quantities as the file writes them
+        double SquareMetres, CubicMetres;
+    } cases[] = {
+        {"SI", "", "", 2.5, 0.36, 2.5, 0.36},
+        {"millimetre based", ",#700,#710",
+         "#700=IFCSIUNIT(*,.AREAUNIT.,.MILLI.,.SQUARE_METRE.);\n#710=IFCSIUNIT(*,.VOLUMEUNIT.,.MILLI.,.CUBIC_METRE.);\n",
+         2500000, 360000000, 2.5, 0.36},
+        {"feet", ",#700,#710", squareFoot + cubicFoot, 10, 10, 0.9290304, 0.28316846592},
+        {"cyclic", ",#720", cyclic, 2.5, 0.36, 2.5, 0.36},
+    };
+    for (const auto& c : cases) {
+        std::string step = Replaced(SmallIfcModel(), "IFCUNITASSIGNMENT((#6));", "IFCUNITASSIGNMENT((#6" + c.Units + "));");
+        step = Replaced(step, "IFCQUANTITYVOLUME('\\X2\\4F5379EF\\X0\\',$,$,0.36,$);",
+                        "IFCQUANTITYVOLUME('\\X2\\4F5379EF\\X0\\',$,$," + std::to_string(c.Volume) + ",$);");
+        step = Replaced(step, "(#341));", "(#341,#343));\n#343=IFCQUANTITYAREA('S',$,$," + std::to_string(c.Area) +
+                                              ",$);\n" + c.Entities);
+        const json root = Convert(step);
+        const auto& lamp = root.at("Others").at(0);
+        EXPECT_NEAR(Property(lamp, "S").at("Value").get<double>(), c.SquareMetres, 1e-9) << c.Case;
+        EXPECT_EQ(Property(lamp, "S").at("Unit"), "m2") << c.Case;
+        EXPECT_NEAR(Property(lamp, "体积").at("Value").get<double>(), c.CubicMetres, 1e-9) << c.Case;
+    }
+}
+
+TEST_F(TIfc2Json, GridAxesOfIndexedAndCompositeCurves)
+{
+    const std::string grids =
+        "#50=IFCGRID('0GridGuid0000000000001',$,'Main',$,$,#41,$,(#51,#52),(#53,#54),$,.RECTANGULAR.);\n"
+        "#51=IFCGRIDAXIS('A',#61,.T.);\n#52=IFCGRIDAXIS('B',#62,.T.);\n"
+        "#53=IFCGRIDAXIS('3',#63,.T.);\n#54=IFCGRIDAXIS('1',#64,.T.);\n"
+        "#61=IFCINDEXEDPOLYCURVE(#65,$,.F.);\n#65=IFCCARTESIANPOINTLIST2D(((-1000.,0.),(13000.,0.)));\n"
+        // two polylines, the second walked backwards
+        "#62=IFCCOMPOSITECURVE((#66,#67),.F.);\n"
+        "#66=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#68);\n#67=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.F.,#69);\n"
+        "#68=IFCPOLYLINE((#71,#72));\n#69=IFCPOLYLINE((#74,#72));\n"
+        "#71=IFCCARTESIANPOINT((-1000.,4500.));\n#72=IFCCARTESIANPOINT((6000.,4500.));\n"
+        "#74=IFCCARTESIANPOINT((13000.,4500.));\n"
+        "#63=IFCINDEXEDPOLYCURVE(#75,$,.F.);\n#75=IFCCARTESIANPOINTLIST3D(((12000.,-1000.,0.),(12000.,5500.,0.)));\n"
+        // a composite made of itself
+        "#64=IFCCOMPOSITECURVE((#76),.F.);\n#76=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#64);\n";
+    const json root = ConvertWithGrid(grids);
+    ASSERT_EQ(root.at("GridList").size(), 1u);
+    const auto& main = root.at("GridList")[0];
+    const auto line = [](std::initializer_list<std::pair<double, double>> Points) {
+        auto out = json::array();
+        for (const auto& [x, y] : Points)
+            out.push_back({{"x", x}, {"y", y}});
+        return out;
+    };
+    EXPECT_EQ(main.at("UAxes")[0].at("Polyline"), line({{-1000, 0}, {13000, 0}}));
+    EXPECT_EQ(main.at("UAxes")[1].at("Polyline"), line({{-1000, 4500}, {6000, 4500}, {13000, 4500}}));
+    ASSERT_EQ(main.at("VAxes").size(), 1u);
+    EXPECT_EQ(main.at("VAxes")[0], (json{{"AxisTag", "3"}, {"Polyline", line({{12000, -1000}, {12000, 5500}})}}));
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
