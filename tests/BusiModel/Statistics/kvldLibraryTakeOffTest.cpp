@@ -3226,9 +3226,14 @@ TEST_F(LibraryTakeOff, ABeamEndingOnAnotherBeamRunsToItsFarFaceAndTheirMeetingIs
 //   2.88, nothing twice.
 // - Wall with the 暗柱: two pieces of 2.8 m, each 2.8 x 0.2 x 2.88 = 1.6128
 //   -> 1.61 m3, 3.22 m3 and 5.6 m; the 暗柱 under the slab too (柱高扣减值
-//   120), 0.4 x 0.2 x 2.88 = 0.2304 -> 0.23 m3.
+//   120), 0.4 x 0.2 x 2.88 = 0.2304 -> 0.23 m3. The wall's formwork: each
+//   piece both faces, 2 x 2.8 x 2.88 = 16.128 -> 16.13, and the line for the
+//   暗柱's faces in them (与暗柱相交部分), 2 x 0.4 wide, formed up to the
+//   slab's bottom as the wall is, 0.8 x 2.88 = 2.304: 2 x 16.13 + 2.304 =
+//   34.564 -> 34.56 m2, as much as the wall alone (before, the line ran to
+//   the storey's top, 0.8 x 3 = 2.4, and 34.66).
 // Bills: 010505001 2 x 3.84 = 7.68 m3; 010504001 (walls and the 暗柱) 3.46 +
-// 3.22 + 0.23 = 6.91 m3.
+// 3.22 + 0.23 = 6.91 m3; 011702011 2 x 34.56 = 69.12 m2.
 TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallStopsUnderIt)
 {
     struct TCase {
@@ -3259,16 +3264,16 @@ TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallSt
         TCaComponent& wall = Instance(*drawn[i].FWall);
         EXPECT_NEAR(wall.GetParamValue("墙净长"), cases[i].FWallLength, 1e-9);
         EXPECT_NEAR(wall.GetParamValue("清单实体"), cases[i].FWallVolume, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue("清单模板"), 34.56, 1e-9);
         if (!cases[i].FHiddenPillar) {
             EXPECT_NEAR(wall.GetParamValue("墙高扣减值"), 120, 1e-9);
-            EXPECT_NEAR(wall.GetParamValue("清单模板"), 34.56, 1e-9);
         } else {
             TCaComponent& pillar = Instance(*drawn[i].FPillar);
             EXPECT_NEAR(pillar.GetParamValue("柱高扣减值"), 120, 1e-9);
             EXPECT_NEAR(pillar.GetParamValue("清单实体"), 0.23, 1e-9);
         }
     }
-    for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}})
+    for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}, {"011702011", 69.12}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
 
