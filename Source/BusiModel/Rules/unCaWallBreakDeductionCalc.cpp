@@ -44,6 +44,7 @@ constexpr std::string_view kLineWidth = "线宽";
 constexpr std::string_view kExtraHighFormwork = "定额超高模板";
 constexpr std::string_view kBillFormwork = "清单模板";
 constexpr std::string_view kQuotaFormwork = "定额模板";
+constexpr std::string_view kHeightDeduction = "墙高扣减值";
 
 kvld::IMediatorComponent* ParamsOf(TObject* Component) { return AsIntf<kvld::IMediatorComponent>(Component); }
 
@@ -400,7 +401,9 @@ void TCaWallBreakDeductionCalc::AddSideFormworkRecords()
         bool stale = false;
         if (!owner || !GetElevationRange(owner, top, stale, bottom))
             continue;
-        const double height = std::min(FTop, top) - std::max(FBottom, bottom);
+        const double height = std::min(FormedTopBeside(entry.FPolygons), top) - std::max(FBottom, bottom);
+        if (height <= 0)
+            continue;
         if (bill2013 && !IsQDFormworkDeducted(FFloorComponent, owner))
             AddParamRecord(owner, kBillFormwork, height, entry.FValue, 1);
         if (!IsDEFormworkDeducted(FFloorComponent, owner)) {
@@ -408,6 +411,38 @@ void TCaWallBreakDeductionCalc::AddSideFormworkRecords()
             AddParamRecord(owner, kExtraHighFormwork, height, entry.FValue, 1);
         }
     }
+}
+
+double TCaWallBreakDeductionCalc::FormedTopBeside(const TCaMultiPolygonList* Neighbour)
+{
+    // The faces are formed up to what rests on the wall, where its own
+    // formwork stops ([层高]-[墙高扣减值]), not up to its top elevation. A wall
+    // in pieces keeps the deduction in each piece: the pieces beside the
+    // neighbour give it, the least of them where they differ.
+    const auto deduction = [](TObject* Component, double& Value) {
+        auto* comp = ParamsOf(Component);
+        if (!comp || !comp->HasParam(kHeightDeduction))
+            return false;
+        Value = ParamValueIn(*comp, kHeightDeduction, "mm");
+        return true;
+    };
+    double least = 0;
+    deduction(FFloorComponent, least);
+    if (FFloorCompDC && FPolygons->GetCount() > 1) {
+        bool found = false;
+        kvld::PageVector<TCaScaffoldDeductLineSeg> segments;
+        for (int i = 0; i < FPolygons->GetCount(); ++i) {
+            TCaMultiPolygon* polygon = FPolygons->GetPolygon(i);
+            double shared = 0;
+            double value = 0;
+            if (CollectSharedEdges(polygon, Neighbour, segments, shared) && shared > 0
+                && deduction(FFloorCompDC->GetChild(polygon->GetID()), value)) {
+                least = found ? std::min(least, value) : value;
+                found = true;
+            }
+        }
+    }
+    return FTop - least;
 }
 
 void TCaWallBreakDeductionCalc::AddTouchingWallFormworkRecords()

@@ -67,6 +67,8 @@ private:
     void FinishDeductedWall();
     void SetExposedPerimeter(TObject* Component, TCaMultiPolygon* Polygon);
     void AddSideFormworkRecords();
+    // The height the wall's faces are formed up to beside the neighbour's polygons.
+    double FormedTopBeside(const TCaMultiPolygonList* Neighbour);
     void AddTouchingWallFormworkRecords();
     void UpdateScaffoldLength();
     int CountScaffoldCorners(const TCaMultiPolygonList& Outline, const GLineSeg& Line);

@@ -2930,7 +2930,7 @@ INSTANTIATE_TEST_SUITE_P(
 //   3.6 m3 each, and formwork along its outer face 6 + 0.1 and its inner face
 //   6 - 0.1, (6.1 + 5.9) x 3 = 36 m2 each, the mitred joint covering no face.
 // - T junction: the stem's centre line ends on the through wall's; the walls
-//   rank alike (same kind, no position), so the fill-up rule stops the stem
+//   rank alike (same kind and position), so the fill-up rule stops the stem
 //   at the through wall's near face whichever is drawn first, and the
 //   junction square stays in the through wall: brick stem 6 - 0.12 = 5.88 m,
 //   5.88 x 0.24 x 3 = 4.2336 -> 4.23 m3, the through wall 6 m and 4.32;
@@ -3050,9 +3050,9 @@ TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
 // faces of the concrete one formed), each wall drawn 6000 along its centre
 // line from the point where it meets the other. A wall ranks by its kind and
 // position, concrete over brick and an outer wall over an inner one of its
-// kind (the library's walls have no position and rank as inner walls): the
-// higher one runs through to the other's far face, the lower one stops at
-// its near face, so the corner square is held once, by the higher wall.
+// kind (the library gives its walls "内墙"): the higher one runs through to
+// the other's far face, the lower one stops at its near face, so the corner
+// square is held once, by the higher wall.
 // - Brick (along x) and concrete (along -y) at an L: the concrete wall runs
 //   on to the brick's outer face, 6 + 0.12 = 6.12 m, 6.12 x 0.2 x 3 = 3.672
 //   -> 3.67 m3, formwork on both faces 2 x 6.12 x 3 = 36.72 m2 (a brick wall
@@ -3094,9 +3094,9 @@ TEST_F(LibraryTakeOff, AWallOfHigherRankHoldsTheCornerSquareOfWallsOfOtherKindsO
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> drawn;
     const auto draw = [&](const TWall& Wall) {
         TCaDigitizerShape* shape = Draw(Wall.FKind, {Wall.FFrom, Wall.FTo});
-        // The position a user gives the wall's definition.
+        // The position a user gives the wall.
         if (shape && *Wall.FPosition)
-            kvld::test::AddParam(Instance(*shape), "墙位置", Wall.FPosition);
+            Instance(*shape).SetParamExpr("墙位置", Wall.FPosition);
         return shape;
     };
     for (const TCase& c : cases) {
@@ -3119,6 +3119,54 @@ TEST_F(LibraryTakeOff, AWallOfHigherRankHoldsTheCornerSquareOfWallsOfOtherKindsO
         }
     for (auto [code, hand] : {std::pair{"010401003", 21.32}, {"010504001", 10.94}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// Hand working (storey 1, 0..3000; 砖墙 240 thick, whose 墙位置 the library
+// gives as "内墙" until the user makes it "外墙"; 砼柱 500 x 500): four outer
+// brick walls drawn round a 6000 x 6000 square, each 6000 along its centre
+// line from corner to corner, with a pillar centred on each corner; apart, an
+// outer and an inner wall drawn 6000 long on their own.
+// - Each pillar breaks the two walls that meet in it: 250 off each end of
+//   each wall, 墙净长 6 - 2 x 0.25 = 5.5 m, 5.5 x 0.24 x 3 = 3.96 m3.
+// - An outer wall's scaffolding (墙脚手架长) is its net length less half its
+//   width for every corner of its line that lies on it, in a concrete pillar,
+//   where another wall turns away: both ends, 5.5 - 0.24 / 2 x 2 = 5.26 m.
+// - The outer wall on its own has no corner, 6 m; the inner one keeps the
+//   library's 墙脚手架长, its net length, 6 m; each 6 x 0.24 x 3 = 4.32 m3.
+// Bill 010401003: 4 x 3.96 + 2 x 4.32 = 24.48 m3.
+TEST_F(LibraryTakeOff, AnOuterWallsScaffoldingLosesHalfItsWidthAtEachPillarCornerOfItsLine)
+{
+    const std::vector<GPointF> corners{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    std::vector<TCaDigitizerShape*> ring;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        ring.push_back(Draw("砖墙", {corners[i], corners[(i + 1) % corners.size()]}));
+    for (const GPointF& corner : corners)
+        ASSERT_NE(Draw("砼柱", {corner}), nullptr);
+    TCaDigitizerShape* outer = Draw("砖墙", {{0, -20000}, {6000, -20000}});
+    TCaDigitizerShape* inner = Draw("砖墙", {{0, -30000}, {6000, -30000}});
+    ASSERT_TRUE(std::ranges::all_of(ring, [](TCaDigitizerShape* Shape) { return Shape != nullptr; }) && outer && inner);
+    EXPECT_EQ(Instance(*inner).GetParamText("墙位置"), "内墙");
+    for (TCaDigitizerShape* wall : ring)
+        Instance(*wall).SetParamExpr("墙位置", "外墙");
+    Instance(*outer).SetParamExpr("墙位置", "外墙");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    struct TCase {
+        const char* FName;
+        TCaDigitizerShape* FWall;
+        double FLength, FScaffold, FVolume;
+    };
+    std::vector<TCase> cases{{"outer alone", outer, 6, 6, 4.32}, {"inner", inner, 6, 6, 4.32}};
+    for (TCaDigitizerShape* wall : ring)
+        cases.push_back({"ring", wall, 5.5, 5.26, 3.96});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        TCaComponent& wall = Instance(*c.FWall);
+        EXPECT_NEAR(wall.GetParamValue("墙净长"), c.FLength, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue("墙脚手架长"), c.FScaffold, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue("砖墙清单实体"), c.FVolume, 1e-9);
+    }
+    EXPECT_NEAR(Billed("010401003"), 24.48, 1e-6);
 }
 
 // A brick stem (240 thick, 6000 long) on a brick wall stops at the wall's near
@@ -3226,9 +3274,14 @@ TEST_F(LibraryTakeOff, ABeamEndingOnAnotherBeamRunsToItsFarFaceAndTheirMeetingIs
 //   2.88, nothing twice.
 // - Wall with the 暗柱: two pieces of 2.8 m, each 2.8 x 0.2 x 2.88 = 1.6128
 //   -> 1.61 m3, 3.22 m3 and 5.6 m; the 暗柱 under the slab too (柱高扣减值
-//   120), 0.4 x 0.2 x 2.88 = 0.2304 -> 0.23 m3.
+//   120), 0.4 x 0.2 x 2.88 = 0.2304 -> 0.23 m3. The wall's formwork: each
+//   piece both faces, 2 x 2.8 x 2.88 = 16.128 -> 16.13, and the line for the
+//   暗柱's faces in them (与暗柱相交部分), 2 x 0.4 wide, formed up to the
+//   slab's bottom as the wall is, 0.8 x 2.88 = 2.304: 2 x 16.13 + 2.304 =
+//   34.564 -> 34.56 m2, as much as the wall alone (before, the line ran to
+//   the storey's top, 0.8 x 3 = 2.4, and 34.66).
 // Bills: 010505001 2 x 3.84 = 7.68 m3; 010504001 (walls and the 暗柱) 3.46 +
-// 3.22 + 0.23 = 6.91 m3.
+// 3.22 + 0.23 = 6.91 m3; 011702011 2 x 34.56 = 69.12 m2.
 TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallStopsUnderIt)
 {
     struct TCase {
@@ -3259,16 +3312,16 @@ TEST_F(LibraryTakeOff, ASlabOverAConcreteWallHoldsTheLayerOverItOnceAndTheWallSt
         TCaComponent& wall = Instance(*drawn[i].FWall);
         EXPECT_NEAR(wall.GetParamValue("墙净长"), cases[i].FWallLength, 1e-9);
         EXPECT_NEAR(wall.GetParamValue("清单实体"), cases[i].FWallVolume, 1e-9);
+        EXPECT_NEAR(wall.GetParamValue("清单模板"), 34.56, 1e-9);
         if (!cases[i].FHiddenPillar) {
             EXPECT_NEAR(wall.GetParamValue("墙高扣减值"), 120, 1e-9);
-            EXPECT_NEAR(wall.GetParamValue("清单模板"), 34.56, 1e-9);
         } else {
             TCaComponent& pillar = Instance(*drawn[i].FPillar);
             EXPECT_NEAR(pillar.GetParamValue("柱高扣减值"), 120, 1e-9);
             EXPECT_NEAR(pillar.GetParamValue("清单实体"), 0.23, 1e-9);
         }
     }
-    for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}})
+    for (auto [code, hand] : {std::pair{"010505001", 7.68}, {"010504001", 6.91}, {"011702011", 69.12}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
 

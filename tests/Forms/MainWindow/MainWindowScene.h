@@ -8,6 +8,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/DrawingBoard/kvldAreaComSetPXInput.h"
 #include "Forms/MainWindow/fmMain.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Navigator/fmNavigator.h"
@@ -43,6 +44,10 @@ struct TMainWindowScene : ::testing::Test {
 
     TMainWindowScene()
     {
+        // The eccentricity panels share one collapsed flag for the whole
+        // process, kept as the user last left it; each window starts as a
+        // freshly started program does, expanded, whatever an earlier one left.
+        kvld::TAreaComSetPXInput::SetPanelCollapsed(false);
         FForm.SetupMainWindow(&FReader, &FHistory);
         FForm.SetProjectWorkDirReader(&FReader);
         FForm.AskYesNoCancel = [this](std::string_view Text) {

@@ -37,8 +37,8 @@ TCaCompParamList* TemplateParams(const TCaComponentSet& Set)
 }
 
 // The definition carries the wall's thickness and position, compared without
-// case. A definition without a position parameter (the shipped library's
-// walls have none) is not told apart by it: otherwise no run would ever find
+// case. A definition without a position parameter (one made from a library
+// that has none) is not told apart by it: otherwise no run would ever find
 // such a wall's definition again.
 bool HoldsWall(const TCaComponentSet& Set, const kvld::wall::TWallTexts& Texts)
 {

@@ -48,8 +48,7 @@ TEST_F(WallDistinguishSets, BrickWallsAreFoundAgainByNameThicknessPositionAndFlo
     EXPECT_EQ(thick->GetName(), "砖内墙(240)");
     EXPECT_EQ(thick->GetCompSubClass(), "砖墙");
     EXPECT_EQ(Param(*thick, "墙体厚度"), "240");
-    // The shipped library's walls carry no position.
-    EXPECT_EQ(thick->GetCurrentTemplate()->GetParamList()->FindParamByCode("墙位置"), nullptr);
+    EXPECT_EQ(Param(*thick, "墙位置"), "内墙");
     EXPECT_EQ(thick->GetFloorIDPath(), FSheet->GetMapToFloor()->GetIDPath());
     ASSERT_NE(thick->GetParameterizeShape(), nullptr);
     EXPECT_EQ(std::string(thick->GetParameterizeShape()->ClassName()), "TCaWallCompParameterizeShape");
@@ -61,7 +60,7 @@ TEST_F(WallDistinguishSets, BrickWallsAreFoundAgainByNameThicknessPositionAndFlo
     EXPECT_EQ(Count(), 2);
 
     // The same name with another position is a wall of its own.
-    kvld::test::AddParam(*thick->GetCurrentTemplate(), "墙位置", "外墙");
+    thick->GetCurrentTemplate()->GetParamList()->SetParamExprByCode("墙位置", "外墙");
     thick->GetCurrentTemplate()->GetParamList()->CalculateAll();
     ASSERT_EQ(Param(*thick, "墙位置"), "外墙");
     TCaComponentSet* other = FCommand.FindOrCreateWallSet({"240", "内墙", "砖内墙(240)"});
