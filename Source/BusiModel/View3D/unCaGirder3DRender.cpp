@@ -31,9 +31,8 @@ void AddHexahedron(TSceneMesh& Mesh, const std::array<TPoint3D, 8>& Corners)
 }
 
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh, bool AroundBasePoint)
+                         TCaVertDataTo3DCoord& outline, TSceneMesh& Mesh, bool AroundBasePoint)
 {
-    TCaVertDataTo3DCoord outline;
     if (AroundBasePoint)
         outline.Convert(Section, 0, 0);
     else
@@ -231,5 +230,5 @@ void TCaFrameGirder_NotRect::BuildShape(kvld::TSceneNode& Obj)
     Obj.Mesh.Clear();
     const GLineSeg line = CentreLine();
     kvld::ExtrudeSectionAlong(Component->GetParameterizeShapeObj(), UnitOf(line.P1.X - line.P0.X, line.P1.Y - line.P0.Y),
-                              SpanLength(), Obj.Mesh);
+                              SpanLength(), VertCoord, Obj.Mesh);
 }

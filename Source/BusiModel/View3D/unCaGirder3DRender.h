@@ -4,6 +4,7 @@
 // or, for a foundation beam, its top slopes alone), another section carried
 // along the span.
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     TCaFrameGirder_NotRect() { ShapeKind = "异形"; }
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaFrameGirder_NotRect>(); }
 
+    // The section's outline of the span last drawn.
+    TCaVertDataTo3DCoord VertCoord;
+
 protected:
     void SetPosition(kvld::TPoint3D& Position) override;
     void BuildShape(kvld::TSceneNode& Obj) override;
@@ -80,10 +84,10 @@ namespace kvld {
 
 // The section's outline, upright, extruded from the object's position
 // Length along the plan unit Direction; nothing for a shape without outline.
-// The outline is centred on its middle, or kept round the section's base
-// point when AroundBasePoint is set.
+// The outline, converted into Outline, is centred on its middle, or kept
+// round the section's base point when AroundBasePoint is set.
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh, bool AroundBasePoint = false);
+                         TCaVertDataTo3DCoord& Outline, TSceneMesh& Mesh, bool AroundBasePoint = false);
 
 // A closed six-faced solid: Corners 0-3 the bottom face counter-clockwise
 // seen from above, 4-7 the top face above them.

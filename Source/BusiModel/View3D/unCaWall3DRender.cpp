@@ -204,9 +204,8 @@ void TCaConcretWall::CollectOpenings(TCaMultiPolygonList& Openings)
             dynamic_cast<TCaWRWinDoorParameterizeShape*>(shape)) {
             const double m = bottom - BottomElevation + h / 2;
             TArrayGPointF ring;
-            TCaVertDataTo3DCoord outline;
-            outline.ConvertCentred(shape);
-            for (const GPointF& p : outline.Points) {
+            VertCoord.ConvertCentred(shape);
+            for (const GPointF& p : VertCoord.Points) {
                 const double x = s + p.X;
                 ring.push_back({IsMirrored() ? 2 * s - x : x, m + p.Y});
             }
