@@ -41,9 +41,12 @@ void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direc
         return;
     TCaMultiPolygonList profile;
     TCaMultiPolygon& ring = profile.AddNew();
-    // A section's y runs down, as the section editor draws it: turned upright.
+    // A section's y runs down, as the section editor draws it: the object's
+    // up is turned down, a half turn about the extrusion, which stands the
+    // section upright and brings its x to the other side (local x is up x
+    // direction).
     for (const GPointF& p : outline.Points)
-        ring.GetOuterLoop().AddPoint(p.X, -p.Y);
+        ring.GetOuterLoop().AddPoint(-p.X, -p.Y);
     ExtrudeProfiles(profile, {FrameOfDirection(Direction).XAxis, Direction}, Length, Mesh);
 }
 

@@ -82,7 +82,8 @@ using TCaRoofFrameGirder_NotRect = TCaGirderRender<kvld::kRoofFrameGirder, TCaFr
 
 namespace kvld {
 
-// The section's outline, upright, extruded from the object's position
+// The section's outline, turned half about the extrusion (upright, its x
+// across to the other side), extruded from the object's position
 // Length along the plan unit Direction; nothing for a shape without outline.
 // The outline, converted into Outline, is centred on its middle, or kept
 // round the section's base point when AroundBasePoint is set.
