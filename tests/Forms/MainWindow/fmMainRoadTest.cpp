@@ -2999,12 +2999,13 @@ TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text().toStdString(), std::string("新建门窗表") + kind);
         Texts listed;
-        OnNextModal([&listed, confirm](QWidget* Modal) {
+        const bool confirmed = confirm;
+        OnNextModal([&listed, confirmed](QWidget* Modal) {
             auto* table = dynamic_cast<TfrmAddPillarSheetComp*>(Modal);
             ASSERT_NE(table, nullptr);
             EXPECT_EQ(table->windowTitle().toStdString(), "从门窗表添加构件类");
             listed = GridRows(*table->thgCompList, {"Name", "Width", "Height"});
-            if (confirm)
+            if (confirmed)
                 QTest::mouseClick(table->btnOK, Qt::LeftButton);
             else
                 table->reject();
