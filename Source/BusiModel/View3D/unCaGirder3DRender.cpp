@@ -86,7 +86,7 @@ GPointF TCaFrameGirder_Rectangle::SpanStart() const
 
 GPointF TCaFrameGirder_Rectangle::SpanEnd() const { return {Span->GetEndPoint()->GetX(), Span->GetEndPoint()->GetY()}; }
 
-GLineSeg TCaFrameGirder_Rectangle::CentreLine() const
+GLineSeg TCaFrameGirder_Rectangle::FindCentreLine() const
 {
     // The plan's own rule moves the drawn line across by the span's offset.
     GLineSeg line{SpanStart(), SpanEnd()};
@@ -114,6 +114,7 @@ void TCaFrameGirder_Rectangle::Render(TObject* Component_, kvld::TSceneNode& Par
         Span = spans->GetSpan(i);
         NetLength = Span->GetNetLength();
         Width = Span->GetLineWidth();
+        FCentreLine = FindCentreLine();
         Component = dynamic_cast<TCaComponent*>(Span->GetSpanComponent());
         ParamShape = Component ? Component->GetParameterizeShapeIntf() : nullptr;
         if (!ParamShape)

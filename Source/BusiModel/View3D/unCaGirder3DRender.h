@@ -41,8 +41,14 @@ protected:
     // The span's ends, and its line moved across to the beam's centre.
     GPointF SpanStart() const;
     GPointF SpanEnd() const;
-    GLineSeg CentreLine() const;
+    GLineSeg CentreLine() const { return FCentreLine; }
     double SpanLength() const;
+
+private:
+    // The moved line asks the span for its beam's width, which looks the beam
+    // up by its path: found once per span, not for every face built along it.
+    GLineSeg FindCentreLine() const;
+    GLineSeg FCentreLine{};
 };
 
 // A section of another shape extruded from the span's start along the span.
