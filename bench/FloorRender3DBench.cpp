@@ -16,6 +16,14 @@
 //   level beams    45 ms (beams 19, pillars 7, walls 7, slabs 0.6; 11,760 triangles)
 //   sloping beams 255 ms (beams 227: 300 cuts of about 0.7 ms; 15,960 triangles)
 // With every beam cut the boolean operation takes about 80 % of the floor.
+//
+// BM_FrameRender/N: the whole-project scene of a frame of N storeys, one
+// standard floor "1-N" of the 200 pillars, 300 level beams and 20 slabs (no
+// walls) drawn once per storey. Measured (same machine, load about 20):
+//   N = 1   35 ms,    520 nodes,   8,640 triangles
+//   N = 10  253 ms, 5,200 nodes,  86,400 triangles
+//   N = 30  748 ms, 15,600 nodes, 259,200 triangles
+// linear in the storeys, about 25 ms a storey; slabs (GLU caps) 0.7 ms a floor.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -100,7 +108,9 @@ std::unique_ptr<TCaBaseParameterizeShape> Section(std::string_view ClassName,
 
 class TFrameFloor {
 public:
-    explicit TFrameFloor(bool SlopingBeams)
+    // Storeys > 1: the floor stands for that many storeys (a standard floor
+    // "1-N"), as a tall frame's repeated floors are drawn.
+    explicit TFrameFloor(bool SlopingBeams, int Storeys = 1, bool Walls = true)
     {
         kvld::RegisterDigitizerParamClasses();
         kvld::RegisterAxisNetClasses();
@@ -110,8 +120,10 @@ public:
         net->SetOwner(FProject->GetAxisNetList());
         FProject->GetAxisNetList()->Add(net);
         FFloor = FProject->GetFloorList()->FloorAt(1);
+        if (Storeys > 1)
+            FFloor->SetFloorNo("1-" + std::to_string(Storeys));
         FSheet = &kvld::bench::NewFloorSheet(*FProject, *FFloor);
-        Draw(SlopingBeams);
+        Draw(SlopingBeams, Walls);
         FProject->RecalculateAll();
         // Without the break rules of a library the calculation assigns no
         // spans: each beam is given one span between its pillar faces, as
@@ -131,7 +143,7 @@ public:
     std::string FloorNo() const { return FFloor->GetFloorNo(); }
 
 private:
-    void Draw(bool SlopingBeams)
+    void Draw(bool SlopingBeams, bool Walls)
     {
         TCaComponentSet& pillar = *kvld::bench::Define(*FProject, kPillar);
         TCaComponentSet& beam = *kvld::bench::Define(*FProject, SlopingBeams ? kSlopingBeam : kLevelBeam);
@@ -163,6 +175,8 @@ private:
             const int i = (k % 5) * 3, j = (k / 5) * 2;
             Place(slab, nullptr, area, {{at(i), at(j)}, {at(i + 3), at(j)}, {at(i + 3), at(j + 2)}, {at(i), at(j + 2)}});
         }
+        if (!Walls)
+            return;
         // The outer axes (56 walls) and four on row 5.
         std::vector<std::vector<GPointF>> wallLines;
         for (const int j : {0, kRows - 1})
@@ -238,11 +252,13 @@ struct TRenderCounts {
     std::map<std::string, double> Seconds; // by category
 };
 
-TRenderCounts RenderFloor(TFrameFloor& Floor, kvld::TSceneNode& Container, TCa3DObjectBoolOper& BoolOper)
+TRenderCounts RenderFloor(TFrameFloor& Floor, kvld::TSceneNode& Container, TCa3DObjectBoolOper& BoolOper,
+                          const std::vector<std::string>& Storeys = {})
 {
     TRenderCounts counts;
     // A single storey: its number is its floor number text.
     const std::string floorNo = Floor.FloorNo();
+    const std::vector<std::string> storeys = Storeys.empty() ? std::vector<std::string>{floorNo} : Storeys;
     TCaBluePrintComponentList& list = *Floor.Project().GetBluePrintComponentList();
     for (int i = 0; i < list.GetCount(); ++i) {
         auto* placed = dynamic_cast<TCaBluePrintComponent*>(list.EntryAt(i));
@@ -254,8 +270,10 @@ TRenderCounts RenderFloor(TFrameFloor& Floor, kvld::TSceneNode& Container, TCa3D
         if (!render)
             continue;
         const auto start = std::chrono::steady_clock::now();
-        BoolOper.Reset();
-        render->Render(component, Container, floorNo, &BoolOper, &Floor.Sheet());
+        for (const std::string& storey : storeys) {
+            BoolOper.Reset();
+            render->Render(component, Container, storey, &BoolOper, &Floor.Sheet());
+        }
         counts.Seconds[component->GetCompCategory()] +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -264,20 +282,25 @@ TRenderCounts RenderFloor(TFrameFloor& Floor, kvld::TSceneNode& Container, TCa3D
     return counts;
 }
 
+// The floor rendered into a new scene with its own boolean operation.
+TRenderCounts RenderAnew(TFrameFloor& Floor, const std::vector<std::string>& Storeys)
+{
+    kvld::TSceneNode container(kvld::TSceneNodeKind::Group);
+    kvld::TSceneNode feedback(kvld::TSceneNodeKind::Group);
+    feedback.AddChild(kvld::TSceneNodeKind::Group);
+    feedback.AddChild(kvld::TSceneNodeKind::Group);
+    TCa3DObjectBoolOper boolOper;
+    boolOper.Bind(&container, &feedback);
+    return RenderFloor(Floor, container, boolOper, Storeys);
+}
+
 void BM_FloorRender(benchmark::State& State)
 {
     kvld::RegisterRenderClasses();
     TFrameFloor floor(State.range(0) != 0);
     TRenderCounts counts;
-    for (auto _ : State) {
-        kvld::TSceneNode container(kvld::TSceneNodeKind::Group);
-        kvld::TSceneNode feedback(kvld::TSceneNodeKind::Group);
-        feedback.AddChild(kvld::TSceneNodeKind::Group);
-        feedback.AddChild(kvld::TSceneNodeKind::Group);
-        TCa3DObjectBoolOper boolOper;
-        boolOper.Bind(&container, &feedback);
-        counts = RenderFloor(floor, container, boolOper);
-    }
+    for (auto _ : State)
+        counts = RenderAnew(floor, {});
     State.counters["nodes"] = counts.Nodes;
     State.counters["triangles"] = static_cast<double>(counts.Triangles);
     // The last run's milliseconds of each kind.
@@ -287,6 +310,26 @@ void BM_FloorRender(benchmark::State& State)
     kvld::UnregisterRenderClasses();
 }
 
+// The scene of every sheet over a frame of N storeys (one standard floor
+// "1-N" of 200 pillars, 300 level beams and 20 slabs, drawn once per storey
+// and lifted by its height, as the whole-project scope draws it).
+void BM_FrameRender(benchmark::State& State)
+{
+    kvld::RegisterRenderClasses();
+    const int storeys = static_cast<int>(State.range(0));
+    TFrameFloor floor(false, storeys, false);
+    std::vector<std::string> numbers;
+    for (int n = 1; n <= storeys; ++n)
+        numbers.push_back(std::to_string(n));
+    TRenderCounts counts;
+    for (auto _ : State)
+        counts = RenderAnew(floor, numbers);
+    State.counters["nodes"] = counts.Nodes;
+    State.counters["triangles"] = static_cast<double>(counts.Triangles);
+    kvld::UnregisterRenderClasses();
+}
+
 } // namespace
 
 BENCHMARK(BM_FloorRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameRender)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);

@@ -49,12 +49,7 @@ bool CurrentBoxCentre(TCaDigitizerShape& Shape, GPointF& Centre)
 
 TArrayGPointF OuterPoints(const TCaMultiPolygon& Polygon)
 {
-    const unCaMultiPolygon::TBoLoop& loop = Polygon.GetOuterLoop();
-    TArrayGPointF points;
-    points.reserve(static_cast<std::size_t>(loop.Count()));
-    for (int i = 0; i < loop.Count(); ++i)
-        points.push_back({loop[i].X, loop[i].Y});
-    return points;
+    return TCaBase3DObjectRender::LoopToPoints(Polygon.GetOuterLoop());
 }
 
 double SectionNumber(const TCaComponent& Component, std::string_view Name)

@@ -1,9 +1,9 @@
 #pragma once
 // The 3D view's scene, free of Qt and GL: a tree of nodes, each a group, a
-// triangle mesh, a polyline or a text label. The viewer draws it; the tests
-// read it. A node's vertices are relative to its position and multiplied by
-// its scale; scene units are model millimetres / 100, plan X to X, plan Y to Z
-// and elevation to Y.
+// triangle mesh, a polyline (or separate segments) or a text label. The
+// viewer draws it; the tests read it. A node's vertices are relative to its
+// position and multiplied by its scale; scene units are model millimetres /
+// 100, plan X to X, plan Y to Z and elevation to Y.
 #include "BusiModel/Geometry/unCaSolidGeometry.h"
 
 #include <array>
@@ -69,6 +69,8 @@ public:
     std::string MaterialName;
     TSceneMesh Mesh;             // Mesh nodes
     std::vector<TPoint3D> Nodes; // Lines nodes, one polyline
+    bool Segments = false;       // Lines: each node pair is a segment of its own
+    float LineWidth = 1;         // Lines: pixels
     std::string Text;            // Text nodes, UTF-8
     TPoint3D TextScale{1, 1, 1};
 

@@ -61,6 +61,6 @@ void TCaBarBase::BuildShape(kvld::TSceneNode& Obj)
     Obj.Position.Y = onFirstCourse ? BottomElevation + kvld::SectionNumber(*Component, "H1") / 2
                                    : (TopElevation + BottomElevation) / 2;
     kvld::ExtrudeSectionAlong(Component->GetParameterizeShapeObj(),
-                              {(SegEnd.X - SegStart.X) / length, (SegEnd.Y - SegStart.Y) / length}, length, Obj.Mesh,
-                              onFirstCourse);
+                              {(SegEnd.X - SegStart.X) / length, (SegEnd.Y - SegStart.Y) / length}, length, VertCoord,
+                              Obj.Mesh, onFirstCourse);
 }

@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/unCa3DObjectBoolOper.h"
 #include "Platform/Core/kvldNumText.h"
@@ -65,6 +66,20 @@ GPointF TCaBase3DObjectRender::OutlineCentre(const TArrayGPointF& Points)
         maxY = std::max(maxY, p.Y);
     }
     return {(minX + maxX) / 2, (minY + maxY) / 2};
+}
+
+TArrayGPointF TCaBase3DObjectRender::LoopToPoints(const unCaMultiPolygon::TBoLoop& Loop)
+{
+    TArrayGPointF points;
+    points.reserve(static_cast<std::size_t>(Loop.Count()));
+    for (int i = 0; i < Loop.Count(); ++i)
+        points.push_back({Loop[i].X, Loop[i].Y});
+    return points;
+}
+
+kvld::TSceneNode* TCaBase3DObjectRender::CreateExtrusion(kvld::TSceneNode& Parent)
+{
+    return &Parent.AddChild(kvld::TSceneNodeKind::Mesh);
 }
 
 std::vector<kvld::TPoint3D> TCaBase3DObjectRender::CounterClockwiseContour(TArrayGPointF Ring, double X, double Y)

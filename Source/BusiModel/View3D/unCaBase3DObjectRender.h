@@ -18,6 +18,9 @@ class TCaComponent;
 class TCa3DObjectBoolOper;
 class ICaComponentParameterizeShape;
 class TObject;
+namespace unCaMultiPolygon {
+class TBoLoop;
+}
 
 class TCaBase3DObjectRender {
 public:
@@ -40,6 +43,8 @@ public:
     // box; fewer: (0, 0).
     static GPointF OutlineCentre(const TArrayGPointF& Points);
     static double ToScene(double L) { return L / 100; }
+    // The points of a polygon loop as a plan point array.
+    static TArrayGPointF LoopToPoints(const unCaMultiPolygon::TBoLoop& Loop);
     // The ring's points counter-clockwise, relative to (X, Y), at height 0:
     // the contour of a prism hanging from its object's position.
     static std::vector<kvld::TPoint3D> CounterClockwiseContour(TArrayGPointF Ring, double X, double Y);
@@ -62,6 +67,10 @@ public:
     bool UseOwnComponent = false;
 
 protected:
+    // A mesh child of Parent for a solid extruded from its contours with both
+    // caps (kvld::BuildExtrusion along the node's Direction, which SetDirection
+    // chooses); its vertices are built along that direction already.
+    static kvld::TSceneNode* CreateExtrusion(kvld::TSceneNode& Parent);
     virtual kvld::TSceneNode* CreateSceneObject(kvld::TSceneNode& Parent) = 0;
     virtual void BuildObject(kvld::TSceneNode& Parent, kvld::TSceneNode& Obj);
     virtual void SetPosition(kvld::TPoint3D& Position) = 0;

@@ -6,7 +6,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/View3D/kvldRenderPieces.h"
-#include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
+#include "BusiModel/View3D/kvldExtrusionSolid.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -97,10 +97,7 @@ void TCaConcretBoard::CollectHoles(const std::vector<TCaDigitizerShape*>& Shapes
     }
 }
 
-kvld::TSceneNode* TCaConcretBoard::CreateSceneObject(kvld::TSceneNode& Parent)
-{
-    return &Parent.AddChild(kvld::TSceneNodeKind::Mesh);
-}
+kvld::TSceneNode* TCaConcretBoard::CreateSceneObject(kvld::TSceneNode& Parent) { return CreateExtrusion(Parent); }
 
 void TCaConcretBoard::SetPosition(kvld::TPoint3D& Position)
 {
@@ -112,20 +109,20 @@ void TCaConcretBoard::SetPosition(kvld::TPoint3D& Position)
 
 void TCaConcretBoard::BuildShape(kvld::TSceneNode& Obj)
 {
+    // Down from 4 mm below the top (the direction points down) to the bottom.
     Obj.Position.Y = TopElevation - 4;
     Obj.Mesh.Clear();
     const TArrayGPointF outline = OuterPoints(*Polygon);
     if (outline.size() < 3)
         return;
-    std::vector<TArrayPoint3D> holes;
+    const auto contour = [&](const TArrayGPointF& Ring) {
+        TArrayGPointF points;
+        for (const kvld::TPoint3D& p : CounterClockwiseContour(Ring, Obj.Position.X, Obj.Position.Z))
+            points.push_back({ToScene(p.X), ToScene(p.Y)});
+        return points;
+    };
+    std::vector<TArrayGPointF> contours{contour(outline)};
     for (const TCaMultiPolygon* hole : HolePolygons)
-        holes.push_back(CounterClockwiseContour(OuterPoints(*hole), Obj.Position.X, Obj.Position.Z));
-    TCaCustom3DHedraSolid solid;
-    solid.LengthScale = &ToScene;
-    const double thickness = TopElevation - BottomElevation - 4;
-    const TArrayPoint3D contour = CounterClockwiseContour(outline, Obj.Position.X, Obj.Position.Z);
-    if (holes.empty())
-        solid.BuildPrism(contour, Obj.Mesh, thickness);
-    else
-        solid.BuildPrismWithHoles(contour, holes, Obj.Mesh, thickness);
+        contours.push_back(contour(OuterPoints(*hole)));
+    kvld::BuildExtrusion(contours, ToScene(TopElevation - BottomElevation - 4), Obj.Direction, Obj.Mesh);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Cast-in-place slabs: each piece of an added plan shape on the storey drawn
-// is a closed prism from 4 mm below the slab's top down to its bottom (so
+// is a closed extrusion from 4 mm below the slab's top down to its bottom (so
 // that the pillars and beams it meets show through), with the not-added
 // shapes of the same slab that touch it cut out as holes.
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
@@ -29,6 +29,7 @@ public:
 protected:
     kvld::TSceneNode* CreateSceneObject(kvld::TSceneNode& Parent) override;
     void SetPosition(kvld::TPoint3D& Position) override;
+    void SetDirection(kvld::TPoint3D& Direction) override { Direction = {0, -1, 0}; }
     void BuildShape(kvld::TSceneNode& Obj) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,6 +337,27 @@ bool TCaCustom3DHedraSolid::PlaneThroughPoints(const TPoint3D& P1, const TPoint3
     C = plane.C;
     D = plane.D;
     return true;
+}
+
+bool TCaCustom3DHedraSolid::PlaneSlopes(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& P3)
+{
+    const double d = D;
+    if (!PlaneThroughPoints(P1, P2, P3))
+        return false;
+    D = d;
+    return true;
+}
+
+bool TCaCustom3DHedraSolid::PlaneThroughCaPoints(const TCaPoint& P1, const TCaPoint& P2, const TCaPoint& P3)
+{
+    const auto point = [](const TCaPoint& p) { return TPoint3D{p.GetX(), p.GetY(), p.GetZ()}; };
+    return PlaneThroughPoints(point(P1), point(P2), point(P3));
+}
+
+bool TCaCustom3DHedraSolid::PlaneSlopesByOffset(const TPoint3D& P1, const TPoint3D& P2, TPoint3D& Q, double K)
+{
+    Q.Z = P1.Z + K * GetPointLineDistance({Q.X, Q.Y}, GLineSeg{{P1.X, P1.Y}, {P2.X, P2.Y}});
+    return PlaneSlopes(P1, P2, Q);
 }
 
 bool TCaCustom3DHedraSolid::PointPlaneDistance(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& P3,

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class TCaPoint;
+
 struct TTriangleIndex {
     std::int32_t I0 = -1;
     std::int32_t I1 = -1;
@@ -67,6 +69,15 @@ public:
 
     // False for collinear points; else A, B, C = 1 and D of A x + B y + z + D = 0.
     bool PlaneThroughPoints(const kvld::TPoint3D& P1, const kvld::TPoint3D& P2, const kvld::TPoint3D& P3);
+    // False for collinear points; else A, B and C = 1 of the plane through
+    // them; D is left as it was (the slope only).
+    bool PlaneSlopes(const kvld::TPoint3D& P1, const kvld::TPoint3D& P2, const kvld::TPoint3D& P3);
+    // PlaneThroughPoints for three model points.
+    bool PlaneThroughCaPoints(const TCaPoint& P1, const TCaPoint& P2, const TCaPoint& P3);
+    // The plane through the edge P1P2 rising K per unit of plan run towards Q:
+    // Q's z := P1's z + K times Q's plan distance from the line P1P2, then
+    // PlaneSlopes (P1, P2, Q).
+    bool PlaneSlopesByOffset(const kvld::TPoint3D& P1, const kvld::TPoint3D& P2, kvld::TPoint3D& Q, double K);
     // False for collinear points; else Distance := the distance of (X, Y, Z) from their plane.
     bool PointPlaneDistance(const kvld::TPoint3D& P1, const kvld::TPoint3D& P2, const kvld::TPoint3D& P3,
                             double X, double Y, double Z, double& Distance);

@@ -31,9 +31,8 @@ void AddHexahedron(TSceneMesh& Mesh, const std::array<TPoint3D, 8>& Corners)
 }
 
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh, bool AroundBasePoint)
+                         TCaVertDataTo3DCoord& outline, TSceneMesh& Mesh, bool AroundBasePoint)
 {
-    TCaVertDataTo3DCoord outline;
     if (AroundBasePoint)
         outline.Convert(Section, 0, 0);
     else
@@ -42,9 +41,12 @@ void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direc
         return;
     TCaMultiPolygonList profile;
     TCaMultiPolygon& ring = profile.AddNew();
-    // A section's y runs down, as the section editor draws it: turned upright.
+    // A section's y runs down, as the section editor draws it: the object's
+    // up is turned down, a half turn about the extrusion, which stands the
+    // section upright and brings its x to the other side (local x is up x
+    // direction).
     for (const GPointF& p : outline.Points)
-        ring.GetOuterLoop().AddPoint(p.X, -p.Y);
+        ring.GetOuterLoop().AddPoint(-p.X, -p.Y);
     ExtrudeProfiles(profile, {FrameOfDirection(Direction).XAxis, Direction}, Length, Mesh);
 }
 
@@ -84,7 +86,7 @@ GPointF TCaFrameGirder_Rectangle::SpanStart() const
 
 GPointF TCaFrameGirder_Rectangle::SpanEnd() const { return {Span->GetEndPoint()->GetX(), Span->GetEndPoint()->GetY()}; }
 
-GLineSeg TCaFrameGirder_Rectangle::CentreLine() const
+GLineSeg TCaFrameGirder_Rectangle::FindCentreLine() const
 {
     // The plan's own rule moves the drawn line across by the span's offset.
     GLineSeg line{SpanStart(), SpanEnd()};
@@ -112,6 +114,7 @@ void TCaFrameGirder_Rectangle::Render(TObject* Component_, kvld::TSceneNode& Par
         Span = spans->GetSpan(i);
         NetLength = Span->GetNetLength();
         Width = Span->GetLineWidth();
+        FCentreLine = FindCentreLine();
         Component = dynamic_cast<TCaComponent*>(Span->GetSpanComponent());
         ParamShape = Component ? Component->GetParameterizeShapeIntf() : nullptr;
         if (!ParamShape)
@@ -231,5 +234,5 @@ void TCaFrameGirder_NotRect::BuildShape(kvld::TSceneNode& Obj)
     Obj.Mesh.Clear();
     const GLineSeg line = CentreLine();
     kvld::ExtrudeSectionAlong(Component->GetParameterizeShapeObj(), UnitOf(line.P1.X - line.P0.X, line.P1.Y - line.P0.Y),
-                              SpanLength(), Obj.Mesh);
+                              SpanLength(), VertCoord, Obj.Mesh);
 }

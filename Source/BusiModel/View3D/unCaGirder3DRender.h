@@ -4,6 +4,7 @@
 // or, for a foundation beam, its top slopes alone), another section carried
 // along the span.
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <memory>
 
@@ -40,8 +41,14 @@ protected:
     // The span's ends, and its line moved across to the beam's centre.
     GPointF SpanStart() const;
     GPointF SpanEnd() const;
-    GLineSeg CentreLine() const;
+    GLineSeg CentreLine() const { return FCentreLine; }
     double SpanLength() const;
+
+private:
+    // The moved line asks the span for its beam's width, which looks the beam
+    // up by its path: found once per span, not for every face built along it.
+    GLineSeg FindCentreLine() const;
+    GLineSeg FCentreLine{};
 };
 
 // A section of another shape extruded from the span's start along the span.
@@ -49,6 +56,9 @@ class TCaFrameGirder_NotRect : public TCaFrameGirder_Rectangle {
 public:
     TCaFrameGirder_NotRect() { ShapeKind = "异形"; }
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaFrameGirder_NotRect>(); }
+
+    // The section's outline of the span last drawn.
+    TCaVertDataTo3DCoord VertCoord;
 
 protected:
     void SetPosition(kvld::TPoint3D& Position) override;
@@ -78,12 +88,13 @@ using TCaRoofFrameGirder_NotRect = TCaGirderRender<kvld::kRoofFrameGirder, TCaFr
 
 namespace kvld {
 
-// The section's outline, upright, extruded from the object's position
+// The section's outline, turned half about the extrusion (upright, its x
+// across to the other side), extruded from the object's position
 // Length along the plan unit Direction; nothing for a shape without outline.
-// The outline is centred on its middle, or kept round the section's base
-// point when AroundBasePoint is set.
+// The outline, converted into Outline, is centred on its middle, or kept
+// round the section's base point when AroundBasePoint is set.
 void ExtrudeSectionAlong(TCaBaseParameterizeShape* Section, const GPointF& Direction, double Length,
-                         TSceneMesh& Mesh, bool AroundBasePoint = false);
+                         TCaVertDataTo3DCoord& Outline, TSceneMesh& Mesh, bool AroundBasePoint = false);
 
 // A closed six-faced solid: Corners 0-3 the bottom face counter-clockwise
 // seen from above, 4-7 the top face above them.

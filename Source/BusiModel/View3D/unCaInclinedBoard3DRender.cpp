@@ -31,6 +31,8 @@ void TCaInclinedConcreBoard::BuildShape(kvld::TSceneNode& Obj)
 {
     kvld::TSceneNode& arrow = Obj.AddChild(kvld::TSceneNodeKind::Lines);
     arrow.Diffuse = kvld::kSlopeArrowColour;
+    arrow.LineWidth = 2;
+    arrow.Segments = true;
     arrow.Visible = false;
     Obj.Mesh.Clear();
     std::vector<TCaDigitizerShape*> shapes;
@@ -49,12 +51,11 @@ void TCaInclinedConcreBoard::BuildShape(kvld::TSceneNode& Obj)
             top.push_back({p->GetX() - at.X, p->GetY() - at.Z, p->GetZ() - at.Y});
 
     if (const TCaSlopeBoardData* slope = shape->GetSlopeBoardData()) {
-        // The arrow's three strokes from its base point, drawn as one line
-        // running out and back along each.
+        // The arrow's three strokes from its base point, a node pair each.
         const auto node = [&](const TSlopePoint3D& p) {
             return kvld::TPoint3D{ToScene(p.X - at.X), ToScene(p.Z - at.Y) + 0.1, ToScene(p.Y - at.Z)};
         };
-        arrow.Nodes = {node(slope->T), node(slope->H), node(slope->L), node(slope->H), node(slope->R)};
+        arrow.Nodes = {node(slope->H), node(slope->T), node(slope->H), node(slope->L), node(slope->H), node(slope->R)};
         arrow.Visible = slope->DA;
     }
 

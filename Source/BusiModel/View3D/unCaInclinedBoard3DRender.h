@@ -12,6 +12,8 @@ public:
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaInclinedConcreBoard>(); }
 
 protected:
+    // A mesh built in place: no extrusion direction.
+    void SetDirection(kvld::TPoint3D& /*Direction*/) override {}
     void BuildShape(kvld::TSceneNode& Obj) override;
 };
 

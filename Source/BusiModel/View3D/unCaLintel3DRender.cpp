@@ -113,5 +113,5 @@ void TCaGuoGirder_NotRect::BuildShape(kvld::TSceneNode& Obj)
     const double length = std::hypot(line.P1.X - line.P0.X, line.P1.Y - line.P0.Y);
     kvld::ExtrudeSectionAlong(Component->GetParameterizeShapeObj(),
                               {(line.P1.X - line.P0.X) / length, (line.P1.Y - line.P0.Y) / length}, length,
-                              Obj.Mesh);
+                              VertCoord, Obj.Mesh);
 }

@@ -3,6 +3,7 @@
 // storey, a prism of the polygon hanging from the top for a rectangular
 // section, the section carried along the polygon's centre line for another.
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ class TCaGuoGirder_NotRect : public TCaGuoGirder_Rectangle {
 public:
     TCaGuoGirder_NotRect() { ShapeKind = "异形"; }
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaGuoGirder_NotRect>(); }
+
+    // The section's outline of the polygon last drawn.
+    TCaVertDataTo3DCoord VertCoord;
 
 protected:
     void SetPosition(kvld::TPoint3D& Position) override;

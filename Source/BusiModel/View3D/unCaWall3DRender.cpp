@@ -203,13 +203,12 @@ void TCaConcretWall::CollectOpenings(TCaMultiPolygonList& Openings)
         if (dynamic_cast<TCaCustomParameterizeShape*>(shape) || dynamic_cast<TCaWLWinDoorParameterizeShape*>(shape) ||
             dynamic_cast<TCaWRWinDoorParameterizeShape*>(shape)) {
             const double m = bottom - BottomElevation + h / 2;
+            // The drawn outline hangs from the shape's base point, which need
+            // not be its centre: the base point goes where the opening sits.
             TArrayGPointF ring;
-            TCaVertDataTo3DCoord outline;
-            outline.ConvertCentred(shape);
-            for (const GPointF& p : outline.Points) {
-                const double x = s + p.X;
-                ring.push_back({IsMirrored() ? 2 * s - x : x, m + p.Y});
-            }
+            VertCoord.Convert(shape, s, m);
+            for (const GPointF& p : VertCoord.Points)
+                ring.push_back({IsMirrored() ? 2 * s - p.X : p.X, p.Y});
             AddRing(Openings, ring);
         } else if (dynamic_cast<TCaRectangleWindowParameterizeShape*>(shape) ||
                    dynamic_cast<TCaRectangleDoorParameterizeShape*>(shape)) {

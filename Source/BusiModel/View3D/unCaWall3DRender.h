@@ -3,6 +3,7 @@
 // edge of the outline towards the centre line, with the doors, windows and
 // holes placed in them cut out of the elevation.
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
+#include "BusiModel/View3D/unCaVertDataTo3DCoord.h"
 
 #include <memory>
 
@@ -14,6 +15,8 @@ public:
     TCaConcretWall();
     static std::unique_ptr<TCaBase3DObjectRender> Make() { return std::make_unique<TCaConcretWall>(); }
 
+    // The outline of the custom opening last cut.
+    TCaVertDataTo3DCoord VertCoord;
     // The midpoint of the reference edge: the wall object's position.
     GPointF RefPoint;
     // The centre of the box around the wall's polygons of the current floor.

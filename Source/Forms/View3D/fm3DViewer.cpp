@@ -39,6 +39,18 @@ Tfrm3DViewer::Tfrm3DViewer(QWidget* Parent)
     buttons->addStretch();
     FView = new kvld::T3DSceneView(*FContainer, this);
     FView->setObjectName(QStringLiteral("Viewer"));
+    // The mouse moves the camera the scene keeps between renders.
+    FView->OnDrag = [this](double Dx, double Dy, bool Turn) {
+        if (Turn)
+            kvld::OrbitCamera(FCamera, Dx, Dy);
+        else
+            kvld::PanCamera(FCamera, Dx, Dy);
+        SceneChanged();
+    };
+    FView->OnWheel = [this](double Steps) {
+        kvld::ZoomCamera(FCamera, Steps);
+        SceneChanged();
+    };
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(FView, 1);
@@ -74,6 +86,8 @@ void Tfrm3DViewer::SceneChanged()
     eye.FocalLength = FCamera.FocalLength;
     FView->SetEye(eye);
 }
+
+QWidget& Tfrm3DViewer::View() const { return *FView; }
 
 QImage Tfrm3DViewer::GrabScene()
 {

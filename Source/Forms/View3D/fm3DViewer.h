@@ -2,7 +2,7 @@
 // The 3D viewer "三维展示": the scene of the render manager drawn over
 // OpenGL, with the scene buttons "当前图纸", "当前楼层", "自定义" and
 // "全部楼层" that show the project again in their scope.
-#include "BusiModel/Geometry/unCaSolidGeometry.h"
+#include "Forms/View3D/kvld3DCameraMoves.h"
 
 #include <QWidget>
 
@@ -37,12 +37,7 @@ public:
     // "dcMaster" and "dcSlave", never drawn.
     kvld::TSceneNode& FeedBack() { return *FFeedBack; }
 
-    struct TCamera {
-        kvld::TPoint3D Position{0, 0, 10};
-        kvld::TPoint3D Target; // the camera's reference "dcReference"
-        double DepthOfView = 400;
-        double FocalLength = 200;
-    };
+    using TCamera = kvld::T3DCamera;
     TCamera& Camera() { return FCamera; }
 
     // The button of scope 0, 1, 2 or 4; nullptr for another scope.
@@ -51,6 +46,8 @@ public:
     void PressSceneButton(std::uint8_t Scope);
     // Redraws the scene.
     void SceneChanged();
+    // The view the scene is drawn in; the mouse moves the camera over it.
+    QWidget& View() const;
     // The drawn scene as an image; a null image where the platform has no OpenGL.
     QImage GrabScene();
     // Runs the floor dialog of "自定义" in place of its modal run (tests);

@@ -2,7 +2,11 @@
 
 #include "BusiModel/View3D/kvldScene3D.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -16,74 +20,35 @@ namespace kvld {
 
 namespace {
 
-// A label's text where its anchor falls in the window.
-struct TPlacedLabel {
-    QPointF At;
-    QString Text;
-    QColor Colour;
-};
+// The glyphs' height in the texture; a label of scale 1 is as many scene
+// units tall as half this.
+constexpr int kLabelPixels = 32;
+constexpr double kUnitsPerLabelPixel = 0.5;
 
-void DrawNode(const TSceneNode& Node, std::vector<TPlacedLabel>& Labels)
+void DrawMesh(const TSceneNode& Node)
 {
-    if (!Node.Visible)
-        return;
-    glPushMatrix();
-    glTranslated(Node.Position.X, Node.Position.Y, Node.Position.Z);
-    glScaled(Node.Scale.X, Node.Scale.Y, Node.Scale.Z);
-    glColor4f(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B, Node.Diffuse.A);
-    const bool glowing = Node.Emission.R > 0 || Node.Emission.G > 0 || Node.Emission.B > 0;
-    if (glowing)
-        glColor4f((Node.Diffuse.R + Node.Emission.R) / 2, (Node.Diffuse.G + Node.Emission.G) / 2,
-                  (Node.Diffuse.B + Node.Emission.B) / 2, Node.Diffuse.A);
-    switch (Node.GetKind()) {
-    case TSceneNodeKind::Mesh:
-        // Lit face by face, so that the sides of a solid can be told apart.
-        glEnable(GL_LIGHTING);
-        glBegin(GL_TRIANGLES);
-        for (const auto& t : Node.Mesh.Triangles) {
-            const auto vertex = [&](std::size_t K) -> const TPoint3D& {
-                return Node.Mesh.Vertices.at(static_cast<std::size_t>(t[K]));
-            };
-            const TPoint3D &a = vertex(0), &b = vertex(1), &c = vertex(2);
-            const TPoint3D u{b.X - a.X, b.Y - a.Y, b.Z - a.Z}, w{c.X - a.X, c.Y - a.Y, c.Z - a.Z};
-            glNormal3d(u.Y * w.Z - u.Z * w.Y, u.Z * w.X - u.X * w.Z, u.X * w.Y - u.Y * w.X);
-            for (const TPoint3D* v : {&a, &b, &c})
-                glVertex3d(v->X, v->Y, v->Z);
-        }
-        glEnd();
-        glDisable(GL_LIGHTING);
-        break;
-    case TSceneNodeKind::Lines:
-        glBegin(GL_LINE_STRIP);
-        for (const TPoint3D& v : Node.Nodes)
-            glVertex3d(v.X, v.Y, v.Z);
-        glEnd();
-        break;
-    case TSceneNodeKind::Text: {
-        // Lettered by the painter afterwards, at the anchor's window point.
-        std::array<GLdouble, 16> model{}, projection{};
-        std::array<GLint, 4> viewport{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, model.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-        glGetIntegerv(GL_VIEWPORT, viewport.data());
-        GLdouble x = 0, y = 0, z = 0;
-        if (!Node.Text.empty() && gluProject(0, 0, 0, model.data(), projection.data(), viewport.data(), &x, &y, &z) &&
-            z > 0 && z < 1)
-            Labels.push_back({QPointF(x, viewport[3] - y), QString::fromStdString(Node.Text),
-                              QColor::fromRgbF(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B)});
-        break;
+    // Lit face by face, so that the sides of a solid can be told apart.
+    glEnable(GL_LIGHTING);
+    glBegin(GL_TRIANGLES);
+    for (const auto& t : Node.Mesh.Triangles) {
+        const auto vertex = [&](std::size_t K) -> const TPoint3D& {
+            return Node.Mesh.Vertices.at(static_cast<std::size_t>(t[K]));
+        };
+        const TPoint3D &a = vertex(0), &b = vertex(1), &c = vertex(2);
+        const TPoint3D u{b.X - a.X, b.Y - a.Y, b.Z - a.Z}, w{c.X - a.X, c.Y - a.Y, c.Z - a.Z};
+        glNormal3d(u.Y * w.Z - u.Z * w.Y, u.Z * w.X - u.X * w.Z, u.X * w.Y - u.Y * w.X);
+        for (const TPoint3D* v : {&a, &b, &c})
+            glVertex3d(v->X, v->Y, v->Z);
     }
-    case TSceneNodeKind::Group:
-        break;
-    }
-    for (int i = 0; i < Node.GetChildCount(); ++i)
-        DrawNode(Node.GetChild(i), Labels);
-    glPopMatrix();
+    glEnd();
+    glDisable(GL_LIGHTING);
 }
 
 } // namespace
 
 T3DSceneView::T3DSceneView(const TSceneNode& Scene, QWidget* Parent) : QOpenGLWidget(Parent), FScene(Scene) {}
+
+T3DSceneView::~T3DSceneView() { FreeLabelTextures(); }
 
 void T3DSceneView::SetEye(const TEye& Eye)
 {
@@ -95,12 +60,12 @@ void T3DSceneView::initializeGL()
 {
     // A light sky, against which the default black axis lines still show.
     glClearColor(0.85F, 0.9F, 0.95F, 1);
+    // Textures of an earlier context are gone with it.
+    FLabels.clear();
 }
 
 void T3DSceneView::paintGL()
 {
-    // Set on every frame: the painter that letters the labels leaves the
-    // depth test off, and solids behind others would show through.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -128,18 +93,146 @@ void T3DSceneView::paintGL()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(FEye.X, FEye.Y, FEye.Z, FEye.TargetX, FEye.TargetY, FEye.TargetZ, 0, 1, 0);
-    std::vector<TPlacedLabel> labels;
-    DrawNode(FScene, labels);
-    if (labels.empty())
+    DrawNode(FScene);
+}
+
+void T3DSceneView::DrawNode(const TSceneNode& Node)
+{
+    if (!Node.Visible)
         return;
-    // The window is in device pixels while the painter works in logical ones.
-    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
-    QPainter painter(this);
-    for (const TPlacedLabel& label : labels) {
-        painter.setPen(label.Colour);
-        const QPointF at = label.At / ratio;
-        painter.drawText(QRectF(at.x() - 50, at.y() - 10, 100, 20), Qt::AlignCenter, label.Text);
+    glPushMatrix();
+    glTranslated(Node.Position.X, Node.Position.Y, Node.Position.Z);
+    glScaled(Node.Scale.X, Node.Scale.Y, Node.Scale.Z);
+    glColor4f(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B, Node.Diffuse.A);
+    const bool glowing = Node.Emission.R > 0 || Node.Emission.G > 0 || Node.Emission.B > 0;
+    if (glowing)
+        glColor4f((Node.Diffuse.R + Node.Emission.R) / 2, (Node.Diffuse.G + Node.Emission.G) / 2,
+                  (Node.Diffuse.B + Node.Emission.B) / 2, Node.Diffuse.A);
+    switch (Node.GetKind()) {
+    case TSceneNodeKind::Mesh:
+        DrawMesh(Node);
+        break;
+    case TSceneNodeKind::Lines:
+        glLineWidth(Node.LineWidth);
+        glBegin(Node.Segments ? GL_LINES : GL_LINE_STRIP);
+        for (const TPoint3D& v : Node.Nodes)
+            glVertex3d(v.X, v.Y, v.Z);
+        glEnd();
+        glLineWidth(1);
+        break;
+    case TSceneNodeKind::Text:
+        DrawLabel(Node);
+        break;
+    case TSceneNodeKind::Group:
+        break;
     }
+    for (int i = 0; i < Node.GetChildCount(); ++i)
+        DrawNode(Node.GetChild(i));
+    glPopMatrix();
+}
+
+void T3DSceneView::DrawLabel(const TSceneNode& Node)
+{
+    if (Node.Text.empty())
+        return;
+    const TLabelTexture& texture = LabelTexture(Node);
+    if (texture.Name == 0)
+        return;
+    // The quad lies across the node's direction: its text runs along
+    // up x direction and its top towards up (for the axis numbers: along X,
+    // the top away from the viewer, flat on the plan).
+    const TPoint3D& up = Node.Up;
+    const TPoint3D& normal = Node.Direction;
+    const TPoint3D right{up.Y * normal.Z - up.Z * normal.Y, up.Z * normal.X - up.X * normal.Z,
+                         up.X * normal.Y - up.Y * normal.X};
+    const double halfWidth = texture.Width * Node.TextScale.X * kUnitsPerLabelPixel / 2;
+    const double halfHeight = texture.Height * Node.TextScale.Y * kUnitsPerLabelPixel / 2;
+    // A hair above the lines it stands among, so that they do not cut it.
+    const double lift = 0.01;
+    const auto corner = [&](double U, double V, double S, double T) {
+        glTexCoord2d(S, T);
+        glVertex3d(right.X * U + up.X * V + normal.X * lift, right.Y * U + up.Y * V + normal.Y * lift,
+                   right.Z * U + up.Z * V + normal.Z * lift);
+    };
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, texture.Name);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glBegin(GL_QUADS);
+    corner(-halfWidth, -halfHeight, 0, 1);
+    corner(halfWidth, -halfHeight, 1, 1);
+    corner(halfWidth, halfHeight, 1, 0);
+    corner(-halfWidth, halfHeight, 0, 0);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+const T3DSceneView::TLabelTexture& T3DSceneView::LabelTexture(const TSceneNode& Node)
+{
+    const QColor colour = QColor::fromRgbF(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B);
+    const TLabelKey key{Node.Text, colour.red(), colour.green(), colour.blue()};
+    if (const auto found = FLabels.find(key); found != FLabels.end())
+        return found->second;
+    QFont font = this->font();
+    font.setPixelSize(kLabelPixels);
+    const QString text = QString::fromStdString(Node.Text);
+    const QFontMetrics metrics(font);
+    QImage image(std::max(1, metrics.horizontalAdvance(text)), metrics.height(), QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+    }
+    TLabelTexture texture;
+    texture.Width = image.width();
+    texture.Height = image.height();
+    glGenTextures(1, &texture.Name);
+    glBindTexture(GL_TEXTURE_2D, texture.Name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Rows as they lie in memory: the first row is the texture's t = 0.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.constBits());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return FLabels.emplace(key, texture).first->second;
+}
+
+void T3DSceneView::FreeLabelTextures()
+{
+    if (FLabels.empty() || !context())
+        return;
+    makeCurrent();
+    for (auto& [key, texture] : FLabels)
+        glDeleteTextures(1, &texture.Name);
+    FLabels.clear();
+    doneCurrent();
+}
+
+void T3DSceneView::mousePressEvent(QMouseEvent* Event) { FLastMouse = Event->position(); }
+
+void T3DSceneView::mouseMoveEvent(QMouseEvent* Event)
+{
+    const QPointF at = Event->position();
+    const QPointF by = at - FLastMouse;
+    FLastMouse = at;
+    if (Event->buttons() == Qt::NoButton || !OnDrag)
+        return;
+    OnDrag(by.x(), by.y(), (Event->buttons() & Qt::LeftButton) != 0);
+}
+
+void T3DSceneView::wheelEvent(QWheelEvent* Event)
+{
+    // 120 to the notch.
+    if (OnWheel)
+        OnWheel(Event->angleDelta().y() / 120.0);
 }
 
 } // namespace kvld

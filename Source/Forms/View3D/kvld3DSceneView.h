@@ -1,8 +1,16 @@
 #pragma once
-// The OpenGL view of a 3D scene: its meshes, lines and label anchors seen
-// from a camera, drawn with the fixed-function pipeline so that a software
-// renderer serves as well as a graphics card.
+// The OpenGL view of a 3D scene: its meshes, lines and labels seen from a
+// camera, drawn with the fixed-function pipeline so that a software renderer
+// serves as well as a graphics card. Labels are lettered by QPainter into
+// textures and laid where their nodes lie (flat on the plan for the axis
+// numbers). Mouse drags and the wheel are handed to the form, which moves
+// the camera.
 #include <QOpenGLWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace kvld {
 
@@ -18,15 +26,40 @@ public:
     };
 
     T3DSceneView(const TSceneNode& Scene, QWidget* Parent);
+    ~T3DSceneView() override;
+    T3DSceneView(const T3DSceneView&) = delete;
+    T3DSceneView& operator=(const T3DSceneView&) = delete;
     void SetEye(const TEye& Eye);
+
+    // A drag of Dx, Dy pixels since the last move: Turn with the left button.
+    std::function<void(double Dx, double Dy, bool Turn)> OnDrag;
+    // Wheel notches, positive away from the user.
+    std::function<void(double Steps)> OnWheel;
 
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
+    struct TLabelTexture {
+        unsigned Name = 0;
+        double Width = 0;  // pixels of the lettered text
+        double Height = 0;
+    };
+    using TLabelKey = std::tuple<std::string, int, int, int>;
+
+    void DrawNode(const TSceneNode& Node);
+    void DrawLabel(const TSceneNode& Node);
+    const TLabelTexture& LabelTexture(const TSceneNode& Node);
+    void FreeLabelTextures();
+
     const TSceneNode& FScene;
     TEye FEye;
+    QPointF FLastMouse;
+    std::map<TLabelKey, TLabelTexture> FLabels;
 };
 
 } // namespace kvld

@@ -16,6 +16,7 @@
 #include "BusiModel/View3D/unCa3DObjectRenderFactory.h"
 #include "BusiModel/View3D/unCaBase3DObjectRender.h"
 #include "Forms/View3D/fm3DViewer.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <spdlog/spdlog.h>
@@ -42,6 +43,23 @@ std::vector<TCaBaseFloor*> MappedFloors(TCaBluePrint& Sheet)
 {
     TCaBluePrintMapToFloor* map = Sheet.GetMapToFloor();
     return map ? map->GetFloorList() : std::vector<TCaBaseFloor*>{};
+}
+
+// The sheets other than Except whose floor-map number text is FloorNo in any
+// ASCII case or whose floor range overlaps it.
+std::vector<TCaBluePrint*> OtherSheetsOfFloor(TCaBluePrintList& List, const TCaBluePrint& Except,
+                                              std::string_view FloorNo)
+{
+    std::vector<TCaBluePrint*> sheets;
+    for (int i = 0; i < List.GetCount(); ++i) {
+        auto* sheet = dynamic_cast<TCaBluePrint*>(List.GetItem(i));
+        if (!sheet || sheet == &Except || !sheet->GetMapToFloor())
+            continue;
+        const std::string mapped = sheet->GetMapToFloor()->GetFloorNo();
+        if (kvld::SameText(mapped, FloorNo) || kvld::FloorTextsOverlap(mapped, FloorNo))
+            sheets.push_back(sheet);
+    }
+    return sheets;
 }
 
 } // namespace
@@ -192,18 +210,20 @@ void TCa3DObjectRenderManager::RenderChosenFloors()
     TCaBluePrintList* list = Project->GetBluePrintList();
     if (!list || list->GetCount() == 0)
         return;
+    auto* first = dynamic_cast<TCaBluePrint*>(list->GetItem(0));
+    if (!first)
+        return;
     for (TCaBaseFloor* floor : ChosenFloors) {
         if (!floor)
             continue;
-        // The sheets whose floor map lists this floor.
-        for (int i = 0; i < list->GetCount(); ++i) {
-            auto* sheet = dynamic_cast<TCaBluePrint*>(list->GetItem(i));
-            if (!sheet)
-                continue;
-            const std::vector<TCaBaseFloor*> mapped = MappedFloors(*sheet);
-            if (std::none_of(mapped.begin(), mapped.end(),
-                             [&](const TCaBaseFloor* f) { return f->GetName() == floor->GetName(); }))
-                continue;
+        // The other sheets mapped to the floor's number, and the first sheet
+        // when it maps a floor of the same name.
+        std::vector<TCaBluePrint*> sheets = OtherSheetsOfFloor(*list, *first, floor->GetFloorNo());
+        const std::vector<TCaBaseFloor*> mapped = MappedFloors(*first);
+        if (std::any_of(mapped.begin(), mapped.end(),
+                        [&](const TCaBaseFloor* f) { return f->GetName() == floor->GetName(); }))
+            sheets.push_back(first);
+        for (TCaBluePrint* sheet : sheets) {
             CurrentSheet = sheet;
             for (TCaDigitizerShape* shape : ShapesOf(*sheet))
                 RenderShapeFloors(floor->GetFloorNo(), shape->GetPrjComponent());

@@ -1,6 +1,7 @@
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,37 @@ TEST(Custom3DHedraSolid, PlaneAndDistance)
     EXPECT_EQ(r, 0x99);
     EXPECT_EQ(g, 0x66);
     EXPECT_EQ(b, 0x33);
+}
+
+TEST(Custom3DHedraSolid, SlopesKeepTheLastOffsetAndFollowTheRise)
+{
+    TCaCustom3DHedraSolid solid;
+    solid.D = 7;
+    // The slope of z = y through three points; the offset term stays.
+    ASSERT_TRUE(solid.PlaneSlopes({0, 0, 0}, {1, 0, 0}, {0, 1, 1}));
+    EXPECT_EQ(solid.A, 0);
+    EXPECT_EQ(solid.B, -1);
+    EXPECT_EQ(solid.C, 1);
+    EXPECT_EQ(solid.D, 7);
+    EXPECT_FALSE(solid.PlaneSlopes({0, 0, 0}, {1, 0, 0}, {3, 0, 0}));
+
+    // An eave along x at height 100 rising 0.5 per unit towards the ridge.
+    TPoint3D q{400, 2000, 0};
+    ASSERT_TRUE(solid.PlaneSlopesByOffset({0, 0, 100}, {1000, 0, 100}, q, 0.5));
+    EXPECT_DOUBLE_EQ(q.Z, 1100);
+    EXPECT_NEAR(solid.A, 0, 1e-12);
+    EXPECT_DOUBLE_EQ(solid.B, -0.5);
+    // A point on the eave's line gives no plane.
+    TPoint3D onEdge{3000, 0, 0};
+    EXPECT_FALSE(solid.PlaneSlopesByOffset({0, 0, 100}, {1000, 0, 100}, onEdge, 0.5));
+
+    TCaPoint p1, p2, p3;
+    p2.SetX(1);
+    p3.SetY(1);
+    p3.SetZ(1);
+    ASSERT_TRUE(solid.PlaneThroughCaPoints(p1, p2, p3));
+    EXPECT_EQ(solid.B, -1);
+    EXPECT_EQ(solid.D, 0);
 }
 
 TEST(Custom3DHedraSolid, SelfCrossingRingEndsWithoutHanging)

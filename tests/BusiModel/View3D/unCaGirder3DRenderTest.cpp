@@ -268,6 +268,35 @@ TEST_F(GirderRender, ATSectionStandsWithItsFlangeOnTop)
     EXPECT_GT(topWidth, bottomWidth);
 }
 
+// The section turned half about the span: upright and its x across to the
+// other side, so an L's leg that lies towards the section's +x ends up
+// towards plan +Y of a beam along +X (local x is up x direction, plan -Y).
+TEST_F(GirderRender, ATurnedSectionBringsItsXAcrossTheSpan)
+{
+    DrawBeam("框架梁", "TCaLShapedGirderParameterizeShape", 6000);
+    AddSpan(0, 6000);
+    TCaVertDataTo3DCoord section;
+    section.ConvertCentred(FBeam->GetFloorComponent(0)->GetParameterizeShapeObj());
+    ASSERT_FALSE(section.Points.empty());
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    Render(root, "异形");
+    ASSERT_EQ(root.GetChildCount(), 1);
+    const kvld::TSceneMesh& mesh = root.GetChild(0).Mesh;
+    // The mean across of the section's top row (least y, drawn downwards)
+    // and of the solid's top face.
+    double lowest = section.Points.front().Y;
+    for (const GPointF& p : section.Points)
+        lowest = std::min(lowest, p.Y);
+    double sectionAcross = 0, solidAcross = 0;
+    for (const GPointF& p : section.Points)
+        sectionAcross += std::fabs(p.Y - lowest) < 1e-6 ? p.X : 0;
+    const double top = BoxOf(mesh).High.Y;
+    for (const kvld::TPoint3D& v : mesh.Vertices)
+        solidAcross += std::fabs(v.Y - top) < 1e-9 ? v.Z : 0;
+    ASSERT_GT(std::fabs(sectionAcross), 1) << "the top row lies to one side";
+    EXPECT_EQ(solidAcross > 0, sectionAcross > 0);
+}
+
 TEST_F(GirderRender, ALintelGivesOneSolidPerPlanPolygon)
 {
     DrawBeam("过梁", "TCaRectangleParameterizeShape", 2000);

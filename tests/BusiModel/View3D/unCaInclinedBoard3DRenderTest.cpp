@@ -47,10 +47,14 @@ TEST_F(TDrawnRenderScene, SlopedSlabFollowsItsPointsAndShowsItsArrowWhenAsked)
         EXPECT_EQ(arrow.GetKind(), kvld::TSceneNodeKind::Lines);
         EXPECT_EQ(arrow.Diffuse, kvld::kSlopeArrowColour);
         EXPECT_EQ(arrow.Visible, arrowAsked);
-        ASSERT_EQ(arrow.Nodes.size(), 5U) << "three strokes from the base point";
-        EXPECT_NEAR(arrow.Nodes[1].X, 0, 1e-9);
-        EXPECT_NEAR(arrow.Nodes[1].Y, (3200 - 2940) / 100.0 + 0.1, 1e-9);
-        EXPECT_NEAR(arrow.Nodes[1].Z, -5, 1e-9);
-        EXPECT_NEAR(arrow.Nodes[0].Z, 5, 1e-9) << "the arrow's tip";
+        EXPECT_TRUE(arrow.Segments);
+        EXPECT_EQ(arrow.LineWidth, 2);
+        ASSERT_EQ(arrow.Nodes.size(), 6U) << "three strokes from the base point";
+        for (const std::size_t base : {0U, 2U, 4U}) {
+            EXPECT_NEAR(arrow.Nodes[base].X, 0, 1e-9);
+            EXPECT_NEAR(arrow.Nodes[base].Y, (3200 - 2940) / 100.0 + 0.1, 1e-9);
+            EXPECT_NEAR(arrow.Nodes[base].Z, -5, 1e-9);
+        }
+        EXPECT_NEAR(arrow.Nodes[1].Z, 5, 1e-9) << "the arrow's tip";
     }
 }

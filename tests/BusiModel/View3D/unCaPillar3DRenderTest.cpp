@@ -49,6 +49,25 @@ TEST_F(TDrawnRenderScene, RectangularPillarIsAClosedPrismAtItsStorey)
     }
 }
 
+TEST_F(TDrawnRenderScene, ASelectedComponentKeepsItsColourAndGlowsYellow)
+{
+    Place("2");
+    FPillar->SetDigitizerColor(0x3050C0);
+    TCaBase3DObjectRender* render = kvld::Get3DObjectRenderList().Find("柱", "砼柱", "TCaRectangleParameterizeShape");
+    ASSERT_NE(render, nullptr);
+    for (const bool selected : {false, true}) {
+        FPillar->GetDrawnShape()->SetSelected(selected);
+        kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+        render->Render(FPillar, root, "2", nullptr, FSheet);
+        ASSERT_EQ(root.GetChildCount(), 1);
+        const kvld::TSceneNode& pillar = root.GetChild(0);
+        // The colour number's low byte is red.
+        EXPECT_EQ(pillar.Diffuse, (kvld::TSceneColour{0xC0 / 255.0F, 0x50 / 255.0F, 0x30 / 255.0F, 1}));
+        EXPECT_EQ(pillar.Emission, (selected ? kvld::kSelectedEmission : kvld::TSceneColour{0, 0, 0, 1}));
+        EXPECT_EQ(pillar.Tag, static_cast<std::int32_t>(FPillar->GetIDValue()));
+    }
+}
+
 TEST_F(TDrawnRenderScene, RegistrationKeepsEveryPillarSubClassAndSection)
 {
     for (const auto& [category, subClass] : {std::pair{"柱", "砼柱"}, {"柱", "构造柱"}, {"柱", "石柱"}, {"柱", "砖柱"},

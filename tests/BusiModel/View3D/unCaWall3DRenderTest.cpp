@@ -7,6 +7,7 @@
 
 #include "BusiModel/LineArea/unCaLineAreaParasiticPoint.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "LineAreaRenderScene.h"
@@ -29,6 +30,7 @@ struct TShapeInput {
 struct WallRender : kvld::test::TLineAreaRenderScene {
     TCaBluePrintComponent* FWall = nullptr;
     TCaDigitizerShape* FWallShape = nullptr;
+    TCaBluePrintComponent* FOpening = nullptr;
 
     TCaBluePrintComponent* PlaceWall(const char* SubClass, const char* StartTop = "3000", const char* Deduction = "0",
                                      const char* Digitizer = "线式面")
@@ -58,6 +60,7 @@ struct WallRender : kvld::test::TLineAreaRenderScene {
         const std::string bottom = std::to_string(Bottom), top = std::to_string(Bottom + Height);
         TCaBluePrintComponent* placed =
             PlaceKind("M1", "门窗洞口", "门", ShapeClass, {{"顶标高", top.c_str(), "mm"}, {"底标高", bottom.c_str(), "mm"}});
+        FOpening = placed;
         auto* shape = dynamic_cast<TCaListParameterizeShape*>(placed->GetParameterizeShape());
         ASSERT_NE(shape, nullptr);
         for (const TShapeInput& input : Inputs)
@@ -79,6 +82,19 @@ struct WallRender : kvld::test::TLineAreaRenderScene {
 
 // The wall's volume in scene units (100 mm).
 constexpr double kWallVolume = 60 * 30 * 2.4;
+
+// The box of a hole cut in the 6000 × 3000 elevation: the vertices off the
+// wall's outline.
+kvld::test::TSceneBox HoleOf(const kvld::TSceneMesh& Mesh)
+{
+    kvld::test::TSceneBox hole;
+    for (const kvld::TPoint3D& v : Mesh.Vertices)
+        if (std::fabs(std::fabs(v.X) - 30) > 1e-6 && v.Y > 1e-6 && v.Y < 30 - 1e-6) {
+            hole.Low = {std::min(hole.Low.X, v.X), std::min(hole.Low.Y, v.Y), 0};
+            hole.High = {std::max(hole.High.X, v.X), std::max(hole.High.Y, v.Y), 0};
+        }
+    return hole;
+}
 
 TEST_F(WallRender, TheElevationIsExtrudedFromALongEdgeThroughTheThickness)
 {
@@ -159,18 +175,36 @@ TEST_F(WallRender, OpeningsAreCutOutOfTheElevationByTheirShapeClass)
         EXPECT_NEAR(kvld::GetMeshVolume(wall.Mesh), (60 * 30 - c.Cut) * 2.4, 1e-6);
         if (c.Cut == 0)
             continue;
-        // The hole's box: the vertices off the wall's outline.
-        kvld::test::TSceneBox hole;
-        for (const kvld::TPoint3D& v : wall.Mesh.Vertices)
-            if (std::fabs(std::fabs(v.X) - 30) > 1e-6 && v.Y > 1e-6 && v.Y < 30 - 1e-6) {
-                hole.Low = {std::min(hole.Low.X, v.X), std::min(hole.Low.Y, v.Y), 0};
-                hole.High = {std::max(hole.High.X, v.X), std::max(hole.High.Y, v.Y), 0};
-            }
+        const kvld::test::TSceneBox hole = HoleOf(wall.Mesh);
         EXPECT_NEAR(hole.Low.X, -c.HalfWidth, 1e-9);
         EXPECT_NEAR(hole.High.X, c.HalfWidth, 1e-9);
         EXPECT_NEAR(hole.Low.Y, c.Low, 1e-9);
         EXPECT_NEAR(hole.High.Y, c.High, 1e-9);
     }
+}
+
+TEST_F(WallRender, ADrawnOpeningHangsFromItsBasePointNotItsCentre)
+{
+    DrawWall();
+    Hang("TCaCustomParameterizeShape", 3000, 600, 900, 900, {});
+    // Drawn 600 wide and 900 high, its base point then put on a corner.
+    auto* shape = dynamic_cast<TCaCustomParameterizeShape*>(FOpening->GetParameterizeShape());
+    ASSERT_NE(shape, nullptr);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {600.0, 0.0}, {600.0, 900.0}, {0.0, 900.0}})
+        shape->AddOutlinePoint(x, y);
+    shape->FinishOutline();
+    shape->SetBasePoint(0, 0);
+    shape->RebuildFromOutline();
+    kvld::TSceneNode root(kvld::TSceneNodeKind::Group);
+    const kvld::TSceneNode& wall = Rendered(root);
+    EXPECT_NEAR(kvld::GetMeshVolume(wall.Mesh), (60 * 30 - 6 * 9) * 2.4, 1e-6);
+    const kvld::test::TSceneBox hole = HoleOf(wall.Mesh);
+    // The corner sits on the opening's point along the wall and half its
+    // height above its bottom; the outline reaches 600 along and 900 up.
+    EXPECT_NEAR(std::min(std::fabs(hole.Low.X), std::fabs(hole.High.X)), 0, 1e-9);
+    EXPECT_NEAR(hole.High.X - hole.Low.X, 6, 1e-9);
+    EXPECT_NEAR(hole.Low.Y, 13.5, 1e-9);
+    EXPECT_NEAR(hole.High.Y, 22.5, 1e-9);
 }
 
 TEST_F(WallRender, AWallOfAFloorRangeIsLiftedWithItsOpeningsToTheStoreyDrawn)

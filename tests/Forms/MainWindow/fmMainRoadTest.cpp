@@ -109,6 +109,10 @@
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Girders/fmGirderLabelInput.h"
+#include "Forms/View3D/fm3DViewer.h"
+#include "Forms/View3D/unCa3DObjectRenderManager.h"
+#include "BusiModel/View3D/kvldScene3D.h"
+#include "BusiModel/View3D/kvldRenderClasses.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldProgress.h"
@@ -1916,6 +1920,44 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     EXPECT_EQ(beams(), broken) << "reopened and recalculated";
 }
 
+// Two pillars and a beam between them drawn on the board, "重新计算",
+// "三维模型": the beam's span, which the calculation made, shows as a closed
+// solid between the pillars.
+TEST_F(TUserRoad, ADrawnBeamShowsInThe3DViewAsTheSolidOfItsCalculatedSpan)
+{
+    // What the program's start-up registers.
+    kvld::RegisterRenderClasses();
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
+    const std::vector<TCaDigitizerShape*> drawn = PlacedOfKind("框架梁");
+    ASSERT_EQ(drawn.size(), 1u);
+    Trigger("actPrjReCalc");
+    TCaFloorMultiPolygonItem* item = drawn.front()->GetFloorMultiPolygonList()->GetCurrentItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->GetSpanList()->GetCount(), 1) << "the calculation gives the drawn beam its span";
+
+    Trigger("actShow3DModel");
+    Tfrm3DViewer& viewer = *FForm.Get3DRenderManager()->GetViewerForm();
+    ASSERT_TRUE(viewer.isVisible());
+    EXPECT_TRUE(FForm.Get3DRenderManager()->GetErrors().empty());
+    // Scene units are 100 mm: a pillar its outline grown by 2 mm, 4.04 x
+    // 4.04, and 10 mm more than the storey's 30 high; the beam 4 x 4 along
+    // its span's line, pillar centre to pillar centre, 60.
+    std::vector<long> volumes;
+    const auto solids = [&volumes](const auto& Self, const kvld::TSceneNode& Node) -> void {
+        if (Node.GetKind() == kvld::TSceneNodeKind::Mesh && !Node.Mesh.IsEmpty())
+            volumes.push_back(std::lround(kvld::GetMeshVolume(Node.Mesh)));
+        for (int i = 0; i < Node.GetChildCount(); ++i)
+            Self(Self, Node.GetChild(i));
+    };
+    solids(solids, viewer.Container());
+    std::sort(volumes.begin(), volumes.end());
+    EXPECT_EQ(volumes, (std::vector<long>{491, 491, 960}));
+}
+
 // "轴网定义" is closed when another page takes the work area. The new net
 // drawn in it recalculates the project once, under "正在计算工程，请稍候....";
 // opened and closed again without a change nothing is recalculated; a move
@@ -2972,12 +3014,13 @@ TEST_F(TUserRoad, TheDoorWindowTableOffersTheShippedDoorWithWindowAndBayWindow)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text().toStdString(), std::string("新建门窗表") + kind);
         Texts listed;
-        OnNextModal([&listed, confirm](QWidget* Modal) {
+        const bool confirmed = confirm;
+        OnNextModal([&listed, confirmed](QWidget* Modal) {
             auto* table = dynamic_cast<TfrmAddPillarSheetComp*>(Modal);
             ASSERT_NE(table, nullptr);
             EXPECT_EQ(table->windowTitle().toStdString(), "从门窗表添加构件类");
             listed = GridRows(*table->thgCompList, {"Name", "Width", "Height"});
-            if (confirm)
+            if (confirmed)
                 QTest::mouseClick(table->btnOK, Qt::LeftButton);
             else
                 table->reject();

@@ -42,6 +42,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -196,6 +199,43 @@ TEST_F(T3DViewerWindow, ShowsTheAxisNetsAndPlacesTheCameraOnce)
     FForm.FindAction("actProjectClose")->trigger();
     EXPECT_FALSE(Viewer().isVisible());
     EXPECT_EQ(manager.GetProject(), nullptr);
+}
+
+TEST_F(T3DViewerWindow, TheMouseMovesTheCameraTheScenesKeep)
+{
+    AddAxisNet(OpenProject());
+    Show3D();
+    Tfrm3DViewer::TCamera& camera = Viewer().Camera();
+    camera.Position = {0, 100, 100};
+    camera.Target = {0, 0, 0};
+    QWidget& view = Viewer().View();
+    const auto send = [&](QEvent::Type Type, QPointF At, Qt::MouseButton Button, Qt::MouseButtons Held) {
+        QMouseEvent event(Type, At, view.mapToGlobal(At), Button, Held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    };
+    const auto drag = [&](Qt::MouseButton Button, QPointF By) {
+        send(QEvent::MouseButtonPress, {100, 100}, Button, Button);
+        send(QEvent::MouseMove, QPointF(100, 100) + By, Qt::NoButton, Button);
+        send(QEvent::MouseButtonRelease, QPointF(100, 100) + By, Button, Qt::NoButton);
+    };
+    // The left button turns the camera around its target.
+    drag(Qt::LeftButton, {157, 0});
+    EXPECT_EQ(camera.Target, (kvld::TPoint3D{0, 0, 0}));
+    EXPECT_NEAR(camera.Position.X, -100, 0.1);
+    EXPECT_NEAR(camera.Position.Z, 0, 0.1);
+    // The right button slides camera and target.
+    drag(Qt::RightButton, {0, 40});
+    EXPECT_GT(camera.Target.Y, 0);
+    // The wheel brings the camera nearer.
+    const kvld::TPoint3D before = camera.Position;
+    QWheelEvent wheel({100, 100}, view.mapToGlobal(QPointF(100, 100)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_LT(std::abs(camera.Position.X - camera.Target.X), std::abs(before.X - camera.Target.X));
+    // A moved camera stays when a scene button shows the project again.
+    const kvld::TPoint3D moved = camera.Position;
+    Viewer().SceneButton(4)->click();
+    EXPECT_EQ(camera.Position, moved);
 }
 
 TEST_F(T3DViewerWindow, CustomFloorsAreTakenOnlyOnOk)

@@ -133,6 +133,26 @@ TEST_F(TRenderWalk, BasementRangesAndBackwardRanges)
     }
 }
 
+TEST_F(TRenderWalk, ChosenFloorsDrawEveryShapeOfTheSheetsMappingThem)
+{
+    OpenProject("3-6");
+    TCaFloorList& floors = *FForm.GetProject()->GetFloorList();
+    const struct {
+        TCaBaseFloor* Chosen;
+        std::vector<std::string> Drawn;
+    } cases[] = {{floors.FloorAt(1), {"砖墙3", "砖墙4", "砖墙5", "砖墙6", "门3", "门4", "门5", "门6"}},
+                 {floors.FloorAt(0), {}}};
+    for (const auto& c : cases) {
+        FForm.FindAction("actShow3DModel")->trigger();
+        TCa3DObjectRenderManager& manager = *FForm.Get3DRenderManager();
+        manager.ChosenFloors = {c.Chosen};
+        gRendered.clear();
+        manager.ShowProject(FForm.GetProject(), 2);
+        std::sort(gRendered.begin(), gRendered.end());
+        EXPECT_EQ(gRendered, c.Drawn) << c.Chosen->GetName();
+    }
+}
+
 TEST_F(TRenderWalk, SlopedSlabIsDrawnWithItsArrow)
 {
     OpenProject("2");

@@ -1,0 +1,64 @@
+#include "Forms/View3D/kvld3DCameraMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using kvld::T3DCamera;
+using kvld::TPoint3D;
+
+double Distance(const TPoint3D& A, const TPoint3D& B) { return std::hypot(A.X - B.X, A.Y - B.Y, A.Z - B.Z); }
+
+T3DCamera Placed()
+{
+    T3DCamera camera;
+    camera.Position = {10, 110, 120};
+    camera.Target = {10, 10, 20};
+    return camera;
+}
+
+TEST(CameraMoves, TurningKeepsTheTargetAndTheDistanceShortOfThePoles)
+{
+    T3DCamera camera = Placed();
+    const double r = Distance(camera.Position, camera.Target);
+    kvld::OrbitCamera(camera, 157, 0);
+    EXPECT_EQ(camera.Target, Placed().Target);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), r, 1e-9);
+    EXPECT_NEAR(camera.Position.Y, 110, 1e-9) << "across the view about the vertical";
+    EXPECT_NEAR(camera.Position.Z, 20, 0.1) << "a quarter turn to the side";
+    // A long drag down stops short of straight above.
+    kvld::OrbitCamera(camera, 0, 10000);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), r, 1e-9);
+    EXPECT_LT(camera.Position.Y - camera.Target.Y, r);
+    EXPECT_GT(std::hypot(camera.Position.X - camera.Target.X, camera.Position.Z - camera.Target.Z), 0.01 * r);
+}
+
+TEST(CameraMoves, SlidingMovesCameraAndTargetTogether)
+{
+    T3DCamera camera = Placed();
+    kvld::PanCamera(camera, 100, 0);
+    const TPoint3D moved{camera.Position.X - 10, camera.Position.Y - 110, camera.Position.Z - 120};
+    EXPECT_NEAR(moved.X, -0.1 * Distance(Placed().Position, Placed().Target), 1e-9) << "the scene follows the mouse";
+    EXPECT_NEAR(moved.Y, 0, 1e-9);
+    EXPECT_NEAR(moved.Z, 0, 1e-9);
+    EXPECT_EQ((TPoint3D{camera.Target.X - 10, camera.Target.Y - 10, camera.Target.Z - 20}), moved);
+    kvld::PanCamera(camera, 0, 50);
+    EXPECT_GT(camera.Target.Y, 10) << "a drag down lifts the camera";
+}
+
+TEST(CameraMoves, TheWheelStepsAlongTheSightLineNeverOntoTheTarget)
+{
+    T3DCamera camera = Placed();
+    const double r = Distance(camera.Position, camera.Target);
+    kvld::ZoomCamera(camera, 1);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), 0.9 * r, 1e-9);
+    kvld::ZoomCamera(camera, -1);
+    EXPECT_NEAR(camera.Position.Y, 110, 1e-9);
+    kvld::ZoomCamera(camera, 1000);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), 0.5, 1e-9);
+    EXPECT_EQ(camera.Target, Placed().Target);
+}
+
+} // namespace
