@@ -2163,6 +2163,43 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
     }
 }
 
+// Hand working (the shipped steel data as above): the lone wall, 200 x 6000,
+// holds the library 门 900 x 2100 centred 1500 from its start, 1050..1950
+// along it and 0..2100 up. The horizontal bar levels 50, 250, .., 2850 (15 on
+// each face) under the door's head, 50 .. 2050, are 11 levels; each of their
+// bars breaks at the door into a piece from the wall's start to the left jamb,
+// 1050 long, and one from the right jamb to the wall's end, 4050. The shipped
+// node "水平钢筋遇洞口或端部无节点构造" (its construction 2, the bar bent at
+// the edge) gives an end at the opening what a free end gets: the cover off
+// and a 10d bend, -15 + 100 = 85. So 22 pieces 1050 + 85 + 85 = 1220 mm,
+// 1.22 x 0.617 = 0.753 -> 0.75 kg, and 22 pieces 4050 + 170 = 4220 mm, 4.22 x
+// 0.617 = 2.604 -> 2.6 kg; the 4 levels over the door, 8 bars, run the
+// wall's length as the lone wall's, 6170 mm, 3.81 kg.
+// Before, a piece measured the wall's whole length between the wall points
+// it copies, and, with no node formula row and no node setting for the node,
+// its end at the door got no length: 1135 and 4135 mm with the first mended
+// alone, 6170 mm for every bar with the second alone.
+TEST_F(LibraryTakeOff, AWallsHorizontalBarsStopAtADoorAndBendThereAsAtAFreeEnd)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> rows;
+    for (const std::string& row : BarRows(Instance(*wall)))
+        if (row.starts_with("水平分布钢筋"))
+            rows.push_back(row);
+    std::vector<std::string> hand;
+    for (const auto& [bar, count] : {std::pair{"1220 1 0.75", 22}, std::pair{"4220 1 2.6", 22}, std::pair{"6170 1 3.81", 8}})
+        hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+    std::ranges::sort(hand);
+    EXPECT_EQ(rows, hand);
+}
+
 // Hand working (the shipped steel data as above; laE 37d, 444 mm for C12):
 // the wall of the lone-wall test, 200 x 6000, on storey 2 (3000..6000), over
 // a library 框架梁 300 x 600 along its line or over a library 现浇板 120 thick
