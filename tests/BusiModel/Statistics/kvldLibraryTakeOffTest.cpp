@@ -1961,6 +1961,58 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
     }
 }
 
+// The lone wall of the test above, its bars as worked there: 60 vertical bars
+// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 342.8 mm. A recalculation
+// with the steel switched off ("计算钢筋" of the drawing settings) clears the
+// calculated bars; switched on again, the next "重新计算" makes them again.
+// A project saved by an earlier program holds the wall's steel marked
+// calculated with no bar at all; reopened, its next recalculation makes the
+// same bars. Before, both kept the steel calculated and empty: neither
+// recalculation made a bar; and once the reopened steel was made again, the
+// wall had no vertical bars and no ties, as the points they are laid between
+// are not stored and a reopened wall needing no new calculation built none.
+TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
+    std::vector<std::string> hand(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+    hand.insert(hand.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
+    hand.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+    std::ranges::sort(hand);
+
+    // "重新计算": the whole project, then the steel of every component.
+    const auto recalculated = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        Project.GetComponentList()->RefreshSteel();
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i)
+            if (auto* wall = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+                wall && wall->GetCompSubClass() == "砼墙")
+                return BarRows(*wall->GetFloorComponent(0));
+        return std::vector<std::string>{"no wall"};
+    };
+    EXPECT_EQ(recalculated(*FProject), hand);
+    GetDrawSetting().CalcSteel = false;
+    EXPECT_EQ(recalculated(*FProject), std::vector<std::string>{});
+    GetDrawSetting().CalcSteel = true;
+    EXPECT_EQ(recalculated(*FProject), hand) << "switched on again";
+
+    // As the earlier program saved it: the bars gone, the steel calculated.
+    auto* placed = dynamic_cast<IList*>(FProject->GetBluePrintComponentList());
+    ASSERT_TRUE(placed && placed->GetCount() > 0);
+    for (int i = 0; i < placed->GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i)))
+            if (auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem())) {
+                steel->GetCompSteelData()->ClearCalculated();
+                steel->SetIsCalculated(true);
+            }
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    EXPECT_EQ(recalculated(*reopened.GetProject()), hand) << "reopened";
+}
+
 // Hand working (the shipped steel data as above; laE of an HRB400 bar in the
 // library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
 // ceil(32 x 1.15) x d = 37d, 444 mm for C12, 592 mm for C16). A 砼条基 of the
