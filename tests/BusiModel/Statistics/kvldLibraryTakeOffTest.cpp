@@ -2098,6 +2098,7 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
 //   = 3320 mm, 3.32 x 0.617 = 2.048 -> 2.05 kg; 15 levels on two faces, 30.
 // - The through wall's horizontal bars run on past the T, free at both ends:
 //   6170 mm as the lone wall's.
+// - The same whichever way the two walls are drawn (the stem ending at the T).
 // Before, the through wall measured 0 wide along the stem's bars (its drawn
 // line, not its band, was cut with their line) and no rule served a T: the
 // stem's bars stopped at its face, 2900 + 85 = 2985 mm.
@@ -2107,11 +2108,15 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     TCaDigitizerShape* through = Draw("砼墙", {{0, 0}, {6000, 0}});
     TCaDigitizerShape* stem = Draw("砼墙", {{3000, 0}, {3000, -3000}});
-    ASSERT_TRUE(through && stem);
+    // The same T 20 m away, both walls drawn the other way: the stem ends at the T.
+    TCaDigitizerShape* throughBack = Draw("砼墙", {{6000, -20000}, {0, -20000}});
+    TCaDigitizerShape* stemInto = Draw("砼墙", {{3000, -23000}, {3000, -20000}});
+    ASSERT_TRUE(through && stem && throughBack && stemInto);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    for (const auto& [wall, horizontal] : {std::pair{through, "6170 1 3.81"}, std::pair{stem, "3320 1 2.05"}}) {
+    for (const auto& [wall, horizontal] : {std::pair{through, "6170 1 3.81"}, std::pair{stem, "3320 1 2.05"},
+                                           std::pair{throughBack, "6170 1 3.81"}, std::pair{stemInto, "3320 1 2.05"}}) {
         std::vector<std::string> rows;
         for (const std::string& row : BarRows(Instance(*wall)))
             if (row.starts_with("水平分布钢筋"))
