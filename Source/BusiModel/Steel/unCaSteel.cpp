@@ -85,6 +85,9 @@ int TCaSteel::RecalculateSteel()
 
 void TCaSteel::ClearCalculatedSteel()
 {
+    // Without its calculated bars the steel is no longer calculated: the next
+    // calculation with the steel switched on makes them again.
+    FCalculated = false;
     if (FData)
         FData->ClearCalculated();
 }
@@ -298,8 +301,16 @@ void TCaSteel::CreateChild(std::string_view Name, const TCaSAXAttributes& Attrib
 
 int TCaSteel::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "Steel") || kvld::SameText(Name, GetXmlTag()))
+    if (kvld::SameText(Name, "Steel") || kvld::SameText(Name, GetXmlTag())) {
+        // A steel saved as calculated without a single bar (its bars cleared
+        // while the steel switch was off) is read as not calculated, so that
+        // the next calculation makes the bars its notations give; recalculating
+        // a steel that truly has none costs nothing.
+        const TCaCompSingleSteelList* bars = GetCompSteelList();
+        if (!bars || bars->GetCount() == 0)
+            FCalculated = false;
         Action = saxActionPop;
+    }
     return saxContinue;
 }
 

@@ -358,8 +358,37 @@ double TCaWallCompHorzSteel::CutEndLength()
     return std::max(length, 0.0);
 }
 
+// A piece runs from its wall end or an opening's edge to the next edge (BL,
+// measured along the wall from the wall point), not the wall's whole length,
+// which its copied end points alone would give; at a wall end it gains or
+// loses what that end gives a whole bar: the end point's offset from the wall
+// point (a pillar's face) and the corner's adjustment.
+double TCaWallCompHorzSteel::OpeningPieceLength()
+{
+    const auto wallEnd = [this](TCaWallCompHorzSteelPoint& End, TCaWallCompHorzSteelPoint& Other, bool Start) {
+        if (End.GetEndKind() == "端部" && End.GetColumnKind() == "无柱")
+            return 0.0;
+        GPointF anchor;
+        End.GetAnchorPoint(anchor);
+        const GPointF own = End.GetOwnPoint();
+        const GPointF far = Other.GetOwnPoint();
+        const double axis = GetPointDistance(own, far);
+        const double outwards =
+            axis > 0 ? ((own.X - far.X) * (anchor.X - own.X) + (own.Y - far.Y) * (anchor.Y - own.Y)) / axis : 0;
+        return Whole(outwards) + EndAdjustment(End, Start);
+    };
+    double length = Whole(GetBarLength());
+    if (GetBreakKind() == 1)
+        length += wallEnd(FStartPoint, FEndPoint, true);
+    else if (GetBreakKind() == 2)
+        length += wallEnd(FEndPoint, FStartPoint, false);
+    return std::max(length, 0.0);
+}
+
 double TCaWallCompHorzSteel::GetWallNetLength()
 {
+    if (GetBreakKind() >= 1 && GetBreakKind() <= 3)
+        return OpeningPieceLength();
     const bool freeStart = FStartPoint.GetEndKind() == "端部";
     const bool freeEnd = FEndPoint.GetEndKind() == "端部";
     const bool bareStart = FStartPoint.GetColumnKind() == "无柱";

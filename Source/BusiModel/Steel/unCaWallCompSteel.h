@@ -137,6 +137,8 @@ public:
 private:
     bool AngleVariable(std::string_view Name, double& Value);
     double CutEndLength();
+    // A piece broken at an opening: its own length and what its wall end adds.
+    double OpeningPieceLength();
     // The change an end makes to the length between the computed end points.
     double EndAdjustment(TCaWallCompHorzSteelPoint& Point, bool Start);
     double ObliqueTeeExtension(double Angle);

@@ -196,7 +196,13 @@ double TCaWallCompVertSteelAnalysis::GetStartDistance(TCaComponent* Component, d
 TCaIntersectPointInfoList* TCaWallCompVertSteelAnalysis::GetIntersectPoints(TCaComponent& Wall)
 {
     TCaDigitizerShape* shape = Wall.GetDrawnShape();
-    return shape ? shape->GetIntersectPoints() : nullptr;
+    if (!shape)
+        return nullptr;
+    // The points are not stored: in a reopened project a shape that needs no
+    // new calculation has none yet, and its bars are laid between them.
+    if (shape->GetIntersectPoints()->GetCount() < 2)
+        shape->BuildIntersectPoints();
+    return shape->GetIntersectPoints();
 }
 
 std::string TCaWallCompVertSteelAnalysis::GetDowelFormula(TCaWallCompVertSteel& Bar)

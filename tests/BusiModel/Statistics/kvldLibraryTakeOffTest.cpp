@@ -1961,6 +1961,58 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
     }
 }
 
+// The lone wall of the test above, its bars as worked there: 60 vertical bars
+// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 342.8 mm. A recalculation
+// with the steel switched off ("计算钢筋" of the drawing settings) clears the
+// calculated bars; switched on again, the next "重新计算" makes them again.
+// A project saved by an earlier program holds the wall's steel marked
+// calculated with no bar at all; reopened, its next recalculation makes the
+// same bars. Before, both kept the steel calculated and empty: neither
+// recalculation made a bar; and once the reopened steel was made again, the
+// wall had no vertical bars and no ties, as the points they are laid between
+// are not stored and a reopened wall needing no new calculation built none.
+TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
+    std::vector<std::string> hand(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
+    hand.insert(hand.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
+    hand.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+    std::ranges::sort(hand);
+
+    // "重新计算": the whole project, then the steel of every component.
+    const auto recalculated = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        Project.GetComponentList()->RefreshSteel();
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i)
+            if (auto* wall = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+                wall && wall->GetCompSubClass() == "砼墙")
+                return BarRows(*wall->GetFloorComponent(0));
+        return std::vector<std::string>{"no wall"};
+    };
+    EXPECT_EQ(recalculated(*FProject), hand);
+    GetDrawSetting().CalcSteel = false;
+    EXPECT_EQ(recalculated(*FProject), std::vector<std::string>{});
+    GetDrawSetting().CalcSteel = true;
+    EXPECT_EQ(recalculated(*FProject), hand) << "switched on again";
+
+    // As the earlier program saved it: the bars gone, the steel calculated.
+    auto* placed = dynamic_cast<IList*>(FProject->GetBluePrintComponentList());
+    ASSERT_TRUE(placed && placed->GetCount() > 0);
+    for (int i = 0; i < placed->GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i)))
+            if (auto* steel = dynamic_cast<TCaSteel*>(component->GetFloorComponent(0)->GetCaSteel()->GetSteelItem())) {
+                steel->GetCompSteelData()->ClearCalculated();
+                steel->SetIsCalculated(true);
+            }
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    EXPECT_EQ(recalculated(*reopened.GetProject()), hand) << "reopened";
+}
+
 // Hand working (the shipped steel data as above; laE of an HRB400 bar in the
 // library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
 // ceil(32 x 1.15) x d = 37d, 444 mm for C12, 592 mm for C16). A 砼条基 of the
@@ -2046,6 +2098,7 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
 //   = 3320 mm, 3.32 x 0.617 = 2.048 -> 2.05 kg; 15 levels on two faces, 30.
 // - The through wall's horizontal bars run on past the T, free at both ends:
 //   6170 mm as the lone wall's.
+// - The same whichever way the two walls are drawn (the stem ending at the T).
 // Before, the through wall measured 0 wide along the stem's bars (its drawn
 // line, not its band, was cut with their line) and no rule served a T: the
 // stem's bars stopped at its face, 2900 + 85 = 2985 mm.
@@ -2055,11 +2108,15 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     TCaDigitizerShape* through = Draw("砼墙", {{0, 0}, {6000, 0}});
     TCaDigitizerShape* stem = Draw("砼墙", {{3000, 0}, {3000, -3000}});
-    ASSERT_TRUE(through && stem);
+    // The same T 20 m away, both walls drawn the other way: the stem ends at the T.
+    TCaDigitizerShape* throughBack = Draw("砼墙", {{6000, -20000}, {0, -20000}});
+    TCaDigitizerShape* stemInto = Draw("砼墙", {{3000, -23000}, {3000, -20000}});
+    ASSERT_TRUE(through && stem && throughBack && stemInto);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    for (const auto& [wall, horizontal] : {std::pair{through, "6170 1 3.81"}, std::pair{stem, "3320 1 2.05"}}) {
+    for (const auto& [wall, horizontal] : {std::pair{through, "6170 1 3.81"}, std::pair{stem, "3320 1 2.05"},
+                                           std::pair{throughBack, "6170 1 3.81"}, std::pair{stemInto, "3320 1 2.05"}}) {
         std::vector<std::string> rows;
         for (const std::string& row : BarRows(Instance(*wall)))
             if (row.starts_with("水平分布钢筋"))
@@ -2161,6 +2218,43 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
         EXPECT_EQ(horizontal(*c.FFirst), expected(c.FFirstBars)) << c.FName << ", first";
         EXPECT_EQ(horizontal(*c.FSecond), expected(c.FSecondBars)) << c.FName << ", second";
     }
+}
+
+// Hand working (the shipped steel data as above): the lone wall, 200 x 6000,
+// holds the library 门 900 x 2100 centred 1500 from its start, 1050..1950
+// along it and 0..2100 up. The horizontal bar levels 50, 250, .., 2850 (15 on
+// each face) under the door's head, 50 .. 2050, are 11 levels; each of their
+// bars breaks at the door into a piece from the wall's start to the left jamb,
+// 1050 long, and one from the right jamb to the wall's end, 4050. The shipped
+// node "水平钢筋遇洞口或端部无节点构造" (its construction 2, the bar bent at
+// the edge) gives an end at the opening what a free end gets: the cover off
+// and a 10d bend, -15 + 100 = 85. So 22 pieces 1050 + 85 + 85 = 1220 mm,
+// 1.22 x 0.617 = 0.753 -> 0.75 kg, and 22 pieces 4050 + 170 = 4220 mm, 4.22 x
+// 0.617 = 2.604 -> 2.6 kg; the 4 levels over the door, 8 bars, run the
+// wall's length as the lone wall's, 6170 mm, 3.81 kg.
+// Before, a piece measured the wall's whole length between the wall points
+// it copies, and, with no node formula row and no node setting for the node,
+// its end at the door got no length: 1135 and 4135 mm with the first mended
+// alone, 6170 mm for every bar with the second alone.
+TEST_F(LibraryTakeOff, AWallsHorizontalBarsStopAtADoorAndBendThereAsAtAFreeEnd)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> rows;
+    for (const std::string& row : BarRows(Instance(*wall)))
+        if (row.starts_with("水平分布钢筋"))
+            rows.push_back(row);
+    std::vector<std::string> hand;
+    for (const auto& [bar, count] : {std::pair{"1220 1 0.75", 22}, std::pair{"4220 1 2.6", 22}, std::pair{"6170 1 3.81", 8}})
+        hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+    std::ranges::sort(hand);
+    EXPECT_EQ(rows, hand);
 }
 
 // Hand working (the shipped steel data as above; laE 37d, 444 mm for C12):
