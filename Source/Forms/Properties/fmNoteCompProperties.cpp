@@ -19,6 +19,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <QAbstractEventDispatcher>
 #include <QColorDialog>
 #include <functional>
 #include <QComboBox>
@@ -122,6 +123,9 @@ TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent, const kvld::TNot
         return dialog.exec() == QDialog::Accepted;
     };
     UpdateButtons();
+    if (!Variant.Template)
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateIdleActions(); });
 }
 
 TfrmNoteCompProperties::~TfrmNoteCompProperties()
@@ -314,6 +318,17 @@ void TfrmNoteCompProperties::UpdateButtons()
         {btnDown, states.Down}, {btnQDDE, FLogic.GetItem() != nullptr}};
     for (const auto& [button, enabled] : buttons)
         button->setEnabled(enabled);
+}
+
+void TfrmNoteCompProperties::UpdateIdleActions()
+{
+    const bool bound = FLogic.GetItem() != nullptr;
+    if (bound == FActionsEnabled)
+        return;
+    FActionsEnabled = bound;
+    for (QPushButton* button :
+         {btnNew, btnEdit, btnInsert, btnDelete, btnExpr, btnCopy, btnPaste, btnUp, btnDown, btnQDDE})
+        button->setEnabled(bound);
 }
 
 bool TfrmNoteTempProperties::BindComponent(TCaTemplateComponent* Template, bool SaveMemento, std::uint8_t HighlightMode,
