@@ -239,6 +239,24 @@ TEST_F(TComponentClassesWindow, ExportRenamesOrOverwritesAndTheNewTemplateIsSele
     });
 }
 
+// Two project KZ1 of different floors show as two nodes; either one ticked
+// stands for the first KZ1 of the project's list.
+TEST_F(TComponentClassesWindow, EitherOfTwoNodesOfOneNameExportsTheFirstDefinition)
+{
+    Open();
+    TCaComponentSet* first = Definition("KZ1");
+    TCaComponentSet* second = kvld::test::AddPillarDefinition(*FProject->GetComponentSetList(), "KZ1", "另一层");
+    ASSERT_NE(first->GetFloorIDPath(), second->GetFloorIDPath());
+    RunWindow([&](TFrmExImport& Window) {
+        ASSERT_NE(Find(Window.ctPrjCompSet, "KZ1", 1), nullptr);
+        Tick(Window.ctPrjCompSet, "KZ1", 1);
+        ExportTo(Window, "柱模板", false);
+        TCaComponentSetList& working = Window.Logic().WorkingList();
+        ASSERT_EQ(working.GetCount(), 1);
+        EXPECT_EQ(working.GetComponentSet(0)->GetFloorIDPath(), first->GetFloorIDPath());
+    });
+}
+
 TEST_F(TComponentClassesWindow, ImportOverwritesTheLastOfTwoNamesWithItsComponentsAndNoImportsNothing)
 {
     Open();
