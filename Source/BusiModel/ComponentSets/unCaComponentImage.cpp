@@ -38,6 +38,11 @@ bool TCaComponentImage::PlaceTakenFiles()
     return true;
 }
 
+void TCaComponentImage::DeleteImageFiles() const
+{
+    kvld::DeleteImageFiles(std::filesystem::path(FFolder.str()), FFileName.view());
+}
+
 std::unique_ptr<TCaMemenTo> TCaComponentImage::SaveImageState()
 {
     auto state = std::make_unique<TCaComponentImageMemenTo>();

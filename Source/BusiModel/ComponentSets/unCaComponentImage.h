@@ -48,6 +48,8 @@ public:
     // that pictures written there afterwards stay at the next save. False when
     // it has no place of its own or a copy failed: the files stay taken over.
     bool PlaceTakenFiles();
+    // Deletes its three pictures at its own place, in every format.
+    void DeleteImageFiles() const;
     std::unique_ptr<TCaMemenTo> SaveImageState() override;
     void RestoreImageState(TCaMemenTo& State) override;
 

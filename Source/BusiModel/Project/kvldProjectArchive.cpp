@@ -69,7 +69,7 @@ bool PackProjectFolder(const fs::path& ProjectFolder, const fs::path& Archive)
     bool packed = false;
     try {
         TProgressShown shown("正在压缩工程，请稍候....");
-        packed = TZipper::Compress(Archive, PathWithSeparators(ProjectFolder));
+        packed = TZipper().Zip(Archive, PathWithSeparators(ProjectFolder)) == 1;
     } catch (const std::exception&) {
         packed = false;
     }
@@ -86,7 +86,8 @@ bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_
     bool failed = true;
     try {
         TProgressShown shown("正在解压文件，请稍候...");
-        failed = !fs::is_regular_file(Archive) || TZipper::ExtractTo(Archive, Target, 1, nullptr);
+        // Unzip answers 0 also when it cannot start: a missing archive is a failure here.
+        failed = !fs::is_regular_file(Archive) || TZipper().Unzip(Archive, Target) != 0;
     } catch (const std::exception&) {
         failed = true;
     }

@@ -9,16 +9,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName("frmInputBox");
     setWindowTitle(QString::fromUtf8("通用输入框"));
-    lblPrompt = new QLabel(this);
+    lblPrompt = new QLabel(QString::fromUtf8("提示信息："), this);
+    lblPrompt->setObjectName("lblPrompt");
     edtText = new QLineEdit(this);
     edtText->setObjectName("edtText");
     edtText->installEventFilter(this);
+    lblUnit = new QLabel(this);
+    lblUnit->setObjectName("lblUnit");
+    lblUnit->hide();
+    lblDecimal = new QLabel(QString::fromUtf8("单价小数位"), this);
+    lblDecimal->setObjectName("lblDecimal");
+    lblDecimal->hide();
+    seDecimal = new QSpinBox(this);
+    seDecimal->setObjectName("seDecimal");
+    seDecimal->hide();
     btnOK = new QPushButton(QString::fromUtf8("确定"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
@@ -30,7 +41,12 @@ TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPrompt);
-    layout->addWidget(edtText);
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(edtText, 1);
+    entry->addWidget(lblUnit);
+    entry->addWidget(lblDecimal);
+    entry->addWidget(seDecimal);
+    layout->addLayout(entry);
     layout->addLayout(buttons);
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClicked(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,10 +55,10 @@ TfrmInputBox::TfrmInputBox(QWidget* Parent) : QDialog(Parent)
 void TfrmInputBox::Setup(std::string_view Caption, std::string_view Prompt, const char* Unit, std::string_view Text)
 {
     setWindowTitle(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
-    std::string prompt(Prompt);
-    if (Unit)
-        prompt += std::string("(") + Unit + ")";
-    lblPrompt->setText(QString::fromStdString(prompt));
+    lblPrompt->setText(QString::fromUtf8(Prompt.data(), static_cast<int>(Prompt.size())));
+    const bool unit = Unit && *Unit;
+    lblUnit->setText(unit ? QString::fromUtf8("(%1)").arg(QString::fromUtf8(Unit)) : QString());
+    lblUnit->setVisible(unit);
     edtText->setText(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
     edtText->selectAll();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The general input box "通用输入框": a caption, a prompt with an optional
-// unit, one line of text checked as a number on OK. A refused entry shows its
+// The general input box "通用输入框": a caption, a prompt, an optional unit
+// beside the box, one line of text checked by its kind on OK. A refused entry shows its
 // message and keeps the dialog open with the text selected.
 #include "BusiModel/Commands/Framework/kvldNumberBoxAsk.h"
 #include "Forms/Common/kvldInputBox.h"
@@ -13,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class TfrmInputBox : public QDialog {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     explicit TfrmInputBox(QWidget* Parent = nullptr);
 
     kvld::TInputBox& Logic() { return FLogic; }
-    // The unit is shown in parentheses after the prompt only when given.
+    // The unit label shows the unit in parentheses, and only when one is given.
     void Setup(std::string_view Caption, std::string_view Prompt, const char* Unit, std::string_view Text);
     double Value() const { return FValue; }
     // The accepted text, trimmed.
@@ -29,6 +30,10 @@ public:
 
     QLabel* lblPrompt;
     QLineEdit* edtText;
+    QLabel* lblUnit;
+    // Part of the form but never shown and never read.
+    QLabel* lblDecimal;
+    QSpinBox* seDecimal;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

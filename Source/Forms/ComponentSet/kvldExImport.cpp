@@ -251,6 +251,7 @@ void TExImport::DeleteTickedDefinitions()
             std::error_code ec;
             fs::remove(folder / (guid + ".xml"), ec);
         }
+        definition->GetComponentImage().DeleteImageFiles();
         FWorking->Remove(definition);
     }
     FillTree(FTemplateTree, *FWorking);

@@ -19,7 +19,10 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <QAbstractEventDispatcher>
+#include <QPainter>
 #include <QColorDialog>
+#include <algorithm>
 #include <functional>
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +35,44 @@
 namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+// A group row has only its name to show, which is often longer than the
+// first column: the name runs on over the next six columns. The grid paints
+// each cell after its left neighbour, so every cell of that span repaints its
+// own slice of the name; the expand box stays where the grid drew it.
+class TNoteParamGrid : public TThunderGrid {
+public:
+    using TThunderGrid::TThunderGrid;
+    using TThunderGrid::Canvas;
+};
+
+void PaintGroupName(TNoteParamGrid& Grid, int ACol, int ARow, const QRect& Rect)
+{
+    const QRect first = Grid.CellRect(0, ARow);
+    if (ACol > 6 || first.isEmpty())
+        return;
+    QRect span = first;
+    for (int c = 1; c <= 6 && c < Grid.ColCount(); ++c)
+        if (const QRect cell = Grid.CellRect(c, ARow); !cell.isEmpty())
+            span.setRight(std::max(span.right(), cell.right()));
+    const QRect part = span.intersected(Rect);
+    if (part.isEmpty())
+        return;
+    if (Grid.CanDrawExpandCell(0, ARow))
+        span.setLeft(std::min(first.right() + 1,
+                              Grid.LevelLeft(first.left(), Grid.GetGridRowLayer(ARow)) + Grid.IndentWidth()));
+    TThunderFont font{Grid.Canvas().font(), Qt::black};
+    QColor background;
+    Grid.GetCellParams(0, ARow, font, background);
+    QPainter& canvas = Grid.Canvas();
+    canvas.save();
+    canvas.setClipRect(part);
+    canvas.fillRect(span, background);
+    canvas.setFont(font.Font);
+    canvas.setPen(font.Color);
+    TThunderGrid::DrawCellText(canvas, span, 7, 4, taLeftJustify, Grid.GetCellText(0, ARow));
+    canvas.restore();
+}
 
 // The box filled with the names a type-list query gives, showing Text.
 void FillBox(QComboBox* Box, const std::function<void(TStrings&)>& Query, const std::string& Text)
@@ -122,6 +163,9 @@ TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent, const kvld::TNot
         return dialog.exec() == QDialog::Accepted;
     };
     UpdateButtons();
+    if (!Variant.Template)
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateIdleActions(); });
 }
 
 TfrmNoteCompProperties::~TfrmNoteCompProperties()
@@ -132,7 +176,7 @@ TfrmNoteCompProperties::~TfrmNoteCompProperties()
 
 void TfrmNoteCompProperties::BuildGrid()
 {
-    FGrid = new TThunderGrid(this);
+    FGrid = new TNoteParamGrid(this);
     FGrid->setObjectName("thgProperties");
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 150, true},
                                   {"ParamResult", "结果", 67, true},
@@ -151,6 +195,13 @@ void TfrmNoteCompProperties::BuildGrid()
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         if (FieldName == "ParamExpr" && FLogic.IsExprRed(FLogic.RowParam(Grid->GridRowToDataRow(ARow))))
             AFont.Color = Qt::red;
+    };
+    FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        if (ARow < Grid->TitleRows())
+            return;
+        const int row = Grid->GridRowToDataRow(ARow);
+        if (FLogic.RowObject(row) && !FLogic.RowParam(row))
+            PaintGroupName(static_cast<TNoteParamGrid&>(*Grid), ACol, ARow, Rect);
     };
     // "锁定" is painted as a symbol: fixed, locked or open.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
@@ -314,6 +365,17 @@ void TfrmNoteCompProperties::UpdateButtons()
         {btnDown, states.Down}, {btnQDDE, FLogic.GetItem() != nullptr}};
     for (const auto& [button, enabled] : buttons)
         button->setEnabled(enabled);
+}
+
+void TfrmNoteCompProperties::UpdateIdleActions()
+{
+    const bool bound = FLogic.GetItem() != nullptr;
+    if (bound == FActionsEnabled)
+        return;
+    FActionsEnabled = bound;
+    for (QPushButton* button :
+         {btnNew, btnEdit, btnInsert, btnDelete, btnExpr, btnCopy, btnPaste, btnUp, btnDown, btnQDDE})
+        button->setEnabled(bound);
 }
 
 bool TfrmNoteTempProperties::BindComponent(TCaTemplateComponent* Template, bool SaveMemento, std::uint8_t HighlightMode,

@@ -28,6 +28,10 @@ public:
     void ReleaseAll() { FLogic.ReleaseAll(); }
     // The button states after a bind, a selection change or a command.
     void UpdateButtons();
+    // The component variant's idle step: the ten commands are enabled exactly
+    // while a component is bound, and the buttons follow only when that
+    // changes; the states UpdateButtons set stay otherwise.
+    void UpdateIdleActions();
 
     QPushButton* btnNew = nullptr;
     QPushButton* btnEdit = nullptr;
@@ -56,6 +60,8 @@ private:
     kvld::TNoteCompPropertiesFrame FLogic;
     TThunderGrid* FGrid = nullptr;
     bool FFilling = false;
+    // The commands' last idle state; they start enabled.
+    bool FActionsEnabled = true;
 };
 
 // The template variant: the same frame over the template of a note definition.

@@ -5,7 +5,7 @@
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "BusiModel/Project/unCaProject.h"
-#include "Forms/Properties/fmInputComp.h"
+#include "Forms/Properties/fmInputCompFrame.h"
 #include "Forms/ShapeEditor/fmAtlas.h"
 #include "Forms/ShapeEditor/fmAtlasEdit.h"
 #include "Forms/Sheets/fmCADImgViewer.h"
@@ -60,9 +60,13 @@ TfrmParametricInput::TfrmParametricInput(QWidget* Parent) : QDialog(Parent)
         made->setObjectName(Name);
         return made;
     };
-    actAddComp = action("actAddComp", "添加构件");
-    actDelComp = action("actDelComp", "删除构件");
-    actCopyComp = action("actCopyComp", "复制构件");
+    // The tree frame's own commands, enabled by the dialog.
+    frmInputCompFrame = new TfrmInputCompFrame;
+    frmInputCompFrame->ParametricInput = this;
+    actAddComp = frmInputCompFrame->actAddComp;
+    actDelComp = frmInputCompFrame->actDelComp;
+    actCopyComp = frmInputCompFrame->actCopyComp;
+    InputToolBar->addActions({actAddComp, actDelComp, actCopyComp});
     actSelAtlas = action("actSelAtlas", "选择图集");
     actSaveAndExit = action("actSaveAndExit", "保存并退出");
     layout->addWidget(InputToolBar);
@@ -72,12 +76,7 @@ TfrmParametricInput::TfrmParametricInput(QWidget* Parent) : QDialog(Parent)
     Panel2->setFixedWidth(kTreeWidth);
     auto* left = new QVBoxLayout(Panel2);
     left->setContentsMargins(0, 0, 0, 0);
-    // The panel's tree and commands without its tool bar: the dialog's bar
-    // carries them.
-    frmInputCompFrame = new TfrmInputComp(Panel2);
-    frmInputCompFrame->setObjectName("frmInputCompFrame");
-    if (auto* bar = frmInputCompFrame->findChild<QToolBar*>())
-        bar->hide();
+    frmInputCompFrame->setParent(Panel2);
     left->addWidget(frmInputCompFrame);
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
@@ -97,15 +96,10 @@ TfrmParametricInput::TfrmParametricInput(QWidget* Parent) : QDialog(Parent)
     FAtlasEdit = new TfrmAtlasEdit(this);
     FAtlasEdit->OnValueChanged = [this](TfrmAtlasEdit*) { AfterValueChanged(); };
 
-    connect(actAddComp, &QAction::triggered, this, [this] { frmInputCompFrame->AddComponent(); });
-    connect(actDelComp, &QAction::triggered, this, [this] { DeleteComponent(); });
-    connect(actCopyComp, &QAction::triggered, this, [this] { CopyComponent(); });
     connect(actSelAtlas, &QAction::triggered, this, [this] { actSelAtlasExecute(); });
     connect(actSaveAndExit, &QAction::triggered, this, [this] { actSaveAndExitExecute(); });
-    connect(&frmInputCompFrame->tvComponent(), &QTreeWidget::currentItemChanged, this, [this] {
-        if (FFollowTree)
-            frmInputCompFrametvComponentClick();
-    });
+    connect(&frmInputCompFrame->tvComponent(), &QTreeWidget::currentItemChanged, this,
+            [this] { frmInputCompFrametvComponentClick(); });
     connect(&frmInputCompFrame->tvComponent(), &QTreeWidget::itemClicked, this,
             [this] { frmInputCompFrametvComponentClick(); });
     // The dialog sees the keys before its controls do.
@@ -212,34 +206,6 @@ void TfrmParametricInput::frmInputCompFrametvComponentClick()
         }
     }
     HidePopup();
-    UpdateActions();
-}
-
-void TfrmParametricInput::DeleteComponent()
-{
-    // A deleted current component is no longer current before the dialog takes
-    // the new selection: its texts go without a question.
-    // Only compared with what the list still holds, never read: it may be freed.
-    const TObject* current = FLogic.GetCurrent();
-    FFollowTree = false;
-    frmInputCompFrame->DeleteComponent();
-    FFollowTree = true;
-    bool held = false;
-    if (TCaManualInputCompList* list = frmInputCompFrame->GetList())
-        for (int i = 0; i < list->GetCount() && !held; ++i)
-            held = list->GetItem(i) == current;
-    if (current && !held)
-        FLogic.SetCurrent(nullptr);
-    frmInputCompFrametvComponentClick();
-}
-
-void TfrmParametricInput::CopyComponent()
-{
-    // The copy's node is selected; the drawing stays the copied component's
-    // until a node is clicked.
-    FFollowTree = false;
-    frmInputCompFrame->CopyComponent();
-    FFollowTree = true;
     UpdateActions();
 }
 

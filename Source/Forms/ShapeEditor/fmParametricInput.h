@@ -15,7 +15,7 @@ class QWidget;
 class TCADViewerFrame;
 class TCaManualInputComp;
 class TfrmAtlasEdit;
-class TfrmInputComp;
+class TfrmInputCompFrame;
 
 class TfrmParametricInput : public QDialog {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     QAction* actSaveAndExit;
     QWidget* Panel1;
     QWidget* Panel2;
-    TfrmInputComp* frmInputCompFrame;
+    TfrmInputCompFrame* frmInputCompFrame;
     TCADViewerFrame* CADViewer;
 
     void reject() override;
@@ -65,11 +65,8 @@ private:
     // A shown popup goes without writing its value.
     void HidePopup();
     void ClearViewer();
-    void DeleteComponent();
-    void CopyComponent();
 
     kvld::TParametricInput FLogic;
     TfrmAtlasEdit* FAtlasEdit;
     bool FActivated = false;
-    bool FFollowTree = true;
 };

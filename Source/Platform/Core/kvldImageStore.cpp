@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace kvld {
 
@@ -79,6 +80,30 @@ bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, 
                 break;
     }
     return copied;
+}
+
+void DeleteImageFiles(const std::filesystem::path& Folder, std::string_view Name)
+{
+    if (Folder.empty())
+        return;
+    for (const std::filesystem::path& base : ImageFilePaths(Folder, Name)) {
+        std::error_code error;
+        std::vector<std::filesystem::path> doomed;
+        for (std::filesystem::directory_iterator it(base.parent_path(), error), end; !error && it != end;
+             it.increment(error)) {
+            const std::string file = it->path().filename().string();
+            const bool named = file.size() >= Name.size() && file.compare(0, Name.size(), Name) == 0;
+            const std::string_view rest = std::string_view(file).substr(named ? Name.size() : 0);
+            // Name itself, or Name, a dot and an extension without a further dot.
+            const bool match = named && (Name.empty() ? rest.size() > 1 && rest.front() == '.'
+                                                      : rest.empty() || rest.front() == '.') &&
+                               rest.find('.', 1) == std::string_view::npos;
+            if (match && it->is_regular_file(error))
+                doomed.push_back(it->path());
+        }
+        for (const std::filesystem::path& path : doomed)
+            std::filesystem::remove(path, error);
+    }
 }
 
 } // namespace kvld

@@ -24,4 +24,10 @@ std::filesystem::path FindImageFile(const std::filesystem::path& Base, const std
 bool CopyImageFiles(const std::filesystem::path& Folder, std::string_view Name, const std::filesystem::path& ToFolder,
                     std::string_view ToName);
 
+// Deletes, in each of the three sub-folders of Folder, every file named Name
+// with any one extension or none. An empty Name is a key too: the pictures of
+// an item without identity are the files named by an extension alone. Nothing
+// without a folder.
+void DeleteImageFiles(const std::filesystem::path& Folder, std::string_view Name);
+
 } // namespace kvld

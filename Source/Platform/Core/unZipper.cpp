@@ -296,7 +296,7 @@ bool TZipper::Compress(const fs::path& Archive, const fs::path& Folder)
 }
 
 bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Overwrite, const char* Password,
-                        const kvld::TUnpackLimits& Limits)
+                        const kvld::TUnpackLimits& Limits, bool RecreateFolders)
 {
     std::error_code ec;
     if (!fs::is_regular_file(Archive, ec))
@@ -322,8 +322,11 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
             failed = true;
             continue;
         }
-        const fs::path path = Target / relative;
-        if (kvld::IsSeparator(name.back())) {
+        const bool folder = kvld::IsSeparator(name.back());
+        if (folder && !RecreateFolders)
+            continue;
+        const fs::path path = Target / (RecreateFolders ? relative : relative.filename());
+        if (folder) {
             fs::create_directories(path, ec);
             failed = failed || !fs::is_directory(path, ec);
             continue;
@@ -350,7 +353,7 @@ bool TZipper::ExtractTo(const fs::path& Archive, const fs::path& Target, int Ove
     return failed;
 }
 
-int TZipper::Unzip(const fs::path& Archive, const fs::path& Target, const char* Password)
+int TZipper::Unzip(const fs::path& Archive, const fs::path& Target, bool RecreateFolders, const char* Password)
 {
     std::error_code ec;
     if (Archive.empty() || Target.empty() || !fs::is_regular_file(Archive, ec))
@@ -358,7 +361,7 @@ int TZipper::Unzip(const fs::path& Archive, const fs::path& Target, const char* 
     fs::create_directories(Target, ec);
     if (!fs::is_directory(Target, ec))
         return 0;
-    return ExtractTo(Archive, Target, 1, Password) ? -1 : 0;
+    return ExtractTo(Archive, Target, 1, Password, {}, RecreateFolders) ? -1 : 0;
 }
 
 int TZipper::Zip(const fs::path& Archive, const fs::path& Root)

@@ -26,9 +26,10 @@ public:
     // The entry points the workbench calls. Unzip: 0 when every entry was
     // written below Target (made with its parents when missing) or when
     // nothing could start (no archive, no usable target); -1 when an entry
-    // was refused or could not be written. Stored folders are always
-    // recreated, existing files always replaced.
-    int Unzip(const std::filesystem::path& Archive, const std::filesystem::path& Target,
+    // was refused or could not be written. Existing files are always
+    // replaced; stored folders are recreated below Target with
+    // RecreateFolders, else every file goes straight into Target.
+    int Unzip(const std::filesystem::path& Archive, const std::filesystem::path& Target, bool RecreateFolders = true,
               const char* Password = nullptr);
     // 1 when the archive of the tree below Root was written; 0 without a Root
     // folder, with an archive name IsBadFileTarget refuses, or when it could
@@ -54,9 +55,12 @@ public:
     // file that cannot be written); false when it went through, and false also
     // when the archive is missing or the folder cannot be created. A password
     // (nullptr: none) opens encrypted entries. An entry beyond Limits is
-    // refused and leaves no file.
+    // refused and leaves no file. Without RecreateFolders the stored folders
+    // are dropped: folder entries make nothing and a file is written by its
+    // own name into Target.
     static bool ExtractTo(const std::filesystem::path& Archive, const std::filesystem::path& Target,
-                          int Overwrite, const char* Password = nullptr, const kvld::TUnpackLimits& Limits = {});
+                          int Overwrite, const char* Password = nullptr, const kvld::TUnpackLimits& Limits = {},
+                          bool RecreateFolders = true);
 };
 
 // True when the name cannot take a new file: it is empty, names no file

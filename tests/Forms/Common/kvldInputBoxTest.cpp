@@ -4,8 +4,10 @@
 #include "Forms/Common/kvldInputBox.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,26 @@ TEST(InputBox, TheWholeNumberKindsTakeOnlyWholeNumbersUpToTheMaximum)
         double value = 0;
         EXPECT_EQ(c.Box->Check(c.Text, value), c.Refusal) << c.Text;
         EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
+// The unit stands in its own label beside the box, shown only for a unit;
+// the decimal-places pair never shows.
+TEST(InputBox, TheUnitLabelShowsOnlyAGivenUnit)
+{
+    TfrmInputBox box;
+    EXPECT_EQ(box.lblPrompt->text().toStdString(), "提示信息：");
+    box.Setup("扩展区长度", "请输入长度值", "mm", "200");
+    box.show();
+    EXPECT_EQ(box.lblPrompt->text().toStdString(), "请输入长度值");
+    EXPECT_EQ(box.lblUnit->text().toStdString(), "(mm)");
+    EXPECT_TRUE(box.lblUnit->isVisible());
+    EXPECT_FALSE(box.lblDecimal->isVisible());
+    EXPECT_FALSE(box.seDecimal->isVisible());
+    for (const char* none : {static_cast<const char*>(nullptr), ""}) {
+        box.Setup("密码输入框", "请输入解锁密码", none, "");
+        EXPECT_FALSE(box.lblUnit->isVisible());
+        EXPECT_EQ(box.lblPrompt->text().toStdString(), "请输入解锁密码");
     }
 }
 

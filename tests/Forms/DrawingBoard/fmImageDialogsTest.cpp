@@ -165,7 +165,8 @@ TEST_F(ImageDialogs, TheNumbersCommandsAskAreTypedInTheInputBox)
     TfrmImage form;
     std::string shown;
     CloseNextDialog<TfrmInputBox>([&shown](TfrmInputBox& Box) {
-        shown = Box.windowTitle().toStdString() + "|" + Box.lblPrompt->text().toStdString() + "|"
+        shown = Box.windowTitle().toStdString() + "|" + Box.lblPrompt->text().toStdString()
+                + Box.lblUnit->text().toStdString() + "|"
                 + Box.edtText->text().toStdString();
         Box.edtText->setText(" 300 ");
         Box.btnOK->click();

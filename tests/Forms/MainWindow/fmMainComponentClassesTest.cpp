@@ -145,6 +145,20 @@ struct TComponentClassesWindow : kvld::test::TMainWindowScene {
         };
         Window.actExport->trigger();
     }
+    // Runs the window with KZ1 and KZ3 of the open project exported into the
+    // new template "T", then Steps.
+    void RunOnTemplateOfTwo(const std::function<void(TFrmExImport&)>& Steps)
+    {
+        Open();
+        Definition("KZ1");
+        Definition("KZ3");
+        RunWindow([&](TFrmExImport& Window) {
+            Tick(Window.ctPrjCompSet, "KZ1");
+            Tick(Window.ctPrjCompSet, "KZ3");
+            ExportTo(Window, "T", false);
+            Steps(Window);
+        });
+    }
 
     kvld::test::TEnvVar FData{"XDG_DATA_HOME", (FDir.Path() / "data").string()};
     kvld::test::TProgramDataScope FProgram{FDir.Path() / "program"};
@@ -236,6 +250,24 @@ TEST_F(TComponentClassesWindow, ExportRenamesOrOverwritesAndTheNewTemplateIsSele
         ASSERT_EQ(Window.lv1->count(), 1);
         EXPECT_EQ(Window.lv1->currentRow(), 0);
         EXPECT_NE(Find(Window.ctSysTemplate, "KZ2"), nullptr);
+    });
+}
+
+// Two project KZ1 of different floors show as two nodes; either one ticked
+// stands for the first KZ1 of the project's list.
+TEST_F(TComponentClassesWindow, EitherOfTwoNodesOfOneNameExportsTheFirstDefinition)
+{
+    Open();
+    TCaComponentSet* first = Definition("KZ1");
+    TCaComponentSet* second = kvld::test::AddPillarDefinition(*FProject->GetComponentSetList(), "KZ1", "另一层");
+    ASSERT_NE(first->GetFloorIDPath(), second->GetFloorIDPath());
+    RunWindow([&](TFrmExImport& Window) {
+        ASSERT_NE(Find(Window.ctPrjCompSet, "KZ1", 1), nullptr);
+        Tick(Window.ctPrjCompSet, "KZ1", 1);
+        ExportTo(Window, "柱模板", false);
+        TCaComponentSetList& working = Window.Logic().WorkingList();
+        ASSERT_EQ(working.GetCount(), 1);
+        EXPECT_EQ(working.GetComponentSet(0)->GetFloorIDPath(), first->GetFloorIDPath());
     });
 }
 
@@ -405,13 +437,7 @@ TEST_F(TComponentClassesWindow, TemplatesAreRenamedByTheRulesAndDeletedWithTheir
 
 TEST_F(TComponentClassesWindow, TickedDefinitionsLeaveTheShownTemplate)
 {
-    Open();
-    Definition("KZ1");
-    Definition("KZ3");
-    RunWindow([&](TFrmExImport& Window) {
-        Tick(Window.ctPrjCompSet, "KZ1");
-        Tick(Window.ctPrjCompSet, "KZ3");
-        ExportTo(Window, "T", false);
+    RunOnTemplateOfTwo([&](TFrmExImport& Window) {
         Window.actDel->trigger();
         EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择要删除的构件类！");
         Tick(Window.ctSysTemplate, "KZ3");
@@ -419,6 +445,29 @@ TEST_F(TComponentClassesWindow, TickedDefinitionsLeaveTheShownTemplate)
         EXPECT_EQ(FNotifier.FMessages.back().FText, "确定删除当前选中的构件类?");
         EXPECT_EQ(Names(Window.Logic().WorkingList()), (std::vector<std::string>{"KZ1"}));
         EXPECT_EQ(FileText(Templates() / "T" / "T.xml").find("KZ3"), std::string::npos);
+    });
+}
+
+TEST_F(TComponentClassesWindow, ADeletedDefinitionTakesItsPicturesFromTheTemplate)
+{
+    RunOnTemplateOfTwo([&](TFrmExImport& Window) {
+        // A definition's pictures are keyed by its identity, which reads empty;
+        // a template's own pictures carry its GUID.
+        const fs::path folder = Templates() / "T";
+        const std::vector<fs::path> pictures = {folder / "图片" / ".bmp", folder / "缩略图" / ".jpg",
+                                                folder / "图标" / ".png"};
+        const fs::path other = folder / "图片" / "{0D5E8C2A-1111-2222-3333-444455556666}.bmp";
+        for (const fs::path& file : pictures) {
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << "x";
+        }
+        std::ofstream(other) << "x";
+        Tick(Window.ctSysTemplate, "KZ3");
+        Window.actDel->trigger();
+        for (const fs::path& file : pictures)
+            EXPECT_FALSE(fs::exists(file)) << file;
+        EXPECT_TRUE(fs::exists(other));
+        EXPECT_EQ(Names(Window.Logic().WorkingList()), (std::vector<std::string>{"KZ1"}));
     });
 }
 

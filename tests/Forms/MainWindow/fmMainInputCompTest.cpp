@@ -22,7 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -137,6 +139,64 @@ TEST_F(TInputCompInMainWindow, ACategoryNodeLeavesTheEditorEmpty)
     EXPECT_EQ(FPanel->GetList(), nullptr);
     EXPECT_EQ(tree.topLevelItemCount(), 0);
     EXPECT_EQ(FEditor->NoteFrame().Logic().GetComponent(), nullptr);
+}
+
+// A renamed component's node takes its name and its category's components
+// are sorted by name again; a node placed by a command keeps its place.
+TEST_F(TInputCompInMainWindow, ARenamedComponentsNodeIsSortedAmongItsCategory)
+{
+    OpenGroup();
+    TCaSysNoteComponent* stair = Type("楼梯", "楼梯");
+    Add(stair);
+    Add(stair);
+    QTreeWidget& tree = FPanel->tvComponent();
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+    TCaManualInputComp* first = FPanel->SelectedComponent();
+    ASSERT_NE(first, nullptr);
+    first->ChangeName("楼梯9");
+    FPanel->ShowComponent(first, false);
+    QApplication::processEvents();
+    EXPECT_EQ(Tree(), (Texts{"楼梯", "  楼梯1", "  楼梯9"}));
+    EXPECT_EQ(FPanel->SelectedComponent(), first);
+    EXPECT_EQ(FEditor->NoteFrame().Logic().GetComponent(), first);
+}
+
+// The editor's note frame starts empty: at the next idle moment after its
+// first component all ten commands are enabled, whatever the current row,
+// until a selection or a command sets their states again.
+TEST_F(TInputCompInMainWindow, TheNoteFramesCommandsAreAllEnabledWhenItFirstGetsAComponent)
+{
+    OpenGroup();
+    TfrmNoteCompProperties& frame = FEditor->NoteFrame();
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const auto enabled = [&frame] {
+        std::vector<bool> states;
+        for (QPushButton* b : {frame.btnNew, frame.btnEdit, frame.btnInsert, frame.btnDelete, frame.btnExpr,
+                               frame.btnCopy, frame.btnPaste, frame.btnUp, frame.btnDown, frame.btnQDDE})
+            states.push_back(b->isEnabled());
+        return states;
+    };
+    idle();
+    EXPECT_EQ(enabled(), std::vector<bool>(10, false));
+    Add(Type("楼梯", "楼梯"));
+    EXPECT_FALSE(frame.btnEdit->isEnabled()) << "the states after the bind, before an idle moment";
+    idle();
+    EXPECT_EQ(enabled(), std::vector<bool>(10, true));
+    // A command sets the states again; the next idle moment leaves them.
+    frame.btnCopy->click();
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择要复制的构件参数！");
+    idle();
+    EXPECT_FALSE(frame.btnEdit->isEnabled());
+    EXPECT_FALSE(frame.btnCopy->isEnabled());
+    // Without a component all ten are off again.
+    QTreeWidget& tree = FPanel->tvComponent();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    idle();
+    EXPECT_EQ(enabled(), std::vector<bool>(10, false));
 }
 
 } // namespace

@@ -36,12 +36,15 @@
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldColorConvert.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 #include "support/FarSummaryGrouping.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,6 +182,42 @@ TEST_F(TNoteInMainWindow, CancelAfterRenamingGivesBackNameAndParametersAndKeepsT
     EXPECT_EQ(Data().GetNoteText(), "第一行,第二行");
     EXPECT_EQ(Data().GetOpacity(), 55);
     EXPECT_EQ(Depth(Floor(1)), "1.5");
+}
+
+// A group row's name runs on past a first column narrower than it, after
+// its expand box.
+TEST_F(TNoteInMainWindow, ALongGroupNameIsNotCutAtTheFirstColumn)
+{
+    OpenDrawnNote();
+    DoubleClick([&](TfrmNoteCompPropShow& Dialog) {
+        TThunderGrid& grid = Dialog.Frame().thgProperties();
+        grid.Columns().GetColumn(0)->SetWidth(40);
+        grid.RefreshView();
+        int row = -1;
+        for (int r = grid.TitleRows(); r < grid.RowCount() && row < 0; ++r)
+            if (grid.GetCellText(0, r) == "清单工程量")
+                row = r;
+        const QImage image = grid.viewport()->grab().toImage();
+        // Text leaves more than the cell's one background colour.
+        const auto written = [&image](const QRect& Area) {
+            const QRect inside = Area.adjusted(1, 1, -1, -1);
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    if (image.pixel(x, y) != image.pixel(inside.topLeft()))
+                        return true;
+            return false;
+        };
+        QRect box;
+        EXPECT_GE(row, 0);
+        if (row >= 0) {
+            EXPECT_TRUE(grid.GetExpandBoxRect(0, row, grid.CellRect(0, row), box));
+            EXPECT_TRUE(written(grid.CellRect(1, row))) << "the group name goes on into the second column";
+            EXPECT_NE(image.pixel(box.left() + box.width() / 2, box.top() + box.height() / 2),
+                      image.pixel(box.left() + 1, box.top() + 1))
+                << "the expand box keeps its sign";
+        }
+        Dialog.btnCancel->click();
+    });
 }
 
 TEST_F(TNoteInMainWindow, QDDEOpensTheAssignmentWindowsOwnCopyOverTheNotesSecondarySummary)

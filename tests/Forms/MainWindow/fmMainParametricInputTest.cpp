@@ -18,6 +18,7 @@
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "Forms/Properties/fmInputComp.h"
 #include "Forms/Properties/fmInputCompEditor.h"
+#include "Forms/Properties/fmInputCompFrame.h"
 #include "Forms/ShapeEditor/AtlasDrawingScene.h"
 #include "Forms/ShapeEditor/fmAtlas.h"
 #include "Forms/ShapeEditor/fmAtlasEdit.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,40 @@ TEST_F(TParametricInputInMainWindow, AnotherComponentAfterAChangeAsksAndAMissing
     EXPECT_EQ(first->GetAtlas()->GetAtlasParamList().FindParamByLabelHandle(kSteps)->GetValueText(), "12")
         << "No dropped the change";
     EXPECT_EQ(FPanel->SelectedComponent(), second);
+}
+
+// The tree frame's commands sit on the dialog's bar: an added component
+// becomes current at once, a copy is selected while the drawing stays the
+// copied component's.
+TEST_F(TParametricInputInMainWindow, TheTreeFramesAddIsFollowedAndItsCopyIsNot)
+{
+    OpenGroup();
+    TCaManualInputComp* stair = AddStair("AT.dxf");
+    ASSERT_NE(stair, nullptr);
+    TCaManualInputComp* copy = nullptr;
+    TCaManualInputComp* added = nullptr;
+    RunDialog([&](TfrmParametricInput& dialog) {
+        TfrmInputCompFrame& frame = *dialog.frmInputCompFrame;
+        EXPECT_TRUE(dialog.InputToolBar->actions().contains(frame.actCopyComp));
+        EXPECT_EQ(frame.ParametricInput, &dialog);
+        dialog.actCopyComp->trigger();
+        copy = dialog.SelectedComponent();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, stair);
+        EXPECT_EQ(copy->GetName(), "楼梯1");
+        EXPECT_EQ(dialog.Logic().GetCurrent(), stair);
+        EXPECT_EQ(TextOf(dialog, kSteps), "12");
+        frame.OnChooseType = [this] { return FStair; };
+        dialog.actAddComp->trigger();
+        added = dialog.SelectedComponent();
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->GetName(), "楼梯2");
+        EXPECT_EQ(dialog.Logic().GetCurrent(), added);
+        EXPECT_EQ(dialog.CADViewer->GetCadImage(), nullptr) << "the new component has no drawing";
+        EXPECT_FALSE(dialog.actSelAtlas->isEnabled());
+    });
+    EXPECT_EQ(FForm.GetProject()->GetManualInputCompList()->GetCount(), 3);
+    EXPECT_EQ(FPanel->SelectedComponent(), added);
 }
 
 // "选择图集" copies the chosen atlas into the component and takes the texts

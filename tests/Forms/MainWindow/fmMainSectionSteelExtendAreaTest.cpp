@@ -43,7 +43,8 @@ struct TSectionSteelExtendAreasInMainWindow : kvld::test::TSectionSteelBarsInMai
                 FBoxes.push_back("no box");
                 return;
             }
-            FBoxes.push_back(box->windowTitle().toStdString() + "|" + box->lblPrompt->text().toStdString() + "|"
+            FBoxes.push_back(box->windowTitle().toStdString() + "|" + box->lblPrompt->text().toStdString()
+                             + box->lblUnit->text().toStdString() + "|"
                              + box->edtText->text().toStdString());
             for (const std::string& text : Texts) {
                 box->edtText->setText(QString::fromStdString(text));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,4 +66,35 @@ TEST(ImageStore, APictureKeepsTheExtensionOfItsFormatAndReplacesTheTargetsOtherF
     EXPECT_FALSE(std::filesystem::exists(target[0]));
     EXPECT_TRUE(kvld::CopyImageFiles(to.Path(), "{B}", to.Path(), "{B}"));
     EXPECT_EQ(ReadFile(target[0].string() + ".png"), "png picture");
+}
+
+TEST(ImageStore, DeletingTakesTheNamesFilesInAnyFormatAndNoOthers)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Gone;
+        std::vector<std::string> Kept;
+    };
+    // An empty name keys the files named by an extension alone.
+    const TCase cases[] = {
+        {"{G}", {"{G}", "{G}.bmp", "{G}.jpg"}, {"{G}X.bmp", "{G}.a.b", "X{G}.bmp", ".bmp"}},
+        {"", {".bmp", ".png"}, {"{G}.bmp", ".a.b", "."}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        kvld::test::TTempFolder folder;
+        const auto bases = kvld::ImageFilePaths(folder.Path(), "x");
+        for (const auto& base : bases)
+            for (const auto* list : {&c.Gone, &c.Kept})
+                for (const std::string& file : *list)
+                    WriteFile(base.parent_path() / file, file);
+        kvld::DeleteImageFiles(folder.Path(), c.Name);
+        for (const auto& base : bases) {
+            for (const std::string& file : c.Gone)
+                EXPECT_FALSE(std::filesystem::exists(base.parent_path() / file)) << file;
+            for (const std::string& file : c.Kept)
+                EXPECT_TRUE(std::filesystem::exists(base.parent_path() / file)) << file;
+        }
+    }
+    kvld::DeleteImageFiles({}, "");
 }

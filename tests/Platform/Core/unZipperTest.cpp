@@ -107,6 +107,18 @@ TEST(Zipper, ZipAndUnzipAnswerTheirCodes)
     EXPECT_TRUE(fs::exists(dir.Path() / "evil" / "ok.txt"));
 }
 
+// Without recreating folders every file lands by its own name in the target
+// and the stored folders are not made.
+TEST(Zipper, UnzipWithoutFoldersPutsEveryFileInTheTarget)
+{
+    TTempFolder dir;
+    WriteArchive(dir.Path() / "flat.zip", {{"dwg/", ""}, {"dwg/list.xml", "L"}, {"deep/rules/node.xml", "N"}});
+    const fs::path target = dir.Path() / "平";
+    EXPECT_EQ(TZipper().Unzip(dir.Path() / "flat.zip", target, false), 0);
+    EXPECT_EQ(FolderFiles(target), (std::map<std::string, std::string>{{"list.xml", "L"}, {"node.xml", "N"}}));
+    EXPECT_FALSE(fs::exists(target / "dwg"));
+}
+
 TEST(Zipper, IsBadFileTargetMakesTheFolderAndWantsAFileName)
 {
     TTempFolder dir;
