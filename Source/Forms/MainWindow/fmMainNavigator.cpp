@@ -10,6 +10,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/BoardDialogs/fmLookupText.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Navigator/fmNavigator.h"
@@ -75,8 +76,11 @@ public:
             props->HideEditorPopup();
         }
     }
-    // The board keeps no text finder window of its own yet.
-    void HideTextFinder() override {}
+    void HideTextFinder() override
+    {
+        if (auto* finder = FMain.findChild<TfrmLookupText*>(); finder && finder->isVisible())
+            finder->hide();
+    }
     void ShowInWorkArea(TNavigatorForm Form) override;
     void ShowInGroup(TNavigatorGroup Group, TNavigatorForm Form) override;
     void HideForm(TNavigatorForm Form) override
