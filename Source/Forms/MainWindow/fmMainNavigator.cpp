@@ -88,8 +88,7 @@ public:
         if (QWidget* form = FormOf(Form))
             form->hide();
     }
-    // The definition's side panel stays with it.
-    void SetAxisNetPanelVisible(bool) override {}
+    void SetAxisNetPanelVisible(bool Visible) override;
     void DockComponentPanels() override;
     void UpdateEditRibbonTab() override { FMain.UpdateEditRibbonTab(); }
     void SetFileNameStatusVisible(bool Visible) override
@@ -163,6 +162,12 @@ QWidget* TMainNavigatorHost::FormOf(TNavigatorForm Form) const
     case TNavigatorForm::InputCompEditor: return FParts.FInputCompEditor;
     default: return FParts.FNavigator ? FParts.FNavigator->Form(Form) : nullptr;
     }
+}
+
+void TMainNavigatorHost::SetAxisNetPanelVisible(bool Visible)
+{
+    if (FParts.FCreateAxisNet)
+        FParts.FCreateAxisNet->pnlRight->setVisible(Visible);
 }
 
 void TMainNavigatorHost::ShowInWorkArea(TNavigatorForm Form)

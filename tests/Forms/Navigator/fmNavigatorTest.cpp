@@ -272,6 +272,20 @@ TEST_F(TNavigatorScene, TheModesAwayFromTheSheetsHideTheTextFinder)
     }
 }
 
+TEST_F(TNavigatorScene, TheAxisNetModeShowsTheDefinitionsRightPanelAndLeavingItHidesIt)
+{
+    OpenProject();
+    auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet");
+    ASSERT_NE(definition, nullptr);
+    ASSERT_EQ(definition->findChild<QWidget*>("pnlRight"), definition->pnlRight);
+    for (int round = 0; round < 2; ++round) {
+        Open(TNavigatorGroup::AxisNets);
+        EXPECT_FALSE(definition->pnlRight->isHidden()) << round;
+        Open(TNavigatorGroup::Components);
+        EXPECT_TRUE(definition->pnlRight->isHidden()) << round;
+    }
+}
+
 TEST_F(TNavigatorScene, ClosingTheProjectInTheSettingsModeLeavesTheSheetsOpen)
 {
     OpenProject();
