@@ -62,7 +62,9 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     auto* layout = new QHBoxLayout(this);
     frmAxisNetImageFrame = new TfrmAxisNetImageFrame(this);
     layout->addWidget(frmAxisNetImageFrame, 1);
-    auto* right = new QWidget(this);
+    pnlRight = new QWidget(this);
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    QWidget* right = pnlRight;
     auto* column = new QVBoxLayout(right);
     column->addWidget(new QLabel(Text("轴网列表"), right));
     AxisNetListBox = new QListWidget(right);

@@ -69,6 +69,8 @@ public:
     std::optional<bool> ActionEnabled(std::string_view Name) const;
 
     TfrmAxisNetImageFrame* frmAxisNetImageFrame;
+    // The right half: the net list, its fields, the sides and their spacings.
+    QWidget* pnlRight;
     QListWidget* AxisNetListBox;
     QLineEdit* edtName;
     QLineEdit* edtRotation;

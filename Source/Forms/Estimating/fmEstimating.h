@@ -69,6 +69,7 @@ private:
     QAction* AddKey(const QKeySequence& Key, QAction* Target);
     void DrawCellParams(int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont, QColor& Background);
     void PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
+    void PaintLevelValue(QPainter& Canvas, int ACol, int ARow, const QRect& Rect);
 
     std::unique_ptr<kvld::TEstimating> FLogic;
     QToolBar* FToolBar;

@@ -1,5 +1,6 @@
-// The painted cells of "构件表": bold titles, and in "图形信息" of a
-// component row the icon of its drawn kind and a swatch of its colour.
+// The painted cells of "构件表": bold titles, in "图形信息" of a component
+// row the icon of its drawn kind and a swatch of its colour, and a level
+// row's value running on over the cells after its name.
 #include "Forms/Estimating/fmEstimating.h"
 
 #include "BusiModel/Components/unCaBasePrjComp.h"
@@ -50,11 +51,49 @@ void DrawKindIcon(QPainter& Canvas, const QRect& Box, int Image)
 
 } // namespace
 
+void TfrmEstimating::PaintLevelValue(QPainter& Canvas, int ACol, int ARow, const QRect& Rect)
+{
+    int nameCol = -1;
+    for (int c = 0; c < FGrid->ColCount() && nameCol < 0; ++c)
+        if (const TThunderColumn* column = FGrid->Columns().GetColumn(c); column && column->FieldName() == "Name")
+            nameCol = c;
+    if (nameCol < 0 || ACol < nameCol)
+        return;
+    const QRect name = FGrid->CellRect(nameCol, ARow);
+    if (name.isEmpty())
+        return;
+    // A floor or kind value is often longer than its cell, and the level row
+    // has nothing else to show: the value runs on over six more name widths.
+    QRect span = name;
+    span.setRight(name.right() + 6 * name.width());
+    const QRect part = span.intersected(Rect);
+    if (part.isEmpty())
+        return;
+    // The expand box stays where the grid drew it.
+    if (FGrid->CanDrawExpandCell(nameCol, ARow))
+        span.setLeft(std::min(name.right() + 1,
+                              FGrid->LevelLeft(name.left(), FGrid->GetGridRowLayer(ARow)) + FGrid->IndentWidth()));
+    TThunderFont font{Canvas.font(), Qt::black};
+    QColor background;
+    DrawCellParams(nameCol, ARow, "Name", font, background);
+    Canvas.save();
+    Canvas.setClipRect(part);
+    Canvas.fillRect(span, background);
+    Canvas.setFont(font.Font);
+    Canvas.setPen(font.Color);
+    TThunderGrid::DrawCellText(Canvas, span, 7, 4, taLeftJustify, FGrid->GetCellText(nameCol, ARow));
+    Canvas.restore();
+}
+
 void TfrmEstimating::PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect)
 {
     if (ARow < FGrid->TitleRows())
         return;
     const TCaBaseViewItem* row = FLogic->Row(FGrid->GridRowToDataRow(ARow));
+    if (row && !row->IsComponentRow()) {
+        PaintLevelValue(Canvas, ACol, ARow, Rect);
+        return;
+    }
     const TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
     if (!row || !row->IsComponentRow() || !row->GetComponent() || !column || column->FieldName() != "DigitizerType")
         return;

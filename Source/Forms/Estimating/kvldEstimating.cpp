@@ -121,6 +121,7 @@ TEstimating::TEstimating(std::filesystem::path PresetsFile)
 
 TEstimating::~TEstimating()
 {
+    ReleaseSubCopies();
     FProvider.SetDataView(nullptr);
     FView->SetDataProvider(nullptr);
 }

@@ -119,13 +119,18 @@ public:
     void NewItem();
     void NewSubItem();
     // "复制构件": the top-most components of the flagged rows and the current
-    // row's into the list's own clipboard; the flags are cleared.
+    // row's into the list's own clipboard; the flags are cleared. The
+    // clipboard copies only components of a list, so sub-components are
+    // copied beside it, by the list itself (the copied rows all have one
+    // depth: either every one is a sub-component or none is).
     void CopyItems();
-    // "粘贴构件": copies of the clipboard's components, standing alone (no
+    // "粘贴构件": copies of the copied components, standing alone (no
     // drawn shape counts them), placed where "新增构件" places its component;
     // one undo step "粘贴构件".
     void PasteItems();
     const TCaClipBoard& ClipBoard() const { return *FClipBoard; }
+    // The copied sub-components; empty after a copy of components of the list.
+    const std::vector<std::unique_ptr<TCaComponent>>& CopiedSubComponents() const { return FSubCopies; }
 
     // The search of "查找": the stored text and options, then FindNext.
     struct TSearch {
@@ -163,6 +168,10 @@ private:
     // at the end of the project's list.
     void PlaceNew(TCaComponent& Component, TCaBaseComponent* After);
     void TakeOut(TCaComponent& Component);
+    // Copies of the sub-components, made outside the undo pages; the
+    // clipboard is emptied so that a paste takes these.
+    void CopySubComponents(const std::vector<TCaBaseComponent*>& Components);
+    void ReleaseSubCopies();
     void NotifyRows();
 
     std::filesystem::path FPresetsFile;
@@ -170,6 +179,7 @@ private:
     TThunderDataProvider FProvider;
     std::unique_ptr<TFilterCondList> FFilter;
     std::unique_ptr<TCaClipBoard> FClipBoard;
+    std::vector<std::unique_ptr<TCaComponent>> FSubCopies;
     TCaProject* FProject = nullptr;
     TCaComponentList* FBoundList = nullptr;
     TCaBaseComponent* FCurrentComponent = nullptr;

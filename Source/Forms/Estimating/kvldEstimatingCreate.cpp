@@ -1,10 +1,10 @@
 // The commands of the project component list that make components: a new
 // component or sub-component edited in "构件属性", and the copy and paste of
-// components through the list's own clipboard. The project's component list
-// lives outside the undo pages, so each step keeps what it put in beside it
-// (kvld::KeepInsertedForUndo): "撤消" takes it out again, "恢复" puts it back.
-// The new components are made outside the pages before the step, as the
-// list's own components are.
+// components through the list's own clipboard (of sub-components beside it).
+// The project's component list lives outside the undo pages, so each step
+// keeps what it put in beside it (kvld::KeepInsertedForUndo): "撤消" takes it
+// out again, "恢复" puts it back. The new components are made outside the
+// pages before the step, as the list's own components are.
 #include "Forms/Estimating/kvldEstimating.h"
 
 #include "BusiModel/Components/kvldComponentInsertUndo.h"
@@ -43,7 +43,42 @@ std::unique_ptr<TCaComponent> NewComponent(std::string_view Name)
 }
 
 
+// A drawn component takes its kind from its drawing, which a copy has not:
+// the copy keeps the kind as its own.
+void KeepKind(TCaComponent& Copy, TCaComponent& Source)
+{
+    const TUndoSuspendScope unrecorded;
+    Copy.SetCompCategory(Source.GetCompCategory());
+    Copy.SetCompSubClass(Source.GetCompSubClass());
+}
+
+// A copy with its sub-components that no drawn shape counts, made where the
+// caller's scope puts it.
+std::unique_ptr<TCaComponent> StandAloneCopy(TCaComponent& Source)
+{
+    auto made = MakeObject<TCaComponent>();
+    made->Assign(&Source);
+    KeepKind(*made, Source);
+    made->SetBluePrintComponentIDPath("");
+    return made;
+}
+
 } // namespace
+
+void TEstimating::CopySubComponents(const std::vector<TCaBaseComponent*>& Components)
+{
+    const TUndoSuspendScope outsidePages;
+    FClipBoard->Clear();
+    for (TCaBaseComponent* component : Components)
+        if (auto* sub = dynamic_cast<TCaComponent*>(component))
+            FSubCopies.push_back(StandAloneCopy(*sub));
+}
+
+void TEstimating::ReleaseSubCopies()
+{
+    const TUndoSuspendScope outsidePages;
+    FSubCopies.clear();
+}
 
 void TEstimating::AddTopMost(std::vector<TCaBaseComponent*>& Components, const TCaBaseViewItem& Row)
 {
@@ -161,19 +196,19 @@ void TEstimating::CopyItems()
     }
     if (std::find(copied.begin(), copied.end(), current->GetComponent()) == copied.end())
         copied.push_back(current->GetComponent());
-    const std::vector<TObject*> sources(copied.begin(), copied.end());
-    // A drawn component takes its kind from its drawing, which the copy has
-    // not: the copy keeps the kind as its own.
-    FClipBoard->OnAfterCopyItem = [](TCaClipBoard*, TObject* Source, TObject* Copy) {
-        auto* source = dynamic_cast<TCaComponent*>(Source);
-        auto* copy = dynamic_cast<TCaComponent*>(Copy);
-        if (!source || !copy)
-            return;
-        const TUndoSuspendScope unrecorded;
-        copy->SetCompCategory(source->GetCompCategory());
-        copy->SetCompSubClass(source->GetCompSubClass());
-    };
-    FClipBoard->Copy(&sources);
+    ReleaseSubCopies();
+    if (depth > 1) {
+        CopySubComponents(copied);
+    } else {
+        const std::vector<TObject*> sources(copied.begin(), copied.end());
+        FClipBoard->OnAfterCopyItem = [](TCaClipBoard*, TObject* Source, TObject* Copy) {
+            auto* source = dynamic_cast<TCaComponent*>(Source);
+            auto* copy = dynamic_cast<TCaComponent*>(Copy);
+            if (source && copy)
+                KeepKind(*copy, *source);
+        };
+        FClipBoard->Copy(&sources);
+    }
     for (int r = 0; r < RowCount(); ++r)
         Row(r)->SetSelected(false);
     NotifyRows();
@@ -184,6 +219,8 @@ void TEstimating::PasteItems()
     if (!FProject || !FProject->GetComponentList())
         return;
     std::vector<TCaComponent*> copies;
+    for (const std::unique_ptr<TCaComponent>& copy : FSubCopies)
+        copies.push_back(copy.get());
     for (TObject* copy : FClipBoard->GetCopies())
         if (auto* component = dynamic_cast<TCaComponent*>(copy))
             copies.push_back(component);
@@ -192,14 +229,8 @@ void TEstimating::PasteItems()
     std::vector<std::unique_ptr<TCaComponent>> made;
     {
         const TUndoSuspendScope outsidePages;
-        for (TCaComponent* copy : copies) {
-            made.push_back(MakeObject<TCaComponent>());
-            made.back()->Assign(copy);
-            made.back()->SetCompCategory(copy->GetCompCategory());
-            made.back()->SetCompSubClass(copy->GetCompSubClass());
-            // A pasted component stands alone: no drawn shape counts it.
-            made.back()->SetBluePrintComponentIDPath("");
-        }
+        for (TCaComponent* copy : copies)
+            made.push_back(StandAloneCopy(*copy));
     }
     {
         const TTransactionScope step("粘贴构件");

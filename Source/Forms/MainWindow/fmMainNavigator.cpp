@@ -10,6 +10,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/BoardDialogs/fmLookupText.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Navigator/fmNavigator.h"
@@ -75,8 +76,11 @@ public:
             props->HideEditorPopup();
         }
     }
-    // The board keeps no text finder window of its own yet.
-    void HideTextFinder() override {}
+    void HideTextFinder() override
+    {
+        if (auto* finder = FMain.findChild<TfrmLookupText*>(); finder && finder->isVisible())
+            finder->hide();
+    }
     void ShowInWorkArea(TNavigatorForm Form) override;
     void ShowInGroup(TNavigatorGroup Group, TNavigatorForm Form) override;
     void HideForm(TNavigatorForm Form) override
@@ -84,8 +88,7 @@ public:
         if (QWidget* form = FormOf(Form))
             form->hide();
     }
-    // The definition's side panel stays with it.
-    void SetAxisNetPanelVisible(bool) override {}
+    void SetAxisNetPanelVisible(bool Visible) override;
     void DockComponentPanels() override;
     void UpdateEditRibbonTab() override { FMain.UpdateEditRibbonTab(); }
     void SetFileNameStatusVisible(bool Visible) override
@@ -159,6 +162,12 @@ QWidget* TMainNavigatorHost::FormOf(TNavigatorForm Form) const
     case TNavigatorForm::InputCompEditor: return FParts.FInputCompEditor;
     default: return FParts.FNavigator ? FParts.FNavigator->Form(Form) : nullptr;
     }
+}
+
+void TMainNavigatorHost::SetAxisNetPanelVisible(bool Visible)
+{
+    if (FParts.FCreateAxisNet)
+        FParts.FCreateAxisNet->pnlRight->setVisible(Visible);
 }
 
 void TMainNavigatorHost::ShowInWorkArea(TNavigatorForm Form)

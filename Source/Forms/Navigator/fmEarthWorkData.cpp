@@ -1,38 +1,68 @@
 #include "Forms/Navigator/fmEarthWorkData.h"
 
 #include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
-#include "Platform/Graphics/kvldQtText.h"
+#include "BusiModel/Project/unCaSetSlopeList.h"
+#include "BusiModel/Project/unCaSlotConstructWorkingFaceList.h"
+#include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Navigator/unCaEarthWorkDataView.h"
+#include "Forms/Settings/kvldSettingsGrid.h"
+#include "Library/DataView/unPlainDataView.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <array>
+#include <tuple>
 
 namespace {
 
-QTableWidget* MakeGrid(QWidget* Parent, const QStringList& Captions)
+struct TColumn {
+    const char* FField;
+    const char* FTitle;
+    int FWidth;
+};
+
+// The grid's columns and the provider that feeds it from View; "Index" is the
+// row number, every other field the row object's property of that name.
+template <class TGrid>
+TGrid* MakeGrid(QWidget* Parent, const char* Name, std::initializer_list<TColumn> Columns,
+                std::unique_ptr<TThunderDataProvider>& Provider, TBaseDataView& View)
 {
-    auto* grid = new QTableWidget(0, static_cast<int>(Captions.size()), Parent);
-    grid->setHorizontalHeaderLabels(Captions);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    auto* grid = new TGrid(Parent);
+    grid->setObjectName(Name);
+    Provider = std::make_unique<TThunderDataProvider>();
+    for (const TColumn& c : Columns) {
+        TThunderColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.FField);
+        column->Title().SetCaption(c.FTitle);
+        column->SetWidth(c.FWidth);
+        TThunderProvField* field = Provider->AddField();
+        field->SetFieldName(c.FField);
+        field->SetPropName(std::string_view(c.FField) == "Index" ? "" : c.FField);
+    }
+    Provider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                                     int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        }
+    };
+    kvld::BindSettingsGrid(*grid, *Provider, View);
+    grid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName, TThunderFont& AFont,
+                               QColor& Background) { GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow); };
     return grid;
 }
 
-void FillGrid(QTableWidget& Grid, const std::vector<std::vector<std::string>>& Rows)
+void AddGroup(TEnhancedThunderGrid& Grid, int First, int Last, const char* Caption)
 {
-    Grid.setRowCount(0);
-    Grid.setRowCount(static_cast<int>(Rows.size()));
-    for (int row = 0; row < Grid.rowCount(); ++row) {
-        const std::vector<std::string>& cells = Rows[static_cast<std::size_t>(row)];
-        for (int column = 0; column < Grid.columnCount() && column < static_cast<int>(cells.size()); ++column) {
-            auto* cell = new QTableWidgetItem(kvld::ToQString(cells[static_cast<std::size_t>(column)]));
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-            Grid.setItem(row, column, cell);
-        }
-    }
+    TThunderColumnGroup* group = Grid.Groups().Add();
+    group->SetStartColIndex(First);
+    group->SetEndColIndex(Last);
+    group->SetDisplayName(Caption);
 }
 
 } // namespace
@@ -58,17 +88,52 @@ TfrmEarthWorkData::TfrmEarthWorkData(QWidget* Parent) : QWidget(Parent)
     toolbar->addWidget(btnRestoreDefault);
     layout->addLayout(toolbar);
 
-    thgBaseSetting = MakeGrid(this, {QStringLiteral("序号"), QStringLiteral("属性名称"), QStringLiteral("属性值")});
-    // The three machine-digging columns stand under "机械挖土".
-    thgSetSlope = MakeGrid(this, {QStringLiteral("序号"), QStringLiteral("土壤类别"), QStringLiteral("放坡起点"),
-                                  QStringLiteral("人工挖土"), QStringLiteral("机械挖土\n在坑内作业"),
-                                  QStringLiteral("机械挖土\n在坑上作业"), QStringLiteral("机械挖土\n顺沟槽在坑上作业")});
-    thgSlotConstruct = MakeGrid(this, {QStringLiteral("序号"), QStringLiteral("管沟材料"),
-                                       QStringLiteral("管道结构宽(mm)\n≤500"), QStringLiteral("管道结构宽(mm)\n≤1000"),
-                                       QStringLiteral("管道结构宽(mm)\n≤2500"), QStringLiteral("管道结构宽(mm)\n＞2500")});
-    for (QTableWidget* grid : {thgBaseSetting, thgSetSlope, thgSlotConstruct})
+    FBaseView = std::make_unique<TCaEarthWorkDataView>();
+    FSlopeView = std::make_unique<TPlainDataView>();
+    FSlotView = std::make_unique<TPlainDataView>();
+    thgBaseSetting = MakeGrid<TThunderGrid>(
+        this, "thgBaseSetting",
+        {{"Index", "序号", 40}, {"BaseParamName", "属性名称", 200}, {"BaseParamValue", "属性值", 160}}, tdpBaseSetting,
+        *FBaseView);
+    thgSetSlope = MakeGrid<TEnhancedThunderGrid>(this, "thgSetSlope",
+                                                 {{"Index", "序号", 40},
+                                                  {"SoilType", "土壤类别", 100},
+                                                  {"SetSlopeStartP", "放坡起点", 80},
+                                                  {"ManpowerEx", "人工挖土", 80},
+                                                  {"WorkInHole", "在坑内作业", 90},
+                                                  {"WorkOnHole", "在坑上作业", 90},
+                                                  {"GrooveOnHole", "顺沟槽在坑上作业", 130}},
+                                                 tdpSetSolpe, *FSlopeView);
+    AddGroup(*thgSetSlope, 4, 6, "机械挖土");
+    thgSlotConstruct = MakeGrid<TEnhancedThunderGrid>(this, "thgSlotConstruct",
+                                                      {{"Index", "序号", 40},
+                                                       {"Material", "管沟材料", 120},
+                                                       {"WidthLess500", "≤500", 80},
+                                                       {"WidthLess1000", "≤1000", 80},
+                                                       {"WidthLess2500", "≤2500", 80},
+                                                       {"WidthMore2500", "＞2500", 80}},
+                                                      tdpSlotConstruct, *FSlotView);
+    AddGroup(*thgSlotConstruct, 2, 5, "管道结构宽(mm)");
+    for (TThunderGrid* grid : std::initializer_list<TThunderGrid*>{thgBaseSetting, thgSetSlope, thgSlotConstruct})
         layout->addWidget(grid);
     ShowCheckedTable();
+}
+
+TfrmEarthWorkData::~TfrmEarthWorkData()
+{
+    // The grids go with the widget after the providers and views: cut every link first.
+    const std::array<std::tuple<TThunderGrid*, TThunderDataProvider*, TBaseDataView*>, 3> links = {{
+        {thgBaseSetting, tdpBaseSetting.get(), FBaseView.get()},
+        {thgSetSlope, tdpSetSolpe.get(), FSlopeView.get()},
+        {thgSlotConstruct, tdpSlotConstruct.get(), FSlotView.get()},
+    }};
+    for (const auto& link : links) {
+        std::get<0>(link)->SetDataProvider(nullptr);
+        std::get<1>(link)->SetComponentView(nullptr);
+        std::get<1>(link)->SetDataView(nullptr);
+        std::get<2>(link)->ClearRows();
+        std::get<2>(link)->SetDataProvider(nullptr);
+    }
 }
 
 kvld::TEarthTable TfrmEarthWorkData::CheckedTable() const
@@ -98,13 +163,19 @@ void TfrmEarthWorkData::UnbindList() { BindData(nullptr); }
 
 void TfrmEarthWorkData::ShowCheckedTable()
 {
-    const kvld::TEarthTableShow show = kvld::ShowEarthTable(FList, CheckedTable());
-    QTableWidget* shown = show.FGrid == kvld::TEarthGrid::BaseSetting ? thgBaseSetting
+    const kvld::TEarthTable checked = CheckedTable();
+    const kvld::TEarthTableShow show = kvld::ShowEarthTable(FList, checked);
+    TThunderGrid* shown = show.FGrid == kvld::TEarthGrid::BaseSetting ? thgBaseSetting
                           : show.FGrid == kvld::TEarthGrid::SetSlope  ? thgSetSlope
                                                                       : thgSlotConstruct;
-    for (QTableWidget* grid : {thgBaseSetting, thgSetSlope, thgSlotConstruct})
+    for (TThunderGrid* grid : std::initializer_list<TThunderGrid*>{thgBaseSetting, thgSetSlope, thgSlotConstruct})
         grid->setVisible(grid == shown);
     for (std::size_t i = 0; i < show.FCaptions.size(); ++i)
-        thgBaseSetting->horizontalHeaderItem(static_cast<int>(i) + 1)->setText(kvld::ToQString(show.FCaptions[i]));
-    FillGrid(*shown, show.FRows);
+        thgBaseSetting->Columns().GetColumn(static_cast<int>(i) + 1)->Title().SetCaption(show.FCaptions[i]);
+    FBaseView->BaseConstruct = checked == kvld::TEarthTable::BaseConstruct;
+    FBaseView->SetOwnerObject(FList);
+    FSlopeView->SetOwnerObject(FList ? FList->GetSetSlopeList() : nullptr);
+    FSlotView->SetOwnerObject(FList ? FList->GetSlotConstructList() : nullptr);
+    for (TThunderDataProvider* provider : {tdpBaseSetting.get(), tdpSetSolpe.get(), tdpSlotConstruct.get()})
+        provider->RefreshView();
 }

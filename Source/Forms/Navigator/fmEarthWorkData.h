@@ -6,14 +6,21 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class TCaEarthWorkBaseDataList;
+class TCaEarthWorkDataView;
+class TEnhancedThunderGrid;
+class TPlainDataView;
+class TThunderDataProvider;
+class TThunderGrid;
 
 class TfrmEarthWorkData : public QWidget, public kvld::ISettingPage {
 public:
     explicit TfrmEarthWorkData(QWidget* Parent = nullptr);
+    ~TfrmEarthWorkData() override;
 
     // The list kept and the checked table shown (nullptr: every grid empty).
     void BindData(TCaEarthWorkBaseDataList* List);
@@ -28,12 +35,19 @@ public:
     QRadioButton* rbBaseConstruct;
     QRadioButton* rbSlotConstruct;
     QPushButton* btnRestoreDefault;
-    QTableWidget* thgBaseSetting;
-    QTableWidget* thgSetSlope;
-    QTableWidget* thgSlotConstruct;
+    TThunderGrid* thgBaseSetting;
+    TEnhancedThunderGrid* thgSetSlope;
+    TEnhancedThunderGrid* thgSlotConstruct;
+    std::unique_ptr<TThunderDataProvider> tdpBaseSetting;
+    std::unique_ptr<TThunderDataProvider> tdpSetSolpe;
+    std::unique_ptr<TThunderDataProvider> tdpSlotConstruct;
 
 private:
     void ShowCheckedTable();
+
+    std::unique_ptr<TCaEarthWorkDataView> FBaseView;
+    std::unique_ptr<TPlainDataView> FSlopeView;
+    std::unique_ptr<TPlainDataView> FSlotView;
 
     TCaEarthWorkBaseDataList* FList = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Navigator/fmEarthWorkData.h"
-#include "Forms/Navigator/fmPlaceholderPage.h"
 #include "Forms/Project/fmPrjSurvey.h"
 #include "Forms/Settings/fmBendHookSetting.h"
 #include "Forms/Settings/fmConnectSetting.h"
@@ -28,15 +27,26 @@ using kvld::TNavigatorGroup;
 
 namespace {
 
+template <class TPage> QWidget* NewPage(QWidget* Parent) { return new TPage(Parent); }
+
 struct TSettingTab {
     const char* FCaption;
     int FKind;
+    QWidget* (*FCreate)(QWidget* Parent);
 };
-// The container's tabs in their order.
+// The container's tabs in their order, each with the page it shows.
 constexpr TSettingTab kSettingTabs[] = {
-    {"图形计算设置", 1}, {"工程精度", 1}, {"工程清单规则", 1}, {"工程定额规则", 1},
-    {"钢筋计算设置", 2}, {"节点设置", 2}, {"箍筋设置", 2},     {"搭接设置", 2},
-    {"箍筋公式", 2},     {"比重设置", 2}, {"弯钩设置", 2},
+    {"图形计算设置", 1, &NewPage<TFrmCalcSetting>},
+    {"工程精度", 1, &NewPage<TfrmPrjPrecisions>},
+    {"工程清单规则", 1, &NewPage<TfrmPrjComputeQDRule>},
+    {"工程定额规则", 1, &NewPage<TfrmPrjComputeRule>},
+    {"钢筋计算设置", 2, &NewPage<TFrmSteelCalculateSetting>},
+    {"节点设置", 2, &NewPage<TFrmNodeSetting>},
+    {"箍筋设置", 2, &NewPage<TFrmHoopSetting>},
+    {"搭接设置", 2, &NewPage<TFrmConnectSetting>},
+    {"箍筋公式", 2, &NewPage<TFrmSteelHoopFormula>},
+    {"比重设置", 2, &NewPage<TFrmSteelProportion>},
+    {"弯钩设置", 2, &NewPage<TFrmBendHookSetting>},
 };
 
 } // namespace
@@ -84,7 +94,6 @@ TfrmNavigator::~TfrmNavigator()
         FCalSetting->DetachPages();
     for (auto& page : FSettingPages)
         delete page.second.data();
-    delete FInputCompEditor.data();
     delete FEarthWorkData.data();
     delete FCalSetting.data();
     delete FPrjSurvey.data();
@@ -100,46 +109,15 @@ void TfrmNavigator::CreateSettingPages()
     FEarthWorkData = new TfrmEarthWorkData(this);
     FEarthWorkData->hide();
     for (const TSettingTab& tab : kSettingTabs) {
-        QWidget* page = CreateSettingPage(tab.FCaption, tab.FKind);
+        QWidget* page = tab.FCreate(this);
+        page->setObjectName(QString::fromUtf8(tab.FCaption));
+        page->hide();
         FSettingPages.emplace_back(tab.FCaption, page);
         FCalSetting->AddPage(page, tab.FCaption, tab.FKind);
     }
-    FInputCompEditor = CreateSettingPage("单构件输入编辑", 0);
     // Without a project the settings items are off and the board shows.
     RzGroupBar1->SetItemsEnabled(GroupIndex(TNavigatorGroup::Settings), false);
     FHost.ShowInWorkArea(TNavigatorForm::Board);
-}
-
-QWidget* TfrmNavigator::CreateSettingPage(std::string_view Caption, int Kind)
-{
-    QWidget* page = nullptr;
-    if (Caption == "比重设置")
-        page = new TFrmSteelProportion(this);
-    else if (Caption == "弯钩设置")
-        page = new TFrmBendHookSetting(this);
-    else if (Caption == "箍筋设置")
-        page = new TFrmHoopSetting(this);
-    else if (Caption == "搭接设置")
-        page = new TFrmConnectSetting(this);
-    else if (Caption == "图形计算设置")
-        page = new TFrmCalcSetting(this);
-    else if (Caption == "工程精度")
-        page = new TfrmPrjPrecisions(this);
-    else if (Caption == "节点设置")
-        page = new TFrmNodeSetting(this);
-    else if (Caption == "箍筋公式")
-        page = new TFrmSteelHoopFormula(this);
-    else if (Caption == "钢筋计算设置")
-        page = new TFrmSteelCalculateSetting(this);
-    else if (Caption == "工程清单规则")
-        page = new TfrmPrjComputeQDRule(this);
-    else if (Caption == "工程定额规则")
-        page = new TfrmPrjComputeRule(this);
-    else
-        page = new TfrmPlaceholderPage(this, std::string(Caption), Kind);
-    page->setObjectName(QString::fromUtf8(Caption.data(), static_cast<int>(Caption.size())));
-    page->hide();
-    return page;
 }
 
 TfrmPrjSurvey* TfrmNavigator::frmPrjSurvey() const { return FPrjSurvey; }
@@ -158,7 +136,6 @@ QWidget* TfrmNavigator::Form(TNavigatorForm Form) const
     case TNavigatorForm::PrjSurvey: return FPrjSurvey;
     case TNavigatorForm::EarthWorkData: return FEarthWorkData;
     case TNavigatorForm::CalSetting: return FCalSetting;
-    case TNavigatorForm::InputCompEditor: return FInputCompEditor;
     default: return nullptr;
     }
 }
@@ -180,9 +157,8 @@ void TfrmNavigator::BindPages(TCaProject* Project)
         for (const auto& page : FSettingPages)
             if (auto* settings = dynamic_cast<kvld::ISettingPage*>(page.second.data()))
                 settings->UnbindList();
-        for (QWidget* page : {FEarthWorkData.data(), FInputCompEditor.data()})
-            if (auto* settings = dynamic_cast<kvld::ISettingPage*>(page))
-                settings->UnbindList();
+        if (auto* settings = dynamic_cast<kvld::ISettingPage*>(FEarthWorkData.data()))
+            settings->UnbindList();
         return;
     }
     const kvld::TAppContext* context = kvld::AppContext();

@@ -1,7 +1,7 @@
 #pragma once
 // "导航栏": the group bar of the six working modes, and the project settings
 // pages it owns (the survey, the earthwork data, the settings container with
-// its pages, the single-component editor). What it decides lives in
+// its pages; the single-component editor is the main window's). What it decides lives in
 // kvld::TNavigator; the main window, as its host, carries the steps out.
 #include "Forms/Navigator/kvldNavigator.h"
 
@@ -56,15 +56,11 @@ public:
 
 private:
     void CreateSettingPages();
-    // The one place a settings page is made; a page not in the program yet is
-    // a stand-in with its caption and kind.
-    QWidget* CreateSettingPage(std::string_view Caption, int Kind);
 
     kvld::INavigatorHost& FHost;
     kvld::TNavigator FLogic;
     QPointer<TfrmPrjSurvey> FPrjSurvey;
     QPointer<TFrmCalSetting> FCalSetting;
     QPointer<QWidget> FEarthWorkData;
-    QPointer<QWidget> FInputCompEditor;
     std::vector<std::pair<std::string, QPointer<QWidget>>> FSettingPages;
 };

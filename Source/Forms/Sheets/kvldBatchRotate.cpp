@@ -67,7 +67,7 @@ std::vector<TCaBluePrint*> TBatchRotate::CollectSheets() const
         if (auto* row = dynamic_cast<TCaBluePrintPageViewItem*>(FView->GetRow(i)))
             sheets.push_back(row->GetBluePrint());
     if (StartPage == 1) {
-        const TCaBluePrint* current = FView->GetOwnerObject()->GetCurrentBluePrint();
+        const TCaBluePrint* current = FView->GetSheets()->GetCurrentBluePrint();
         const auto from = std::find(sheets.begin(), sheets.end(), current);
         sheets.erase(sheets.begin(), from);
     }
@@ -92,7 +92,7 @@ void TBatchRotate::RotateSheet(TCaBluePrint& Sheet)
         Sheet.Rotate(*image, RotateType);
         try {
             const auto write = [&](const fs::path& Target) { SaveReplacing(*image, Target); };
-            TCaBluePrintList* sheets = FView->GetOwnerObject();
+            TCaBluePrintList* sheets = FView->GetSheets();
             if (!files || !ChangeDrawingFile(*sheets, *files, Sheet, write))
                 write(file);
         } catch (...) {

@@ -7,7 +7,10 @@
 #include <vector>
 
 class TCaBluePrint;
+namespace unCaBluePrintPageView {
 class TCaBluePrintPageView;
+}
+using unCaBluePrintPageView::TCaBluePrintPageView;
 
 namespace kvld {
 

@@ -13,6 +13,15 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 #include <algorithm>
+#include <memory>
+
+KVLD_DEFINE_CLASS(unCaBluePrintPageView::TCaPageViewItem, TObject, nullptr, {})
+KVLD_DEFINE_CLASS(unCaBluePrintPageView::TCaBluePrintPageViewItem, unCaBluePrintPageView::TCaPageViewItem, nullptr, {})
+KVLD_DEFINE_CLASS(unCaBluePrintPageView::TCaComponentSetPageViewItem, unCaBluePrintPageView::TCaPageViewItem, nullptr,
+                  {})
+KVLD_DEFINE_CLASS(unCaBluePrintPageView::TCaBluePrintPageView, TBaseDataView, nullptr, {})
+
+namespace unCaBluePrintPageView {
 
 std::string TCaBluePrintPageViewItem::GetBluePrintID() const { return GetBluePrint()->GetID(); }
 std::string TCaBluePrintPageViewItem::GetBluePrintName() const { return GetBluePrint()->GetName(); }
@@ -75,6 +84,12 @@ TCaBluePrintComponent* TCaComponentSetPageViewItem::GetComponent() const
     return nullptr;
 }
 
+std::string TCaComponentSetPageViewItem::GetComponentID() const
+{
+    const TCaBluePrintComponent* component = GetComponent();
+    return component ? component->GetID() : std::string();
+}
+
 double TCaComponentSetPageViewItem::GetDigitizerValue() const
 {
     return static_cast<double>(
@@ -112,25 +127,42 @@ void TCaComponentSetPageViewItem::RemoveShapesFromBluePrint()
     FShapes.clear();
 }
 
+TCaBluePrintList* TCaBluePrintPageView::GetSheets() const
+{
+    return dynamic_cast<TCaBluePrintList*>(const_cast<TCaBluePrintPageView*>(this)->GetOwnerObject());
+}
+
+void TCaBluePrintPageView::SetFilter(TRowFilter Filter)
+{
+    if (!Filter) {
+        OnFilterRow = nullptr;
+        return;
+    }
+    OnFilterRow = [Filter = std::move(Filter)](TObject* Object, bool& Accept) {
+        if (const auto* item = dynamic_cast<const TCaPageViewItem*>(Object))
+            Filter(*item, Accept);
+    };
+}
+
+int TCaBluePrintPageView::GetViewName(std::string& Text)
+{
+    Text = "TCaBluePrintPageView";
+    return 0;
+}
+
 TCaPageViewItem* TCaBluePrintPageView::GetRow(int Index) const
 {
-    return Index >= 0 && Index < GetRowCount() ? FRows[static_cast<std::size_t>(Index)].get() : nullptr;
+    return Index >= 0 && Index < static_cast<int>(FRows.size())
+               ? static_cast<TCaPageViewItem*>(FRows[static_cast<std::size_t>(Index)])
+               : nullptr;
 }
 
 int TCaBluePrintPageView::IndexOfSheet(const TCaBluePrint* Sheet) const
 {
-    for (int i = 0; Sheet && i < GetRowCount(); ++i)
+    for (int i = 0; Sheet && i < static_cast<int>(FRows.size()); ++i)
         if (dynamic_cast<const TCaBluePrintPageViewItem*>(GetRow(i)) && GetRow(i)->GetBluePrint() == Sheet)
             return i;
     return -1;
-}
-
-bool TCaBluePrintPageView::Accepts(const TCaPageViewItem& Item) const
-{
-    bool accept = true;
-    if (FFilter)
-        FFilter(Item, accept);
-    return accept;
 }
 
 void TCaBluePrintPageView::AddDefinitionRows(TCaBluePrint& Sheet)
@@ -148,7 +180,8 @@ void TCaBluePrintPageView::AddDefinitionRows(TCaBluePrint& Sheet)
         (*row)->AddShape(*shape);
     }
     // The rows follow the order of the project's definition list.
-    const auto* project = FSheets ? dynamic_cast<const TCaProject*>(FSheets->GetOwner()) : nullptr;
+    const TCaBluePrintList* sheets = GetSheets();
+    const auto* project = sheets ? dynamic_cast<const TCaProject*>(sheets->GetOwner()) : nullptr;
     const TCaComponentSetList* definitions = project ? project->GetComponentSetList() : nullptr;
     const auto position = [definitions](const TCaComponentSet* Definition) {
         return definitions ? definitions->IndexOf(const_cast<TCaComponentSet*>(Definition)) : 0;
@@ -157,25 +190,36 @@ void TCaBluePrintPageView::AddDefinitionRows(TCaBluePrint& Sheet)
         return position(A->GetComponentSet()) < position(B->GetComponentSet());
     });
     for (auto& row : rows)
-        if (Accepts(*row))
-            FRows.push_back(std::move(row));
+        if (Accepts(row.get())) {
+            FRows.push_back(row.get());
+            row.release();
+        }
 }
 
 int TCaBluePrintPageView::DataBind()
 {
-    FRows.clear();
-    if (!FSheets || !dynamic_cast<TCaProject*>(FSheets->GetOwner()))
+    ClearRows();
+    TCaBluePrintList* sheets = GetSheets();
+    if (!sheets || !dynamic_cast<TCaProject*>(sheets->GetOwner()))
         return -1;
-    for (int i = 0; i < FSheets->GetCount(); ++i) {
-        TCaBluePrint* sheet = FSheets->EntryAt(i);
-        if (!sheet)
-            continue;
-        auto row = std::make_unique<TCaBluePrintPageViewItem>(*sheet);
-        if (!Accepts(*row))
-            continue;
-        FRows.push_back(std::move(row));
-        if (sheet->Expanded)
-            AddDefinitionRows(*sheet);
+    try {
+        for (int i = 0; i < sheets->GetCount(); ++i) {
+            TCaBluePrint* sheet = sheets->EntryAt(i);
+            if (!sheet)
+                continue;
+            auto row = std::make_unique<TCaBluePrintPageViewItem>(*sheet);
+            if (!Accepts(row.get()))
+                continue;
+            FRows.push_back(row.get());
+            row.release();
+            if (sheet->Expanded)
+                AddDefinitionRows(*sheet);
+        }
+    } catch (const std::exception&) {
+        ClearRows();
+        return -1;
     }
     return 0;
 }
+
+} // namespace unCaBluePrintPageView

@@ -2,8 +2,9 @@
 // The rows of the sheet panels: one per drawing sheet of the project's sheet
 // list and, under every expanded sheet, one per component definition drawn on
 // it, each row passing the panel's row filter.
+#include "Library/DataView/unBaseDataView.h"
+
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,17 @@ class TCaDigitizerShape;
 // Which of a sheet's two scales are set.
 enum TScaleMode { mdNone, mdHorz, mdVert, mdAll };
 
+// The component definition lists keep rows of the same names; these live in
+// their own namespace and are brought out below for the sheet panels.
+namespace unCaBluePrintPageView {
+
 // One row of the page view: a sheet row or a definition row, both knowing
 // their sheet.
-class TCaPageViewItem {
+class TCaPageViewItem : public TObject {
+    KVLD_CLASS(TCaPageViewItem, TObject)
+
 public:
     explicit TCaPageViewItem(TCaBluePrint& Sheet) : FSheet(&Sheet) {}
-    virtual ~TCaPageViewItem() = default;
     TCaBluePrint* GetBluePrint() const { return FSheet; }
 
 private:
@@ -29,6 +35,8 @@ private:
 };
 
 class TCaBluePrintPageViewItem : public TCaPageViewItem {
+    KVLD_CLASS(TCaBluePrintPageViewItem, TCaPageViewItem)
+
 public:
     using TCaPageViewItem::TCaPageViewItem;
     std::string GetBluePrintID() const;
@@ -55,6 +63,8 @@ public:
 
 // The placed shapes of one definition on one sheet.
 class TCaComponentSetPageViewItem : public TCaPageViewItem {
+    KVLD_CLASS(TCaComponentSetPageViewItem, TCaPageViewItem)
+
 public:
     TCaComponentSetPageViewItem(TCaBluePrint& Sheet, TCaComponentSet& Definition)
         : TCaPageViewItem(Sheet), FDefinition(&Definition)
@@ -63,6 +73,8 @@ public:
     TCaComponentSet* GetComponentSet() const { return FDefinition; }
     // The sheet component of the first shape; nullptr when it has none.
     TCaBluePrintComponent* GetComponent() const;
+    // That component's ID; empty when there is none.
+    std::string GetComponentID() const;
     TCaDigitizerShape* GetBaseShape() const { return FShapes.empty() ? nullptr : FShapes.front(); }
     std::string GetDigitizerName() const;
     // The number of the definition's shapes on the sheet that are counted in
@@ -86,34 +98,44 @@ private:
     std::vector<TCaDigitizerShape*> FShapes;
 };
 
-class TCaBluePrintPageView {
+class TCaBluePrintPageView : public TBaseDataView {
+    KVLD_CLASS(TCaBluePrintPageView, TBaseDataView)
+
 public:
     // Called for every row with Accept preset to true; a row left false is
     // not listed.
     using TRowFilter = std::function<void(const TCaPageViewItem& Item, bool& Accept)>;
 
-    void SetOwnerObject(TCaBluePrintList* Sheets) { FSheets = Sheets; }
-    TCaBluePrintList* GetOwnerObject() const { return FSheets; }
-    void SetFilter(TRowFilter Filter) { FFilter = std::move(Filter); }
+    TCaBluePrintPageView() = default;
+    ~TCaBluePrintPageView() override { ClearRows(); }
+
+    // The rows ask the sheet list only through the owner object.
+    TCaBluePrintList* GetSheets() const;
+    // Sets the view's row filter for the rows of this view.
+    void SetFilter(TRowFilter Filter);
     // The rows made again from the sheet list: 0, or -1 with no rows when
     // the owner is no project's sheet list.
-    int DataBind();
+    int DataBind() override;
     void Bind() { DataBind(); }
-    static std::string GetViewName() { return "TCaBluePrintPageView"; }
-    static std::string GetViewText() { return {}; }
-    static int GetViewState() { return -1; }
-    void Clear() { FRows.clear(); }
-    int GetRowCount() const { return static_cast<int>(FRows.size()); }
+    int GetViewName(std::string& Text) override;
+    int GetViewState() override { return -1; }
+    void Clear() { ClearRows(); }
     // nullptr outside the rows.
     TCaPageViewItem* GetRow(int Index) const;
     // The row of the sheet (its sheet row), -1 when none.
     int IndexOfSheet(const TCaBluePrint* Sheet) const;
 
-private:
-    bool Accepts(const TCaPageViewItem& Item) const;
-    void AddDefinitionRows(TCaBluePrint& Sheet);
+protected:
+    // The view owns its rows.
+    void ReleaseRow(TObject* Object) override { delete Object; }
 
-    TCaBluePrintList* FSheets = nullptr;
-    TRowFilter FFilter;
-    std::vector<std::unique_ptr<TCaPageViewItem>> FRows;
+private:
+    void AddDefinitionRows(TCaBluePrint& Sheet);
 };
+
+} // namespace unCaBluePrintPageView
+
+using unCaBluePrintPageView::TCaBluePrintPageView;
+using unCaBluePrintPageView::TCaBluePrintPageViewItem;
+using unCaBluePrintPageView::TCaComponentSetPageViewItem;
+using unCaBluePrintPageView::TCaPageViewItem;

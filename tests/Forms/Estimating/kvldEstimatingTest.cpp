@@ -1,7 +1,8 @@
 // The project component list's rows and commands on the view, without
 // widgets: grouping and order of the level rows, brick walls left out, the
 // hierarchy presets file, the deferred refresh, delete, move and search,
-// adding, copying and pasting components, and the kind dialog's boxes.
+// adding, copying and pasting components and sub-components, and the kind
+// dialog's boxes.
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldTypeEdit.h"
 
@@ -438,6 +439,55 @@ TEST_F(TEstimatingList, CopyRefusesLevelRowsAndMixedDepthsAndPasteInsertsTheCopi
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "  KZ2"), 3);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "  子构件"), 3);
     EXPECT_EQ(second->GetChildCount(), 1);
+}
+
+TEST_F(TEstimatingList, ACopiedSubComponentPastesAfterTheCurrentSubComponentOrIntoTheList)
+{
+    TCaComponent* parent = Add("KZ1", "1层");
+    TCaComponent* sub = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        sub = kvld::test::AddChildComponent(*parent, "子构件");
+        kvld::test::AddChildComponent(*sub, "孙构件");
+    }
+    FList->SetProject(&FProject);
+    FList->SelectRow(RowOf("子构件"));
+    FList->CopyItems();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(FList->ClipBoard().GetCopies().empty());
+    ASSERT_EQ(FList->CopiedSubComponents().size(), 1U);
+    // The copy is taken when copied: a later rename does not reach it.
+    {
+        kvld::TUndoSuspendScope suspended;
+        sub->SetName("改名");
+    }
+    TCaComponentList& list = *FProject.GetComponentList();
+    FList->RebuildList();
+    FList->SelectRow(RowOf("改名"));
+    FList->PasteItems();
+    EXPECT_EQ(ListNames(list), (Texts{"KZ1", "/改名", "/子构件"}));
+    auto* pasted = dynamic_cast<TCaComponent*>(parent->GetChild(1));
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetOwnerComponent(), parent);
+    ASSERT_EQ(pasted->GetChildCount(), 1);
+    EXPECT_EQ(pasted->GetChild(0)->GetName(), "孙构件");
+    // On a level row it goes into the project's list, filed as the list files it.
+    FList->SelectRow(RowOf("1层"));
+    FList->PasteItems();
+    ASSERT_EQ(list.GetCount(), 2);
+    auto* top = dynamic_cast<TCaComponent*>(list.GetItem(list.GetItem(0) == parent ? 1 : 0));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetName(), "子构件");
+    EXPECT_EQ(top->GetOwnerComponent(), nullptr);
+    ASSERT_EQ(top->GetChildCount(), 1);
+    EXPECT_EQ(top->GetChild(0)->GetName(), "孙构件");
+    EXPECT_EQ(parent->GetChildCount(), 2);
+    EXPECT_EQ(FList->ClipBoard().GetCopies().size(), 0U);
+    // A copy of components of the list replaces the copied sub-components.
+    FList->SelectRow(RowOf("KZ1"));
+    FList->CopyItems();
+    EXPECT_TRUE(FList->CopiedSubComponents().empty());
+    EXPECT_EQ(FList->ClipBoard().GetCopies().size(), 1U);
 }
 
 TEST_F(TEstimatingList, TheKindDialogShowsTheComponentsKindAndOtherForNoFloor)

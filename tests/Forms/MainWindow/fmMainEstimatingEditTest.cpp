@@ -1,8 +1,8 @@
 // The commands of "构件表" that make components, through the real main
 // window with the undo store recording: "新增构件" through "构件属性",
-// "复制构件" and "粘贴构件", each one undo step on top of the history before
-// it, which "撤消" takes back; and "层次结构属性" showing the component's
-// kind.
+// "复制构件" and "粘贴构件" of components and of sub-components, each one undo
+// step on top of the history before it, which "撤消" takes back; and
+// "层次结构属性" showing the component's kind.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -137,6 +137,42 @@ TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListInOneUndoStepEac
     EXPECT_EQ(ComponentRows(), 0);
     EXPECT_EQ(FRecording.Captions(), (Texts{"步骤"}));
     EXPECT_EQ(FNotifier.FMessages.size(), told);
+}
+
+TEST_F(TEstimatingEditInMainWindow, ACopiedSubComponentPastesUnderItsComponentInOneUndoStep)
+{
+    FForm.OpenProjectFolder(SavedProject("构件表子构件", {"一层"}), "构件表子构件");
+    FForm.show();
+    FForm.FindAction("actEstimatingForm")->trigger();
+    ASSERT_TRUE(List().IsShowing());
+    AddComponent(true);
+    ClickRow("新构件");
+    OnNextModal([](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->btnOk->click();
+    });
+    List().Action("AcNewSubItem")->trigger();
+    auto* parent = dynamic_cast<TCaComponent*>(FForm.GetProject()->GetComponentList()->GetItem(0));
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(parent->GetChildCount(), 1);
+    ASSERT_EQ(FRecording.Captions(), (Texts{"新增子构件", "新增构件"}));
+
+    const std::size_t told = FNotifier.FMessages.size();
+    ClickRow("新子构件");
+    List().Action("actCopy")->trigger();
+    ClickRow("新子构件");
+    List().Action("actPaste")->trigger();
+    EXPECT_EQ(FNotifier.FMessages.size(), told) << "no refusal";
+    ASSERT_EQ(parent->GetChildCount(), 2);
+    EXPECT_EQ(parent->GetChild(1)->GetName(), "新子构件");
+    EXPECT_EQ(ComponentRows(), 3);
+    EXPECT_EQ(FRecording.Captions(), (Texts{"粘贴构件", "新增子构件", "新增构件"}));
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(parent->GetChildCount(), 1);
+    EXPECT_EQ(ComponentRows(), 2);
+    EXPECT_EQ(Names(), (Texts{"新构件"}));
 }
 
 } // namespace

@@ -216,6 +216,32 @@ TEST_F(TEstimatingInMainWindow, TheDrawnKindCellShowsTheColourSwatchAndTitlesAre
     EXPECT_FALSE(font.Font.bold());
 }
 
+TEST_F(TEstimatingInMainWindow, ALongLevelValueRunsOnOverTheCellsAfterItsName)
+{
+    TCaProject& project = OpenDrawnProject();
+    const std::string storey = "第一层地下室与设备夹层及裙房连接部分（含人防区域）";
+    project.GetFloorList()->FloorAt(1)->SetName(storey);
+    ChooseLevels({"楼层"});
+    FForm.FindAction("actEstimatingForm")->trigger();
+    ASSERT_EQ(Rows().front(), storey);
+    TThunderGrid& grid = List().tdgEstimating();
+    const QRect level = grid.CellRect(ColumnOf(grid, "DigitizerType"), grid.DataRowToGridRow(0));
+    ASSERT_FALSE(level.isEmpty());
+    const auto hasText = [&grid, &level] {
+        const QImage image = grid.viewport()->grab().toImage();
+        for (int x = level.left() + 1; x < level.right(); ++x)
+            for (int y = level.top() + 1; y < level.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasText()) << "the storey name goes on past the name cell";
+    project.GetFloorList()->FloorAt(1)->SetName("1层");
+    ChooseLevels({"楼层"});
+    ASSERT_EQ(Rows().front(), "1层");
+    EXPECT_FALSE(hasText()) << "a short name stays in its cell";
+}
+
 TEST_F(TEstimatingInMainWindow, ADrawnComponentPastesAsAComponentOfItsKindThatNoShapeCounts)
 {
     TCaProject& project = OpenDrawnProject();

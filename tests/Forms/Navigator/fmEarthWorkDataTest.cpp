@@ -1,11 +1,11 @@
 #include "Forms/Navigator/fmEarthWorkData.h"
 
 #include "BusiModel/Project/unCaEarthWorkBaseDataList.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,12 @@
 
 namespace {
 
-std::string Caption(const QTableWidget& Grid, int Column)
-{
-    return Grid.horizontalHeaderItem(Column)->text().toStdString();
-}
+std::string Caption(TThunderGrid& Grid, int Column) { return Grid.Columns().GetColumn(Column)->Title().Caption(); }
+
+int Rows(const TThunderGrid& Grid) { return Grid.DataProvider()->GetRowCount(); }
+
+// The text of the data row Row.
+std::string Cell(TThunderGrid& Grid, int Column, int Row) { return Grid.GetCellText(Column, Grid.DataRowToGridRow(Row)); }
 
 // The page over the earthwork data the program ships.
 struct TEarthWorkPage : ::testing::Test {
@@ -30,8 +32,9 @@ struct TEarthWorkPage : ::testing::Test {
 
 TEST_F(TEarthWorkPage, BeforeTheFirstBindingEveryGridIsEmpty)
 {
-    for (const QTableWidget* grid : {FPage.thgBaseSetting, FPage.thgSetSlope, FPage.thgSlotConstruct})
-        EXPECT_EQ(grid->rowCount(), 0);
+    for (const TThunderGrid* grid : std::initializer_list<const TThunderGrid*>{FPage.thgBaseSetting, FPage.thgSetSlope,
+                                                                                FPage.thgSlotConstruct})
+        EXPECT_EQ(Rows(*grid), 0);
     EXPECT_TRUE(FPage.btnRestoreDefault->isHidden());
 }
 
@@ -41,36 +44,46 @@ TEST_F(TEarthWorkPage, TheFoundationFaceKeepsTheNameValueGridWithItsOwnCaptionsA
     ASSERT_GT(FList.GetEarthCubageList()->GetCount(), 0);
     EXPECT_FALSE(FPage.thgBaseSetting->isHidden());
     EXPECT_EQ(Caption(*FPage.thgBaseSetting, 1), "属性名称");
-    EXPECT_EQ(FPage.thgBaseSetting->rowCount(), FList.GetEarthCubageList()->GetCount());
-    EXPECT_EQ(FPage.thgBaseSetting->item(0, 0)->text(), "1");
+    EXPECT_EQ(Rows(*FPage.thgBaseSetting), FList.GetEarthCubageList()->GetCount());
+    EXPECT_EQ(Cell(*FPage.thgBaseSetting, 0, 0), "1");
 
     FPage.rbBaseConstruct->click();
     EXPECT_FALSE(FPage.thgBaseSetting->isHidden());
     EXPECT_TRUE(FPage.thgSetSlope->isHidden());
     EXPECT_EQ(Caption(*FPage.thgBaseSetting, 1), "基础材料");
     EXPECT_EQ(Caption(*FPage.thgBaseSetting, 2), "每边增加工作面宽度(mm)");
-    EXPECT_EQ(FPage.thgBaseSetting->rowCount(), FList.GetBaseConstructList()->GetCount());
+    EXPECT_EQ(Rows(*FPage.thgBaseSetting), FList.GetBaseConstructList()->GetCount());
     const auto* first = dynamic_cast<const TCaBaseParamSettingItem*>(FList.GetBaseConstructList()->GetItem(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(FPage.thgBaseSetting->item(0, 1)->text().toStdString(), first->GetBaseParamName());
+    EXPECT_EQ(Cell(*FPage.thgBaseSetting, 1, 0), first->GetBaseParamName());
 }
 
-TEST_F(TEarthWorkPage, EachTableHasItsGridAndNoGridTakesAnEdit)
+TEST_F(TEarthWorkPage, EachTableHasItsGridUnderItsGroupCaptionAndNoGridTakesAnEdit)
 {
     FPage.BindData(&FList);
     FPage.rbSetSlope->click();
     EXPECT_FALSE(FPage.thgSetSlope->isHidden());
     EXPECT_TRUE(FPage.thgBaseSetting->isHidden());
-    EXPECT_GT(FPage.thgSetSlope->rowCount(), 0);
+    EXPECT_GT(Rows(*FPage.thgSetSlope), 0);
     FPage.rbSlotConstruct->click();
     EXPECT_FALSE(FPage.thgSlotConstruct->isHidden());
-    EXPECT_GT(FPage.thgSlotConstruct->rowCount(), 0);
-    for (const QTableWidget* grid : {FPage.thgBaseSetting, FPage.thgSetSlope, FPage.thgSlotConstruct}) {
-        EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            EXPECT_FALSE(grid->item(row, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_GT(Rows(*FPage.thgSlotConstruct), 0);
+    struct TGroup {
+        TEnhancedThunderGrid* FGrid;
+        int FFirst, FLast;
+        const char* FCaption;
+    };
+    for (const TGroup& g : {TGroup{FPage.thgSetSlope, 4, 6, "机械挖土"}, TGroup{FPage.thgSlotConstruct, 2, 5, "管道结构宽(mm)"}}) {
+        ASSERT_EQ(g.FGrid->Groups().Count(), 1);
+        const TThunderColumnGroup* group = g.FGrid->Groups().Items(0);
+        EXPECT_EQ(group->StartColIndex(), g.FFirst);
+        EXPECT_EQ(group->EndColIndex(), g.FLast);
+        EXPECT_EQ(group->DisplayName(), g.FCaption);
     }
+    for (TThunderGrid* grid : std::initializer_list<TThunderGrid*>{FPage.thgBaseSetting, FPage.thgSetSlope,
+                                                                    FPage.thgSlotConstruct})
+        EXPECT_FALSE(grid->Options().Contains(goEditing)) << grid->objectName().toStdString();
     // Unbound, the shown grid empties.
     FPage.UnbindList();
-    EXPECT_EQ(FPage.thgSlotConstruct->rowCount(), 0);
+    EXPECT_EQ(Rows(*FPage.thgSlotConstruct), 0);
 }

@@ -16,6 +16,7 @@
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/BoardDialogs/fmLookupText.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Settings/fmCalcSetting.h"
@@ -31,11 +32,16 @@
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldKindTabWidget.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 using kvld::TNavigatorGroup;
 
@@ -145,6 +151,44 @@ TEST_F(TNavigatorScene, TheSettingsItemsShowTheContainerWithTheTabsOfTheirKind)
     EXPECT_EQ(WorkAreaForm(), Navigator().Form(kvld::TNavigatorForm::EarthWorkData));
 }
 
+// Each tab holds its own page, which fills the sheet when its tab is chosen;
+// under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved with
+// each page showing.
+TEST_F(TNavigatorScene, EachSettingsTabShowsItsOwnPage)
+{
+    FForm.resize(1280, 860);
+    FForm.show();
+    OpenProject();
+    Open(TNavigatorGroup::Settings);
+    const char* out = std::getenv("KVLD_SCREENSHOT_DIR");
+    kvld::TKindTabWidget& tabs = *Navigator().frmCalSetting()->PgCCalSet;
+    const std::pair<kvld::TSettingItem, const Texts*> items[] = {
+        {kvld::TSettingItem::CalcSettings, &kQuantityTabs}, {kvld::TSettingItem::SteelSettings, &kSteelTabs}};
+    std::vector<QWidget*> pages;
+    for (const auto& item : items) {
+        ClickSetting(item.first);
+        for (const std::string& caption : *item.second) {
+            for (int i = 0; i < tabs.count(); ++i)
+                if (tabs.isTabVisible(i) && tabs.tabText(i).toStdString() == caption)
+                    tabs.setCurrentIndex(i);
+            QApplication::processEvents();
+            QWidget* page = Navigator().SettingPage(caption);
+            ASSERT_NE(page, nullptr) << caption;
+            EXPECT_EQ(ActiveTab(), caption);
+            EXPECT_TRUE(page->isVisible()) << caption;
+            EXPECT_TRUE(tabs.currentWidget()->isAncestorOf(page) || tabs.currentWidget() == page) << caption;
+            EXPECT_GT(page->width(), tabs.width() / 2) << caption;
+            EXPECT_FALSE(page->findChildren<QWidget*>().isEmpty()) << caption << " has controls";
+            EXPECT_EQ(std::count(pages.begin(), pages.end(), page), 0) << caption;
+            pages.push_back(page);
+            if (out) {
+                const std::filesystem::path file = std::filesystem::path(out) / ("设置_" + caption + ".png");
+                EXPECT_TRUE(FForm.grab().save(QString::fromStdString(file.string())));
+            }
+        }
+    }
+}
+
 TEST_F(TNavigatorScene, BindingHandsEachPageItsListAndFile)
 {
     OpenProject();
@@ -208,6 +252,38 @@ TEST_F(TNavigatorScene, EachGroupSetsItsPageKindAndOnlyTheAxisNetModeReachesTheD
     EXPECT_TRUE(definition->frmAxisNetImageFrame->Logic().CommandRunning);
     // Closed, the definition lets go of the project.
     FForm.actProjectCloseExecute();
+}
+
+TEST_F(TNavigatorScene, TheModesAwayFromTheSheetsHideTheTextFinder)
+{
+    FForm.show();
+    OpenProject();
+    auto* finder = FForm.findChild<TfrmLookupText*>();
+    ASSERT_NE(finder, nullptr);
+    const std::pair<TNavigatorGroup, bool> modes[] = {
+        {TNavigatorGroup::Settings, false},   {TNavigatorGroup::AxisNets, false}, {TNavigatorGroup::SingleInput, false},
+        {TNavigatorGroup::Results, false},    {TNavigatorGroup::Components, true},
+    };
+    for (const auto& mode : modes) {
+        Open(TNavigatorGroup::Pages);
+        finder->show();
+        Open(mode.first);
+        EXPECT_EQ(finder->isVisible(), mode.second) << static_cast<int>(mode.first);
+    }
+}
+
+TEST_F(TNavigatorScene, TheAxisNetModeShowsTheDefinitionsRightPanelAndLeavingItHidesIt)
+{
+    OpenProject();
+    auto* definition = FForm.findChild<TfrmCreateAxisNet*>("frmCreateAxisNet");
+    ASSERT_NE(definition, nullptr);
+    ASSERT_EQ(definition->findChild<QWidget*>("pnlRight"), definition->pnlRight);
+    for (int round = 0; round < 2; ++round) {
+        Open(TNavigatorGroup::AxisNets);
+        EXPECT_FALSE(definition->pnlRight->isHidden()) << round;
+        Open(TNavigatorGroup::Components);
+        EXPECT_TRUE(definition->pnlRight->isHidden()) << round;
+    }
 }
 
 TEST_F(TNavigatorScene, ClosingTheProjectInTheSettingsModeLeavesTheSheetsOpen)

@@ -5,6 +5,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct PageView : kvld::test::SheetPanelScene {
     TCaBluePrintPageView FView;
     PageView() { FView.SetOwnerObject(FProject.GetBluePrintList()); }
 
-    std::vector<std::string> Rows() const
+    std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
         for (int i = 0; i < FView.GetRowCount(); ++i) {
@@ -54,6 +55,28 @@ TEST_F(PageView, ExpandedSheetsListTheirDefinitionsInTheOrderOfTheDefinitionList
     ASSERT_NE(q1, nullptr);
     EXPECT_EQ(q1->GetDigitizerValue(), 2.0);
     EXPECT_FALSE(q1->GetIsCombin());
+    ASSERT_NE(q1->GetComponent(), nullptr);
+    EXPECT_FALSE(q1->GetComponentID().empty());
+    EXPECT_EQ(q1->GetComponentID(), q1->GetComponent()->GetID()) << "the component of the first shape";
+}
+
+TEST_F(PageView, GridsReadTheRowsThroughTheDataViewContract)
+{
+    IThunderDataView& view = FView;
+    std::string name;
+    view.GetViewName(name);
+    EXPECT_EQ(name, "TCaBluePrintPageView");
+    EXPECT_EQ(view.GetViewState(), -1);
+    EXPECT_EQ(view.GetOwnerObject(), FProject.GetBluePrintList());
+    EXPECT_EQ(view.DataBind(), 0);
+    ASSERT_EQ(view.GetRowCount(), 3);
+    auto* first = dynamic_cast<TCaBluePrintPageViewItem*>(view.GetRowObject(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetBluePrintName(), "1");
+    EXPECT_EQ(view.GetRowObject(3), nullptr);
+    FView.SetFilter([](const TCaPageViewItem& Item, bool& Accept) { Accept = Item.GetBluePrint()->GetName() != "2"; });
+    view.DataBind();
+    EXPECT_EQ(Rows(), (Texts{"1", "X"}));
 }
 
 TEST_F(PageView, SelectingASheetRowLeavesItTheOnlySelectedSheet)
