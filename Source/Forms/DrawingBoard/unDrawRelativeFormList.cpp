@@ -45,13 +45,17 @@ void TDrawRelativeFormList::UpdateAll(TCaComponentSet* Set)
         form->UpdateForComponentSet(Set);
 }
 
-void TDrawRelativeFormList::Arrange()
+QPoint TDrawRelativeFormList::GetBoardOrigin() const
 {
-    // The board's own position is not added: it is what the windows line up
-    // with, inside its parents.
     QPoint origin;
     for (const QWidget* parent = FBoard ? FBoard->parentWidget() : nullptr; parent; parent = parent->parentWidget())
         origin += parent->pos();
+    return origin;
+}
+
+void TDrawRelativeFormList::Arrange()
+{
+    const QPoint origin = GetBoardOrigin();
     int x = origin.x() + kLeftMargin;
     const int y = origin.y() + kTopMargin;
     for (IDrawRelativeForm* form : FForms)

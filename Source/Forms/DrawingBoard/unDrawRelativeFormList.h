@@ -4,6 +4,7 @@
 // that apply and were not closed by the user, refills them for the current
 // component definition and lines them up along its top edge, one group
 // from the left and one from the right. The windows are not owned.
+#include <QPoint>
 #include <vector>
 
 class QWidget;
@@ -43,6 +44,10 @@ public:
     // starts from.
     void SetDrawingBoard(QWidget* Board) { FBoard = Board; }
     QWidget* GetDrawingBoard() const { return FBoard; }
+    // The board's origin on the screen: the sums of the Left and of the Top of
+    // its parent controls (the board's own position is what windows line up
+    // with inside them).
+    QPoint GetBoardOrigin() const;
 
     // A window is added once, in the order the board makes them.
     void Add(IDrawRelativeForm* Form);

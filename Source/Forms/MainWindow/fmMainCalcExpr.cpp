@@ -7,6 +7,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/Summaries/fmCalcExpr.h"
 
 TfrmCalcExpr* TfrmMain::GetCalcExprForm() const { return static_cast<TfrmCalcExpr*>(FCalcExpr.data()); }
@@ -20,7 +21,7 @@ void TfrmMain::CreateCalcExprForm()
     form->hide();
     form->BoardOrigin = [this] {
         TfrmImage* image = GetImageForm();
-        return image && image->Image ? image->Image->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
+        return image ? image->Board().GetRelatedForms().GetBoardOrigin() : mapToGlobal(QPoint(0, 0));
     };
     kvld::TCalcExpr& logic = form->Logic();
     logic.Locate = [this](TCaBaseComponent* Component) {

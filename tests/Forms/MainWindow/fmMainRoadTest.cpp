@@ -1268,7 +1268,11 @@ TEST_F(TUserRoad, TheCalculationSheetShowsTheRecalculatedFloorAndFindsItsPillarO
     QTest::mouseClick(comp.viewport(), Qt::LeftButton, {}, comp.CellRect(locate, comp.TitleRows()).center());
     EXPECT_TRUE(sheet.IsShrunk());
     EXPECT_EQ(sheet.size(), QSize(400, 200));
-    EXPECT_EQ(sheet.pos(), View()->mapToGlobal(QPoint(0, 0)));
+    // The board's origin: the sums of the Left and Top of its parent controls.
+    QPoint origin;
+    for (const QWidget* parent = FForm.GetImageForm()->parentWidget(); parent; parent = parent->parentWidget())
+        origin += parent->pos();
+    EXPECT_EQ(sheet.pos(), origin);
     const Texts said = Messages();
     EXPECT_EQ(std::count(said.begin(), said.end(), "该构件找不到对应的图形！"), 0) << "the pillar was found";
 
