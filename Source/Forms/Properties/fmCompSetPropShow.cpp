@@ -124,6 +124,8 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
         FLogic.Editor().SketchParamChanged();
         FLogic.AfterEdit();
     };
+    // Docked elsewhere since the last resize, the panel is where it is now.
+    FEditor->OnPlacePicture = [this] { RecordPicturePosition(); };
     grid.OnSelectNextCell = [](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol, int& ANextRow) {
         if (ACurRow < Grid->RowCount() - 1) {
             ANextCol = ACurCol;
@@ -134,6 +136,7 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
 
 TfrmCompSetPropShow::~TfrmCompSetPropShow()
 {
+    FEditor->OnPlacePicture = nullptr;
     FEditor->framSketchMap().Logic().OnBeforeEdit = nullptr;
     FEditor->framSketchMap().Logic().OnApplyDone = nullptr;
     FLogic.IsShown = nullptr;

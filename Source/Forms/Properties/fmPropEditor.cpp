@@ -152,6 +152,8 @@ void TfrmPropEditor::ShowPictureOnSelect()
         connect(FPictureWindow, &QDialog::finished, this, [this] { HideSketchEdit(); });
     }
     FPictureWindow->resize(kPictureWidth, kPictureHeight);
+    if (OnPlacePicture)
+        OnPlacePicture();
     if (!GPicturePosition.isNull())
         FPictureWindow->move(GPicturePosition);
     FPictureWindow->show();

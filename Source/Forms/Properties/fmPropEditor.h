@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,9 @@ public:
     // Where the floating picture opens next, for every frame of the run.
     static QPoint PicturePosition();
     static void SetPicturePosition(QPoint Position);
+    // Asked just before a hidden picture is placed, so that a host that moved
+    // since it last recorded the position records it again.
+    std::function<void()> OnPlacePicture;
 
 private:
     void ApplyEditing(bool ReadOnly);

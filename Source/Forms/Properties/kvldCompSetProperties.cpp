@@ -404,13 +404,7 @@ void TCompSetPropertiesFrame::AddParam(bool Result)
         ShowInformation("没有参数图，不能添加！");
         return;
     }
-    TCaParameterizeShapeParamList* list = Result ? shape->GetShapeResultList() : shape->GetShapeParamList();
-    auto param = MakeObject<TCaParameterizeShapeParam>();
-    param->SetParamType(ptNumber);
-    param->SetParamEditType(etCanEditItem);
-    param->SetIsCustom(true);
-    param->SetOwner(list);
-    list->Add(param.release());
+    AppendCustomShapeParam(Result ? *shape->GetShapeResultList() : *shape->GetShapeParamList());
     BindShapeLists();
 }
 

@@ -7,6 +7,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
@@ -19,8 +20,10 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "BusiModel/Steel/unCaCompDigShapeParamList.h"
+#include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -60,7 +63,7 @@ bool SideBarsEmpty(TCaCompSteelParamList* List)
 
 } // namespace
 
-TPropEditorFrame::TPropEditorFrame()
+TPropEditorFrame::TPropEditorFrame() : FSteelItems(MakeObject<TCaCompSteelList>())
 {
     for (const char* name : {"Index", "Code", "ParamExpr"}) {
         TThunderProvField* field = FProvider.AddField();
@@ -176,6 +179,19 @@ void TPropEditorFrame::Clear()
     FSelection.clear();
     HidePicture();
     Refresh();
+}
+
+void TPropEditorFrame::AddShapeParam()
+{
+    if (!FDefinition) {
+        ShowInformation("没有参数图，不能添加！");
+        return;
+    }
+    TCaListParameterizeShape* shape = ListShapeOf(FDefinition);
+    if (!shape)
+        return;
+    AppendCustomShapeParam(*shape->GetShapeParamList());
+    Rebind();
 }
 
 void TPropEditorFrame::Refresh()
@@ -656,6 +672,18 @@ namespace kvld {
 TCaListParameterizeShape* ListShapeOf(TCaBaseParameterizeShape* Shape)
 {
     return dynamic_cast<TCaListParameterizeShape*>(Shape);
+}
+
+TCaParameterizeShapeParam* AppendCustomShapeParam(TCaParameterizeShapeParamList& List)
+{
+    auto param = MakeObject<TCaParameterizeShapeParam>();
+    param->SetParamType(ptNumber);
+    param->SetParamEditType(etCanEditItem);
+    param->SetIsCustom(true);
+    param->SetOwner(&List);
+    TCaParameterizeShapeParam* added = param.get();
+    List.Add(param.release());
+    return added;
 }
 
 std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code)

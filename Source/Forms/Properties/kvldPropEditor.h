@@ -21,6 +21,7 @@ class TCaCompParam;
 class TCaComponent;
 class TCaComponentSet;
 class TCaCompSteelParam;
+class TCaCompSteelList;
 class TCaCompSteelParamList;
 class TCaListParameterizeShape;
 class TCaPictureSet;
@@ -69,6 +70,9 @@ public:
     void Clear();
     void Refresh();
     void Rebind();
+    // A number parameter of the user's own at the end of the definition's
+    // section; "没有参数图，不能添加！" without a bound definition.
+    void AddShapeParam();
     void SetSkipNextBinding(bool Value) { FSkipNextBinding = Value; }
     TCaProject* GetProject() const;
     TObject* GetRowObject(int Row) { return FView.GetRowObject(Row); }
@@ -123,6 +127,8 @@ public:
     void CalcDefinition();
     const std::string& GetAtlasName() const { return FAtlasName; }
     const std::string& GetLastSteelLimbs() const { return FLastSteelLimbs; }
+    // The steel items a new definition made beside the grid starts with.
+    TCaCompSteelList& GetSteelItems() const { return *FSteelItems; }
     bool HasSectionEditor() const { return FSectionEditor != nullptr; }
     // Hides its section editor when it is showing.
     void HideSectionEditor();
@@ -211,6 +217,7 @@ private:
     std::string FAtlasName;
     std::vector<std::string> FAtlasHistory;
     std::string FLastSteelLimbs;
+    std::unique_ptr<TCaCompSteelList> FSteelItems;
 };
 
 } // namespace kvld

@@ -9,6 +9,8 @@
 class TCaBaseParameterizeShape;
 class TCaCompSteelParamList;
 class TCaListParameterizeShape;
+class TCaParameterizeShapeParam;
+class TCaParameterizeShapeParamList;
 
 namespace kvld {
 
@@ -24,5 +26,7 @@ std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
 std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
 // The entries "类别" offers for a sub-class; none for other sub-classes.
 std::vector<std::string> CategoryTexts(std::string_view SubClass);
+// A new number parameter of the user's own, editable, appended to List.
+TCaParameterizeShapeParam* AppendCustomShapeParam(TCaParameterizeShapeParamList& List);
 
 } // namespace kvld

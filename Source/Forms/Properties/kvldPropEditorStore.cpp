@@ -201,6 +201,10 @@ void TPropEditorFrame::BeforeStore(int Row, const std::string& FieldName, TVaria
         else
             accepted = check.CheckParamValue(param, FComponent ? static_cast<TObject*>(FComponent) : FDefinition, text,
                                              message);
+        // A steel notation that no steel format of the component's kind reads
+        // comes back refused without a word; the user is told why.
+        if (!accepted && message.empty() && dynamic_cast<TCaCompSteelParam*>(param))
+            message = "构件小类“" + FSubClass + "”不能识别" + code + "的钢筋信息，输入未保存！";
         if (accepted)
             Value = TVariant(text);
         else

@@ -60,6 +60,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -465,11 +466,19 @@ TEST_F(TPropertiesInMainWindow, WithAutoShowOnASelectedCellFloatsTheSectionsPara
     ASSERT_TRUE(panel.actShowPic().isEnabled());
     panel.actShowPic().trigger();
     EXPECT_TRUE(TfrmCompSetPropShow::AutoShowPicture());
+    // A place recorded before the pane last moved is not where it opens.
+    TfrmPropEditor::SetPicturePosition(QPoint(5, 5));
     ASSERT_NE(OpenValueEditor(panel, "截面宽度"), nullptr);
     ASSERT_TRUE(frame.IsPictureShown());
     QWidget& picture = *frame.PictureWindow();
     EXPECT_EQ(picture.windowTitle().toStdString(), "参数图");
     EXPECT_EQ(picture.size(), QSize(TfrmPropEditor::kPictureWidth, TfrmPropEditor::kPictureHeight));
+    EXPECT_EQ(picture.pos().y(), panel.mapToGlobal(QPoint(0, 0)).y()) << "level with the panel's top";
+    // While it floats, the panel's resizing leaves the picture where it is.
+    const QPoint recorded = TfrmPropEditor::PicturePosition();
+    QResizeEvent resized(panel.size(), panel.size());
+    QApplication::sendEvent(&panel, &resized);
+    EXPECT_EQ(TfrmPropEditor::PicturePosition(), recorded);
     EXPECT_EQ(frame.framSketchMap().Logic().GetShape(), shape);
     EXPECT_FALSE(frame.framSketchMap().Logic().GetReadOnly()) << "values can be typed into the picture";
 
@@ -625,6 +634,44 @@ TEST_F(TPropertiesInMainWindow, SectionEditingTurnedOffHidesTheOpenSectionEditor
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(shape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C20");
 }
+
+// Long bars typed in "构件参数" for a clicked pillar are never refused without
+// a word: a concrete pillar's own format names the diameter (the scene's
+// project has no steel weights), and a pillar kind that no long-bar format
+// reads says so. Both keep their bars.
+struct TLongBarsTyped {
+    const char* FSubClass;
+    const char* FMessage;
+};
+
+void PrintTo(const TLongBarsTyped& Case, std::ostream* Out) { *Out << Case.FSubClass; }
+
+struct TLongBarsTypedForAPillar : TPropertiesInMainWindow, testing::WithParamInterface<TLongBarsTyped> {};
+
+TEST_P(TLongBarsTypedForAPillar, AreRefusedOnlyWithAReason)
+{
+    const TLongBarsTyped& c = GetParam();
+    FKind = {"KZ1", "柱", c.FSubClass};
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("4C20");
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    TThunderGridInplaceEdit* editor = OpenValueEditor(panel, "全部纵筋");
+    ASSERT_NE(editor, nullptr);
+    FNotifier.FMessages.clear();
+    editor->selectAll();
+    QTest::keyClicks(editor, "8C20");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(shape->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C20");
+    std::vector<std::string> shown;
+    for (const auto& message : FNotifier.FMessages)
+        shown.push_back(message.FText);
+    EXPECT_EQ(shown, std::vector<std::string>{c.FMessage});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TLongBarsTypedForAPillar,
+    testing::Values(TLongBarsTyped{"砼柱", "钢筋直径输入有误，正确的钢筋直径请查看钢筋比重设置表！"},
+                    TLongBarsTyped{"框架柱", "构件小类“框架柱”不能识别全部纵筋的钢筋信息，输入未保存！"}));
 
 // A girder of three spans: a section value typed in "构件参数" for the clicked
 // girder reaches the spans that kept the girder's value, and they are
