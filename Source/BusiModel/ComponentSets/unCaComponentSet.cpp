@@ -385,6 +385,26 @@ void TCaComponentSet::ApplyShapeToTemplates()
     MarkModified();
 }
 
+namespace {
+
+void ApplyLimbsToTemplateTree(TCaTemplateComponent& Template, std::string_view Limbs)
+{
+    Template.SetSteelLimbs(Limbs);
+    for (int i = 0; i < Template.GetSubTemplateCount(); ++i)
+        if (TCaTemplateComponent* sub = Template.GetSubTemplate(i))
+            ApplyLimbsToTemplateTree(*sub, Limbs);
+}
+
+} // namespace
+
+void TCaComponentSet::ApplySteelLimbsToTemplates(std::string_view Limbs)
+{
+    if (!Limbs.empty())
+        for (int i = 0; i < GetTemplateCount(); ++i)
+            ApplyLimbsToTemplateTree(*GetTemplate(i), Limbs);
+    MarkModified();
+}
+
 void TCaComponentSet::SetParameterizeShape(std::unique_ptr<TCaBaseParameterizeShape> Shape)
 {
     if (Shape && Shape.get() == FShape.get()) {

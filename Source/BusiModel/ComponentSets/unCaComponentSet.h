@@ -165,6 +165,10 @@ public:
     // Every template hands its steel shapes to its instances; the definition
     // is marked modified.
     void PushSteelShapesToInstances();
+    // Every template and each of its sub-templates take the limbs text as
+    // their steel limbs (an empty text changes none); the definition is
+    // marked modified.
+    void ApplySteelLimbsToTemplates(std::string_view Limbs);
 
     // ---- Floors and pictures ----
     std::string GetFloorIDPath() const { return FFloorIDPath.str(); }

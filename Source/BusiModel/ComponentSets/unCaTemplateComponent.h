@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaCustomList.h"
 #include "BusiModel/Foundation/unCaMemento.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Steel/kvldLapFactor.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
@@ -57,6 +58,10 @@ public:
     bool IsMainComponent() const { return true; }
     // Whether the owner is not a component.
     bool IsTopTemplate() const;
+    // What the class dialog did to the template (stDel: it is to be removed);
+    // never stored in the project file.
+    TStateType GetEditState() const { return FEditState; }
+    void SetEditState(TStateType Value) { FEditState = Value; }
 
     // Discipline, category and sub-class are the definition's; a top-level template
     // also sets them there.
@@ -230,6 +235,7 @@ private:
     bool FFromSystem = false;
     bool FUserFlag = false;
     bool FRebuildFlag = false;
+    TStateType FEditState = stNone;
     kvld::TReadCache<TCaComponentSet> FDefinition;
 };
 

@@ -69,5 +69,5 @@ void TfrmCompSetAddPropEdit::EndEditing()
 void TfrmCompSetAddPropEdit::ApplyChanges(bool ForceOverwrite)
 {
     EndEditing();
-    FLogic.ApplyChanges(ForceOverwrite);
+    FLogic.ApplyChanges(ForceOverwrite, FEditor->Logic().GetLastSteelLimbs());
 }

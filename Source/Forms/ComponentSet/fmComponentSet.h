@@ -17,6 +17,7 @@ class QLineEdit;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
+class TfrmCompSetPropShow;
 class TfrmCopyBetweenFloors;
 
 class TfrmComponentSet : public QWidget, public kvld::IComponentSetDialogs {
@@ -50,6 +51,9 @@ public:
     // The line's top in the list for a line index (after the first shown).
     int LineTop(int Line) const;
 
+    // The parameter pane "构件参数", lent once by the main window (nullptr: none).
+    void SetParameterDock(TfrmCompSetPropShow* Form) { FParameterDock = Form; }
+    TfrmCompSetPropShow* GetParameterDock() const { return FParameterDock; }
     // The copy-between-floors dialog, made once by the main window (nullptr: none).
     void SetCopyBetweenFloorsForm(TfrmCopyBetweenFloors* Form) { FCopyBetweenFloors = Form; }
     TfrmCopyBetweenFloors* GetCopyBetweenFloorsForm() const { return FCopyBetweenFloors; }
@@ -112,5 +116,6 @@ private:
     QToolButton* FFoldButton;
     QAction* FEditClass;
     TfrmCopyBetweenFloors* FCopyBetweenFloors = nullptr;
+    TfrmCompSetPropShow* FParameterDock = nullptr;
     bool FRenaming = false;
 };

@@ -563,13 +563,22 @@ void TComponentSetPanel::EditClassProperties()
 
 void TComponentSetPanel::RemoveFlaggedParams(TCaTemplateComponent& Template)
 {
+    // A template that is itself to go keeps what it has.
+    if (Template.GetEditState() == stDel)
+        return;
     if (TCaCompParamList* params = Template.GetParamList())
         for (int i = params->Count() - 1; i >= 0; --i)
             if (TCaCompParam* param = params->Items(i); param && param->GetState() == stDel)
                 params->Delete(i);
-    for (int i = 0; i < Template.GetSubTemplateCount(); ++i)
-        if (TCaTemplateComponent* sub = Template.GetSubTemplate(i))
+    for (int i = Template.GetSubTemplateCount() - 1; i >= 0; --i) {
+        TCaTemplateComponent* sub = Template.GetSubTemplate(i);
+        if (!sub)
+            continue;
+        if (sub->GetEditState() == stDel)
+            Template.DeleteChild(i);
+        else if (sub->GetEditState() == stNone || sub->GetEditState() == stEdit)
             RemoveFlaggedParams(*sub);
+    }
 }
 
 void TComponentSetPanel::AutoGenerateBasePillars()

@@ -127,7 +127,9 @@ public:
     // template and the project is recalculated; the undo history is emptied.
     void EditClassProperties();
     // The parameters deleted in the class dialog (state stDel) leave the
-    // template and its sub-templates.
+    // template and, below it, every sub-template left as it was or edited;
+    // a sub-template marked deleted leaves its template, one marked deleted
+    // itself keeps its parameters.
     static void RemoveFlaggedParams(TCaTemplateComponent& Template);
     void AutoGenerateBasePillars();
 

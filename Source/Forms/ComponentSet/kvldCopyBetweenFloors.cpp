@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -245,11 +246,16 @@ bool TCopyBetweenFloors::Execute()
     TCaBluePrint& source = *FSheets[FSheetIndex];
     const std::vector<TObject*> shapes = ShapesToCopy(components);
     FClipboard->Clear();
-    FClipboard->OnAfterCopyItem = [](TCaClipBoard*, TObject*, TObject* Copy) {
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Copy)) {
-            shape->SetSelected(false);
-            shape->SetLabelIdPath("");
-        }
+    FClipboard->OnAfterCopyItem = [this](TCaClipBoard*, TObject* Source, TObject* Copy) {
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(Copy);
+        if (!shape)
+            return;
+        shape->SetSelected(false);
+        shape->SetLabelIdPath("");
+        // Hosts are copied first: a hosted copy hangs on its host's copy, so
+        // every paste finds that pair again through the copy map.
+        if (auto* original = dynamic_cast<TCaDigitizerShape*>(Source); original && FClipboard->GetClipProject())
+            kvld::AttachToHostCopy(*FClipboard->GetClipProject(), *original, *shape, FMediator->GetScale());
     };
     {
         const TUndoSuspendScope suspended;

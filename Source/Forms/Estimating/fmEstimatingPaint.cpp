@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaBasePrjComp.h"
 #include "Forms/Estimating/fmEstimatingGrid.h"
 #include "Platform/Graphics/kvldQtColor.h"
+#include "Platform/Ui/Grid/ThunderGridRunOnText.h"
 
 #include <QPainter>
 
@@ -66,23 +67,12 @@ void TfrmEstimating::PaintLevelValue(QPainter& Canvas, int ACol, int ARow, const
     // has nothing else to show: the value runs on over six more name widths.
     QRect span = name;
     span.setRight(name.right() + 6 * name.width());
-    const QRect part = span.intersected(Rect);
-    if (part.isEmpty())
+    if (span.intersected(Rect).isEmpty())
         return;
-    // The expand box stays where the grid drew it.
-    if (FGrid->CanDrawExpandCell(nameCol, ARow))
-        span.setLeft(std::min(name.right() + 1,
-                              FGrid->LevelLeft(name.left(), FGrid->GetGridRowLayer(ARow)) + FGrid->IndentWidth()));
     TThunderFont font{Canvas.font(), Qt::black};
     QColor background;
     DrawCellParams(nameCol, ARow, "Name", font, background);
-    Canvas.save();
-    Canvas.setClipRect(part);
-    Canvas.fillRect(span, background);
-    Canvas.setFont(font.Font);
-    Canvas.setPen(font.Color);
-    TThunderGrid::DrawCellText(Canvas, span, 7, 4, taLeftJustify, FGrid->GetCellText(nameCol, ARow));
-    Canvas.restore();
+    kvld::PaintRunOnText(*FGrid, Canvas, nameCol, ARow, span, Rect, font, background);
 }
 
 void TfrmEstimating::PaintCell(QPainter& Canvas, int ACol, int ARow, const QRect& Rect)

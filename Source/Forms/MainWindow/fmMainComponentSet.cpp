@@ -1,5 +1,5 @@
 // The main window's project component panel "工程构件": made once beside the
-// parameter panel, lent the drawing board, bound to
+// parameter panel, lent the drawing board and that panel, bound to
 // every project the window opens or makes, and the target of the board
 // actions that name it; the navigator holds it in its group "工程构件".
 #include "Forms/MainWindow/fmMain.h"
@@ -27,8 +27,10 @@ void TfrmMain::CreateComponentSetPanel()
     kvld::TComponentSetPanel& panel = form->Logic();
     if (TfrmImage* image = GetImageForm())
         panel.SetDrawingBoard(&image->Board());
-    if (TfrmCompSetPropShow* props = GetCompSetPropForm())
+    if (TfrmCompSetPropShow* props = GetCompSetPropForm()) {
         panel.SetParameterPanel(&props->Logic());
+        form->SetParameterDock(props);
+    }
     panel.OnUpdateRibbonTab = [this] { UpdateEditRibbonTab(); };
     form->SetCopyBetweenFloorsForm(new TfrmCopyBetweenFloors(this));
     FProjectObservers.push_back(&panel);
@@ -55,6 +57,7 @@ void TfrmMain::FreeComponentSetPanel()
         return;
     form->Logic().SetDrawingBoard(nullptr);
     form->Logic().SetParameterPanel(nullptr);
+    form->SetParameterDock(nullptr);
     delete form->GetCopyBetweenFloorsForm();
     form->SetCopyBetweenFloorsForm(nullptr);
     delete form;

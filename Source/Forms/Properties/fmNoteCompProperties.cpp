@@ -18,6 +18,7 @@
 #include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridRunOnText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPainter>
@@ -55,23 +56,12 @@ void PaintGroupName(TNoteParamGrid& Grid, int ACol, int ARow, const QRect& Rect)
     for (int c = 1; c <= 6 && c < Grid.ColCount(); ++c)
         if (const QRect cell = Grid.CellRect(c, ARow); !cell.isEmpty())
             span.setRight(std::max(span.right(), cell.right()));
-    const QRect part = span.intersected(Rect);
-    if (part.isEmpty())
+    if (span.intersected(Rect).isEmpty())
         return;
-    if (Grid.CanDrawExpandCell(0, ARow))
-        span.setLeft(std::min(first.right() + 1,
-                              Grid.LevelLeft(first.left(), Grid.GetGridRowLayer(ARow)) + Grid.IndentWidth()));
     TThunderFont font{Grid.Canvas().font(), Qt::black};
     QColor background;
     Grid.GetCellParams(0, ARow, font, background);
-    QPainter& canvas = Grid.Canvas();
-    canvas.save();
-    canvas.setClipRect(part);
-    canvas.fillRect(span, background);
-    canvas.setFont(font.Font);
-    canvas.setPen(font.Color);
-    TThunderGrid::DrawCellText(canvas, span, 7, 4, taLeftJustify, Grid.GetCellText(0, ARow));
-    canvas.restore();
+    kvld::PaintRunOnText(Grid, Grid.Canvas(), 0, ARow, span, Rect, font, background);
 }
 
 // The box filled with the names a type-list query gives, showing Text.

@@ -33,14 +33,16 @@ bool TCompSetAddPropEdit::LoadSet(TCaComponentSet* Definition)
     return true;
 }
 
-void TCompSetAddPropEdit::ApplyChanges(bool /*ForceOverwrite*/)
+void TCompSetAddPropEdit::ApplyChanges(bool ForceOverwrite, std::string_view Limbs)
 {
     TCaComponentSet* set = FDefinition;
     if (!set)
         return;
+    set->SetResetInstancesOnShapeChange(ForceOverwrite);
     TCaTemplateComponent* t = set->GetCurrentTemplate();
     if (TCaCompParam* grade = t && t->GetParamList() ? t->GetParamList()->FindParamByCode("砼强度等级") : nullptr)
         SendChangeNotify(grade, 0, 0);
+    set->ApplySteelLimbsToTemplates(Limbs);
     SendChangeNotify(set, 1, 0);
     for (int i = 0; i < set->GetInstanceCount(); ++i) {
         auto* component = dynamic_cast<TCaBluePrintComponent*>(set->GetInstance(i));

@@ -4,6 +4,7 @@
 // parameters, and every accepted value pushed through the definition, its
 // placed components and the open project.
 #include <functional>
+#include <string_view>
 
 class TCaComponentSet;
 class TCaProject;
@@ -19,8 +20,11 @@ public:
     TCaComponentSet* GetDefinition() const { return FDefinition; }
     void SetDefinition(TCaComponentSet* Definition) { FDefinition = Definition; }
     // The bound definition's values to its placed components, the project
-    // recalculated before and after the drawings are refreshed.
-    void ApplyChanges(bool ForceOverwrite);
+    // recalculated before and after the drawings are refreshed. ForceOverwrite
+    // ("强制覆盖修改") stays with the definition: a section shape given to it
+    // later re-initialises its templates. Limbs is the grid's last chosen
+    // limbs text, taken by every template (none for an empty text).
+    void ApplyChanges(bool ForceOverwrite, std::string_view Limbs);
 
     // The project's recalculation; DoCalculate unless a test counts it.
     std::function<void(TCaProject& Project)> Recalculate;

@@ -53,6 +53,8 @@ void TEdtCompSetProp::AddSubTemplates(TCaTemplateComponent& Template)
 {
     for (int i = 0; i < Template.GetSubTemplateCount(); ++i) {
         TCaTemplateComponent* sub = Template.GetSubTemplate(i);
+        // A fresh dialog starts from nothing done to the sub-template.
+        sub->SetEditState(stNone);
         auto item = MakeObject<TCaCompViewItem>();
         item->Load(sub);
         item->SetOwner(FRoot.get());

@@ -456,14 +456,21 @@ TCaParamViewItem* TTemplateCompPropertiesFrame::FindEntry(TObject* Param) const
     return nullptr;
 }
 
+void TTemplateCompPropertiesFrame::MarkTemplateEdited()
+{
+    if (FViewItem)
+        RecordState(*FViewItem, stEdit);
+    if (FTemplate && FTemplate->GetEditState() != stAdd)
+        FTemplate->SetEditState(stEdit);
+}
+
 void TTemplateCompPropertiesFrame::MarkEdited(TCaCompParam* Param)
 {
     if (Param)
         RecordState(*Param, stEdit);
     if (TCaParamViewItem* entry = FindEntry(Param))
         RecordState(*entry, stEdit);
-    if (FViewItem)
-        RecordState(*FViewItem, stEdit);
+    MarkTemplateEdited();
 }
 
 // ---- Commands ------------------------------------------------------------------------
@@ -506,8 +513,7 @@ void TTemplateCompPropertiesFrame::NewParam(bool Insert)
         revived->SetState(stEdit);
         entry->SetState(stEdit);
         entry->SetName(revived->GetName());
-        if (FViewItem)
-            RecordState(*FViewItem, stEdit);
+        MarkTemplateEdited();
         FModified = true;
         RecalcComponentSet();
         Rebuild();
@@ -522,8 +528,8 @@ void TTemplateCompPropertiesFrame::NewParam(bool Insert)
     else
         list->Add(added);
     added->SetState(stAdd);
+    MarkTemplateEdited();
     if (FViewItem) {
-        RecordState(*FViewItem, stEdit);
         auto entry = MakeObject<TCaParamViewItem>();
         entry->SetName(added->GetName());
         entry->SetOldName(added->GetName());
@@ -582,8 +588,7 @@ void TTemplateCompPropertiesFrame::DeleteParam()
         p->SetState(stDel);
         keep = true;
     }
-    if (FViewItem)
-        RecordState(*FViewItem, stEdit);
+    MarkTemplateEdited();
     if (keep)
         FDeleted.emplace_back(static_cast<TCaCompParam*>(list->Extract(p)));
     else

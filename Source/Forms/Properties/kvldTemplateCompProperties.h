@@ -128,6 +128,8 @@ public:
     TCaParamViewItem* FindEntry(TObject* Param) const;
     // stEdit on the parameter, its entry and the template; never over stAdd.
     void MarkEdited(TCaCompParam* Param);
+    // The view item and the template record stEdit (never over stAdd).
+    void MarkTemplateEdited();
 
     // Stands for "编辑属性" (mode 0 add, 1 edit); true on OK.
     std::function<bool(TCaCompParam& Param, int Mode)> OnPropertyDialog;

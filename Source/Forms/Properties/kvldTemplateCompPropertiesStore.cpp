@@ -301,8 +301,8 @@ void TTemplateCompPropertiesFrame::MapValueStored(TCaParameterizeShapeParam& Par
         for (int i = 0; i < entries.GetCount(); ++i)
             if (auto* entry = dynamic_cast<TCaParamViewItem*>(entries.GetItem(i)); entry && entry->GetDataObject() == &Param)
                 RecordState(*entry, stEdit);
-        RecordState(*FViewItem, stEdit);
     }
+    MarkTemplateEdited();
     SendParamChangeNotify(&Param, 0);
     if (FTemplate)
         FTemplate->Calculate();

@@ -247,14 +247,21 @@ TEST_F(ComponentSetPanel, EnablingFollowsTheSelectionAndTheFloor)
 
 namespace {
 
-// What the class dialog marked deleted leaves the template and, one level
-// down, its sub-template; the other parameters stay in their order.
+// What the class dialog marked deleted leaves the template and the
+// sub-templates left as they were or edited; a sub-template marked deleted
+// goes, one added in the dialog keeps everything, and a template marked
+// deleted itself keeps its parameters.
 TEST(ComponentSetPanelClassEdit, FlaggedParametersLeaveTheTemplateAndItsSubTemplates)
 {
     kvld::TUndoSuspendScope suspended;
     std::unique_ptr<TCaTemplateComponent> top(kvld::test::NewTemplate("KL1"));
     TCaTemplateComponent* sub = kvld::test::NewTemplate("KL1-1");
-    top->AddSubTemplate(sub);
+    TCaTemplateComponent* gone = kvld::test::NewTemplate("KL1-2");
+    TCaTemplateComponent* added = kvld::test::NewTemplate("KL1-3");
+    for (auto [which, state] : {std::pair{sub, stEdit}, {gone, stDel}, {added, stAdd}}) {
+        top->AddSubTemplate(which);
+        which->SetEditState(state);
+    }
     const auto codes = [](TCaTemplateComponent& Template) {
         std::vector<std::string> texts;
         TCaCompParamList& params = *Template.GetParamList();
@@ -263,13 +270,24 @@ TEST(ComponentSetPanelClassEdit, FlaggedParametersLeaveTheTemplateAndItsSubTempl
         return texts;
     };
     for (auto [which, code, state] : {std::tuple{top.get(), "截面宽度", stNone}, {top.get(), "截面高度", stDel},
-                                      {top.get(), "备注", stEdit}, {sub, "长度", stDel}, {sub, "根数", stAdd}}) {
+                                      {top.get(), "备注", stEdit}, {sub, "长度", stDel}, {sub, "根数", stAdd},
+                                      {added, "长度", stDel}}) {
         kvld::test::AddParam(*which, code, "1");
         which->GetParamList()->FindParamByCode(code)->SetState(state);
     }
     kvld::TComponentSetPanel::RemoveFlaggedParams(*top);
     EXPECT_EQ(codes(*top), (std::vector<std::string>{"截面宽度", "备注"}));
+    ASSERT_EQ(top->GetSubTemplateCount(), 2);
+    EXPECT_EQ(top->GetSubTemplate(0), sub);
     EXPECT_EQ(codes(*sub), std::vector<std::string>{"根数"});
+    EXPECT_EQ(top->GetSubTemplate(1), added);
+    EXPECT_EQ(codes(*added), std::vector<std::string>{"长度"});
+
+    kvld::test::AddParam(*top, "长度", "1");
+    top->GetParamList()->FindParamByCode("长度")->SetState(stDel);
+    top->SetEditState(stDel);
+    kvld::TComponentSetPanel::RemoveFlaggedParams(*top);
+    EXPECT_EQ(codes(*top), (std::vector<std::string>{"截面宽度", "备注", "长度"}));
 }
 
 } // namespace

@@ -58,6 +58,8 @@ TEST_F(TComponentSetPane, ClickingADefinitionMakesItCurrentAndTheBoardStartsDraw
     TfrmComponentSet* form = FForm.GetComponentSetForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName().toStdString(), "frmComponentSet");
+    ASSERT_NE(FForm.GetCompSetPropForm(), nullptr);
+    EXPECT_EQ(form->GetParameterDock(), FForm.GetCompSetPropForm());
     QDockWidget* pane = FForm.GetPane("NavigatorDock");
     ASSERT_NE(pane, nullptr);
 

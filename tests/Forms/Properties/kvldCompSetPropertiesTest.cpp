@@ -248,10 +248,31 @@ TEST_F(TInputViewTest, QuickAddTakesTheProjectsGradeForUntouchedGradesAndRecalcu
     };
     TObserverCount observer;
     FProject.AddObserver(&observer);
-    editor.ApplyChanges(false);
+    editor.ApplyChanges(false, {});
     FProject.RemoveObserver(&observer);
     EXPECT_EQ(recalculated, 2) << "no placed components, still twice";
     EXPECT_EQ(observer.FUpdates, 1);
+}
+
+// The tick of "强制覆盖修改" at the last store stays with the definition for
+// the next section shape; the grid's last limbs text reaches every template.
+TEST_F(TInputViewTest, QuickAddKeepsTheOverwriteTickAndGivesTheLastLimbsToEveryTemplate)
+{
+    TUndoSuspendScope suspended;
+    TCaTemplateComponent* sub = AddSub(FTemplate, "左");
+    FTemplate.SetSteelLimbs("0201");
+    sub->SetSteelLimbs("0201");
+    kvld::TCompSetAddPropEdit editor;
+    ASSERT_TRUE(editor.LoadSet(FSet));
+    editor.Recalculate = [](TCaProject&) {};
+    editor.ApplyChanges(true, "");
+    EXPECT_TRUE(FSet->GetResetInstancesOnShapeChange());
+    EXPECT_EQ(FTemplate.GetSteelLimbs(), "0201") << "an empty text changes no template";
+    EXPECT_EQ(sub->GetSteelLimbs(), "0201");
+    editor.ApplyChanges(false, "0402");
+    EXPECT_FALSE(FSet->GetResetInstancesOnShapeChange());
+    EXPECT_EQ(FTemplate.GetSteelLimbs(), "0402");
+    EXPECT_EQ(sub->GetSteelLimbs(), "0402");
 }
 
 } // namespace

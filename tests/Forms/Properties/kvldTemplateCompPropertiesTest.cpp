@@ -92,6 +92,7 @@ TEST_F(TTemplateFrameTest, DeletingANewParameterLeavesNoEntryAnOldOneAnEntryInDe
     EXPECT_EQ(entry->GetState(), stDel);
     EXPECT_EQ(old->GetState(), stDel);
     EXPECT_EQ(FItem->GetState(), stEdit);
+    EXPECT_EQ(FTemplate.GetEditState(), stEdit);
     // "新增" with its code brings the same parameter back.
     Select(Find("板厚"));
     AnswerDialog("自定义");

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class TCaProject;
+
 namespace kvld {
 
 // The first anchor, and the second or none; false (nothing changed) without
@@ -35,5 +37,17 @@ inline std::vector<TCaPoint*> SegmentVertices(TCaPointList& Points, int Index)
 {
     return {Points.GetPoint(Index), Points.GetPoint(Index + 1 < Points.GetCount() ? Index + 1 : 0)};
 }
+
+// The first hosted vertex of Shape, nullptr for none.
+TCaBaseParasiticPoint* FirstHostedPoint(TCaDigitizerShape& Shape);
+
+// Hosted anchored to Host: to the first vertex of a point host that contains
+// it (and moved there), else to the two ends of the host segment passing it
+// (and moved onto it); false, nothing changed, when Host offers neither.
+bool AnchorOnHost(TCaBaseParasiticPoint& Hosted, TCaDigitizerShape& Host, double Scale);
+
+// Copy, just copied from Source into Copies, hangs its first hosted vertex on
+// the copy of Source's host in Copies when that host was copied before it.
+void AttachToHostCopy(TCaProject& Copies, TCaDigitizerShape& Source, TCaDigitizerShape& Copy, double Scale);
 
 } // namespace kvld

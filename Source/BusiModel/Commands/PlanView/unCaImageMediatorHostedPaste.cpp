@@ -1,6 +1,7 @@
 // Pasted and copied shapes checked on the plan: a hosted shape keeps the
 // copy of its host or finds a host at the paste position, and a slab bar
-// must land on a slab; what fails is listed in the clipboard's messages.
+// must land on a slab; what fails is listed in the clipboard's messages. A
+// hosted shape copied after its host hangs on the host's copy at once.
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
 #include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
@@ -16,9 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace {
-
-TCaBaseParasiticPoint* FirstHostedPoint(TCaDigitizerShape& Shape)
+TCaBaseParasiticPoint* kvld::FirstHostedPoint(TCaDigitizerShape& Shape)
 {
     TCaPointList* points = Shape.GetPointList();
     for (int i = 0; points && i < points->GetCount(); ++i)
@@ -27,7 +26,32 @@ TCaBaseParasiticPoint* FirstHostedPoint(TCaDigitizerShape& Shape)
     return nullptr;
 }
 
-} // namespace
+bool kvld::AnchorOnHost(TCaBaseParasiticPoint& Hosted, TCaDigitizerShape& Host, double Scale)
+{
+    TCaPointList* hostPoints = Host.GetPointList();
+    if (!hostPoints || hostPoints->GetCount() == 0)
+        return false;
+    if (GraphicOf<TCaShapePoint>(&Host)) {
+        if (Host.HitTest(Hosted.GetX(), Hosted.GetY(), Scale) == 0)
+            return false;
+        Hosted.SetXY(hostPoints->GetFirst()->GetX(), hostPoints->GetFirst()->GetY());
+        return AnchorHostedPoint(Hosted, {hostPoints->GetFirst()});
+    }
+    GPointF at{Hosted.GetX(), Hosted.GetY()};
+    const int segment = Host.GetSegmentIndexAt(at, Scale);
+    if (segment < 0)
+        return false;
+    Hosted.SetXY(at.X, at.Y);
+    return AnchorHostedPoint(Hosted, SegmentVertices(*hostPoints, segment));
+}
+
+void kvld::AttachToHostCopy(TCaProject& Copies, TCaDigitizerShape& Source, TCaDigitizerShape& Copy, double Scale)
+{
+    TCaDigitizerShape* host = Source.GetHostShape();
+    auto* hostCopy = host ? dynamic_cast<TCaDigitizerShape*>(Copies.FindCopiedObject(host)) : nullptr;
+    if (TCaBaseParasiticPoint* hosted = hostCopy ? FirstHostedPoint(Copy) : nullptr)
+        AnchorOnHost(*hosted, *hostCopy, Scale);
+}
 
 int TCaImageMediator::RelinkCopiedParasitic(TCaDigitizerShape* Shape, bool Move)
 {
@@ -42,23 +66,8 @@ int TCaImageMediator::RelinkCopiedParasitic(TCaDigitizerShape* Shape, bool Move)
         return 0;
     if (!Move)
         return 1;
-    TCaBaseParasiticPoint* hosted = FirstHostedPoint(*Shape);
-    TCaPointList* hostPoints = hostCopy->GetPointList();
-    if (!hosted || !hostPoints || hostPoints->GetCount() == 0)
-        return 1;
-    if (kvld::GraphicOf<TCaShapePoint>(hostCopy)) {
-        if (hostCopy->HitTest(hosted->GetX(), hosted->GetY(), GetScale()) != 0) {
-            hosted->SetXY(hostPoints->GetFirst()->GetX(), hostPoints->GetFirst()->GetY());
-            kvld::AnchorHostedPoint(*hosted, {hostPoints->GetFirst()});
-        }
-        return 1;
-    }
-    GPointF at{hosted->GetX(), hosted->GetY()};
-    const int segment = hostCopy->GetSegmentIndexAt(at, GetScale());
-    if (segment >= 0) {
-        hosted->SetXY(at.X, at.Y);
-        kvld::AnchorHostedPoint(*hosted, kvld::SegmentVertices(*hostPoints, segment));
-    }
+    if (TCaBaseParasiticPoint* hosted = kvld::FirstHostedPoint(*Shape))
+        kvld::AnchorOnHost(*hosted, *hostCopy, GetScale());
     return 1;
 }
 

@@ -4,6 +4,7 @@
 // only what the click hit and the draw mode it leads to.
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
+#include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
@@ -646,6 +648,9 @@ bool TCaImageMediator::HasSameComponentNear(TObject* Definition, double X1, doub
 
 void TCaImageMediator::DeselectHangingSteel()
 {
+    // A drawing still being read keeps its selection as it comes.
+    if (TCaBaseImage* picture = FImageProxy ? FImageProxy->GetImage() : nullptr; picture && picture->IsLoading())
+        return;
     TCaBluePrint* sheet = GetBluePrint();
     TCaBaseItemList* steel = sheet && sheet->ShowHangSteel ? sheet->GetSteelShapeList() : nullptr;
     for (int i = 0; steel && i < steel->GetCount(); ++i)

@@ -3,6 +3,7 @@
 // level lines, check boxes, and the hook through which forms draw over cells.
 #include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridRunOnText.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -142,4 +143,23 @@ void TThunderGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawSta
     }
     if (OnDrawCell)
         OnDrawCell(this, ACol, ARow, ARect, AState);
+}
+
+void kvld::PaintRunOnText(TThunderGrid& Grid, QPainter& Canvas, int TextCol, int ARow, QRect Span, const QRect& Rect,
+                          const TThunderFont& Font, const QColor& Background)
+{
+    const QRect part = Span.intersected(Rect);
+    if (part.isEmpty())
+        return;
+    const QRect first = Grid.CellRect(TextCol, ARow);
+    if (Grid.CanDrawExpandCell(TextCol, ARow))
+        Span.setLeft(std::min(first.right() + 1,
+                              Grid.LevelLeft(first.left(), Grid.GetGridRowLayer(ARow)) + Grid.IndentWidth()));
+    Canvas.save();
+    Canvas.setClipRect(part);
+    Canvas.fillRect(Span, Background);
+    Canvas.setFont(Font.Font);
+    Canvas.setPen(Font.Color);
+    TThunderGrid::DrawCellText(Canvas, Span, 7, 4, taLeftJustify, Grid.GetCellText(TextCol, ARow));
+    Canvas.restore();
 }

@@ -6,6 +6,7 @@
 
 #include "PlanMediatorScene.h"
 
+#include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
@@ -13,6 +14,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
+#include "BusiModel/Project/unCaClipProject.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
@@ -212,6 +214,36 @@ TEST_F(ImageMediatorHosted, AHostedShapePastedAloneLooksForAHostAtTheShiftedPosi
     ASSERT_NE(hosted, nullptr);
     EXPECT_DOUBLE_EQ(hosted->GetY(), 100);
     ASSERT_NE(hosted->GetHostShape(), nullptr);
+}
+
+// Copied after its wall, a ring beam's copy hangs on the wall's copy, so a
+// paste finds the pair through the copy map.
+TEST_F(ImageMediatorHosted, AHostedShapeCopiedAfterItsHostHangsOnTheHostsCopy)
+{
+    TCaDigitizerShape* wall = AddBrickWall(0, 100, 1000, 100);
+    TCaDigitizerShape* beam = AddEmptyHosted(AddDefinition("QL1", "梁", "圈梁", "线"));
+    beam->GetPointList()->AddXY(&TCaParasiticPoint::StaticClassInfo(), 400, 100);
+    ASSERT_EQ(FMediator.CheckPastedShape(beam, nullptr, 0, 0, true), 1);
+    ASSERT_EQ(beam->GetHostShape(), wall);
+    TCaClipBoard clipboard;
+    clipboard.OnAfterCopyItem = [](TCaClipBoard* Sender, TObject* Source, TObject* Copy) {
+        kvld::AttachToHostCopy(*Sender->GetClipProject(), *dynamic_cast<TCaDigitizerShape*>(Source),
+                               *dynamic_cast<TCaDigitizerShape*>(Copy), 1);
+    };
+    std::vector<TObject*> shapes{wall, beam};
+    {
+        const kvld::TUndoSuspendScope suspended;
+        clipboard.Copy(&shapes);
+    }
+    ASSERT_EQ(clipboard.GetCopies().size(), 2u);
+    auto* wallCopy = dynamic_cast<TCaDigitizerShape*>(clipboard.GetCopies()[0]);
+    auto* beamCopy = dynamic_cast<TCaDigitizerShape*>(clipboard.GetCopies()[1]);
+    ASSERT_TRUE(wallCopy && beamCopy);
+    EXPECT_EQ(beamCopy->GetHostShape(), wallCopy);
+    TCaBaseParasiticPoint* hosted = kvld::FirstHostedPoint(*beamCopy);
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_DOUBLE_EQ(hosted->GetX(), 400);
+    EXPECT_DOUBLE_EQ(hosted->GetY(), 100);
 }
 
 TEST_F(ImageMediatorHosted, DigitizingARingBeamHostsEachPointAndClosesAtTheSecond)

@@ -3,8 +3,10 @@
 #include "BusiModel/Commands/Framework/RecordingImageForm.h"
 #include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/Girders/HangSteelScene.h"
+#include "BusiModel/Commands/StubPicture.h"
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -256,6 +258,29 @@ TEST_F(ImageMediatorLabelSteel, SelectingAFrameBeamShowsItsLabelsSteelAndAClickE
 
     FMediator.SelectAt({4500, 3000}, kLeftClick, 1);
     EXPECT_EQ(SelectedSymbols(), 0);
+}
+
+// A drawing still being read keeps its hanging bars as they are; once read,
+// they are unselected.
+TEST_F(ImageMediatorLabelSteel, HangingBarsStaySelectedWhileTheDrawingIsBeingLoaded)
+{
+    struct TLoadingPicture : kvld::test::TStubPicture {
+        bool FLoading = true;
+        bool IsLoading() override { return FLoading; }
+    };
+    auto owned = std::make_unique<TLoadingPicture>();
+    TLoadingPicture* picture = owned.get();
+    TCaImageProxy proxy;
+    proxy.SetImage(std::move(owned));
+    FMediator.SetImageProxy(&proxy);
+    FMediator.SelectShape(FMain, true);
+    ASSERT_EQ(SelectedSymbols(), 2);
+    FMediator.DeselectHangingSteel();
+    EXPECT_EQ(SelectedSymbols(), 2);
+    picture->FLoading = false;
+    FMediator.DeselectHangingSteel();
+    EXPECT_EQ(SelectedSymbols(), 0);
+    FMediator.SetImageProxy(nullptr);
 }
 
 } // namespace
