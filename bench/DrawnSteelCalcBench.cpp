@@ -27,6 +27,13 @@
 // TCaBluePrint::CollectOverlappingOnFloor), which walks the floor's shapes
 // and resolves their ID paths (FindByIDPath, string compares and casts take
 // most of the time).
+// By the floors, at K = 8 (81 pillars a floor): 1 floor 0.26 s, 3 floors
+// 7.9 s (2.6 s a floor), 10 floors 67 s (6.7 s a floor); 30 floors and the
+// K = 31 floor on 3 or more floors did not finish in a quarter of an hour.
+// Each pillar's formula rule asks for the pillar below it
+// (TCaPillarSteelCond::WalkTree -> TCaComponent::FindBelowCompByCategory),
+// which resolves ID paths by searching the project's lists
+// (kvld::OwningListIndexOf): the cost of a floor grows with the floors.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -225,6 +232,9 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
 BENCHMARK(BM_SteelCalculationOfDrawnFloors)
     ->Args({1, 4})
     ->Args({1, 8})
+    ->Args({3, 8})
+    ->Args({10, 8})
+    ->Args({30, 8})
     ->Args({1, 16})
     ->Args({1, 31})
     ->Args({3, 31})
