@@ -54,12 +54,9 @@ using kvld::bench::TKind;
 constexpr int kBays = 12;
 constexpr double kBay = 3000;
 
-const TKind kPillar{"KZ1", "柱", "砼柱", "面", "面积", "Area", "[面积]/1000000*3",
-                    {{"顶标高", "3000"}, {"底标高", "0"}}};
-const TKind kBeam{"KL1", "梁", "框架梁", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.3*0.6",
-                  {{"线宽", "300"}, {"顶标高", "3000"}, {"底标高", "2400"}}};
-const TKind kSlab{"B1", "板", "现浇板", "面", "面积", "Area", "[面积]/1000000*0.12",
-                  {{"板厚", "120"}, {"顶标高", "3000"}, {"底标高", "2880"}}};
+const TKind& kPillar = kvld::bench::kDrawnPillar;
+const TKind& kBeam = kvld::bench::kDrawnBeam;
+const TKind& kSlab = kvld::bench::kDrawnSlab;
 const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.24*2.4",
                   {{"线宽", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
 

@@ -36,6 +36,7 @@
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
 #include "support/BenchContext.h"
+#include "support/DrawnKinds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +50,6 @@ constexpr int kPillars = 1000;
 constexpr int kBeams = 2000;
 constexpr int kSlabs = 500;
 
-std::unique_ptr<TCaListParameterizeShape> Rectangle(double B, double H)
-{
-    std::unique_ptr<TCaBaseParameterizeShape> made =
-        GetParameterizeShapeFactory().CreateShape("TCaRectangleParameterizeShape");
-    std::unique_ptr<TCaListParameterizeShape> shape(dynamic_cast<TCaListParameterizeShape*>(made.release()));
-    shape->InitNewShape();
-    shape->SetA(B);
-    shape->SetB(H);
-    return shape;
-}
-
 std::unique_ptr<TCaComponent> NewComponent(const char* Name, const char* Category, const char* SubClass)
 {
     auto component = kvld::MakeObject<TCaComponent>();
@@ -72,7 +62,7 @@ std::unique_ptr<TCaComponent> NewComponent(const char* Name, const char* Categor
 std::unique_ptr<TCaComponent> Pillar()
 {
     auto pillar = NewComponent("KZ1", "柱", "砼柱");
-    pillar->SetParameterizeShape(Rectangle(600, 600));
+    pillar->SetParameterizeShape(kvld::bench::RectangleSection(600, 600));
     TCaCompSteelParamList* steel = PillarSteelParams(pillar.get());
     steel->SetParamExprByCode("角筋", "4C25");
     steel->SetParamExprByCode("B边一侧中部筋", "3C22");
@@ -84,7 +74,7 @@ std::unique_ptr<TCaComponent> Pillar()
 std::unique_ptr<TCaComponent> Beam()
 {
     auto beam = NewComponent("KL1", "梁", "框架梁");
-    beam->SetParameterizeShape(Rectangle(300, 600));
+    beam->SetParameterizeShape(kvld::bench::RectangleSection(300, 600));
     // The collective label: what every span of the girder takes.
     TCaGirderLableList& labels = *beam->GetGirderLableList();
     auto label = kvld::MakeObject<TCaGirderLable>();

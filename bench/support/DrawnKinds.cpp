@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
@@ -19,8 +20,29 @@
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+
+using kvld::bench::TKind;
+
+const TKind kvld::bench::kDrawnPillar{"KZ1", "柱", "砼柱", "面", "面积", "Area", "[面积]/1000000*3",
+                                      {{"顶标高", "3000"}, {"底标高", "0"}}};
+const TKind kvld::bench::kDrawnBeam{"KL1", "梁", "框架梁", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.3*0.6",
+                                    {{"线宽", "300"}, {"顶标高", "3000"}, {"底标高", "2400"}}};
+const TKind kvld::bench::kDrawnSlab{"B1", "板", "现浇板", "面", "面积", "Area", "[面积]/1000000*0.12",
+                                    {{"板厚", "120"}, {"顶标高", "3000"}, {"底标高", "2880"}}};
+
+std::unique_ptr<TCaListParameterizeShape> kvld::bench::RectangleSection(double B, double H)
+{
+    std::unique_ptr<TCaBaseParameterizeShape> made =
+        GetParameterizeShapeFactory().CreateShape("TCaRectangleParameterizeShape");
+    std::unique_ptr<TCaListParameterizeShape> shape(dynamic_cast<TCaListParameterizeShape*>(made.release()));
+    shape->InitNewShape();
+    shape->SetA(B);
+    shape->SetB(H);
+    return shape;
+}
 
 TCaComponentSet* kvld::bench::Define(TCaProject& Project, const TKind& Kind)
 {

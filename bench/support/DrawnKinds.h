@@ -2,6 +2,7 @@
 // The component kinds the drawn-floor benchmarks place: a definition of one
 // template whose rows measure the drawn shape and give its volume.
 #include <array>
+#include <memory>
 #include <vector>
 
 class TCaBaseFloor;
@@ -9,6 +10,7 @@ class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaComponentSet;
 class TCaDigitizerShape;
+class TCaListParameterizeShape;
 class TCaProject;
 struct GPointF;
 namespace kvld {
@@ -27,6 +29,15 @@ struct TKind {
     const char* Expr; // of "体积", in m3
     std::vector<std::array<const char*, 2>> Props; // number parameters in mm
 };
+
+// The kinds the drawn floors share: a pillar 3000 high, a beam (band 300
+// wide, 600 deep) and a slab 120 thick under the floor's top at 3000.
+extern const TKind kDrawnPillar;
+extern const TKind kDrawnBeam;
+extern const TKind kDrawnSlab;
+
+// A rectangular section B wide and H high, for the steel of a component.
+std::unique_ptr<TCaListParameterizeShape> RectangleSection(double B, double H);
 
 // A definition of the kind in the project's definition list.
 TCaComponentSet* Define(TCaProject& Project, const TKind& Kind);

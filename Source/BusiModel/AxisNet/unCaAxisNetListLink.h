@@ -38,6 +38,7 @@ public:
     // The project's list when HAN is set and the root is a project; else nullptr.
     TCaAxisNetList* GetAxisNetList() const;
     bool GetHasAxisNet() const { return FHAN; }
+    bool IsLinkActive() override { return FHAN; }
     void SetHasAxisNet(bool Value) { FHAN = Value; }
     void SetLocked(bool Value) { FLK = Value; }
     void SetVisible(bool Value) { FVisible = Value; }

@@ -205,6 +205,11 @@ public:
     // The steel shapes follow the sheet's shapes when these are moved by
     // (DX, DY) (unCaBluePrintShapes.cpp).
     void MoveSteelShapesBy(double DX, double DY);
+    // With the project's axis-net list present, MoveShapesIfNoNet: a sheet
+    // not linked to the axis nets moves its plan shapes and steel shapes by
+    // (DX, DY) as its net is moved; a linked sheet's shapes keep their place.
+    void MoveShapesWithNet(double DX, double DY);
+    void MoveShapesIfNoNet(double DX, double DY);
     // What the list of steel shapes answers for Object: its position there,
     // -1 when the list does not hold it or the sheet has no list.
     int SteelShapeQuery(TObject* Object);

@@ -12,6 +12,9 @@ public:
     virtual void GetRefPoint(double& X, double& Y) = 0;
     virtual void SetRefPoint(double, double) {}
     virtual bool HasLinkedAxisNet() = 0;
+    // The sheet is linked to the project's axis nets (whether or not it holds
+    // any yet).
+    virtual bool IsLinkActive() { return false; }
     // Appends one line per axis of every net shown, in model coordinates.
     virtual void AddAxisSnapLines(TCaSnapLinesList&) {}
     // The snap lines it keeps of its axes gathered again.

@@ -3,7 +3,9 @@
 // shape, and the renewal of intersections over a same-floor group.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"
 #include "BusiModel/BluePrint/unCaSheetSteelShapesIntf.h"
+#include "BusiModel/Foundation/unCaProjectIntf.h"
 
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
@@ -144,6 +146,21 @@ void TCaBluePrint::MoveSteelShapesBy(double DX, double DY)
 {
     if (auto* steel = dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get()))
         steel->MoveAllBy(DX, DY);
+}
+
+void TCaBluePrint::MoveShapesWithNet(double DX, double DY)
+{
+    auto* project = GetRoot() != this ? AsIntf<ICaProject>(GetRoot()) : nullptr;
+    if (project && project->GetAxisNetListItem())
+        MoveShapesIfNoNet(DX, DY);
+}
+
+void TCaBluePrint::MoveShapesIfNoNet(double DX, double DY)
+{
+    if (ICaBluePrintAxisLink* link = AxisLink(); link && link->IsLinkActive())
+        return;
+    FShapeList->RotateAndOffsetAll(0, 0, 0, DX, DY);
+    MoveSteelShapesBy(DX, DY);
 }
 
 int TCaBluePrint::SteelShapeQuery(TObject* Object)

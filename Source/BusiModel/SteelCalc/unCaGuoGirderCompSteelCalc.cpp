@@ -106,10 +106,11 @@ int TCaGuoGirderCompSteelCalc::LintelEndShapeRank(std::string_view Category, std
 void TCaGuoGirderCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape* PlanShape, TShapes& Shapes)
 {
     TCaGuoGirderCompSteel* bar = CurLintelBar();
-    if (!bar || !ComponentOf(bar) || !PlanShape)
+    TCaComponent* component = bar ? ComponentOf(bar) : nullptr;
+    if (!component || !PlanShape)
         return;
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
-    CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
+    CollectEndShapes(component, PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterLintelEndShapes(Shapes);
     SortLintelEndShapes(Shapes);
 }

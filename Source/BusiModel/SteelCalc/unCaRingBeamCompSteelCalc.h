@@ -188,9 +188,11 @@ protected:
     // The bar's own ends: the drawn axis, each end detected and placed (the
     // current bar is the bar).
     void LocateOwnEnds(TCaBaseRingBeamCompSteel* Bar);
-    // The shapes met at a point of the plan shape, with the component's hit
-    // scale.
-    static void CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes);
+    // The shapes met at a point of the plan shape, with the hit scale of the
+    // bar's own component (in a drawn model the plan shape belongs to the
+    // sheet, whose component has no line width).
+    static void CollectEndShapes(TCaComponent* Component, TCaDigitizerShape* PlanShape, double X, double Y,
+                                 TShapes& Shapes);
     // Moves a point to the crossing of the bar's line with the outer loops of
     // the shape's polygons on the floor that lies nearest to Other; stays
     // without one.

@@ -60,21 +60,20 @@ void TCaRingBeamCompSteelCalc::AddEndConnectionBar()
     if (!list || !component)
         return;
     const std::string connection = GetCalcSetting("填充墙圈梁端部连接构造");
-    const bool reserved = connection == "预留钢筋";
-    // Embedded parts need no bar; a value of no known kind would make a bar
-    // without code, kind or length, so it makes none either.
-    if (!reserved && connection != "采用植筋")
+    // Embedded parts need no bar. A value of no known kind still makes the
+    // bar, without code, kind or formula: its length stays 0.
+    if (connection == "预留埋件")
         return;
     const std::string subClass = component->GetCompSubClass();
     TCaBaseRingBeamCompSteel& bar = AddRunBar(*list, subClass, current->GetSteelRadical(), current->GetSteelLevel(),
                                               current->GetSteelDiameter());
     const std::string code = subClass + std::string(ContinuedBarWord(current->GetCode()));
-    if (reserved) {
+    if (connection == "预留钢筋") {
         bar.SetCode(code + "预留钢筋");
         bar.SetSteelFormula("[单筋!预留钢筋锚固长度]+[单筋!露出长度]");
         bar.SetSteelPicNum(kvld::SameText(current->GetSteelLevel(), "A") ? "1201" : "1001");
         bar.SetCompSteelType("预留筋");
-    } else {
+    } else if (connection == "采用植筋") {
         bar.SetCode(code + "植筋");
         bar.SetSteelFormula("[单筋!植筋锚固长度]+[单筋!露出长度]");
         bar.SetSteelPicNum(current->GetSteelPicNum());

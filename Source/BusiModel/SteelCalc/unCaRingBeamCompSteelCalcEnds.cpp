@@ -56,10 +56,10 @@ void TCaRingBeamCompSteelCalc::SortEndShapes(TShapes& Shapes)
                      [](TCaDigitizerShape* A, TCaDigitizerShape* B) { return EndShapeRank(A) < EndShapeRank(B); });
 }
 
-void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaDigitizerShape* PlanShape, double X, double Y, TShapes& Shapes)
+void TCaRingBeamCompSteelCalc::CollectEndShapes(TCaComponent* Component, TCaDigitizerShape* PlanShape, double X,
+                                                double Y, TShapes& Shapes)
 {
-    auto* component = dynamic_cast<TCaComponent*>(PlanShape->GetPrjComponent());
-    PlanShape->CollectShapesContainingPoint(X, Y, component ? kvld::HitScaleOf(component->GetLineWidth()) : 1, Shapes);
+    PlanShape->CollectShapesContainingPoint(X, Y, Component ? kvld::HitScaleOf(Component->GetLineWidth()) : 1, Shapes);
 }
 
 void TCaRingBeamCompSteelCalc::MoveToNearestFace(TCaDigitizerShape* Shape, std::string_view Floor,
@@ -136,7 +136,7 @@ void TCaRingBeamCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape
     if (!component || !PlanShape)
         return;
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
-    CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
+    CollectEndShapes(component, PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterEndShapes(bar, Shapes);
     SortEndShapes(Shapes);
     const auto runEnd = std::find_if(Shapes.begin(), Shapes.end(), [](TCaDigitizerShape* Shape) {

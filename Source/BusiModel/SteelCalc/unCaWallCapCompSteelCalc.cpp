@@ -132,7 +132,7 @@ void TCaWallCapCompSteelCalc::DetectEndJunction(bool AtStart, TCaDigitizerShape*
     if (!bar || !PlanShape)
         return;
     const TCaPoint& end = AtStart ? bar->GetStartPoint() : bar->GetEndPoint();
-    CollectEndShapes(PlanShape, end.GetX(), end.GetY(), Shapes);
+    CollectEndShapes(ComponentOf(bar), PlanShape, end.GetX(), end.GetY(), Shapes);
     FilterEndShapes(bar, Shapes);
     const auto support = std::find_if(Shapes.begin(), Shapes.end(),
                                       [](TCaDigitizerShape* Shape) { return IsCapSupport(Shape->GetCompSubClass()); });

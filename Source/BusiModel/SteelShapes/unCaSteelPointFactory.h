@@ -10,6 +10,8 @@ class TCaSteelPoint;
 
 class TCaSteelPointFactory : public kvld::TUpperClassRegistry {
 public:
+    // The registered class's place by its name in any case; -1 when none.
+    int IndexOf(std::string_view Name) const { return IndexOfName(Name); }
     // A new point of the class of that name; nullptr when none is registered.
     std::unique_ptr<TCaSteelPoint> CreateByName(std::string_view Name) const;
 };

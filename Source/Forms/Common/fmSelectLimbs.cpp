@@ -24,6 +24,7 @@ TFrmSelectLimbs::TFrmSelectLimbs(QWidget* Parent, TCaHoopSteelLimbsDBReader* Rea
     tvivg1->SetColCount(2);
     tvivg1->SetItemHeight(150);
     tvivg1->SetStretch(true);
+    tvivg1->SetSpacedColumns(true);
     box->addWidget(tvivg1);
     layout->addWidget(grpLimbs, 1);
     auto* buttons = new QHBoxLayout;
@@ -48,9 +49,8 @@ TFrmSelectLimbs::~TFrmSelectLimbs() { tvivg1->SetItems(nullptr); }
 void TFrmSelectLimbs::ShowPictures()
 {
     tvivg1->SetItems(&FLogic.Pictures());
-    tvivg1->Rebuild();
     // The grid stands on its first picture, even while no layout is chosen.
-    tvivg1->SelectItem(0);
+    tvivg1->Rebuild();
 }
 
 void TFrmSelectLimbs::LoadLayouts(std::string_view Limbs)

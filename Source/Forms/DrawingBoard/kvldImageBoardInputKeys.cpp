@@ -295,6 +295,7 @@ bool TImageBoard::AxisNetArrowKey(int Key)
     FocusView();
     if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink()) {
         link->MoveOriginBy(dx, dy);
+        sheet->MoveShapesWithNet(dx, dy);
         RefreshView();
     }
     return true;

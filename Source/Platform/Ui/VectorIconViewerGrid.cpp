@@ -64,7 +64,9 @@ int TVectorIconViewerGrid::GetItemCount() const { return FItems ? static_cast<in
 
 void TVectorIconViewerGrid::Rebuild()
 {
-    FSelected = -1;
+    if (FSpaced && width() < 10)
+        return;
+    FSelected = GetItemCount() > 0 ? 0 : -1;
     LayoutCells();
 }
 
@@ -80,6 +82,11 @@ void TVectorIconViewerGrid::SelectItem(int Index)
 
 QRect TVectorIconViewerGrid::CellRect(int Index) const
 {
+    if (FSpaced) {
+        constexpr int gap = 5;
+        const int cell = std::max(1, static_cast<int>((width() - 22 - 7.5) / 2));
+        return {(Index % 2) * (cell + gap), (Index / 2) * (FItemHeight + gap), cell, FItemHeight};
+    }
     const int width = std::max(1, viewport()->width() / FColCount);
     return {(Index % FColCount) * width, (Index / FColCount) * FItemHeight, width, FItemHeight};
 }
@@ -110,6 +117,12 @@ void TVectorIconViewerGrid::SetStretch(bool Value)
     FCells->update();
 }
 
+void TVectorIconViewerGrid::SetSpacedColumns(bool Value)
+{
+    FSpaced = Value;
+    LayoutCells();
+}
+
 void TVectorIconViewerGrid::resizeEvent(QResizeEvent* Event)
 {
     QScrollArea::resizeEvent(Event);
@@ -131,6 +144,12 @@ void TVectorIconViewerGrid::enterEvent(QEnterEvent* Event)
 
 void TVectorIconViewerGrid::LayoutCells()
 {
+    if (FSpaced) {
+        const QRect last = CellRect(std::max(GetItemCount() - 1, 0));
+        FCells->resize(viewport()->width(), GetItemCount() > 0 ? last.bottom() + 1 : 1);
+        FCells->update();
+        return;
+    }
     const int rows = (GetItemCount() + FColCount - 1) / FColCount;
     FCells->resize(viewport()->width(), std::max(rows * FItemHeight, 1));
     FCells->update();

@@ -23,7 +23,9 @@ public:
     // The pictures to show (not owned; the list must outlive the grid's use
     // of it, or be replaced before it goes).
     void SetItems(const std::vector<kvld::TBitmap32*>* Items);
-    // Recreates the cells from the list; no cell is selected afterwards.
+    // Recreates the cells from the list and selects the first (none when the
+    // list is empty). A grid of two spaced columns narrower than 10 pixels
+    // keeps its cells as they were.
     void Rebuild();
     // 0-based; negative positions are ignored. Scrolls the cell into view.
     void SelectItem(int Index);
@@ -39,6 +41,11 @@ public:
     int GetItemHeight() const { return FItemHeight; }
     void SetStretch(bool Value);
     bool GetStretch() const { return FStretch; }
+    // Two columns of cells 5 pixels apart, each (width - 29.5) / 2 wide, rows
+    // ItemHeight + 5 apart; the room left over is the scroll bar's. Without
+    // it the cells share the width equally and touch.
+    void SetSpacedColumns(bool Value);
+    bool GetSpacedColumns() const { return FSpaced; }
 
     // Drawn over each cell after its picture (cell rectangle in content
     // coordinates).
@@ -68,4 +75,5 @@ private:
     int FColCount = 1;
     int FItemHeight = 180;
     bool FStretch = true;
+    bool FSpaced = false;
 };

@@ -12,7 +12,8 @@ namespace kvld::test {
 
 using TSteelParamTexts = std::initializer_list<std::pair<const char*, const char*>>;
 
-inline void SetSectionSteelParams(TCaComponent& Component, TSteelParamTexts Params)
+// On a component, or on a sheet component for its floor instances.
+template <class TComponent> void SetSectionSteelParams(TComponent& Component, TSteelParamTexts Params)
 {
     auto rectangle = MakeObject<TCaRectangleParameterizeShape>();
     rectangle->AfterConstruction();

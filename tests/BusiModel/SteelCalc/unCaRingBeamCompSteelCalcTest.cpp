@@ -9,6 +9,9 @@
 #include "BusiModel/Steel/SectionSteelParams.h"
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/Components/DrawnProjectScene.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "RingBeamCalcScene.h"
 
@@ -468,11 +471,22 @@ TEST_F(RingBeamCompSteelCalc, EndConnectionBarsReservedOrPlantedByTheInfillWallS
         EXPECT_EQ(FCalc.GetCurSteel(), &top) << "the current bar is restored";
         list.Delete(1);
     }
-    for (const char* setting : {"预留埋件", "别的"}) {
-        RingSetting("填充墙圈梁端部连接构造", setting);
-        FCalc.AddEndConnectionBar();
-        EXPECT_EQ(list.GetCount(), 1) << setting;
-    }
+    RingSetting("填充墙圈梁端部连接构造", "预留埋件");
+    FCalc.AddEndConnectionBar();
+    EXPECT_EQ(list.GetCount(), 1) << "embedded parts need no bar";
+
+    // A value of no known kind makes the bar without code, kind or formula.
+    RingSetting("填充墙圈梁端部连接构造", "别的");
+    FCalc.AddEndConnectionBar();
+    ASSERT_EQ(list.GetCount(), 2);
+    auto* bare = dynamic_cast<E*>(list.Items(1));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetCode(), "");
+    EXPECT_EQ(bare->GetCompSteelType(), "");
+    EXPECT_EQ(bare->GetSteelFormula(), "");
+    EXPECT_EQ(bare->GetSteelRadical(), "2");
+    EXPECT_EQ(bare->GetSteelLength(), 0);
+    EXPECT_EQ(FCalc.GetCurSteel(), &top);
 }
 
 TEST_F(RingBeamCompSteelCalc, CornerDiagonalBarsFromTheParameterAtACornerEnd)
@@ -533,4 +547,75 @@ TEST_F(RingBeamCompSteelCalc, TheCornerDiagonalSpansTheCoresOfBothDrawnRingBeams
 
     bar.SetSlantAngle(0);
     EXPECT_EQ(bar.GetSlantLength(), 0) << "no corner angle";
+}
+
+// The whole run on a drawn corner: the top bar finds its corner end, and the
+// diagonal bar it adds is worked out with the other beam's core:
+// 537.4 + 2 x 10 d + 12.5 d with d 22.
+TEST_F(RingBeamCompSteelCalc, ATopBarAtADrawnCornerLaysTheWorkedDiagonalBar)
+{
+    kvld::test::TDrawnProject drawn;
+    drawn.DrawLines = true;
+    const std::vector<kvld::test::TParam> params{{"线宽", "240"}, {"保护层厚度", "25"}};
+    TCaComponent* own = drawn.Draw("梁", "圈梁", "1", 0, 0, 3000, 0, params);
+    TCaDigitizerShape* ownShape = drawn.LastShape;
+    TCaBluePrintComponent* ownSheetComponent = drawn.LastComponent;
+    ASSERT_NE(drawn.Draw("梁", "圈梁", "1", 3000, 0, 3000, 3000, params), nullptr);
+    TCaDigitizerShape* corner = drawn.LastShape;
+    ASSERT_NE(own, nullptr);
+    // Both drawn as bands 240 wide on their axes, each on a wall of its own,
+    // touching at the corner.
+    ASSERT_NE(drawn.Draw("墙", "砖墙", "1", 0, 0, 3000, 0), nullptr);
+    TCaDigitizerShape* ownWall = drawn.LastShape;
+    ASSERT_NE(drawn.Draw("墙", "砖墙", "1", 3000, 0, 3000, 3000), nullptr);
+    TCaDigitizerShape* cornerWall = drawn.LastShape;
+    const std::pair<TCaDigitizerShape*, TCaDigitizerShape*> hosted[] = {{ownShape, ownWall}, {corner, cornerWall}};
+    for (const auto& [shape, wall] : hosted) {
+        // The wall's vertices as the drawing board makes them, for the
+        // ring beam's foot to stand on.
+        TCaPointList* vertices = wall->GetPointList();
+        const GPointF from = vertices->GetPoint(0)->GetGPointF();
+        const GPointF to = vertices->GetPoint(1)->GetGPointF();
+        vertices->Clear();
+        wall->AddPoint(nullptr, from.X, from.Y);
+        wall->AddPoint(nullptr, to.X, to.Y);
+        TCaPointList* points = shape->GetPointList();
+        const TCaPoint* last = points->GetPoint(1);
+        const double x = last->GetX();
+        const double y = last->GetY();
+        points->Delete(1);
+        auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+            points->GetPoint(shape->AddPoint(&TCaParasiticPoint::StaticClassInfo(), x, y)));
+        ASSERT_NE(foot, nullptr);
+        foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(0)));
+        foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(wall->GetPointList()->GetPoint(1)));
+        wall->AddParasiticPointPath(foot->GetIDPath());
+        shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLineArea>());
+        auto* band = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic());
+        ASSERT_NE(band, nullptr);
+        band->SetExtendDataPX(120);
+        band->SyncFillUpPoints();
+        shape->RebuildPolygons();
+        ASSERT_EQ(shape->GetHostShape(), wall);
+    }
+    ownShape->AddIntersectShape(corner);
+    corner->AddIntersectShape(ownShape);
+    // The floor instance takes its section from its sheet component.
+    kvld::test::SetSectionSteelParams(*ownSheetComponent, {{"L形斜加筋", "4A22"}});
+    auto& top = AddBar<E>(*own, "20");
+    top.SetCompSteelType("面筋");
+    top.SetSteelLevel("C");
+    top.SetBarPosition(1);
+    FCalc.SetCurSteel(&top);
+    FCalc.CalcTopSteel();
+    EXPECT_EQ(top.GetStartEndType(), E::kFreeEnd);
+    ASSERT_EQ(top.GetEndEndType(), E::kLCornerEnd);
+    TCaCompSingleSteelList& list = *SteelOf(*own).GetCompSteelList();
+    ASSERT_EQ(list.GetCount(), 2);
+    auto& diagonal = dynamic_cast<E&>(*list.Items(1));
+    EXPECT_EQ(diagonal.GetCode(), "斜加筋");
+    EXPECT_EQ(diagonal.GetSteelRadical(), "4");
+    EXPECT_NEAR(diagonal.GetSlantAngle(), std::numbers::pi / 2, 1e-9);
+    EXPECT_NEAR(diagonal.GetSteelLength(), 537.4 + 440 + 275, 0.5);
+    EXPECT_EQ(FCalc.GetCurSteel(), &top);
 }

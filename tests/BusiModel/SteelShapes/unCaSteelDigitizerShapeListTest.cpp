@@ -13,6 +13,7 @@
 #include "BusiModel/SteelShapes/unCaSteelShapeFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeData.h"
 #include "BusiModel/SteelShapes/unCaSteelDigitShapeGraphic.h"
+#include "BusiModel/Components/DrawnProjectScene.h"
 #include "support/ElementHolder.h"
 #include "support/SuiteContext.h"
 
@@ -243,6 +244,34 @@ TEST_F(SheetSteelShapeList, TheSheetQueriesAndMovesItsSteel)
     FSheet->MoveSteelShapesBy(10, -5);
     EXPECT_EQ(PointsOf(bent), (TPoints{{11, -3}, {13, -1}}));
     EXPECT_EQ(PointsOf(stroke), (TPoints{{10, -5}}));
+}
+
+// A sheet not linked to the axis nets keeps its plan and steel shapes on
+// their net as it moves; a linked sheet's shapes stay, and so do those of a
+// sheet in no project.
+TEST_F(SheetSteelShapeList, AnUnlinkedSheetsShapesMoveWithTheNet)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    FSheet->SetOwner(project->GetBluePrintList());
+    TCaSteelDigitizerShape& bent = AddShape(3, kvld::GraphicClassOf<TBentSymbol>(), {{1, 2}});
+    TCaDigitizerShape* plan = kvld::test::TDrawnProject::AddLineShape(*FSheet, 0, 0, 100, 0);
+    const auto planStart = [plan] {
+        const TCaPoint* start = plan->GetPointList()->GetPoint(0);
+        return std::pair(start->GetX(), start->GetY());
+    };
+    kvld::test::LinkToAnAxisNet(*project, *FSheet);
+    FSheet->MoveShapesWithNet(5, 5);
+    EXPECT_EQ(PointsOf(bent), (TPoints{{1, 2}})) << "a linked sheet";
+    EXPECT_EQ(planStart(), std::pair(0.0, 0.0));
+
+    dynamic_cast<TCaAxisNetListLink&>(*FSheet->GetAxisNetListLink()).SetHasAxisNet(false);
+    FSheet->MoveShapesWithNet(5, -1);
+    EXPECT_EQ(PointsOf(bent), (TPoints{{6, 1}}));
+    EXPECT_EQ(planStart(), std::pair(5.0, -1.0));
+
+    FSheet->SetOwner(nullptr);
+    FSheet->MoveShapesWithNet(1, 1);
+    EXPECT_EQ(PointsOf(bent), (TPoints{{6, 1}})) << "no project";
 }
 
 TEST_F(SheetSteelShapeList, CopiedDataKeepsItsOwnExtendedData)

@@ -172,6 +172,11 @@ TEST(SteelPointFactory, KnowsEachClassOnceByItsNameInAnyCaseAndMakesIt)
     EXPECT_EQ(factory.RegisterClass(TCaSteelPoint::StaticClassInfo()), -1) << "registered once";
     EXPECT_EQ(factory.FindClass("tcasteeldigitpoint"), &TCaSteelDigitPoint::StaticClassInfo());
     EXPECT_EQ(factory.FindClass("TCaPoint"), nullptr);
+    const int plainAt = factory.IndexOf("tcaSteelPoint");
+    ASSERT_GE(plainAt, 0);
+    EXPECT_EQ(factory.GetClass(plainAt), &TCaSteelPoint::StaticClassInfo());
+    EXPECT_EQ(factory.IndexOf("TCaPoint"), -1);
+    EXPECT_EQ(factory.GetClass(factory.GetCount()), nullptr);
     EXPECT_EQ(factory.CreateByName("TCaNoPoint"), nullptr);
     const std::unique_ptr<TCaSteelPoint> made = factory.CreateByName("TCaSteelDigitPoint");
     ASSERT_NE(made, nullptr);

@@ -69,6 +69,7 @@ TEST_F(SelectLimbsDialog, TheGridShowsTheLayoutsAndAClickChoosesOne)
     EXPECT_EQ(dialog.btnCancel->text().toStdString(), "取消");
     EXPECT_EQ(dialog.tvivg1->GetItemHeight(), 150);
     EXPECT_EQ(dialog.tvivg1->GetColCount(), 2);
+    EXPECT_TRUE(dialog.tvivg1->GetSpacedColumns());
     ASSERT_NE(dialog.GetShapeSteelList(), nullptr);
 
     dialog.show();

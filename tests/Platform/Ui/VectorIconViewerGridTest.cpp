@@ -44,7 +44,7 @@ struct IconGrid : ::testing::Test {
 TEST_F(IconGrid, CellsFollowTheListAndASelectedCellIsScrolledIntoView)
 {
     EXPECT_EQ(FGrid.GetItemCount(), 5);
-    EXPECT_EQ(FGrid.GetSelectedIndex(), -1);
+    EXPECT_EQ(FGrid.GetSelectedIndex(), 0) << "a rebuilt grid stands on its first picture";
     EXPECT_EQ(FGrid.ItemAt({10, 4 * 180 + 10}), 4);
     EXPECT_EQ(FGrid.ItemAt({10, 5 * 180 + 10}), -1);
     FGrid.SelectItem(4);
@@ -66,7 +66,34 @@ TEST_F(IconGrid, CellsFollowTheListAndASelectedCellIsScrolledIntoView)
     FItems.pop_back();
     FGrid.Rebuild();
     EXPECT_EQ(FGrid.GetItemCount(), 4);
+    EXPECT_EQ(FGrid.GetSelectedIndex(), 0);
+
+    const std::vector<kvld::TBitmap32*> none;
+    FGrid.SetItems(&none);
+    FGrid.Rebuild();
     EXPECT_EQ(FGrid.GetSelectedIndex(), -1);
+    FGrid.SetItems(&FItems);
+}
+
+// Two columns 5 pixels apart, the scroll bar's room kept: 300 pixels give
+// cells 135 wide at x 0 and 140, rows 105 apart.
+TEST_F(IconGrid, SpacedColumnsLeaveFivePixelGaps)
+{
+    FGrid.SetSpacedColumns(true);
+    FGrid.SetItemHeight(100);
+    FGrid.resize(300, 400);
+    FGrid.Rebuild();
+    EXPECT_EQ(FGrid.CellRect(0), QRect(0, 0, 135, 100));
+    EXPECT_EQ(FGrid.CellRect(1), QRect(140, 0, 135, 100));
+    EXPECT_EQ(FGrid.CellRect(2).topLeft(), QPoint(0, 105));
+    EXPECT_EQ(FGrid.CellRect(4).topLeft(), QPoint(0, 210));
+    EXPECT_EQ(FGrid.ItemAt({137, 50}), -1) << "a gap is no cell";
+    EXPECT_EQ(FGrid.ItemAt({150, 110}), 3);
+
+    FGrid.SelectItem(3);
+    FGrid.resize(8, 400);
+    FGrid.Rebuild();
+    EXPECT_EQ(FGrid.GetSelectedIndex(), 3) << "too narrow a grid is left as it was";
 }
 
 TEST_F(IconGrid, TheWheelMovesTheScrollBarByItsDelta)
