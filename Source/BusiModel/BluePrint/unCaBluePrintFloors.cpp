@@ -78,7 +78,7 @@ void TCaBluePrint::AfterInsert(TObject* Sender, int Index)
         return;
     // What was set on the sheet before it joined the project goes with it.
     const TCaBluePrintMapToFloor* former = GetMapToFloor();
-    FMapIDPath = maps->NewFloorMapping();
+    SetMapToFloorIDPath(maps->NewFloorMapping());
     if (TCaBluePrintMapToFloor* made = GetMapToFloor(); made != former)
         made->Assign(const_cast<TCaBluePrintMapToFloor*>(former));
 }
@@ -98,7 +98,7 @@ void TCaBluePrint::BeforeRemove(TObject* Sender)
     maps->RemoveComponentSetsOfFloorMap(FMapIDPath.view());
     if (GetProjectState() == posIdle) {
         maps->RemoveFloorMapping(FMapIDPath.view());
-        FMapIDPath = std::string_view();
+        SetMapToFloorIDPath({});
     }
 }
 
@@ -115,9 +115,10 @@ void TCaBluePrint::AdoptStoredFloorMap()
     kvld::ISheetFloorMaps* maps = FloorMapsOf(*this);
     if (!FStoredMapInline || !maps)
         return;
+    KeepFieldsForUndo();
     FStoredMapInline = false;
     const std::string former = FMapToFloor.GetIDPath();
-    FMapIDPath = maps->NewFloorMapping();
+    SetMapToFloorIDPath(maps->NewFloorMapping());
     TCaBluePrintMapToFloor* map = GetMapToFloor();
     if (map == &FMapToFloor)
         return;

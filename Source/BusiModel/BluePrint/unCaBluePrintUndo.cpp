@@ -53,6 +53,9 @@ private:
         int FPrecision = 0;
         bool FHasWorkspace = false;
         std::array<double, 4> FWorkspaceCorners{};
+        // What an earlier file form stored inline until the open adopts it.
+        std::string FStoredFloorName{};
+        bool FStoredMapInline = false;
         bool operator==(const TData&) const = default;
     };
 
@@ -77,6 +80,8 @@ private:
         const TCaWorkspaceData& area = Sheet.FWorkspaceData;
         data.FHasWorkspace = area.HasWorkspace;
         data.FWorkspaceCorners = {area.BeginPoint().X, area.BeginPoint().Y, area.EndPoint().X, area.EndPoint().Y};
+        data.FStoredFloorName = Sheet.FStoredFloorName.str();
+        data.FStoredMapInline = Sheet.FStoredMapInline;
         return data;
     }
 
@@ -108,6 +113,8 @@ private:
         area.BeginPoint().Y = Data.FWorkspaceCorners[1];
         area.EndPoint().X = Data.FWorkspaceCorners[2];
         area.EndPoint().Y = Data.FWorkspaceCorners[3];
+        Sheet.FStoredFloorName = Data.FStoredFloorName;
+        Sheet.FStoredMapInline = Data.FStoredMapInline;
     }
 
     TCaBluePrint& FSheet;

@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -245,6 +246,9 @@ private:
             made.SetCompFloorIDPath(floor->GetIDPath());
             if (owner)
                 TakeOwnerChangedFlags(made, *owner);
+            // The piece lies in the undo pages, its storey component outside
+            // them: the history frees it once the cut is undone for good.
+            kvld::NoteStoreyComponentAdded(Made, made);
         }
     }
 

@@ -82,7 +82,8 @@ public:
     void TakeOut()
     {
         FIndex = FParent ? FParent->IndexOfChild(&FComponent) : FList->IndexOf(&FComponent);
-        FFiled = FComponent.GetCompSummaryObj() != nullptr;
+        FFiled.clear();
+        CollectFiled(FComponent);
         if (FParent)
             FParent->ExtractChild(&FComponent);
         else
@@ -104,12 +105,23 @@ private:
         }
         if (id != 0)
             FComponent.SetID(std::to_string(id));
-        // Leaving took it out of the summaries: it is filed again where it
-        // was filed.
-        if (FFiled) {
-            FComponent.InvalidateQty(nullptr, nullptr);
-            FComponent.UpdateQty();
-        }
+        // Leaving took it and its sub-components out of the summaries: each
+        // that was filed is filed again (the sub-components stay with it
+        // while it is out, so they are still there).
+        if (FFiled.empty())
+            return;
+        for (TCaComponent* filed : FFiled)
+            filed->InvalidateQty(nullptr, nullptr);
+        FComponent.UpdateQty();
+    }
+
+    void CollectFiled(TCaComponent& Component)
+    {
+        if (Component.GetCompSummaryObj())
+            FFiled.push_back(&Component);
+        for (int i = 0; i < Component.GetChildCount(); ++i)
+            if (auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i)))
+                CollectFiled(*child);
     }
 
     TCaComponent& FComponent;
@@ -118,7 +130,8 @@ private:
     int FIndex = -1;
     bool FOut;
     const bool FOutBefore;
-    bool FFiled = false;
+    // What stood in the summaries as it left.
+    std::vector<TCaComponent*> FFiled;
 };
 
 class TKeptRelated final : public TUnpagedValue {

@@ -6,6 +6,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintType.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaGeneralImageProxy.h"
+#include "Platform/Core/kvldProgress.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -153,3 +156,35 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
     }
     return false;
 }
+
+void TCaBluePrintMediator::BeginProgress()
+{
+    kvld::IProgress& progress = kvld::Progress();
+    progress.ShowProgress("正在添加图纸，请稍候....", false, true);
+    progress.SetProgressMax(10);
+    progress.StepProgress(1);
+}
+
+void TCaBluePrintMediator::EndProgress() { kvld::Progress().HideProgressMessage(true); }
+
+bool TCaBluePrintMediator::ImportCADScale(TCaBluePrint* Drawing)
+{
+    if (!Drawing)
+        return false;
+    BeginProgress();
+    bool loaded = false;
+    try {
+        auto proxy = std::make_unique<TCaGeneralImageProxy>();
+        loaded = proxy->LoadFromFile(proxy->GetSheetFile(*Drawing));
+        double factor = 0;
+        if (loaded && !Drawing->IsScaleSet() && proxy->IsCadImage() && proxy->GetImage() &&
+            proxy->GetImage()->GetDefaultScale(factor))
+            Drawing->SetHorzScale(factor);
+    } catch (const std::exception&) {
+        // A drawing that does not load keeps the scale it has.
+        loaded = false;
+    }
+    EndProgress();
+    return loaded;
+}
+

@@ -26,4 +26,12 @@ public:
                                  std::filesystem::path& File, bool InCentimetres);
     // The project's drawing folder, made when missing.
     static void GetBluePrintFolder(const TCaProject& Project, std::filesystem::path& Folder);
+    // Reads the sheet's drawing file once: a CAD drawing gives a sheet with
+    // neither scale set its own scale factor as the horizontal scale. True
+    // when the file loaded; false for none or a file that does not load.
+    static bool ImportCADScale(TCaBluePrint* Drawing);
+    // The progress message of adding drawings, the other windows disabled
+    // while it shows.
+    static void BeginProgress();
+    static void EndProgress();
 };

@@ -3,15 +3,15 @@
 // live outside the undo pages, so the step keeps the state of the component
 // and of its sheet component's instances on every floor (which 确定 writes)
 // beside it; a cancelled dialog rolls the step back. A 确定 that cut segments
-// into sheet components of their own frees and makes project components the
-// step does not keep: the history is then cleared, as before.
+// into sheet components of their own is part of the same step: the pieces lie
+// in the pages, their storey components are held by the history, and the
+// broken component's storey component is set aside until the step goes.
 #include "Forms/Estimating/fmEstimating.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Components/kvldComponentStateUndo.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -49,14 +49,11 @@ void TfrmEstimating::EditItem()
     auto* component = row->IsComponentRow() ? dynamic_cast<TCaComponent*>(row->GetComponent()) : nullptr;
     if (!component)
         return;
-    bool cut = false;
     {
         kvld::TTransactionScope step("编辑构件");
         KeepEditedForUndo(*component);
-        if (!kvld::ShowEstProperties(this, *component, "0", nullptr, &cut))
+        if (!kvld::ShowEstProperties(this, *component, "0", nullptr))
             step.Rollback();
     }
-    if (cut)
-        TCaUndoRedoManager::GetInstance().ClearHistory();
     RebuildList();
 }

@@ -150,6 +150,8 @@ TCaBluePrint* CreateSheetFromFile(TCaProject& Project, const TCaTempBluePrint& D
     TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(Project, target, name, Drawing.GetBluePrintScale(),
                                                                 Drawing.GetBaseScale());
     sheet->SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+    if (Drawing.NeedImportCadScale)
+        TCaBluePrintMediator::ImportCADScale(sheet);
     return sheet;
 }
 

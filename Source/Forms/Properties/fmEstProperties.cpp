@@ -146,17 +146,13 @@ void TfrmEstProperties::done(int Result)
 
 namespace kvld {
 
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator,
-                       bool* SegmentsCut)
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator)
 {
     TfrmEstProperties dialog(Parent);
     if (!dialog.LoadComponent(Component, IndexText))
         return false;
     dialog.SetLocator(Locator);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (SegmentsCut)
-        *SegmentsCut = dialog.Logic().SegmentsCut();
-    return accepted;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace kvld

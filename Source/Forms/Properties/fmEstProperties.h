@@ -47,8 +47,5 @@ private:
 
 namespace kvld {
 // Opens "构件属性" modally over Parent for Component: true after 确定.
-// SegmentsCut, when given, tells whether 确定 cut segments into components of
-// their own.
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator,
-                       bool* SegmentsCut = nullptr);
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator);
 } // namespace kvld

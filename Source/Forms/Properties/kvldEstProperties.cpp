@@ -194,7 +194,6 @@ void TEstProperties::UpdateSegments()
         drawn->Calculate();
         std::vector<TObject*> created;
         TCaBreakComponent::BreakComponent(top, FPreEdit.get(), created);
-        FSegmentsCut = FSegmentsCut || !created.empty();
         FFrame.SetTopComponent(nullptr);
     };
     if (TCaSectionShapeList* sections = drawn->GetSectionShapeList(); sections && sections->GetCount() > 0)

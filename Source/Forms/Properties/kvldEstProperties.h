@@ -58,8 +58,6 @@ public:
     std::function<void()> OnClearQuantityPanels;
     // Reported to the frame's "构件名称" check.
     bool ProjectChanged() const { return FProjectChanged; }
-    // 确定 cut changed segments into sheet components of their own.
-    bool SegmentsCut() const { return FSegmentsCut; }
 
 private:
     void HookProject(bool On);
@@ -77,7 +75,6 @@ private:
     bool FHasSegments = false;
     bool FShowAllFloors = false;
     bool FProjectChanged = false;
-    bool FSegmentsCut = false;
 };
 
 } // namespace kvld

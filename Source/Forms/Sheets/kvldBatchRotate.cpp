@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/Sheets/kvldSheetPanel.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -107,6 +108,10 @@ void TBatchRotate::RotateSheet(TCaBluePrint& Sheet)
 
 void TBatchRotate::Start()
 {
+    // The drawing files are rewritten on disk, which no undo gives back: the
+    // turn of the shapes is no step, and the history before it goes, so that
+    // no earlier step can turn the shapes back over a turned picture.
+    const TCaNonUndoableScope unrecorded;
     const std::vector<TCaBluePrint*> sheets = CollectSheets();
     const int step = sheets.empty() ? 0 : kProgressMaximum / static_cast<int>(sheets.size());
     int position = 0;

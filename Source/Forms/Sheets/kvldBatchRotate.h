@@ -28,7 +28,8 @@ public:
     // The sheets that take part, in row order.
     std::vector<TCaBluePrint*> CollectSheets() const;
     // Every sheet turned, then the project saved (a failed save raises);
-    // OnSheet is told each sheet's name and the bar's position first.
+    // OnSheet is told each sheet's name and the bar's position first. An
+    // unrecorded change: the undo history is cleared.
     void Start();
     std::function<void(const std::string& Label, int Position)> OnSheet;
     int GetModalResult() const { return FModalResult; }

@@ -3,11 +3,13 @@
 // accessors or its Assign comes back with undo, redo and a cancelled step,
 // on both page backends, and a step that only reads them changes nothing.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNumText.h"
 #include "support/UndoBackendFixture.h"
 
@@ -93,6 +95,37 @@ TEST_P(BluePrintFieldsUndo, TheWorkAreaAndTheOwnFloorMapComeBackWithTheirSteps)
         EXPECT_EQ(State(), third);
     }
     EXPECT_EQ(FM.GetUndoCaptions(1)->size(), steps) << "a step that only read is dropped";
+}
+
+// A sheet of a project names its map among the project's floor maps: a sheet
+// that leaves the project in a step drops the map and the name of it, and
+// undo gives both back, redo takes them again.
+TEST_P(BluePrintFieldsUndo, TheNameOfTheProjectsFloorMapComesBackWithItsStep)
+{
+    std::unique_ptr<TCaProject> project;
+    TCaBluePrint* sheet = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        project = kvld::MakeObject<TCaProject>();
+        sheet = kvld::MakeUnrecorded<TCaBluePrint>().release();
+        sheet->SetOwner(project->GetBluePrintList());
+        project->GetBluePrintList()->Add(sheet);
+    }
+    const std::string path = sheet->GetMapToFloorIDPath();
+    ASSERT_FALSE(path.empty());
+    ASSERT_NE(sheet->GetMapToFloor(), nullptr);
+    Commit([&] { project->GetBluePrintList()->Extract(sheet); });
+    EXPECT_EQ(sheet->GetMapToFloorIDPath(), "");
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(sheet->GetMapToFloorIDPath(), path);
+    ASSERT_EQ(FM.Redo(1), 0);
+    EXPECT_EQ(sheet->GetMapToFloorIDPath(), "");
+    {
+        const TCaNonUndoableScope freeing;
+        if (project->GetBluePrintList()->IndexOf(sheet) < 0)
+            delete sheet;
+        project.reset();
+    }
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(BluePrintFieldsUndo);

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -18,6 +19,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +32,15 @@ namespace {
 // A beam drawn along y = 0 from 0 to 9000 on floor "1", cut into three
 // pieces: 0..2800 (polygon 0), 3200..5800 (polygon 1), 6200..9000 (polygon 2),
 // its floor instance holding one polygon sub-component per piece.
-struct BreakUpTest : ::testing::Test {
+struct TCutBeam {
     kvld::test::TDrawnProject Scene;
     TCaComponent* Instance = nullptr;
     TCaBluePrintComponent* Sheet = nullptr;
     TCaDigitizerShape* Shape = nullptr;
     std::unique_ptr<TCaComponent> Reference;
 
-    BreakUpTest() : BreakUpTest("梁", "圈梁") {}
-    BreakUpTest(std::string_view Category, std::string_view SubClass)
+    TCutBeam() : TCutBeam("梁", "圈梁") {}
+    TCutBeam(std::string_view Category, std::string_view SubClass)
     {
         Scene.DrawLines = true;
         Instance = Scene.Draw(Category, SubClass, "1", 0, 0, 9000, 0, {{"梁宽", "240"}, {"梁高", "300"}});
@@ -103,6 +105,10 @@ struct BreakUpTest : ::testing::Test {
         return section ? section->GetDrawnShape() : nullptr;
     }
     static double X(TCaDigitizerShape& S, int Index) { return S.GetPointList()->GetPoint(Index)->GetX(); }
+};
+
+struct BreakUpTest : ::testing::Test, TCutBeam {
+    using TCutBeam::TCutBeam;
 };
 
 TEST_F(BreakUpTest, EditedMiddlePieceGivesThreeComponentsAlongTheirStretches)
@@ -217,6 +223,79 @@ TEST_F(BreakUpTest, NothingHappensWithoutWhatTheBreakUpNeeds)
     EXPECT_EQ(list->GetCount(), before);
     EXPECT_EQ(HeightOf(*Sub(1)), "300");
 }
+
+// The cut made by "确定" of the component's properties inside its recorded
+// step "编辑构件": undo gives back the broken component with its drawn shape
+// and storey component, redo the pieces, on both page backends.
+class BreakUpUndo : public kvld::test::UndoBackendTest {
+protected:
+    // The beam is made once the store records, so that its pages are kept.
+    void SetUp() override
+    {
+        UndoBackendTest::SetUp();
+        const TCaNonUndoableScope setUp;
+        Beam = std::make_unique<TCutBeam>();
+        Beam->EditHeight(1, "500");
+    }
+    void TearDown() override
+    {
+        {
+            const TCaNonUndoableScope freeing;
+            Beam.reset();
+        }
+        UndoBackendTest::TearDown();
+    }
+    // Each placed beam's drawn stretch and its storey components' heights,
+    // then the beams the project's component list holds.
+    std::string State()
+    {
+        std::string text;
+        TCaBluePrintComponentList& placed = *Beam->Scene.Project->GetBluePrintComponentList();
+        TCaComponentList& listed = *Beam->Scene.Project->GetComponentList();
+        for (int i = 0; i < placed.GetCount(); ++i) {
+            auto* sheet = dynamic_cast<TCaBluePrintComponent*>(placed.EntryAt(i));
+            if (!sheet || sheet->GetCompCategory() != "梁")
+                continue;
+            TCaDigitizerShape* shape = TCutBeam::ShapeOf(sheet);
+            text += "[" + (shape ? std::to_string(int(TCutBeam::X(*shape, 0))) + "-" +
+                                       std::to_string(int(TCutBeam::X(*shape, shape->GetPointList()->GetCount() - 1)))
+                                 : std::string("?"));
+            for (TCaComponent* floor : sheet->GetFloorComponents())
+                text += " " + TCutBeam::HeightOf(*floor) + (listed.IndexOf(floor) >= 0 ? "" : "(unlisted)");
+            text += "]";
+        }
+        text += " list:";
+        for (int i = 0; i < listed.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaComponent*>(listed.GetItem(i));
+                component && component->GetCompCategory() == "梁")
+                text += " " + TCutBeam::HeightOf(*component);
+        return text + " shapes:" + std::to_string(Beam->Scene.SheetOf("1")->GetShapeList()->GetCount());
+    }
+    std::unique_ptr<TCutBeam> Beam;
+};
+
+TEST_P(BreakUpUndo, TheCutComesBackWithUndoAndGoesAgainWithRedo)
+{
+    const std::string before = State();
+    ASSERT_EQ(before, "[0-9000 300] list: 300 shapes:1");
+    {
+        const kvld::TTransactionScope step("编辑构件");
+        ASSERT_EQ(Beam->Break().size(), 3u);
+    }
+    const std::string cut = State();
+    ASSERT_EQ(cut, "[0-3200 300][3200-5800 500][5800-9000 300] list: 300 500 300 shapes:3");
+    WalkThroughStates({before, cut}, [this] { return State(); });
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(State(), before);
+    // Another step after the undo lets the pieces go for good: the history
+    // holds none of their storey components any more.
+    Commit([&] { Beam->Instance->GetParamList()->FindParamByCode("梁宽")->SetParamExpr("250"); });
+    EXPECT_FALSE(FM.CanRedo(1));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(FM.HeapChildCount(), 0u);
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(BreakUpUndo);
 
 // A water-stop band as wide as its host wall, drawn over a concrete wall.
 struct BandBreakUpTest : BreakUpTest {

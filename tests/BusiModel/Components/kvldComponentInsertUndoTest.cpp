@@ -10,6 +10,9 @@
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +184,43 @@ TEST_P(ComponentInsertUndo, DeletionsComeBackWithUndoAndAreFreedWithTheirSteps)
     FM.ClearHistory();
     EXPECT_EQ(FM.HeapChildCount(), 0u);
     EXPECT_EQ(State(), twoGone);
+}
+
+// A deleted component whose sub-component alone has a bill quantity: the
+// sub-component leaves the summaries with it and is filed again when undo
+// gives it back, and leaves again with redo.
+TEST_P(ComponentInsertUndo, ADeletedComponentsFiledSubComponentIsFiledAgainWithUndo)
+{
+    TCaComponent* parent = nullptr;
+    TCaComponent* child = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        parent = Made("甲");
+        parent->SetOwner(&List());
+        List().Add(parent);
+        child = Made("子");
+        child->SetOwner(parent);
+        parent->AddChild(child);
+        TCaCompParamList* params = child->GetParamList();
+        TCaCompParam* qty = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber,
+                                                           kvld::kGroupBillQty, true, "0.5*0.5*3"));
+        qty->SetUnits("m3");
+        qty->SetIsChecked(true);
+        qty->SetIsDisplay(true);
+        params->CalculateParamList();
+        child->UpdateQty();
+    }
+    const auto filed = [&] { return child->GetCompSummaryObj() != nullptr; };
+    ASSERT_TRUE(filed());
+    ASSERT_EQ(parent->GetCompSummaryObj(), nullptr) << "the component itself has no quantity";
+    Commit([&] { EXPECT_TRUE(kvld::RemoveForUndo(*parent)); });
+    EXPECT_FALSE(filed()) << "deleted";
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_TRUE(filed()) << "撤消";
+    ASSERT_EQ(FM.Redo(1), 0);
+    EXPECT_FALSE(filed()) << "恢复";
+    ASSERT_EQ(FM.Undo(1), 0);
+    EXPECT_TRUE(filed()) << "撤消 again";
 }
 
 // A wall deleted in a step takes its related components into the history

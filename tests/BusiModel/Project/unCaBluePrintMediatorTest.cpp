@@ -1,7 +1,10 @@
 // A blank page is drawn in a private temporary file: a file of the page's
 // name in the shared temporary folder is neither overwritten nor removed.
+// Importing a drawing's CAD scale reads the file once and sets only a scale
+// that was not set.
 #include "BusiModel/Project/unCaBluePrintMediator.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +38,32 @@ TEST(BluePrintMediator, ABlankPageLeavesTheSharedTemporaryFolderAlone)
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(Contents(shared), "another program's file");
     fs::remove(shared);
+}
+
+TEST(BluePrintMediator, ImportingTheCadScaleSetsOnlyAScaleNotSetBefore)
+{
+    kvld::test::TTempFolder folder;
+    const fs::path dxf = folder.Write(
+        "平面.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1000\n21\n1000\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_FALSE(TCaBluePrintMediator::ImportCADScale(nullptr));
+    struct TCase {
+        fs::path File;
+        bool ScaleSet;
+        bool Loads;
+        bool SetAfter;
+    };
+    for (const TCase& c : {TCase{dxf, false, true, true}, TCase{dxf, true, true, true},
+                           TCase{folder.Path() / "缺失.dxf", false, false, false}}) {
+        auto sheet = kvld::MakeObject<TCaBluePrint>();
+        sheet->SetImageFileName(c.File.string());
+        if (c.ScaleSet)
+            sheet->SetHorzScale(7);
+        EXPECT_EQ(TCaBluePrintMediator::ImportCADScale(sheet.get()), c.Loads) << c.File;
+        EXPECT_EQ(sheet->GetHorzScaleSet(), c.SetAfter) << c.File;
+        if (c.ScaleSet) {
+            EXPECT_EQ(sheet->GetHorzScale(), 7) << "a set scale is kept";
+        }
+    }
 }
 
 } // namespace

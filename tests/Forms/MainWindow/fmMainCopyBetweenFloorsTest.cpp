@@ -118,10 +118,10 @@ struct TCopyBetweenFloorsScene : kvld::test::TMainWindowScene {
     }
 
     // Drawn on the board as the user draws a definition made current.
-    TCaDigitizerShape* Pillar(double X, double Y)
+    TCaDigitizerShape* Pillar(double X, double Y, TCaComponentSet* Of = nullptr)
     {
         TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
-        FProject->GetComponentSetList()->SetCurrentComponentSet(FPillar);
+        FProject->GetComponentSetList()->SetCurrentComponentSet(Of ? Of : FPillar);
         EXPECT_TRUE(mediator.StartDrawComponent());
         auto* shape = dynamic_cast<TCaDigitizerShape*>(mediator.GetCurrentShape());
         if (!shape) {
@@ -224,4 +224,41 @@ TEST_F(TCopyBetweenFloorsScene, SheetsWithoutScaleAreNotOfferedAndTheDialogDoesN
     EXPECT_EQ(FNotifier.FMessages.back().FText, "工程中没有已设置比例尺、布置轴网且关联了楼层的图纸！");
 }
 
+// A hosted component copied alone onto a floor where no wall takes it is
+// refused: its pasted shape is taken off the target sheet again, and the
+// success message is not shown.
+TEST_F(TCopyBetweenFloorsScene, AHostedComponentWithoutAHostOnTheTargetFloorIsNotPlaced)
+{
+    Open();
+    {
+        const TCaNonUndoableScope setUp;
+        TCaComponentSet* hosted = Definition("QL1");
+        TCaDigitizerShape* shape = Pillar(0, 3000, hosted);
+        ASSERT_NE(shape, nullptr);
+        TCaBluePrintComponent* component = kvld::ComponentOf(shape);
+        component->SetIsParasitic(true);
+        for (const char* kind : {"土建", "墙", "砖墙"})
+            component->GetHostSubClassList().emplace_back(kind);
+    }
+    TfrmCopyBetweenFloors* dialog = FForm.GetComponentSetForm()->GetCopyBetweenFloorsForm();
+    ASSERT_NE(dialog, nullptr);
+    const kvld::TUndoSuspendScope recording(false);
+    const std::size_t told = FNotifier.FMessages.size();
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+        Find(dialog->tvComponents().topLevelItem(0), "QL1")->setCheckState(0, Qt::Checked);
+        Find(dialog->tvTargets().topLevelItem(0), "二层平面")->setCheckState(0, Qt::Checked);
+        dialog->btnOK().click();
+    });
+    FForm.FindAction("actCopyBetweenFloors")->trigger();
+    EXPECT_TRUE(kvld::PlacedShapesOf(*FSecond).empty()) << "the refused copy left the sheet";
+    EXPECT_EQ(kvld::PlacedShapesOf(*FFirst).size(), 3u);
+    std::string toldTexts;
+    for (std::size_t i = told; i < FNotifier.FMessages.size(); ++i)
+        toldTexts += FNotifier.FMessages[i].FText + "|";
+    EXPECT_EQ(toldTexts.find("选定图元已成功复制至所选楼层！"), std::string::npos) << toldTexts;
+    EXPECT_NE(toldTexts.find("粘贴失败"), std::string::npos) << toldTexts;
+}
+
 } // namespace
+

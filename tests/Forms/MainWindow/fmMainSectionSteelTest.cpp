@@ -141,7 +141,11 @@ TEST_F(TSectionSteelInMainWindow, PanelWidthsCollapseAndHistoryGroups)
 
 TEST_F(TSectionSteelInMainWindow, RectanglePickWheelZoomAndEndPillarTools)
 {
-    FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "5C20");
+    {
+        // Set up as no step of the user's does, outside the history.
+        const TCaNonUndoableScope setUp;
+        FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "5C20");
+    }
     Open();
     TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
     ASSERT_EQ(manager.GetLongBars().GetCount(), 5);
@@ -188,7 +192,10 @@ TEST_F(TSectionSteelInMainWindow, RectanglePickWheelZoomAndEndPillarTools)
     EXPECT_EQ(Editor().View().Scale, 16) << "at most the largest zoom";
 
     EXPECT_FALSE(Editor().actDisposeExtendArea->isVisible());
-    FPillar->GetTemplate()->GetOwnerComponentSet()->SetCompSubClass("端柱");
+    {
+        const TCaNonUndoableScope kindChanged;
+        FPillar->GetTemplate()->GetOwnerComponentSet()->SetCompSubClass("端柱");
+    }
     Editor().Refresh();
     EXPECT_TRUE(Editor().actDisposeExtendArea->isVisible());
     EXPECT_TRUE(Editor().actModifyExtendArea->isVisible());
@@ -224,7 +231,10 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
     QTest::mouseClick(Editor().Image, Qt::LeftButton, {}, BarPixel(0));
     QTest::mouseClick(Editor().btnDeleteSteel, Qt::LeftButton);
     EXPECT_EQ(LongBars(), "3C20");
-    FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "typed");
+    {
+        const TCaNonUndoableScope typedElsewhere;
+        FShape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "typed");
+    }
     window.close();
     EXPECT_EQ(LongBars(), "3C20");
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
@@ -232,14 +242,20 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
 
 TEST_F(TSectionSteelInMainWindow, DimensionBoxOfADrawnSectionRefusesAndKeepsTheOldValue)
 {
-    auto drawn = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape");
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 600.0}, {0.0, 600.0}})
-        drawn->AddOutlinePoint(x, y);
-    drawn->FinishOutline();
-    drawn->BuildOutlinePoints();
-    drawn->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20+12C20");
-    TCaCustomParameterizeShape& section = *drawn;
-    FPillar->SetParameterizeShape(std::move(drawn));
+    TCaCustomParameterizeShape* made = nullptr;
+    {
+        // A drawn section, set up outside the history.
+        const TCaNonUndoableScope setUp;
+        auto drawn = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape");
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 600.0}, {0.0, 600.0}})
+            drawn->AddOutlinePoint(x, y);
+        drawn->FinishOutline();
+        drawn->BuildOutlinePoints();
+        drawn->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20+12C20");
+        made = drawn.get();
+        FPillar->SetParameterizeShape(std::move(drawn));
+    }
+    TCaCustomParameterizeShape& section = *made;
     Open();
     TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
     ASSERT_EQ(manager.GetLongBars().GetCount(), 16);

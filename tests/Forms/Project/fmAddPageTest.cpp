@@ -82,6 +82,18 @@ TEST_F(AddPagesFromTheWindow, TheRibbonsAddDrawingsOpensTheWizardAndTheDrawingsS
                                                       TfrmAddPages::wpBluePrintScaleSetting, TfrmAddPages::wpReady}));
     EXPECT_EQ(scaleRows, (Texts{"三层平面 1:1", "二层平面 1:1"})) << "in the folder's order";
     EXPECT_EQ(SheetNames(), (Texts{"一层平面", "三层平面", "二层平面"}));
+    {
+        // "自动导入CAD图纸比例尺" is ticked: the CAD drawing gives its sheet its
+        // own scale factor, the picture none.
+        TCaBluePrintList& added = *FForm.GetProject()->GetBluePrintList();
+        TCaImageProxy drawing;
+        ASSERT_TRUE(drawing.LoadFromFile(drawing.GetSheetFile(*added.EntryAt(2))));
+        double factor = 0;
+        ASSERT_TRUE(drawing.GetImage()->GetDefaultScale(factor));
+        EXPECT_TRUE(added.EntryAt(2)->GetHorzScaleSet());
+        EXPECT_DOUBLE_EQ(added.EntryAt(2)->GetHorzScale(), factor);
+        EXPECT_FALSE(added.EntryAt(1)->IsScaleSet());
+    }
     // The first new sheet is the current one, and the project is saved.
     ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr);
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "三层平面");

@@ -1,9 +1,12 @@
 // Batch rotation: the sheets of the panel's rows turn with their drawing files
-// and shapes, and the project is saved in any case.
+// and shapes, and the project is saved in any case; the history before it is
+// cleared, as the files cannot be turned back by undo.
 #include "Forms/Sheets/kvldBatchRotate.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/Sheets/SheetPanelScene.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/SheetFiles.h"
@@ -83,6 +86,24 @@ TEST_F(BatchRotate, TurningLeftAndRightBringsSheetsBack)
     EXPECT_NEAR(back.MinX, 0, 1e-3);
     EXPECT_NEAR(back.MinY, 0, 1e-3);
     EXPECT_NEAR(back.MaxX, 10, 1e-3);
+}
+
+TEST_F(BatchRotate, TheHistoryBeforeTheRotationIsCleared)
+{
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.ClearAll();
+    store.SetSuspended(false);
+    {
+        const kvld::TTransactionScope step("改名");
+        FSheet->SetName("甲");
+    }
+    EXPECT_TRUE(store.CanUndo(1));
+    FRotate.RotateType = 0;
+    FRotate.Start();
+    EXPECT_EQ(PictureSize("a.png"), std::make_pair(20, 40));
+    EXPECT_FALSE(store.CanUndo(1)) << "no undo turns the shapes back over the turned file";
+    store.ClearAll();
+    store.SetSuspended(true);
 }
 
 TEST_F(BatchRotate, HalfRoundKeepsTheSize)
