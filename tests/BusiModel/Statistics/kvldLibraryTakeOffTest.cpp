@@ -84,6 +84,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -3324,6 +3325,29 @@ TEST_F(LibraryTakeOff, AWallsScaffoldingIsItsScaffoldingLengthTimesItsHeightBill
             EXPECT_NEAR(Instance(*c.FWall).GetParamValue(quantity), hand, 1e-9) << c.FName << ": " << quantity;
     for (auto [code, hand] : {std::pair{"011701002", 80.4}, {"011701003", 35.28}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// Hand working (storey 1, 0..3000; 砖墙 240, 砼柱 500 x 500 centred at (0,
+// -3000)): a wall drawn 6000 along x from (0, 0) meets nothing, 6 m and 6 x
+// 0.24 x 3 = 4.32 m3. Turned a quarter about its start it runs down through
+// the pillar, which breaks 250 off either side of its centre: 6 - 0.5 = 5.5
+// m, 5.5 x 0.24 x 3 = 3.96 m3. Mirrored about the line y = 0 it runs up, away
+// from the pillar again: 6 m, 4.32 m3. Each figure after one recalculation.
+TEST_F(LibraryTakeOff, AWallTurnedOrMirroredIsCutWhereItLiesNow)
+{
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(wall && Draw("砼柱", {{0, -3000}}));
+    const auto recalculated = [&](const char* Step, double Length, double Volume) {
+        SCOPED_TRACE(Step);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), Length, 1e-9);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), Volume, 1e-9);
+    };
+    recalculated("drawn", 6, 4.32);
+    wall->RotateAndOffset(0, 0, -std::numbers::pi / 2, 0, 0);
+    recalculated("turned", 5.5, 3.96);
+    ASSERT_TRUE(wall->MirrorAboutY(0));
+    recalculated("mirrored", 6, 4.32);
 }
 
 // A brick stem (240 thick, 6000 long) on a brick wall stops at the wall's near
