@@ -67,6 +67,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
@@ -1221,6 +1222,43 @@ TEST_F(TUserRoad, TheSubtotalLeftShowingLetsTheDrawingOfTheClosedProjectGo)
     ASSERT_NE(frame.GetSheet(), nullptr);
     EXPECT_EQ(frame.GetSheet()->GetRoot(), FForm.GetProject());
     EXPECT_EQ(frame.GetAxisNetList(), FForm.GetProject()->GetAxisNetList());
+    BackToTheBoard();
+}
+
+// An assistant axis begun in "轴网定义" while the document is freed behind
+// the windows: the next input ends the command without finishing it on the
+// freed sheet and nets, Esc and "停止" find nothing to end, and the project
+// opened next starts the command afresh.
+TEST_F(TUserRoad, ACommandBegunInTheAxisNetDefinitionEndsWithTheFreedDocument)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    kvld::TAxisNetImageFrame& frame = AxisNetDefinition()->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    ASSERT_TRUE(frame.StartNewAssistantAxisNet("辅轴"));
+    frame.MouseDown(TCaMouseButton::Left, 0, 100, 100);
+    frame.MouseUp(TCaMouseButton::Left, 0, 100, 100);
+    ASSERT_NE(frame.GetMediator().GetCurrentCommand(), nullptr);
+
+    kvld::AppContext()->CloseDocument();
+    frame.MouseMove(0, 120, 120);
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr);
+    EXPECT_EQ(frame.GetMediator().GetBluePrint(), nullptr);
+    EXPECT_EQ(frame.GetMediator().GetAxisNetList(), nullptr);
+    frame.KeyDown(kvld::kKeyEscape, 0);
+    frame.StopCommand();
+    EXPECT_FALSE(frame.GetPopupItems().Stop);
+
+    ReopenFromRecentProjects((FDir.Path() / "work" / "教学楼" / kMainFileName).string());
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    ASSERT_TRUE(frame.StartNewAssistantAxisNet("辅轴"));
+    EXPECT_EQ(frame.GetMediator().GetBluePrint(), frame.GetSheet());
+    frame.StopCommand();
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr);
     BackToTheBoard();
 }
 
