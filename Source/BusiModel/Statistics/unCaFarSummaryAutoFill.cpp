@@ -86,6 +86,17 @@ TCaGuidItem* GuidOfName(TCaGuidItemList& Guids, std::string_view Name)
     return nullptr;
 }
 
+// Of the GUID items of one quantity, the one a wall's scaffolding is billed
+// by: an outer wall's by the outer scaffolding, any other wall's by the inner
+// one. Nil for other quantities and components without a wall position.
+TCaGuidItem* ScaffoldGuidOf(TCaGuidItemList& Guids, std::string_view SumCode, TCaBaseComponent& Component)
+{
+    TCaCompParamList* params = Component.GetParamList();
+    if (SumCode != "清单脚手架" || !params || !params->FindParamByCode("墙位置"))
+        return nullptr;
+    return GuidOfName(Guids, ParamResult(Component, "墙位置") == "外墙" ? "外脚手架" : "里脚手架");
+}
+
 bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
 {
     for (std::string_view each : Texts)
@@ -142,18 +153,21 @@ void TCaFartherCompSummaryList::FillFromGuidItems(TCaFartherCompSummary* Prev, T
         if (Component->HasBrickFoundationInfo())
             AddBrickFoundationStat(New, CompSummary, "砖基础", "砖基础", Component);
     }
-    AddOtherQuantityStats(New, CompSummary);
+    AddOtherQuantityStats(New, CompSummary, Component);
 }
 
-void TCaFartherCompSummaryList::AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary)
+void TCaFartherCompSummaryList::AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary,
+                                                      TCaBaseComponent* Component)
 {
     TCaQDDEItemList* items = GetItemList();
-    if (!New || !CompSummary || !items)
+    if (!New || !CompSummary || !Component || !items)
         return;
     // The GUID items of one quantity are alternatives (a rectangular or an
     // odd-shaped pillar), of which the choice above took one; a quantity no
     // statistic measures yet (the formwork beside the volume) is billed by
-    // its first GUID item.
+    // its first GUID item, a wall's scaffolding by the wall's position. A
+    // quantity the component does not have is billed by nothing.
+    TCaCompParamList* params = Component->GetParamList();
     std::vector<std::string> measured;
     TCaCompQtyStatList& stats = New->GetQtyStatList();
     for (int i = 0; i < stats.GetCount(); ++i)
@@ -163,9 +177,12 @@ void TCaFartherCompSummaryList::AddOtherQuantityStats(TCaFartherCompSummary* New
     for (int i = 0; i < guids.GetCount(); ++i) {
         TCaGuidItem* guid = guids.GetGuidItem(i);
         const std::string sumCode = guid ? guid->GetSumCode() : std::string();
-        if (sumCode.empty() || std::ranges::find(measured, sumCode) != measured.end())
+        if (sumCode.empty() || std::ranges::find(measured, sumCode) != measured.end()
+            || !params || !params->FindParamByCode(sumCode))
             continue;
         measured.push_back(sumCode);
+        if (TCaGuidItem* scaffold = ScaffoldGuidOf(guids, sumCode, *Component))
+            guid = scaffold;
         bool made = false;
         if (TCaListing* listing = ListingForConds(*items, *New, guid->GetListCode(), made))
             AddQtyStat(New, listing, sumCode);

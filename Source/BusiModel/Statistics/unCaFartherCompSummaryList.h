@@ -65,10 +65,11 @@ public:
     // then the bill items of the summary's other quantities.
     void FillFromGuidItems(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New, TCaBaseComponent* Component,
                            TCaCompSummary* CompSummary);
-    // For each quantity of the component summary's GUID items that no
-    // statistic of the new summary measures yet, the bill item of its first
-    // GUID item (the formwork measure beside the concrete's volume).
-    void AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary);
+    // For each quantity of the component summary's GUID items that the
+    // component has and no statistic of the new summary measures yet, the
+    // bill item of its first GUID item (the formwork measure beside the
+    // concrete's volume); a wall's scaffolding by the item of its position.
+    void AddOtherQuantityStats(TCaFartherCompSummary* New, TCaCompSummary* CompSummary, TCaBaseComponent* Component);
     // Below Stat, copies of the quota statistics of the previous summary's
     // statistic of the same bill code; then the other bill items follow.
     void CopyQuotasOf(TCaFartherCompSummary* Prev, TCaFartherCompSummary* New, TCaCompQtyStat* Stat);

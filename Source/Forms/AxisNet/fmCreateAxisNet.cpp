@@ -200,6 +200,12 @@ void TfrmCreateAxisNet::FormCloseQuery()
 {
     if (!FProject || !FList || !FSnapshot.Taken())
         return;
+    // The frame lets go of a list whose project was freed behind the
+    // definition: nothing of it is compared or written then.
+    if (frmAxisNetImageFrame->Logic().GetAxisNetList() != FList) {
+        UnloadProject();
+        return;
+    }
     frmAxisNetImageFrame->Logic().StopAll();
     FSnapshot.Close(*FProject, *FList, LiveSheet());
 }

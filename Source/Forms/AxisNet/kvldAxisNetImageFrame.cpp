@@ -73,6 +73,7 @@ TAxisNetImageFrame::TAxisNetImageFrame(IAxisNetFrameHost& Host)
 
 TAxisNetImageFrame::~TAxisNetImageFrame()
 {
+    DropFreedProject();
     FMediator->SetCurrentCommand(nullptr);
     ForgetCommandEvents();
 }
@@ -220,6 +221,7 @@ void TAxisNetImageFrame::FallBackFrom(TCaBluePrint* Failed)
 
 void TAxisNetImageFrame::EndFinishableCommand()
 {
+    DropFreedProject();
     if (TCaBaseCommand* command = Current(); command && command->CanFinish()) {
         command->Finish();
         FMediator->SetCurrentCommand(nullptr);
@@ -242,6 +244,11 @@ void TAxisNetImageFrame::DropFreedProject()
 {
     if (!ProjectFreed())
         return;
+    // A command still running works on the freed sheet and nets: it ends
+    // here without finishing, as finishing would write to them.
+    FMediator->ForgetCurrentCommand();
+    CommandRunning = false;
+    PressClick = false;
     // The mediator's own link still names the freed sheet as its owner: it
     // forgets it without walking up to it.
     FMediator->GetOwnAxisNetLink()->DropOwnerLink();

@@ -61,7 +61,12 @@ void TAxisNetImageFrame::ForgetCommandEvents()
     ForgetMoveCommandEvents();
 }
 
-TCaBaseCommand* TAxisNetImageFrame::Current() const { return FMediator->GetCurrentCommand(); }
+TCaBaseCommand* TAxisNetImageFrame::Current() const
+{
+    // A command of a freed project is not offered, even before the frame
+    // lets go of it.
+    return ProjectFreed() ? nullptr : FMediator->GetCurrentCommand();
+}
 
 void TAxisNetImageFrame::DropFinished()
 {
@@ -204,6 +209,7 @@ bool TAxisNetImageFrame::StartTrimAxisLines()
 
 void TAxisNetImageFrame::StopCommand()
 {
+    DropFreedProject();
     if (TCaBaseCommand* command = Current(); command && command->CanFinish()) {
         command->Finish();
         FMediator->SetCurrentCommand(nullptr);

@@ -62,6 +62,7 @@ bool TAxisNetImageFrame::SnapModel(double& ImageX, double& ImageY, bool AllowCad
 
 void TAxisNetImageFrame::MouseDown(TCaMouseButton Button, int Shift, int X, int Y)
 {
+    DropFreedProject();
     if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
     PressClick = true;
@@ -118,6 +119,7 @@ void TAxisNetImageFrame::SelectionDispatch(int Shift, int /*X*/, int /*Y*/, TCaI
 
 void TAxisNetImageFrame::MouseMove(int Shift, int X, int Y)
 {
+    DropFreedProject();
     if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
     TCaImagePoint image = ScreenToImage(X, Y);
@@ -149,6 +151,7 @@ void TAxisNetImageFrame::MouseMove(int Shift, int X, int Y)
 
 void TAxisNetImageFrame::MouseUp(TCaMouseButton Button, int Shift, int X, int Y)
 {
+    DropFreedProject();
     FHost.SetViewCursor(kDrawingCursor);
     if (!IsImageShown() || !GetSheet() || X < 0 || Y < 0)
         return;
@@ -173,6 +176,7 @@ void TAxisNetImageFrame::MouseUp(TCaMouseButton Button, int Shift, int X, int Y)
 
 void TAxisNetImageFrame::KeyDown(int Key, int Shift)
 {
+    DropFreedProject();
     if (Key == kKeyDelete) {
         if (!DeleteKeyLocked)
             DeleteSelectedNets();

@@ -84,6 +84,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -253,6 +254,23 @@ protected:
         FSheet = own;
         FMediator.SetBluePrint(own);
         return shape;
+    }
+    // Four outer library brick walls drawn round a 6000 x 6000 square, each
+    // from corner to corner along its centre line, with a library 砼柱 500 x
+    // 500 centred on each corner; empty when one could not be drawn.
+    std::vector<TCaDigitizerShape*> DrawOuterRing()
+    {
+        const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+        std::vector<TCaDigitizerShape*> ring;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (TCaDigitizerShape* wall = Draw("砖墙", {corners[i], corners[(i + 1) % 4]})) {
+                Instance(*wall).SetParamExpr("墙位置", "外墙");
+                ring.push_back(wall);
+            }
+        for (const GPointF& corner : corners)
+            if (!Draw("砼柱", {corner}))
+                return {};
+        return ring.size() == 4 ? ring : std::vector<TCaDigitizerShape*>{};
     }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
@@ -2465,7 +2483,8 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
 //   "砖墙(MU10 , 240mm)" holds their volume under the system's name for it,
 //   砖墙清单实体, 3.04 + 2.95 = 5.99 m3; a subtotal showing "清单实体" (the
 //   bill entity the concrete kinds name their volume by) lists no figure for
-//   it.
+//   it. Beside it their scaffolding, 清单脚手架: inner walls, 墙脚手架长 their
+//   net length, times 墙净高 3 - 0.4 = 2.6 m, 2 x 5.6 x 2.6 = 29.12 m2.
 TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsSummaries)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
@@ -2503,7 +2522,7 @@ TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsS
     }
     const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"清单模板", 26.88}};
     EXPECT_EQ(summaries["框架梁(C30 , 400mm X 400mm)"], beamsHand);
-    const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}};
+    const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}, {"清单脚手架", 29.12}};
     EXPECT_EQ(summaries["砖墙(MU10 , 240mm)"], wallsHand);
     TCaListing* bill = Bill("010401003");
     ASSERT_NE(bill, nullptr);
@@ -3230,18 +3249,11 @@ TEST_F(LibraryTakeOff, AWallOfHigherRankHoldsTheCornerSquareOfWallsOfOtherKindsO
 // Bill 010401003: 4 x 3.96 + 2 x 4.32 = 24.48 m3.
 TEST_F(LibraryTakeOff, AnOuterWallsScaffoldingLosesHalfItsWidthAtEachPillarCornerOfItsLine)
 {
-    const std::vector<GPointF> corners{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
-    std::vector<TCaDigitizerShape*> ring;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        ring.push_back(Draw("砖墙", {corners[i], corners[(i + 1) % corners.size()]}));
-    for (const GPointF& corner : corners)
-        ASSERT_NE(Draw("砼柱", {corner}), nullptr);
+    const std::vector<TCaDigitizerShape*> ring = DrawOuterRing();
     TCaDigitizerShape* outer = Draw("砖墙", {{0, -20000}, {6000, -20000}});
     TCaDigitizerShape* inner = Draw("砖墙", {{0, -30000}, {6000, -30000}});
-    ASSERT_TRUE(std::ranges::all_of(ring, [](TCaDigitizerShape* Shape) { return Shape != nullptr; }) && outer && inner);
+    ASSERT_TRUE(!ring.empty() && outer && inner);
     EXPECT_EQ(Instance(*inner).GetParamText("墙位置"), "内墙");
-    for (TCaDigitizerShape* wall : ring)
-        Instance(*wall).SetParamExpr("墙位置", "外墙");
     Instance(*outer).SetParamExpr("墙位置", "外墙");
     EXPECT_EQ(FProject->RecalculateAll(), 0);
 
@@ -3261,6 +3273,81 @@ TEST_F(LibraryTakeOff, AnOuterWallsScaffoldingLosesHalfItsWidthAtEachPillarCorne
         EXPECT_NEAR(wall.GetParamValue("砖墙清单实体"), c.FVolume, 1e-9);
     }
     EXPECT_NEAR(Billed("010401003"), 24.48, 1e-6);
+}
+
+// Hand working (storey 1, 0..3000; 砖墙 240 and 砼墙 200, the slab 现浇板
+// 120): a wall's scaffolding is its 墙脚手架长 times a height. The bill's
+// 清单脚手架 and the inner quota scaffolding 定额脚手架 take the net height
+// 墙净高 (the storey less 墙高扣减值), the outer quota scaffolding
+// 定额外脚手架 the storey's whole height; an outer wall has no inner quota
+// scaffolding and an inner wall no outer one. The bill item follows the
+// wall's position: 外脚手架 for an outer wall, 里脚手架 for an inner one.
+// - The ring of four outer brick walls round 砼柱 500 corners (as above):
+//   5.26 m each, 5.26 x 3 = 15.78 m2 of 清单脚手架 and of 定额外脚手架.
+// - An inner brick wall alone: 6 x 3 = 18 m2 of 清单脚手架 and 定额脚手架.
+// - An outer and an inner 砼墙 alone, each under a slab 8000 x 4000 round
+//   it, stopping at the slab's bottom (墙高扣减值 120, 墙净高 2.88): 清单脚手架
+//   6 x 2.88 = 17.28 m2 each; the outer one 定额外脚手架 6 x 3 = 18 m2, the
+//   inner one 定额脚手架 17.28 m2.
+// Bills: 011701002 4 x 15.78 + 17.28 = 80.4 m2, 011701003 18 + 17.28 =
+// 35.28 m2.
+TEST_F(LibraryTakeOff, AWallsScaffoldingIsItsScaffoldingLengthTimesItsHeightBilledByItsPosition)
+{
+    const std::vector<TCaDigitizerShape*> ring = DrawOuterRing();
+    TCaDigitizerShape* inner = Draw("砖墙", {{0, -30000}, {6000, -30000}});
+    const auto concreteUnderSlab = [this](double X, const char* Position) {
+        TCaDigitizerShape* wall = Draw("砼墙", {{X, 0}, {X + 6000, 0}});
+        if (wall)
+            Instance(*wall).SetParamExpr("墙位置", Position);
+        TCaDigitizerShape* slab = Draw("现浇板", {{X - 1000, -2000}, {X + 7000, -2000}, {X + 7000, 2000}, {X - 1000, 2000}});
+        if (slab)
+            slab->RebuildPolygons();
+        return slab ? wall : nullptr;
+    };
+    TCaDigitizerShape* outerConcrete = concreteUnderSlab(30000, "外墙");
+    TCaDigitizerShape* innerConcrete = concreteUnderSlab(50000, "内墙");
+    ASSERT_TRUE(!ring.empty() && inner && outerConcrete && innerConcrete);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    // Each wall with its 清单脚手架, 定额脚手架 and 定额外脚手架.
+    struct TCase {
+        TCaDigitizerShape* FWall;
+        double FBill, FInnerQuota, FOuterQuota;
+        const char* FName;
+    };
+    std::vector<TCase> cases{{inner, 18, 18, 0, "inner brick"},
+                             {outerConcrete, 17.28, 0, 18, "outer concrete"},
+                             {innerConcrete, 17.28, 17.28, 0, "inner concrete"}};
+    for (TCaDigitizerShape* wall : ring)
+        cases.push_back({wall, 15.78, 0, 15.78, "ring"});
+    for (const TCase& c : cases)
+        for (auto [quantity, hand] : {std::pair{"清单脚手架", c.FBill}, {"定额脚手架", c.FInnerQuota}, {"定额外脚手架", c.FOuterQuota}})
+            EXPECT_NEAR(Instance(*c.FWall).GetParamValue(quantity), hand, 1e-9) << c.FName << ": " << quantity;
+    for (auto [code, hand] : {std::pair{"011701002", 80.4}, {"011701003", 35.28}})
+        EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// Hand working (storey 1, 0..3000; 砖墙 240, 砼柱 500 x 500 centred at (0,
+// -3000)): a wall drawn 6000 along x from (0, 0) meets nothing, 6 m and 6 x
+// 0.24 x 3 = 4.32 m3. Turned a quarter about its start it runs down through
+// the pillar, which breaks 250 off either side of its centre: 6 - 0.5 = 5.5
+// m, 5.5 x 0.24 x 3 = 3.96 m3. Mirrored about the line y = 0 it runs up, away
+// from the pillar again: 6 m, 4.32 m3. Each figure after one recalculation.
+TEST_F(LibraryTakeOff, AWallTurnedOrMirroredIsCutWhereItLiesNow)
+{
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(wall && Draw("砼柱", {{0, -3000}}));
+    const auto recalculated = [&](const char* Step, double Length, double Volume) {
+        SCOPED_TRACE(Step);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), Length, 1e-9);
+        EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), Volume, 1e-9);
+    };
+    recalculated("drawn", 6, 4.32);
+    wall->RotateAndOffset(0, 0, -std::numbers::pi / 2, 0, 0);
+    recalculated("turned", 5.5, 3.96);
+    ASSERT_TRUE(wall->MirrorAboutY(0));
+    recalculated("mirrored", 6, 4.32);
 }
 
 // A brick stem (240 thick, 6000 long) on a brick wall stops at the wall's near

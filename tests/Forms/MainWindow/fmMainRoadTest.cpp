@@ -67,6 +67,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
@@ -932,6 +933,9 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   times the wall's thickness out of it (the shipped 2013 bill rule takes
 //   an opening over 0.3 m2 out of a brick wall), 1.89 x 0.24 = 0.4536, 0.45
 //   to two decimals: 3.49 - 0.45 = 3.04 there, 3.49 + 3.04 = 6.53 in all.
+//   Their scaffolding, inner walls: 墙脚手架长 their net length times 墙净高
+//   3 - 0.4 = 2.6, 5.6 x 2.6 = 14.56 m2 each, 29.12 in all, for the bill
+//   (清单脚手架) and the inner quota scaffolding (定额脚手架); no outer one.
 // - M1, 门 made from "新建矩形门", the shipped door rectangle 900 x 2100,
 //   clicked on the wall on axis A, in which it hangs: 洞口面积 follows the
 //   section, 清单门面积 = 0.9 x 2.1 = 1.89 m2.
@@ -950,8 +954,8 @@ const Texts kCivilSummary = {
     "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
     "框架梁 清单模板:26.88m2 / 清单实体:3.6m3",
     "KL1(C30 , 400mm X 400mm) 清单模板:26.88m2 / 清单实体:3.6m3",
-    "砖墙 砖墙清单实体:6.53m3",
-    "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3",
+    "砖墙 砖墙清单实体:6.53m3 / 清单脚手架:29.12m2 / 定额脚手架:29.12m2 / 定额外脚手架:0m2",
+    "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3 / 清单脚手架:29.12m2 / 定额脚手架:29.12m2 / 定额外脚手架:0m2",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
     "现浇板 清单模板:31.36m2 / 清单实体:3.78m3",
@@ -1052,9 +1056,11 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Place(AddDefinition("砖墙", "Q1"), {{{0, -6000}, {6000, -6000}}});
     Trigger("actPrjReCalc");
     // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
-    // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3.
+    // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3, an
+    // inner wall's scaffolding 6 x 3 = 18 m2.
     const Texts rows{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3",
-                     "砖墙 砖墙清单实体:4.32m3", "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3"};
+                     "砖墙 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
+                     "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
     summary.Logic().SelectRow(3);
@@ -1216,6 +1222,43 @@ TEST_F(TUserRoad, TheSubtotalLeftShowingLetsTheDrawingOfTheClosedProjectGo)
     ASSERT_NE(frame.GetSheet(), nullptr);
     EXPECT_EQ(frame.GetSheet()->GetRoot(), FForm.GetProject());
     EXPECT_EQ(frame.GetAxisNetList(), FForm.GetProject()->GetAxisNetList());
+    BackToTheBoard();
+}
+
+// An assistant axis begun in "轴网定义" while the document is freed behind
+// the windows: the next input ends the command without finishing it on the
+// freed sheet and nets, Esc and "停止" find nothing to end, and the project
+// opened next starts the command afresh.
+TEST_F(TUserRoad, ACommandBegunInTheAxisNetDefinitionEndsWithTheFreedDocument)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    kvld::TAxisNetImageFrame& frame = AxisNetDefinition()->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    ASSERT_TRUE(frame.StartNewAssistantAxisNet("辅轴"));
+    frame.MouseDown(TCaMouseButton::Left, 0, 100, 100);
+    frame.MouseUp(TCaMouseButton::Left, 0, 100, 100);
+    ASSERT_NE(frame.GetMediator().GetCurrentCommand(), nullptr);
+
+    kvld::AppContext()->CloseDocument();
+    frame.MouseMove(0, 120, 120);
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr);
+    EXPECT_EQ(frame.GetMediator().GetBluePrint(), nullptr);
+    EXPECT_EQ(frame.GetMediator().GetAxisNetList(), nullptr);
+    frame.KeyDown(kvld::kKeyEscape, 0);
+    frame.StopCommand();
+    EXPECT_FALSE(frame.GetPopupItems().Stop);
+
+    ReopenFromRecentProjects((FDir.Path() / "work" / "教学楼" / kMainFileName).string());
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    ASSERT_TRUE(frame.StartNewAssistantAxisNet("辅轴"));
+    EXPECT_EQ(frame.GetMediator().GetBluePrint(), frame.GetSheet());
+    frame.StopCommand();
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr);
     BackToTheBoard();
 }
 

@@ -137,6 +137,9 @@ public:
     // the new one is not started here.
     TCaBaseCommand* GetCurrentCommand() const { return FCurrentCommand; }
     void SetCurrentCommand(TCaBaseCommand* Command);
+    // Lets go of the current command without its Finish: what it would end
+    // (its sheet, its nets) is already gone with its project.
+    void ForgetCurrentCommand() { FCurrentCommand = nullptr; }
     // The current command's answers; false without a command.
     virtual bool CanEndCommand();
     virtual bool CanRunCommand();
