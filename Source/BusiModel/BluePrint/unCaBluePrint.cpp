@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/kvldResolveFileName.h"
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
@@ -11,6 +12,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldCommaText.h"
 #include "Platform/Core/kvldNumText.h"
@@ -278,9 +280,11 @@ std::string ResolveFileName(TCaBluePrint& Sheet)
     return entry ? entry->GetBluePrintFileName() : std::string();
 }
 
+bool TCaBluePrint::IsCadFile() const { return GetSupportFormatsList().IsCadFile(FImageFileName.str()); }
+
 void TCaBluePrint::ApplyScaleValue()
 {
-    if (ScaleEdited && GetSupportFormatsList().IsCadFile(FImageFileName.str()))
+    if (ScaleEdited && IsCadFile())
         SetHorzScale(FDefaultScale * FBaseScale);
 }
 
@@ -300,37 +304,52 @@ void TCaBluePrint::Assign(TObject* Source)
     if (!source || source == this)
         return;
     KeepFieldsForUndo();
-    FWorkspaceData.Assign(&source->FWorkspaceData);
+    FImageFileName = source->FImageFileName.view();
+    FFileIDPath = source->FFileIDPath.view();
+    if (FShapeList && source->FShapeList)
+        FShapeList->Assign(source->FShapeList.get());
+    if (FSteelShapes && source->FSteelShapes)
+        FSteelShapes->Assign(source->FSteelShapes.get());
+    FAssistantShapes.Assign(&source->FAssistantShapes);
+    AssignScale(*source);
+    FPrecision = source->FPrecision;
     // The copy shares the source's floor map; where that path names no map
     // (another project's), its own map holds what the source's held.
     FMapIDPath = source->FMapIDPath.view();
     FMapToFloor.Assign(source->GetMapToFloor());
-    FFloorIDPath = source->FFloorIDPath.view();
-    ScaleEdited = source->ScaleEdited;
-    FImageFileName = source->FImageFileName.view();
-    FFileIDPath = source->FFileIDPath.view();
-    FAssociatedNames = source->FAssociatedNames;
-    FImageKind = source->FImageKind;
-    FRotation = source->FRotation;
-    AssignScale(*source);
-    FPrecision = source->FPrecision;
+    FStorageData.Assign(&source->FStorageData);
+    FWorkspaceData.Assign(&source->FWorkspaceData);
     FBluePrintType = source->FBluePrintType.view();
-    FLayerText = source->FLayerText.view();
-    Loaded = source->Loaded;
-    LoadFailed = source->LoadFailed;
-    ViewStored = source->ViewStored;
-    StoredZoom = source->StoredZoom;
-    StoredOffsetX = source->StoredOffsetX;
-    StoredOffsetY = source->StoredOffsetY;
-    FirstView = source->FirstView;
-    FLayerList.Assign(&source->FLayerList);
-    FNoteList.Assign(&source->FNoteList);
-    FAssistantShapes.Assign(&source->FAssistantShapes);
-    if (FShapeList && source->FShapeList)
-        FShapeList->Assign(source->FShapeList.get());
-    if (auto* link = dynamic_cast<TCaBaseItem*>(FAxisNetListLink.get()))
-        link->Assign(source->FAxisNetListLink.get());
+    FImageKind = source->FImageKind;
 }
+
+void TCaBluePrint::AssignWithFloorMap(const TCaBluePrint& Source)
+{
+    if (&Source == this)
+        return;
+    KeepFieldsForUndo();
+    TCaPersistentBaseItem::Assign(const_cast<TCaBluePrint*>(&Source));
+    SetID(Source.GetID());
+    FImageFileName = Source.FImageFileName.view();
+    FFileIDPath = Source.FFileIDPath.view();
+    AssignScale(Source);
+    FPrecision = Source.FPrecision;
+    FStorageData.Assign(const_cast<TCaStorageData*>(&Source.FStorageData));
+    FWorkspaceData.Assign(const_cast<TCaWorkspaceData*>(&Source.FWorkspaceData));
+    FBluePrintType = Source.FBluePrintType.view();
+    AssignFloorMap(Source);
+}
+
+void TCaBluePrint::AssignHeader(const TCaBluePrint& Source)
+{
+    if (&Source == this)
+        return;
+    AssignWithFloorMap(Source);
+    FMapIDPath = Source.FMapIDPath.view();
+    SetFloorName(Source.GetFloorName());
+}
+
+std::filesystem::path TCaBluePrint::GetFolder() const { return IsTempBluePrint ? kvld::TempFolder() : FFolder; }
 
 int TCaBluePrint::SaveToFolder(const std::filesystem::path& Folder)
 {
@@ -513,6 +532,17 @@ void TCaBluePrint::RemoveAssociatedName(std::string_view Name)
 {
     KeepFieldsForUndo();
     std::erase_if(FAssociatedNames, [&](const kvld::PageString& held) { return held.view() == Name; });
+}
+
+void TCaBluePrint::RemoveAssociation(std::string_view Name)
+{
+    if (!Name.empty()) {
+        RemoveAssociatedName(Name);
+        return;
+    }
+    ClearAssociatedNames();
+    if (auto* sheets = dynamic_cast<TCaBluePrintList*>(GetOwner()))
+        sheets->RemoveFromAssociations(this);
 }
 
 std::string_view TCaBluePrint::GetAssociatedName(int Index) const

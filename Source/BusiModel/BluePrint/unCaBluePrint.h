@@ -58,9 +58,22 @@ public:
     TCaBluePrint();
     ~TCaBluePrint() override;
 
-    // Everything of another sheet: name, work area, floor and its mapping,
-    // drawing file, image kind and associations.
+    // Another sheet's base fields, drawing file and its entry, placed, steel
+    // and assistant shapes, scales with their set flags and precision, floor
+    // map path, storage data (its GUID as this one's parent), work area,
+    // drawing type, scale text, scale factors, scale-edited flag and image
+    // kind. Not the ID, the notes, the region shapes, the associations, the
+    // turn nor the view and load state.
     void Assign(TObject* Source) override;
+    // What a sheet standing for another one takes: the base fields and the
+    // ID, the drawing file and its entry, scales with their set flags and
+    // precision, storage data, work area, drawing type, scale text and
+    // factors, the floor map path and the floor name, the scale-edited flag.
+    // No shapes.
+    void AssignHeader(const TCaBluePrint& Source);
+    // AssignHeader without the floor map path and the floor name; then the
+    // other sheet's floor map onto this sheet's.
+    void AssignWithFloorMap(const TCaBluePrint& Source);
 
     // Marks of the sheet dialogs: the sheet is to be deleted or added.
     bool NeedDelete = false;
@@ -125,6 +138,8 @@ public:
     std::string GetImageFileName() const { return FImageFileName.str(); }
     void SetImageFileName(std::string_view Value) { KeepFieldsForUndo(); FImageFileName = Value; }
     std::string GetFileIDPath() const { return FFileIDPath.str(); }
+    // Whether the drawing file has the extension of a supported CAD format.
+    bool IsCadFile() const;
     void SetFileIDPath(std::string_view Path) { KeepFieldsForUndo(); FFileIDPath = Path; }
 
     // The other sheets of the floor not shown on this one.
@@ -134,6 +149,9 @@ public:
     void AddAssociatedName(std::string_view Name);
     void RemoveAssociatedName(std::string_view Name);
     void ClearAssociatedNames() { KeepFieldsForUndo(); FAssociatedNames.clear(); }
+    // With a name, that name leaves the association list; with none, the list
+    // is emptied and every other sheet of the owning list forgets this one.
+    void RemoveAssociation(std::string_view Name);
     int GetAssociatedNameCount() const { return static_cast<int>(FAssociatedNames.size()); }
     std::string_view GetAssociatedName(int Index) const;
 
@@ -587,7 +605,9 @@ public:
     std::string GetElementName() override { return ElementNameOr("BluePrint"); }
     int SaveToFolder(const std::filesystem::path& Folder) override;
     int LoadFromFile(const std::filesystem::path& File) override;
-    const std::filesystem::path& GetFolder() const { return FFolder; }
+    // The folder of the sheet's own file; a sheet of the sheet-creation
+    // process lives in the program's temporary folder.
+    std::filesystem::path GetFolder() const;
     void SetFolder(const std::filesystem::path& Folder) { FFolder = Folder; }
     // The sheet belongs to the sheet-creation process (ISTMPBLUEPRINT).
     bool IsTempBluePrint = false;

@@ -33,8 +33,7 @@ TObject* TCaBluePrint::CreateCopyFor(TObject* TargetProject, TObject* Context, T
         if (!sheets || !sheets->CreateCopyFor(TargetProject, nullptr, made.get()))
             return nullptr;
         target = made.release(); // the list that took it owns it
-        target->AssignFull(*this);
-        target->AssignFloorMap(*this);
+        target->AssignWithFloorMap(*this);
         RegisterCopyIn(TargetProject, target);
     }
     if (!Item)

@@ -128,13 +128,6 @@ TExchangeDialog ExchangeDialog(std::string_view ProjectName, TExchangeFile Kind)
     return dialog;
 }
 
-fs::path TempFolder()
-{
-    std::error_code error;
-    fs::path folder = fs::temp_directory_path(error);
-    return error || folder.empty() ? ProgramFolder() : folder;
-}
-
 fs::path NewExchangeTempFile(const fs::path& Chosen)
 {
     std::string name = (TempFolder() / (Chosen.filename().string() + ".XXXXXX~")).string();

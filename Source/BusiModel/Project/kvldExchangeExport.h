@@ -2,6 +2,8 @@
 // The export procedure of the bill exchange files, as the project bill window
 // runs it: the save dialog's proposal, the checks, the write to a temporary
 // file and the copy over the chosen file, each outcome told to the user.
+#include "Platform/Core/kvldAppFolders.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,8 +32,6 @@ inline constexpr std::string_view kInvalidProjectNameMessage =
 
 TExchangeDialog ExchangeDialog(std::string_view ProjectName, TExchangeFile Kind);
 
-// The program's temporary folder: the system's, else the program folder.
-std::filesystem::path TempFolder();
 // A new temporary file of an export, made empty and private to this process:
 // the temporary folder, the chosen file's name, a part of its own and "~"
 // (".Ab3xQ9~"), so that two program instances exporting files of one name

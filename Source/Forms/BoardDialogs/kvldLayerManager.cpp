@@ -2,7 +2,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -16,7 +15,7 @@ TLayerManager::TLayerManager() : FLayers(MakeObject<TCaLayersItemList>()) {}
 bool TLayerManager::InitLayers(TCaImageProxy* Proxy)
 {
     TCaBluePrint* sheet = Proxy ? Proxy->GetCurrentSheet() : nullptr;
-    if (!sheet || !GetSupportFormatsList().IsCadFile(sheet->GetImageFileName()))
+    if (!sheet || !sheet->IsCadFile())
         return false;
     auto* picture = dynamic_cast<TCaCadImage*>(Proxy->GetImage());
     if (!picture)

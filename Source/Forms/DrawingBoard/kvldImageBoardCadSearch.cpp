@@ -5,7 +5,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -31,7 +30,7 @@ TCaCadGraphic* TImageBoard::ShownCadGraphic() const
     TCaBluePrint* sheet = CurrentSheet();
     auto* cad = dynamic_cast<TCaCadImage*>(FProxy->GetImage());
     if (!sheet || !cad || !cad->GetCadGraphic().IsLoaded() ||
-        !GetSupportFormatsList().IsCadFile(sheet->GetImageFileName()))
+        !sheet->IsCadFile())
         return nullptr;
     return &cad->GetCadGraphic();
 }

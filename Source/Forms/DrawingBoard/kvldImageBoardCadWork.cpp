@@ -6,7 +6,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Cad/kvldCadDocument.h"
 #include "BusiModel/Commands/CadRecognition/unCaWorkspaceDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
@@ -35,7 +34,7 @@ void TImageBoard::StartAddWorkRegion()
     TCaBluePrint* sheet = CurrentSheet();
     if (sheet) {
         sheet->UnselectAllShapes();
-        if (!GetSupportFormatsList().IsCadFile(sheet->GetImageFileName())) {
+        if (!sheet->IsCadFile()) {
             ShowInfo("您好,增加工作区域只能在CAD图纸上进行操作！");
             return;
         }

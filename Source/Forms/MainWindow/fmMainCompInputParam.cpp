@@ -6,7 +6,6 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "Forms/DrawingBoard/fmCompInputParamEdit.h"
 #include "Forms/DrawingBoard/fmImage.h"
@@ -30,7 +29,7 @@ public:
     bool IsCadSheet() override
     {
         TCaBluePrint* sheet = Sheet();
-        return sheet && GetSupportFormatsList().IsCadFile(sheet->GetImageFileName());
+        return sheet && sheet->IsCadFile();
     }
     bool HasProject() override { return kvld::TImageBoard::CurrentProject() != nullptr; }
     void FindCadTexts(std::string_view Text, std::vector<std::size_t>& Found) override

@@ -111,6 +111,10 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
     actSortByName = new QAction("按名称排序", this);
     actApplyScaleToAllPage = new QAction("应用当前图纸的比例尺到所有图纸", this);
     actShowLegend = new QAction("显示图示", this);
+    actOverlayNew = AddInertAction("actOverlayNew");
+    actOverlayAlign = AddInertAction("actOverlayAlign");
+    actOverlayDelete = AddInertAction("actOverlayDelete");
+    actLayers = AddInertAction("actLayers");
     ExportDialog = [this] {
         TfrmExportPage dialog(kvld::TSheetPanel::Project(), WorkSettingsFile, this);
         dialog.exec();
@@ -132,7 +136,8 @@ TfrmPages::TfrmPages(QWidget* Parent, kvld::TSheetPanel::TKind Kind) : QWidget(P
         RzToolbar1->addAction(action);
     }
     // Listed, never shown.
-    for (QAction* action : {actGotoItem, actSortByName, actApplyScaleToAllPage, actShowLegend}) {
+    for (QAction* action : {actGotoItem, actOverlayNew, actOverlayAlign, actOverlayDelete, actSortByName,
+                            actApplyScaleToAllPage, actShowLegend}) {
         PageListPopup->addAction(action);
         action->setVisible(false);
     }
@@ -149,6 +154,13 @@ QAction* TfrmPages::AddAction(const char* Caption, std::function<void()> Run)
     auto* action = new QAction(Caption, this);
     connect(action, &QAction::triggered, this, [this, Run = std::move(Run)] { Then(Run); });
     RzToolbar1->addAction(action);
+    return action;
+}
+
+QAction* TfrmPages::AddInertAction(const char* Name)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(Name);
     return action;
 }
 

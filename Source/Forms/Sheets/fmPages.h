@@ -79,6 +79,12 @@ public:
     QAction* actSortByName;
     QAction* actApplyScaleToAllPage;
     QAction* actShowLegend;
+    // The overlay entries (listed in the context menu, never shown) and the
+    // layer entry: named, without caption or effect.
+    QAction* actOverlayNew;
+    QAction* actOverlayAlign;
+    QAction* actOverlayDelete;
+    QAction* actLayers;
     // Runs an action of the drawing board by name; false when it has none.
     std::function<bool(std::string_view Action)> RunBoardAction;
 
@@ -89,6 +95,8 @@ protected:
 
 private:
     QAction* AddAction(const char* Caption, std::function<void()> Run);
+    // An action known by its name only, off the toolbar, with no effect.
+    QAction* AddInertAction(const char* Name);
     // An action of the board run through RunBoardAction, off the toolbar.
     QAction* AddBoardAction(const char* Caption, std::string Action);
     // Runs an operation or a logic step, then shows the rows again.

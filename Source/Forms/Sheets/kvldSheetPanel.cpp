@@ -2,7 +2,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -298,7 +297,7 @@ void TSheetPanel::MakeCurrentAndShow(TCaBluePrint& Sheet)
     sheets.UnselectAll();
     Sheet.SetSelected(true);
     ShowBluePrint(&Sheet);
-    if (FHost && GetSupportFormatsList().IsCadFile(Sheet.GetImageFileName()))
+    if (FHost && Sheet.IsCadFile())
         FHost->ResetPillarRecognition();
 }
 

@@ -4,7 +4,6 @@
 #include "Forms/Sheets/kvldSheetPanel.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "Forms/Sheets/kvldSheetPanelHost.h"
 #include "Platform/Core/kvldGroupedNumber.h"
 
@@ -17,7 +16,7 @@ namespace {
 // The file-kind icon: a CAD drawing or a picture.
 int FileKindIcon(const TCaBluePrint& Sheet)
 {
-    return GetSupportFormatsList().IsCadFile(Sheet.GetImageFileName()) ? 40 : 18;
+    return Sheet.IsCadFile() ? 40 : 18;
 }
 
 void AddScaleIcon(TSheetPanel::TRowPaint& Paint, const TCaBluePrint& Sheet, int Right)

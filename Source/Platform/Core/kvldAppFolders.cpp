@@ -17,6 +17,13 @@ const std::filesystem::path& ProgramFolder()
     return kFolder;
 }
 
+std::filesystem::path TempFolder()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return error || folder.empty() ? ProgramFolder() : folder;
+}
+
 std::filesystem::path LibraryRootFolder() { return ContextCore().LibraryRootFolder(); }
 
 void SetLibraryRootFolder(const std::filesystem::path& Folder) { ContextCore().SetLibraryRootFolder(Folder); }

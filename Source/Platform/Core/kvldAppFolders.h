@@ -10,6 +10,9 @@ namespace kvld {
 // The folder of the running program file; empty when the system cannot tell.
 const std::filesystem::path& ProgramFolder();
 
+// The program's temporary folder: the system's, else the program folder.
+std::filesystem::path TempFolder();
+
 // The library root folder; empty until start-up sets it.
 std::filesystem::path LibraryRootFolder();
 void SetLibraryRootFolder(const std::filesystem::path& Folder);

@@ -8,6 +8,7 @@
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
+#include "BusiModel/Shapes/ParamSectionSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,9 @@ struct SheetContents : ::testing::Test {
 
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
     TCaBluePrint* Sheet = kvld::test::AddFloorSheet(*Project, "1");
+    // Components owning sections that placed shapes refer to.
+    kvld::test::TPlainList* Components =
+        static_cast<kvld::test::TPlainList*>(Project->AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
 };
 
 } // namespace
@@ -133,8 +137,15 @@ TEST_F(SheetContents, OnlyNotesDimensionsAndUnlockedAddedShapesMove)
     TCaDigitizerShape* free = AddRectShape(*Sheet, "A", 0, 0, 10, 10);
     TCaDigitizerShape* locked = AddRectShape(*Sheet, "B", 0, 0, 10, 10);
     locked->SetLocked(true);
-    const std::vector<std::pair<TCaBaseShape*, bool>> cases{
-        {note, true}, {dimension, true}, {line, false}, {free, true}, {locked, false}, {nullptr, false}};
+    // A shape of a deducted section is not yet added.
+    auto* section = Components->AddNew<kvld::test::TPlainList>()->AddNew<kvld::test::TTestSection>();
+    section->Added = false;
+    TCaDigitizerShape* deducted = AddRectShape(*Sheet, "C", 0, 0, 10, 10);
+    deducted->SetSectionShapeIdPath(section->GetIDPath());
+    ASSERT_FALSE(deducted->GetIsAdded());
+    const std::vector<std::pair<TCaBaseShape*, bool>> cases{{note, true},    {dimension, true}, {line, false},
+                                                            {free, true},    {locked, false},   {deducted, false},
+                                                            {nullptr, false}};
     for (const auto& [item, movable] : cases)
         EXPECT_EQ(Sheet->IsMovable(item), movable) << (item ? item->ClassName() : "nil");
 
@@ -163,6 +174,24 @@ TEST_F(SheetContents, EveryPlacedShapeHearsThatItsDataChanged)
         // A shape without a section has nothing to rebuild its vertices from.
         EXPECT_EQ(a->GetPointList()->GetCount(), vertices) << rebuild;
     }
+}
+
+TEST_F(SheetContents, ASectionedShapeTakesItsVerticesFromItsSectionOnRebuild)
+{
+    auto* component = Components->AddNew<kvld::test::TSectionComponent>();
+    component->Section.Points = {
+        {0, 0, false, true}, {100, 0, false, true}, {100, 50, false, true}, {0, 50, false, true}};
+    auto* section = component->AddNew<kvld::test::TPlainList>()->AddNew<kvld::test::TTestSection>();
+    TCaDigitizerShape* shaped = AddRectShape(*Sheet, "A", 0, 0, 10, 10);
+    shaped->SetSectionShapeIdPath(section->GetIDPath());
+    shaped->SetInsertPoint(1000, 0);
+    shaped->SetIsCalculated(true);
+    Sheet->RebuildShapePoints();
+    ASSERT_EQ(shaped->GetPointList()->GetCount(), 4);
+    const GPointF corner = shaped->GetPointList()->GetPoint(2)->GetGPointF();
+    EXPECT_NEAR(corner.X, 1100, 1e-9);
+    EXPECT_NEAR(corner.Y, 50, 1e-9);
+    EXPECT_FALSE(shaped->GetIsCalculated());
 }
 
 TEST_F(SheetContents, PlacedShapesAndNotesShowAndHideTogether)

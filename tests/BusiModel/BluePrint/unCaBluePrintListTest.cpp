@@ -218,8 +218,7 @@ TEST(BluePrintList, CopyingAListReplacesItsSheetsWithTemporaryCopiesInOrder)
     EXPECT_EQ(copy->GetFloorName(), "1~3");
     EXPECT_EQ(copy->GetImageFileName(), "a.png");
     EXPECT_EQ(copy->GetWorkspaceData().EndPoint().Y, 4);
-    ASSERT_EQ(copy->GetAssociatedNameCount(), 1);
-    EXPECT_EQ(copy->GetAssociatedName(0), "二层");
+    EXPECT_EQ(copy->GetAssociatedNameCount(), 0) << "a sheet's copy leaves its associations";
     EXPECT_FALSE(copy->IsCopyFromBluePrint);
     EXPECT_EQ(copy->NewImageDPI, 0);
     EXPECT_EQ(list.EntryAt(1)->GetName(), "二层");
