@@ -5,8 +5,10 @@
 #include "BusiModel/Commands/Generation/unCaAutoGenConstructPillarCommand.h"
 #include "BusiModel/Commands/Generation/unCaLintelDispositionCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/kvldUpgradeReport.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -91,6 +93,19 @@ void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const T
     } catch (const std::exception& Error) {
         ReportUpgradeFailure(std::string("砖墙升级：") + step, Error.what());
     }
+}
+
+void UpgradeBrickWalls(TCaDocument& Document, const TCaComponentStore& Store)
+{
+    TCaProject* project = Document.GetProject();
+    if (!project || !project->GetBluePrintList())
+        return;
+    const TCurrentDocumentScope current(Document);
+    TCaImageMediator mediator;
+    mediator.SetBluePrint(project->GetBluePrintList()->EntryAt(0));
+    // The generation places by the walls, never by a view's scale: no proxy.
+    UpgradeBrickWalls(mediator, nullptr, Store);
+    mediator.SetCurrentCommand(nullptr);
 }
 
 } // namespace kvld
