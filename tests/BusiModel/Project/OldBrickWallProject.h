@@ -33,7 +33,18 @@ inline void ClaimFileVersion(const std::filesystem::path& Folder, const std::str
 }
 
 // Folder ends with a separator.
-inline void SaveOldBrickWallProject(const std::string& Folder, const std::string& Version = "1.00.0011")
+// Takes the scale off a sheet as a sheet never given one has it.
+struct TUnscaledSheet : TCaBluePrint {
+    static void Clear(TCaBluePrint& Sheet)
+    {
+        void (TCaBluePrint::*setScales)(double, double, bool, bool) = &TUnscaledSheet::SetScales;
+        (Sheet.*setScales)(1.0, 1.0, false, false);
+    }
+};
+
+// Scaled false: the sheet is saved without a scale.
+inline void SaveOldBrickWallProject(const std::string& Folder, const std::string& Version = "1.00.0011",
+                                    bool Scaled = true)
 {
     using namespace merge;
     const TKind wall{"ZQ1", "墙", "砖墙", "[长度]/1000"};
@@ -46,6 +57,8 @@ inline void SaveOldBrickWallProject(const std::string& Folder, const std::string
     SheetOf(project).SetHorzScale(1.0);
     WithWallThickness(Draw(project, wall, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {12000, 0}}));
     Place(project, pillar, -120, -120, 120, 120);
+    if (!Scaled)
+        TUnscaledSheet::Clear(SheetOf(project));
     int result = 1;
     document.Save(result);
     EXPECT_EQ(result, 0);
@@ -72,6 +85,17 @@ inline void ExpectPillarsMadeAnew(TCaBluePrint& Sheet)
     EXPECT_EQ(walls[0]->GetParasiticPoints().size(), pillars.size()) << "every pillar stands on the wall";
     for (TCaDigitizerShape* shape : pillars)
         EXPECT_GT(shape->GetPointList()->GetPoint(0)->GetX(), 1000) << "the free end's pillar is gone";
+}
+
+// The sheet still holds the old pillar at the wall's free end, hosted by the
+// wall, and no other.
+inline void ExpectOldPillarKept(TCaBluePrint& Sheet)
+{
+    const std::vector<TCaDigitizerShape*> walls = PlacedOfSubClass(Sheet, "砖墙");
+    const std::vector<TCaDigitizerShape*> pillars = PlacedOfSubClass(Sheet, "构造柱");
+    ASSERT_EQ(walls.size(), 1u);
+    ASSERT_EQ(pillars.size(), 1u);
+    EXPECT_LT(pillars[0]->GetPointList()->GetPoint(0)->GetX(), 1000) << "the free end's pillar stays";
 }
 
 } // namespace kvld::test

@@ -135,3 +135,17 @@ TEST_F(TAfterLoad, AnOlderProjectOpensWithItsBrickWallsPillarsMadeAnew)
     ASSERT_NE(shown, nullptr);
     kvld::test::ExpectPillarsMadeAnew(*shown);
 }
+
+TEST_F(TAfterLoad, AnOlderProjectsSheetWithoutAScaleKeepsItsPillars)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (FDir.Path() / "旧砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder, "1.00.0011", false);
+
+    FForm.OpenProjectFolder(folder, "旧砖墙");
+
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint* shown = FForm.GetBoardForm()->Board().GetMediator().GetBluePrint();
+    ASSERT_NE(shown, nullptr);
+    kvld::test::ExpectOldPillarKept(*shown);
+}

@@ -193,3 +193,15 @@ TEST_F(MergeProjectForm, AnOldSourcesBrickWallsGetThePillarsOfTheProgram)
     kvld::test::ExpectPillarsMadeAnew(*Source.GetProject()->GetBluePrintList()->EntryAt(0));
     EXPECT_EQ(Main.GetProject()->GetBluePrintList()->GetCount(), 0);
 }
+
+TEST_F(MergeProjectForm, AnOldSourcesSheetWithoutAScaleKeepsItsPillars)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (Folder.Path() / "work" / "砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder, "1.00.0011", false);
+    kvld::TMergeSourceLoader loader;
+    loader.Load(Source, fs::path(folder) / kMainFileName, "1.00.0011");
+
+    ASSERT_GT(Source.GetProject()->GetBluePrintList()->GetCount(), 0);
+    kvld::test::ExpectOldPillarKept(*Source.GetProject()->GetBluePrintList()->EntryAt(0));
+}

@@ -78,8 +78,10 @@ void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const T
             command->SetProxy(Proxy);
         }
         TCaBluePrintList& sheets = *project->GetBluePrintList();
+        // New pillars are placed only where the sheet has a scale; a sheet
+        // without one keeps its old pillars rather than losing them.
         for (int i = 0; i < sheets.GetCount(); ++i)
-            if (TCaBluePrint* sheet = sheets.EntryAt(i))
+            if (TCaBluePrint* sheet = sheets.EntryAt(i); sheet && sheet->IsScaleSet())
                 RemoveConstructPillars(*sheet);
         step = "计算工程";
         project->Calculate();
