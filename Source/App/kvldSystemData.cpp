@@ -52,6 +52,7 @@ const std::vector<std::filesystem::path>& SystemDataFiles()
             steel / "钢筋节点公式规则.rul",
             data / "扣减计算相关参数.xml",
             data / "参数图相关参数.xml",
+            data / "CAD识别选项.xml",
             steel / "箍筋公式.xml",
             steel / "计算设置.xml",
             data / "构件默认颜色系.xml",

@@ -103,7 +103,30 @@ TAppContext::~TAppContext()
     FADOFactory.reset();
 }
 
-ICaProject* TAppContext::GetCurrentProject() const { return FDocument ? FDocument->GetProject() : nullptr; }
+ICaProject* TAppContext::GetCurrentProject() const
+{
+    const TCaDocument* document = GetDocument();
+    return document ? document->GetProject() : nullptr;
+}
+
+TCaDocument* TAppContext::LendDocument(TCaDocument* Document)
+{
+    TCaDocument* previous = FLentDocument;
+    FLentDocument = Document;
+    return previous;
+}
+
+TCurrentDocumentScope::TCurrentDocumentScope(TCaDocument& Document) : FContext(AppContext())
+{
+    if (FContext)
+        FPrevious = FContext->LendDocument(&Document);
+}
+
+TCurrentDocumentScope::~TCurrentDocumentScope()
+{
+    if (FContext)
+        FContext->LendDocument(FPrevious);
+}
 
 TCaDocument& TAppContext::NewDocument()
 {

@@ -42,8 +42,12 @@ public:
     TCaDocument& NewDocument();
     // Frees the current document; none is current afterwards.
     void CloseDocument();
-    // nullptr while no document is open.
-    TCaDocument* GetDocument() const { return FDocument.get(); }
+    // nullptr while no document is open. While a document is lent (below),
+    // that one is the current document.
+    TCaDocument* GetDocument() const { return FLentDocument ? FLentDocument : FDocument.get(); }
+    // The document that is current in place of the own one, not owned
+    // (nullptr: the own one again); answers the one lent before.
+    TCaDocument* LendDocument(TCaDocument* Document);
     // The current document's project; nullptr without a document.
     ICaProject* GetCurrentProject() const override;
 
@@ -55,12 +59,28 @@ public:
 private:
     std::unique_ptr<TADOFactory> FADOFactory;
     std::unique_ptr<TCaDocument> FDocument;
+    TCaDocument* FLentDocument = nullptr;
     std::map<std::uint8_t, std::string> FStandardVersionFiles;
 };
 
 // Start-up of every model subsystem's part, in layer order, then of the
 // program-wide tables; the application context runs it first.
 void StartModel(TContextCore& Context);
+
+// Another document is the current one while the scope lives (a project read
+// beside the open one is prepared as if it were open); the previous current
+// document comes back however the scope ends. Nothing without a context.
+class TCurrentDocumentScope {
+public:
+    explicit TCurrentDocumentScope(TCaDocument& Document);
+    ~TCurrentDocumentScope();
+    TCurrentDocumentScope(const TCurrentDocumentScope&) = delete;
+    TCurrentDocumentScope& operator=(const TCurrentDocumentScope&) = delete;
+
+private:
+    TAppContext* FContext;
+    TCaDocument* FPrevious = nullptr;
+};
 
 // The current context, nullptr when none exists (or the current one is only
 // a lower layer's, as in the platform and library tests).

@@ -818,9 +818,11 @@ public:
 private:
     void CreateFloorSettingForm();
     void FreeFloorSettingForm();
-    // After a new project was made, a project opened or merged: set up again
-    // and shown.
+    // After a new project was made: set up again and shown.
     void ShowFloorSettingForProject();
+    // Given the open project and its steel-rule folder again (after a merge);
+    // false without a form or project. Shown or hidden, it stays so.
+    bool SetUpFloorSettingForm();
     void CloseFloorSettingProject();
     QPointer<QWidget> FFloorSetting;
     QPointer<QWidget> FFloorSettingFrame;

@@ -381,7 +381,9 @@ void TfrmMain::actMergeProjectExecute()
         project->NotifyObservers(nullptr);
         project->SetDirty(true);
         NavigatorSettingsMerged();
-        ShowFloorSettingForProject();
+        // The floors and sheets the merge brought are there when the user
+        // opens "楼层设置"; it does not come up by itself.
+        SetUpFloorSettingForm();
     }
 }
 

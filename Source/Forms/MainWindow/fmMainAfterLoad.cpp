@@ -73,7 +73,7 @@ void TfrmMain::AfterProjectLoaded()
             kvld::UpgradeBrickWalls(board->Board().GetMediator(), &board->Board().GetProxy(),
                                     kvld::SystemComponentStore());
         else
-            kvld::SyncBrickWallParams(project, kvld::SystemComponentStore());
+            kvld::UpgradeBrickWalls(*document, kvld::SystemComponentStore());
     }
     kvld::SyncLintelParams(project, version, kvld::SystemComponentStore());
     GetUpdateManager().Run(&project);

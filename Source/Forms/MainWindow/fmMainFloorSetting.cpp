@@ -65,20 +65,24 @@ void TfrmMain::FreeFloorSettingForm()
     delete FFloorSetting.data();
 }
 
-void TfrmMain::actBluePrintSettingExecute()
+bool TfrmMain::SetUpFloorSettingForm()
 {
     TfrmPrjBluePrintSetting* form = GetFloorSettingForm();
     TCaProject* project = GetProject();
     if (!form || !project)
+        return false;
+    const kvld::TUndoSuspendScope suspended;
+    return form->Logic().Prepare(project, (project->GetProjectDir() / "钢筋计算规则").string());
+}
+
+void TfrmMain::actBluePrintSettingExecute()
+{
+    TfrmPrjBluePrintSetting* form = GetFloorSettingForm();
+    if (!form || !GetProject())
         return;
     if (TfrmImage* image = GetImageForm())
         image->FinishDrawing(false);
-    bool prepared = false;
-    {
-        const kvld::TUndoSuspendScope suspended;
-        prepared = form->Logic().Prepare(project, (project->GetProjectDir() / "钢筋计算规则").string());
-    }
-    if (!prepared)
+    if (!SetUpFloorSettingForm())
         return;
     form->show();
     form->raise();

@@ -1,8 +1,10 @@
 #include "Forms/Merge/kvldMergeSourceLoader.h"
 
+#include "BusiModel/Commands/Generation/kvldBrickWallUpgrade.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
@@ -11,6 +13,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "Forms/Project/kvldProjectFiles.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldVersion.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgressDisplay.h"
 
@@ -102,6 +105,9 @@ void TMergeSourceLoader::Load(TCaDocument& Source, const fs::path& MainFile, std
     const fs::path folder = MainFile.parent_path();
     if (NeedsParapetCheck(Version) && HasParapetOrApronSets(FirstDefinitionListFile(folder)))
         ShowInformation("因版本兼容问题，请重新绘制栏板和散水构件！");
+    // What the loading and the upgrades ask of the current project is asked
+    // of the source; the open project is current again afterwards.
+    const TCurrentDocumentScope current(Source);
     {
         const TProgressShown shown("正在打开工程，请稍候....");
         ReadMainFile(Source, MainFile);
@@ -113,7 +119,10 @@ void TMergeSourceLoader::Load(TCaDocument& Source, const fs::path& MainFile, std
         updater.SetProject(&project);
         updater.Execute();
     }
-    SyncOldVersionParams(project, Version, SystemComponentStore());
+    // Its pillars and lintels are made anew as on opening, without a board.
+    if (CompareVersion(Version, "1.00.0012") < 0)
+        UpgradeBrickWalls(Source, SystemComponentStore());
+    SyncLintelParams(project, Version, SystemComponentStore());
     TCaProjectDataUpdateMngr().Run(&project);
     project.SetDirty(false);
 }

@@ -3,6 +3,7 @@
 // pillars and slabs whose volumes the project's own calculation finds.
 #include "BusiModel/Project/unCaMergeProject.h"
 
+#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Project/MergeProjectScene.h"
 
 #include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
@@ -316,6 +317,14 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
         shape->SetBPCompIDPath(owner);
         steel->Add(shape.release());
     }
+    // The first floor's label lists the copied steel as its hanging bars.
+    ASSERT_GT(copied.GetFloorComponentCount(), 0);
+    TCaGirderLableList& labels = *copied.GetFloorComponent(0)->GetGirderLableList();
+    auto* label = kvld::NewObject<TCaGirderLable>();
+    label->SetOwner(&labels);
+    labels.Add(label);
+    label->SetHangingSteelShapePaths({dynamic_cast<TCaSteelDigitizerShape&>(*steel->GetItem(0)).GetIDPath()});
+
     ASSERT_TRUE(Merge());
     TCaBaseItemList* arrived = SheetOf(Target()).GetSteelShapeList();
     ASSERT_EQ(arrived->GetCount(), 1);
@@ -323,4 +332,12 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
     ASSERT_EQ(Engine.GetInstanceMap().size(), 1u);
     EXPECT_EQ(copy->GetBPCompIDPath(), Engine.GetInstanceMap()[0].first);
     EXPECT_EQ(copy->GetPointList()->GetCount(), 2);
+    // The copy's label at the same place lists the arrived steel.
+    auto* girderCopy = dynamic_cast<TCaBluePrintComponent*>(Target().FindByIDPath(Engine.GetInstanceMap()[0].first));
+    ASSERT_NE(girderCopy, nullptr);
+    ASSERT_GT(girderCopy->GetFloorComponentCount(), 0);
+    TCaGirderLable* copiedLabel = girderCopy->GetFloorComponent(0)->GetGirderLableList()->GetLable(0);
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_EQ(copiedLabel->GetHangingSteelShapePaths(), std::vector<std::string>{copy->GetIDPath()});
+    EXPECT_TRUE(copiedLabel->GetAdditionalSteelShapePaths().empty());
 }

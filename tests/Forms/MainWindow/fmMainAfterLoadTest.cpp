@@ -2,6 +2,12 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/Project/OldBrickWallProject.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -36,14 +42,7 @@ struct TAfterLoad : kvld::test::TMainWindowScene {
         document.Save(result);
         EXPECT_EQ(result, 0);
         kvld::AppContext()->CloseDocument();
-        const fs::path main = fs::path(folder) / kMainFileName;
-        std::string text = kvld::test::FileBytes(main);
-        const std::string current = "FILEVER=\"1.00.0015\"";
-        const auto at = text.find(current);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos)
-            text.replace(at, current.size(), "FILEVER=\"" + Version + "\"");
-        std::ofstream(main, std::ios::binary | std::ios::trunc) << text;
+        kvld::test::ClaimFileVersion(folder, Version);
         return folder;
     }
 };
@@ -118,4 +117,35 @@ TEST_F(TAfterLoad, TheNavigatorAndTheQuantityWindowsStartAfresh)
     EXPECT_EQ(FForm.GetProject(), nullptr);
     EXPECT_EQ(marks(), std::vector<bool>(6, false));
     EXPECT_EQ(navigator.OpenedGroup(), kvld::TNavigatorGroup::Pages);
+}
+
+// A project saved before "1.00.0012" with brick walls opens with the pillar
+// the older version stood at a wall's free end gone and the program's own
+// pillars on the wall, on the sheet the board shows.
+TEST_F(TAfterLoad, AnOlderProjectOpensWithItsBrickWallsPillarsMadeAnew)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (FDir.Path() / "旧砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder);
+
+    FForm.OpenProjectFolder(folder, "旧砖墙");
+
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint* shown = FForm.GetBoardForm()->Board().GetMediator().GetBluePrint();
+    ASSERT_NE(shown, nullptr);
+    kvld::test::ExpectPillarsMadeAnew(*shown);
+}
+
+TEST_F(TAfterLoad, AnOlderProjectsSheetWithoutAScaleKeepsItsPillars)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (FDir.Path() / "旧砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder, "1.00.0011", false);
+
+    FForm.OpenProjectFolder(folder, "旧砖墙");
+
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    TCaBluePrint* shown = FForm.GetBoardForm()->Board().GetMediator().GetBluePrint();
+    ASSERT_NE(shown, nullptr);
+    kvld::test::ExpectOldPillarKept(*shown);
 }

@@ -10,6 +10,8 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaMergeProject.h"
 #include "Forms/Merge/fmMergeProjectGuide.h"
+#include "Forms/Settings/fmBluePrint_FloorSetting.h"
+#include "Forms/Settings/fmPrjBluePrintSetting.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -87,4 +89,7 @@ TEST_F(MainWindowMerge, TheMergeGuideFinishedOverTheWindowDrawsTheSourceOnTheOpe
     EXPECT_EQ(ShapeCount(*project), 4) << "the source's three pillars joined the sheet's one";
     EXPECT_NEAR(Volume(*project, kPillar), 4 * 2 * 3, 1e-9);
     EXPECT_TRUE(project->Modified());
+    // "楼层设置" is set up again with the merged project but not shown.
+    EXPECT_EQ(FForm.GetFloorSettingFrame()->Logic().GetProject(), project);
+    EXPECT_TRUE(FForm.GetFloorSettingForm()->isHidden());
 }

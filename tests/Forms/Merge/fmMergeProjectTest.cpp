@@ -1,5 +1,8 @@
 #include "Forms/Merge/fmMergeProject.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/Project/OldBrickWallProject.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -172,4 +175,33 @@ TEST_F(MergeProjectForm, AnOldOrDamagedProjectIsRefusedThroughTheForm)
     form->JobListDblClick(0);
     EXPECT_EQ(Shown(), (Texts{"工程文件版本较低，无法兼容合并！", "工程文件已损坏，打开失败！"}));
     EXPECT_NE(form->result(), QDialog::Accepted);
+}
+
+// A source saved before "1.00.0012" gets its brick walls' pillars made anew
+// as an opened project does, though no board shows it; the open project stays
+// the current one and gains nothing.
+TEST_F(MergeProjectForm, AnOldSourcesBrickWallsGetThePillarsOfTheProgram)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (Folder.Path() / "work" / "砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder);
+    kvld::TMergeSourceLoader loader;
+    loader.Load(Source, fs::path(folder) / kMainFileName, "1.00.0011");
+
+    EXPECT_EQ(Context.GetDocument(), &Main);
+    ASSERT_GT(Source.GetProject()->GetBluePrintList()->GetCount(), 0);
+    kvld::test::ExpectPillarsMadeAnew(*Source.GetProject()->GetBluePrintList()->EntryAt(0));
+    EXPECT_EQ(Main.GetProject()->GetBluePrintList()->GetCount(), 0);
+}
+
+TEST_F(MergeProjectForm, AnOldSourcesSheetWithoutAScaleKeepsItsPillars)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    const std::string folder = (Folder.Path() / "work" / "砖墙" / "").string();
+    kvld::test::SaveOldBrickWallProject(folder, "1.00.0011", false);
+    kvld::TMergeSourceLoader loader;
+    loader.Load(Source, fs::path(folder) / kMainFileName, "1.00.0011");
+
+    ASSERT_GT(Source.GetProject()->GetBluePrintList()->GetCount(), 0);
+    kvld::test::ExpectOldPillarKept(*Source.GetProject()->GetBluePrintList()->EntryAt(0));
 }

@@ -5,8 +5,10 @@
 #include "BusiModel/Commands/Generation/unCaAutoGenConstructPillarCommand.h"
 #include "BusiModel/Commands/Generation/unCaLintelDispositionCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/kvldUpgradeReport.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -76,8 +78,10 @@ void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const T
             command->SetProxy(Proxy);
         }
         TCaBluePrintList& sheets = *project->GetBluePrintList();
+        // New pillars are placed only where the sheet has a scale; a sheet
+        // without one keeps its old pillars rather than losing them.
         for (int i = 0; i < sheets.GetCount(); ++i)
-            if (TCaBluePrint* sheet = sheets.EntryAt(i))
+            if (TCaBluePrint* sheet = sheets.EntryAt(i); sheet && sheet->IsScaleSet())
                 RemoveConstructPillars(*sheet);
         step = "计算工程";
         project->Calculate();
@@ -91,6 +95,19 @@ void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const T
     } catch (const std::exception& Error) {
         ReportUpgradeFailure(std::string("砖墙升级：") + step, Error.what());
     }
+}
+
+void UpgradeBrickWalls(TCaDocument& Document, const TCaComponentStore& Store)
+{
+    TCaProject* project = Document.GetProject();
+    if (!project || !project->GetBluePrintList())
+        return;
+    const TCurrentDocumentScope current(Document);
+    TCaImageMediator mediator;
+    mediator.SetBluePrint(project->GetBluePrintList()->EntryAt(0));
+    // The generation places by the walls, never by a view's scale: no proxy.
+    UpgradeBrickWalls(mediator, nullptr, Store);
+    mediator.SetCurrentCommand(nullptr);
 }
 
 } // namespace kvld

@@ -455,6 +455,10 @@ void TCaAutoGenConstructPillarCommand::GenerateForUpgrade()
     TCaBluePrintList* sheets = project->GetBluePrintList();
     for (int i = 0; i < sheets->GetCount(); ++i) {
         TCaBluePrint* sheet = sheets->EntryAt(i);
+        // An unscaled sheet kept its old pillars: placing there would only
+        // ask for the scale once per pillar.
+        if (!sheet || !sheet->IsScaleSet())
+            continue;
         CollectAcceptedWalls(*sheet);
         RunOnSheet(sheet, rules, false, false);
     }

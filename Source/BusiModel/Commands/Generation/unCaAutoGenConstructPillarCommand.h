@@ -69,7 +69,8 @@ public:
     bool DoFinish() override;
 
     // For a project saved by an older version, after its construct pillars
-    // were removed: pillars by a spacing of 5000 on every sheet, without
+    // were removed: pillars by a spacing of 5000 on every sheet with a scale
+    // (the others kept their old pillars), without
     // progress, recalculation or undo handling.
     void GenerateForUpgrade();
 

@@ -14,6 +14,8 @@
 #include "BusiModel/SectionShapes/kvldSectionShapeClasses.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -109,6 +111,23 @@ TEST_F(BrickWallUpgrade, TheOpeningsOfTheWallsGetLintels)
     kvld::UpgradeBrickWalls(FMediator, &FProxy, kvld::SystemComponentStore());
     EXPECT_EQ(OfSubClass("过梁").size(), 1u);
     kvld::UnregisterSectionShapeClasses();
+}
+
+// A project read beside the open one (to be merged) has no board: it gets
+// its pillars all the same, and the open document is current again after.
+TEST_F(BrickWallUpgrade, AProjectNoBoardShowsGetsItsPillarsAndTheOpenOneStaysCurrent)
+{
+    TCaDigitizerShape* wall = Wall({{0, 0}, {12000, 0}});
+    TCaDocument& source = *kvld::AppContext()->GetDocument();
+    TCaDocument open;
+    const kvld::TCurrentDocumentScope opened(open);
+
+    kvld::UpgradeBrickWalls(source, kvld::SystemComponentStore());
+
+    EXPECT_EQ(kvld::AppContext()->GetDocument(), &open);
+    const std::vector<TCaDigitizerShape*> pillars = OfSubClass("构造柱");
+    ASSERT_FALSE(pillars.empty());
+    EXPECT_EQ(wall->GetParasiticPoints().size(), pillars.size());
 }
 
 } // namespace
