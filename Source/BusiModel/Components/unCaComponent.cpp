@@ -1,5 +1,6 @@
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/Components/kvldComponentInsertUndo.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
@@ -584,10 +585,17 @@ bool TCaComponent::SetMultiPolygonSubCount(int Count)
             child->SetIsMultiPolygonMaster(false);
         }
     };
+    // A floor instance and its sub-components lie outside the undo pages,
+    // while the spans naming them lie inside: a sub-component the count
+    // drops, or adds, goes and comes back with the step that did it, so that
+    // undoing a recalculation finds every sub-component its spans name.
     auto deletePolygonSubsFrom = [&](int First) {
         for (int i = GetChildCount() - 1; i >= First; --i)
-            if (IsPolygonSub(GetChild(i)))
-                DeleteChild(i);
+            if (IsPolygonSub(GetChild(i))) {
+                auto* sub = dynamic_cast<TCaComponent*>(GetChild(i));
+                if (!sub || !kvld::RemoveForUndo(*sub))
+                    DeleteChild(i);
+            }
         FIsMultiPolygonMaster = false;
     };
     if (Count == 1) {
@@ -606,7 +614,9 @@ bool TCaComponent::SetMultiPolygonSubCount(int Count)
             child->ClearChildren();
             child->SetIsMultiPolygonSub(true);
             child->SetIsMultiPolygonMaster(false);
+            TCaComponent& added = *child;
             AddChild(child.release());
+            kvld::KeepInsertedForUndo(added);
         }
     }
     return true;

@@ -33,10 +33,6 @@ void TStoreyComponentFollow::RefreshAfterUndoRedo(std::string_view)
     if (placed && project->GetComponentList())
         FollowPlacedStoreyComponents(*project->GetComponentList(), FBefore, PlacedStoreyComponents(*placed));
     FBefore.clear();
-    if (placed)
-        FSpanSubs.Follow(*placed);
-    else
-        FSpanSubs.Clear();
 }
 
 } // namespace kvld

@@ -2,10 +2,10 @@
 // The open project's component list follows every undo and redo: the undo
 // store's hooks note what the placed components hold before the pages are
 // written back and hand the list what they gained and lost afterwards
-// (kvld::FollowPlacedStoreyComponents); the girders' floor instances then
-// follow what their spans name (kvld::TSpanSubComponents). Installed by
-// start-up.
-#include "BusiModel/ComponentSets/kvldSpanSubComponents.h"
+// (kvld::FollowPlacedStoreyComponents). The span sub-components of the
+// girders' floor instances need no following: each step that adds or drops
+// one keeps it beside the step (kvld::KeepInsertedForUndo, RemoveForUndo).
+// Installed by start-up.
 #include "BusiModel/ComponentSets/kvldStoreyComponents.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
@@ -20,7 +20,6 @@ public:
 
 private:
     TStoreyComponents FBefore;
-    TSpanSubComponents FSpanSubs;
 };
 
 } // namespace kvld

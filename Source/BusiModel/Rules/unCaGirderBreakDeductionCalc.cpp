@@ -230,6 +230,9 @@ int TCaGirderBreakDeductionCalc::AssignSpanSubs(TObject* FloorComponent, kvld::I
     auto* subs = AsIntf<ICaComponentDeductionCalc>(FloorComponent);
     const int count = Item.GetSpanCount();
     if (count <= 1) {
+        // The span sub-components first, by the count, which lets the step's
+        // undo give them back to the spans that name them again.
+        subs->SetMultiPolygonSubCount(1);
         whole->ClearChildren();
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/unCaMouseMoveController.h"
 #include "Forms/BoardDialogs/fmLinkImageError.h"
 #include "Forms/BoardDialogs/fmVerifyEntry.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -62,6 +63,7 @@ TfrmAxisNetImageFrame::TfrmAxisNetImageFrame(QWidget* Owner)
     Image->setMouseTracking(true);
     Image->setFocusPolicy(Qt::StrongFocus);
     Image->installEventFilter(this);
+    MouseController = std::make_unique<TCaMouseMoveController>(Image);
 
     rzTrackBar = new QSlider(Qt::Vertical, this);
     rzTrackBar->setObjectName("rzTrackBar");
@@ -162,8 +164,15 @@ bool TfrmAxisNetImageFrame::eventFilter(QObject* Watched, QEvent* Event)
             logic.MouseDown(ButtonOf(mouse->button()), shift, at.x(), at.y());
         else if (Event->type() == QEvent::MouseButtonRelease)
             logic.MouseUp(ButtonOf(mouse->button()), shift, at.x(), at.y());
-        else
-            logic.MouseMove(shift, at.x(), at.y());
+        else {
+            int x = at.x();
+            int y = at.y();
+            // While the magnifier is on, moves pass through the controller,
+            // which may keep the cursor back and swallow this one.
+            if (logic.MagnifierOn && !MouseController->FilterMove(0, x, y))
+                return true;
+            logic.MouseMove(shift, x, y);
+        }
         return true;
     }
     case QEvent::ContextMenu:
@@ -258,6 +267,8 @@ void TfrmAxisNetImageFrame::SetNavigationControlsVisible(bool Visible)
 }
 
 int TfrmAxisNetImageFrame::GetTrackBarMax() { return rzTrackBar->maximum(); }
+
+void TfrmAxisNetImageFrame::SetMouseMoveFactor(double Factor) { MouseController->SetFactor(Factor); }
 
 void TfrmAxisNetImageFrame::SetTrackBarPosition(int Position)
 {

@@ -14,6 +14,7 @@ class QMenu;
 class QSlider;
 class QToolButton;
 class TFrmLinkImageError;
+class TCaMouseMoveController;
 
 class TfrmAxisNetImageFrame : public QFrame, private kvld::IAxisNetFrameHost {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     void SetNavigationControlsVisible(bool Visible) override;
     int GetTrackBarMax() override;
     void SetTrackBarPosition(int Position) override;
+    void SetMouseMoveFactor(double Factor) override;
     bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override;
     int VerifyEntryHeight() override;
     void PlaceControls();
@@ -64,4 +66,6 @@ private:
 
     std::unique_ptr<kvld::TAxisNetImageFrame> FLogic;
     TFrmLinkImageError* ErrorForm;
+    // Slows the cursor over Image while the magnifier is on.
+    std::unique_ptr<TCaMouseMoveController> MouseController;
 };

@@ -1,6 +1,7 @@
 #include "Forms/AxisNet/fmAxisNetPages.h"
 
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
 
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -66,6 +67,15 @@ void TfrmAxisNetPages::SetDefinitionDialog(TfrmCreateAxisNet* Dialog)
     FLogic.OnSetBluePrint = [Dialog](TCaBluePrint* Sheet) {
         if (Dialog)
             Dialog->SetBluePrint(Sheet);
+    };
+}
+
+void TfrmAxisNetPages::SetImageView(QWidget* View)
+{
+    FImageView = View;
+    FLogic.OnForgetRecognition = [this] {
+        if (auto* panel = FImageView ? FImageView->findChild<TFrmDistinguishAbnormityPillar*>() : nullptr)
+            panel->ForgetExtracted();
     };
 }
 

@@ -4,6 +4,7 @@
 // kvld::TAxisNetPages.
 #include "Forms/AxisNet/kvldAxisNetPages.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -21,6 +22,9 @@ public:
     void ClearPages();
     // The axis-net definition the chosen sheet is given to.
     void SetDefinitionDialog(TfrmCreateAxisNet* Dialog);
+    // The plan view, whose irregular-pillar panel forgets its results when
+    // another sheet is chosen.
+    void SetImageView(QWidget* View);
 
     QListWidget* lbList;
     QWidget* pnlScale;
@@ -37,5 +41,6 @@ private:
     void cbbScaleChange(const QString& Text);
 
     kvld::TAxisNetPages FLogic;
+    QPointer<QWidget> FImageView;
     bool FShowing = false;
 };

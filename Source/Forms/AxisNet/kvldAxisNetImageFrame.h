@@ -44,6 +44,9 @@ public:
     virtual void SetNavigationControlsVisible(bool /*Visible*/) {}
     virtual int GetTrackBarMax() { return 20; }
     virtual void SetTrackBarPosition(int /*Position*/) {}
+    // How far the cursor moves over the view per pixel of mouse travel (the
+    // magnifier slows it as it enlarges).
+    virtual void SetMouseMoveFactor(double /*Factor*/) {}
     // The modal "线段终点定位" at the view pixel (Left, Top); true on OK with
     // the typed end in Entry.
     virtual bool ShowVerifyEntry(TVerifyEntry& /*Entry*/, int /*Left*/, int /*Top*/) { return false; }

@@ -304,6 +304,7 @@ void TAxisNetImageFrame::MagnifierOnKey()
 
 void TAxisNetImageFrame::MagnifierOffKey()
 {
+    FHost.SetMouseMoveFactor(1.0);
     MagnifierOn = false;
     FHost.SetViewCursor(kDrawingCursor);
     FHost.InvalidateView();
@@ -313,6 +314,8 @@ void TAxisNetImageFrame::ZoomMagnifier(bool In)
 {
     MagnifierFactor = In ? std::min(kMagnifierMax, RoundTo(MagnifierFactor * kMagnifierStep, 3))
                          : std::max(kMagnifierMin, RoundTo(MagnifierFactor / kMagnifierStep, 1));
+    // At the starting factor the cursor moves at its normal speed.
+    FHost.SetMouseMoveFactor(kMagnifierStart / MagnifierFactor);
 }
 
 } // namespace kvld

@@ -106,6 +106,8 @@ void TAxisNetPages::ApplySelection()
     FScaleShown = sheet->IsTempBluePrint;
     if (FScaleShown)
         FScaleText = ScaleTextOf(*sheet);
+    if (OnForgetRecognition)
+        OnForgetRecognition();
     if (OnSetBluePrint)
         OnSetBluePrint(sheet);
     if (TCaBluePrintList* list = project->GetBluePrintList())

@@ -22,6 +22,9 @@ public:
     std::function<void()> OnRepaint;
     // An information box.
     std::function<void(const std::string& Text)> OnInformation;
+    // Another sheet was chosen: the plan view's recognition panel forgets
+    // what it extracted from the sheet before.
+    std::function<void()> OnForgetRecognition;
 
     // The sheets of the project whose scale is set.
     static std::vector<TCaBluePrint*> CollectSheets(TCaProject& Project);

@@ -322,6 +322,7 @@ void TfrmMain::CreateNavigator()
     parts.FAxisNetPages = new TfrmAxisNetPages(this);
     parts.FAxisNetPages->setObjectName(QStringLiteral("frmAxisNetPages"));
     parts.FAxisNetPages->SetDefinitionDialog(parts.FCreateAxisNet);
+    parts.FAxisNetPages->SetImageView(GetImageForm());
     parts.FAxisNetPages->hide();
     parts.FComponentSet = kvld::CreateHostedForm(*this, TNavigatorForm::ComponentSet);
     parts.FInputComp = kvld::CreateHostedForm(*this, TNavigatorForm::InputComp);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -275,6 +276,51 @@ TEST_P(ComponentInsertUndo, ADeletedChildWhoseOwnerIsFreedGoesWithItsStep)
     EXPECT_EQ(State(), "");
     Commit([&] { Insert("丁", 0); });
     EXPECT_EQ(FM.HeapChildCount(), 1u) << "the child, out of its freed owner, is freed; the new one is held";
+}
+
+// A recalculation sets a floor instance's count of polygon sub-components
+// (a girder's span sub-components): those a higher count adds leave with the
+// step's undo, those a lower count drops come back with it, the same objects
+// under the same IDs, and the history frees them with their steps.
+TEST_P(ComponentInsertUndo, PolygonSubComponentsTheCountAddsOrDropsFollowTheirSteps)
+{
+    TCaComponent* floor = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        floor = Made("KL1");
+        floor->SetOwner(&List());
+        List().Add(floor);
+    }
+    const auto subs = [&] {
+        std::string text;
+        for (int c = 0; c < floor->GetChildCount(); ++c) {
+            auto* sub = dynamic_cast<TCaComponent*>(floor->GetChild(c));
+            text += std::to_string(reinterpret_cast<std::uintptr_t>(sub)) + "#" + std::to_string(sub->GetIDValue()) +
+                    (sub->GetIsMultiPolygonSub() ? " " : "? ");
+        }
+        return text;
+    };
+    const std::string none = subs();
+    Commit([&] { floor->SetMultiPolygonSubCount(3); });
+    const std::string three = subs();
+    Commit([&] { floor->SetMultiPolygonSubCount(2); });
+    const std::string two = subs();
+    Commit([&] { floor->SetMultiPolygonSubCount(1); });
+    ASSERT_EQ(subs(), none);
+    ASSERT_EQ(three.find(two), 0u) << "the lower count keeps the first ones: " << three << " / " << two;
+    ASSERT_NE(two, three);
+    EXPECT_EQ(FM.HeapChildCount(), 3u) << "the history holds every sub-component";
+    WalkThroughStates({none, three, two, none}, subs);
+
+    // Undone to the first count, then another step: the history lets go.
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
+    ASSERT_EQ(subs(), three);
+    Commit([&] { floor->SetName("KL2"); });
+    EXPECT_EQ(FM.HeapChildCount(), 3u) << "the three under the floor instance, still the first step's";
+    FM.ClearHistory();
+    EXPECT_EQ(FM.HeapChildCount(), 0u);
+    EXPECT_EQ(subs(), three);
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(ComponentInsertUndo);

@@ -52,6 +52,7 @@ public:
     }
     void ShowInformation(const std::string& Text) override { Messages.push_back(Text); }
     void ShowLoadError(const std::string& Text) override { Messages.push_back(Text); }
+    void SetMouseMoveFactor(double Factor) override { MoveFactor = Factor; }
     bool ShowVerifyEntry(kvld::TVerifyEntry& Entry, int Left, int Top) override
     {
         VerifyAt = {Left, Top};
@@ -65,6 +66,7 @@ public:
     int ViewHeight = 600;
     bool Answer = true;
     int Repaints = 0;
+    double MoveFactor = 1.0;
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
 };
@@ -225,6 +227,7 @@ TEST_F(AxisNetFrameScene, TheMagnifierFactorStepsWithinItsLimits)
     ASSERT_TRUE(FFrame->MagnifierOn);
     FFrame->ZoomMagnifier(true);
     EXPECT_DOUBLE_EQ(FFrame->MagnifierFactor, 3.3);
+    EXPECT_DOUBLE_EQ(FHost.MoveFactor, 3 / 3.3) << "the cursor slows as the magnifier enlarges";
     FFrame->ZoomMagnifier(true);
     EXPECT_DOUBLE_EQ(FFrame->MagnifierFactor, 3.63);
     FFrame->MagnifierFactor = 3.0;
@@ -242,6 +245,7 @@ TEST_F(AxisNetFrameScene, TheMagnifierFactorStepsWithinItsLimits)
     EXPECT_DOUBLE_EQ(Proxy().GetZoom(), zoom);
     FFrame->KeyUp();
     EXPECT_FALSE(FFrame->MagnifierOn);
+    EXPECT_DOUBLE_EQ(FHost.MoveFactor, 1.0);
 }
 
 TEST_F(AxisNetFrameScene, ARightDragOfTwoPixelsPansAndHidesThePopupEntries)

@@ -56,12 +56,13 @@ struct TCadRecognitionScene : TMainWindowScene {
         return path;
     }
 
-    // A saved project of one sheet showing the drawing, opened and shown on
-    // the board.
-    TCaBluePrint& OpenCadSheet(const std::filesystem::path& Drawing)
+    // A saved project of one sheet (or of the sheets named, the first
+    // current) showing the drawing, opened and shown on the board.
+    TCaBluePrint& OpenCadSheet(const std::filesystem::path& Drawing,
+                               std::initializer_list<const char*> Sheets = {"一层平面"})
     {
         FForm.show();
-        FForm.OpenProjectFolder(SavedProject("识别工程", {"一层平面"}), "识别工程");
+        FForm.OpenProjectFolder(SavedProject("识别工程", Sheets), "识别工程");
         TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
         EXPECT_NE(sheet, nullptr);
         sheet->SetImageFileName(Drawing.string());

@@ -7,20 +7,26 @@
 #include "Forms/MessageRecorder.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Forms/AxisNet/fmAxisNetPages.h"
 #include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
+#include "Forms/Navigator/fmNavigator.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 
@@ -32,10 +38,11 @@ namespace {
 
 struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
     // A sheet of the first storey with an axis net showing the entities.
-    TCaBluePrint& Open(const kvld::cad::test::TDxfWriter& Entities)
+    TCaBluePrint& Open(const kvld::cad::test::TDxfWriter& Entities,
+                       std::initializer_list<const char*> Sheets = {"一层平面"})
     {
         const std::string dxf = "0\nSECTION\n2\nENTITIES\n" + Entities.Text() + "0\nENDSEC\n0\nEOF\n";
-        TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("pillars.dxf", dxf));
+        TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("pillars.dxf", dxf), Sheets);
         TCaProject& project = *FForm.GetProject();
         kvld::test::LinkToAnAxisNet(project, sheet);
         sheet.GetMapToFloor()->AddFloor(*project.GetCompTypeList().GetFloorList().GetFirstStorey());
@@ -45,7 +52,7 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
     }
     // An L-shaped pillar of six lines on "柱边" and a rectangular one as a
     // closed polyline on "柱框", their names and a dimension on "柱名".
-    TCaBluePrint& Open()
+    TCaBluePrint& Open(std::initializer_list<const char*> Sheets = {"一层平面"})
     {
         kvld::cad::test::TDxfWriter w;
         const double l[][2] = {{1000, 1000}, {1600, 1000}, {1600, 1200}, {1200, 1200}, {1200, 1600}, {1000, 1600}};
@@ -56,7 +63,7 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
         w(0, "TEXT")(8, "柱名")(10, 1030.0)(20, 1050.0)(30, 0.0)(40, 60.0)(1, "KZ1");
         w(0, "TEXT")(8, "柱名")(10, 3050.0)(20, 1200.0)(30, 0.0)(40, 60.0)(1, "KZ2");
         w(0, "TEXT")(8, "柱名")(10, 2000.0)(20, 2000.0)(30, 0.0)(40, 60.0)(1, "600");
-        return Open(w);
+        return Open(w, Sheets);
     }
     static TFrmDistinguishAbnormityPillar* Panel()
     {
@@ -170,6 +177,58 @@ TEST_F(TAbnormityPillarPanelWindow, ExtractedEdgesAndLabelsBecomePillarsAutomati
     EXPECT_TRUE(extraction.Edges.IsEmpty());
     EXPECT_TRUE(extraction.Labels.IsEmpty());
     EXPECT_TRUE(panel->rzShowOriginalLayer->isChecked());
+}
+
+// What the panel extracted belongs to its sheet: choosing another sheet in
+// the list beside the axis-net definition empties it; opening the definition
+// again on the same sheet, or choosing the sheet already chosen, keeps it.
+TEST_F(TAbnormityPillarPanelWindow, ChoosingAnotherSheetBesideTheAxisNetDefinitionEmptiesTheExtraction)
+{
+    Open({"一层平面", "二层平面"});
+    TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+    const auto sheetAt = [&](int Index) { return dynamic_cast<TCaBluePrint*>(sheets.GetItem(Index)); };
+    {
+        // Only sheets whose scale is set are listed.
+        const TCaNonUndoableScope scaled;
+        for (int i = 0; i < 2; ++i)
+            sheetAt(i)->SetVertScale(100);
+    }
+    const auto openTheDefinition = [this] {
+        FForm.ActionManager1Update();
+        FForm.FindAction("actAxisNetDefine")->trigger();
+        return dynamic_cast<TfrmAxisNetPages*>(FForm.findChild<QWidget*>("frmAxisNetPages"));
+    };
+    TfrmAxisNetPages* pages = openTheDefinition();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->lbList->count(), 2);
+    const int chosen = pages->lbList->currentRow();
+    ASSERT_GE(chosen, 0);
+    FForm.GetNavigator()->OpenGroup(kvld::TNavigatorGroup::Components);
+
+    Board().OnShowRecognitionPanel(0);
+    TFrmDistinguishAbnormityPillar* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->actPickupLine->trigger();
+    Click(kvld::kLeftButton, 1300, 1000);
+    Click(kvld::kRightButton, 1300, 1000);
+    panel->actPickupText->trigger();
+    Click(kvld::kLeftButton, 1050, 1070);
+    Click(kvld::kRightButton, 1800, 1800);
+    kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
+    ASSERT_EQ(extraction.Edges.Count(), 6u);
+    ASSERT_EQ(extraction.Labels.Count(), 2u);
+
+    ASSERT_EQ(openTheDefinition(), pages);
+    EXPECT_EQ(pages->lbList->currentRow(), chosen);
+    EXPECT_EQ(extraction.Edges.Count(), 6u) << "the same sheet: kept";
+    emit pages->lbList->itemPressed(pages->lbList->item(chosen));
+    EXPECT_EQ(extraction.Edges.Count(), 6u) << "the chosen row again: nothing happens";
+    emit pages->lbList->itemPressed(pages->lbList->item(1 - chosen));
+    EXPECT_TRUE(extraction.Edges.IsEmpty());
+    EXPECT_TRUE(extraction.EdgeSegments.empty());
+    EXPECT_TRUE(extraction.Labels.IsEmpty());
+    EXPECT_TRUE(panel->Logic().IsStale());
+    EXPECT_EQ(FForm.GetCurrentBluePrint(), sheetAt(1 - chosen));
 }
 
 TEST_F(TAbnormityPillarPanelWindow, PileCapsKeepTheirPilesApartAndEscDropsThem)

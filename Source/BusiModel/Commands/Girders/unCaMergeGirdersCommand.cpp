@@ -7,6 +7,7 @@
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/kvldComponentInsertUndo.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -495,6 +496,9 @@ void TCaMergeGirdersCommand::MergeSpanComponents(TCaFloorMultiPolygonItem& Targe
         // ID the span must name.
         TCaComponent& inserted = *sub;
         floor->InsertChild(std::min(i, floor->GetChildCount()), sub.release());
+        // The floor instance lies outside the pages: the merge's undo takes
+        // the sub-component out again and its redo puts it back.
+        kvld::KeepInsertedForUndo(inserted);
         spans.GetSpan(i)->SetCompID(inserted.GetID());
     }
 }
