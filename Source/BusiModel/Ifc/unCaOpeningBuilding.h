@@ -5,8 +5,6 @@
 // cut as a deducted shape. An opening without a host is dropped.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
-#include <optional>
-
 class TCaOpeningBuilding : public TCaBaseBuilding {
     KVLD_CLASS(TCaOpeningBuilding, TCaBaseBuilding)
 
@@ -27,7 +25,6 @@ protected:
 private:
     // The wall or slab the outline's mean point lies in; nullptr when none.
     TCaDigitizerShape* FindHost() const;
-    std::optional<double> WidthAlongHost() const;
     // The outline as a deducted shape of the host slab; none when the slab
     // refuses a point of it.
     void CutFromSlab();
