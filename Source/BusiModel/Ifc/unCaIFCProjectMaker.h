@@ -6,11 +6,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TCaBluePrint;
 class TCaIFCBuildingFactory;
 class TCaIfcBuildingList;
 class TCaImageMediator;
@@ -46,6 +48,10 @@ public:
     std::string UniqueAxisNetName(std::string_view Name) const;
 
     void SetProject(TCaProject* Project) { FProject = Project; }
+    // Shows the sheet in the drawing board and gives the board's image width
+    // and height (pixels); false when it could not.
+    using TShowSheet = std::function<bool(TCaBluePrint& Sheet, double& Width, double& Height)>;
+    void SetShowSheet(TShowSheet Show) { FShowSheet = std::move(Show); }
     double GetGridOriginX() const { return FGridOriginX; }
     double GetGridOriginY() const { return FGridOriginY; }
     double GetInsertPointX() const { return FInsertPointX; }
@@ -67,6 +73,7 @@ private:
     // The buildings make instances and shapes through it, on the sheet each
     // product's storey has.
     std::unique_ptr<TCaImageMediator> FMediator;
+    TShowSheet FShowSheet;
     double FImageWidth = 0;
     double FImageHeight = 0;
     double FGridOriginX = 0;

@@ -125,7 +125,7 @@ void TCaIFCProjectMaker::CreateSheets(const nlohmann::json* GridList)
         }
     }
     TCaBluePrintList& sheets = *FProject->GetBluePrintList();
-    std::string firstID;
+    TCaBluePrint* first = nullptr;
     for (TCaBaseFloor* floor : FProject->GetBuildingFloorList()->Floors()) {
         auto* storey = dynamic_cast<TCaBuildingFloor*>(floor);
         if (!storey)
@@ -143,14 +143,20 @@ void TCaIFCProjectMaker::CreateSheets(const nlohmann::json* GridList)
         sheet->SetImageKind(2);
         sheet->SetFloorName(storey->GetFloorNo());
         sheet->SetIfcFloorGlobalID(storey->GetIfcFloorGlobalID());
-        if (firstID.empty())
-            firstID = sheet->GetID();
+        if (!first)
+            first = sheet;
     }
-    if (!firstID.empty()) {
-        sheets.SetCurrentBluePrintID(firstID);
-        // The board shows the whole blank page of the first sheet.
+    if (first) {
+        sheets.SetCurrentBluePrintID(first->GetID());
+        // The whole blank page of the first sheet, or the board's image once it shows it.
         FImageWidth = std::trunc(kSheetPixels);
         FImageHeight = std::trunc(kSheetPixels);
+        double width = 0;
+        double height = 0;
+        if (FShowSheet && FShowSheet(*first, width, height) && width > 0 && height > 0) {
+            FImageWidth = width;
+            FImageHeight = height;
+        }
     }
     TCaCommFloorMediator::SyncFloors(FProject);
 }

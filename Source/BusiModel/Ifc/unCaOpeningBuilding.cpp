@@ -10,9 +10,12 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Ifc/unCaSlabBuilding.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldNumText.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -153,8 +156,16 @@ void TCaOpeningBuilding::SetParameters()
     TCaCompParamList* params = component ? component->GetParamList() : nullptr;
     if (!params || !hostFloor || GetOutline().empty() || !params->FindParamByCode("离地高度"))
         return;
-    const double above = GetOutline().front().Z - hostFloor->GetFloorBotElevation() * 1000;
+    // The exchange file's level of the opening's bottom above its storey; a
+    // file without it gives only the top face, whose level stands in.
+    const nlohmann::json* sill = GetProduct() ? kvld::IfcOptional(*GetProduct(), "SillHeight") : nullptr;
+    const double above =
+        sill ? PropertyNumber(*sill) : GetOutline().front().Z - hostFloor->GetFloorBotElevation() * 1000;
     params->SetParamExprByCode("离地高度", kvld::FloatToStr(above));
+    // The hole's own section takes the height: holes of one definition differ in it.
+    const nlohmann::json* height = kvld::IfcOptional(*GetProduct(), "OverallHeight");
+    if (height)
+        SetSectionNumber(PlacedSection(), "h", PropertyNumber(*height));
 }
 
 void TCaOpeningBuilding::FinishShape()

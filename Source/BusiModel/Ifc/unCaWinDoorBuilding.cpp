@@ -98,11 +98,16 @@ void TCaWinDoorBuilding::SetParameters()
         SetSectionsNumber("h", *height);
     if (const std::optional<double> width = Overall("OverallWidth"))
         SetSectionsNumber("b", *width);
-    const nlohmann::json* sill = FindProperty("底高度");
     TCaCompParamList* params = GetComponent() ? GetComponent()->GetParamList() : nullptr;
-    if (!sill || !params || !params->FindParamByCode("离地高度"))
+    if (!params || !params->FindParamByCode("离地高度"))
         return;
-    if (const std::optional<double> height = SillHeight(kvld::IfcValueText(kvld::IfcRequired(*sill, "Value"))))
+    // The model's own "底高度" first; else the placement's level above the storey.
+    const nlohmann::json* sill = FindProperty("底高度");
+    std::optional<double> height =
+        sill ? SillHeight(kvld::IfcValueText(kvld::IfcRequired(*sill, "Value"))) : std::nullopt;
+    if (!height)
+        height = Overall("SillHeight");
+    if (height)
         params->SetParamExprByCode("离地高度", kvld::FloatToStr(*height));
 }
 

@@ -107,9 +107,11 @@ std::string UnquotedIfcPath(std::string_view Text)
     return path;
 }
 
-bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project)
+bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project,
+                            const TCaIFCProjectMaker::TShowSheet& ShowSheet)
 {
     TCaIFCProjectMaker maker;
+    maker.SetShowSheet(ShowSheet);
     maker.Import(Json, &Project);
     return true;
 }

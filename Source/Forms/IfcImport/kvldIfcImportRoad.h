@@ -4,6 +4,8 @@
 // program's rule and setting files, then built from the exchange file. The
 // conversion comes first, so a file that cannot be read leaves neither a
 // project folder nor a half-prepared project behind.
+#include "BusiModel/Ifc/unCaIFCProjectMaker.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,8 +25,10 @@ using TIfcProjectBuilder = std::function<bool(const std::filesystem::path& Json,
 
 // The project maker over the exchange file. A file it cannot take is told
 // with its message and ends the import keeping what was made, so the project
-// is kept too: always true.
-bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project);
+// is kept too: always true. ShowSheet, when given, shows the first sheet in the
+// drawing board while the project is made.
+bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project,
+                            const TCaIFCProjectMaker::TShowSheet& ShowSheet = {});
 
 struct TIfcImportChoice {
     std::filesystem::path FIfcFile;

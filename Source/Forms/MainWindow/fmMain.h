@@ -230,6 +230,9 @@ public:
     std::function<bool(TCaDocument& Document)> RunImportIfcWizard;
     // Builds the imported project from the converted IFC file.
     std::function<bool(const std::filesystem::path& Json, TCaProject& Project)> BuildIfcProject;
+    // The project maker of the import, showing the first sheet in the drawing
+    // board while it makes the project.
+    std::function<bool(const std::filesystem::path& Json, TCaProject& Project)> IfcProjectBuilder();
     // Shows every drawing sheet once so that it takes the scale of its CAD drawing.
     std::function<void(TCaProject& Project)> ImportSheetScales;
     // The print preview of the project.

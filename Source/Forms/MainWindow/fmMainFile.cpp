@@ -10,7 +10,11 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/IfcImport/fmImportIFCProject.h"
+#include "Forms/IfcImport/kvldIfcImportRoad.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Project/fmOpenProject.h"
 #include "Forms/Project/fmSaveAs.h"
@@ -503,9 +507,23 @@ void TfrmMain::actImportIFCExecute()
         const bool accepted = RunImportIfcWizard
                                   ? RunImportIfcWizard(Document)
                                   : kvld::RunImportIfcWizard(Document, ProjectWorkDirReader(),
-                                                           BuildIfcProject ? BuildIfcProject : kvld::TIfcProjectBuilder(&kvld::MakeProjectFromIfcJson));
+                                                           BuildIfcProject ? BuildIfcProject : IfcProjectBuilder());
         return accepted ? std::optional<bool>(false) : std::nullopt;
     });
+}
+
+kvld::TIfcProjectBuilder TfrmMain::IfcProjectBuilder()
+{
+    return [this](const std::filesystem::path& Json, TCaProject& Project) {
+        return kvld::MakeProjectFromIfcJson(Json, Project, [this](TCaBluePrint& Sheet, double& Width, double& Height) {
+            TfrmImage* board = GetImageForm();
+            if (!board || !board->ShowBluePrint(&Sheet))
+                return false;
+            Width = board->Board().GetProxy().GetImageWidth();
+            Height = board->Board().GetProxy().GetImageHeight();
+            return true;
+        });
+    };
 }
 
 bool TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocument& Document)>& RunWizard)

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -158,12 +159,14 @@ private:
                          [](const auto& A, const auto& B) { return A.first < B.first; });
         auto list = nlohmann::json::array();
         for (const auto& [elevation, storey] : sorted) {
+            FStoreyElevation = elevation;
             nlohmann::json json = {{"Elevation", std::round(elevation * 1000) / 1000},
                                    {"Name", storey->m_Name ? IfcUtf8(storey->m_Name->m_value) : std::string()},
                                    {"GlobalID", storey->m_GlobalId ? IfcUtf8(storey->m_GlobalId->m_value) : std::string()},
                                    {"ProductList", Contents(*storey)}};
             list.push_back(std::move(json));
         }
+        FStoreyElevation.reset();
         return list;
     }
 
@@ -236,7 +239,8 @@ private:
 
     // Each listed element is shaped alone: the converter's walk of the whole
     // spatial structure would follow a cyclic decomposition without end.
-    nlohmann::json FacesOf(const IfcProduct& Product)
+    // None when the converter refuses the element's shape.
+    shared_ptr<ProductShapeData> ShapeOf(const IfcProduct& Product)
     {
         auto shape = std::make_shared<ProductShapeData>(Product.m_entity_id);
         shape->m_ifc_object_definition = std::dynamic_pointer_cast<IfcObjectDefinition>(
@@ -244,19 +248,36 @@ private:
         try {
             FConverter.convertIfcProductShape(shape);
         } catch (const std::exception&) {
-            return nlohmann::json::array();
+            return nullptr;
         } catch (const carve::exception&) {
-            return nlohmann::json::array();
+            return nullptr;
         }
-        return IfcUpwardFaces(*shape);
+        return shape;
+    }
+
+    // An opening's, door's or window's bottom above its storey (mm), from its
+    // placement, and an opening's height from its body: the workbench sets a
+    // hole's height and the sill of all three from them.
+    void AddOpeningLevels(const IfcProduct& Product, ProductShapeData* Shape, nlohmann::json& Json)
+    {
+        const bool opening = dynamic_cast<const IfcOpeningElement*>(&Product) != nullptr;
+        if (!opening && !dynamic_cast<const IfcWindow*>(&Product) && !dynamic_cast<const IfcDoor*>(&Product))
+            return;
+        if (FStoreyElevation) {
+            const double z = (PlacementOf(Product) * carve::geom::VECTOR(0.0, 0.0, 0.0)).z * 1000;
+            Json["SillHeight"] = std::round((z - *FStoreyElevation) * 1000) / 1000;
+        }
+        if (const std::optional<double> height = opening && Shape ? IfcBodyHeight(*Shape) : std::nullopt)
+            Json["OverallHeight"] = std::round(*height * 1e6) / 1000;
     }
 
     nlohmann::json ProductJson(const IfcProduct& Product)
     {
         const std::string className = Product.className();
+        const shared_ptr<ProductShapeData> shape = ShapeOf(Product);
         nlohmann::json json = {{"ClassName", className},
                                {"Name", Product.m_Name ? IfcUtf8(Product.m_Name->m_value) : std::string()},
-                               {"FaceList", FacesOf(Product)}};
+                               {"FaceList", shape ? IfcUpwardFaces(*shape) : nlohmann::json::array()}};
         nlohmann::json properties = IfcPropertySetOf(Product, FUnits);
         if (!properties.empty() || NeedsPropertySet(className))
             json["PropertySet"] = std::move(properties);
@@ -277,6 +298,7 @@ private:
             sizes(window->m_OverallHeight, window->m_OverallWidth);
         if (const auto* door = dynamic_cast<const IfcDoor*>(&Product))
             sizes(door->m_OverallHeight, door->m_OverallWidth);
+        AddOpeningLevels(Product, shape.get(), json);
         return json;
     }
 
@@ -285,6 +307,7 @@ private:
     double FMetre = 1.0;
     TIfcUnits FUnits;
     std::set<int> FPlaced; // elements listed so far
+    std::optional<double> FStoreyElevation; // of the storey being listed (mm); none among the others
 };
 
 // The reader's and the converter's own messages are not the tool's output.

@@ -65,12 +65,13 @@ std::vector<TFace> Triangles(const TFace& Face)
     return triangles;
 }
 
-std::vector<TFace> UpwardFacesOf(ProductShapeData& Shape)
+// Calls Take with each face of the element's body (any representation when it
+// has none named "Body"), its corners in world coordinates.
+template <class TTake> void ForEachBodyFace(ProductShapeData& Shape, TTake&& Take)
 {
     const carve::math::Matrix toWorld = Shape.getTransform();
     const bool hasBody = std::any_of(Shape.m_vec_representations.begin(), Shape.m_vec_representations.end(),
                                      [](const auto& r) { return r && r->m_representation_identifier == L"Body"; });
-    std::vector<TFace> faces;
     auto take = [&](const std::vector<shared_ptr<carve::mesh::MeshSet<3>>>& MeshSets) {
         for (const auto& meshSet : MeshSets) {
             if (!meshSet)
@@ -81,8 +82,7 @@ std::vector<TFace> UpwardFacesOf(ProductShapeData& Shape)
                     const auto* edge = face->edge;
                     for (std::size_t i = 0; edge && i < face->n_edges; ++i, edge = edge->next)
                         points.push_back(toWorld * edge->vert->v);
-                    if (points.size() >= 3 && IsUpward(points))
-                        faces.push_back(std::move(points));
+                    Take(std::move(points));
                 }
         }
     };
@@ -96,9 +96,17 @@ std::vector<TFace> UpwardFacesOf(ProductShapeData& Shape)
             take(item->m_meshsets_open);
         }
     }
-    return faces;
 }
 
+std::vector<TFace> UpwardFacesOf(ProductShapeData& Shape)
+{
+    std::vector<TFace> faces;
+    ForEachBodyFace(Shape, [&faces](TFace Points) {
+        if (Points.size() >= 3 && IsUpward(Points))
+            faces.push_back(std::move(Points));
+    });
+    return faces;
+}
 
 using TTriangle = std::array<carve::geom::vector<3>, 3>;
 
@@ -252,6 +260,21 @@ nlohmann::json IfcUpwardFaces(ProductShapeData& Shape)
         if (!merged.count(i))
             json.push_back(FaceJson({visible[i][0], visible[i][1], visible[i][2]}));
     return json;
+}
+
+std::optional<double> IfcBodyHeight(ProductShapeData& Shape)
+{
+    std::optional<double> low;
+    std::optional<double> high;
+    ForEachBodyFace(Shape, [&low, &high](const TFace& Points) {
+        for (const auto& p : Points) {
+            low = std::min(low.value_or(p.z), p.z);
+            high = std::max(high.value_or(p.z), p.z);
+        }
+    });
+    if (!low)
+        return std::nullopt;
+    return Rounded(*high - *low);
 }
 
 } // namespace kvld

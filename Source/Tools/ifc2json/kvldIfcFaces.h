@@ -6,11 +6,16 @@
 // workbench can join them to an outline edge by edge.
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
+
 class ProductShapeData;
 
 namespace kvld {
 
 // An array of faces; each face an array of {"x","y","z"} points.
 nlohmann::json IfcUpwardFaces(ProductShapeData& Shape);
+// How far the body reaches from its lowest to its highest corner (metres);
+// none when it has no faces.
+std::optional<double> IfcBodyHeight(ProductShapeData& Shape);
 
 } // namespace kvld

@@ -12,7 +12,9 @@
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
@@ -71,6 +73,33 @@ TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
     auto* point = dynamic_cast<TCaBaseParasiticPoint*>(placed->GetPointList()->GetFirst());
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->GetHostShape(), wall);
+}
+
+TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModel)
+{
+    // Two holes of one definition; the file gives their bottoms above the storey and heights.
+    std::string low = Opening("Low", 1, -0.05, 2.4);
+    std::string high = Opening("High", 3, -0.05, 2.4);
+    low.insert(low.size() - 1, R"(,"SillHeight":900,"OverallHeight":1500)");
+    high.insert(high.size() - 1, R"(,"SillHeight":2000,"OverallHeight":400)");
+    Import(kvld::test::Product("IfcWallStandardCase", "外墙200", kvld::test::Rectangle(0, 0, 6, 0.2),
+                               R"({"Name":"厚度","Value":"200"})") +
+           "," + low + "," + high);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 3u);
+    const struct {
+        TCaBluePrintComponent* Instance;
+        const char* Sill;
+        double Height;
+    } cases[] = {{instances[1], "900", 1500}, {instances[2], "2000", 400}};
+    for (const auto& c : cases) {
+        const std::vector<TCaComponent*> floors = c.Instance->GetFloorComponents();
+        ASSERT_FALSE(floors.empty());
+        EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("离地高度"), c.Sill);
+        auto* section = dynamic_cast<TCaListParameterizeShape*>(floors.front()->GetParameterizeShape());
+        ASSERT_NE(section, nullptr);
+        EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("h"), c.Height) << c.Sill;
+    }
 }
 
 TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdge)

@@ -119,3 +119,17 @@ TEST(WinDoorBuilding, SillHeightTakesTheFirstNumberOfItsPieces)
     for (const TCase& c : cases)
         EXPECT_EQ(TCaWinDoorBuilding::SillHeight(c.Text), c.Height) << c.Text;
 }
+
+TEST_F(WinDoorImport, TheSillIsTheModelsOwnElseTheLevelOfThePlacementAboveTheStorey)
+{
+    std::string own = Opening("IfcWindow", "C1215", 1, 0.05, 1200, 1500, R"({"Name":"底高度","Value":"900"})");
+    std::string placed = Opening("IfcWindow", "C1215", 4, 0.05, 1200, 1500, "");
+    own.insert(own.size() - 1, R"(,"SillHeight":600)");
+    placed.insert(placed.size() - 1, R"(,"SillHeight":600)");
+    Import(Wall() + "," + own + "," + placed);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 3u);
+    ASSERT_TRUE(FirstFloor(*instances[1]) && FirstFloor(*instances[2]));
+    EXPECT_EQ(FirstFloor(*instances[1])->GetParamList()->GetParamExprByCode("离地高度"), "900");
+    EXPECT_EQ(FirstFloor(*instances[2])->GetParamList()->GetParamExprByCode("离地高度"), "600");
+}

@@ -7,6 +7,9 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/IfcImport/fmImportIFCProject.h"
 #include "Forms/IfcImport/kvldIfcImportRoad.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -42,6 +45,8 @@ struct TImportIfc : kvld::test::TMainWindowScene {
     // takes) instead of an empty one.
     bool FShippedData = false;
     std::vector<fs::path> FBuilt;
+    // The board's image size when the maker is done, before the wizard closes.
+    std::pair<double, double> FShownDuringFinish;
 
     TImportIfc()
     {
@@ -63,9 +68,13 @@ struct TImportIfc : kvld::test::TMainWindowScene {
                                         kvld::TNewProjectFolders{program, FDir.Path() / "lib", FDir.Path() / "user",
                                                                  FDir.Path() / "default" / ""});
             wizard.Converter = kvld::TIfcConverter(FRealModel ? fs::path(KVLD_IFC2JSON) : FConverts ? works : fails, 60000);
-            wizard.BuildProjectFromJson = [this](const fs::path& Json, TCaProject& Project) {
+            wizard.BuildProjectFromJson = [this, build = FForm.IfcProjectBuilder()](const fs::path& Json,
+                                                                                      TCaProject& Project) {
                 FBuilt.push_back(Json);
-                return kvld::MakeProjectFromIfcJson(Json, Project);
+                const bool built = build(Json, Project);
+                const TCaImageProxy& proxy = FForm.GetImageForm()->Board().GetProxy();
+                FShownDuringFinish = {proxy.GetImageWidth(), proxy.GetImageHeight()};
+                return built;
             };
             wizard.SetDocument(&Document);
             wizard.restart();
@@ -97,6 +106,8 @@ TEST_F(TImportIfc, TheImportedProjectIsSavedOpenedAndRecorded)
     EXPECT_TRUE(fs::is_regular_file(main));
     EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
     EXPECT_EQ(FForm.GetProject()->GetBluePrintList()->GetCount(), 1) << "the storey's blank sheet";
+    EXPECT_GT(FShownDuringFinish.first, 0) << "the maker showed the first sheet in the board";
+    EXPECT_GT(FShownDuringFinish.second, 0);
     EXPECT_EQ(FReader.GetRecentProjects().front(), main.string());
 }
 
@@ -129,7 +140,8 @@ TEST_F(TImportIfc, AnIfcFileBecomesAProjectWithItsStoreysNetAndComponents)
 
 // The model's window and door hang in their wall with the unfilled hole, and
 // "重新计算" takes their openings off the wall: 6 x 0.2 x 3.6 = 4.32 m3 less
-// 0.2 x (1.2 x 1.5 + 0.9 x 2.1 + the hole's 1.44) = 1.026, 3.29 m3.
+// 0.2 x (1.2 x 1.5 + 0.9 x 2.1 + the hole's 1.2 x 0.4) = 0.834, 3.49 m3 (the
+// hole keeps its definition's width and takes its height and bottom from the file).
 TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
 {
     FRealModel = true;
@@ -161,6 +173,8 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("洞口面积"), 1.8, 1e-9);
     EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("离地高度"), 900, 1e-9) << "its 底高度";
     EXPECT_NEAR(onFloor(hosted["门"])->GetParamValue("洞口面积"), 1.89, 1e-9);
-    EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.29, 1e-9);
+    EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("洞口面积"), 0.48, 1e-9);
+    EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("离地高度"), 1000, 1e-9) << "its bottom, not its top";
+    EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.49, 1e-9);
     EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
 }

@@ -161,6 +161,27 @@ TEST_F(TIfc2Json, PropertiesTypesAndSizesOfTheElements)
     EXPECT_FALSE(Product(f1, "Hole").contains("PropertySet"));
 }
 
+TEST_F(TIfc2Json, OpeningsDoorsAndWindowsCarryTheirBottomAboveTheStoreyAndAHoleItsHeight)
+{
+    std::string step = SmallIfcModel();
+    // the ground storey raised to 1000 mm: the levels stay relative to it
+    step = Replaced(step, "'F1',$,$,#41,$,$,.ELEMENT.,0.);", "'F1',$,$,#41,$,$,.ELEMENT.,1000.);");
+    step = Replaced(step, "#41=IFCLOCALPLACEMENT(#23,#11);", "#41=IFCLOCALPLACEMENT(#23,#42);\n"
+                                                             "#42=IFCAXIS2PLACEMENT3D(#43,$,$);\n"
+                                                             "#43=IFCCARTESIANPOINT((0.,0.,1000.));");
+    const json root = Convert(step);
+    const auto& f1 = root.at("FloorList")[0];
+    const struct {
+        const char* Name;
+        double Sill;
+    } cases[] = {{"Hole", 1000}, {"C1215", 900}, {"M0921", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Product(f1, c.Name).at("SillHeight"), c.Sill) << c.Name;
+    EXPECT_EQ(Product(f1, "Hole").at("OverallHeight"), 400.0);
+    EXPECT_EQ(Product(f1, "C1215").at("OverallHeight"), 1500.0) << "a window's own height stays";
+    EXPECT_FALSE(Product(f1, "KZ1").contains("SillHeight"));
+}
+
 TEST_F(TIfc2Json, GridAxesInWorldMillimetresWithTheirTags)
 {
     const json root = Convert(SmallIfcModel());
