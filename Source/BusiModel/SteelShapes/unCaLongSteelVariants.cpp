@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/kvldFootOnSlopedLine.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManagerIntf.h"
@@ -244,14 +245,10 @@ int TCaSteelShapeAlign::Recalculate()
     for (int i = 0; i < 4; ++i)
         if (!CentreOf(Ref(i), p.at(i).X, p.at(i).Y))
             return 0;
-    // A vertical direction has the slope 1e200, whose square only the wider
-    // type holds.
-    const long double k = GetLineSlope(GetLineEquation(p[2], p[3]));
-    const long double b = p[0].Y - k * p[0].X;
-    const long double x2 = p[1].X;
-    const long double y2 = p[1].Y;
-    const long double den = k * k + 1;
-    MoveTo(static_cast<double>((x2 + k * y2 - k * b) / den), static_cast<double>((k * x2 + k * k * y2 + b) / den));
+    // The same foot the aligning command checked for overlaps when it placed
+    // the bar.
+    const GPointF foot = GetFootOnSlopedLine(p[0], GetLineSlope(GetLineEquation(p[2], p[3])), p[1]);
+    MoveTo(foot.X, foot.Y);
     return 0;
 }
 

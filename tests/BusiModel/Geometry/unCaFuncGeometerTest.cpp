@@ -1,4 +1,5 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/kvldFootOnSlopedLine.h"
 
 #include "BusiModel/Geometry/GeometerTestSupport.h"
 
@@ -212,6 +213,13 @@ TEST(GeometerLines, EquationSlopeAndIntersection)
     ASSERT_TRUE(GetLinesIntersection(GetLineEquation({0, 0}, {1, 1}), GetLineEquation({0, 4}, {4, 0}), out));
     EXPECT_TRUE(PointNear(out, {2, 2}));
     EXPECT_FALSE(GetLinesIntersection(GetLineEquation({0, 0}, {1, 1}), GetLineEquation({0, 1}, {1, 2}), out));
+
+    // Feet of perpendiculars onto lines through (60, -40); far from the
+    // origin a vertical's slope still gives a finite foot.
+    EXPECT_TRUE(PointNear(GetFootOnSlopedLine({60, -40}, 1e200, {-100, 150}), {60, 150}));
+    EXPECT_TRUE(PointNear(GetFootOnSlopedLine({6e5, -4e5}, 1e200, {-1e5, 1.5e5}), {6e5, 1.5e5}));
+    EXPECT_TRUE(PointNear(GetFootOnSlopedLine({60, -40}, 0, {150, 100}), {150, -40}));
+    EXPECT_TRUE(PointNear(GetFootOnSlopedLine({0, 0}, 1, {4, 0}), {2, 2}));
 }
 
 TEST(GeometerAngles, SegmentAndLineAnglesInTheSheetOrientation)

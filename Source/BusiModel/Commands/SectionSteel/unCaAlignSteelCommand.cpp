@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/SectionSteel/kvldSteelRubberBands.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/kvldFootOnSlopedLine.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelShapeList.h"
@@ -15,14 +16,7 @@ TCaAlignSteelCommand::TCaAlignSteelCommand() { SteelInfo = "1A20"; }
 
 GPointF TCaAlignSteelCommand::AlignedCentre(const GPointF& First, const GPointF& Target, double Slope)
 {
-    // The slope of a vertical line squares beyond any double: it is the
-    // vertical through the first bar.
-    if (Slope >= kvld::kGeoHuge)
-        return {First.X, Target.Y};
-    const double k = Slope;
-    const double h = First.Y - k * First.X;
-    const double d = k * k + 1;
-    return {(Target.X + k * Target.Y - k * h) / d, (k * k * Target.Y + k * Target.X + h) / d};
+    return GetFootOnSlopedLine(First, Slope, Target);
 }
 
 void TCaAlignSteelCommand::GetHint(std::string& Hint)
