@@ -262,13 +262,13 @@ bool TCopyBetweenFloors::Execute()
         FClipboard->Copy(&shapes);
     }
     source.UnselectAllShapes();
-    FLastPlaced = false;
+    FAnyPlaced = false;
     for (TObject* sheet : sheets)
         PasteOnto(*static_cast<TCaBluePrint*>(sheet));
     FProject->Calculate();
     FProject->NotifyObservers(nullptr);
     FClipboard->Clear();
-    if (FLastPlaced)
+    if (FAnyPlaced)
         ShowInformation("选定图元已成功复制至所选楼层！");
     return true;
 }
@@ -304,14 +304,11 @@ void TCopyBetweenFloors::PlacePasted(TPasteTarget& Target, TObject* Copy, TObjec
     TCaClipProject* clip = FClipboard->GetClipProject();
     auto* original = clip ? dynamic_cast<TCaDigitizerShape*>(clip->FindOriginalObject(Copy)) : nullptr;
     TCaBluePrintComponent* source = original ? ComponentOf(original) : nullptr;
-    if (!component || !dynamic_cast<TCaDigitizerShape*>(Copy)) {
-        FLastPlaced = false;
+    if (!component || !dynamic_cast<TCaDigitizerShape*>(Copy))
         return;
-    }
     // A hosted component keeps the copy of its host or finds a host where it lands.
     if (component->GetIsParasitic() && FMediator->CheckPastedShape(shape, FClipboard.get(), 0, 0, true) == 0) {
         RemovePlacedShapes(FProject, Target.Sheet, {shape});
-        FLastPlaced = false;
         return;
     }
     MoveToTargetFloor(Target, *component);
@@ -329,7 +326,7 @@ void TCopyBetweenFloors::PlacePasted(TPasteTarget& Target, TObject* Copy, TObjec
         TMessage moved{kShapeMovedMessage, 0, nullptr, 0};
         notified->Notify(moved);
     }
-    FLastPlaced = true;
+    FAnyPlaced = true;
 }
 
 void TCopyBetweenFloors::MoveToTargetFloor(TPasteTarget& Target, TCaBluePrintComponent& Component)

@@ -87,7 +87,8 @@ private:
     // The first placed shape of each component of the source sheet.
     std::map<TObject*, TCaDigitizerShape*> FFirstShapes;
     std::unique_ptr<TCaClipBoard> FClipboard;
-    bool FLastPlaced = false;
+    // One placed copy is a success, whatever failed after it (the failures are listed).
+    bool FAnyPlaced = false;
 };
 
 } // namespace kvld

@@ -224,10 +224,19 @@ TEST_F(TCopyBetweenFloorsScene, SheetsWithoutScaleAreNotOfferedAndTheDialogDoesN
     EXPECT_EQ(FNotifier.FMessages.back().FText, "工程中没有已设置比例尺、布置轴网且关联了楼层的图纸！");
 }
 
-// A hosted component copied alone onto a floor where no wall takes it is
-// refused: its pasted shape is taken off the target sheet again, and the
-// success message is not shown.
-TEST_F(TCopyBetweenFloorsScene, AHostedComponentWithoutAHostOnTheTargetFloorIsNotPlaced)
+// A hosted component copied onto a floor where no wall takes it is refused:
+// its pasted shape is taken off the target sheet again and listed. The
+// success message tells whether any copy was placed, whichever was pasted last.
+struct THostedCopyCase {
+    std::vector<const char*> FDefinitions;
+    std::size_t FPlaced;
+    bool FSucceeded;
+};
+
+class THostedCopyBetweenFloors : public TCopyBetweenFloorsScene,
+                                 public ::testing::WithParamInterface<THostedCopyCase> {};
+
+TEST_P(THostedCopyBetweenFloors, RefusesTheUnhostedCopyAndTellsSuccessIfAnyWasPlaced)
 {
     Open();
     {
@@ -246,19 +255,25 @@ TEST_F(TCopyBetweenFloorsScene, AHostedComponentWithoutAHostOnTheTargetFloorIsNo
     const std::size_t told = FNotifier.FMessages.size();
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), dialog);
-        Find(dialog->tvComponents().topLevelItem(0), "QL1")->setCheckState(0, Qt::Checked);
+        for (const char* name : GetParam().FDefinitions)
+            Find(dialog->tvComponents().topLevelItem(0), name)->setCheckState(0, Qt::Checked);
         Find(dialog->tvTargets().topLevelItem(0), "二层平面")->setCheckState(0, Qt::Checked);
         dialog->btnOK().click();
     });
     FForm.FindAction("actCopyBetweenFloors")->trigger();
-    EXPECT_TRUE(kvld::PlacedShapesOf(*FSecond).empty()) << "the refused copy left the sheet";
+    EXPECT_EQ(kvld::PlacedShapesOf(*FSecond).size(), GetParam().FPlaced) << "the refused copy left the sheet";
     EXPECT_EQ(kvld::PlacedShapesOf(*FFirst).size(), 3u);
     std::string toldTexts;
     for (std::size_t i = told; i < FNotifier.FMessages.size(); ++i)
         toldTexts += FNotifier.FMessages[i].FText + "|";
-    EXPECT_EQ(toldTexts.find("选定图元已成功复制至所选楼层！"), std::string::npos) << toldTexts;
+    EXPECT_EQ(toldTexts.find("选定图元已成功复制至所选楼层！") != std::string::npos, GetParam().FSucceeded)
+        << toldTexts;
     EXPECT_NE(toldTexts.find("粘贴失败"), std::string::npos) << toldTexts;
 }
+
+INSTANTIATE_TEST_SUITE_P(TCopyBetweenFloorsScene, THostedCopyBetweenFloors,
+                         ::testing::Values(THostedCopyCase{{"QL1"}, 0, false},
+                                           THostedCopyCase{{"KZ1", "QL1"}, 2, true}));
 
 } // namespace
 
