@@ -305,6 +305,20 @@ protected:
         return *kvld::ComponentOf(&Shape)->GetFloorComponent(0);
     }
 
+    // The lowest and highest Y of the one polygon a shape drawn along the X
+    // axis has on storey 1: how far its outline reaches to each side of its
+    // line; empty when it has not exactly one.
+    static std::optional<std::pair<double, double>> AcrossTheLine(TCaDigitizerShape& Shape)
+    {
+        TCaMultiPolygonList* polygons = Shape.GetFloorMultiPolygonList()->GetFloorPolygonsOf("1");
+        TArrayGPointF outline;
+        if (!polygons || polygons->GetCount() != 1 ||
+            !polygons->GetPolygonPointsByID(polygons->GetPolygon(0)->GetID(), outline) || outline.empty())
+            return std::nullopt;
+        const auto [low, high] = std::ranges::minmax(outline, {}, &GPointF::Y);
+        return std::pair{low.Y, high.Y};
+    }
+
     // The project's bill item of the code, nullptr when none.
     TCaListing* Bill(std::string_view Code) const
     {
@@ -1185,16 +1199,54 @@ TEST_F(LibraryTakeOff, ALibraryBeamsOutlineIsAsWideAsItsSection)
 
     EXPECT_NEAR(beam->GetLineWidth(), 400, 1e-9);
     EXPECT_NEAR(beam->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 1.04, 1e-6);
-    TCaMultiPolygonList* polygons = beam->GetFloorMultiPolygonList()->GetFloorPolygonsOf("1");
-    ASSERT_NE(polygons, nullptr);
-    ASSERT_EQ(polygons->GetCount(), 1);
-    TArrayGPointF outline;
-    ASSERT_TRUE(polygons->GetPolygonPointsByID(polygons->GetPolygon(0)->GetID(), outline));
-    const auto [low, high] = std::ranges::minmax(outline, {}, &GPointF::Y);
-    EXPECT_NEAR(low.Y, -200, 1e-6);
-    EXPECT_NEAR(high.Y, 200, 1e-6);
+    const std::optional<std::pair<double, double>> across = AcrossTheLine(*beam);
+    ASSERT_TRUE(across);
+    EXPECT_NEAR(across->first, -200, 1e-6);
+    EXPECT_NEAR(across->second, 200, 1e-6);
     EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 2.6, 1e-9);
     EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), 2.6 * 0.4 * 0.4, 0.005);
+}
+
+// A beam whose section is changed after it was drawn takes the new width at
+// the next recalculation: a 框架梁 drawn 6000 long on nothing, 300 x 600,
+// then its definition's section made 400 x 400. Its outline, 线宽 [参数图!宽]
+// wide, goes from 6 x 0.3 = 1.8 to 6 x 0.4 = 2.4 m2. The drawn line keeps
+// its offset from the band's second-side edge, half the width it was drawn
+// with (150), so the band grows on the first side: from -150..150 across
+// the line to -150..250. 梁长 [面积]/[线宽] stays 6 m; 清单实体 6 x 0.3 x 0.6 =
+// 1.08 becomes 6 x 0.4 x 0.4 = 0.96 m3, and 清单模板 [梁长]*([截面宽度]+
+// 2*[截面高度]) 6 x (0.3 + 1.2) = 9 becomes 6 x (0.4 + 0.8) = 7.2 m2.
+TEST_F(LibraryTakeOff, ABeamsOutlineFollowsItsSectionChangedAfterItWasDrawn)
+{
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_NE(beam, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(
+        FProject->GetComponentSetList()->GetCurrentComponentSet()->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    struct TCase {
+        const char* FB;
+        const char* FH;
+        double FWidth;
+        double FArea;
+        double FVolume;
+        double FFormwork;
+    };
+    for (const TCase& c : {TCase{"300", "600", 300, 1.8, 1.08, 9}, TCase{"400", "400", 400, 2.4, 0.96, 7.2}}) {
+        SCOPED_TRACE(c.FB);
+        section->GetShapeParamList()->SetParamExprByCode("b", c.FB);
+        section->GetShapeParamList()->SetParamExprByCode("h", c.FH);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        EXPECT_NEAR(beam->GetLineWidth(), c.FWidth, 1e-9);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("线宽"), c.FWidth, 1e-9);
+        EXPECT_NEAR(beam->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, c.FArea, 1e-6);
+        const std::optional<std::pair<double, double>> across = AcrossTheLine(*beam);
+        ASSERT_TRUE(across);
+        EXPECT_NEAR(across->first, -150, 1e-6);
+        EXPECT_NEAR(across->second, c.FWidth - 150, 1e-6);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("梁长"), 6, 1e-9);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("清单实体"), c.FVolume, 0.005);
+        EXPECT_NEAR(Instance(*beam).GetParamValue("清单模板"), c.FFormwork, 1e-6);
+    }
 }
 
 // What a steel take-off needs: the steel calculated with the model, the
