@@ -57,8 +57,10 @@ inline void SaveOldBrickWallProject(const std::string& Folder, const std::string
     SheetOf(project).SetHorzScale(1.0);
     WithWallThickness(Draw(project, wall, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {12000, 0}}));
     Place(project, pillar, -120, -120, 120, 120);
-    if (!Scaled)
+    if (!Scaled) {
         TUnscaledSheet::Clear(SheetOf(project));
+        SheetOf(project).SetName("一层平面");
+    }
     int result = 1;
     document.Save(result);
     EXPECT_EQ(result, 0);

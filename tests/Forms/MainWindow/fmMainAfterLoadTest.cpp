@@ -148,4 +148,12 @@ TEST_F(TAfterLoad, AnOlderProjectsSheetWithoutAScaleKeepsItsPillars)
     TCaBluePrint* shown = FForm.GetBoardForm()->Board().GetMediator().GetBluePrint();
     ASSERT_NE(shown, nullptr);
     kvld::test::ExpectOldPillarKept(*shown);
+    // Told once which sheet kept them; asked nothing.
+    std::vector<std::string> told;
+    for (const kvld::TRecordingNotifier::TEntry& message : FNotifier.FMessages) {
+        EXPECT_NE(message.FKind, kvld::TMessageKind::Confirmation) << message.FText;
+        if (message.FText.find("构造柱") != std::string::npos)
+            told.push_back(message.FText);
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"以下图纸没有设置比例尺，未重新生成构造柱：\r\n一层平面"});
 }

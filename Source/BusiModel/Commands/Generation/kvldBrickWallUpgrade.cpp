@@ -13,6 +13,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
 #include <exception>
@@ -40,6 +41,28 @@ void RemoveHostedPointsOf(TCaShapeList& Shapes, const TCaDigitizerShape* Pillar)
     }
 }
 
+bool HoldsConstructPillars(TCaBluePrint& Sheet)
+{
+    TCaShapeList& shapes = *Sheet.GetShapeList();
+    for (int i = 0; i < shapes.GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i));
+            shape && shape->GetCompSubClass() == kConstructPillar)
+            return true;
+    return false;
+}
+
+// The user learns which sheets still hold the pillars of the older version,
+// so that they can set a scale there and generate them again.
+void TellSheetsKeptTheirPillars(TCaBluePrintList& Sheets)
+{
+    std::string names;
+    for (int i = 0; i < Sheets.GetCount(); ++i)
+        if (TCaBluePrint* sheet = Sheets.EntryAt(i); sheet && !sheet->IsScaleSet() && HoldsConstructPillars(*sheet))
+            names += "\r\n" + sheet->GetName();
+    if (!names.empty())
+        ShowInformation("以下图纸没有设置比例尺，未重新生成构造柱：" + names);
+}
+
 void RemoveConstructPillars(TCaBluePrint& Sheet)
 {
     TCaShapeList& shapes = *Sheet.GetShapeList();
@@ -64,37 +87,41 @@ void UpgradeBrickWalls(TCaImageMediator& Mediator, TCaImageProxy* Proxy, const T
     TCaProject* project = Mediator.GetProject();
     if (!project || !project->GetBluePrintList())
         return;
-    struct THidden {
-        ~THidden() { Progress().HideProgressMessage(true); }
-    } hidden;
-    Progress().ShowProgressMessage("正在升级砖墙构件，请稍候...", 0, 100);
-    const char* step = "删除构造柱";
-    try {
-        TCaLintelDispositionCommand lintels;
-        TCaAutoGenConstructPillarCommand pillars;
-        for (TCaBaseAutoDispositionCommand* command : {static_cast<TCaBaseAutoDispositionCommand*>(&lintels),
-                                                       static_cast<TCaBaseAutoDispositionCommand*>(&pillars)}) {
-            command->SetMediator(&Mediator);
-            command->SetProxy(Proxy);
+    {
+        // The message comes after the progress form has gone.
+        struct THidden {
+            ~THidden() { Progress().HideProgressMessage(true); }
+        } hidden;
+        Progress().ShowProgressMessage("正在升级砖墙构件，请稍候...", 0, 100);
+        const char* step = "删除构造柱";
+        try {
+            TCaLintelDispositionCommand lintels;
+            TCaAutoGenConstructPillarCommand pillars;
+            for (TCaBaseAutoDispositionCommand* command : {static_cast<TCaBaseAutoDispositionCommand*>(&lintels),
+                                                           static_cast<TCaBaseAutoDispositionCommand*>(&pillars)}) {
+                command->SetMediator(&Mediator);
+                command->SetProxy(Proxy);
+            }
+            TCaBluePrintList& sheets = *project->GetBluePrintList();
+            // New pillars are placed only where the sheet has a scale; a sheet
+            // without one keeps its old pillars rather than losing them.
+            for (int i = 0; i < sheets.GetCount(); ++i)
+                if (TCaBluePrint* sheet = sheets.EntryAt(i); sheet && sheet->IsScaleSet())
+                    RemoveConstructPillars(*sheet);
+            step = "计算工程";
+            project->Calculate();
+            SyncBrickWallParams(*project, Store);
+            step = "生成构造柱";
+            Progress().ShowProgressMessage("正在升级砖墙构件（生成构造柱），请稍候...", 0, 100);
+            pillars.GenerateForUpgrade();
+            step = "生成过梁";
+            Progress().ShowProgressMessage("正在升级砖墙构件（生成过梁），请稍候...", 0, 100);
+            lintels.GenerateForUpgrade();
+        } catch (const std::exception& Error) {
+            ReportUpgradeFailure(std::string("砖墙升级：") + step, Error.what());
         }
-        TCaBluePrintList& sheets = *project->GetBluePrintList();
-        // New pillars are placed only where the sheet has a scale; a sheet
-        // without one keeps its old pillars rather than losing them.
-        for (int i = 0; i < sheets.GetCount(); ++i)
-            if (TCaBluePrint* sheet = sheets.EntryAt(i); sheet && sheet->IsScaleSet())
-                RemoveConstructPillars(*sheet);
-        step = "计算工程";
-        project->Calculate();
-        SyncBrickWallParams(*project, Store);
-        step = "生成构造柱";
-        Progress().ShowProgressMessage("正在升级砖墙构件（生成构造柱），请稍候...", 0, 100);
-        pillars.GenerateForUpgrade();
-        step = "生成过梁";
-        Progress().ShowProgressMessage("正在升级砖墙构件（生成过梁），请稍候...", 0, 100);
-        lintels.GenerateForUpgrade();
-    } catch (const std::exception& Error) {
-        ReportUpgradeFailure(std::string("砖墙升级：") + step, Error.what());
     }
+    TellSheetsKeptTheirPillars(*project->GetBluePrintList());
 }
 
 void UpgradeBrickWalls(TCaDocument& Document, const TCaComponentStore& Store)

@@ -299,6 +299,9 @@ void TCaLintelDispositionCommand::GenerateForUpgrade()
     FSettings.Length = "250";
     FSettings.Dis = "50";
     for (int i = 0; i < sheets->GetCount(); ++i)
-        RunOnSheet(sheets->EntryAt(i), false);
+        // Placing on an unscaled sheet would ask for its scale once per
+        // lintel in the middle of the upgrade.
+        if (TCaBluePrint* sheet = sheets->EntryAt(i); sheet && sheet->IsScaleSet())
+            RunOnSheet(sheet, false);
     mediator->SetCurrentShape(nullptr);
 }

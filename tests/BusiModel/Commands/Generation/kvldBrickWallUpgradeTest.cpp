@@ -22,6 +22,7 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BrickWallThickness.h"
 #include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/Project/OldBrickWallProject.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,31 @@ protected:
     TCaDigitizerShape* Wall(std::vector<GPointF> Points)
     {
         return kvld::test::WithWallThickness(Beam(std::move(Points), "砖墙", "墙"));
+    }
+    // A brick wall on floor 1 (3000 high) with a door 1000 wide at x 2500,
+    // hosted on the wall, its sill on the floor.
+    void WallWithADoor()
+    {
+        FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
+        FProject->GetFloorList()->FloorAt(1)->SetHeight(3000);
+        TCaDigitizerShape* wall = Wall({{0, 0}, {12000, 0}});
+        TCaDigitizerShape* door = Beam({{2000, 0}, {3000, 0}}, "门", "门窗洞口");
+        TCaBluePrintComponent* component = kvld::ComponentOf(door);
+        {
+            kvld::TUndoSuspendScope suspended;
+            TCaCompParamList* floor = component->GetFloorComponent(0)->GetParamList();
+            floor->AddParam("离地高度", "离地高度", etEditBox, pitInput, ptNumber, "", false, "0");
+            floor->CalculateParamList();
+            std::unique_ptr<TCaBaseParameterizeShape> section =
+                kvld::CreateParameterizeShape("TCaRectangleWindowParameterizeShape");
+            if (auto* list = dynamic_cast<TCaListParameterizeShape*>(section.get())) {
+                list->InitNewShape();
+                list->GetShapeParamList()->SetParamExprByCode("b", "1000");
+            }
+            component->SetParameterizeShape(std::move(section));
+        }
+        door->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 2500, 0);
+        wall->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(door->GetPointList()->GetLast()));
     }
     std::vector<TCaDigitizerShape*> OfSubClass(std::string_view SubClass) const
     {
@@ -86,30 +112,29 @@ TEST_F(BrickWallUpgrade, OldPillarsGiveWayToGeneratedOnesHostedOnTheirWall)
 TEST_F(BrickWallUpgrade, TheOpeningsOfTheWallsGetLintels)
 {
     kvld::RegisterSectionShapeClasses();
-    FSheet->SetFloorIDPath(FProject->GetFloorList()->FloorAt(1)->GetIDPath());
-    FProject->GetFloorList()->FloorAt(1)->SetHeight(3000);
-    TCaDigitizerShape* wall = Wall({{0, 0}, {12000, 0}});
-    // A door 1000 wide at x 2500, hosted on the wall, its sill on the floor.
-    TCaDigitizerShape* door = Beam({{2000, 0}, {3000, 0}}, "门", "门窗洞口");
-    TCaBluePrintComponent* component = kvld::ComponentOf(door);
-    {
-        kvld::TUndoSuspendScope suspended;
-        TCaCompParamList* floor = component->GetFloorComponent(0)->GetParamList();
-        floor->AddParam("离地高度", "离地高度", etEditBox, pitInput, ptNumber, "", false, "0");
-        floor->CalculateParamList();
-        std::unique_ptr<TCaBaseParameterizeShape> section =
-            kvld::CreateParameterizeShape("TCaRectangleWindowParameterizeShape");
-        if (auto* list = dynamic_cast<TCaListParameterizeShape*>(section.get())) {
-            list->InitNewShape();
-            list->GetShapeParamList()->SetParamExprByCode("b", "1000");
-        }
-        component->SetParameterizeShape(std::move(section));
-    }
-    door->AddPoint(&TCaLineAreaParasiticPoint::StaticClassInfo(), 2500, 0);
-    wall->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(door->GetPointList()->GetLast()));
+    WallWithADoor();
     EXPECT_TRUE(OfSubClass("过梁").empty());
     kvld::UpgradeBrickWalls(FMediator, &FProxy, kvld::SystemComponentStore());
     EXPECT_EQ(OfSubClass("过梁").size(), 1u);
+    kvld::UnregisterSectionShapeClasses();
+}
+
+// On a sheet without a scale the upgrade places no lintel and asks nothing:
+// placing there would ask for the scale once per lintel.
+TEST_F(BrickWallUpgrade, AnUnscaledSheetsOpeningsGetNoLintelsAndNothingIsAsked)
+{
+    kvld::RegisterSectionShapeClasses();
+    WallWithADoor();
+    kvld::test::TUnscaledSheet::Clear(*FSheet);
+    bool asked = false;
+    FMediator.OnScaleNotSet = [&asked] {
+        asked = true;
+        return false;
+    };
+    kvld::UpgradeBrickWalls(FMediator, &FProxy, kvld::SystemComponentStore());
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(OfSubClass("过梁").empty());
+    FMediator.OnScaleNotSet = nullptr;
     kvld::UnregisterSectionShapeClasses();
 }
 
