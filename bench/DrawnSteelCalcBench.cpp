@@ -2,34 +2,39 @@
 // K x K bays of 3000 on a sheet of its own, with a pillar (600 x 600, corners
 // "4C25", "3C22" in the middle of each side, hoops "A10@100/200") on every
 // crossing, a frame beam (a band 300 wide on a girder section, "上部通长筋"
-// "2C25", "下部通长筋" "4C22", hoops "A8@100/200", two limbs) on every axis
-// between the pillar faces and a cast slab over every second bay, each drawn
-// instance a sheet component of its own. At K = 31 a floor holds 1,024
-// pillars, 1,984 beams and 481 slabs. The building is drawn and recalculated
-// ("重新计算") first, not timed; then the project's component list brings the
-// steel of every instance up to date (TCaComponentList::RefreshSteel with the
-// drawing setting that calculates steel on). Reported: the instances and the
-// bars made of each kind, s_per_floor.
+// "2C25", "下部通长筋" "4C22", hoops "A8@100/200(2)") on every axis between
+// the pillar faces and a cast slab over every second bay, each drawn instance
+// a sheet component of its own. At K = 31 a floor holds 1,024 pillars, 1,984
+// beams and 481 slabs. The building is drawn and recalculated ("重新计算")
+// first, not timed; each beam then takes its labels from the spans found (the
+// collective label and one in-situ label), as the recognition of a drawing
+// leaves them, for a beam's bars come from its labels. Timed: the project's
+// component list brings the steel of every instance up to date
+// (TCaComponentList::RefreshSteel with the drawing setting that calculates
+// steel on). Reported: the instances and the bars made of each kind,
+// s_per_floor.
 //
-// Beams lay no bars here, as in the undrawn steel benchmark (why was not
-// traced); slabs lay bars only from drawn slab bars, which this floor has
-// none of. Their share is the steel road's own cost. Each pillar lays 38 bars.
+// Each pillar lays 38 bars, each beam 7 (2 top and 4 bottom through bars, one
+// hoop item). A beam's hoop notation needs its legs, "(2)": without them the
+// beam lays no hoops. Slabs lay bars only from drawn slab bars, which this
+// floor has none of; their share is the steel road's own cost.
 //
 // Measured (ci preset, one run each, on a shared machine at a load of about
-// 18 on 15 cores), one floor by its size:
-//   K = 4   (25 pillars)      0.05 s   2.0 ms a pillar
-//   K = 8   (81 pillars)      0.26 s   3.2 ms
-//   K = 16  (289 pillars)     2.7 s    9.5 ms
-//   K = 31  (1,024 pillars)  56.1 s   55 ms
+// 16 to 23 on 15 cores), one floor by its size:
+//   K = 4   (25 pillars, 40 beams)      0.12 s
+//   K = 8   (81 pillars, 144 beams)     0.53 s
+//   K = 16  (289 pillars, 544 beams)    3.6 s
+//   3 floors of K = 8                   9.8 s   (3.3 s a floor)
+// Before the beams had their labels (no beam bars): K = 4 0.05 s, K = 8
+// 0.26 s, K = 16 2.7 s, K = 31 (1,024 pillars) 56.1 s; 3 floors of K = 8
+// 7.9 s, 10 floors 67 s; 30 floors and the K = 31 floor on 3 or more floors
+// did not finish in a quarter of an hour.
 // A floor grows with the square of its shapes: each pillar's bars are made
 // after its related shapes are gathered anew (TCaPillarCompSteelData::
 // GenerateSteel -> TCaComponent::RefreshPillarRelations ->
 // TCaBluePrint::CollectOverlappingOnFloor), which walks the floor's shapes
 // and resolves their ID paths (FindByIDPath, string compares and casts take
 // most of the time).
-// By the floors, at K = 8 (81 pillars a floor): 1 floor 0.26 s, 3 floors
-// 7.9 s (2.6 s a floor), 10 floors 67 s (6.7 s a floor); 30 floors and the
-// K = 31 floor on 3 or more floors did not finish in a quarter of an hour.
 // Each pillar's formula rule asks for the pillar below it
 // (TCaPillarSteelCond::WalkTree -> TCaComponent::FindBelowCompByCategory),
 // which resolves ID paths by searching the project's lists
@@ -43,6 +48,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -106,7 +112,7 @@ void GiveBeamSteel(TCaBluePrintComponent& Beam)
     if (auto* girder = dynamic_cast<TCaListParameterizeShape*>(section.get()))
         girder->InitNewShape();
     GiveSteel(Beam, std::move(section),
-              {{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200"}, {"肢数", "2"}});
+              {{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}});
 }
 
 class TSteelFloors {
@@ -171,6 +177,20 @@ private:
     TCaBluePrint* FSheet = nullptr;
 };
 
+// A beam's bars come from its labels: the collective label, read from the
+// section's steel values, and one in-situ label per span the recalculation
+// found, as the recognition of a drawing leaves them.
+void GiveBeamsTheirLabels(TCaProject& Project)
+{
+    TCaBluePrintComponentList& list = *Project.GetBluePrintComponentList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaBluePrintComponent*>(list.EntryAt(i));
+        TCaComponent* instance = component ? component->GetFloorComponent(0) : nullptr;
+        if (TCaGirderLableList* labels = instance ? instance->GetGirderLableList() : nullptr)
+            labels->UpdateFromComponent(instance);
+    }
+}
+
 int BarsOf(TCaComponent& Component)
 {
     auto* steel = Component.GetCaSteel() ? dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem()) : nullptr;
@@ -201,6 +221,7 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
     }
     kvld::SetAutoCalcEnabled(true);
     project->RecalculateAll();
+    GiveBeamsTheirLabels(*project);
     GetDrawSetting().CalcSteel = true;
     for (auto _ : State)
         project->GetComponentList()->RefreshSteel();
