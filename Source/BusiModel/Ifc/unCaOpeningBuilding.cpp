@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 
 KVLD_DEFINE_CLASS(TCaOpeningBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaOpeningBuilding>, {})
 
@@ -162,10 +163,37 @@ void TCaOpeningBuilding::SetParameters()
     const double above =
         sill ? PropertyNumber(*sill) : GetOutline().front().Z - hostFloor->GetFloorBotElevation() * 1000;
     params->SetParamExprByCode("离地高度", kvld::FloatToStr(above));
-    // The hole's own section takes the height: holes of one definition differ in it.
-    const nlohmann::json* height = kvld::IfcOptional(*GetProduct(), "OverallHeight");
-    if (height)
+    // The hole's own section takes its size: holes of one definition differ in it.
+    if (GetShapeClassName() != "TCaRectangleWindowParameterizeShape")
+        return;
+    if (const nlohmann::json* height = kvld::IfcOptional(*GetProduct(), "OverallHeight"))
         SetSectionNumber(PlacedSection(), "h", PropertyNumber(*height));
+    if (const std::optional<double> width = WidthAlongHost())
+        SetSectionNumber(PlacedSection(), "b", *width);
+}
+
+// How far the outline reaches along the host wall, from its first to its last
+// point (mm); none when those coincide.
+std::optional<double> TCaOpeningBuilding::WidthAlongHost() const
+{
+    TCaPointList* points = FHost ? FHost->GetPointList() : nullptr;
+    if (!points || points->GetCount() < 2)
+        return std::nullopt;
+    const double dx = points->GetLast()->GetX() - points->GetFirst()->GetX();
+    const double dy = points->GetLast()->GetY() - points->GetFirst()->GetY();
+    const double length = std::hypot(dx, dy);
+    if (length < 0.01)
+        return std::nullopt;
+    std::optional<double> low;
+    std::optional<double> high;
+    for (const kvld::TIfcPoint& p : GetOutline()) {
+        const double along = (p.X * dx + p.Y * dy) / length;
+        low = std::min(low.value_or(along), along);
+        high = std::max(high.value_or(along), along);
+    }
+    if (!low)
+        return std::nullopt;
+    return std::round((*high - *low) * 1000) / 1000;
 }
 
 void TCaOpeningBuilding::FinishShape()

@@ -5,6 +5,8 @@
 // cut as a deducted shape. An opening without a host is dropped.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
+#include <optional>
+
 class TCaOpeningBuilding : public TCaBaseBuilding {
     KVLD_CLASS(TCaOpeningBuilding, TCaBaseBuilding)
 
@@ -25,6 +27,7 @@ protected:
 private:
     // The wall or slab the outline's mean point lies in; nullptr when none.
     TCaDigitizerShape* FindHost() const;
+    std::optional<double> WidthAlongHost() const;
     // The outline as a deducted shape of the host slab; none when the slab
     // refuses a point of it.
     void CutFromSlab();

@@ -75,7 +75,7 @@ TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
     EXPECT_EQ(point->GetHostShape(), wall);
 }
 
-TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModel)
+TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModelAndItsWidthAlongTheWall)
 {
     // Two holes of one definition; the file gives their bottoms above the storey and heights.
     std::string low = Opening("Low", 1, -0.05, 2.4);
@@ -99,6 +99,7 @@ TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModel)
         auto* section = dynamic_cast<TCaListParameterizeShape*>(floors.front()->GetParameterizeShape());
         ASSERT_NE(section, nullptr);
         EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("h"), c.Height) << c.Sill;
+        EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("b"), 400) << "its reach along the wall";
     }
 }
 

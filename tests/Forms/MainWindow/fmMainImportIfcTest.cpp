@@ -140,8 +140,9 @@ TEST_F(TImportIfc, AnIfcFileBecomesAProjectWithItsStoreysNetAndComponents)
 
 // The model's window and door hang in their wall with the unfilled hole, and
 // "重新计算" takes their openings off the wall: 6 x 0.2 x 3.6 = 4.32 m3 less
-// 0.2 x (1.2 x 1.5 + 0.9 x 2.1 + the hole's 1.2 x 0.4) = 0.834, 3.49 m3 (the
-// hole keeps its definition's width and takes its height and bottom from the file).
+// 0.2 x (1.2 x 1.5 + 0.9 x 2.1) = 0.738, 3.58 m3. The hole takes its own
+// 0.4 x 0.4 from the file, and the bill rule takes only holes of more than
+// 0.3 m2 off a wall, so its 0.16 m2 stays in the wall.
 TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
 {
     FRealModel = true;
@@ -173,8 +174,8 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("洞口面积"), 1.8, 1e-9);
     EXPECT_NEAR(onFloor(hosted["窗"])->GetParamValue("离地高度"), 900, 1e-9) << "its 底高度";
     EXPECT_NEAR(onFloor(hosted["门"])->GetParamValue("洞口面积"), 1.89, 1e-9);
-    EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("洞口面积"), 0.48, 1e-9);
+    EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("洞口面积"), 0.16, 1e-9);
     EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("离地高度"), 1000, 1e-9) << "its bottom, not its top";
-    EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.49, 1e-9);
+    EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.58, 1e-9) << "a hole of 0.3 m2 or less is not deducted";
     EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
 }
