@@ -29,9 +29,9 @@ bool NearAngle(double A, double B)
     return d <= 1e-9 || std::abs(d - 360) <= 1e-9;
 }
 
-std::string LayerName(const TCadDocument& D, int Layer)
+std::string LayerName(const std::vector<std::string>& Names, int Layer)
 {
-    return Layer >= 0 && Layer < static_cast<int>(D.Layers.size()) ? DxfTextOf(D.Layers[Layer].Name) : "0";
+    return Layer >= 0 && Layer < static_cast<int>(Names.size()) ? Names[Layer] : "0";
 }
 
 // The entities a written drawing keeps: inserts that lost their block draw
@@ -58,7 +58,10 @@ std::string Describe(const TCadEntity& E)
     return text;
 }
 
-void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::vector<TCadEntity>& EA,
+// Entities are compared by the names their layers are written under (the
+// writer's DxfLayerNames, LayersA and LayersB).
+void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::vector<std::string>& LayersA,
+                     const std::vector<std::string>& LayersB, const std::vector<TCadEntity>& EA,
                      const std::vector<TCadEntity>& EB, std::string_view Where)
 {
     const auto a = Written(EA);
@@ -69,7 +72,7 @@ void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::ve
         const TCadEntity& x = *a[i];
         const TCadEntity& y = *b[i];
         bool same = x.Kind == y.Kind && x.Color == y.Color && x.Closed == y.Closed &&
-                    x.Points.size() == y.Points.size() && LayerName(A, x.Layer) == LayerName(B, y.Layer) &&
+                    x.Points.size() == y.Points.size() && LayerName(LayersA, x.Layer) == LayerName(LayersB, y.Layer) &&
                     Near(x.Radius, y.Radius) && Near(x.Height, y.Height) && Near(x.ScaleX, y.ScaleX) &&
                     Near(x.ScaleY, y.ScaleY) && NearAngle(x.StartAngle, y.StartAngle) &&
                     NearAngle(x.EndAngle, y.EndAngle) && NearAngle(x.Rotation, y.Rotation) &&
@@ -115,7 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     } catch (const Exception& e) {
         fuzz::Finding("a saved piece does not read", e.what());
     }
-    CompareEntities(drawing, back, drawing.Entities, back.Entities, "model space");
+    // Layers are matched by the names they are written under: two names cut
+    // to one are written apart.
+    const std::vector<std::string> written = DxfLayerNames(drawing);
+    const std::vector<std::string> read = DxfLayerNames(back);
+    CompareEntities(drawing, back, written, read, drawing.Entities, back.Entities, "model space");
     for (const TCadBlock& block : drawing.Blocks) {
         const auto found = std::find_if(back.Blocks.begin(), back.Blocks.end(), [&](const TCadBlock& b) {
             return DxfTextOf(b.Name) == DxfTextOf(block.Name);
@@ -127,12 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (other < 0 && !block.Entities.empty())
             fuzz::Finding("a saved piece lost a block", block.Name);
         if (other >= 0)
-            CompareEntities(drawing, back, block.Entities, back.Blocks[other].Entities, block.Name);
+            CompareEntities(drawing, back, written, read, block.Entities, back.Blocks[other].Entities, block.Name);
     }
-    for (const TCadLayer& layer : drawing.Layers) {
-        const auto found = std::find_if(back.Layers.begin(), back.Layers.end(), [&](const TCadLayer& l) {
-            return DxfTextOf(l.Name) == DxfTextOf(layer.Name);
-        });
+    for (std::size_t i = 0; i < drawing.Layers.size(); ++i) {
+        const TCadLayer& layer = drawing.Layers[i];
+        const auto at = std::find(read.begin(), read.end(), written[i]);
+        const auto found = at == read.end() ? back.Layers.end() : back.Layers.begin() + (at - read.begin());
         if (found == back.Layers.end() || found->Color != layer.Color || found->Visible != layer.Visible ||
             found->Frozen != layer.Frozen)
             fuzz::Finding("a saved piece reads back another layer",

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -137,10 +138,40 @@ bool StartsEscape(std::string_view Text, std::size_t At)
     return DecodeDxfText(Text.substr(At, 7), true).size() < std::min<std::size_t>(7, Text.size() - At);
 }
 
+// The text as written while it fits a line, and the bytes of it that took.
+std::pair<std::string, std::size_t> WrittenPrefix(std::string_view Text)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < Text.size()) {
+        const auto [code, length] = CodePointAt(Text, at);
+        std::string piece;
+        if (length == 0) {
+            piece = "?";
+        } else if (code < 0x20 || code == 0x7F || (code == ' ' && (at == 0 || at + 1 == Text.size())) ||
+                   (code == '\\' && StartsEscape(Text, at))) {
+            // Control characters, spaces dxflib would strip, and a backslash
+            // the reader would take for an escape.
+            piece = Escape(code);
+        } else if (code < 0x80) {
+            piece = static_cast<char>(code);
+        } else {
+            piece = Utf8ToGbk(Text.substr(at, length));
+            if (piece == "?")
+                piece = code <= 0xFFFF ? Escape(code) : Gb18030FourBytes(code);
+        }
+        if (out.size() + piece.size() > kMaxTextBytes)
+            break;
+        out += piece;
+        at += std::max<std::size_t>(length, 1);
+    }
+    return {std::move(out), at};
+}
+
 class TDxfOut {
 public:
     TDxfOut(const TCadDocument& Document, DL_Dxf& Dxf, DL_WriterA& Writer)
-        : FDocument(Document), FDxf(Dxf), FWriter(Writer)
+        : FDocument(Document), FDxf(Dxf), FWriter(Writer), FLayerNames(DxfLayerNames(Document))
     {
     }
 
@@ -148,10 +179,11 @@ public:
     {
         FWriter.sectionTables();
         FWriter.tableLayers(static_cast<int>(FDocument.Layers.size()));
-        for (const TCadLayer& layer : FDocument.Layers) {
+        for (std::size_t i = 0; i < FDocument.Layers.size(); ++i) {
+            const TCadLayer& layer = FDocument.Layers[i];
             // A layer that is off keeps its colour negated.
             const int color = layer.Visible ? layer.Color : -layer.Color;
-            FDxf.writeLayer(FWriter, DL_LayerData(DxfTextOf(layer.Name), layer.Frozen ? 1 : 0, false),
+            FDxf.writeLayer(FWriter, DL_LayerData(FLayerNames[i], layer.Frozen ? 1 : 0, false),
                             DL_Attributes("", color, 0, "CONTINUOUS", 1.0));
         }
         FWriter.tableEnd();
@@ -230,12 +262,13 @@ private:
     {
         if (Layer < 0 || Layer >= static_cast<int>(FDocument.Layers.size()))
             return "0";
-        return DxfTextOf(FDocument.Layers[Layer].Name);
+        return FLayerNames[Layer];
     }
 
     const TCadDocument& FDocument;
     DL_Dxf& FDxf;
     DL_WriterA& FWriter;
+    const std::vector<std::string> FLayerNames;
 };
 
 } // namespace
@@ -244,41 +277,36 @@ const char* const kDxfOutOfRange = "图形坐标超出图纸范围，保存失�
 
 std::string DxfTextOf(std::string_view Text)
 {
-    std::string out;
-    std::size_t at = 0;
-    while (at < Text.size()) {
-        const auto [code, length] = CodePointAt(Text, at);
-        std::string piece;
-        if (length == 0) {
-            piece = "?";
-        } else if (code < 0x20 || code == 0x7F || (code == ' ' && (at == 0 || at + 1 == Text.size())) ||
-                   (code == '\\' && StartsEscape(Text, at))) {
-            // Control characters, spaces dxflib would strip, and a backslash
-            // the reader would take for an escape.
-            piece = Escape(code);
-        } else if (code < 0x80) {
-            piece = static_cast<char>(code);
-        } else {
-            piece = Utf8ToGbk(Text.substr(at, length));
-            if (piece == "?")
-                piece = code <= 0xFFFF ? Escape(code) : Gb18030FourBytes(code);
+    // A text cut short is written as its kept part would be written whole:
+    // its last space escaped so that dxflib cannot strip it, trailing spaces
+    // dropped until that escape fits, and a backslash escaped only when what
+    // is kept after it makes an escape. Thus what reads back is written the
+    // same way again.
+    for (;;) {
+        auto written = WrittenPrefix(Text);
+        if (written.second == Text.size())
+            return std::move(written.first);
+        Text = Text.substr(0, written.second);
+    }
+}
+
+std::vector<std::string> DxfLayerNames(const TCadDocument& Document)
+{
+    std::vector<std::string> names;
+    std::set<std::string> written;
+    for (const TCadLayer& layer : Document.Layers) {
+        std::string name = DxfTextOf(layer.Name);
+        for (int n = 2; written.contains(name); ++n) {
+            const std::string mark = "~" + std::to_string(n);
+            std::size_t keep = WrittenPrefix(layer.Name).second;
+            do
+                name = DxfTextOf(layer.Name.substr(0, keep) + mark);
+            while (!name.ends_with(mark) && keep-- > 0);
         }
-        if (out.size() + piece.size() > kMaxTextBytes)
-            break;
-        out += piece;
-        at += std::max<std::size_t>(length, 1);
+        written.insert(name);
+        names.push_back(std::move(name));
     }
-    // A text cut short must not end in a space that dxflib would strip: its
-    // last space is escaped, trailing spaces dropped until the escape fits, so
-    // that the text read back is written the same way again.
-    if (at < Text.size() && out.ends_with(' ')) {
-        out.pop_back();
-        while (out.size() + 7 > kMaxTextBytes && out.ends_with(' '))
-            out.pop_back();
-        if (out.size() + 7 <= kMaxTextBytes)
-            out += Escape(' ');
-    }
-    return out;
+    return names;
 }
 
 std::string WriteDxf(const TCadDocument& Document, std::string_view Banner, std::string_view Comment)

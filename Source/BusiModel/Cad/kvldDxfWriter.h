@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvld::cad {
 
@@ -26,5 +27,10 @@ std::string WriteDxf(const TCadDocument& Document, std::string_view Banner, std:
 // A text as the writer puts it into the drawing: GBK, a character GBK cannot
 // hold as \U+XXXX (beyond U+FFFF, and a byte that is no UTF-8, as "?").
 std::string DxfTextOf(std::string_view Text);
+
+// The names the drawing's layers are written under, in their order: each its
+// DxfTextOf; one that a cut made equal to an earlier one is cut shorter and
+// ends in "~2" ("~3", ...), so that two layers never merge in the file.
+std::vector<std::string> DxfLayerNames(const TCadDocument& Document);
 
 } // namespace kvld::cad

@@ -155,9 +155,45 @@ TEST(DxfWriter, TextsReadBackAsWritten)
     // Cut in a run of spaces with no room for the escape, the text drops them,
     // and what reads back is written the same way again.
     for (const std::string& text : {std::string(990, 'x') + std::string(20, ' ') + "\x01",
-                                    std::string(996, 'x') + "    \x01", std::string(980, 'x') + "  y" + std::string(30, ' ')}) {
+                                    std::string(996, 'x') + "    \x01", std::string(980, 'x') + "  y" + std::string(30, ' '),
+                                    // cut right after a backslash that was escaped for the "U+0041" behind it
+                                    std::string(993, 'x') + "\\U+0041", std::string(990, 'x') + "\\U+0041"}) {
         const std::string written = DxfTextOf(text);
         EXPECT_FALSE(written.ends_with(' ')) << written.size();
         EXPECT_EQ(DxfTextOf(DecodeDxfText(written, true)), written) << written.size();
+    }
+}
+
+TEST(DxfWriter, LayersCutToOneNameStayApart)
+{
+    // Names that differ only beyond what a line holds, and a name that is
+    // what the mark of one of them would give.
+    const std::string head(1005, 'x');
+    const std::string kept(998, 'x');
+    TCadDocument drawing;
+    drawing.Layers = {{head + "a", 7, true}, {head + "b", 5, false}, {head + "c", 3, true}, {kept + "~2", 2, true}};
+    for (int layer = 0; layer < 4; ++layer) {
+        TCadEntity line;
+        line.Kind = TCadEntityKind::Line;
+        line.Layer = layer;
+        line.Points = {{0, 0}, {1, static_cast<double>(layer)}};
+        drawing.Entities.push_back(line);
+    }
+    drawing.Finish();
+    const std::vector<std::string> names = DxfLayerNames(drawing);
+    EXPECT_EQ(names[0], DxfTextOf(head));
+    EXPECT_EQ(names[1], kept + "~2");
+    EXPECT_EQ(names[2], kept + "~3");
+    EXPECT_EQ(names[3], kept + "~4");
+    const TCadDocument back = ReadDxf(WriteDxf(drawing, "banner", ""));
+    ASSERT_EQ(back.Layers.size(), 4u);
+    EXPECT_EQ(DxfLayerNames(back), names);
+    ASSERT_EQ(back.Entities.size(), 4u);
+    for (int layer = 0; layer < 4; ++layer) {
+        SCOPED_TRACE(layer);
+        const TCadLayer& read = back.Layers[back.Entities[layer].Layer];
+        EXPECT_EQ(DxfTextOf(read.Name), names[layer]);
+        EXPECT_EQ(read.Color, drawing.Layers[layer].Color);
+        EXPECT_EQ(read.Visible, drawing.Layers[layer].Visible);
     }
 }
