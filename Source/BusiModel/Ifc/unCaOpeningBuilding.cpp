@@ -97,8 +97,11 @@ void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::js
     SetSheet(FindSheet(Storey));
     BuildOutline();
     FHost = FindHost();
-    if (!FHost)
+    if (!FHost) {
+        // Nothing to cut it from: kept as an item to price by hand, not lost.
+        MakeManualInput();
         return;
+    }
     SetDefinition(FindOrCreateComponentSet());
     if (GetDefinition()) {
         if (!CreateInstanceAndShape() || !PlaceShapePoints()) {

@@ -1,5 +1,5 @@
 // Openings of an imported model that nothing fills become holes in the wall
-// whose height holds them; one without a host leaves no trace.
+// whose height holds them; one without a host becomes a manual-input item.
 #include "BusiModel/Ifc/unCaOpeningBuilding.h"
 
 #include "BusiModel/Ifc/IfcImportScene.h"
@@ -36,12 +36,12 @@ std::string Opening(std::string_view Name, double X, double Y, double Z)
     };
     return R"({"ClassName":"IfcOpeningElement","Name":")" + std::string(Name) + R"(","FaceList":[[)" +
            point(X, Y) + "," + point(X + 0.4, Y) + "," + point(X + 0.4, Y + 0.3) + "],[" + point(X, Y) + "," +
-           point(X + 0.4, Y + 0.3) + "," + point(X, Y + 0.3) + "]]}";
+           point(X + 0.4, Y + 0.3) + "," + point(X, Y + 0.3) + R"(]],"PropertySet":[{"Name":"面积","Value":"0.12"}]})";
 }
 
 } // namespace
 
-TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
+TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostAManualInputItem)
 {
     Import(kvld::test::Product("IfcWallStandardCase", "外墙200", kvld::test::Rectangle(0, 0, 6, 0.2),
                                R"({"Name":"厚度","Value":"200"})") +
@@ -50,7 +50,10 @@ TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostIsDropped)
     EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 3u) << "the wall and two holes; nothing under one, the other above the wall";
-    EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0) << "openings without a host leave no trace";
+    TCaManualInputCompList& manual = *FProject.GetManualInputCompList();
+    ASSERT_EQ(manual.GetCount(), 2) << "openings without a host are kept for pricing by hand";
+    EXPECT_NE(manual.FindComponentByName("Far"), nullptr);
+    EXPECT_NE(manual.FindComponentByName("High"), nullptr);
 
     TCaComponentSet& hole = *instances[1]->GetComponentSetObj();
     EXPECT_EQ(hole.GetCompSubClass(), "洞");
