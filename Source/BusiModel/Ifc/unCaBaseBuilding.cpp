@@ -221,13 +221,19 @@ bool TCaBaseBuilding::BuildOutline()
 
 double TCaBaseBuilding::ExtractNumber(std::string_view Text, int Digits)
 {
+    // The hex digits of a "\X2\" run spell characters, not the number.
+    std::string decoded;
+    if (Text.find("\\X2\\") != std::string_view::npos)
+        for (const std::string& piece : SplitStepText(Text))
+            decoded += piece;
+    const std::string_view scanned = decoded.empty() ? Text : std::string_view(decoded);
     const auto isDigit = [](char C) { return C >= '0' && C <= '9'; };
     std::size_t i = 0;
-    while (i < Text.size() && !isDigit(Text[i]))
+    while (i < scanned.size() && !isDigit(scanned[i]))
         ++i;
     std::string copied;
-    for (; i < Text.size(); ++i) {
-        const char c = Text[i];
+    for (; i < scanned.size(); ++i) {
+        const char c = scanned[i];
         if (isDigit(c) || (c == '.' && !copied.empty() && copied.back() != '.'))
             copied.push_back(c);
         else

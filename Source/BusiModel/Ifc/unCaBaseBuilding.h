@@ -89,8 +89,9 @@ public:
     bool HandlesIfcClass(std::string_view IfcClass) const;
     const kvld::TIfcPointList& GetOutline() const { return FOutline; }
 
-    // The number the text starts with after any leading non-digits, rounded to
-    // Digits decimals; 0 when the digits copied read as no number.
+    // The number the text starts with after any leading non-digits ("\X2\"
+    // runs read as their characters), rounded to Digits decimals; 0 when the
+    // digits copied read as no number.
     static double ExtractNumber(std::string_view Text, int Digits);
     // The trimmed text cut at its "\X2\" ... "\X0\" runs, each run decoded.
     static std::vector<std::string> SplitStepText(std::string_view Text);

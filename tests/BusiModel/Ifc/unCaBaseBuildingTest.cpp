@@ -69,7 +69,8 @@ TEST(BaseBuilding, ExtractNumberTakesTheLeadingNumber)
         const char* FText;
         double FNumber;
     } cases[] = {{"C30砼", 30}, {"长度:1200mm", 1200}, {"3..5", 3}, {"2.5.1", 0}, {"12.", 12},
-                 {"无", 0},     {"0.12345", 0.123},  {"", 0}};
+                 {"无", 0},     {"0.12345", 0.123},  {"", 0},
+                 {"\\X2\\957F5EA6\\X0\\:1200mm", 1200}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TCaBaseBuilding::ExtractNumber(c.FText, 3), c.FNumber) << c.FText;
 }
