@@ -6,9 +6,9 @@
 // the pillar faces and a cast slab over every second bay, each drawn instance
 // a sheet component of its own. At K = 31 a floor holds 1,024 pillars, 1,984
 // beams and 481 slabs. The building is drawn and recalculated ("重新计算")
-// first, not timed; each beam then takes its labels from the spans found (the
-// collective label and one in-situ label), as the recognition of a drawing
-// leaves them, for a beam's bars come from its labels. Timed: the project's
+// first, not timed; it gives each beam its labels from the spans found (the
+// collective label, read from the section's notations, and one in-situ
+// label), for a beam's bars come from its labels. Timed: the project's
 // component list brings the steel of every instance up to date
 // (TCaComponentList::RefreshSteel with the drawing setting that calculates
 // steel on). Reported: the instances and the bars made of each kind,
@@ -48,7 +48,6 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
-#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -177,20 +176,6 @@ private:
     TCaBluePrint* FSheet = nullptr;
 };
 
-// A beam's bars come from its labels: the collective label, read from the
-// section's steel values, and one in-situ label per span the recalculation
-// found, as the recognition of a drawing leaves them.
-void GiveBeamsTheirLabels(TCaProject& Project)
-{
-    TCaBluePrintComponentList& list = *Project.GetBluePrintComponentList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        auto* component = dynamic_cast<TCaBluePrintComponent*>(list.EntryAt(i));
-        TCaComponent* instance = component ? component->GetFloorComponent(0) : nullptr;
-        if (TCaGirderLableList* labels = instance ? instance->GetGirderLableList() : nullptr)
-            labels->UpdateFromComponent(instance);
-    }
-}
-
 int BarsOf(TCaComponent& Component)
 {
     auto* steel = Component.GetCaSteel() ? dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem()) : nullptr;
@@ -221,7 +206,6 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
     }
     kvld::SetAutoCalcEnabled(true);
     project->RecalculateAll();
-    GiveBeamsTheirLabels(*project);
     GetDrawSetting().CalcSteel = true;
     for (auto _ : State)
         project->GetComponentList()->RefreshSteel();

@@ -741,6 +741,9 @@ private:
     void AssignCommon(TCaBluePrintComponent& Source);
     // Passes a change down to the floor instances: down with Kind, then up with kind 3.
     void PassToFloorComponents(TMessage& Message, int Kind);
+    // After the break calculation has settled a girder's spans, the girder
+    // labels of each floor instance follow them.
+    void UpdateGirderLables();
     TCaBluePrintComponent* OwnerSheetComponent() const;
     // The owned lists, made on first use.
     TCaCompParamList* Params() const;

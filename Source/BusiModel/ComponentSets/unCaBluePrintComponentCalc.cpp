@@ -114,9 +114,11 @@ int TCaBluePrintComponent::Calculate()
     // The plan shape's deductions are the list's pass; here they count as done.
     if (IsTopComponent() && !FDeductCalculated && !GetIsNoteComp()) {
         TCaSectionShape* section = Sections()->Items(0);
-        if (auto* first = dynamic_cast<TCaDigitizerShape*>(section ? section->GetDigitizerShape() : nullptr))
+        if (auto* first = dynamic_cast<TCaDigitizerShape*>(section ? section->GetDigitizerShape() : nullptr)) {
             if (first->Calculate() != 0)
                 AddToCalcPool(first);
+            UpdateGirderLables();
+        }
     }
     FDeductCalculated = true;
     FDeductRefreshed = true;

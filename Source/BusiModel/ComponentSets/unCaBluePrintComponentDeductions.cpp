@@ -2,11 +2,13 @@
 // component by its list, through the calculator registered for its kind.
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "BusiModel/Steel/unCaSteel.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,14 @@ bool IsBreakCalcClass(std::string_view Name)
 
 } // namespace
 
+void TCaBluePrintComponent::UpdateGirderLables()
+{
+    // Labels typed on a span survive as long as the span count stays.
+    for (TCaComponent* floor : GetFloorComponents())
+        if (auto* steel = floor ? dynamic_cast<TCaSteel*>(floor->GetCaSteel()) : nullptr)
+            steel->UpdateGirderLables(floor);
+}
+
 int TCaBluePrintComponent::CalcBreakDeduction()
 {
     if (!IsTopComponent() || FDeductCalculated || GetIsNoteComp())
@@ -46,6 +56,7 @@ int TCaBluePrintComponent::CalcBreakDeduction()
         return 0;
     const int result = calc->Execute(shape);
     calc.reset();
+    UpdateGirderLables();
     FDeductCalculated = true;
     FDeductRefreshed = true;
     ExcludeChangeKind(kKindStaleDeductions);

@@ -1,6 +1,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -62,6 +63,12 @@ void TCaSteel::GenerateSteel(TObject* Component)
 {
     if (FData)
         FData->GenerateSteel(Component);
+}
+
+void TCaSteel::UpdateGirderLables(TObject* Component)
+{
+    if (TCaGirderLableList* labels = GetGirderLableList())
+        labels->UpdateFromComponent(Component);
 }
 
 bool TCaSteel::RefreshSteelAnalysis()

@@ -65,6 +65,9 @@ public:
     // registered or there is no data.
     std::unique_ptr<TCaBaseCompSteelOper> CreateSteelOper() const;
     void GenerateSteel(TObject* Component);
+    // Girder and foundation-beam data: the labels follow the component's
+    // spans (a collective label and one per span); other data has none.
+    void UpdateGirderLables(TObject* Component);
     void ApplyGirderLable(TObject* Label) override;
     int CountNotatedSteel(std::string_view SteelType) override;
 

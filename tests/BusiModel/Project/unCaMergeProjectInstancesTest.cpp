@@ -317,12 +317,19 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
         shape->SetBPCompIDPath(owner);
         steel->Add(shape.release());
     }
-    // The first floor's label lists the copied steel as its hanging bars.
+    // The first floor's labels, the collective one and the one of the
+    // girder's only span, as a recalculation leaves them; the span's lists
+    // the copied steel as its hanging bars.
     ASSERT_GT(copied.GetFloorComponentCount(), 0);
     TCaGirderLableList& labels = *copied.GetFloorComponent(0)->GetGirderLableList();
-    auto* label = kvld::NewObject<TCaGirderLable>();
-    label->SetOwner(&labels);
-    labels.Add(label);
+    TCaGirderLable* label = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        label = kvld::NewObject<TCaGirderLable>();
+        label->SetOwner(&labels);
+        label->SetIsIn_SituLabel(i > 0);
+        label->SetSpanNo(i > 0 ? "1" : "集中");
+        labels.Add(label);
+    }
     label->SetHangingSteelShapePaths({dynamic_cast<TCaSteelDigitizerShape&>(*steel->GetItem(0)).GetIDPath()});
 
     ASSERT_TRUE(Merge());
@@ -336,7 +343,7 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
     auto* girderCopy = dynamic_cast<TCaBluePrintComponent*>(Target().FindByIDPath(Engine.GetInstanceMap()[0].first));
     ASSERT_NE(girderCopy, nullptr);
     ASSERT_GT(girderCopy->GetFloorComponentCount(), 0);
-    TCaGirderLable* copiedLabel = girderCopy->GetFloorComponent(0)->GetGirderLableList()->GetLable(0);
+    TCaGirderLable* copiedLabel = girderCopy->GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("1");
     ASSERT_NE(copiedLabel, nullptr);
     EXPECT_EQ(copiedLabel->GetHangingSteelShapePaths(), std::vector<std::string>{copy->GetIDPath()});
     EXPECT_TRUE(copiedLabel->GetAdditionalSteelShapePaths().empty());

@@ -339,19 +339,12 @@ protected:
         return billed;
     }
 
-    // The collective label and the labels of the beam's spans, as the beam's
-    // label command leaves them; the collective one first.
-    static TCaGirderLableList& GiveLables(TCaComponent& Beam, int Spans)
+    // "重新计算": the beam's labels follow its spans, the collective label
+    // first, filled from its section's notations, then one per span.
+    TCaGirderLableList& RecalculatedLables(TCaComponent& Beam)
     {
-        TCaGirderLableList& lables = *Beam.GetGirderLableList();
-        for (int span = 0; span <= Spans; ++span) {
-            auto lable = kvld::MakeObject<TCaGirderLable>();
-            lable->SetIsIn_SituLabel(span > 0);
-            lable->SetSpanNo(span > 0 ? std::to_string(span) : std::string());
-            lable->SetOwner(&lables);
-            lables.Add(lable.release());
-        }
-        return lables;
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        return *Beam.GetGirderLableList();
     }
 
     // Seven library 框架梁 300 x 600 on the axes round two bays 0..6000 and
@@ -1315,7 +1308,8 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 // for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
 // formulas). Two 砼柱 500 x 500 at 0 and 6000 with 全部纵筋 12C25 and
 // 箍筋 A8@100/200 over 肢数 2*2; a 框架梁 300 x 600 between them whose
-// collective label reads 2C20 on top, 3C22 below and A8@100/200(2).
+// section's notations read 2C20 on top, 3C22 below and A8@100/200(2), which
+// the recalculation gives its collective label.
 // - Pillar main bars (4 corners, 2 x 2 on each pair of sides): a top storey
 //   bar starts above the exposed length, the bottom non-connection zone of
 //   抗震柱纵筋露出长度 (the storey is the embedded one, 嵌固部位:
@@ -1359,21 +1353,27 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(left && right && beam);
-    // The collective label and the label of its one span, as the beam's
-    // label command leaves them.
-    TCaGirderLable& collective = *GiveLables(Instance(*beam), 1).GetLable(0);
-    collective.SetTopSteel("2C20");
-    collective.SetDownSteel("3C22");
-    collective.SetHoopSteel("A8@100/200(2)");
-    collective.SetSteelLimbs("2");
 
-    // "重新计算": the whole project, then the steel of every component.
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    // "重新计算": the whole project, then the steel of every component. The
+    // beam drawn between the pillars is one span: its collective label reads
+    // the notations typed in its section, and its span label follows.
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
     FProject->GetComponentList()->RefreshSteel();
+    ASSERT_EQ(lables.GetCount(), 2);
+    const TCaGirderLable& collective = *lables.GetLable(0);
+    EXPECT_FALSE(collective.GetIsIn_SituLabel());
+    EXPECT_EQ(collective.GetDisplayName(), "集中");
+    EXPECT_EQ(collective.GetTopSteel() + " " + collective.GetDownSteel() + " " + collective.GetHoopSteel() + " " +
+                  collective.GetSteelLimbs(),
+              "2C20 3C22 A8@100/200(2) 2");
+    EXPECT_TRUE(lables.GetLable(1)->GetIsIn_SituLabel());
+    EXPECT_EQ(lables.GetLable(1)->GetSpanNo(), "1");
+    EXPECT_EQ(lables.GetLable(1)->GetDisplayName(), "第1跨");
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
     std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
@@ -1762,13 +1762,13 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
     const TShippedSteelTakeOff takeOff{*FProject};
     for (const double x : {0, 6000, 12000})
         Draw("砼柱", {{x, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
     ASSERT_NE(beam, nullptr);
-    TCaGirderLableList& lables = GiveLables(Instance(*beam), 2);
-    TCaGirderLable& collective = *lables.GetLable(0);
-    collective.SetTopSteel("2C20");
-    collective.SetHoopSteel("A8@100/200(2)");
-    collective.SetSteelLimbs("2");
+    // The middle pillar breaks the beam into two spans, whose labels are
+    // typed after the recalculation made them.
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+    ASSERT_EQ(lables.GetCount(), 3);
     lables.GetLable(1)->SetDownSteel("3C22");
     lables.GetLable(2)->SetDownSteel("3C25");
     lables.GetLable(1)->SetLeftBearingSteel("4C20");
@@ -1822,13 +1822,9 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}};
     TCaDigitizerShape* left = Draw("砼柱", {{0, 0}});
     TCaDigitizerShape* right = Draw("砼柱", {{6000, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "4C20"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(4)"}, {"肢数", "4"}};
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(left && right && beam);
-    TCaGirderLable& collective = *GiveLables(Instance(*beam), 1).GetLable(0);
-    collective.SetTopSteel("4C20");
-    collective.SetDownSteel("4C22");
-    collective.SetHoopSteel("A8@100/200(4)");
-    collective.SetSteelLimbs("4");
     const std::tuple<const char*, const char*, std::vector<std::string>> lone[] = {
         {"3*3", "8C25", {"箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
         {"5*5", "16C25",
@@ -1897,23 +1893,16 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
     for (const double y : {0, 6000})
         for (const double x : {0, 6000})
             Draw("砼柱", {{x, y}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"},
+                            {"肢数", "2"}, {"侧面纵筋", "G4C12"}};
     TCaDigitizerShape* construction = Draw("框架梁", {{0, 0}, {6000, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"},
+                            {"肢数", "2"}, {"侧面纵筋", "N4C16"}};
     TCaDigitizerShape* torsion = Draw("框架梁", {{0, 6000}, {6000, 6000}});
     ASSERT_TRUE(construction && torsion);
-    TCaGirderLable& first = *GiveLables(Instance(*construction), 1).GetLable(0);
-    first.SetTopSteel("2C20");
-    first.SetDownSteel("3C22");
-    first.SetHoopSteel("A8@100/200(2)");
-    first.SetSteelLimbs("2");
-    first.SetSideSteel("G4C12");
-    TCaGirderLableList& lables = GiveLables(Instance(*torsion), 1);
-    TCaGirderLable& second = *lables.GetLable(0);
-    second.SetTopSteel("2C20");
-    second.SetErectionSteel("2C20+(2C12)");
-    second.SetDownSteel("4C22");
-    second.SetHoopSteel("A8@100/200(2)");
-    second.SetSteelLimbs("2");
-    second.SetSideSteel("N4C16");
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*torsion));
+    ASSERT_EQ(lables.GetCount(), 2);
+    lables.GetLable(0)->SetErectionSteel("2C20+(2C12)");
     lables.GetLable(1)->SetLeftBearingSteel("4C20");
     lables.GetLable(1)->SetRightBearingSteel("4C20");
 

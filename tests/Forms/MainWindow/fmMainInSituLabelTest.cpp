@@ -12,8 +12,10 @@
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalc/unCaGirderSteelAnalysisClasses.h"
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,24 +63,27 @@ struct TInSituLabelWindow : kvld::test::TMainWindowScene {
         FSheet->GetMapToFloor()->AddFloor(*FStorey);
         FSheet->SetFloorIDPath(FStorey->GetIDPath());
     }
-    // A beam along y = Y with its collective label and two span labels.
+    // A beam of the girder section along y = Y on no support, recalculated:
+    // its one span gives it a collective label and a span label.
     TCaBluePrintComponent* Beam(const char* Name, const char* SubClass, double Y)
     {
-        TCaNonUndoableScope building;
-        const kvld::test::TDrawnKind kind{Name, "梁", SubClass, nullptr, "线式面", "面积", "Area", {},
-                                          {{"线宽", "300", "mm"}}};
-        TCaBluePrintComponent* beam = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
-        TCaComponent& floor = *beam->GetFloorComponent(0);
-        floor.SetCompFloorIDPath(FStorey->GetIDPath());
-        kvld::test::DrawOnSheet(*FSheet, *beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, Y}, {6000, Y}});
-        TCaGirderLableList& labels = *floor.GetGirderLableList();
-        for (int i = 0; i <= 2; ++i) {
-            auto* label = kvld::NewObject<TCaGirderLable>();
-            label->SetOwner(&labels);
-            label->SetIsIn_SituLabel(i > 0);
-            label->SetSpanNo(i > 0 ? std::to_string(i) : std::string());
-            labels.Add(label);
+        TCaBluePrintComponent* beam = nullptr;
+        {
+            TCaNonUndoableScope building;
+            const kvld::test::TDrawnKind kind{Name, "梁", SubClass, nullptr, "线式面", "面积", "Area", {},
+                                              {{"线宽", "300", "mm"}}};
+            beam = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
+            // The girder section holds the notations of the collective label.
+            std::unique_ptr<TCaBaseParameterizeShape> section =
+                GetParameterizeShapeFactory().CreateShape("TCaRectangleGirderParameterizeShape");
+            if (auto* listed = dynamic_cast<TCaListParameterizeShape*>(section.get()))
+                listed->InitNewShape();
+            beam->SetParameterizeShape(std::move(section));
+            beam->GetFloorComponent(0)->SetCompFloorIDPath(FStorey->GetIDPath());
+            kvld::test::DrawOnSheet(*FSheet, *beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, Y}, {6000, Y}});
         }
+        EXPECT_EQ(FForm.GetProject()->RecalculateAll(), 0);
+        EXPECT_EQ(beam->GetFloorComponent(0)->GetGirderLableList()->GetCount(), 2);
         return beam;
     }
     void Select(std::initializer_list<TCaBluePrintComponent*> Placed)
@@ -132,8 +138,8 @@ TEST_F(TInSituLabelWindow, TheDockShowsTheLabelsOfTheOneSelectedBeam)
     QCoreApplication::processEvents();
 
     Select({first});
-    EXPECT_EQ(Column("DisplayName").size(), 3u);
-    EXPECT_EQ(Column("Index"), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(Column("DisplayName"), (Texts{"集中", "第1跨"}));
+    EXPECT_EQ(Column("Index"), (Texts{"1", "2"}));
     EXPECT_EQ(Grid().Columns().GetColumn(2)->Title().Caption(), "面筋");
     EXPECT_EQ(Grid().Groups().Items(0)->DisplayName(), "上部钢筋");
     Select({first, second});
@@ -150,7 +156,7 @@ TEST_F(TInSituLabelWindow, TheDockShowsTheLabelsOfTheOneSelectedBeam)
     Pane().show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel().IsRefreshPending());
-    EXPECT_EQ(Column("DisplayName").size(), 3u);
+    EXPECT_EQ(Column("DisplayName").size(), 2u);
 
     FForm.actProjectCloseExecute();
     EXPECT_TRUE(Column("DisplayName").empty());
@@ -190,7 +196,7 @@ TEST_F(TInSituLabelWindow, TypedValuesAreCheckedAndStoredOutsideTheUndoHistory)
     // An undo step that the panel's edits take away.
     TCaUndoRedoManager& store = FRecording.Store();
     store.BeginTransaction("操作", 1);
-    beam->GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("2")->SetBeamWidth("250");
+    beam->GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("1")->SetBeamWidth("250");
     store.CommitTransaction(1);
     ASSERT_TRUE(store.CanUndo(1));
 

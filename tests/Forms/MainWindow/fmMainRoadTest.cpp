@@ -64,6 +64,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -3250,6 +3251,53 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     FForm.ReportPrinter = nullptr;
 }
 
+// A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
+// and 6000, its section's through bars and hoops typed (2C25 on top, 4C22
+// below, A8@100/200 over 肢数 2): "重新计算" breaks it at the middle column
+// into two spans, gives it the collective label with those notations and a
+// label per span, and lays its bars: the two top and four bottom through
+// bars, which run from the first span over both, and each span's hoops.
+TEST_F(TUserRoad, ARecalculatedBeamOverThreeColumnsHasALabelPerSpanAndLaysItsBars)
+{
+    const TCalcSteelOn calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    ASSERT_NE(beam, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
+        section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    Place(beam, {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    ASSERT_EQ(PlacedOfKind("框架梁").size(), 1u);
+    TCaComponent& storey =
+        *dynamic_cast<TCaBluePrintComponent*>(PlacedOfKind("框架梁").front()->GetPrjComponent())->GetFloorComponent(0);
+
+    Trigger("actPrjReCalc");
+    TCaGirderLableList& labels = *storey.GetGirderLableList();
+    std::vector<std::string> rows;
+    for (int i = 0; i < labels.GetCount(); ++i) {
+        const TCaGirderLable& label = *labels.GetLable(i);
+        rows.push_back(label.GetSpanNo() + " " + label.GetDisplayName() + " " + label.GetTopSteel() + " " +
+                       label.GetDownSteel() + " " + label.GetHoopSteel());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"集中 集中 2C25 4C22 A8@100/200(2)", "1 第1跨   ", "2 第2跨   "}));
+    auto* steel = dynamic_cast<TCaSteel*>(storey.GetCaSteel()->GetSteelItem());
+    ASSERT_NE(steel, nullptr);
+    std::map<std::string, int> bars;
+    for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+        TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i);
+        EXPECT_GT(bar.GetSteelLength(), 0) << bar.GetCode();
+        ++bars[bar.GetCode() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter()];
+    }
+    EXPECT_EQ(bars, (std::map<std::string, int>{{"第1跨.面筋 C25", 2},
+                                                {"第1跨.底筋 C22", 4},
+                                                {"第1跨.箍筋 A8", 1},
+                                                {"第2跨.箍筋 A8", 1}}));
+}
+
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on
 // the board and the store stops recording; a click on the beam offers the
 // span's labels, a click on its bottom bars shows them in the floating
@@ -3279,15 +3327,8 @@ TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
     TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
     Place(beam, {{{0, 0}, {6000, 0}}});
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    // The recalculation gives the beam a label per span.
     Trigger("actPrjReCalc");
-    {
-        // The span labels, as a recognised beam has them (a drawn beam's
-        // calculation leaves its label list empty).
-        TCaNonUndoableScope building;
-        TCaDigitizerShape& placed = *PlacedOfKind("框架梁").front();
-        TCaComponent& storey = *dynamic_cast<TCaBluePrintComponent*>(placed.GetPrjComponent())->GetFloorComponent(0);
-        storey.GetGirderLableList()->UpdateFromComponent(&storey);
-    }
     ChooseDefinition(beam);
     QTest::keyClick(View(), Qt::Key_Escape);
     BackToTheBoard();

@@ -484,6 +484,9 @@ void TCaMergeGirdersCommand::MergeSpanComponents(TCaFloorMultiPolygonItem& Targe
         sub->ClearChildren();
         sub->SetIsMultiPolygonSub(true);
         sub->SetIsMultiPolygonMaster(false);
+        // The copy carries the floor instance's polygon: it stands for span
+        // i, whose labels are numbered by it.
+        sub->SetPolygonID(i);
         if (from != "-1") {
             const int index = std::stoi(from);
             auto* source = index < carried.GetCount()

@@ -52,12 +52,12 @@ protected:
         ASSERT_NE(GetDeductionRule().GetBreakRuleList().FindRule("框架梁"), nullptr);
     }
 
-    // A girder from X1 to X2 along y = 0 with the section class, its floor
-    // entry of floor "1" and its spans.
+    // A girder from X1 to X2 along y = Y (0 unless given) with the section
+    // class, its floor entry of floor "1" and its spans.
     TCaDigitizerShape* Girder(double X1, double X2, std::string_view SubClass = "框架梁",
-                              std::string_view Section = "TCaRectangleGirderParameterizeShape")
+                              std::string_view Section = "TCaRectangleGirderParameterizeShape", double Y = 0)
     {
-        TCaDigitizerShape* shape = Beam({{X1, 0}, {X2, 0}}, SubClass);
+        TCaDigitizerShape* shape = Beam({{X1, Y}, {X2, Y}}, SubClass);
         auto& component = dynamic_cast<TCaBluePrintComponent&>(*shape->GetPrjComponent());
         GiveElevations(component, 2400);
         auto section = GetParameterizeShapeFactory().CreateShape(Section);
@@ -106,10 +106,11 @@ protected:
         FMediator.EndDrawMode(false);
         return shape;
     }
-    // A 400 x 400 pillar at (X, 0) supporting the girders.
-    TCaDigitizerShape* SupportAt(double X, const std::vector<TCaDigitizerShape*>& Girders)
+    // A 400 x 400 pillar at (X, Y) supporting the girders.
+    TCaDigitizerShape* SupportAt(double X, const std::vector<TCaDigitizerShape*>& Girders, double Y = 0)
     {
-        TCaDigitizerShape* pillar = DrawArea("柱", "矩形柱", {{X - 200, -200}, {X + 200, -200}, {X + 200, 200}, {X - 200, 200}});
+        TCaDigitizerShape* pillar =
+            DrawArea("柱", "矩形柱", {{X - 200, Y - 200}, {X + 200, Y - 200}, {X + 200, Y + 200}, {X - 200, Y + 200}});
         auto& placed = dynamic_cast<TCaBluePrintComponent&>(*pillar->GetPrjComponent());
         GiveElevations(*placed.GetComponentSetObj()->GetCurrentTemplate(), 0);
         GiveElevations(placed, 0);

@@ -1,8 +1,9 @@
 #pragma once
 // A project with a frame beam drawn on the sheet of floor "1" and secondary
 // beams crossing it, each reported resting on the beam's fourth span (its
-// polygon 3) 300 wide; the beam's floor instance carries a collective label
-// and four span labels. Messages are recorded.
+// polygon 3) 300 wide; the beam's floor instance has its four span
+// sub-components and carries a collective label and four span labels.
+// Messages are recorded.
 #include "BusiModel/Components/DrawnProjectScene.h"
 #include "BusiModel/Shapes/ShapeTestSupport.h"
 
@@ -32,14 +33,7 @@ protected:
             FMain = FScene.LastShape;
         }
         dynamic_cast<TStandInFloorPolygons&>(*FMain->GetFloorPolygons()).Joins = true;
-        TCaGirderLableList& lables = Lables();
-        for (int i = 0; i <= 4; ++i) {
-            auto* lable = kvld::NewObject<TCaGirderLable>();
-            lable->SetOwner(&lables);
-            lable->SetIsIn_SituLabel(i > 0);
-            lable->SetSpanNo(i > 0 ? std::to_string(i) : std::string());
-            lables.Add(lable);
-        }
+        GiveFourSpans(*FMainFloor);
         FProject().SetHangSteelInfo("C16");
         FProject().SetAdditionalHoopSteelCount("6");
         FProject().SetGenFrameAndNotFrameHangSteel(true);
@@ -48,6 +42,27 @@ protected:
     {
         UnregisterCommandClasses();
         kvld::SetNotifier(nullptr);
+    }
+
+    // The four span sub-components the recalculation leaves a floor instance
+    // of a beam of four spans, numbered by their polygons, and the labels
+    // that fit them: a collective label and one per span.
+    static void GiveFourSpans(TCaComponent& Floor)
+    {
+        {
+            kvld::TUndoSuspendScope suspended;
+            Floor.SetMultiPolygonSubCount(4);
+            for (int i = 0; i < Floor.GetChildCount(); ++i)
+                dynamic_cast<TCaComponent&>(*Floor.GetChild(i)).SetPolygonID(i);
+        }
+        TCaGirderLableList& lables = *Floor.GetGirderLableList();
+        for (int i = 0; i <= 4; ++i) {
+            auto* lable = kvld::NewObject<TCaGirderLable>();
+            lable->SetOwner(&lables);
+            lable->SetIsIn_SituLabel(i > 0);
+            lable->SetSpanNo(i > 0 ? std::to_string(i) : std::string());
+            lables.Add(lable);
+        }
     }
 
     TCaProject& FProject() { return *FScene.Project; }

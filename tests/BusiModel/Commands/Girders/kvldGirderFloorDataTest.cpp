@@ -137,6 +137,8 @@ TEST_F(GirderFloorData, SpansBrokenAtASupportAndAnOffsetSpanSurvive)
 {
     TCaDigitizerShape* girder = Girder(0, 12000);
     SupportAt(6000, {girder});
+    // The recalculation gives the spans their labels.
+    ASSERT_EQ(FProject->RecalculateAll(), 0);
     // Reading a span's width re-centres it on the section's width, as the
     // calculation does; the second span is then moved off its centre.
     TCaPrjCompSpanList* spans = girder->GetCurrentFloorSpanList();

@@ -68,14 +68,7 @@ protected:
         beam->SetFloorCount(2);
         FSecondFloor = beam->GetFloorComponent(1);
         ASSERT_NE(FSecondFloor, nullptr);
-        TCaGirderLableList& lables = *FSecondFloor->GetGirderLableList();
-        for (int i = 0; i <= 4; ++i) {
-            auto* lable = kvld::NewObject<TCaGirderLable>();
-            lable->SetOwner(&lables);
-            lable->SetIsIn_SituLabel(i > 0);
-            lable->SetSpanNo(i > 0 ? std::to_string(i) : std::string());
-            lables.Add(lable);
-        }
+        GiveFourSpans(*FSecondFloor);
     }
 
     TCaImageMediator FMediator;
