@@ -124,6 +124,7 @@
 #include "Platform/Ui/kvldReportPrinter.h"
 #include "support/EnvVar.h"
 #include "support/HoopLimbsDatabase.h"
+#include "support/ProgramDataScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -378,15 +379,13 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // 6000, read from the program data folder.
     void ChooseExampleAxisNet()
     {
-        const fs::path former = kvld::ProgramDataFolder();
-        kvld::SetProgramDataFolder(KVLD_RESOURCES);
+        const kvld::test::TProgramDataScope shipped(KVLD_RESOURCES);
         Trigger("actAxisNetDefine");
         TfrmCreateAxisNet* definition = AxisNetDefinition();
         ASSERT_NE(definition, nullptr);
         ASSERT_TRUE(definition->isVisible());
         Trigger("actNewTempAxisNet");
         ClickWhereTheNetStarts(*definition);
-        kvld::SetProgramDataFolder(former);
         ASSERT_FALSE(HasFatalFailure());
         const std::vector<GPointF> crossings = Crossings();
         ASSERT_FALSE(crossings.empty());
