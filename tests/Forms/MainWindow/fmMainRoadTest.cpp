@@ -156,6 +156,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -3255,6 +3256,20 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
     Trigger("actPrjReCalc");
     ASSERT_EQ(QuantitiesAt({3600, 0}), kPillarQuantities);
+    // With KVLD_ROAD_SCREENSHOTS=<folder> the window is kept there as the user
+    // sees it at 1600 x 1000: the recalculated floor with the pillar's
+    // quantities, then "土建汇总" (the README's pictures).
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS")) {
+        FForm.resize(1600, 1000);
+        QCoreApplication::processEvents();
+
+        Trigger("actPicZoomtoFit");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-floor.png").string())));
+        CivilSummary();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-summary.png").string())));
+    }
 
     bool shown = false;
     Texts texts;
