@@ -1,13 +1,17 @@
 // The axis-net editor's view paints the background colour, the sheet's
-// drawing with its axis nets, the current command's rubber band and an
-// inverting cross-hair that keeps clear of the cursor and of the view's edges.
+// drawing with its work area, assistant shapes and axis nets, the current
+// command's rubber band and an inverting cross-hair that keeps clear of the
+// cursor and of the view's edges.
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "Forms/Common/kvldProxyViewTransform.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
@@ -44,6 +48,25 @@ private:
     bool FWas;
 };
 
+// The sheet's work area, once any corner is off the origin: its four sides
+// 4 pixels wide in blue, alpha 200, under the nets.
+void DrawWorkAreaFrame(const TCaWorkspaceData& Area, TBitmap32& Buffer, const TViewTransform& View)
+{
+    const TWSPoint& begin = Area.BeginPoint();
+    const TWSPoint& end = Area.EndPoint();
+    if (begin.X == 0 && begin.Y == 0 && end.X == 0 && end.Y == 0)
+        return;
+    constexpr TColor kWorkAreaColour = 0xFF0000;
+    const double left = WorldToScreenX(begin.X, View);
+    const double top = WorldToScreenY(begin.Y, View);
+    const double right = WorldToScreenX(end.X, View);
+    const double bottom = WorldToScreenY(end.Y, View);
+    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, left, top, right, top);
+    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, right, top, right, bottom);
+    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, right, bottom, left, bottom);
+    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, left, bottom, left, top);
+}
+
 } // namespace
 
 void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
@@ -53,15 +76,13 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
     FProxy->Paint(Buffer);
     if (!IsImageShown())
         return;
-    if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink()) {
-        TViewTransform view;
-        view.OriginX = FProxy->GetMarginX();
-        view.OriginY = FProxy->GetMarginY();
-        view.OffsetX = -FProxy->GetViewOffsetX();
-        view.OffsetY = -FProxy->GetViewOffsetY();
-        view.Scale = FProxy->GetZoom();
-        DrawAxisNetsInView(*link, Buffer, view);
+    const TViewTransform view = ProxyViewTransform(*FProxy);
+    if (TCaBluePrint* sheet = GetSheet()) {
+        DrawWorkAreaFrame(sheet->GetWorkspaceData(), Buffer, view);
+        sheet->DrawAssistantShapes(Buffer, view);
     }
+    if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink())
+        DrawAxisNetsInView(*link, Buffer, view);
     DrawCrossHair(Buffer, CursorX, CursorY);
     if (TCaBaseCommand* command = Current())
         command->Paint(Buffer, CursorX, CursorY, ScreenToImage(CursorX, CursorY));

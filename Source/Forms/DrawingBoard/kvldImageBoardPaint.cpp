@@ -1,4 +1,5 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
+#include "Forms/Common/kvldProxyViewTransform.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
@@ -175,14 +176,7 @@ bool TImageBoardPainter::CursorInside(const TBitmap32& Buffer) const
 
 TViewTransform TImageBoardPainter::ViewTransform() const
 {
-    const TCaImageProxy& proxy = FBoard.GetProxy();
-    TViewTransform view;
-    view.OriginX = proxy.GetMarginX();
-    view.OriginY = proxy.GetMarginY();
-    view.OffsetX = -proxy.GetViewOffsetX();
-    view.OffsetY = -proxy.GetViewOffsetY();
-    view.Scale = proxy.GetZoom();
-    return view;
+    return ProxyViewTransform(FBoard.GetProxy());
 }
 
 TImagePoint TImageBoardPainter::PreviewPoint() const
