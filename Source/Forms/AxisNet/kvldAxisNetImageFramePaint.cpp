@@ -7,11 +7,11 @@
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
-#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldWorkAreaFrame.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
@@ -47,25 +47,6 @@ public:
 private:
     bool FWas;
 };
-
-// The sheet's work area, once any corner is off the origin: its four sides
-// 4 pixels wide in blue, alpha 200, under the nets.
-void DrawWorkAreaFrame(const TCaWorkspaceData& Area, TBitmap32& Buffer, const TViewTransform& View)
-{
-    const TWSPoint& begin = Area.BeginPoint();
-    const TWSPoint& end = Area.EndPoint();
-    if (begin.X == 0 && begin.Y == 0 && end.X == 0 && end.Y == 0)
-        return;
-    constexpr TColor kWorkAreaColour = 0xFF0000;
-    const double left = WorldToScreenX(begin.X, View);
-    const double top = WorldToScreenY(begin.Y, View);
-    const double right = WorldToScreenX(end.X, View);
-    const double bottom = WorldToScreenY(end.Y, View);
-    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, left, top, right, top);
-    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, right, top, right, bottom);
-    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, right, bottom, left, bottom);
-    DrawAlphaLine(Buffer, 4, kWorkAreaColour, 200, left, bottom, left, top);
-}
 
 } // namespace
 

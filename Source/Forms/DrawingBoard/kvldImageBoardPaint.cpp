@@ -1,5 +1,6 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldWorkAreaFrame.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
@@ -215,6 +216,7 @@ void TImageBoardPainter::DrawSheetContents(TBitmap32& Buffer)
     std::vector<TGPointF> clip;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
         clip.push_back({static_cast<double>(FBoard.ImageToScreenX(x)), static_cast<double>(FBoard.ImageToScreenY(y))});
+    DrawWorkAreaFrame(sheet->GetWorkspaceData(), Buffer, ViewTransform());
     DrawLinkedAxisNets(*sheet, Buffer, ViewTransform());
     sheet->Draw(Buffer, clip, false, ViewTransform());
 }
