@@ -36,6 +36,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
@@ -62,6 +63,7 @@
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Placement/fmRectangleInputBox.h"
+#include "Forms/Placement/fmRoundInputBox.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -78,6 +80,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -753,10 +756,24 @@ TEST_F(TPlacedPillarWindow, TheComponentPropertiesOfADuePillarLeaveTheNextUndoWh
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
-// A slab B1 on the shown sheet, 180 x 80 about (200, 150), with a
-// rectangular hole 100 x 50 about (200, 145) cut from it: the slab's outline
-// and the hole are two sections of one sheet component. Not a step.
+// A slab B1 on the shown sheet, 180 x 80 about (200, 150), with a hole about
+// (200, 145) cut from it, rectangular (100 x 50) or round (radius 25): the
+// slab's outline and the hole are two sections of one sheet component. Not a
+// step.
 struct TSlabHoleWindow : TDrawingWindow {
+    TCaDigitizerShape* RoundHole()
+    {
+        TCaDigitizerShape* hole = RectangularHole();
+        if (hole) {
+            const TCaNonUndoableScope setUp;
+            auto round = kvld::MakeObject<TCaAreaRoundData>();
+            round->SetRD(25);
+            round->SetCX(200);
+            round->SetCY(145);
+            dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).SetExtendShapeData(std::move(round));
+        }
+        return hole;
+    }
     TCaDigitizerShape* RectangularHole()
     {
         TCaBluePrint& sheet = DrawableSheet();
@@ -840,6 +857,38 @@ TEST_F(TSlabHoleWindow, ASlabHoleTakesTheSizesTypedIntoItsBoxInOneStep)
     FForm.actUndoExecute();
     EXPECT_EQ(corners(), made);
     EXPECT_DOUBLE_EQ(size.WD, 100);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "属性" of a round slab hole: "通用输入框" asks "请输入半径" with its radius;
+// the radius typed makes it a circle of that radius about its centre in
+// one step.
+TEST_F(TSlabHoleWindow, ARoundSlabHoleTakesTheRadiusTypedIntoItsBoxInOneStep)
+{
+    TCaDigitizerShape* hole = RoundHole();
+    ASSERT_NE(hole, nullptr);
+    std::vector<std::string> asked;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* box = qobject_cast<TfrmRoundInputBox*>(Modal);
+        ASSERT_NE(box, nullptr);
+        asked = {box->windowTitle().toStdString(), box->lblPrompt->text().toStdString(),
+                 box->edtText->text().toStdString()};
+        box->edtText->selectAll();
+        QTest::keyClicks(box->edtText, "30");
+        QTest::mouseClick(box->btnOk, Qt::LeftButton);
+    });
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(hole);
+    EXPECT_EQ(asked, (std::vector<std::string>{"请输入半径", "请输入半径（单位mm）:", "25"}));
+    TCaPointList& points = *hole->GetPointList();
+    ASSERT_GE(points.GetCount(), 145);
+    for (int i = 0; i < points.GetCount(); ++i)
+        EXPECT_NEAR(std::hypot(points.GetPoint(i)->GetX() - 200, points.GetPoint(i)->GetY() - 145), 30, 0.5) << i;
+    auto& round = dynamic_cast<TCaAreaRoundData&>(
+        *dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).GetExtendShapeData());
+    EXPECT_DOUBLE_EQ(round.GetRD(), 30);
+    const std::vector<std::string> steps = UndoCaptions();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "修改板洞大小"), steps.end());
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
