@@ -8,6 +8,20 @@
 // first full view painted), and so is the snap search under the cursor: the
 // first search, which builds the snap points, and then searches at 1,000
 // random points of the view.
+//
+// Measured 2027-01-02 (RelWithDebInfo, gcc 12, 15 cores at 2.4 GHz shared by
+// other builds, load average 20 to 21 during the run):
+//   BM_ReadDxf               20,000: 142 ms (1.9 MB DXF, +6 MB resident)
+//                           200,000: 1,682 ms (18.5 MB DXF, +119 MB resident)
+//   BM_RenderView            20,000 full view 20 ms; 200,000 full view 225 ms,
+//                           zoomed 20 times 96 ms (37 ms processor)
+//   BM_OpenAndFirstPaint    200,000 (reduced to 32,768 units): 2,043 ms
+//   BM_FirstSnapSearch      200,000: 132 ms (builds the snap points)
+//   BM_SnapSearch            20,000: 0.10 ms per 1,000 searches;
+//                           200,000: 0.12 ms per 1,000 searches
+// Most of opening is the DXF text itself: group codes read line by line and
+// numbers converted from text, with one allocation per entity and vertex;
+// building the grid index is about a tenth of it, the first paint an eighth.
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Platform/Core/kvldEncoding.h"

@@ -1,4 +1,5 @@
 #include "Forms/AssociateImage/kvldAssociateImage.h"
+#include "Forms/Common/kvldProxyViewTransform.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -300,12 +301,7 @@ void TAssociateImage::Paint(TBitmap32& Buffer)
     TCaBluePrint* sheet = ChosenSheet();
     if (!HasPicture() || !CurrentSheet() || !sheet || FProxy->GetZoom() == 0)
         return;
-    TViewTransform view;
-    view.OriginX = FProxy->GetMarginX();
-    view.OriginY = FProxy->GetMarginY();
-    view.OffsetX = -FProxy->GetViewOffsetX();
-    view.OffsetY = -FProxy->GetViewOffsetY();
-    view.Scale = FProxy->GetZoom();
+    const TViewTransform view = ProxyViewTransform(*FProxy);
     const double width = FProxy->GetImageWidth(), height = FProxy->GetImageHeight();
     std::vector<TGPointF> clip;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})

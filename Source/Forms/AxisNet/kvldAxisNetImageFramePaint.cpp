@@ -1,13 +1,17 @@
 // The axis-net editor's view paints the background colour, the sheet's
-// drawing with its axis nets, the current command's rubber band and an
-// inverting cross-hair that keeps clear of the cursor and of the view's edges.
+// drawing with its work area, assistant shapes and axis nets, the current
+// command's rubber band and an inverting cross-hair that keeps clear of the
+// cursor and of the view's edges.
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldWorkAreaFrame.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
@@ -53,15 +57,13 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
     FProxy->Paint(Buffer);
     if (!IsImageShown())
         return;
-    if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink()) {
-        TViewTransform view;
-        view.OriginX = FProxy->GetMarginX();
-        view.OriginY = FProxy->GetMarginY();
-        view.OffsetX = -FProxy->GetViewOffsetX();
-        view.OffsetY = -FProxy->GetViewOffsetY();
-        view.Scale = FProxy->GetZoom();
-        DrawAxisNetsInView(*link, Buffer, view);
+    const TViewTransform view = ProxyViewTransform(*FProxy);
+    if (TCaBluePrint* sheet = GetSheet()) {
+        DrawWorkAreaFrame(sheet->GetWorkspaceData(), Buffer, view);
+        sheet->DrawAssistantShapes(Buffer, view);
     }
+    if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink())
+        DrawAxisNetsInView(*link, Buffer, view);
     DrawCrossHair(Buffer, CursorX, CursorY);
     if (TCaBaseCommand* command = Current())
         command->Paint(Buffer, CursorX, CursorY, ScreenToImage(CursorX, CursorY));

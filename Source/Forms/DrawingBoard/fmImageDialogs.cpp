@@ -8,6 +8,8 @@
 #include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Common/fmInputBox.h"
+#include "Forms/Placement/fmRectangleInputBox.h"
+#include "Forms/Placement/fmRoundInputBox.h"
 #include "Forms/BoardDialogs/fmRegionShapeProperty.h"
 #include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmRotateByPoint.h"
@@ -153,6 +155,28 @@ bool TfrmImageDialogs::AskScale(TCaBluePrint& Sheet, TScaleAnswer& Answer)
     Answer.AutoDelete = dialog.SkipAutoRuler();
     Answer.ApplyAll = dialog.ApplyToAllSheets();
     Answer.Length = dialog.GetScaleValue();
+    return true;
+}
+
+bool TfrmImageDialogs::AskRadius(std::string& Radius)
+{
+    TfrmRoundInputBox box(&FForm);
+    box.Prepare("请输入半径", "请输入半径（单位mm）:", "", Radius);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    Radius = box.Logic().Value;
+    return true;
+}
+
+bool TfrmImageDialogs::AskRectangle(std::string& First, std::string& Second)
+{
+    TfrmRectangleInputBox box(&FForm);
+    box.Prepare("请输入长和宽", "请输入长和宽（单位mm）:", "", First);
+    box.edtHeight->setText(QString::fromStdString(Second));
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    First = box.Logic().LengthValue;
+    Second = box.Logic().WidthValue;
     return true;
 }
 

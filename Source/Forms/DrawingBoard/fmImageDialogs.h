@@ -24,8 +24,9 @@ public:
     void SaveGridLengthOption(std::string_view ScaleText, std::string_view PrecisionText) override;
     void FillGridLengthCombo() override {}
     bool ShowRegionProperty(TObject* Region, TCaProject* Project) override;
-    bool AskRadius(std::string&) override { return false; }
-    bool AskRectangle(std::string&, std::string&) override { return false; }
+    // The slab hole's sizes in "通用输入框": what the box evaluated on OK.
+    bool AskRadius(std::string& Radius) override;
+    bool AskRectangle(std::string& First, std::string& Second) override;
     kvld::TLoadedDialogAnswer ShowComponentProperties(TCaComponent& Component, std::string_view SpanText,
                                                       IImageForm& Board) override;
     kvld::TLoadedDialogAnswer ShowNoteComponentProperties(TCaComponent& Component, TCaProject& Project,

@@ -772,6 +772,7 @@ private:
     // Board dialogs and drawing feedback.
     IBoardDialogs* FBoardDialogs = nullptr;
     void ResizeSlabHole(TCaDigitizerShape& Shape);
+    void AnnounceResizedHole(TCaDigitizerShape& Hole);
     TCaComponent* FloorComponentOf(TCaBaseShape* Shape) const;
     // ---- Floor box, CAD snapping and colours, CAD text search, CAD layers and
     // entities, work regions (kvldImageBoardFloor.cpp, kvldImageBoardCad*.cpp) ----

@@ -12,6 +12,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
@@ -44,6 +45,8 @@ constexpr std::uint8_t kWaitingForFirstPoint = 1;
 constexpr std::uint8_t kCollecting = 2;
 constexpr int kDialogOffsetX = 45;
 constexpr int kDialogOffsetY = 65;
+// A new hole size is one step, undone with what it cut from the slab.
+constexpr const char* kResizeSlabHoleStep = "修改板洞大小";
 
 bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
 {
@@ -298,10 +301,12 @@ void TImageBoard::ResizeSlabHole(TCaDigitizerShape& Shape)
         double value = 0;
         if (!TryStrToFloat(TrimText(radius), value))
             return ShowInfo("请输入数字类型!");
+        const TTransactionScope step(kResizeSlabHoleStep, TTransactionScope::TUnchanged::Dropped);
         if (FeedbackOperations.ResizeRoundHole)
             FeedbackOperations.ResizeRoundHole(GPointF{static_cast<float>(round->GetCX()),
                                                        static_cast<float>(round->GetCY())},
                                                Shape, value);
+        AnnounceResizedHole(Shape);
     } else if (auto* rectangle = ExtendDataOf<TCaAreaRectangData>(Shape)) {
         if (rectangle->CX == 0 && rectangle->CY == 0 && rectangle->WD == 0 && rectangle->HD == 0)
             return ShowInfo("您选中的板洞为不规则形状，不支持板洞大小重新编辑功能！");
@@ -313,10 +318,24 @@ void TImageBoard::ResizeSlabHole(TCaDigitizerShape& Shape)
         double height = 0;
         if (!TryStrToFloat(TrimText(first), width) || !TryStrToFloat(TrimText(second), height))
             return ShowInfo("请输入数字类型!");
+        // The box shows the length along X first, as the hole was made; the
+        // sizes go back the same way, so confirming them leaves the hole as
+        // it lies instead of turning it.
+        const TTransactionScope step(kResizeSlabHoleStep, TTransactionScope::TUnchanged::Dropped);
         if (FeedbackOperations.ResizeRectHole)
             FeedbackOperations.ResizeRectHole(
-                GPointF{static_cast<float>(rectangle->CX), static_cast<float>(rectangle->CY)}, Shape, height, width);
+                GPointF{static_cast<float>(rectangle->CX), static_cast<float>(rectangle->CY)}, Shape, width, height);
+        AnnounceResizedHole(Shape);
     }
+}
+
+// The slab the hole belongs to hears of it through its first shape, so that
+// what depends on its outline follows.
+void TImageBoard::AnnounceResizedHole(TCaDigitizerShape& Hole)
+{
+    if (auto* component = dynamic_cast<TCaBluePrintComponent*>(Hole.GetPrjComponent()))
+        if (TCaDigitizerShape* first = FirstShapeOfComponent(component))
+            SendManagerChangeNotify(first, cdUpward, 6);
 }
 
 void TImageBoard::ShapePropertiesDialog(TCaBaseShape* Shape)

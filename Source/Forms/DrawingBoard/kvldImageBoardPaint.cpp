@@ -1,4 +1,6 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
+#include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldWorkAreaFrame.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
@@ -175,14 +177,7 @@ bool TImageBoardPainter::CursorInside(const TBitmap32& Buffer) const
 
 TViewTransform TImageBoardPainter::ViewTransform() const
 {
-    const TCaImageProxy& proxy = FBoard.GetProxy();
-    TViewTransform view;
-    view.OriginX = proxy.GetMarginX();
-    view.OriginY = proxy.GetMarginY();
-    view.OffsetX = -proxy.GetViewOffsetX();
-    view.OffsetY = -proxy.GetViewOffsetY();
-    view.Scale = proxy.GetZoom();
-    return view;
+    return ProxyViewTransform(FBoard.GetProxy());
 }
 
 TImagePoint TImageBoardPainter::PreviewPoint() const
@@ -221,6 +216,7 @@ void TImageBoardPainter::DrawSheetContents(TBitmap32& Buffer)
     std::vector<TGPointF> clip;
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, height}, {0.0, height}})
         clip.push_back({static_cast<double>(FBoard.ImageToScreenX(x)), static_cast<double>(FBoard.ImageToScreenY(y))});
+    DrawWorkAreaFrame(sheet->GetWorkspaceData(), Buffer, ViewTransform());
     DrawLinkedAxisNets(*sheet, Buffer, ViewTransform());
     sheet->Draw(Buffer, clip, false, ViewTransform());
 }

@@ -93,6 +93,13 @@ void TImageBoard::InstallShapeOperations()
     FeedbackOperations.StartDrawingCurrentSet = [this](bool Flag) { return StartDrawingCurrentSet(Flag); };
     FeedbackOperations.SubtractSection = [this] { BeginSlabHole(); };
     FeedbackOperations.RemoveShapeNow = [this](TCaBaseShape* Shape) { RemoveShapeNow(Shape); };
+    FeedbackOperations.ResizeRoundHole = [this](const GPointF& Centre, TCaDigitizerShape& Shape, double Radius) {
+        return FMediator->ResizeRoundHole(Centre, &Shape, Radius);
+    };
+    FeedbackOperations.ResizeRectHole = [this](const GPointF& Point, TCaDigitizerShape& Shape, double XSize,
+                                               double YSize) {
+        return FMediator->ResizeRectHole(Point, &Shape, XSize, YSize);
+    };
 }
 
 bool TImageBoard::StartDrawingCurrentSet(bool Flag)

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -281,6 +283,18 @@ void TfrmMain::HandleApplicationException(std::string_view Text)
     TfrmExceptionDialog::ShowReport(report, FExceptionLog->GetLogFileName(), Text);
 }
 
+void TfrmMain::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    const int kept = std::exchange(FNavigatorWidthBefore, 0);
+    QDockWidget* navigator = GetPane("NavigatorDock");
+    QDockWidget* board = GetPane("ImageDock");
+    if (FShown && kept > 0 && navigator && board && board->isVisible() && !board->isFloating() &&
+        Event->oldSize().width() > 0 && Event->size().width() != Event->oldSize().width() &&
+        navigator->width() != kept)
+        resizeDocks({navigator, board}, {kept, board->width() + navigator->width() - kept}, Qt::Horizontal);
+}
+
 void TfrmMain::showEvent(QShowEvent* Event)
 {
     QMainWindow::showEvent(Event);
@@ -338,6 +352,15 @@ void TfrmMain::HandleCommandLine()
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // Seen before the window's layout takes the new size: without a centre
+    // widget the layout hands the whole change to the panes on the left.
+    if (Watched == this && Event->type() == QEvent::Resize) {
+        QDockWidget* navigator = GetPane("NavigatorDock");
+        FNavigatorWidthBefore = navigator && navigator->isVisible() && !navigator->isFloating() &&
+                                        dockWidgetArea(navigator) == Qt::LeftDockWidgetArea
+                                    ? navigator->width()
+                                    : 0;
+    }
     // Snapping to points is suspended while the key of "EnAbleSnap" is held.
     if ((Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)
         && !static_cast<QKeyEvent*>(Event)->isAutoRepeat()) {

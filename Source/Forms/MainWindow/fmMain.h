@@ -483,6 +483,8 @@ private:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // A change of the window's size is the board's: the navigator keeps its width.
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     // ---- Ribbon (fmMainRibbon.cpp) ----
@@ -513,6 +515,8 @@ private:
     std::uint8_t FBusy = 0;
     bool FMaintenance = false;
     bool FShown = false;
+    // The navigator's width before the window's layout follows a new size.
+    int FNavigatorWidthBefore = 0;
     bool FCommandLineHandled = false;
 
     // ---- Project, view and system actions (fmMainActions*.cpp) ----

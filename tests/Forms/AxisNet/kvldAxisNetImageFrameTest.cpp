@@ -10,6 +10,7 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
@@ -30,7 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -350,6 +354,32 @@ TEST_F(AxisNetFrameScene, TheCrossHairKeepsClearOfTheCursorAndTheEdges)
             EXPECT_EQ(buffer.PixelS(c.X, c.Y - 17), 0xFFFFFFFFu);
         }
     }
+}
+
+// The sheet's work area is framed in blue on the drawing, under the nets; a
+// sheet without one shows none.
+TEST_F(AxisNetFrameScene, TheSheetsWorkAreaIsFramedInBlueOnTheDrawing)
+{
+    ShowPicture();
+    ASSERT_TRUE(FFrame->IsImageShown());
+    FFrame->FitView();
+    const auto pixelOn = [this](double X, double Y) {
+        kvld::TBitmap32 buffer(800, 600);
+        FFrame->PaintView(buffer, 1, 1);
+        return buffer.PixelS(static_cast<int>(Proxy().ImageToScreenX(X)), static_cast<int>(Proxy().ImageToScreenY(Y)));
+    };
+    const auto bluish = [](std::uint32_t Pixel) {
+        return (Pixel & 0xFF) > 200 && ((Pixel >> 16) & 0xFF) < 120 && ((Pixel >> 8) & 0xFF) < 120;
+    };
+    EXPECT_FALSE(bluish(pixelOn(200, 100))) << std::hex << pixelOn(200, 100);
+    TCaWorkspaceData& area = FSheet->GetWorkspaceData();
+    area.BeginPoint().X = 100;
+    area.BeginPoint().Y = 100;
+    area.EndPoint().X = 300;
+    area.EndPoint().Y = 200;
+    for (const auto& [x, y] : {std::pair{200.0, 100.0}, {300.0, 150.0}, {200.0, 200.0}, {100.0, 150.0}})
+        EXPECT_TRUE(bluish(pixelOn(x, y))) << x << "," << y << " " << std::hex << pixelOn(x, y);
+    EXPECT_FALSE(bluish(pixelOn(200, 150))) << "inside";
 }
 
 TEST_F(AxisNetFrameScene, TheTrackBarZoomsOnlyACadDrawing)

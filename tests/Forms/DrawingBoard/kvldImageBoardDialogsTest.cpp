@@ -519,8 +519,8 @@ TEST_F(BoardFeedback, ASlabHoleIsResizedOnlyWithNumbersAndARegularShape)
     FDialogs.Typed = "40";
     FBoard->ShapePropertiesDialog(rectangle);
     EXPECT_EQ(FDialogs.Shown.back(), "rectangle 300 200");
-    // The second size goes along X.
-    EXPECT_EQ(resized, (std::vector<double>{80, 400, 40}));
+    // The first size goes along X, as the box shows the hole's.
+    EXPECT_EQ(resized, (std::vector<double>{80, 40, 400}));
 }
 
 } // namespace

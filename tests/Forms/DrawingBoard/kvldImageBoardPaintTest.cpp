@@ -6,6 +6,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
@@ -195,6 +196,31 @@ TEST_F(ImageBoardPaint, TheBackdropLiesUnderTheOverlays)
     EXPECT_EQ(Buffer.PixelS(10, 60), kPictureColour ^ 0x00FFFFFF);
     EXPECT_EQ(Buffer.PixelS(100, 50), kPictureColour);
     EXPECT_EQ(Buffer.PixelS(100, 60), kPictureColour);
+}
+
+// The sheet's work area is framed in blue over the backdrop, under the nets
+// and shapes; a sheet without one shows none.
+TEST_F(ImageBoardPaint, TheSheetsWorkAreaIsFramedInBlue)
+{
+    ShowPicture();
+    // Clear of the cross-hair's lines through (100, 60).
+    struct TCase {
+        int X, Y;
+        bool Framed;
+    };
+    const std::vector<TCase> cases{{60, 20, true}, {150, 40, true}, {60, 90, true}, {20, 40, true}, {60, 40, false}};
+    const auto blue = [](kvld::TColor32 Pixel) { return (Pixel & 0xFF) > 200 && ((Pixel >> 16) & 0xFF) < 100; };
+    Paint();
+    for (const TCase& c : cases)
+        EXPECT_FALSE(blue(Buffer.PixelS(c.X, c.Y))) << "no work area: " << c.X << "," << c.Y;
+    TCaWorkspaceData& area = Board->GetMediator().GetBluePrint()->GetWorkspaceData();
+    area.BeginPoint().X = 20;
+    area.BeginPoint().Y = 20;
+    area.EndPoint().X = 150;
+    area.EndPoint().Y = 90;
+    Paint();
+    for (const TCase& c : cases)
+        EXPECT_EQ(blue(Buffer.PixelS(c.X, c.Y)), c.Framed) << c.X << "," << c.Y;
 }
 
 TEST_F(ImageBoardPaint, TheCrossHairNeedsDecorationsRoomAndNoPanning)

@@ -125,6 +125,7 @@
 #include "Platform/Ui/kvldReportPrinter.h"
 #include "support/EnvVar.h"
 #include "support/HoopLimbsDatabase.h"
+#include "support/ProgramDataScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,9 +157,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -349,24 +352,53 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             Click(prompt->btnOk);
         });
         Trigger("actNewOrthoAxisNet");
-        // The frame, laid out in its pane and done reading the drawing, shows
-        // its upper left part: the net starts at its image point (4500, 8500),
-        // inside the outline.
-        kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+        ClickWhereTheNetStarts(*definition);
+        ASSERT_FALSE(HasFatalFailure());
+        for (int side : {0, 1}) {
+            definition->pgAxisType->setCurrentIndex(side);
+            definition->edtInterVal->setText("6000");
+            Click(definition->btnAdd);
+        }
+    }
+    // The frame, laid out in its pane and done reading the drawing, shows
+    // its upper left part: the click at the image point (4500, 8500), inside
+    // the outline, places the first net there.
+    void ClickWhereTheNetStarts(TfrmCreateAxisNet& Definition)
+    {
+        kvld::TAxisNetImageFrame& frame = Definition.frmAxisNetImageFrame->Logic();
         ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
         QCoreApplication::processEvents();
         const TCaImagePoint origin = frame.ScreenToImage(0, 0);
         const TCaImagePoint step = frame.ScreenToImage(100, 100);
         const QPoint start(static_cast<int>((4500 - origin.X) * 100 / (step.X - origin.X)),
                            static_cast<int>((8500 - origin.Y) * 100 / (step.Y - origin.Y)));
-        ASSERT_TRUE(definition->frmAxisNetImageFrame->Image->rect().contains(start));
-        QTest::mouseClick(definition->frmAxisNetImageFrame->Image, Qt::LeftButton, {}, start);
+        ASSERT_TRUE(Definition.frmAxisNetImageFrame->Image->rect().contains(start));
+        QTest::mouseClick(Definition.frmAxisNetImageFrame->Image, Qt::LeftButton, {}, start);
         ASSERT_EQ(FForm.GetProject()->GetAxisNetList()->GetCount(), 1);
-        for (int side : {0, 1}) {
-            definition->pgAxisType->setCurrentIndex(side);
-            definition->edtInterVal->setText("6000");
-            Click(definition->btnAdd);
+    }
+    // "轴网定义", "示例轴网" (it asks for no name) and a click where the net
+    // starts: the shipped example's four bays of 3600 and depths 6000, 2400,
+    // 6000, read from the program data folder.
+    void ChooseExampleAxisNet()
+    {
+        const kvld::test::TProgramDataScope shipped(KVLD_RESOURCES);
+        Trigger("actAxisNetDefine");
+        TfrmCreateAxisNet* definition = AxisNetDefinition();
+        ASSERT_NE(definition, nullptr);
+        ASSERT_TRUE(definition->isVisible());
+        Trigger("actNewTempAxisNet");
+        ClickWhereTheNetStarts(*definition);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<GPointF> crossings = Crossings();
+        ASSERT_FALSE(crossings.empty());
+        std::set<long> bays;
+        std::set<long> depths;
+        for (const GPointF& crossing : crossings) {
+            bays.insert(std::lround(crossing.X - crossings.front().X));
+            depths.insert(std::lround(crossing.Y - crossings.front().Y));
         }
+        ASSERT_EQ(bays, (std::set<long>{0, 3600, 7200, 10800, 14400}));
+        ASSERT_EQ(depths, (std::set<long>{-14400, -8400, -6000, 0}));
     }
     // The crossings of the first net, in the sheet's millimetres.
     std::vector<GPointF> Crossings() const
@@ -642,19 +674,20 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         EXPECT_NEAR(Bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
         EXPECT_NEAR(Bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
     }
-    // The building: pillars at the four crossings, beams on the four axes,
-    // walls on axes A and 1, the door in the wall on axis A, the slab over
-    // the room.
-    void DrawBuilding()
+    // The building: pillars at the four crossings of the room from 1/A to
+    // 2/B (a bay wide, a depth deep), beams on the four axes, walls on axes A
+    // and 1, the door in the middle of the wall on axis A, the slab over the
+    // room.
+    void DrawBuilding(double Bay = 6000, double Depth = 6000)
     {
         const GPointF a1{0, 0};
-        const GPointF a2{6000, 0};
-        const GPointF b2{6000, -6000};
-        const GPointF b1{0, -6000};
+        const GPointF a2{Bay, 0};
+        const GPointF b2{Bay, -Depth};
+        const GPointF b1{0, -Depth};
         Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
         Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
         Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {b1, a1}});
-        Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+        Place(AddDefinition("门", "M1"), {{{Bay / 2, 0}}});
         Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
     }
     // The board shown, pillars KZ1 placed at 1/A and 2/A, the one at 2/A
@@ -3184,10 +3217,23 @@ TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
     EXPECT_DOUBLE_EQ(before, 2.99);
 }
 
-// The road's end: the drawn building, recalculated, is printed. "汇总报表" shows
-// the preview over the shipped templates, a double click on "【工程量】工程量"
+// The road from the first click to the print: the wizard's project, the
+// shipped "示例轴网" chosen in "轴网定义", the building drawn in its first room
+// (1-2 3600, A-B 6000) and recalculated, then printed. "汇总报表" shows the
+// preview over the shipped templates, a double click on "【工程量】工程量"
 // fills it from the project, and the preview's "打印" sends it to the printer
 // (here a PDF file).
+// Hand working as for the 6 m room above, the lengths along axis A now
+// 3.6 - 0.4 = 3.2 m between the pillars:
+// - each KZ1 unchanged, 0.48 m3 and 4.48 m2;
+// - KL1 on axes 1 and 2: 0.9 m3 and 6.72 m2 each; on A and B: 3.2 x 0.4 x
+//   0.4 = 0.512, 0.51 m3, and 3.2 x 1.2 = 3.84 m2 each;
+// - Q1 on axis 1: 3.49 m3, scaffolding 14.56 m2; on axis A: 3.2 x 0.24 x 2.6
+//   = 1.9968, 2.00 to two decimals, less the door's 0.45: 1.55 m3,
+//   scaffolding 3.2 x 2.6 = 8.32 m2;
+// - B1: 3.6 x 6 = 21.6 less the pillars' quarters 4 x 0.04 and the beams'
+//   halves 2 x 3.2 x 0.2 and 2 x 5.6 x 0.2: 17.92 m2; 17.92 x 0.12 = 2.1504
+//   and the quarters' 0.0192 back: 2.1696, 2.17 m3.
 TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
 {
     fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
@@ -3202,14 +3248,29 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     FForm.show();
     NewProjectReopened();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
+    ChooseExampleAxisNet();
     ASSERT_FALSE(HasFatalFailure());
     LinkSheetToTheFirstStorey();
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
-    DrawBuilding();
+    DrawBuilding(3600, 6000);
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
     Trigger("actPrjReCalc");
-    ASSERT_EQ(PillarQuantities(), kPillarQuantities);
+    ASSERT_EQ(QuantitiesAt({3600, 0}), kPillarQuantities);
+    // With KVLD_ROAD_SCREENSHOTS=<folder> the window is kept there as the user
+    // sees it at 1600 x 1000: the recalculated floor with the pillar's
+    // quantities, then "土建汇总" (the README's pictures).
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS")) {
+        FForm.resize(1600, 1000);
+        QCoreApplication::processEvents();
+
+        Trigger("actPicZoomtoFit");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-floor.png").string())));
+        CivilSummary();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-summary.png").string())));
+    }
 
     bool shown = false;
     Texts texts;
@@ -3240,9 +3301,16 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     ASSERT_TRUE(shown);
     for (const char* text : {"工程量表", "KZ1", "KL1", "Q1", "B1", "M1"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
-    // Each pillar's row with the figures "构件图元工程量计算" shows, and the slab's.
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2"), 4);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "清单工程量:0/定额工程量:0/清单实体:3.78m3/清单模板:31.36m2"), 1);
+    // Each instance's row with the figures "构件图元工程量计算" shows.
+    for (const auto& [row, count] : std::vector<std::pair<const char*, long>>{
+             {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2", 4},
+             {"清单工程量:0/定额工程量:0/清单实体:0.9m3/清单模板:6.72m2", 2},
+             {"清单工程量:0/定额工程量:0/清单实体:0.51m3/清单模板:3.84m2", 2},
+             {"清单工程量:0/定额工程量:0/砖墙清单实体:3.49m3/清单脚手架:14.56m2/定额脚手架:14.56m2/定额外脚手架:0m2", 1},
+             {"清单工程量:0/定额工程量:0/砖墙清单实体:1.55m3/清单脚手架:8.32m2/定额脚手架:8.32m2/定额外脚手架:0m2", 1},
+             {"清单工程量:0/定额工程量:0/清单门面积:1.89m2", 1},
+             {"清单工程量:0/定额工程量:0/清单实体:2.17m3/清单模板:17.92m2", 1}})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), row), count) << row;
     ASSERT_EQ(printer.FPrinted.size(), 1u);
     std::ifstream pdf(printer.FPrinted[0], std::ios::binary);
     std::string head(4, '\0');

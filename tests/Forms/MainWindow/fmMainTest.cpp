@@ -117,6 +117,26 @@ TEST(MainWindow, TheBoardTakesTheWorkAreaWithTheNavigatorOnItsLeft)
     EXPECT_GT(form.GetPane("ImageDock")->width(), form.width() * 3 / 5);
 }
 
+// The window made wider or narrower, by the user or by panes shown inside it:
+// the board takes the change, the navigator on its left keeps its width.
+TEST(MainWindow, AWiderOrNarrowerWindowChangesTheBoardAndLeavesTheNavigatorsWidth)
+{
+    TMainWindow main;
+    const QDockWidget& navigator = *main.FForm.GetPane("NavigatorDock");
+    const QDockWidget& board = *main.FForm.GetPane("ImageDock");
+    main.FForm.show();
+    QApplication::processEvents();
+    const QSize first = main.FForm.size();
+    const int navigatorWidth = navigator.width();
+    const int boardWidth = board.width();
+    for (const int wider : {400, 100, -50}) {
+        main.FForm.resize(first.width() + wider, first.height());
+        QApplication::processEvents();
+        EXPECT_EQ(navigator.width(), navigatorWidth) << wider;
+        EXPECT_EQ(board.width(), boardWidth + wider) << wider;
+    }
+}
+
 TEST(MainWindow, TheCommandLineFileOpensOnceTheLoopRunsAfterTheFirstShow)
 {
     TMainWindow main;

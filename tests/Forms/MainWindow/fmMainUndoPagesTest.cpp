@@ -36,7 +36,13 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/LineArea/unCaAreaRoundData.h"
+#include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/Params/unCaSectionShapeList.h"
+#include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -56,6 +62,8 @@
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Placement/fmRectangleInputBox.h"
+#include "Forms/Placement/fmRoundInputBox.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -65,11 +73,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -742,6 +753,142 @@ TEST_F(TPlacedPillarWindow, TheComponentPropertiesOfADuePillarLeaveTheNextUndoWh
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count);
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), count + 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A slab B1 on the shown sheet, 180 x 80 about (200, 150), with a hole about
+// (200, 145) cut from it, rectangular (100 x 50) or round (radius 25): the
+// slab's outline and the hole are two sections of one sheet component. Not a
+// step.
+struct TSlabHoleWindow : TDrawingWindow {
+    TCaDigitizerShape* RoundHole()
+    {
+        TCaDigitizerShape* hole = RectangularHole();
+        if (hole) {
+            const TCaNonUndoableScope setUp;
+            auto round = kvld::MakeObject<TCaAreaRoundData>();
+            round->SetRD(25);
+            round->SetCX(200);
+            round->SetCY(145);
+            dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).SetExtendShapeData(std::move(round));
+        }
+        return hole;
+    }
+    TCaDigitizerShape* RectangularHole()
+    {
+        TCaBluePrint& sheet = DrawableSheet();
+        const TCaNonUndoableScope setUp;
+        if (!FForm.GetImageForm()->ShowBluePrint(&sheet))
+            return nullptr;
+        TCaComponentSet* slab = Define(*FProject, "B1");
+        slab->SetCompCategory("板");
+        slab->SetCompSubClass("现浇板");
+        auto* component = kvld::NewObject<TCaBluePrintComponent>();
+        component->InitFromTemplate(slab->GetCurrentTemplate());
+        component->SetComponentSet(slab);
+        component->SetOwner(FProject->GetBluePrintComponentList());
+        FProject->GetBluePrintComponentList()->Add(component);
+        component->SetBluePrintIDPath(sheet.GetIDPath());
+        TCaDigitizerShape* hole = nullptr;
+        for (const bool added : {true, false}) {
+            TCaDigitizerShape* shape = added ? kvld::test::AddRectShape(sheet, "板", 110, 110, 290, 190)
+                                             : kvld::test::AddRectShape(sheet, "板洞", 150, 120, 250, 170);
+            auto* section = kvld::NewObject<TCaSectionShape>();
+            section->SetOwner(component->GetSectionShapeList());
+            component->GetSectionShapeList()->Add(section);
+            section->LinkRelative(shape);
+            section->SetIsAdded(added);
+            hole = shape;
+        }
+        auto size = kvld::MakeObject<TCaAreaRectangData>();
+        size->WD = 100;
+        size->HD = 50;
+        size->CX = 200;
+        size->CY = 145;
+        dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).SetExtendShapeData(std::move(size));
+        return hole;
+    }
+};
+
+// "属性" of a rectangular slab hole on the board: "通用输入框" asks "请输入长和宽"
+// with the hole's length along X and its width; the sizes typed give the
+// hole its corners about its centre in one step, which "撤消" takes back.
+TEST_F(TSlabHoleWindow, ASlabHoleTakesTheSizesTypedIntoItsBoxInOneStep)
+{
+    TCaDigitizerShape* hole = RectangularHole();
+    ASSERT_NE(hole, nullptr);
+#ifndef NDEBUG
+    ASSERT_TRUE(Undo().StrictPages()) << "a write between transactions faults where it happens";
+#endif
+    const auto corners = [hole] {
+        std::vector<std::pair<double, double>> points;
+        TCaPointList& list = *hole->GetPointList();
+        for (int i = 0; i < list.GetCount(); ++i)
+            points.emplace_back(list.GetPoint(i)->GetX(), list.GetPoint(i)->GetY());
+        std::sort(points.begin(), points.end());
+        return points;
+    };
+    const auto made = corners();
+    std::vector<std::string> asked;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* box = qobject_cast<TfrmRectangleInputBox*>(Modal);
+        ASSERT_NE(box, nullptr);
+        asked = {box->windowTitle().toStdString(), box->lblPrompt->text().toStdString(),
+                 box->edtWidth->text().toStdString(), box->edtHeight->text().toStdString()};
+        for (auto [edit, typed] : {std::pair{box->edtWidth, "60"}, std::pair{box->edtHeight, "40"}}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+        }
+        QTest::mouseClick(box->btnOk, Qt::LeftButton);
+    });
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(hole);
+    EXPECT_EQ(asked, (std::vector<std::string>{"请输入长和宽", "请输入长和宽（单位mm）:", "100", "50"}));
+    using TCorners = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(corners(), (TCorners{{170, 125}, {170, 165}, {230, 125}, {230, 165}}));
+    auto& size = dynamic_cast<TCaAreaRectangData&>(
+        *dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).GetExtendShapeData());
+    EXPECT_DOUBLE_EQ(size.WD, 60);
+    EXPECT_DOUBLE_EQ(size.HD, 40);
+    const std::vector<std::string> steps = UndoCaptions();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "修改板洞大小"), steps.end());
+    while (!UndoCaptions().empty() && UndoCaptions().front() != "修改板洞大小")
+        FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(corners(), made);
+    EXPECT_DOUBLE_EQ(size.WD, 100);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "属性" of a round slab hole: "通用输入框" asks "请输入半径" with its radius;
+// the radius typed makes it a circle of that radius about its centre in
+// one step.
+TEST_F(TSlabHoleWindow, ARoundSlabHoleTakesTheRadiusTypedIntoItsBoxInOneStep)
+{
+    TCaDigitizerShape* hole = RoundHole();
+    ASSERT_NE(hole, nullptr);
+    std::vector<std::string> asked;
+    OnNextModal([&asked](QWidget* Modal) {
+        auto* box = qobject_cast<TfrmRoundInputBox*>(Modal);
+        ASSERT_NE(box, nullptr);
+        asked = {box->windowTitle().toStdString(), box->lblPrompt->text().toStdString(),
+                 box->edtText->text().toStdString()};
+        box->edtText->selectAll();
+        QTest::keyClicks(box->edtText, "30");
+        QTest::mouseClick(box->btnOk, Qt::LeftButton);
+    });
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.GetImageForm()->Board().ShapePropertiesDialog(hole);
+    EXPECT_EQ(asked, (std::vector<std::string>{"请输入半径", "请输入半径（单位mm）:", "25"}));
+    TCaPointList& points = *hole->GetPointList();
+    ASSERT_GE(points.GetCount(), 145);
+    for (int i = 0; i < points.GetCount(); ++i)
+        EXPECT_NEAR(std::hypot(points.GetPoint(i)->GetX() - 200, points.GetPoint(i)->GetY() - 145), 30, 0.5) << i;
+    auto& round = dynamic_cast<TCaAreaRoundData&>(
+        *dynamic_cast<TCaDigitizerShapeData&>(*hole->GetShapeData()).GetExtendShapeData());
+    EXPECT_DOUBLE_EQ(round.GetRD(), 30);
+    const std::vector<std::string> steps = UndoCaptions();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "修改板洞大小"), steps.end());
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
