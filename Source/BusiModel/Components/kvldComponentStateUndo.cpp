@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentMemenTo.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <memory>
@@ -28,10 +29,18 @@ class TKeptState final : public TUnpagedValue {
 public:
     explicit TKeptState(TCaComponent& Component) : FComponent(Component), FKept(StateOf(Component)) {}
 
+    // The swap runs while the store writes pages back, outside any step: the
+    // change notices a restored parameter sends would mark the placed
+    // component (in the pages) uncalculated there, and that page no step
+    // holds makes the next undo or redo refuse. The pages already hold the
+    // placed component as it was, so the notices are held back.
     void Swap() override
     {
         std::unique_ptr<TCaComponentMemenTo> now = StateOf(FComponent);
-        FKept->RestoreFields(&FComponent);
+        {
+            const TNotifySuspendScope quiet;
+            FKept->RestoreFields(&FComponent);
+        }
         FKept = std::move(now);
     }
     // The edit is a step whether or not a value changed: its dialog was

@@ -219,6 +219,11 @@ void TCaComponentMemenTo::RestoreShape(TCaComponent& Component)
     if (!FShape || !shape)
         return;
     shape->Assign(FShape.get());
+    // The drawn shape lies in the undo pages, which give it back themselves;
+    // rebuilding it here, while the store writes pages back, would write pages
+    // no step holds.
+    if (FOutsidePagesOnly)
+        return;
     if (TCaDigitizerShape* drawn = Component.GetDrawnShape())
         drawn->RebuildPointsFromSection(RebuildPointClass(*drawn), true);
 }

@@ -1,11 +1,15 @@
 #include "BusiModel/Params/unCaCompParam.h"
 
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
+#include "support/UndoBackendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -508,3 +512,43 @@ TEST(CompParam, AScriptDifferingInLetterCaseOnlyIsKept)
     p.SetCalcScript("x=1");
     EXPECT_EQ(p.CalcScriptLines().Count(), 1) << "other lines replace them";
 }
+
+// A totalled value is worked out again on every read, and the summaries and
+// the component list read it between the undo steps. Parameters and their
+// lists stay off the undo pages, even when made inside a step, so such reads
+// write no page and the next undo is whole, on strict pages too.
+class CompParamPages : public kvld::test::UndoBackendTest {};
+
+TEST_P(CompParamPages, ReadingATotalledValueBetweenTheStepsWritesNoPage)
+{
+    std::unique_ptr<TCaCompParamList> params;
+    std::unique_ptr<TCaBaseItemList> paged;
+    TCaCompParam* total = nullptr;
+    Commit([&] {
+        params = kvld::MakeObject<TCaCompParamList>();
+        total = params->Items(params->AddParam("清单实体", "清单实体", etEditBox, pitCommon, ptNumber, "", false, "2"));
+        total->SetIsAddUpItem(true);
+        paged = kvld::MakeObject<TCaBaseItemList>();
+        paged->SetName("第一步");
+    });
+    ASSERT_TRUE(total->IsTotalledParam());
+    EXPECT_FALSE(params->InPages());
+    EXPECT_FALSE(total->InPages());
+    ASSERT_TRUE(paged->InPages()) << "the step recorded a page";
+    Commit([&] { paged->SetName("第二步"); });
+    const bool wasStrict = FM.StrictPages();
+    FM.SetStrictPages(true);
+    for (int i = 0; i < 3; ++i)
+        total->GetParamValue();
+    EXPECT_EQ(FM.Undo(1), 0);
+    EXPECT_EQ(paged->GetName(), "第一步");
+    total->GetParamValue();
+    EXPECT_EQ(FM.Redo(1), 0);
+    EXPECT_EQ(paged->GetName(), "第二步");
+    FM.SetStrictPages(wasStrict);
+    const TCaNonUndoableScope freeing;
+    paged.reset();
+    params.reset();
+}
+
+KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(CompParamPages);

@@ -4,6 +4,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Platform/Core/kvldVariant.h"
 #include "support/TempFolder.h"
@@ -109,6 +110,66 @@ constexpr TAsked kAsked[] = {
     {"板底钢筋伸入支座的长度", ""},
     {"面筋(单标注跨板受力筋)伸入支座的锚固长度", ""},
     {"单标注负筋锚入支座的长度", ""},
+    // Asked through the calculation's helper reads: by a code a branch or a
+    // bar's row picks, or with the calculation type of the beam's kind
+    // ("KJL"/"FKJL", a foundation beam's "JCZL"/"JCCL").
+    {"L形相交时条基分布钢筋是否均不贯通", ""},
+    {"上部第一排非通长筋伸入跨内的长度", ""},
+    {"上部非通长筋与架立钢筋的搭接长度", ""},
+    {"分布钢筋根数计算方式", ""},
+    {"分布钢筋配置", ""},
+    {"剪力墙钢筋同间距隔一布一布置时，间距表示", ""},
+    {"单边标注支座负筋标注长度位置", ""},
+    {"单边标注支座非贯通筋标注长度位置", ""},
+    {"受力筋根数计算方式", ""},
+    {"圈梁侧面纵筋的锚固长度", ""},
+    {"垂直钢筋根数计算方式", ""},
+    {"填充墙构造柱做法", ""},
+    {"墙在基础锚固区内右侧水平分布钢筋排数", ""},
+    {"墙在基础锚固区内左侧水平分布钢筋排数", ""},
+    {"暗梁/边框梁在中间暗柱内是否布置箍筋", ""},
+    {"暗梁/边框梁箍筋、拉筋、侧面纵筋根数计算方式", ""},
+    {"板中间支座负筋标注是否含支座", ""},
+    {"楼层双洞口连梁时，两洞口之间是否设置连梁箍筋", ""},
+    {"楼层连梁两侧暗柱内是否布置连梁箍筋", ""},
+    {"水平钢筋根数计算方式", ""},
+    {"相同类别条形基础相交时，受力筋的布置范围", ""},
+    {"矩形柱基础锚固区箍筋形式", ""},
+    {"筏基受力筋根数计算方式", ""},
+    {"筏基负筋根数计算方式", ""},
+    {"筏形基础边缘第一根钢筋距基础边/梁边的距离", ""},
+    {"纵筋搭接接头错开百分率(不考虑架立筋)", ""},
+    {"负筋/跨板受力筋在板内的弯折长度", ""},
+    {"负筋根数计算方式", ""},
+    {"跨板受力筋标注长度位置", ""},
+    {"跨筏板主筋标注长度位置", ""},
+    {"连梁侧面纵筋根数计算方式", ""},
+    {"连梁箍筋、拉筋根数计算方式", ""},
+    {"顶层连梁锚固区内箍筋间距", ""},
+    {"上部第二排非通长筋伸入跨内的长度", ""},
+    {"上部第三排非通长筋伸入跨内的长度", ""},
+    {"下部通长筋遇支座做法", "KJL"},
+    {"下部原位标注钢筋做法", "KJL"},
+    {"梁侧面通长筋遇支座做法", "KJL"},
+    {"梁侧面原位标注筋做法", "KJL"},
+    {"侧面构造筋的搭接长度", "KJL"},
+    {"下部通长筋遇支座做法", "FKJL"},
+    {"下部原位标注钢筋做法", "FKJL"},
+    {"梁侧面通长筋遇支座做法", "FKJL"},
+    {"梁侧面原位标注筋做法", "FKJL"},
+    {"侧面构造筋的搭接长度", "FKJL"},
+    {"上部通长筋遇支座做法", "JCZL"},
+    {"上部原位标注筋遇支座做法", "JCZL"},
+    {"侧面通长筋遇支座做法", "JCZL"},
+    {"侧面原位标注筋做法", "JCZL"},
+    {"侧面构造筋的搭接长度", "JCZL"},
+    {"上部通长筋遇支座做法", "JCCL"},
+    {"上部原位标注筋遇支座做法", "JCCL"},
+    {"侧面通长筋遇支座做法", "JCCL"},
+    {"侧面原位标注筋做法", "JCCL"},
+    {"侧面构造筋的搭接长度", "JCCL"},
+    {"基础主梁非外伸端下部非通长筋伸入跨内的长度", "JCZL"},
+    {"非外伸端下部非通长筋伸入跨内的长度", "JCCL"},
 };
 
 // A project saved without its own steel settings and opened again, as the
@@ -165,4 +226,12 @@ TEST_F(ShippedSteelSettings, TheValuesAreThoseTheCalculationCompares)
                                   TAsked{"纵筋搭接接头错开百分率", "JLQ"},
                                   TAsked{"构造柱纵筋搭接接头错开百分率", "QTJG"}})
         EXPECT_EQ(Ask(stagger), "50%") << stagger.FCode;
+    // The reach of the top bars of rows 2 and 3 and of a foundation beam's
+    // bottom bars is a part of the span, not all of it.
+    EXPECT_EQ(TCaBaseGirderCompSteel::SpanDivisorOf(Ask({"上部第二排非通长筋伸入跨内的长度", ""})), 4);
+    EXPECT_EQ(TCaBaseGirderCompSteel::SpanDivisorOf(Ask({"上部第三排非通长筋伸入跨内的长度", ""})), 5);
+    EXPECT_EQ(TCaBaseGirderCompSteel::SpanDivisorOf(Ask({"非外伸端下部非通长筋伸入跨内的长度", "JCCL"})), 3);
+    // Bars run on through supports, as they did while the rows were missing.
+    for (const TAsked& rule : {TAsked{"下部通长筋遇支座做法", "KJL"}, TAsked{"侧面原位标注筋做法", "JCZL"}})
+        EXPECT_EQ(Ask(rule), "遇支座连续通过") << rule.FCode;
 }

@@ -1653,14 +1653,18 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 // 0.222, C12 0.888 kg/m). A 构造柱 of the rectangle 240 x 240 in the middle
 // of a 砖墙 240 thick and 6000 long, nothing above or below it, with 全部纵筋
 // 4C12, 箍筋 A6@200 and 肢数 2*2.
-// - Corner bars, lapped with nothing exposed: the pillar's height 3000 less
-//   no node, no exposed lengths and no footing, 3000 mm, 3 x 0.888 = 2.664
-//   -> 2.66 kg each.
+// - 填充墙构造柱做法 "下部预留钢筋，上部预留埋件": the corner bars end in
+//   the embedded part at the top with the bend 使用预埋件时构造柱端部纵筋弯折长度
+//   10*d = 120: 3000 less no node, no exposed length and no footing, plus
+//   120, 3120 mm, 3.12 x 0.888 = 2.77056 -> 2.77 kg each; and each has a
+//   lower reserved bar (node 2 on the lowest storey): no exposed length, the
+//   lap 540, 12 x 12 = 144 and no footing, less 25: 659 mm, 0.659 x 0.888 =
+//   0.585 -> 0.59 kg.
 // - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) + 2 x 5 x 6 = 860 mm, 0.86
 //   x 0.222 = 0.19092 -> 0.19 kg; one spacing over the height from 50 up,
 //   ceil((3000 - 50) / 200) = 15.
-// The summary: HRB400 4 x 2.66 = 10.64 kg, HPB300 15 x 0.19 = 2.85 kg (the
-// hoop was 0 mm long without the kind's cover).
+// The summary: HRB400 4 x 2.77 + 4 x 0.59 = 13.44 kg, HPB300 15 x 0.19 =
+// 2.85 kg (the hoop was 0 mm long without the kind's cover).
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1671,15 +1675,16 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars(4, "角筋 角筋 3000 1 2.66");
-    bars.insert(bars.begin(), "箍筋 箍筋 860 15 0.19");
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    bars.push_back("箍筋 箍筋 860 15 0.19");
+    bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     std::map<std::string, std::string> weights;
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     for (int i = 0; i < summary.GetCount(); ++i)
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
     EXPECT_EQ(weights,
-              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "10.64"}}));
+              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.44"}}));
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel

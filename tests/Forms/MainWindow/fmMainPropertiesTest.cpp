@@ -5,6 +5,7 @@
 // section editor. A section value typed for a girder reaches its spans.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "EstPropertiesStep.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -565,10 +566,9 @@ TEST_F(TPropertiesInMainWindow, ASynchronisedValueTypedForTheBeamsCopyReachesIts
     const auto kindOf = [](TCaBaseComponent* Of) { return Of->GetParamList()->FindParamByCode("类别")->GetParamExpr(); };
     bool shown = false;
     OnNextModal([&](QWidget* Modal) {
-        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        TCaComponentCopy* copy = dialog->Logic().Frame().WorkingCopy();
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        auto* dialog = static_cast<TfrmEstProperties*>(Modal);
         ASSERT_EQ(copy->GetChildCount(), 2);
         // The list shows the whole beam above its spans; a click on it shows
         // the beam's copy.

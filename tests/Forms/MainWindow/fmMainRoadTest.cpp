@@ -7,6 +7,7 @@
 // "构件图元工程量计算", and the same figures after saving and reopening.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "EstPropertiesStep.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisList.h"
@@ -32,6 +33,7 @@
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -48,6 +50,9 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/ParamShapes/unCaSpanPoint.h"
+
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -86,6 +91,11 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Estimating/fmEstimating.h"
+#include "Forms/Estimating/kvldEstimating.h"
+#include "Forms/Estimating/kvldEstimatingTreeView.h"
+#include "Forms/Properties/fmEstProperties.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
@@ -1999,6 +2009,124 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     EXPECT_EQ(beams(), broken) << "reopened";
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), broken) << "reopened and recalculated";
+}
+
+// A beam on three pillars, cut by the calculation at the middle one into two
+// spans, each a segment of its storey component. "构件表", its row, "编辑",
+// the second segment's value typed and "确定": one step "编辑构件" that keeps
+// the history; the beam keeps its spans, supports and span labels, the
+// segment its value. "撤消" gives the old value back on the same spans,
+// "恢复" the new one. Strict pages from the edit on.
+TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
+{
+    const TRecordedSteps recorded;
+    TCaUndoRedoManager& store = recorded.FStore;
+    const kvld::test::TRecordingStore& recording = recorded.FRecording;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // The shipped beam section reads the slab thickness "[构件!板厚]", which
+    // the shipped beam kinds do not carry, and "确定" refuses a section with
+    // an erroneous formula; the definition gets the parameter first.
+    TCaComponentSet* definition = AddDefinition("框架梁", "KL1");
+    ASSERT_NE(definition, nullptr);
+    {
+        const TCaNonUndoableScope building;
+        definition->GetCurrentTemplate()->GetParamList()->AddParam("板厚", "板厚", etEditBox, pitInput, ptNumber, "属性",
+                                                                   false, "120");
+    }
+    Place(definition, {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    Trigger("actPrjReCalc");
+    const std::vector<TCaDigitizerShape*> drawn = PlacedOfKind("框架梁");
+    ASSERT_EQ(drawn.size(), 1u);
+    TCaDigitizerShape& beam = *drawn.front();
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(beam.GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    TCaComponent* storey = placed->GetFirstFloorComponent();
+    ASSERT_NE(storey, nullptr);
+    ASSERT_EQ(storey->GetChildCount(), 2) << "one segment per span";
+    constexpr std::string_view kCode = "砼强度等级";
+    const auto segmentValue = [&](int Index) {
+        auto* segment = dynamic_cast<TCaComponent*>(storey->GetChild(Index));
+        TCaCompParam* param = segment ? segment->GetParamList()->FindParamByCode(kCode) : nullptr;
+        return param ? param->GetParamExpr() : std::string("(none)");
+    };
+    // The beam's spans and supports on the sheet's floor (mm from 1/A) and
+    // the span numbers of its storey component's in-situ labels.
+    const auto spans = [&] {
+        const GPointF base = Crossings().front();
+        const auto at = [&base](double X) { return std::to_string(std::lround(X - base.X)); };
+        std::string text = "spans";
+        TCaFloorMultiPolygonItem* item = beam.GetFloorMultiPolygonList()->GetCurrentItem();
+        for (int i = 0; item && i < item->GetSpanList()->GetCount(); ++i) {
+            TCaPrjCompSpan* span = item->GetSpanList()->GetSpan(i);
+            text += " " + at(span->GetStartPoint()->GetX()) + "-" + at(span->GetEndPoint()->GetX());
+        }
+        std::vector<double> supports;
+        for (int k = 0; item && k < item->GetUpHoldList()->GetCount(); ++k)
+            supports.push_back(item->GetUpHoldList()->GetSeat(k)->GetPoint()->GetX());
+        std::sort(supports.begin(), supports.end());
+        text += " supports";
+        for (double x : supports)
+            text += " " + at(x);
+        text += " labels";
+        TCaGirderLableList* labels = placed->GetFirstFloorComponent()->GetGirderLableList();
+        for (int i = 0; labels && i < labels->GetCount(); ++i)
+            if (labels->GetLable(i)->GetIsIn_SituLabel())
+                text += " " + labels->GetLable(i)->GetSpanNo();
+        return text;
+    };
+    const std::string cut = spans();
+    ASSERT_EQ(cut.substr(0, cut.find(" labels")), "spans 0-3000 3000-6000 supports 0 3000 6000");
+    const std::string before = segmentValue(1);
+    ASSERT_NE(before, "(none)");
+    ASSERT_NE(before, "C35");
+    ASSERT_EQ(segmentValue(0), before);
+
+    Trigger("actEstimatingForm");
+    TfrmEstimating& table = *FForm.GetEstimatingForm();
+    kvld::TEstimating& rows = table.Logic();
+    int row = 0;
+    while (row < rows.RowCount() && !(rows.Row(row)->IsComponentRow() && rows.Row(row)->GetComponent() == storey))
+        ++row;
+    ASSERT_LT(row, rows.RowCount()) << "the beam's row";
+    TThunderGrid& grid = table.tdgEstimating();
+    bool select = true;
+    grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(row), select);
+    table.UpdateActions();
+    FNotifier.FMessages.clear();
+    store.SetStrictPages(true);
+    const std::size_t stepsBefore = recording.Captions().size();
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->GetChildCount(), 2);
+        auto* segment = dynamic_cast<TCaComponent*>(copy->GetChild(1));
+        TCaCompParam* param = segment ? segment->GetParamList()->FindParamByCode(kCode) : nullptr;
+        ASSERT_NE(param, nullptr);
+        param->SetParamExpr("C35");
+        static_cast<TfrmEstProperties*>(Modal)->btnOk->click();
+    }, 2000); // the dialog of a cut beam takes a while to open
+    table.Action("actEditItem")->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(recording.Captions().size(), stepsBefore + 1) << "one step, the history kept";
+    EXPECT_EQ(recording.Captions().front(), "编辑构件");
+    ASSERT_EQ(PlacedOfKind("框架梁"), drawn) << "the beam is not cut into beams of its own";
+    EXPECT_EQ(spans(), cut);
+    EXPECT_EQ(segmentValue(1), "C35");
+    EXPECT_EQ(segmentValue(0), before);
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(recording.Captions().size(), stepsBefore);
+    EXPECT_EQ(segmentValue(1), before) << "撤消";
+    EXPECT_EQ(spans(), cut) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(segmentValue(1), "C35") << "恢复";
+    EXPECT_EQ(spans(), cut) << "恢复";
+    EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
+    store.SetStrictPages(false);
 }
 
 // Two pillars and a beam between them drawn on the board, "重新计算",

@@ -1,7 +1,7 @@
 // The pillar conversion base: the section kind of an outline and the turn a
 // stored section takes, the names of unrecognised pillars, the pillar kind
 // from the current definition, and outlines of wall arms becoming pillar
-// definitions and pillars centred on them.
+// definitions and pillars centred on them; the shipped store's sections.
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 
@@ -11,6 +11,7 @@
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
@@ -315,3 +316,37 @@ TEST_F(CovertPillarBase, ARectangularOutlineTakesTheSectionOfTheProgramsShapeSto
 }
 
 } // namespace
+
+TEST_F(CovertPillarBase, TheShippedStoreHoldsASectionForEveryRecognisedShapeThatHasOne)
+{
+    // The program's own "系统数据", as the conversion commands read it.
+    kvld::test::TProgramDataScope scope{KVLD_RESOURCES};
+    auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
+    state.FStore.reset();
+    TCaParameterizeShapeStore& store = GetParameterizeShapeStore();
+    struct TKind {
+        const char* FCategory;
+        const char* FSubClass;
+    };
+    for (const TKind kind : {TKind{"墙", "暗柱"}, TKind{"墙", "端柱"}, TKind{"柱", "砼柱"}}) {
+        for (const char* name : {"矩形", "L-a形", "L-b形", "L-c形", "L-d形", "L-e形", "十字形", "一字形", "正五边形",
+                                 "等腰五边形", "正六边形", "等腰六边形", "等腰直角六边形", "正八边形", "圆形"}) {
+            TCaListParameterizeShape* found = store.FindShape(kind.FCategory, kind.FSubClass, name);
+            ASSERT_TRUE(found) << kind.FSubClass << " " << name;
+            EXPECT_EQ(found->GetName(), name);
+            EXPECT_FALSE(dynamic_cast<TCaCustomParameterizeShape*>(found)) << name;
+        }
+        // No section class draws these: the conversion traces a custom section.
+        for (const char* name : {"T字形", "等腰三角形", "三角形", "梯形", "平行四边形"})
+            EXPECT_FALSE(store.FindShape(kind.FCategory, kind.FSubClass, name)) << kind.FSubClass << " " << name;
+    }
+    TCaCovertPillarDisposeBaseCommand& command = Command();
+    command.SetSubClass("暗柱");
+    command.SetPillarName("AZ1");
+    TCaComponentSet* made = command.CreateSetForOutline({{0, 0}, {400, 0}, {400, 600}, {0, 600}});
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->GetParameterizeShape());
+    EXPECT_FALSE(dynamic_cast<TCaCustomParameterizeShape*>(made->GetParameterizeShape()));
+    EXPECT_EQ(made->GetParameterizeShape()->GetName(), "矩形");
+    state.FStore.reset();
+}
