@@ -26,6 +26,7 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
@@ -3481,6 +3482,10 @@ TEST_F(LibraryTakeOff, AReopenedProjectsFirstRecalculationGivesTheQuantitiesOfTh
 //   2 x 1.125 = 23.67 + 2.25 = 25.92 m2 each; an outer wall has no
 //   定额脚手架, in front of its pillars neither. Bills: 011701002 4 x 25.92 =
 //   103.68, 011701003 27.
+// - 土建汇总 at 4.5 m, the outer walls' group and row: 砖墙清单实体 4 x 5.5 x
+//   0.24 x 4.5 = 23.76 m3, 清单脚手架 and 定额外脚手架 103.68 m2, no
+//   定额脚手架; the inner wall's: 6 x 0.24 x 4.5 = 6.48 m3, 清单脚手架 and
+//   定额脚手架 27 m2, no 定额外脚手架.
 TEST_F(LibraryTakeOff, AWallIsScaffoldedOnlyAboveTheStartHeightAndOnInFrontOfItsPillars)
 {
     // As the new-project wizard takes them into the project.
@@ -3509,6 +3514,22 @@ TEST_F(LibraryTakeOff, AWallIsScaffoldedOnlyAboveTheStartHeightAndOnInFrontOfIts
         EXPECT_NEAR(Billed("011701002"), 4 * c.FRing, 1e-6);
         EXPECT_NEAR(Billed("011701003"), c.FInner, 1e-6);
     }
+    // The civil summary lists of each wall the scaffolding of its position:
+    // neither the outer walls' rows an inner quota scaffolding nor the inner
+    // wall's rows an outer one.
+    TCaFarCompSummaryView view;
+    view.SetOwnerObject(FProject->GetFarCompSummaryList());
+    view.BuildTree();
+    ASSERT_EQ(view.DataBind(), 0);
+    std::vector<std::string> walls;
+    for (int i = 0; i < view.GetRowCount(); ++i)
+        if (const std::string quantities = view.RowItem(i)->GetFilterQty(); quantities.find("脚手架") != std::string::npos)
+            walls.push_back(quantities);
+    EXPECT_EQ(walls, (std::vector<std::string>{
+                         "砖墙清单实体:23.76m3 / 清单脚手架:103.68m2 / 定额外脚手架:103.68m2",
+                         "砖墙清单实体:23.76m3 / 清单脚手架:103.68m2 / 定额外脚手架:103.68m2",
+                         "砖墙清单实体:6.48m3 / 清单脚手架:27m2 / 定额脚手架:27m2",
+                         "砖墙清单实体:6.48m3 / 清单脚手架:27m2 / 定额脚手架:27m2"}));
 }
 
 // Hand working (storey 1, 0..3000; 砖墙 240, 砼柱 500 x 500 centred at (0,
