@@ -386,6 +386,15 @@ public:
                 walls.push_back(other);
         return walls;
     }
+    // Every intersecting beam (the scene's components all report a floor).
+    std::vector<TObject*> CollectMeetingBeams() override
+    {
+        std::vector<TObject*> beams;
+        for (TObject* other : FIntersecting)
+            if (auto* shape = dynamic_cast<TSceneShape*>(other); shape && shape->FComponent.FCategory == "梁")
+                beams.push_back(other);
+        return beams;
+    }
     bool FindSharedPillarReach(TObject*, double&) override { return false; }
     bool IsOnIntersectingPillar(double X, double Y) override
     {

@@ -85,12 +85,12 @@ public:
     bool SetSelectedSupportKind(std::uint8_t Kind);
     bool HasSpanOffset() const;
 
-    virtual void RotateAndMove(double CX, double CY, double Angle, double DX, double DY);
+    void RotateAndMove(double CX, double CY, double Angle, double DX, double DY) override;
     // The own polygons and every item's polygons, spans and supports.
     void MoveBy(double DX, double DY);
-    virtual void MirrorAboutHorizontal(double Y0);
-    virtual void MirrorAboutVertical(double X0);
-    virtual void MirrorAboutLine(double Slope, double Intercept);
+    void MirrorAboutHorizontal(double Y0) override;
+    void MirrorAboutVertical(double X0) override;
+    void MirrorAboutLine(double Slope, double Intercept) override;
 
     // ICaFloorMultiPolygonList
     unCaMultiPolygon::TPoint2D* GetFirstMidPoint() override;

@@ -62,6 +62,12 @@ public:
     // ---- What the plan shape forwards to its floors (neutral answers by default) ----
     // The items as they were kept, then one item per floor of the sheet's map.
     virtual void BackupAndRebuildFloors() {}
+    // A turn or a mirror of the shape: every item's spans and supports follow
+    // it (the polygons are rebuilt from the new outline).
+    virtual void RotateAndMove(double /*CX*/, double /*CY*/, double /*Angle*/, double /*DX*/, double /*DY*/) {}
+    virtual void MirrorAboutHorizontal(double /*Y0*/) {}
+    virtual void MirrorAboutVertical(double /*X0*/) {}
+    virtual void MirrorAboutLine(double /*Slope*/, double /*Intercept*/) {}
     // The per-index query of the span list of that floor's item; false without.
     virtual bool IsFloorSpanStartAtGirderEnd(std::string_view /*Floor*/, int /*Index*/) { return false; }
     // The span list of the current floor's item; nullptr without.

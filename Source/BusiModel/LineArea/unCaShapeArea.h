@@ -133,6 +133,9 @@ public:
     // The reference point from the axis net under the shape; the hint shows for
     // an orthogonal or arc net; the foot points are rebuilt. Whether a net was found.
     bool UpdateAxisOffset();
+    // The shape keeps its reference point on the axis net under it: the
+    // offset is computed afresh on every calculation.
+    bool UpdateAxisPosition() override;
     // The bounds in the net's frame (turned by its angle about the reference
     // point), with the reference point and the angle in degrees; false without a
     // net. Without section points the outline's bounds answer.

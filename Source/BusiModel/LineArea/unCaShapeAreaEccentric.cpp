@@ -66,6 +66,12 @@ bool TCaShapeArea::UpdateAxisOffset()
     return found;
 }
 
+bool TCaShapeArea::UpdateAxisPosition()
+{
+    UpdateAxisOffset();
+    return true;
+}
+
 namespace {
 
 // The bounds of Points turned about the crossing under Shape by the net's

@@ -293,3 +293,9 @@ int TCaShapeLineArea::UpdateAxisOffset()
     }
     return 0;
 }
+
+bool TCaShapeLineArea::UpdateAxisPosition()
+{
+    UpdateAxisOffset();
+    return true;
+}

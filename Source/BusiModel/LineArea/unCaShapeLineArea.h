@@ -86,6 +86,9 @@ public:
     void SyncFillUpPoints() override;
     // PXDistance and BShowPXHint from the axis net under the shape; answers 0.
     virtual int UpdateAxisOffset();
+    // The shape keeps its axis offset on the net under it: computed afresh on
+    // every calculation.
+    bool UpdateAxisPosition() override;
 
     // ---- Outline geometry -------------------------------------------------------
     // The band of P0-P1: first-side start, second-side start, second-side end,

@@ -22,6 +22,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
@@ -113,6 +114,8 @@ public:
     }
     void UpdateShapeData() override
     {
+        if (GetDrawSetting().SkipShapeDataUpdate)
+            return;
         ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.UpdateShapeData(); });
     }
     void RecalculateAllBluePrints() override

@@ -170,6 +170,9 @@ public:
     bool LineHint = false;
     bool IsGoogleDrawCAD = true;
     bool CalcSteel = false;
+    // A full calculation of the project leaves the sheets' plan-shape data as
+    // it stands instead of bringing it up to date; not stored.
+    bool SkipShapeDataUpdate = false;
 
     bool GetShowExcel() const { return FShowExcel; }
     double GetGridLineLength() const { return FGridLineLength; }

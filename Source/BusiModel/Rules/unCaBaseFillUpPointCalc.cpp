@@ -232,13 +232,11 @@ bool TCaGirderFillUpPointCalc::CanCalculate(TObject* Shape) { return IsBeam(Shap
 
 void TCaGirderFillUpPointCalc::CollectNeighbours(TObject* Shape, std::vector<TObject*>& List)
 {
+    // Only beams whose sheet components, and its own, report a lowest floor:
+    // one without a floor has no elevation for the ends to meet at.
     List.clear();
-    auto* shape = AsIntf<kvld::IDeductionShape>(Shape);
-    for (int i = 0; shape && i < shape->GetIntersectShapeCount(); ++i) {
-        TObject* other = shape->GetIntersectShape(i);
-        if (auto* comp = PrjOf(other); comp && comp->GetCompCategory() == "梁")
-            List.push_back(other);
-    }
+    if (auto* shape = AsIntf<kvld::IFillUpShape>(Shape))
+        List = shape->CollectMeetingBeams();
 }
 
 void TCaGirderFillUpPointCalc::Calculate(TObject* /*Sheet*/)

@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/kvldFillUpShapeIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
+#include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaRuleResultList.h"
 #include "BusiModel/Rules/unCaWallCalcMediator.h"
@@ -298,9 +299,18 @@ void TCaWallBreakDeductionCalc::AddCutScaffoldRecords(const TCaMultiPolygonList&
     if (depth <= 0)
         return;
     if (IsBill2013())
-        AddParamRecord(FNeighbourComponent, "清单脚手架", -1, depth, 1);
-    AddParamRecord(FNeighbourComponent, "定额脚手架", -1, depth, 1);
-    AddParamRecord(FNeighbourComponent, "定额外脚手架", -1, depth, 1);
+        AddScaffoldRecord("清单脚手架", depth);
+    AddScaffoldRecord("定额脚手架", depth);
+    AddScaffoldRecord("定额外脚手架", depth);
+}
+
+void TCaWallBreakDeductionCalc::AddScaffoldRecord(std::string_view Name, double Depth)
+{
+    // The other position's scaffolding is none of the wall's (an outer wall
+    // has no inner scaffolding in front of its pillars).
+    if (kvld::IsOtherPositionsScaffold(Name, ParamTextOf(FFloorComponent, kWallPosition)))
+        return;
+    AddParamRecord(FNeighbourComponent, Name, -1, Depth, 1);
 }
 
 bool TCaWallBreakDeductionCalc::WantsUnprocessed()
@@ -574,7 +584,7 @@ void TCaBrickWallBreakDeductionCalc::SetDeducted()
     const double depth = ScaffoldDepth(*FRemoved);
     if (depth <= 0)
         return;
-    AddParamRecord(FNeighbourComponent, "定额里脚手架", -1, depth, 1);
+    AddScaffoldRecord("定额里脚手架", depth);
     AddParamRecord(FNeighbourComponent, "定额单排脚手架", -1, depth, 1);
 }
 

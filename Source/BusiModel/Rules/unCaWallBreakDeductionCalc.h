@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TCaMultiPolygon;
@@ -48,6 +49,9 @@ protected:
     double ScaffoldDepth(const TCaMultiPolygonList& Removed);
     // "清单脚手架" (2013 bill standard), "定额脚手架", "定额外脚手架" of that depth.
     void AddCutScaffoldRecords(const TCaMultiPolygonList& Removed);
+    // One scaffolding record of that depth, unless the quantity is the other
+    // position's than the wall's.
+    void AddScaffoldRecord(std::string_view Name, double Depth);
 
 private:
     // A neighbour met on the floor item: its polygons and component, and the

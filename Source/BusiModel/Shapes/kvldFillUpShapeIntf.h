@@ -23,6 +23,9 @@ public:
     // The wall line-area shapes that meet it on a shared floor, directly or
     // through a pillar, without repeats.
     virtual std::vector<TObject*> CollectMeetingWalls() = 0;
+    // The beams among its intersecting shapes, when both its and their sheet
+    // components report a lowest floor; none otherwise.
+    virtual std::vector<TObject*> CollectMeetingBeams() = 0;
     // Half the larger section dimension of the first pillar (in its list of
     // intersecting shapes) that Other intersects too; false when none.
     virtual bool FindSharedPillarReach(TObject* Other, double& Reach) = 0;

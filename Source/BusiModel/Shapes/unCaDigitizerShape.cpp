@@ -805,6 +805,7 @@ void TCaDigitizerShape::FinishMirror()
         graphic->AfterMirror();
     UpdateParasiticPoints();
     RefreshGraphic();
+    RebuildPolygons();
     NotifyChanged();
 }
 
@@ -833,6 +834,9 @@ bool TCaDigitizerShape::MoveBy(double DX, double DY)
     return moved;
 }
 
+// A turn or a mirror takes the floor polygons along at once (their spans and
+// supports transformed, the polygons rebuilt from the new outline), so that a
+// quantity read before the next recalculation never meets the old outline.
 void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, double DX, double DY)
 {
     // The graphic adds the angle to the rotation angle.
@@ -845,6 +849,9 @@ void TCaDigitizerShape::RotateAndOffset(double CX, double CY, double Angle, doub
     UpdateParasiticPoints();
     RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->RotateAndMove(CX, CY, Angle, DX, DY);
+    RebuildPolygons();
     SendChangeNotify(this, cdUpward, kKindGeometry);
 }
 
@@ -861,6 +868,9 @@ void TCaDigitizerShape::RotateVerticesOnly(double CX, double CY, double Angle, d
     UpdateParasiticPoints();
     RotateSubShapes(CX, CY, Angle, DX, DY);
     RefreshGraphic();
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->RotateAndMove(CX, CY, Angle, DX, DY);
+    RebuildPolygons();
     NotifyChanged();
 }
 
@@ -877,6 +887,9 @@ bool TCaDigitizerShape::RotateAroundCenter(double Angle)
     UpdateParasiticPoints();
     RotateSubShapes(c.X, c.Y, Angle, 0, 0);
     RefreshGraphic();
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->RotateAndMove(c.X, c.Y, Angle, 0, 0);
+    RebuildPolygons();
     NotifyChanged();
     return turned;
 }
@@ -891,6 +904,8 @@ bool TCaDigitizerShape::FlipVertical()
     MirrorInsertPointY(c.Y);
     MirrorBasePointY(c.Y);
     MirrorSubShapesAboutY(c.Y);
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->MirrorAboutHorizontal(c.Y);
     FinishMirror();
     return flipped;
 }
@@ -906,6 +921,8 @@ bool TCaDigitizerShape::FlipHorizontal()
     MirrorInsertPointX(c.X);
     MirrorBasePointX(c.X);
     MirrorSubShapesAboutX(c.X);
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->MirrorAboutVertical(c.X);
     FinishMirror();
     return flipped;
 }
@@ -919,6 +936,8 @@ bool TCaDigitizerShape::MirrorAboutY(double V)
     MirrorInsertPointY(V);
     MirrorBasePointY(V);
     MirrorSubShapesAboutY(V);
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->MirrorAboutHorizontal(V);
     FinishMirror();
     return mirrored;
 }
@@ -934,6 +953,8 @@ bool TCaDigitizerShape::MirrorAboutX(double V)
     MirrorInsertPointX(V);
     MirrorBasePointX(V);
     MirrorSubShapesAboutX(V);
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->MirrorAboutVertical(V);
     FinishMirror();
     return mirrored;
 }
@@ -951,6 +972,8 @@ bool TCaDigitizerShape::MirrorByLine(double K, double B)
         ReflectXY(x, y, K, B);
         kept->SetXY(x, y);
     }
+    if (ICaFloorMultiPolygonList* floors = GetFloorPolygons())
+        floors->MirrorAboutLine(K, B);
     FinishMirror();
     return mirrored;
 }

@@ -390,6 +390,7 @@ public:
     TCaFillUpPointList* GetFillUpPoints() override;
     double GetHalfWidth() override { return GetLineWidth() / 2; }
     std::vector<TObject*> CollectMeetingWalls() override;
+    std::vector<TObject*> CollectMeetingBeams() override;
     bool FindSharedPillarReach(TObject* Other, double& Reach) override;
     bool IsOnIntersectingPillar(double X, double Y) override;
     std::string GetSheetFloorNo() override;

@@ -20,6 +20,13 @@ std::vector<TObject*> TCaDigitizerShape::CollectMeetingWalls()
     return {walls.begin(), walls.end()};
 }
 
+std::vector<TObject*> TCaDigitizerShape::CollectMeetingBeams()
+{
+    std::vector<TCaDigitizerShape*> beams;
+    CollectIntersectingBeams(beams);
+    return {beams.begin(), beams.end()};
+}
+
 bool TCaDigitizerShape::FindSharedPillarReach(TObject* Other, double& Reach)
 {
     double width = 0;

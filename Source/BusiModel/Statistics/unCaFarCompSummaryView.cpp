@@ -1,5 +1,8 @@
 #include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaExpandedItemList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
@@ -25,6 +28,16 @@ const kvld::TPropInfo kItemProps[] = {
     kvld::Prop<&TItem::GetFilterQty>("FilterQty"),
     kvld::Prop<&TItem::GetIndex, &TItem::SetIndex>("Index"),
 };
+
+// The wall position ("墙位置") of a summary's first component; empty for a
+// component without one. A row leaves out the other position's scaffolding,
+// which is always 0.
+std::string PositionOf(TCaCompSummary* Summary)
+{
+    TCaBaseComponent* component = Summary && Summary->CountRelatedComps() > 0 ? Summary->GetRelatedComp(0) : nullptr;
+    TCaCompParamList* params = component ? component->GetParamList() : nullptr;
+    return params && params->FindParamByCode("墙位置") ? params->GetParamResultByCode("墙位置") : std::string();
+}
 
 // The sub-classes whose groups are listed after all others.
 constexpr std::array<std::string_view, 4> kOtherSubClasses{"其他", "其他土建", "其他装饰", "其它"};
@@ -162,8 +175,10 @@ void TItem::SetSummary(TCaFartherCompSummary* Summary)
     SetItem(Summary);
     SetName(Summary->GetDisplayName());
     TCaFarCompSumCondList& conds = Summary->GetSumConds();
+    const std::string position = PositionOf(Summary->CountCompSummaries() > 0 ? Summary->GetCompSummary(0) : nullptr);
     for (int i = 0; i < conds.GetCount(); ++i)
-        if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i)))
+        if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i));
+            cond && !kvld::IsOtherPositionsScaffold(cond->GetName(), position))
             FResults.push_back(TCaFarCompCaclResultItem::ForFarSummary(cond->GetName(), Summary));
 }
 
@@ -172,8 +187,10 @@ void TItem::SetSummary(TCaCompSummary* Summary)
     SetItem(Summary);
     SetName(Summary->GetDisplayName());
     TCaCompSumCondList& conds = Summary->GetCompSumCondList();
+    const std::string position = PositionOf(Summary);
     for (int i = 0; i < conds.GetCount(); ++i)
-        if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i)))
+        if (const TCaBaseItem* cond = kvld::BaseItemOf(conds.GetItem(i));
+            cond && !kvld::IsOtherPositionsScaffold(cond->GetName(), position))
             FResults.push_back(TCaFarCompCaclResultItem::ForSummary(cond->GetName(), Summary));
 }
 

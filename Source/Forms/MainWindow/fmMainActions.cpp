@@ -113,6 +113,14 @@ bool RunChooser(QWidget* Owner, TCaMergeProject& Engine, TCaDocument& Source, TC
     return chooser.exec() == QDialog::Accepted;
 }
 
+// What a recalculation could not do (a strip without a section got no
+// quantities) the user reads once, after it has ended.
+void ShowCalcWarnings()
+{
+    if (const std::string warnings = kvld::CalcWarningsMessage(kvld::CalcWarnings()); !warnings.empty())
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
+}
+
 } // namespace
 
 void TfrmMain::actUndoExecute()
@@ -192,10 +200,7 @@ void TfrmMain::actPrjReCalcExecute()
             project->NotifyObservers(nullptr);
         }
         kvld::ShowInformation(kRecalculated);
-        // What the calculation could not do (a strip without a section got
-        // no quantities) the user reads once, after it has ended.
-        if (const std::string warnings = kvld::CalcWarningsMessage(kvld::CalcWarnings()); !warnings.empty())
-            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
+        ShowCalcWarnings();
     }
     // The input-component editor is told to refresh (window message 1230)
     // also when the recalculation was declined.
@@ -223,6 +228,7 @@ void TfrmMain::actPrjUnitsExecute()
     project->SetUnitsText(form.UnitText());
     RecalculateProject();
     kvld::ShowInformation(kRecalculated);
+    ShowCalcWarnings();
 }
 
 void TfrmMain::actSettingExecute()
@@ -244,8 +250,11 @@ void TfrmMain::actSettingExecute()
         }
         ApplyAutoCalcOption();
         if (form.NeedsRecalculation() && GetProject()) {
-            const TRecalcProgress progress("正在计算工程，请稍候...", false);
-            GetProject()->RecalculateAll();
+            {
+                const TRecalcProgress progress("正在计算工程，请稍候...", false);
+                GetProject()->RecalculateAll();
+            }
+            ShowCalcWarnings();
         }
     }
     if (TCaProject* project = GetProject())

@@ -19,6 +19,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -293,13 +294,8 @@ bool TCompPropertiesFrame::FilterParam(TObject* Item)
         shown = false;
     if (IsOneOf(s, {"石柱", "砖柱", "砖墙", "砖石条基"}) && (p->GetParamBelong() == stSteelWork || group == "钢筋属性"))
         shown = false;
-    if (s == "砼墙") {
-        const std::string place = ResultOf(c, "墙位置");
-        if (IsOneOf(code, {"定额外脚手架", "定额里脚手架"}) && place == "内墙")
-            shown = false;
-        if (code == "定额脚手架" && place == "外墙")
-            shown = false;
-    }
+    if (s == "砼墙" && kvld::IsOtherPositionsScaffold(code, ResultOf(c, "墙位置")))
+        shown = false;
     if (IsOneOf(s, {"砼柱", "暗柱", "端柱", "构造柱"}) && code == "箍筋") {
         TCaCompParamList* list = c->GetParamList();
         if (TCaCompParam* form = list ? list->FindParamByCode("截面形式") : nullptr; form && form->GetParamResult() != "矩形")

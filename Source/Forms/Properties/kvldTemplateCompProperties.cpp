@@ -18,6 +18,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
@@ -292,13 +293,9 @@ bool TTemplateCompPropertiesFrame::FilterParam(TObject* Item)
     if ((IsOneOf(s, {"砖墙", "砖石条基", "垫层"}) || k == "土(石)方工程") && steelWork)
         shown = false;
     TCaCompParamList* own = FTemplate->GetParamList();
-    if (s == "砼墙" && own && own->FindParamByCode("墙位置")) {
-        const std::string place = own->GetParamResultByCode("墙位置");
-        if (IsOneOf(code, {"定额外脚手架", "定额里脚手架"}) && place == "内墙")
-            shown = false;
-        if (code == "定额脚手架" && place == "外墙")
-            shown = false;
-    }
+    if (s == "砼墙" && own && own->FindParamByCode("墙位置")
+        && kvld::IsOtherPositionsScaffold(code, own->GetParamResultByCode("墙位置")))
+        shown = false;
     if (s == "窗" && IsOneOf(code, {"加强暗梁纵筋", "加强暗梁箍筋", "加强暗梁高度(mm)"}))
         shown = false;
     if (code == "其它箍筋")

@@ -100,6 +100,26 @@ TEST_F(LineAreaOnAxisNet, AxisOffsetAlongTheNet)
     EXPECT_EQ(dist, 0);
 }
 
+// The shape's calculation brings its axis offset up to date each time, even
+// when nothing else of it is to be calculated again.
+TEST_F(LineAreaOnAxisNet, EveryCalculationTakesTheAxisOffsetAfresh)
+{
+    FLink->SetHasAxisNet(true);
+    Line().AddPoint(nullptr, 1000, -1000);
+    Line().AddPoint(nullptr, 2000, -1000);
+    ASSERT_FALSE(Line().GetBShowPXHint());
+    FShape->Calculate();
+    EXPECT_TRUE(Line().GetBShowPXHint());
+    double dist = -1;
+    ASSERT_NE(Line().FindNearestStraightAxis(dist), nullptr);
+    EXPECT_EQ(std::fabs(dist), std::fabs(Line().GetPXDistance()));
+
+    FShape->GetPointList()->GetPoint(1)->SetXY(2000, -1500);
+    Line().SyncFillUpPoints();
+    FShape->Calculate();
+    EXPECT_FALSE(Line().GetBShowPXHint());
+}
+
 TEST_F(LineAreaOnAxisNet, PerpendicularSnapOntoAxisLines)
 {
     FLink->SetHasAxisNet(true);

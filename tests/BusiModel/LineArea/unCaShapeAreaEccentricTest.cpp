@@ -122,6 +122,25 @@ TEST_F(EccentricTest, OtherNetsUpdateThePointButShowNoHint)
     EXPECT_EQ(Area().FindAxisNetInside(), nullptr);
 }
 
+// The shape's calculation takes the crossing under it afresh each time, even
+// when nothing else of it is to be calculated again.
+TEST_F(EccentricTest, EveryCalculationTakesTheCrossingUnderTheShape)
+{
+    Sheet->Locator.Crossing = {10, 20};
+    Pillar->Calculate();
+    EXPECT_TRUE(Area().GetBShowPXHint());
+    EXPECT_DOUBLE_EQ(Area().GetPxPointX(), 10);
+    EXPECT_DOUBLE_EQ(Area().GetPxPointY(), 20);
+    EXPECT_EQ(Area().GetFootPointList()->GetCount(), 4);
+
+    Sheet->Locator.Crossing = {-30, 40};
+    Sheet->Locator.Kind = "TCaAssistantAxisNet";
+    Pillar->Calculate();
+    EXPECT_FALSE(Area().GetBShowPXHint());
+    EXPECT_DOUBLE_EQ(Area().GetPxPointX(), -30);
+    EXPECT_DOUBLE_EQ(Area().GetPxPointY(), 40);
+}
+
 TEST_F(EccentricTest, TheNetCountsInsideOnlyWithItsCrossingInTheOutline)
 {
     EXPECT_EQ(Area().FindAxisNetInside(), &Sheet->Locator);

@@ -12,6 +12,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaOverlapList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaResvLenRulesIntf.h"
 #include "../../support/StandInClass.h"
 #include "../../support/BluePrintCompCalcStub.h"
@@ -195,6 +196,18 @@ TEST(ProjectCalculation, ACalculatedProjectOnlyRefreshes)
     kvld::SetAutoCalcEnabled(false);
     EXPECT_EQ(log, (std::vector<std::string>{"图1.shapes"}));
     EXPECT_EQ(afterCalc, 1);
+
+    // The drawing settings' switch leaves the plan-shape data alone; the rest
+    // of the full calculation runs.
+    log.clear();
+    GetDrawSetting().SkipShapeDataUpdate = true;
+    kvld::SetAutoCalcEnabled(true);
+    project.SetCalculated(false);
+    project.Calculate();
+    kvld::SetAutoCalcEnabled(false);
+    GetDrawSetting().SkipShapeDataUpdate = false;
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(afterCalc, 2);
 }
 
 // A placed line-area instance that logs the steps of the sheet component

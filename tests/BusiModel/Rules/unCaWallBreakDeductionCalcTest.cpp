@@ -102,11 +102,12 @@ TEST_F(WallBreak, ACutPillarLeavesSideFormworkAndScaffoldRecordsByTheBillYear)
         const char* FExpected;
     };
     // The middle pillar takes its width off both faces (800 of side), its
-    // footprint over the width (400) off the scaffolding.
+    // footprint over the width (400) off the scaffolding; the outer wall has
+    // no inner scaffolding ("定额脚手架") for it to touch.
     const TCase cases[] = {
-        {"2008", "是", "定额脚手架(-1,400,1);定额外脚手架(-1,400,1);砼墙定额模板(3000,800,1);定额超高模板(3000,800,1);"},
+        {"2008", "是", "定额外脚手架(-1,400,1);砼墙定额模板(3000,800,1);定额超高模板(3000,800,1);"},
         {"2013", "是",
-         "清单脚手架(-1,400,1);定额脚手架(-1,400,1);定额外脚手架(-1,400,1);清单模板(3000,800,1);"
+         "清单脚手架(-1,400,1);定额外脚手架(-1,400,1);清单模板(3000,800,1);"
          "砼墙定额模板(3000,800,1);定额超高模板(3000,800,1);"},
         {"2008", "否", "砼墙定额模板(3000,800,1);定额超高模板(3000,800,1);"},
     };
@@ -171,26 +172,31 @@ TEST_F(WallBreak, TouchingConcreteWallsThatDoNotBreakGiveSignZeroFormwork)
     EXPECT_EQ(RecordsOf(wall.Floor1()), "");
 }
 
+// Each wall only with the scaffolding of its position: an outer wall's outer
+// and inner-face scaffolding, an inner wall's inner scaffolding.
 TEST_F(WallBreak, AnOuterBrickWallLosesInnerScaffoldingOnlyToAConstructPillar)
 {
     struct TCase {
         const char* FPillar;
+        const char* FPosition;
         const char* FExpected;
     };
     const TCase cases[] = {
-        {"构造柱", "定额脚手架(-1,240,1);定额外脚手架(-1,240,1);定额里脚手架(-1,240,1);定额单排脚手架(-1,240,1);"},
-        {"砼柱", "定额脚手架(-1,240,1);定额外脚手架(-1,240,1);"},
+        {"构造柱", "外墙", "定额外脚手架(-1,240,1);定额里脚手架(-1,240,1);定额单排脚手架(-1,240,1);"},
+        {"砼柱", "外墙", "定额外脚手架(-1,240,1);"},
+        {"构造柱", "内墙", "定额脚手架(-1,240,1);定额单排脚手架(-1,240,1);"},
+        {"砼柱", "内墙", ""},
     };
     for (const TCase& c : cases) {
         FScene.FShapes.clear();
-        TSceneShape& wall = Wall("砖墙", 6000, 240);
+        TSceneShape& wall = Wall("砖墙", 6000, 240, c.FPosition);
         TSceneShape& pillar = Pillar(c.FPillar, {2880, 0, 3120, 240});
         TDeductionScene::Meet(wall, pillar);
         BrokenByPillars("砖墙");
         RunDeduction(wall);
         FRules.Clear();
         // Brick walls write no side formwork of their own.
-        EXPECT_EQ(RecordsOf(wall.Floor1()), c.FExpected) << c.FPillar;
+        EXPECT_EQ(RecordsOf(wall.Floor1()), c.FExpected) << c.FPillar << " " << c.FPosition;
     }
 }
 

@@ -232,10 +232,13 @@ TEST_F(ShapeFloorsTest, NeighbourBeamsAndCutsAskTheComponents)
     slab.LowestFloor = "1";
     Slab->CollectIntersectingBeams(beams);
     EXPECT_TRUE(beams.empty()) << "the beam names none either";
+    // The beams a beam's ends are fitted against are these.
+    EXPECT_TRUE(Slab->CollectMeetingBeams().empty());
     girder.LowestFloor = "1";
     Slab->CollectIntersectingBeams(beams);
     Slab->CollectIntersectingBeams(beams);
     EXPECT_EQ(beams, std::vector<TCaDigitizerShape*>{beam}) << "each once";
+    EXPECT_EQ(Slab->CollectMeetingBeams(), std::vector<TObject*>{beam});
 
     EXPECT_FALSE(Slab->CalcDeductionWith(beam));
     slab.CutBy.push_back(beam);

@@ -12,7 +12,9 @@
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
@@ -24,6 +26,7 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "BusiModel/Statistics/unCaFarCompSummaryView.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
@@ -167,7 +170,7 @@ protected:
     }
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
-    // 400 x 400, a beam 300 x 600, a door 900 x 2100, a door with a window
+    // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500), a door 900 x 2100, a door with a window
     // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
@@ -184,6 +187,7 @@ protected:
         };
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
+                                                 {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -3322,20 +3326,23 @@ TEST_F(LibraryTakeOff, AnOuterWallsScaffoldingLosesHalfItsWidthAtEachPillarCorne
 }
 
 // Hand working (storey 1, 0..3000; 砖墙 240 and 砼墙 200, the slab 现浇板
-// 120): a wall's scaffolding is its 墙脚手架长 times a height. The bill's
+// 120; no calculation settings, so scaffolding starts at 0 m): a wall's
+// scaffolding is its 墙脚手架长 times a height, and runs on in front of the
+// pillars that cut an outer wall. The bill's
 // 清单脚手架 and the inner quota scaffolding 定额脚手架 take the net height
 // 墙净高 (the storey less 墙高扣减值), the outer quota scaffolding
 // 定额外脚手架 the storey's whole height; an outer wall has no inner quota
 // scaffolding and an inner wall no outer one. The bill item follows the
 // wall's position: 外脚手架 for an outer wall, 里脚手架 for an inner one.
 // - The ring of four outer brick walls round 砼柱 500 corners (as above):
-//   5.26 m each, 5.26 x 3 = 15.78 m2 of 清单脚手架 and of 定额外脚手架.
+//   5.26 m each, 5.26 x 3 = 15.78 m2, and in front of the two corner
+//   pillars 2 x 0.25 x 3 = 1.5 m2: 17.28 m2 of 清单脚手架 and of 定额外脚手架.
 // - An inner brick wall alone: 6 x 3 = 18 m2 of 清单脚手架 and 定额脚手架.
 // - An outer and an inner 砼墙 alone, each under a slab 8000 x 4000 round
 //   it, stopping at the slab's bottom (墙高扣减值 120, 墙净高 2.88): 清单脚手架
 //   6 x 2.88 = 17.28 m2 each; the outer one 定额外脚手架 6 x 3 = 18 m2, the
 //   inner one 定额脚手架 17.28 m2.
-// Bills: 011701002 4 x 15.78 + 17.28 = 80.4 m2, 011701003 18 + 17.28 =
+// Bills: 011701002 4 x 17.28 + 17.28 = 86.4 m2, 011701003 18 + 17.28 =
 // 35.28 m2.
 TEST_F(LibraryTakeOff, AWallsScaffoldingIsItsScaffoldingLengthTimesItsHeightBilledByItsPosition)
 {
@@ -3365,12 +3372,158 @@ TEST_F(LibraryTakeOff, AWallsScaffoldingIsItsScaffoldingLengthTimesItsHeightBill
                              {outerConcrete, 17.28, 0, 18, "outer concrete"},
                              {innerConcrete, 17.28, 17.28, 0, "inner concrete"}};
     for (TCaDigitizerShape* wall : ring)
-        cases.push_back({wall, 15.78, 0, 15.78, "ring"});
+        cases.push_back({wall, 17.28, 0, 17.28, "ring"});
     for (const TCase& c : cases)
         for (auto [quantity, hand] : {std::pair{"清单脚手架", c.FBill}, {"定额脚手架", c.FInnerQuota}, {"定额外脚手架", c.FOuterQuota}})
             EXPECT_NEAR(Instance(*c.FWall).GetParamValue(quantity), hand, 1e-9) << c.FName << ": " << quantity;
-    for (auto [code, hand] : {std::pair{"011701002", 80.4}, {"011701003", 35.28}})
+    for (auto [code, hand] : {std::pair{"011701002", 86.4}, {"011701003", 35.28}})
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
+}
+
+// Hand working (storey 1, 0..3000): the library 非框架梁 is drawn as a band
+// of its section's width, as the 框架梁 is, with the same quantities (梁长 its
+// plan area over its width; 清单实体 梁长 x b x h, 清单模板 梁长 x (b + 2h),
+// both kept to two decimals) and bill items. Two 框架梁 300 x 600 along x,
+// 6000 long, at y = 0 and y = 4000, and a 非框架梁 250 x 500 between their
+// middles: its ends run on to the far faces (y = -150 and 4150) and the
+// frame beams, which it does not cut, cut it back to their near faces, 4 -
+// 0.3 = 3.7 m: 3.7 x 0.25 x 0.5 = 0.4625 -> 0.46 m3, 3.7 x 1.25 = 4.625 ->
+// 4.63 m2. The frame beams keep 6 m, 1.08 m3 and 9 m2 each. Bills 010503002
+// 2 x 1.08 + 0.46 = 2.62 m3, 011702006 2 x 9 + 4.63 = 22.63 m2.
+TEST_F(LibraryTakeOff, ALibrarySecondaryBeamIsABandWithTheQuantitiesAndBillsOfABeam)
+{
+    TCaDigitizerShape* first = Draw("框架梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* second = Draw("框架梁", {{0, 4000}, {6000, 4000}});
+    TCaDigitizerShape* secondary = Draw("非框架梁", {{3000, 0}, {3000, 4000}});
+    ASSERT_TRUE(first && second && secondary);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*secondary).GetLineWidth(), 250, 1e-9);
+    struct TCase {
+        TCaDigitizerShape* FBeam;
+        double FLength, FVolume, FFormwork;
+    };
+    for (const TCase& c : {TCase{first, 6, 1.08, 9}, TCase{second, 6, 1.08, 9}, TCase{secondary, 3.7, 0.46, 4.63}}) {
+        SCOPED_TRACE(c.FLength);
+        EXPECT_NEAR(Instance(*c.FBeam).GetParamValue("梁长"), c.FLength, 1e-9);
+        EXPECT_NEAR(Instance(*c.FBeam).GetParamValue("清单实体"), c.FVolume, 1e-9);
+        EXPECT_NEAR(Instance(*c.FBeam).GetParamValue("清单模板"), c.FFormwork, 1e-9);
+    }
+    EXPECT_NEAR(Billed("010503002"), 2.62, 1e-6);
+    EXPECT_NEAR(Billed("011702006"), 22.63, 1e-6);
+}
+
+// What the calculation keeps beside the saved model (fill-up points, the
+// touching and intersecting shapes, cut outlines, scaffolding lengths, the
+// message list) is not saved: the reopened project's first recalculation
+// builds it again and gives every quantity of the saved one, component by
+// component, and every bill. The building: the outer ring of brick walls round
+// 砼柱 corners, a 框架梁 on one wall, a 砼墙 with a door and a window, and a
+// slab over the ring.
+TEST_F(LibraryTakeOff, AReopenedProjectsFirstRecalculationGivesTheQuantitiesOfTheSavedOne)
+{
+    ASSERT_EQ(DrawOuterRing().size(), 4u);
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    auto [wall, walls, door, window] = ConcreteWallWithADoorAndAWindow();
+    ASSERT_TRUE(wall && door && window);
+    wall->MoveBy(0, 20000);
+    TCaDigitizerShape* slab = Draw("现浇板", {{0, -6000}, {6000, -6000}, {6000, 0}, {0, 0}});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    // Every quantity of every placed instance by its place in the list, and
+    // every bill by its code.
+    using TFigures = std::map<std::string, double>;
+    const auto figuresOf = [](TCaProject& Project) {
+        EXPECT_EQ(Project.RecalculateAll(), 0);
+        TFigures figures;
+        auto* placed = dynamic_cast<IList*>(Project.GetBluePrintComponentList());
+        for (int i = 0; placed && i < placed->GetCount(); ++i) {
+            auto* component = dynamic_cast<TCaBluePrintComponent*>(placed->GetItem(i));
+            TCaComponent* instance = component ? component->GetFloorComponent(0) : nullptr;
+            TCaCompParamList* params = instance ? instance->GetParamList() : nullptr;
+            for (int k = 0; params && k < params->Count(); ++k)
+                if (TCaCompParam* param = params->Items(k); param->IsQuantityParam())
+                    figures[std::to_string(i) + " " + component->GetName() + " " + param->GetCode()]
+                        = instance->GetParamValue(param->GetCode());
+        }
+        TCaQDDEItemList* bills = Project.GetQDDEItemList();
+        for (int i = 0; i < bills->GetCount(); ++i)
+            if (auto* bill = dynamic_cast<TCaListing*>(bills->GetItem(i)))
+                figures["bill " + bill->GetCode()] += bill->GetQty();
+        return figures;
+    };
+    const TFigures saved = figuresOf(*FProject);
+    ASSERT_GT(saved.size(), 40u);
+    EXPECT_GT(saved.at("bill 010401003"), 0);
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    EXPECT_EQ(figuresOf(*reopened.GetProject()), saved);
+}
+
+// The shipped calculation settings start scaffolding at 3.6 m
+// (脚手架起算高度, 计算设置.xml), which the library walls read as
+// [项目!脚手架起算高度]. Hand working, the outer ring of DrawOuterRing and an
+// inner 砖墙 6000 long apart:
+// - Storey 1 3000 high: 墙净高 and 墙高 3 m are not above 3.6 m, so no wall
+//   is scaffolded, and the pillar cuts make no lines: every scaffolding
+//   quantity 0, the bills 011701002 and 011701003 none.
+// - Raised to 4500: the inner wall 6 x 4.5 = 27 m2 (清单脚手架, 定额脚手架).
+//   A ring wall's scaffolding length is 5.26 m (5.5 net less half its 240
+//   width at each pillar corner) and the scaffolding runs on in front of the
+//   pillars: each corner pillar covers the wall's last 250 (the pillar's half
+//   width from its centre, where the wall's line ends), a line of 0.25 x 4.5
+//   = 1.125 at each end. 清单脚手架 and 定额外脚手架 (墙高 4.5 m): 5.26 x 4.5 +
+//   2 x 1.125 = 23.67 + 2.25 = 25.92 m2 each; an outer wall has no
+//   定额脚手架, in front of its pillars neither. Bills: 011701002 4 x 25.92 =
+//   103.68, 011701003 27.
+// - 土建汇总 at 4.5 m, the outer walls' group and row: 砖墙清单实体 4 x 5.5 x
+//   0.24 x 4.5 = 23.76 m3, 清单脚手架 and 定额外脚手架 103.68 m2, no
+//   定额脚手架; the inner wall's: 6 x 0.24 x 4.5 = 6.48 m3, 清单脚手架 and
+//   定额脚手架 27 m2, no 定额外脚手架.
+TEST_F(LibraryTakeOff, AWallIsScaffoldedOnlyAboveTheStartHeightAndOnInFrontOfItsPillars)
+{
+    // As the new-project wizard takes them into the project.
+    TCaCalcSettingList* settings = GetCurCalcSettingList();
+    ASSERT_NE(settings, nullptr);
+    settings->LoadFromFile(fs::path(KVLD_RESOURCES) / "系统数据" / "计算设置" / "计算设置.xml");
+    ASSERT_DOUBLE_EQ(settings->GetBaseParamSettingList()->GetValueByName("脚手架起算高度"), 3.6);
+    const std::vector<TCaDigitizerShape*> ring = DrawOuterRing();
+    TCaDigitizerShape* inner = Draw("砖墙", {{0, -30000}, {6000, -30000}});
+    ASSERT_TRUE(ring.size() == 4 && inner);
+
+    struct TCase {
+        const char* FStep;
+        double FHeight, FRing, FInner;
+    };
+    for (const TCase& c : {TCase{"3 m", 3000, 0, 0}, TCase{"4.5 m", 4500, 25.92, 27}}) {
+        SCOPED_TRACE(c.FStep);
+        FProject->GetBuildingFloorList()->GetFirstStorey()->SetHeight(c.FHeight);
+        TCaCommFloorMediator::SyncFloors(FProject);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        for (TCaDigitizerShape* wall : ring)
+            for (auto [quantity, hand] : {std::pair{"清单脚手架", c.FRing}, {"定额脚手架", 0.0}, {"定额外脚手架", c.FRing}})
+                EXPECT_NEAR(Instance(*wall).GetParamValue(quantity), hand, 1e-9) << "ring: " << quantity;
+        for (auto [quantity, hand] : {std::pair{"清单脚手架", c.FInner}, {"定额脚手架", c.FInner}, {"定额外脚手架", 0.0}})
+            EXPECT_NEAR(Instance(*inner).GetParamValue(quantity), hand, 1e-9) << "inner: " << quantity;
+        EXPECT_NEAR(Billed("011701002"), 4 * c.FRing, 1e-6);
+        EXPECT_NEAR(Billed("011701003"), c.FInner, 1e-6);
+    }
+    // The civil summary lists of each wall the scaffolding of its position:
+    // neither the outer walls' rows an inner quota scaffolding nor the inner
+    // wall's rows an outer one.
+    TCaFarCompSummaryView view;
+    view.SetOwnerObject(FProject->GetFarCompSummaryList());
+    view.BuildTree();
+    ASSERT_EQ(view.DataBind(), 0);
+    std::vector<std::string> walls;
+    for (int i = 0; i < view.GetRowCount(); ++i)
+        if (const std::string quantities = view.RowItem(i)->GetFilterQty(); quantities.find("脚手架") != std::string::npos)
+            walls.push_back(quantities);
+    EXPECT_EQ(walls, (std::vector<std::string>{
+                         "砖墙清单实体:23.76m3 / 清单脚手架:103.68m2 / 定额外脚手架:103.68m2",
+                         "砖墙清单实体:23.76m3 / 清单脚手架:103.68m2 / 定额外脚手架:103.68m2",
+                         "砖墙清单实体:6.48m3 / 清单脚手架:27m2 / 定额脚手架:27m2",
+                         "砖墙清单实体:6.48m3 / 清单脚手架:27m2 / 定额脚手架:27m2"}));
 }
 
 // Hand working (storey 1, 0..3000; 砖墙 240, 砼柱 500 x 500 centred at (0,
@@ -3389,10 +3542,25 @@ TEST_F(LibraryTakeOff, AWallTurnedOrMirroredIsCutWhereItLiesNow)
         EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), Length, 1e-9);
         EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), Volume, 1e-9);
     };
+    // Between a turn or a mirror and the next recalculation the storey's
+    // outline already lies where the wall lies now, whole (the cuts come with
+    // the recalculation): its lowest and highest Y, and its area.
+    const auto outlineIsOnTheWall = [&](const char* Step, double Low, double High) {
+        SCOPED_TRACE(Step);
+        TCaMultiPolygonList* polygons = wall->GetFloorMultiPolygonList()->GetFloorPolygonsOf("1");
+        ASSERT_NE(polygons, nullptr);
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        polygons->GetBoundsF(minX, minY, maxX, maxY);
+        EXPECT_NEAR(minY, Low, 1e-3);
+        EXPECT_NEAR(maxY, High, 1e-3);
+        EXPECT_NEAR(polygons->GetArea(), 6000 * 240, 1e-3);
+    };
     recalculated("drawn", 6, 4.32);
     wall->RotateAndOffset(0, 0, -std::numbers::pi / 2, 0, 0);
+    outlineIsOnTheWall("turned", -6000, 0);
     recalculated("turned", 5.5, 3.96);
     ASSERT_TRUE(wall->MirrorAboutY(0));
+    outlineIsOnTheWall("mirrored", 0, 6000);
     recalculated("mirrored", 6, 4.32);
 }
 

@@ -106,6 +106,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Settings/fmPrjUnits.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Forms/Summaries/fmCalcExpr.h"
@@ -977,9 +978,10 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   times the wall's thickness out of it (the shipped 2013 bill rule takes
 //   an opening over 0.3 m2 out of a brick wall), 1.89 x 0.24 = 0.4536, 0.45
 //   to two decimals: 3.49 - 0.45 = 3.04 there, 3.49 + 3.04 = 6.53 in all.
-//   Their scaffolding, inner walls: 墙脚手架长 their net length times 墙净高
-//   3 - 0.4 = 2.6, 5.6 x 2.6 = 14.56 m2 each, 29.12 in all, for the bill
-//   (清单脚手架) and the inner quota scaffolding (定额脚手架); no outer one.
+//   Their scaffolding, inner walls: none, as 墙净高 3 - 0.4 = 2.6 m is not
+//   above the project's 脚手架起算高度 of 3.6 m (the shipped calculation
+//   settings): 0 for the bill (清单脚手架) and the inner quota scaffolding
+//   (定额脚手架); an inner wall's outer scaffolding is not listed.
 // - M1, 门 made from "新建矩形门", the shipped door rectangle 900 x 2100,
 //   clicked on the wall on axis A, in which it hangs: 洞口面积 follows the
 //   section, 清单门面积 = 0.9 x 2.1 = 1.89 m2.
@@ -998,8 +1000,8 @@ const Texts kCivilSummary = {
     "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
     "框架梁 清单模板:26.88m2 / 清单实体:3.6m3",
     "KL1(C30 , 400mm X 400mm) 清单模板:26.88m2 / 清单实体:3.6m3",
-    "砖墙 砖墙清单实体:6.53m3 / 清单脚手架:29.12m2 / 定额脚手架:29.12m2 / 定额外脚手架:0m2",
-    "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3 / 清单脚手架:29.12m2 / 定额脚手架:29.12m2 / 定额外脚手架:0m2",
+    "砖墙 砖墙清单实体:6.53m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+    "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
     "现浇板 清单模板:31.36m2 / 清单实体:3.78m3",
@@ -1101,10 +1103,10 @@ TEST_F(TUserRoad, ARecalculationEmptiesTheShownCivilSummaryBeforeItReplacesItsRo
     Trigger("actPrjReCalc");
     // One pillar of 400 x 400: 0.16 x 3 = 0.48 m3 and 1.6 x 3 = 4.8 m2; a
     // wall 240 thick on axis B, clear of it: 6 x 0.24 x 3 = 4.32 m3, an
-    // inner wall's scaffolding 6 x 3 = 18 m2.
+    // inner wall 3 m high, not scaffolded (脚手架起算高度 3.6 m).
     const Texts rows{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3",
-                     "砖墙 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
-                     "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"};
+                     "砖墙 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                     "Q1(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2"};
     EXPECT_EQ(CivilSummary(), rows);
     TfrmFarCompSummaryList& summary = *FForm.GetFarCompSummaryList();
     summary.Logic().SelectRow(3);
@@ -2996,6 +2998,21 @@ TEST_F(TUserRoad, AStripFootingWithoutASectionIsNamedOnceTheRecalculationHasEnde
     const auto& warning = FNotifier.FMessages[2];
     EXPECT_EQ(warning.FKind, kvld::TMessageKind::Warning);
     EXPECT_EQ(warning.FText, "计算时发现以下问题：\r\n构件[TJ2]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽");
+
+    // Another unit in "工程单位" recalculates what changed; that calculation
+    // rebuilds no outline and finds nothing, and the list of the earlier one
+    // is not shown again.
+    FNotifier.FMessages.clear();
+    const std::string unit = FForm.GetProject()->GetUnitsText();
+    OnNextModal([&unit](QWidget* Modal) {
+        auto* units = qobject_cast<TfrmPrjUnits*>(Modal);
+        ASSERT_NE(units, nullptr);
+        units->cmbUnits->setCurrentIndex(units->cmbUnits->findText(QString::fromStdString(unit)) == 0 ? 1 : 0);
+        Click(units->btnOk);
+    });
+    Trigger("actPrjUnits");
+    EXPECT_NE(FForm.GetProject()->GetUnitsText(), unit);
+    EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
 }
 
 // The bill library as the build ships it: the placed pillars, beams, walls,

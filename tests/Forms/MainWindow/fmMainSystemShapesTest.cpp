@@ -457,10 +457,10 @@ TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuan
     ASSERT_EQ(wall->GetInstanceCount(), 1);
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
-    // 6 m x 3 m x 0.24 m; an inner wall's scaffolding 6 m x 3 m, whatever
-    // its thickness.
-    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
-                                     "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"}));
+    // 6 m x 3 m x 0.24 m; an inner wall 3 m high is not scaffolded (the
+    // project's 脚手架起算高度 3.6 m), and has no outer scaffolding.
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                                     "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
 
     bool shown = false;
     OnNextModal([&shown](QWidget* Modal) {
@@ -482,8 +482,8 @@ TEST_F(ShippedSectionShapes, AWallsClassEditedWithOkGivesThePlacedWallItsNewQuan
     ASSERT_TRUE(edit.isEnabled());
     edit.trigger();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
-                                     "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                                     "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1)) << "the history is emptied";
 }
 
@@ -499,8 +499,8 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesT
     EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240);
     FForm.ActionManager1Update();
     FForm.FindAction("actPrjReCalc")->trigger();
-    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
-                                     "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                                     "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
 
     // The wall picked again in "添加工程构件类" (its line stands in under the
     // sub-class line of the same name), its thickness stored there.
@@ -523,8 +523,8 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesT
     QApplication::processEvents();
     EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
-    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2",
-                                     "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3 / 清单脚手架:18m2 / 定额脚手架:18m2 / 定额外脚手架:0m2"}));
+    EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                                     "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
     EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120) << "the band follows the thickness";
 }
 

@@ -204,8 +204,9 @@ TEST_F(TWallRecognitionWindow, PickedWallLinesBecomeWallsOfOneUndoStep)
 
 // What a user does with recognised walls: one "撤消" takes the recognition
 // back whole, "重做" brings it again, and "重新计算" takes the walls into the
-// project's quantities (6 m long, 3 m high). Recognised as outer walls, each
-// has the outer quota scaffolding 6 x 3 = 18 m2 and no inner one.
+// project's quantities (6 m long, 3 m high). Recognised as outer walls 3 m
+// high, not above the project's 脚手架起算高度 of 3.6 m, they have no outer
+// quota scaffolding, and no inner one.
 TEST_F(TWallRecognitionWindow, RecognisedWallsGoWithOneUndoAndAreCountedByTheRecalculation)
 {
     kvld::test::TRecordingStore recording;
@@ -234,8 +235,8 @@ TEST_F(TWallRecognitionWindow, RecognisedWallsGoWithOneUndoAndAreCountedByTheRec
         if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i)))
             quantities[component->GetName()] = component->GetQty();
     EXPECT_EQ(quantities, (std::map<std::string, std::string>{
-                              {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3/定额脚手架:0m2/定额外脚手架:18m2"},
-                              {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3/定额脚手架:0m2/定额外脚手架:18m2"}}));
+                              {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3/定额脚手架:0m2/定额外脚手架:0m2"},
+                              {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3/定额脚手架:0m2/定额外脚手架:0m2"}}));
 }
 
 // A whole 36 m floor fitted in the view shows tens of drawing units in one
