@@ -236,6 +236,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
             StopCommand();
         else if (FLogic.CheckComponent())
             FLogic.GetManager()->DeselectAll();
+        FLogic.Stopped();
         ResetTools();
         Refresh();
     });
@@ -373,7 +374,10 @@ void TfrmSectionSteelConfig::StartTool(const TTool& Tool, QAction* Owner)
                 FLogic.GetManager()->DeselectAll();
         };
     command->Start();
-    command->OnAfterFinish = [this](TCaBaseCommand*) { StatusPanel1->clear(); };
+    command->OnAfterFinish = [this](TCaBaseCommand*) {
+        StatusPanel1->clear();
+        HideParamBox();
+    };
     Refresh();
 }
 

@@ -227,6 +227,17 @@ void TCustomShapeEditor::LoadShape(std::string_view Name)
     RepaintView();
 }
 
+void TCustomShapeEditor::LoadSection(const TCaCustomParameterizeShape* Section)
+{
+    FBoundComponent = nullptr;
+    // The editor draws on its own copy, so viewing never changes the component.
+    const auto empty = Section ? nullptr : kvld::MakeObject<TCaCustomParameterizeShape>();
+    GetShape().Assign(const_cast<TCaCustomParameterizeShape*>(Section ? Section : empty.get()));
+    const TCaCustomParameterizeShape& shape = GetShape();
+    FProxy->SetBounds(shape.GetGridWidth(), shape.GetHorzInterval(), shape.GetVertInterval(), shape.GetGridHeight());
+    RepaintView();
+}
+
 void TCustomShapeEditor::ApplyHostGrid()
 {
     if (const auto* host = dynamic_cast<const TCaCustomParameterizeShape*>(FHostShape)) {

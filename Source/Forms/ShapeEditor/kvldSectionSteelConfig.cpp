@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -168,8 +169,23 @@ void TSectionSteelConfig::ApplySteel()
         ForwardChangeNotify(FComponent, FComponent, 1, FComponent, kSectionSteelChange);
         ForwardChangeNotify(FComponent, FComponent, 0, FComponent, kSectionSteelChange);
     }
-    if (TCaProject* project = Project())
-        project->NotifyObservers(nullptr);
+    TellProject();
+}
+
+void TSectionSteelConfig::TellProject()
+{
+    TCaProject* project = Project();
+    if (!project)
+        return;
+    if (AutoCalcEnabled())
+        project->Calculate();
+    project->NotifyObservers(nullptr);
+}
+
+void TSectionSteelConfig::Stopped()
+{
+    if (AutoCalcEnabled())
+        TellProject();
 }
 
 void TSectionSteelConfig::Close()
