@@ -376,7 +376,14 @@ TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
         const std::filesystem::path file = std::filesystem::path(out) / "截面编辑_角筋.png";
         EXPECT_TRUE(window->grab().save(QString::fromStdString(file.string())));
     }
+    // "停止" (Esc) calculates as the write-back does.
+    project.SetCalculated(false);
+    QTest::keyClick(window->SteelEditor->Image, Qt::Key_Escape);
+    EXPECT_EQ(project.GetIsCalculated(), immediate);
+    // Closing writes the bars back and tells no one.
+    project.Calculate();
     window->close();
+    EXPECT_TRUE(project.GetIsCalculated());
     FForm.FindAction("actPrjReCalc")->trigger();
     const auto sizes = Sizes(Bars(project));
     EXPECT_EQ(sizes.at("角筋"), std::set<std::string>{"C28"});
