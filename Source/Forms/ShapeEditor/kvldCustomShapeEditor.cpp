@@ -232,9 +232,13 @@ void TCustomShapeEditor::LoadSection(const TCaCustomParameterizeShape* Section)
     FBoundComponent = nullptr;
     // The editor draws on its own copy, so viewing never changes the component.
     const auto empty = Section ? nullptr : kvld::MakeObject<TCaCustomParameterizeShape>();
-    GetShape().Assign(const_cast<TCaCustomParameterizeShape*>(Section ? Section : empty.get()));
-    const TCaCustomParameterizeShape& shape = GetShape();
-    FProxy->SetBounds(shape.GetGridWidth(), shape.GetHorzInterval(), shape.GetVertInterval(), shape.GetGridHeight());
+    const TCaCustomParameterizeShape& source = Section ? *Section : *empty;
+    GetShape().Assign(const_cast<TCaCustomParameterizeShape*>(&source));
+    // The grid is the drawing's setting, which the copy does not carry.
+    GetShape().SetGrid(source.GetGridWidth(), source.GetHorzInterval(), source.GetGridHeight(),
+                       source.GetVertInterval());
+    FProxy->SetBounds(source.GetGridWidth(), source.GetHorzInterval(), source.GetVertInterval(),
+                      source.GetGridHeight());
     RepaintView();
 }
 

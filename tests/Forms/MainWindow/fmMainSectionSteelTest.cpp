@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Commands/SectionSteel/unCaSectionSteelCoordinate.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
@@ -245,11 +246,19 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
 }
 
 // Page "截面" of a drawn section shows a copy of its polygon, which viewing
-// never changes.
+// never changes; both pages show the section's own grid.
 TEST_F(TSectionSteelInMainWindow, ADrawnSectionShowsItsPolygonOnThePageSection)
 {
     TCaCustomParameterizeShape& section = GiveDrawnSection("4C20");
+    {
+        const TCaNonUndoableScope setUp;
+        section.SetGrid(2000, 50, 1600, 80);
+    }
     TfrmSectionEdit& window = Open();
+    // The rebar editor's canvas takes the grid the section was drawn on.
+    const TCaSectionSteelCoordinate& grid = Editor().Proxy().GetSectionCoordinate();
+    EXPECT_EQ((std::vector<int>{grid.GetWidth(), grid.GetXSpacing(), grid.GetHeight(), grid.GetYSpacing()}),
+              (std::vector<int>{2000, 50, 1600, 80}));
     QTabWidget& pages = *window.RzPageControl1;
     ASSERT_TRUE(pages.isTabVisible(pages.indexOf(window.tbsCustomParamShape)));
     EXPECT_EQ(pages.currentWidget(), window.tbsSectionSteelConfig);
