@@ -6,6 +6,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -142,9 +143,18 @@ bool TSectionSteelConfig::WriteLongBars(const std::string& Text)
     TCaCompSteelParamList* steel = SectionSteelParams(Section());
     if (!steel || !steel->FindParamByCode("全部纵筋"))
         return false;
+    std::string before;
+    steel->GetParamExprByCode("全部纵筋", before);
+    const bool changed = before != Text;
     steel->SetParamExprByCode("全部纵筋", Text);
-    if (!FIsTemplate)
+    if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(FComponent)) {
         steel->SetIHSSC(FSteelParamsChanged);
+        // Each floor's instance shows that its long bars changed.
+        if (changed)
+            for (TCaComponent* instance : placed->GetFloorComponents())
+                if (instance)
+                    instance->SetIsChanged(true);
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -362,11 +363,17 @@ TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
     GetProjectSteelProportionList()->AddProportion("28", "4.83", "4.83", kOrdinarySteel);
     TfrmSectionEdit* window = OpenSectionEditor();
     ASSERT_NE(window, nullptr);
-    PlaceCornerBars(*window, "4C28");
     auto* pillar = dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0));
+    TCaComponent& floor = *pillar->GetFloorComponent(0);
+    {
+        const TCaNonUndoableScope calculated;
+        floor.SetIsChanged(false);
+    }
+    PlaceCornerBars(*window, "4C28");
     auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C28+8C25");
+    EXPECT_TRUE(floor.GetIsChanged()) << "the floor's instance is marked changed";
     // Calculated at once only while the program calculates immediately; the
     // bars themselves are made again by "重新计算".
     EXPECT_EQ(project.GetIsCalculated(), immediate);
