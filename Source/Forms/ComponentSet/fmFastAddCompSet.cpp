@@ -8,6 +8,7 @@
 #include "Forms/ComponentSet/fmBulkDelCompSet.h"
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
+#include "Forms/Properties/fmPropEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,6 +135,10 @@ TfrmFastAddCompSet::TfrmFastAddCompSet(QWidget* Parent)
         QTimer::singleShot(0, this, [this] { ParamsChanged(); });
     };
     FLogic.OnShowParams = [this](TCaComponentSet* Set, const std::string&) { FParams->SetCompSet(Set, false); };
+    FLogic.RestoreAtlasName = [this](TCaComponentSet* Set, const std::string& ShapeName) {
+        FParams->frmPropEditor().Logic().RestoreAtlasName(Set, Set->GetCompCategory(), Set->GetCompSubClass(),
+                                                          ShapeName);
+    };
     FLogic.ShowRows = [this] { ShowRows(); };
     FLogic.DialogParent = [this]() -> QWidget* { return this; };
     FLogic.IsShowing = [this] { return isVisible(); };
@@ -169,6 +174,7 @@ TfrmFastAddCompSet::~TfrmFastAddCompSet()
     FParams->OnParamChanged = nullptr;
     FLogic.ShowRows = nullptr;
     FLogic.OnShowParams = nullptr;
+    FLogic.RestoreAtlasName = nullptr;
 }
 
 bool TfrmFastAddCompSet::Setup(TCaProject* Project, TObject* SelectedRow, bool IncludeCustomStore,

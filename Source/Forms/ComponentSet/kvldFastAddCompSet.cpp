@@ -337,6 +337,8 @@ TCaComponentSet* TFastAddCompSet::NewSetFromMenu(std::size_t Entry)
         TCaComponentSet* set = CreateSet(picked, shape);
         if (!set)
             return nullptr;
+        if (RestoreAtlasName)
+            RestoreAtlasName(set, shape ? shape->GetName() : std::string());
         MadeCurrent(set, shape ? shape->GetName() : std::string());
         if (TCaTemplateComponent* kind = set->GetCurrentTemplate())
             kind->Calculate();
@@ -363,6 +365,8 @@ TCaComponentSet* TFastAddCompSet::CreateFromPicker(TCaSysComponentSet* S)
         TCaComponentSet* set = CreateProjectSetFromStore(*FProject, *S, shape, 3);
         if (set) {
             CopyCommandName(*FProject, *set);
+            if (RestoreAtlasName)
+                RestoreAtlasName(set, shape ? shape->GetName() : std::string());
             ShowSetParams(set, shape ? shape->GetName() : std::string());
         }
         return set;

@@ -83,6 +83,9 @@ public:
     // section shape name; the rows are shown again; the parent of dialogs;
     // whether the window shows; whether a modal window is open.
     std::function<void(TCaComponentSet* Set, const std::string& ShapeName)> OnShowParams;
+    // Set by the widget: a set the user just made by the menu or the picker
+    // takes, before it shows, the atlas name last stored for its kind.
+    std::function<void(TCaComponentSet* Set, const std::string& ShapeName)> RestoreAtlasName;
     std::function<void()> ShowRows;
     std::function<QWidget*()> DialogParent;
     std::function<bool()> IsShowing;

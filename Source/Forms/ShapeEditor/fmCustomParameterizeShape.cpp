@@ -7,6 +7,7 @@
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/ShapeEditor/fmSetGridPropertyPage.h"
 #include "Forms/ShapeEditor/fmVerifyCustomShape.h"
+#include "Forms/ShapeEditor/kvldSectionSteelConfig.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
 #include <QCheckBox>
@@ -333,6 +334,14 @@ void TfrmCustomParameterizeShape::OpenForNewShape(TCaProject* Project, std::stri
 void TfrmCustomParameterizeShape::SetHostComponent(TCaComponent* Component, bool ShowEditedShape)
 {
     FLogic->SetHostComponent(Component, ShowEditedShape);
+    Image->update();
+}
+
+void TfrmCustomParameterizeShape::LoadComponent(TCaBaseComponent* Component)
+{
+    FLogic->LoadSection(dynamic_cast<TCaCustomParameterizeShape*>(kvld::SectionShapeOf(Component)));
+    if (isVisible())
+        FLogic->FitToView();
     Image->update();
 }
 

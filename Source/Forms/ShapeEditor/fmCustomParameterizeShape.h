@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolBar;
+class TCaBaseComponent;
 
 namespace kvld {
 class TCustomShapeImage;
@@ -36,6 +37,9 @@ public:
     void OpenForComponent(TCaProject* Project, TCaSysComponent* Component);
     void OpenForNewShape(TCaProject* Project, std::string_view Category, std::string_view SubClass);
     void SetHostComponent(TCaComponent* Component, bool ShowEditedShape);
+    // Shows the user-drawn section of a placed component or a template (an
+    // empty polygon for any other section).
+    void LoadComponent(TCaBaseComponent* Component);
     const std::string& GetSavedName() const { return FLogic->GetSavedName(); }
 
     QToolBar* ToolBar;

@@ -51,8 +51,10 @@ bool TfrmSectionEdit::LoadComponent(TCaBaseComponent* Component, bool Remember)
         FCurrentComponent = Component;
     TCaBaseParameterizeShape* section = kvld::SectionShapeOf(Component);
     const bool custom = dynamic_cast<TCaCustomParameterizeShape*>(section) != nullptr;
-    // Page "截面" only for a section the user draws.
+    // Page "截面" only for a section the user draws, showing its polygon.
     RzPageControl1->setTabVisible(RzPageControl1->indexOf(tbsCustomParamShape), !section || custom);
+    if (!section || custom)
+        ShapeEditor->LoadComponent(Component);
     if (!SteelEditor->isVisible())
         SteelEditor->show();
     RzPageControl1->setCurrentWidget(tbsSectionSteelConfig);

@@ -10,6 +10,7 @@
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelCoordinate.h"
 #include "BusiModel/Commands/SectionSteel/unCaSectionSteelImageProxy.h"
 #include "BusiModel/Params/unCaParamExtendArea.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
@@ -236,6 +237,7 @@ TfrmSectionSteelConfig::TfrmSectionSteelConfig(QWidget* Parent)
             StopCommand();
         else if (FLogic.CheckComponent())
             FLogic.GetManager()->DeselectAll();
+        FLogic.Stopped();
         ResetTools();
         Refresh();
     });
@@ -373,7 +375,10 @@ void TfrmSectionSteelConfig::StartTool(const TTool& Tool, QAction* Owner)
                 FLogic.GetManager()->DeselectAll();
         };
     command->Start();
-    command->OnAfterFinish = [this](TCaBaseCommand*) { StatusPanel1->clear(); };
+    command->OnAfterFinish = [this](TCaBaseCommand*) {
+        StatusPanel1->clear();
+        HideParamBox();
+    };
     Refresh();
 }
 
@@ -396,6 +401,11 @@ bool TfrmSectionSteelConfig::LoadComponent(TCaBaseComponent* Component, bool IsC
     HideShapeLabel();
     const bool crowded = FLogic.LoadComponent(Component, IsCustomSection, FitView);
     FProxy->SetManager(FLogic.GetManager());
+    // A drawn section is shown on the grid it was drawn on.
+    if (FitView && IsCustomSection && FLogic.GetComponent())
+        if (const auto* drawn = dynamic_cast<const TCaCustomParameterizeShape*>(kvld::SectionShapeOf(Component)))
+            FProxy->SetBounds(drawn->GetGridWidth(), drawn->GetHorzInterval(), drawn->GetVertInterval(),
+                              drawn->GetGridHeight());
     if (FitView)
         FViewFitted = false;
     Refresh();

@@ -227,6 +227,21 @@ void TCustomShapeEditor::LoadShape(std::string_view Name)
     RepaintView();
 }
 
+void TCustomShapeEditor::LoadSection(const TCaCustomParameterizeShape* Section)
+{
+    FBoundComponent = nullptr;
+    // The editor draws on its own copy, so viewing never changes the component.
+    const auto empty = Section ? nullptr : kvld::MakeObject<TCaCustomParameterizeShape>();
+    const TCaCustomParameterizeShape& source = Section ? *Section : *empty;
+    GetShape().Assign(const_cast<TCaCustomParameterizeShape*>(&source));
+    // The grid is the drawing's setting, which the copy does not carry.
+    GetShape().SetGrid(source.GetGridWidth(), source.GetHorzInterval(), source.GetGridHeight(),
+                       source.GetVertInterval());
+    FProxy->SetBounds(source.GetGridWidth(), source.GetHorzInterval(), source.GetVertInterval(),
+                      source.GetGridHeight());
+    RepaintView();
+}
+
 void TCustomShapeEditor::ApplyHostGrid()
 {
     if (const auto* host = dynamic_cast<const TCaCustomParameterizeShape*>(FHostShape)) {

@@ -100,6 +100,9 @@ public:
     void OpenForNewShape(TCaProject* Project, std::string_view Category, std::string_view SubClass);
     void SetHostComponent(TCaComponent* Component, bool ShowEditedShape);
     void LoadShape(std::string_view Name);
+    // A component's own user-drawn section shown for viewing: a copy of it
+    // on its own grid; nullptr shows an empty polygon.
+    void LoadSection(const TCaCustomParameterizeShape* Section);
     void ApplyHostGrid();
     void FillBackgroundChooser(TCaProject* Project);
     const std::vector<TBackgroundItem>& GetBackgroundItems() const { return FBackgroundItems; }

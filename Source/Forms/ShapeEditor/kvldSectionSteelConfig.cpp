@@ -6,6 +6,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -141,9 +143,18 @@ bool TSectionSteelConfig::WriteLongBars(const std::string& Text)
     TCaCompSteelParamList* steel = SectionSteelParams(Section());
     if (!steel || !steel->FindParamByCode("全部纵筋"))
         return false;
+    std::string before;
+    steel->GetParamExprByCode("全部纵筋", before);
+    const bool changed = before != Text;
     steel->SetParamExprByCode("全部纵筋", Text);
-    if (!FIsTemplate)
+    if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(FComponent)) {
         steel->SetIHSSC(FSteelParamsChanged);
+        // Each floor's instance shows that its long bars changed.
+        if (changed)
+            for (TCaComponent* instance : placed->GetFloorComponents())
+                if (instance)
+                    instance->SetIsChanged(true);
+    }
     return true;
 }
 
@@ -168,8 +179,23 @@ void TSectionSteelConfig::ApplySteel()
         ForwardChangeNotify(FComponent, FComponent, 1, FComponent, kSectionSteelChange);
         ForwardChangeNotify(FComponent, FComponent, 0, FComponent, kSectionSteelChange);
     }
-    if (TCaProject* project = Project())
-        project->NotifyObservers(nullptr);
+    TellProject();
+}
+
+void TSectionSteelConfig::TellProject()
+{
+    TCaProject* project = Project();
+    if (!project)
+        return;
+    if (AutoCalcEnabled())
+        project->Calculate();
+    project->NotifyObservers(nullptr);
+}
+
+void TSectionSteelConfig::Stopped()
+{
+    if (AutoCalcEnabled())
+        TellProject();
 }
 
 void TSectionSteelConfig::Close()

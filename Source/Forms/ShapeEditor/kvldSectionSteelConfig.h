@@ -52,6 +52,9 @@ public:
     std::string LongBarNotation();
     // Writes the long bars back, tells the component and the project.
     void ApplySteel();
+    // "停止": with the program's immediate calculation ("AutoCalc") on, the
+    // project calculated and its observers told.
+    void Stopped();
     // Closing: the long bars written back without telling anyone.
     void Close();
     void ResetTools() { FSteelParamsChanged = false; }
@@ -102,6 +105,9 @@ private:
     // "全部纵筋" of the section takes Text; false without the parameter.
     bool WriteLongBars(const std::string& Text);
     TCaProject* Project() const;
+    // The project calculated at once while the program calculates
+    // immediately ("AutoCalc"), then its observers told.
+    void TellProject();
     // The custom section with its dimension lines laid out; nullptr otherwise.
     TCaCustomParameterizeShape* LaidOutCustomSection();
     // The component's drawn section (each instance's for a template) made

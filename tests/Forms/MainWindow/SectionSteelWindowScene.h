@@ -76,6 +76,21 @@ struct TSectionSteelInMainWindow : kvld::test::TMainWindowScene {
         FWindow.reset();
         UnregisterCommandClasses();
     }
+    // The pillar's section becomes a drawn 400 x 600 rectangle, set up
+    // outside the history.
+    TCaCustomParameterizeShape& GiveDrawnSection(const char* LongBars)
+    {
+        const TCaNonUndoableScope setUp;
+        auto drawn = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape");
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 600.0}, {0.0, 600.0}})
+            drawn->AddOutlinePoint(x, y);
+        drawn->FinishOutline();
+        drawn->BuildOutlinePoints();
+        drawn->GetSteelParamList()->SetParamExprByCode("全部纵筋", LongBars);
+        TCaCustomParameterizeShape& made = *drawn;
+        FPillar->SetParameterizeShape(std::move(drawn));
+        return made;
+    }
     TfrmSectionEdit& Open(bool Remember = true)
     {
         FWindow = std::make_unique<TfrmSectionEdit>(&FForm);

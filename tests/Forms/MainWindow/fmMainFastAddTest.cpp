@@ -8,12 +8,17 @@
 #include "support/SheetFiles.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -262,4 +267,42 @@ TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTh
     form.actDelete().trigger();
     EXPECT_EQ(Messages().back(), "构件分类“砼柱”已经存在构件，\r\n请先删除对应构件！");
     EXPECT_EQ(sets.GetCount(), 2);
+}
+
+// The window's parameter grid keeps the atlas stored for a kind: the next set
+// of that kind made from the "新建" menu starts with it.
+TEST_F(FastAddWindow, ANewSetTakesTheAtlasNameLastStoredForItsKind)
+{
+    TfrmFastAddCompSet& form = OpenQuickAdd();
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    Pick(form, "砼柱");
+    TCaSysComponentSet* picked = form.Logic().GetPickedSet();
+    ASSERT_NE(picked, nullptr);
+    ASSERT_NE(picked->GetFirstComponent(), nullptr);
+    {
+        kvld::TUndoSuspendScope suspended;
+        picked->GetFirstComponent()->GetParamList()->AddParam("图集名称", "图集名称", etEditBox, pitInput, ptText, "",
+                                                             false, "");
+    }
+    const auto atlasOf = [](TCaComponentSet* Set) {
+        return Set->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("图集名称");
+    };
+    ASSERT_NE(MenuEntry(form, "新建矩形砼柱"), nullptr);
+    MenuEntry(form, "新建矩形砼柱")->trigger();
+    ASSERT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(atlasOf(sets.GetComponentSet(0)), "") << "nothing stored yet";
+
+    // The kind shows no row of it: the value is stored as the grid stores it.
+    TCaCompParam* atlas = sets.GetComponentSet(0)->GetCurrentTemplate()->GetParamList()->FindParamByCode("图集名称");
+    ASSERT_NE(atlas, nullptr);
+    {
+        kvld::TUndoSuspendScope suspended;
+        atlas->SetParamExpr("16G101-1");
+    }
+    form.ParamEditor().frmPropEditor().Logic().AfterParamStored(atlas, "ParamExpr", "16G101-1");
+    EXPECT_EQ(atlasOf(sets.GetComponentSet(0)), "16G101-1");
+
+    MenuEntry(form, "新建矩形砼柱")->trigger();
+    ASSERT_EQ(sets.GetCount(), 2);
+    EXPECT_EQ(atlasOf(form.Logic().GetCurrentSet()), "16G101-1");
 }

@@ -9,6 +9,11 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Commands/SectionSteel/unCaSectionSteelCoordinate.h"
+#include "BusiModel/Geometry/unCaPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "Forms/ShapeEditor/fmCustomParameterizeShape.h"
 
 using kvld::test::TSectionSteelInMainWindow;
 
@@ -240,22 +245,44 @@ TEST_F(TSectionSteelInMainWindow, PagesRememberAndClosingWritesBack)
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 }
 
+// Page "截面" of a drawn section shows a copy of its polygon, which viewing
+// never changes; both pages show the section's own grid.
+TEST_F(TSectionSteelInMainWindow, ADrawnSectionShowsItsPolygonOnThePageSection)
+{
+    TCaCustomParameterizeShape& section = GiveDrawnSection("4C20");
+    {
+        const TCaNonUndoableScope setUp;
+        section.SetGrid(2000, 50, 1600, 80);
+    }
+    TfrmSectionEdit& window = Open();
+    // The rebar editor's canvas takes the grid the section was drawn on.
+    const TCaSectionSteelCoordinate& grid = Editor().Proxy().GetSectionCoordinate();
+    EXPECT_EQ((std::vector<int>{grid.GetWidth(), grid.GetXSpacing(), grid.GetHeight(), grid.GetYSpacing()}),
+              (std::vector<int>{2000, 50, 1600, 80}));
+    QTabWidget& pages = *window.RzPageControl1;
+    ASSERT_TRUE(pages.isTabVisible(pages.indexOf(window.tbsCustomParamShape)));
+    EXPECT_EQ(pages.currentWidget(), window.tbsSectionSteelConfig);
+    const TCaCustomParameterizeShape& shown = window.ShapeEditor->Logic().GetShape();
+    EXPECT_NE(&shown, &section);
+    const auto outline = [](const TCaCustomParameterizeShape& Shape) {
+        std::vector<std::pair<double, double>> points;
+        const TCaPointList* line = Shape.GetOutlineLine() ? Shape.GetOutlineLine()->GetPointList() : nullptr;
+        for (int i = 0; line && i < line->GetCount(); ++i)
+            points.emplace_back(line->GetPoint(i)->GetX(), line->GetPoint(i)->GetY());
+        return points;
+    };
+    EXPECT_EQ(outline(shown), (std::vector<std::pair<double, double>>{{0, 0}, {400, 0}, {400, 600}, {0, 600}}));
+    EXPECT_EQ(shown.GetGridWidth(), section.GetGridWidth());
+    pages.setCurrentWidget(window.tbsCustomParamShape);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.ShapeEditor->isVisible());
+    EXPECT_FALSE(window.ShapeEditor->ToolBar->isVisible()) << "viewed, not drawn";
+    EXPECT_EQ(outline(section), outline(shown));
+}
+
 TEST_F(TSectionSteelInMainWindow, DimensionBoxOfADrawnSectionRefusesAndKeepsTheOldValue)
 {
-    TCaCustomParameterizeShape* made = nullptr;
-    {
-        // A drawn section, set up outside the history.
-        const TCaNonUndoableScope setUp;
-        auto drawn = kvld::test::NewShape<TCaCustomParameterizeShape>("TCaCustomParameterizeShape");
-        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {400.0, 600.0}, {0.0, 600.0}})
-            drawn->AddOutlinePoint(x, y);
-        drawn->FinishOutline();
-        drawn->BuildOutlinePoints();
-        drawn->GetSteelParamList()->SetParamExprByCode("全部纵筋", "4C20+12C20");
-        made = drawn.get();
-        FPillar->SetParameterizeShape(std::move(drawn));
-    }
-    TCaCustomParameterizeShape& section = *made;
+    TCaCustomParameterizeShape& section = GiveDrawnSection("4C20+12C20");
     Open();
     TCaSteelShapeManager& manager = FPillar->GetSteelShapeManager();
     ASSERT_EQ(manager.GetLongBars().GetCount(), 16);

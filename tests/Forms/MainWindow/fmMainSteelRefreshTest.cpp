@@ -11,6 +11,8 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -34,16 +36,26 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/ShapeEditor/fmSectionEdit.h"
+#include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -180,6 +192,53 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
         }
         return {};
     }
+    // Grade and diameter of the bars of each code ("角筋" → {"C25"}).
+    static std::map<std::string, std::set<std::string>> Sizes(const std::vector<TCaBaseCompSteel*>& Bars)
+    {
+        std::map<std::string, std::set<std::string>> sizes;
+        for (const TCaBaseCompSteel* bar : Bars)
+            sizes[bar->GetCode()].insert(bar->GetSteelLevel() + bar->GetSteelDiameter());
+        return sizes;
+    }
+    // The "..." of "全部纵筋" in "构件参数": the section edit window it shows.
+    TfrmSectionEdit* OpenSectionEditor()
+    {
+        TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+        TThunderDataProvider& provider = panel.Logic().Editor().Provider();
+        for (int i = 0; i < provider.GetRowCount(); ++i) {
+            std::string code;
+            provider.GetText(i, "Code", code);
+            if (code != "全部纵筋")
+                continue;
+            TThunderGrid& grid = panel.frmPropEditor().thgParamList();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(i)).center());
+            grid.ShowEditor();
+            TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+            if (!editor || editor->EditStyle() != TThunderGridInplaceEdit::esEllipsis)
+                return nullptr;
+            QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<TfrmSectionEdit*>(top); window && window->isVisible())
+                return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        return nullptr;
+    }
+    // "布角筋" of the window's rebar editor with Text typed into its steel
+    // information box, then a right click on the canvas.
+    static void PlaceCornerBars(TfrmSectionEdit& Window, const char* Text)
+    {
+        TfrmSectionSteelConfig& editor = *Window.SteelEditor;
+        QTest::mouseClick(editor.tlbTop->widgetForAction(editor.actDisposeCornerSteel), Qt::LeftButton);
+        Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+        QLineEdit& box = *editor.cbbSteelInfo->lineEdit();
+        QTest::mouseClick(&box, Qt::LeftButton);
+        box.selectAll();
+        QTest::keyClicks(&box, Text);
+        editor.Image->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(editor.Image, Qt::RightButton, {}, QPoint(30, 30));
+    }
     std::vector<std::string> SummaryRows()
     {
         FForm.FindAction("actFrmSumSteelList")->trigger();
@@ -274,3 +333,72 @@ TEST_F(TSteelRefreshInMainWindow, HoopsTypedWithoutLegsAreLaidOutFromTheShippedP
     expected.insert(expected.end(), layout.begin(), layout.end());
     EXPECT_EQ(hoops, expected);
 }
+
+// Corner bars laid out in "截面编辑" (opened by the "..." of "全部纵筋" in
+// "构件参数", with "截面编辑" "是") are the pillar's: its long bars read
+// "4C28+8C25" at once, the project is calculated at once while the program
+// calculates immediately ("AutoCalc", the parameter), and the next
+// "重新计算" makes C28 corner bars; the side bars keep C25.
+struct TSectionEditorBars : TSteelRefreshInMainWindow, ::testing::WithParamInterface<bool> {
+    // The program registers its commands at start, the section steel tools among them.
+    TSectionEditorBars() : FAutoCalc(kvld::AutoCalcEnabled()) { RegisterCommandClasses(); }
+    ~TSectionEditorBars() override
+    {
+        UnregisterCommandClasses();
+        kvld::SetAutoCalcEnabled(FAutoCalc);
+    }
+    bool FAutoCalc;
+};
+
+TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
+{
+    const bool immediate = GetParam();
+    DrawPillar();
+    TCaProject& project = *FForm.GetProject();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    // The switch as the program's options would set it for the open project.
+    kvld::SetAutoCalcEnabled(immediate);
+    // The "..." of "全部纵筋" shows only while "截面编辑" is "是".
+    ASSERT_EQ(TypeInto(ShowPlacedPillarInThePanel(), "截面编辑", "是"), "是");
+    GetProjectSteelProportionList()->AddProportion("28", "4.83", "4.83", kOrdinarySteel);
+    TfrmSectionEdit* window = OpenSectionEditor();
+    ASSERT_NE(window, nullptr);
+    auto* pillar = dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0));
+    TCaComponent& floor = *pillar->GetFloorComponent(0);
+    {
+        const TCaNonUndoableScope calculated;
+        floor.SetIsChanged(false);
+    }
+    PlaceCornerBars(*window, "4C28");
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C28+8C25");
+    EXPECT_TRUE(floor.GetIsChanged()) << "the floor's instance is marked changed";
+    // Calculated at once only while the program calculates immediately; the
+    // bars themselves are made again by "重新计算".
+    EXPECT_EQ(project.GetIsCalculated(), immediate);
+    EXPECT_EQ(Sizes(Bars(project))["角筋"], std::set<std::string>{"C25"});
+    // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved.
+    if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
+        const std::filesystem::path file = std::filesystem::path(out) / "截面编辑_角筋.png";
+        EXPECT_TRUE(window->grab().save(QString::fromStdString(file.string())));
+    }
+    // "停止" (Esc) calculates as the write-back does.
+    project.SetCalculated(false);
+    QTest::keyClick(window->SteelEditor->Image, Qt::Key_Escape);
+    EXPECT_EQ(project.GetIsCalculated(), immediate);
+    // Closing writes the bars back and tells no one.
+    project.Calculate();
+    window->close();
+    EXPECT_TRUE(project.GetIsCalculated());
+    FForm.FindAction("actPrjReCalc")->trigger();
+    const auto sizes = Sizes(Bars(project));
+    EXPECT_EQ(sizes.at("角筋"), std::set<std::string>{"C28"});
+    EXPECT_EQ(sizes.at("B边纵筋"), std::set<std::string>{"C25"});
+    EXPECT_EQ(sizes.at("H边纵筋"), std::set<std::string>{"C25"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculation, TSectionEditorBars, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? "AutoCalc" : "Recalculated";
+                         });
