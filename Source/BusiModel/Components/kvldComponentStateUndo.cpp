@@ -2,7 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentMemenTo.h"
-#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <memory>

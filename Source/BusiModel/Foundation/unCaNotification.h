@@ -100,3 +100,23 @@ private:
     THandler FShapeHandler = nullptr;
     THandler FParamHandler = nullptr;
 };
+
+namespace kvld {
+
+// Holds the notification switch (`NotifySuspended`) set for its lifetime and
+// gives back the former value at its end, also when an exception passes.
+class TNotifySuspendScope {
+public:
+    TNotifySuspendScope() : FFormer(TCaBaseItemNotify::NotificationsSuppressed())
+    {
+        TCaBaseItemNotify::SetNotificationsSuppressed(true);
+    }
+    ~TNotifySuspendScope() { TCaBaseItemNotify::SetNotificationsSuppressed(FFormer); }
+    TNotifySuspendScope(const TNotifySuspendScope&) = delete;
+    TNotifySuspendScope& operator=(const TNotifySuspendScope&) = delete;
+
+private:
+    bool FFormer;
+};
+
+} // namespace kvld

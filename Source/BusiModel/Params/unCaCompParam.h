@@ -511,22 +511,6 @@ private:
     bool FFormer;
 };
 
-// Holds the notification switch (`NotifySuspended`) set for its lifetime and
-// gives back the former value at its end, also when an exception passes.
-class TNotifySuspendScope {
-public:
-    TNotifySuspendScope() : FFormer(TCaBaseItemNotify::NotificationsSuppressed())
-    {
-        TCaBaseItemNotify::SetNotificationsSuppressed(true);
-    }
-    ~TNotifySuspendScope() { TCaBaseItemNotify::SetNotificationsSuppressed(FFormer); }
-    TNotifySuspendScope(const TNotifySuspendScope&) = delete;
-    TNotifySuspendScope& operator=(const TNotifySuspendScope&) = delete;
-
-private:
-    bool FFormer;
-};
-
 // Nobody chose the parameter's text: it was not changed here and is still the
 // text its section declares. A choice made in a definition reaches the placed
 // components as text only, without the changed mark.
