@@ -14,7 +14,11 @@
 // definition on its floor and its share of the pillars drawn as 500 x 500
 // squares; every source sheet goes onto the target's sheet of its name, each
 // pillar into the set found there, drawn anew with its floor instance and
-// then the merged project recalculated.
+// then the merged project recalculated. Measured (ci preset, processor time,
+// one run, load about 16): before the overlap check compared outlines before
+// looking up the sheets of a floor, 3.1 s at 500 and 233 s at 5,000 (every
+// arriving pillar looked up the floor sheets of every placed one); after,
+// 1.2 s and 31 s.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Project/kvldAppContext.h"

@@ -406,14 +406,16 @@ bool TCaMergeProject::IsSteelLineKept(TCaBluePrintComponent& Instance, TCaDigiti
 
 void TCaMergeProject::ResolveOverlaps(TCaBluePrintComponent& Instance, TCaDigitizerShape& Shape, TCaBluePrint& Target)
 {
+    std::unique_ptr<TCaCompOverLapChecker> checker =
+        GetCompOverLapCheckerFactory().CreateChecker(Instance.GetCompCategory(), Instance.GetCompSubClass());
+    if (!checker)
+        return;
     std::vector<TCaBluePrintComponent*> overlapped;
     for (TCaDigitizerShape* other : PlacedShapes(Target)) {
         TCaBluePrintComponent* component = ComponentOf(*other);
         if (other == &Shape || !component || component == &Instance || !other->GetIsAdded())
             continue;
-        std::unique_ptr<TCaCompOverLapChecker> checker =
-            GetCompOverLapCheckerFactory().CreateChecker(Instance.GetCompCategory(), Instance.GetCompSubClass());
-        if (checker && checker->Check(&Shape, other) &&
+        if (checker->Check(&Shape, other) &&
             std::find(overlapped.begin(), overlapped.end(), component) == overlapped.end())
             overlapped.push_back(component);
     }
