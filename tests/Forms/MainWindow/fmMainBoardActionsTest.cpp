@@ -16,6 +16,7 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/LineArea/unCaShapeDefineRegion.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
@@ -28,6 +29,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QDockWidget>
 #include <gtest/gtest.h>
 
@@ -230,5 +233,35 @@ TEST_F(TDigitizingWindow, TheDigitizingButtonsStartPauseContinueAndStopPlacing)
     EXPECT_FALSE(region->GetVisible());
     Button("btnShowRegions")->trigger();
     EXPECT_TRUE(region->GetVisible());
+    FForm.actProjectCloseExecute();
+}
+
+// The combo "比例" of the held menu "缩放" hands what is entered to the zoom
+// handler and then shows the text the handler leaves: letters are refused and
+// the current percentage comes back; a percentage within the limits zooms.
+TEST_F(TDigitizingWindow, TheZoomMenusComboZoomsByWhatIsEntered)
+{
+    OpenWithPillar();
+    auto* zoom = FForm.GetRibbon()->findChild<QMenu*>("dxBarZoom");
+    ASSERT_NE(zoom, nullptr);
+    auto* combo = zoom->findChild<QComboBox*>("scaleBarCombo1");
+    ASSERT_NE(combo, nullptr);
+    const auto enter = [&](const char* Text) {
+        combo->setEditText(QString::fromUtf8(Text));
+        emit combo->textActivated(combo->currentText());
+    };
+    FNotifier.FMessages.clear();
+    enter("abc");
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "你好，自定义输入应为数字！");
+    EXPECT_EQ(combo->currentText().toStdString(), FForm.GetZoomComboText());
+    EXPECT_TRUE(combo->currentText().endsWith('%'));
+
+    const TCaImageProxy& proxy = Board().GetProxy();
+    const double factor = proxy.GetDisplayScale() / proxy.GetScale();
+    ASSERT_TRUE(proxy.GetMinScale() * factor <= 1.2 && 1.2 <= proxy.GetMaxScale() * factor) << "within the limits";
+    enter("120%");
+    EXPECT_NEAR(proxy.GetDisplayScale(), 1.2, 1e-9);
+    EXPECT_EQ(combo->currentText().toStdString(), "120%");
     FForm.actProjectCloseExecute();
 }
