@@ -85,7 +85,7 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
             notifier.ShowMessage(entry.FKind, entry.FText, entry.FCaption);
         early->FMessages.clear();
     }
-    if (const std::string missing = MissingSystemFilesText(MissingSystemFiles(ProgramDataFolder())); !missing.empty())
+    if (const std::string missing = MissingSystemFilesText(MissingSystemFiles(ProgramDataFolder(), LibraryRootFolder())); !missing.empty())
         notifier.ShowMessage(TMessageKind::Warning, missing, "警告！");
     step("system data");
 

@@ -53,22 +53,31 @@ const std::vector<std::filesystem::path>& SystemDataFiles()
             data / "扣减计算相关参数.xml",
             data / "参数图相关参数.xml",
             data / "CAD识别选项.xml",
+            data / "ColCapWords.FDB",
+            data / "钢筋库" / "系统钢筋库" / "文件" / "钢筋库.xml",
             steel / "箍筋公式.xml",
             steel / "计算设置.xml",
+            "报表" / std::filesystem::path("打印模板库") / "钢筋工程",
             data / "构件默认颜色系.xml",
-            data / "钢筋库" / "系统钢筋库" / "文件" / "钢筋库.xml",
         };
     }();
     return kFiles;
 }
 
-std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder)
+std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder,
+                                                      const std::filesystem::path& LibraryRoot)
 {
     std::vector<std::filesystem::path> missing;
     std::error_code ec;
-    for (const std::filesystem::path& file : SystemDataFiles())
-        if (!std::filesystem::exists(ProgramFolder / file, ec))
+    for (const std::filesystem::path& file : SystemDataFiles()) {
+        if (std::filesystem::exists(ProgramFolder / file, ec))
+            continue;
+        // The program reads the build's databases and the report folder from
+        // the library root too.
+        const bool alsoBelowTheRoot = file.extension() == ".FDB" || *file.begin() == "报表";
+        if (!alsoBelowTheRoot || LibraryRoot.empty() || !std::filesystem::exists(LibraryRoot / file, ec))
             missing.push_back(file);
+    }
     return missing;
 }
 

@@ -20,13 +20,18 @@ std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& Progra
 void StopSystemData(std::unique_ptr<TAppContext>& Context);
 
 // The shipped files and folders the system data is read from, relative to the
-// program folder, in the order of the start-up. Left out are the files that
-// nothing on this platform reads: the Access settings "清单定额数据库.ini" (no
-// Access engine here), the CAD recognition options, the word database and the
-// default quantity indicators, whose readers do not exist yet.
+// program folder, in the order of the start-up. Left out are the Access
+// settings "清单定额数据库.ini" (no Access engine here) and the default quantity
+// indicators "工程量指标.xml" and "指标参数.xml", which no installation ships:
+// without them the indicator lists start empty, and an unreadable one is
+// named when it is read.
 const std::vector<std::filesystem::path>& SystemDataFiles();
-// Those of them that are not below ProgramFolder.
-std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder);
+// Those of them that are not below ProgramFolder; the databases the build
+// makes (the word database "ColCapWords.FDB") and the report folder's steel
+// grade icons count as present also below LibraryRoot, where the program
+// finds them too.
+std::vector<std::filesystem::path> MissingSystemFiles(const std::filesystem::path& ProgramFolder,
+                                                      const std::filesystem::path& LibraryRoot = {});
 // The warning that names them; empty for none.
 std::string MissingSystemFilesText(const std::vector<std::filesystem::path>& Missing);
 

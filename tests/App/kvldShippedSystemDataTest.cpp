@@ -54,9 +54,12 @@ struct TShippedFile {
 TEST(ShippedSystemData, TheStartupCheckFindsEveryFile)
 {
     std::string missing;
-    for (const fs::path& file : MissingSystemFiles(KVLD_RESOURCES))
+    for (const fs::path& file : MissingSystemFiles(KVLD_RESOURCES, KVLD_BUILD_RESOURCES))
         missing += file.string() + " ";
     EXPECT_EQ(missing, "");
+    // The word database is made by the build: the shipped folder alone lacks it.
+    const std::vector<fs::path> shippedOnly = MissingSystemFiles(KVLD_RESOURCES);
+    EXPECT_EQ(shippedOnly, std::vector<fs::path>{fs::path("系统数据") / "ColCapWords.FDB"});
 }
 
 TEST(ShippedSystemData, EachFileIsReadByItsReader)

@@ -71,6 +71,8 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
 {
     test::TWithoutSuiteContext alone;
     TStartup startup;
+    // As the program, which finds what the build makes below the library root.
+    startup.FOptions.FLibraryRootFolder = KVLD_BUILD_RESOURCES;
     bool ran = false;
     startup.FOptions.FRunLoop = [&](TfrmMain& Main) {
         ran = true;

@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldModelClasses.h"
 
 #include "BusiModel/AxisNet/unCaArcAxisNet.h"
+#include "BusiModel/AxisNet/unCaAssistantAxis.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -38,7 +39,7 @@ void RegisterModelClasses()
         &TCaOrthoAxisNet::StaticClassInfo(),     &TCaHeteroAxisNet::StaticClassInfo(),
         &TCaArcAxisNet::StaticClassInfo(),       &TCaBeeLineAxis::StaticClassInfo(),
         &TCaRadialLineAxis::StaticClassInfo(),   &TCaArcLineAxis::StaticClassInfo(),
-        &TCaAtlasParam::StaticClassInfo(),
+        &TCaAssistantAxis::StaticClassInfo(),    &TCaAtlasParam::StaticClassInfo(),
     };
     // Several have registrations of their own in their subsystem, which take
     // them out again; a second entry would outlive that.

@@ -81,20 +81,23 @@ bool PackProjectFolder(const fs::path& ProjectFolder, const fs::path& Archive)
     return packed;
 }
 
-bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_view FailureText)
+bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_view FailureText,
+                   std::string_view ReportedText)
 {
     bool failed = true;
+    bool raised = false;
     try {
         TProgressShown shown("正在解压文件，请稍候...");
         // Unzip answers 0 also when it cannot start: a missing archive is a failure here.
         failed = !fs::is_regular_file(Archive) || TZipper().Unzip(Archive, Target) != 0;
     } catch (const std::exception&) {
         failed = true;
+        raised = true;
     }
     if (!failed)
         return true;
     RecycleFolder(Target);
-    ShowError(FailureText);
+    ShowError(raised || ReportedText.empty() ? FailureText : ReportedText);
     return false;
 }
 

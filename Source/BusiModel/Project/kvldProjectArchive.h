@@ -36,10 +36,13 @@ bool PackProjectFolder(const std::filesystem::path& ProjectFolder, const std::fi
 // The texts a failed extraction shows: the ribbon's, and the command line's.
 inline constexpr const char* kUnzipFailedRibbon = "解压异常错误，终止解压！";
 inline constexpr const char* kUnzipFailedCommandLine = "解压异常，终止解压！";
+// The open-project dialog's text for an unpacking that reports an error.
+inline constexpr const char* kUnzipReportedFailure = "解压发生异常错误，终止解压！可能原因为磁盘空间不足等！";
 // Unpacks the archive into Target with overwriting, inside the progress form.
 // When unpacking raises or reports an error, the target folder goes to the
-// trash and FailureText is shown (error); false then.
+// trash and FailureText is shown (error), or ReportedText for a reported error
+// when one is given; false then.
 bool UnpackArchive(const std::filesystem::path& Archive, const std::filesystem::path& Target,
-                   std::string_view FailureText);
+                   std::string_view FailureText, std::string_view ReportedText = {});
 
 } // namespace kvld

@@ -140,6 +140,58 @@ void HangOnEdge(TCaBaseParasiticPoint& Point, TCaDigitizerShape& Host)
     Host.AddParasiticPoint(&Point);
 }
 
+// An opening hangs by its first hosted vertex.
+void HangOpening(TCaDigitizerShape& Shape, TCaDigitizerShape& Host)
+{
+    TCaPointList* points = Shape.GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* point = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i))) {
+            HangOnEdge(*point, Host);
+            return;
+        }
+}
+
+// A hosted line hangs by both ends on the host's first and last vertices.
+void HangLine(TCaPointList& Points, TCaDigitizerShape& Host)
+{
+    TCaPointList* vertices = Host.GetPointList();
+    if (!vertices || vertices->GetCount() == 0)
+        return;
+    auto* first = dynamic_cast<TCaDigitizerPoint*>(vertices->GetFirst());
+    auto* last = dynamic_cast<TCaDigitizerPoint*>(vertices->GetLast());
+    std::vector<TCaBaseParasiticPoint*> ends;
+    for (int i : {0, Points.GetCount() - 1})
+        if (auto* point = dynamic_cast<TCaBaseParasiticPoint*>(Points.GetPoint(i));
+            point && std::find(ends.begin(), ends.end(), point) == ends.end())
+            ends.push_back(point);
+    for (TCaBaseParasiticPoint* point : ends) {
+        point->SetFirstPoint(first);
+        point->SetSecondPoint(last);
+        point->UpdateRatio();
+        Host.AddParasiticPoint(point);
+    }
+}
+
+// A construct pillar sits on its wall by the point its shape data keeps: that
+// point goes to the probe point and hangs on the host, and every vertex of the
+// pillar follows the same host vertices.
+void HangConstructPillar(TCaDigitizerShape& Shape, TCaDigitizerShape& Host, const GPointF& Probe)
+{
+    TCaBaseParasiticPoint* kept = Shape.GetParasiticPoint();
+    if (!kept)
+        return;
+    kept->SetXY(Probe.X, Probe.Y);
+    HangOnEdge(*kept, Host);
+    kept->UpdateRatio();
+    TCaPointList* points = Shape.GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        if (auto* vertex = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i))) {
+            vertex->SetFirstPoint(kept->GetFirstPoint());
+            vertex->SetSecondPoint(kept->GetSecondPoint());
+            vertex->UpdateRatio();
+        }
+}
+
 // A placed shape leaves the sheet with its section, and its instance leaves
 // the project when no section is left: no instance stays counted without a
 // shape.
@@ -354,14 +406,16 @@ bool TCaMergeProject::IsSteelLineKept(TCaBluePrintComponent& Instance, TCaDigiti
 
 void TCaMergeProject::ResolveOverlaps(TCaBluePrintComponent& Instance, TCaDigitizerShape& Shape, TCaBluePrint& Target)
 {
+    std::unique_ptr<TCaCompOverLapChecker> checker =
+        GetCompOverLapCheckerFactory().CreateChecker(Instance.GetCompCategory(), Instance.GetCompSubClass());
+    if (!checker)
+        return;
     std::vector<TCaBluePrintComponent*> overlapped;
     for (TCaDigitizerShape* other : PlacedShapes(Target)) {
         TCaBluePrintComponent* component = ComponentOf(*other);
         if (other == &Shape || !component || component == &Instance || !other->GetIsAdded())
             continue;
-        std::unique_ptr<TCaCompOverLapChecker> checker =
-            GetCompOverLapCheckerFactory().CreateChecker(Instance.GetCompCategory(), Instance.GetCompSubClass());
-        if (checker && checker->Check(&Shape, other) &&
+        if (checker->Check(&Shape, other) &&
             std::find(overlapped.begin(), overlapped.end(), component) == overlapped.end())
             overlapped.push_back(component);
     }
@@ -410,17 +464,12 @@ void TCaMergeProject::RehostParasitic(TCaBluePrintComponent& Instance, TCaBluePr
                     sets->Remove(&Receiving);
             return;
         }
-        // Openings and pillars hang by their first hosted vertex, a hosted line
-        // by both ends.
-        std::vector<TCaBaseParasiticPoint*> hung;
-        const int count = points->GetCount();
-        for (int i : {0, count - 1})
-            if (auto* point = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i));
-                point && std::find(hung.begin(), hung.end(), point) == hung.end() &&
-                (i == 0 || !(opening || constructional)))
-                hung.push_back(point);
-        for (TCaBaseParasiticPoint* point : hung)
-            HangOnEdge(*point, *host);
+        if (constructional)
+            HangConstructPillar(Shape, *host, probe);
+        else if (opening)
+            HangOpening(Shape, *host);
+        else
+            HangLine(*points, *host);
         Instance.RebuildSectionPolygons();
         return;
     }

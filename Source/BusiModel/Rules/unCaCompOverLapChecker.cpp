@@ -46,14 +46,17 @@ bool TCaCompOverLapChecker::SameFloorAndOverlap(TObject* Shape, TObject* OtherSh
     auto* other = dynamic_cast<kvld::IMediatorShape*>(OtherShape);
     if (!shape || !other)
         return false;
-    const std::vector<TObject*> sheets = shape->GetSameFloorBluePrints();
-    const std::vector<TObject*> otherSheets = other->GetSameFloorBluePrints();
-    const bool shared = std::any_of(sheets.begin(), sheets.end(), [&otherSheets](TObject* sheet) {
-        return std::find(otherSheets.begin(), otherSheets.end(), sheet) != otherSheets.end();
-    });
+    // The outlines first: two shapes apart answer at their boxes, while the
+    // sheets of a floor are looked up through the project.
     const TCaMultiPolygonList* polygons = shape->GetDefaultMPList();
     const TCaMultiPolygonList* otherPolygons = other->GetDefaultMPList();
-    return shared && polygons && otherPolygons && polygons->IsOverlapping(otherPolygons);
+    if (!polygons || !otherPolygons || !polygons->IsOverlapping(otherPolygons))
+        return false;
+    const std::vector<TObject*> sheets = shape->GetSameFloorBluePrints();
+    const std::vector<TObject*> otherSheets = other->GetSameFloorBluePrints();
+    return std::any_of(sheets.begin(), sheets.end(), [&otherSheets](TObject* sheet) {
+        return std::find(otherSheets.begin(), otherSheets.end(), sheet) != otherSheets.end();
+    });
 }
 
 bool TCaPillarCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)

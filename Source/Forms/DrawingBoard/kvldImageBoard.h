@@ -608,6 +608,12 @@ public:
     // event); false when the mediator refused library drawing.
     bool StartDrawingCurrentSet(bool Flag);
     void StartDigitizing();
+    // "暂停" holds the digitizing under way: presses on the plan add no point
+    // while the draw mode stays the one paused (Flag false lifts the hold);
+    // "继续" lifts it. Stopping, or any other mode, ends the hold.
+    void PauseDigitizing(bool Flag);
+    void ContinueDigitizing();
+    bool IsDigitizingPaused() const;
     // A shape ended by the parameter panel goes on with its last vertex.
     void ContinueLastShape();
     void BeginNewSection();
@@ -694,6 +700,8 @@ private:
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;
     bool FOverviewRefreshPending = false;
+    // The draw mode a pause holds; none while digitizing is not paused.
+    std::optional<std::uint8_t> FPausedDrawMode;
 
     // Board services and checks.
     std::unique_ptr<TDrawRelativeFormList> FRelatedForms;

@@ -232,6 +232,7 @@ void TImageBoard::StopDrawing()
         break;
     }
     FMediator->ClearSnapPoint();
+    FPausedDrawMode.reset();
     RefreshView();
 }
 

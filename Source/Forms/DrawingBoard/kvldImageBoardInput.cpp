@@ -154,6 +154,9 @@ void TImageBoard::ImageMouseDown(int Button, int Shift, int X, int Y)
     SetMouseDownPoint(X, Y);
 
     TCaBaseCommand* command = FMediator->GetCurrentCommand();
+    // A pause holds only the digitizing it was given: another mode lifts it.
+    if (FPausedDrawMode && !IsDigitizingPaused())
+        FPausedDrawMode.reset();
     if (Button == kRightButton) {
         RightClickPopupAllowed = true;
         if (IsOneOf(FMediator->GetDrawMode(), {kDigitizing, kFurtherOutline, kSlabHole, kReadyToDraw}))
@@ -166,7 +169,7 @@ void TImageBoard::ImageMouseDown(int Button, int Shift, int X, int Y)
         }
         return;
     }
-    if (Button != kLeftButton)
+    if (Button != kLeftButton || IsDigitizingPaused())
         return;
     LineEndedByItself = false;
     LeftMouseDownModel = MouseDownModel;

@@ -3,6 +3,7 @@
 // that decide whether one applies are the mediator's.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
+#include "Forms/DrawingBoard/kvldImageBoardInputModes.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -136,6 +137,30 @@ void TImageBoard::StartDigitizing()
     if (FMediator->GetDrawMode() == kDigitizingMode && OnDrawStarted)
         OnDrawStarted(true);
     FHost.ActivateBoardPanel();
+}
+
+void TImageBoard::PauseDigitizing(bool Flag)
+{
+    using namespace input;
+    const std::uint8_t mode = FMediator->GetDrawMode();
+    // Only a press that would add a point can be held back.
+    if (Flag && IsOneOf(mode, {kDigitizing, kFurtherOutline, kSlabHole, kReadyToDraw, kNewRegion, kRegionPoints}))
+        FPausedDrawMode = mode;
+    else if (!Flag)
+        FPausedDrawMode.reset();
+}
+
+void TImageBoard::ContinueDigitizing()
+{
+    const bool paused = IsDigitizingPaused();
+    FPausedDrawMode.reset();
+    if (paused)
+        FHost.ActivateBoardPanel();
+}
+
+bool TImageBoard::IsDigitizingPaused() const
+{
+    return FPausedDrawMode && *FPausedDrawMode == FMediator->GetDrawMode();
 }
 
 void TImageBoard::ContinueLastShape()

@@ -9,6 +9,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/kvldProjectAdaptation.h"
+#include "BusiModel/Project/kvldProjectLoadSteps.h"
 #include "BusiModel/Project/kvldProjectState.h"
 #include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
@@ -63,6 +64,7 @@ void TfrmMain::AfterProjectLoaded()
         SetNavigatorItemSelection(true);
         ClearSummaryFilters();
     }
+    kvld::RelinkParasiticPoints(project);
     // What the project was read and prepared with is no change of it.
     project.SetDirty(false);
     project.SetOperState(posIdle);

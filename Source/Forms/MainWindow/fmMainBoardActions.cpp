@@ -466,8 +466,13 @@ void TfrmMain::btnNewRegionClick()
         form->Board().ExecuteAction("actNewRegionShape");
 }
 
-// The digitizer's own buttons come with the digitizer device support.
-void TfrmMain::btnStartDigitizingClick() {}
+// "开始" places the current definition again the way last chosen for it, so
+// a remembered placement way (its command class) starts once more.
+void TfrmMain::btnStartDigitizingClick()
+{
+    if (TfrmImage* form = GetBoardForm())
+        form->Board().StartDrawingCurrentSet(true);
+}
 
 void TfrmMain::btnStopDigitizingClick()
 {

@@ -7,6 +7,8 @@
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -148,6 +150,30 @@ fs::path MakeStagingFolder(const std::string& Name)
     if (!::mkdtemp(pattern.data()))
         throw kvld::EWriteError("无法创建临时目录: " + pattern);
     return fs::path(pattern) / Name;
+}
+
+// The wizard's "自动导入CAD图纸比例尺": every sheet in turn is shown on the
+// board, which takes over the scale its CAD drawing keeps (a sheet whose scale
+// is set keeps it).
+void ShowSheetsForTheirScales(TfrmMain& Form, TCaProject& Project)
+{
+    TfrmImage* board = Form.GetImageForm();
+    TCaBluePrintList* sheets = Project.GetBluePrintList();
+    if (!board || !sheets)
+        return;
+    struct TInputEnabled {
+        ~TInputEnabled() { HideProgress(true); }
+    } const enabled;
+    for (int i = 0; i < sheets->GetCount(); ++i) {
+        TCaBluePrint* sheet = sheets->EntryAt(i);
+        if (!sheet)
+            continue;
+        ShowProgress("正在设置图纸比例尺，请稍候....", false, true);
+        SetProgressMax(10);
+        StepProgress(1);
+        sheets->SetCurrentBluePrintID(sheet->GetID());
+        board->ShowBluePrint(sheet);
+    }
 }
 
 } // namespace
@@ -555,8 +581,12 @@ bool TfrmMain::MakeNewProject(const std::function<std::optional<bool>(TCaDocumen
         return false;
     }
     project.SetOperState(posLoadingOrCalculating);
-    if (*importScales && ImportSheetScales)
-        ImportSheetScales(project);
+    if (*importScales) {
+        if (ImportSheetScales)
+            ImportSheetScales(project);
+        else
+            ShowSheetsForTheirScales(*this, project);
+    }
     project.SetOperState(posIdle);
     ProjectWorkDirReader().AddRecentProject((kvld::PathWithSeparators(document.GetFolderPath()) / kMainFileName).string());
     AfterProjectLoaded();

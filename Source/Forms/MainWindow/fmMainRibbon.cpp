@@ -21,14 +21,20 @@
 #include "Platform/Ui/kvldRibbonBar.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -301,7 +307,8 @@ void TfrmMain::BuildHeldMenus()
 {
     // Menus and buttons the ribbon holds but shows nowhere: the placement ways
     // "智能布置" of pillars and the hidden one of slabs, the slab generation
-    // ways "智能布板", and the two buttons "隐藏窗口".
+    // ways "智能布板", the two buttons "隐藏窗口", the zoom sub-menu "缩放" and
+    // the drawing board's buttons of the view and digitizing.
     const auto heldMenu = [this](const char* Name, const char* Caption, const auto& Takes) {
         auto* menu = new QMenu(kvld::ToQString(Caption), rbnMain);
         menu->setObjectName(Name);
@@ -324,6 +331,69 @@ void TfrmMain::BuildHeldMenus()
         auto* button = new QAction(kvld::ToQString("隐藏窗口"), rbnMain);
         button->setObjectName(name);
         connect(button, &QAction::triggered, this, &TfrmMain::actHideDockedWinExecute);
+    }
+
+    // The zoom sub-menu "缩放" with the combo "比例"; its text is the board's
+    // scale when the menu opens.
+    auto* zoom = new QMenu(kvld::ToQString("缩放"), rbnMain);
+    zoom->setObjectName("dxBarZoom");
+    for (const char* name : {"actPicZoom", "actPicZoomtoFit", "actPicZoomIn", "actPicZoomOut"})
+        zoom->addAction(FindAction(name));
+    auto* combo = new QComboBox(zoom);
+    combo->setObjectName("scaleBarCombo1");
+    combo->setToolTip(kvld::ToQString("比例"));
+    combo->setEditable(true);
+    for (const char* item : {"500%", "200%", "150%", "100%", "75%", "50%", "25%"})
+        combo->addItem(kvld::ToQString(item));
+    if (FZoomComboText.empty())
+        FZoomComboText = "100%";
+    const auto showZoomText = [this, combo] {
+        const QSignalBlocker blocker(combo);
+        combo->setEditText(kvld::ToQString(FZoomComboText));
+    };
+    showZoomText();
+    auto* comboAction = new QWidgetAction(zoom);
+    comboAction->setDefaultWidget(combo);
+    zoom->addAction(comboAction);
+    connect(zoom, &QMenu::aboutToShow, this, [this, showZoomText] {
+        dxBarZoomClick();
+        showZoomText();
+    });
+    connect(combo, &QComboBox::textActivated, this, [this, showZoomText](const QString& Text) {
+        scaleBarCombo1Change(Text.toStdString());
+        showZoomText();
+    });
+
+    // The buttons of the view and digitizing: regions, digitizing, new shapes.
+    const auto onBoard = [this](auto Run) {
+        return [this, Run] {
+            if (TfrmImage* form = GetBoardForm())
+                Run(form->Board());
+        };
+    };
+    const std::pair<const char*, const char*> kButtons[] = {
+        {"btnNewRegion", "新区域"},          {"btnShowRegions", "显示"},       {"btnHideRegions", "隐藏"},
+        {"btnStartDigitizing", "开始"},      {"btnPauseDigitizing", "暂停"},   {"btnContinueDigitizing", "继续"},
+        {"btnStopDigitizing", "停止"},       {"btnNewPointShape", "增加点"},   {"btnNewLineShape", "增加线"},
+        {"btnNewAreaShape", "增加面积"},
+    };
+    const std::function<void()> clicks[] = {
+        [this] { btnNewRegionClick(); },
+        onBoard([](kvld::TImageBoard& Board) { Board.SetRegionShapesVisible(true); }),
+        onBoard([](kvld::TImageBoard& Board) { Board.SetRegionShapesVisible(false); }),
+        [this] { btnStartDigitizingClick(); },
+        onBoard([](kvld::TImageBoard& Board) { Board.PauseDigitizing(true); }),
+        onBoard([](kvld::TImageBoard& Board) { Board.ContinueDigitizing(); }),
+        [this] { btnStopDigitizingClick(); },
+        [this] { btnNewDigitizerShapeClick(1); },
+        [this] { btnNewDigitizerShapeClick(2); },
+        [this] { btnNewDigitizerShapeClick(4); },
+    };
+    static_assert(std::size(kButtons) == std::size(clicks));
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        auto* button = new QAction(kvld::ToQString(kButtons[i].second), rbnMain);
+        button->setObjectName(kButtons[i].first);
+        connect(button, &QAction::triggered, this, clicks[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/kvldProjectLoadSteps.h"
 #include "BusiModel/Project/kvldSetParamSync.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaOldPrjParamListUpdater.h"
@@ -111,6 +112,7 @@ void TMergeSourceLoader::Load(TCaDocument& Source, const fs::path& MainFile, std
     {
         const TProgressShown shown("正在打开工程，请稍候....");
         ReadMainFile(Source, MainFile);
+        PrepareCompSummaries(*Source.GetProject());
         ReadSettingsFiles(*Source.GetProject(), folder);
     }
     TCaProject& project = *Source.GetProject();

@@ -173,7 +173,7 @@ bool TOpenProjectDialog::ExtractArchive(const TCaProjectFileItem& Item)
     std::error_code ec;
     if (fs::exists(target, ec) && !Confirm(name + "已存在，是否要覆盖？"))
         return false;
-    if (!UnpackArchive(archive, target, kUnzipFailedRibbon))
+    if (!UnpackArchive(archive, target, kUnzipFailedRibbon, kUnzipReportedFailure))
         return false;
     FProjectName = name;
     FProjectFileName = target / kMainFileName;

@@ -238,22 +238,26 @@ void TfrmDefParam::AddGraphicPage()
         // "恢复默认" sets this position; -1 for no such button.
         int FDefault;
         QSlider** FKept;
+        // The words at the slider's two ends (none when null) and its tick spacing (0: none).
+        const char* FLow;
+        const char* FHigh;
+        int FTicks;
     };
     using F = kvld::TDefParamFixedPages;
     const TSliderSpec entries[] = {
-        {"默认面积的透明度：", 0, 255, &F::FAreaTransparency, true, -1, &tbAreaTransparency},
-        {"默认线的透明度：", 0, 255, &F::FLineTransparency, true, -1, nullptr},
-        {"默认线段的透明度：", 0, 255, &F::FSegmentTransparency, false, -1, nullptr},
-        {"默认点的透明度：", 0, 255, &F::FPointTransparency, true, -1, nullptr},
-        {"点大小：", 1, 20, &F::FPointSize, true, -1, nullptr},
-        {"图标放大：", 24, 200, &F::FIconZoomIn, true, 160, nullptr},
-        {"图标缩小：", 4, 24, &F::FIconZoomOut, true, 8, nullptr},
-        {"顶点大小：", 2, 30, &F::FNodeSize, true, -1, nullptr},
-        {"图纸分配的内存空间：", 10, 100, &F::FMemoryPercent, true, 80, &tbMemory},
-        {"线宽度：", 3, 20, &F::FLineWidth, true, -1, nullptr},
-        {"CAD图纸放大比例上限：", 16, 256, &F::FCadScaleMax, true, -1, nullptr},
-        {"CAD图纸清晰度：", 10, 20, &F::FCadZoomFactor, true, -1, &tbCadZoomFactor},
-        {"滚轮缩放敏感度：", 105, 200, &F::FWheelZoomPercent, true, 110, nullptr},
+        {"默认面积的透明度：", 0, 255, &F::FAreaTransparency, true, -1, &tbAreaTransparency, nullptr, nullptr, 0},
+        {"默认线的透明度：", 0, 255, &F::FLineTransparency, true, -1, nullptr, nullptr, nullptr, 0},
+        {"默认线段的透明度：", 0, 255, &F::FSegmentTransparency, false, -1, nullptr, nullptr, nullptr, 0},
+        {"默认点的透明度：", 0, 255, &F::FPointTransparency, true, -1, nullptr, nullptr, nullptr, 0},
+        {"点大小：", 1, 20, &F::FPointSize, true, -1, nullptr, nullptr, nullptr, 0},
+        {"图标放大：", 24, 200, &F::FIconZoomIn, true, 160, nullptr, nullptr, nullptr, 0},
+        {"图标缩小：", 4, 24, &F::FIconZoomOut, true, 8, nullptr, nullptr, nullptr, 0},
+        {"顶点大小：", 2, 30, &F::FNodeSize, true, -1, nullptr, nullptr, nullptr, 0},
+        {"图纸分配的内存空间：", 10, 100, &F::FMemoryPercent, true, 80, &tbMemory, nullptr, nullptr, 10},
+        {"线宽度：", 3, 20, &F::FLineWidth, true, -1, nullptr, nullptr, nullptr, 0},
+        {"CAD图纸放大比例上限：", 16, 256, &F::FCadScaleMax, true, -1, nullptr, nullptr, nullptr, 8},
+        {"CAD图纸清晰度：", 10, 20, &F::FCadZoomFactor, true, -1, &tbCadZoomFactor, "清晰", "模糊", 0},
+        {"滚轮缩放敏感度：", 105, 200, &F::FWheelZoomPercent, true, 110, nullptr, "不敏感", "敏感", 5},
     };
     auto* page = new QWidget(pgcParams);
     auto* form = new QFormLayout(page);
@@ -262,8 +266,16 @@ void TfrmDefParam::AddGraphicPage()
     form->addRow("影子构件透明度：", MakeSlider(page, 0, 255, 57));
     for (const TSliderSpec& entry : entries) {
         auto* slider = MakeSlider(page, entry.FMin, entry.FMax, fixed.*entry.FField);
+        if (entry.FTicks > 0) {
+            slider->setTickPosition(QSlider::TicksBelow);
+            slider->setTickInterval(entry.FTicks);
+        }
         auto* row = new QHBoxLayout;
+        if (entry.FLow)
+            row->addWidget(new QLabel(entry.FLow, page));
         row->addWidget(slider);
+        if (entry.FHigh)
+            row->addWidget(new QLabel(entry.FHigh, page));
         if (entry.FDefault >= 0) {
             auto* restore = new QPushButton("恢复默认", page);
             const int position = entry.FDefault;
@@ -282,7 +294,6 @@ void TfrmDefParam::AddGraphicPage()
     chkAutoLabelArea->setChecked(fixed.FAutoLabelArea);
     chkAutoLabelArea->setVisible(false);
     form->addRow(chkAutoLabelArea);
-    tbMemory->setTickInterval(10);
     lblMemory = new QLabel(kvld::ToQString(kvld::MemoryLabelText(fixed.FMemoryPercent)), page);
     form->addRow(lblMemory);
     connect(tbMemory, &QSlider::valueChanged, this,

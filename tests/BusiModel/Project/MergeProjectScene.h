@@ -25,7 +25,11 @@
 #include "BusiModel/Project/unCaBusiMediator.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "support/OrthoAxisNet.h"
@@ -156,6 +160,33 @@ inline double Volume(TCaProject& Project, const TKind& Kind)
             component && component->GetCompSubClass() == Kind.SubClass)
             total += component->GetParamValue("体积");
     return total;
+}
+
+// Hung's foot, a hosted vertex at (FootX, 0) on Host's first edge, and a
+// plain vertex at (EndX, 0); nullptr when the foot is no hosted vertex.
+inline TCaBaseParasiticPoint* HangOnWall(TCaDigitizerShape& Host, TCaDigitizerShape& Hung, double FootX, double EndX)
+{
+    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+        Hung.GetPointList()->GetPoint(Hung.AddPoint(&TCaParasiticPoint::StaticClassInfo(), FootX, 0)));
+    if (!foot)
+        return nullptr;
+    foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(Host.GetPointList()->GetPoint(0)));
+    foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(Host.GetPointList()->GetPoint(1)));
+    Host.AddParasiticPointPath(foot->GetIDPath());
+    Hung.AddPoint(nullptr, EndX, 0);
+    Hung.RebuildPolygons();
+    return foot;
+}
+
+// Document saved and read back into Reopened; false when either failed.
+inline bool SaveAndReopen(TCaDocument& Document, TCaDocument& Reopened)
+{
+    int result = -1;
+    Document.Save(result);
+    if (result != 0)
+        return false;
+    Reopened.LoadFromFile(Document.GetMainFilePath(), result);
+    return result == 0;
 }
 
 inline int ShapeCount(TCaProject& Project)

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Project/MergeProjectScene.h"
+#include "BusiModel/Project/MergeSheetGuide.h"
 
 #include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -30,52 +31,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// The guide's answers: every source sheet merged, related to the target
-// sheet of the same name when Related.
-class TAllSheetsGuide : public ICaMergeGuide {
-public:
-    void LoadProjects(TCaProject* Target, TCaProject* Source) override
-    {
-        FTargetRows.SetOwnerObject(Target->GetBluePrintList());
-        FTargetRows.DataBind();
-        FSourceRows.SetOwnerObject(Source->GetBluePrintList());
-        FSourceRows.DataBind();
-    }
-    int ShowModal() override
-    {
-        for (int i = 0; i < FSourceRows.GetRowCount(); ++i)
-            for (const auto& group : FSourceRows.Row(i)->GetGroups())
-                group->Chosen = std::find(Unchosen.begin(), Unchosen.end(), group->SubClass) == Unchosen.end();
-        if (Related)
-            for (int i = 0; i < FSourceRows.GetRowCount(); ++i)
-                for (int j = 0; j < FTargetRows.GetRowCount(); ++j)
-                    if (FSourceRows.Row(i)->GetName() == FTargetRows.Row(j)->GetName())
-                        FSourceRows.Row(i)->SetRelation(FTargetRows.Row(j));
-        return 1;
-    }
-    int GetConflictChoice() const override { return Choice; }
-    bool GetMergeManualInput() const override { return false; }
-    std::vector<TCaBluePrintMergeItem*> GetSourceItems() const override
-    {
-        std::vector<TCaBluePrintMergeItem*> rows;
-        for (int i = 0; i < FSourceRows.GetRowCount(); ++i)
-            rows.push_back(FSourceRows.Row(i));
-        return rows;
-    }
-
-    bool Related = true;
-    int Choice = 0;
-    // The kinds left out of every sheet's "合并构件类".
-    std::vector<std::string> Unchosen;
-
-private:
-    mutable TCaBluePrintMergeView FTargetRows;
-    mutable TCaBluePrintMergeView FSourceRows;
-};
 
 using namespace kvld::test::merge;
 
@@ -104,6 +63,37 @@ struct MergeInstances : ::testing::Test {
 
     TCaProject& Target() { return *Main.GetProject(); }
     TCaProject& From() { return *Source.GetProject(); }
+
+    // A bar drawn across a girder at X on the source sheet, owned by Owner;
+    // its ID path.
+    static std::string AddSteel(TCaBaseItemList& Steel, double X, const std::string& Owner)
+    {
+        auto shape = kvld::MakeObject<TCaSteelDigitizerShape>();
+        shape->SetOwner(&Steel);
+        shape->AddPoint(X, -200);
+        shape->AddPoint(X, 200);
+        shape->SetBPCompIDPath(Owner);
+        const std::string path = shape->GetIDPath();
+        Steel.Add(shape.release());
+        return path;
+    }
+    // A label of the girder's first floor instance.
+    static TCaGirderLable* AddLabel(TCaBluePrintComponent& Girder)
+    {
+        EXPECT_GT(Girder.GetFloorComponentCount(), 0);
+        // The collective label and the one of the girder's only span, as a
+        // recalculation leaves them; answers the span's.
+        TCaGirderLableList& labels = *Girder.GetFloorComponent(0)->GetGirderLableList();
+        TCaGirderLable* label = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            label = kvld::NewObject<TCaGirderLable>();
+            label->SetOwner(&labels);
+            label->SetIsIn_SituLabel(i > 0);
+            label->SetSpanNo(i > 0 ? "1" : "集中");
+            labels.Add(label);
+        }
+        return label;
+    }
 
     bool Merge()
     {
@@ -142,12 +132,8 @@ TEST_F(MergeInstances, ATwoFloorProjectMergedIntoAnotherAddsUpBothQuantities)
     EXPECT_EQ(ShapeCount(From()), 4) << "the source is left as it was";
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
 
-    int result = -1;
-    Main.Save(result);
-    ASSERT_EQ(result, 0);
     TCaDocument reopened;
-    reopened.LoadFromFile(Main.GetMainFilePath(), result);
-    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(SaveAndReopen(Main, reopened));
     EXPECT_EQ(ShapeCount(*reopened.GetProject()), 6);
     EXPECT_NEAR(Volume(*reopened.GetProject(), kPillar), pillars, 1e-9);
     EXPECT_NEAR(Volume(*reopened.GetProject(), kSlab), slabs, 1e-9);
@@ -261,14 +247,7 @@ TEST_F(MergeInstances, AMergedDoorIsHungOnAWallUnderItOrLeaves)
     const TKind door{"M1", "门窗洞口", "门", "0"};
     TCaDigitizerShape* host = Draw(From(), wall, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
     TCaDigitizerShape* hung = Draw(From(), door, kvld::GraphicClassOf<TCaShapeLine>(), {});
-    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
-        hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
-    ASSERT_NE(foot, nullptr);
-    foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0)));
-    foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1)));
-    host->AddParasiticPointPath(foot->GetIDPath());
-    hung->AddPoint(nullptr, 3450, 0);
-    hung->RebuildPolygons();
+    ASSERT_NE(HangOnWall(*host, *hung, 2550, 3450), nullptr);
     dynamic_cast<TCaBluePrintComponent&>(*hung->GetPrjComponent()).SetHostSubClassTexts({"砖墙"});
     ASSERT_EQ(hung->GetHostShape(), host);
 
@@ -300,6 +279,60 @@ TEST_F(MergeInstances, AMergedDoorIsHungOnAWallUnderItOrLeaves)
     }
 }
 
+// A construct pillar arrives on the copy of its wall: the point its shape data
+// keeps goes to the probe point (its first vertex) and hangs on the wall, and
+// every vertex follows the wall's vertices.
+TEST_F(MergeInstances, AMergedConstructPillarHangsOnTheWallByItsKeptPoint)
+{
+    const TKind wall{"Q1", "墙", "砖墙", "0"};
+    const TKind pillar{"GZ1", "柱", "构造柱", "0"};
+    TCaDigitizerShape* host = Draw(From(), wall, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* hung = Draw(From(), pillar, kvld::GraphicClassOf<TCaShapeArea>(), {});
+    auto* start = dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0));
+    auto* end = dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1));
+    for (const auto& [x, y] : {std::pair{2880.0, 0.0}, {3120.0, 0.0}, {3120.0, 240.0}, {2880.0, 240.0}}) {
+        auto* vertex = dynamic_cast<TCaBaseParasiticPoint*>(
+            hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), x, y)));
+        ASSERT_NE(vertex, nullptr);
+        vertex->SetFirstPoint(start);
+        vertex->SetSecondPoint(end);
+    }
+    TCaBaseParasiticPoint* kept = hung->GetParasiticPoint();
+    kept->SetXY(3000, 0);
+    kept->SetFirstPoint(start);
+    kept->SetSecondPoint(end);
+    host->AddParasiticPointPath(kept->GetIDPath());
+    hung->RebuildPolygons();
+    dynamic_cast<TCaBluePrintComponent&>(*hung->GetPrjComponent()).SetHostSubClassTexts({"砖墙"});
+    ASSERT_EQ(hung->GetHostShape(), host);
+
+    ASSERT_TRUE(Merge());
+    TCaShapeList* shapes = SheetOf(Target()).GetShapeList();
+    ASSERT_EQ(shapes->GetCount(), 2);
+    TCaDigitizerShape* arrivedWall = nullptr;
+    TCaDigitizerShape* arrivedPillar = nullptr;
+    for (int i = 0; i < shapes->GetCount(); ++i) {
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes->GetItem(i));
+        (shape->GetCompSubClass() == "砖墙" ? arrivedWall : arrivedPillar) = shape;
+    }
+    ASSERT_TRUE(arrivedWall && arrivedPillar);
+    TCaBaseParasiticPoint* arrivedKept = arrivedPillar->GetParasiticPoint();
+    EXPECT_EQ(arrivedKept->GetHostShape(), arrivedWall);
+    EXPECT_DOUBLE_EQ(arrivedKept->GetX(), 2880);
+    EXPECT_DOUBLE_EQ(arrivedKept->GetY(), 0);
+    const std::vector<TCaBaseParasiticPoint*> onWall = arrivedWall->GetParasiticPoints();
+    EXPECT_NE(std::find(onWall.begin(), onWall.end(), arrivedKept), onWall.end());
+    TCaPointList* vertices = arrivedPillar->GetPointList();
+    ASSERT_EQ(vertices->GetCount(), 4);
+    for (int i = 0; i < vertices->GetCount(); ++i) {
+        auto* vertex = dynamic_cast<TCaBaseParasiticPoint*>(vertices->GetPoint(i));
+        ASSERT_NE(vertex, nullptr);
+        EXPECT_EQ(vertex->GetFirstPoint(), arrivedWall->GetPointList()->GetPoint(0)) << i;
+        EXPECT_EQ(vertex->GetSecondPoint(), arrivedWall->GetPointList()->GetPoint(1)) << i;
+    }
+    EXPECT_EQ(arrivedPillar->GetHostShape(), arrivedWall);
+}
+
 // The steel drawn on a copied girder comes along, owned by the copy; steel of
 // a girder that was not copied stays behind.
 TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
@@ -309,28 +342,10 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
     TCaBaseItemList* steel = SheetOf(From()).GetSteelShapeList();
     ASSERT_NE(steel, nullptr);
     auto& copied = dynamic_cast<TCaBluePrintComponent&>(*beam->GetPrjComponent());
-    for (const std::string& owner : {copied.GetIDPath(), std::string("no-such-girder")}) {
-        auto shape = kvld::MakeObject<TCaSteelDigitizerShape>();
-        shape->SetOwner(steel);
-        shape->AddPoint(3000, -200);
-        shape->AddPoint(3000, 200);
-        shape->SetBPCompIDPath(owner);
-        steel->Add(shape.release());
-    }
-    // The first floor's labels, the collective one and the one of the
-    // girder's only span, as a recalculation leaves them; the span's lists
-    // the copied steel as its hanging bars.
-    ASSERT_GT(copied.GetFloorComponentCount(), 0);
-    TCaGirderLableList& labels = *copied.GetFloorComponent(0)->GetGirderLableList();
-    TCaGirderLable* label = nullptr;
-    for (int i = 0; i < 2; ++i) {
-        label = kvld::NewObject<TCaGirderLable>();
-        label->SetOwner(&labels);
-        label->SetIsIn_SituLabel(i > 0);
-        label->SetSpanNo(i > 0 ? "1" : "集中");
-        labels.Add(label);
-    }
-    label->SetHangingSteelShapePaths({dynamic_cast<TCaSteelDigitizerShape&>(*steel->GetItem(0)).GetIDPath()});
+    const std::string hanging = AddSteel(*steel, 3000, copied.GetIDPath());
+    AddSteel(*steel, 3000, "no-such-girder");
+    // The first floor's span label lists the copied steel as its hanging bars.
+    AddLabel(copied)->SetHangingSteelShapePaths({hanging});
 
     ASSERT_TRUE(Merge());
     TCaBaseItemList* arrived = SheetOf(Target()).GetSteelShapeList();
@@ -347,4 +362,29 @@ TEST_F(MergeInstances, TheSteelDrawnOnACopiedGirderFollowsItsCopy)
     ASSERT_NE(copiedLabel, nullptr);
     EXPECT_EQ(copiedLabel->GetHangingSteelShapePaths(), std::vector<std::string>{copy->GetIDPath()});
     EXPECT_TRUE(copiedLabel->GetAdditionalSteelShapePaths().empty());
+}
+
+// An additional hoop a label lists arrives in the copy's label as an
+// additional hoop, beside a hanging bar that stays a hanging bar.
+TEST_F(MergeInstances, TheCopysLabelListsTheArrivedAdditionalHoopAsOne)
+{
+    const TKind girder{"KL1", "梁", "框架梁", "0"};
+    TCaDigitizerShape* beam = Draw(From(), girder, kvld::GraphicClassOf<TCaShapeLine>(), {{0, 0}, {6000, 0}});
+    TCaBaseItemList* steel = SheetOf(From()).GetSteelShapeList();
+    ASSERT_NE(steel, nullptr);
+    auto& copied = dynamic_cast<TCaBluePrintComponent&>(*beam->GetPrjComponent());
+    TCaGirderLable* label = AddLabel(copied);
+    label->SetHangingSteelShapePaths({AddSteel(*steel, 2000, copied.GetIDPath())});
+    label->SetAdditionalSteelShapePaths({AddSteel(*steel, 4000, copied.GetIDPath())});
+
+    ASSERT_TRUE(Merge());
+    TCaBaseItemList* arrived = SheetOf(Target()).GetSteelShapeList();
+    ASSERT_EQ(arrived->GetCount(), 2);
+    auto* girderCopy = dynamic_cast<TCaBluePrintComponent*>(Target().FindByIDPath(Engine.GetInstanceMap()[0].first));
+    ASSERT_NE(girderCopy, nullptr);
+    TCaGirderLable* copiedLabel = girderCopy->GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("1");
+    ASSERT_NE(copiedLabel, nullptr);
+    const auto pathOf = [&](int Index) { return dynamic_cast<TCaSteelDigitizerShape&>(*arrived->GetItem(Index)).GetIDPath(); };
+    EXPECT_EQ(copiedLabel->GetHangingSteelShapePaths(), std::vector<std::string>{pathOf(0)});
+    EXPECT_EQ(copiedLabel->GetAdditionalSteelShapePaths(), std::vector<std::string>{pathOf(1)});
 }

@@ -2,7 +2,10 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaBluePrintMediator.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/unCaResvLenRuleListBase.h"
@@ -375,6 +378,38 @@ TEST_F(TLifecycle, ANewProjectIsSavedByTheWizardsChoiceOrNotMadeAtAll)
     EXPECT_TRUE(fs::is_regular_file(folder / kMainFileName));
     EXPECT_EQ(FForm.GetProject()->GetOperState(), posIdle);
     EXPECT_EQ(FReader.GetRecentProjects().front(), (folder / kMainFileName).string());
+}
+
+// "自动导入CAD图纸比例尺": each sheet of the new project is shown once and
+// takes the scale its CAD drawing keeps; a sheet whose scale is set keeps it.
+// Without the choice only the sheet the project opens on is shown.
+TEST_F(TLifecycle, ANewProjectsSheetsTakeTheirCadScalesWhenTheWizardAsks)
+{
+    const fs::path folder = FDir.Path() / "新工程";
+    const std::string dxf = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1000\n21\n1000\n0\nENDSEC\n0\nEOF\n";
+    const char* const names[] = {"一层平面", "二层平面", "三层平面"};
+    for (const char* name : names)
+        FDir.Write(fs::path("新工程") / kBluePrintFolder / (std::string(name) + ".dxf"), dxf);
+    for (const bool importScales : {true, false}) {
+        fs::remove(folder / kMainFileName);
+        FForm.RunNewProjectWizard = [&](TCaDocument& Document) -> std::optional<bool> {
+            Document.SetFolder((folder / "").string());
+            for (const char* name : names)
+                TCaBluePrintMediator::CreateBluePrint(*Document.GetProject(),
+                                                      folder / kBluePrintFolder / (std::string(name) + ".dxf"), name,
+                                                      "1:1", 1);
+            Document.GetProject()->GetBluePrintList()->EntryAt(2)->SetHorzScale(7);
+            return importScales;
+        };
+        FForm.FindAction("actProjectNew")->trigger();
+        ASSERT_NE(FForm.GetProject(), nullptr) << importScales;
+        TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+        ASSERT_EQ(sheets.GetCount(), 3);
+        EXPECT_EQ(sheets.EntryAt(1)->GetHorzScaleSet(), importScales);
+        EXPECT_EQ(sheets.EntryAt(2)->GetHorzScale(), 7) << "a set scale is kept";
+        FForm.GetProject()->SetDirty(false);
+        FForm.actProjectCloseExecute();
+    }
 }
 
 // "楼层设置" comes up by itself for the wizard's project, whose floors are

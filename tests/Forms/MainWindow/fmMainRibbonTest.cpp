@@ -14,6 +14,7 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QMenu>
@@ -134,6 +135,39 @@ TEST_F(RibbonWindow, TheHeldMenusAndTheHideButtons)
     hide->trigger();
     for (const char* name : {"PagesDock", "BookmarksDock", "SteelPrjQuantityDock"})
         EXPECT_TRUE(FForm.GetPane(name)->isHidden()) << name;
+}
+
+// The zoom sub-menu "缩放" with its combo, and the buttons of the view and
+// digitizing, held by the ribbon without a tab.
+TEST_F(RibbonWindow, TheZoomMenuAndTheDigitizingButtons)
+{
+    auto* zoom = FForm.GetRibbon()->findChild<QMenu*>("dxBarZoom");
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->title().toStdString(), "缩放");
+    for (const char* name : {"actPicZoom", "actPicZoomtoFit", "actPicZoomIn", "actPicZoomOut"})
+        EXPECT_TRUE(zoom->actions().contains(Action(name))) << name;
+    auto* combo = zoom->findChild<QComboBox*>("scaleBarCombo1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText().toStdString(), "100%");
+    ASSERT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->itemText(0).toStdString(), "500%");
+    EXPECT_EQ(combo->itemText(6).toStdString(), "25%");
+
+    const std::pair<const char*, const char*> kButtons[] = {
+        {"btnNewRegion", "新区域"},          {"btnShowRegions", "显示"},       {"btnHideRegions", "隐藏"},
+        {"btnStartDigitizing", "开始"},      {"btnPauseDigitizing", "暂停"},   {"btnContinueDigitizing", "继续"},
+        {"btnStopDigitizing", "停止"},       {"btnNewPointShape", "增加点"},   {"btnNewLineShape", "增加线"},
+        {"btnNewAreaShape", "增加面积"},
+    };
+    for (const auto& [name, caption] : kButtons) {
+        auto* button = FForm.GetRibbon()->findChild<QAction*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text().toStdString(), caption);
+        // Without a board they do nothing, and nothing fails.
+        if (std::string_view(name).starts_with("btnNew") && std::string_view(name) != "btnNewRegion")
+            continue;
+        button->trigger();
+    }
 }
 
 TEST_F(RibbonWindow, ExecutingAnActionLeavesItTheOnlyCheckedOne)

@@ -105,6 +105,12 @@ TEST(OpenProjectDialog, ChoosingGivesTheNameAndMainFile)
     EXPECT_EQ(answers.FMessages[1].FText, "宿舍楼已存在，是否要覆盖？");
     EXPECT_TRUE(fs::exists(fs::path(scene.FWork) / "宿舍楼" / "keep.txt"));
     kvld::SetNotifier(&scene.FNotifier);
+    // An archive that does not unpack: its target is removed and the reason guessed.
+    kvld::test::TEnvVar dataHome("XDG_DATA_HOME", (scene.FDir.Path() / "share").string());
+    dialog.AskProjectName = [](const std::string&) { return std::optional<std::string>("新宿舍"); };
+    EXPECT_FALSE(dialog.Choose(4));
+    EXPECT_EQ(scene.FNotifier.FMessages.back().FText, "解压发生异常错误，终止解压！可能原因为磁盘空间不足等！");
+    EXPECT_FALSE(fs::exists(fs::path(scene.FWork) / "新宿舍"));
 }
 
 TEST(OpenProjectDialog, DeletingTakesTheShownEntryAndSparesTheOpenProject)

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct DefParamForm : kvld::test::TFreshAppContext, ::testing::Test {};
@@ -52,6 +54,24 @@ TEST_F(DefParamForm, ShowsTheOptionsAndTheFixedPages)
     EXPECT_FALSE(form.btnRemarkColor->isHidden());
     EXPECT_TRUE(form.btnLockedColor->isHidden());
     EXPECT_TRUE(form.chkAutoLabelArea->isHidden());
+    // The clarity and wheel sliders name their ends; the spaced ones show ticks.
+    std::vector<std::string> words;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        words.push_back(label->text().toStdString());
+    for (const char* word : {"清晰", "模糊", "不敏感", "敏感"})
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
+    struct TTicks {
+        int Min, Max, Interval;
+    };
+    for (const TTicks& t : {TTicks{105, 200, 5}, TTicks{16, 256, 8}, TTicks{10, 100, 10}}) {
+        const auto sliders = form.findChildren<QSlider*>();
+        const auto found = std::find_if(sliders.begin(), sliders.end(), [&](const QSlider* Slider) {
+            return Slider->minimum() == t.Min && Slider->maximum() == t.Max;
+        });
+        ASSERT_NE(found, sliders.end()) << t.Min;
+        EXPECT_EQ((*found)->tickInterval(), t.Interval) << t.Min;
+        EXPECT_EQ((*found)->tickPosition(), QSlider::TicksBelow) << t.Min;
+    }
     form.tbMemory->setValue(30);
     EXPECT_EQ(form.lblMemory->text().toStdString(), "当前内存值:150.00M");
     form.btnOKClick();
