@@ -106,6 +106,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Settings/fmDefParam.h"
 #include "Forms/Settings/fmPrjUnits.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
@@ -3013,6 +3014,27 @@ TEST_F(TUserRoad, AStripFootingWithoutASectionIsNamedOnceTheRecalculationHasEnde
     Trigger("actPrjUnits");
     EXPECT_NE(FForm.GetProject()->GetUnitsText(), unit);
     EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
+
+    // "实时计算" switched on in "设置" recalculates the whole project once
+    // the user agrees, and the list follows that calculation.
+    FNotifier.FMessages.clear();
+    OnNextModal([](QWidget* Modal) {
+        auto* settings = qobject_cast<TfrmDefParam*>(Modal);
+        ASSERT_NE(settings, nullptr);
+        kvld::TDefParam& options = settings->Logic();
+        int row = 0;
+        while (row < options.GetRowCount(0) && options.GetKey(0, row) != "AutoCalc")
+            ++row;
+        ASSERT_LT(row, options.GetRowCount(0));
+        EXPECT_TRUE(options.SetValue(0, row, "是", true));
+        Click(settings->btnOK);
+    });
+    Trigger("actSetting");
+    kvld::SetAutoCalcEnabled(false);
+    ASSERT_EQ(FNotifier.FMessages.size(), 2u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "切换为实时计算，是否要重新计算工程？");
+    EXPECT_EQ(FNotifier.FMessages[1].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(FNotifier.FMessages[1].FText, "计算时发现以下问题：\r\n构件[TJ2]：线宽为0，平面图形没有面积，工程量为0，请给构件截面或线宽");
 }
 
 // The bill library as the build ships it: the placed pillars, beams, walls,
