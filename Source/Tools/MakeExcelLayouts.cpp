@@ -111,44 +111,47 @@ TXlsxBook SteelSummary()
     return book;
 }
 
-// The steel list: every bar of every component, floor by floor.
+// The steel list: every bar of every component, floor by floor, with the
+// bar's stored figure drawn into its "钢筋图形" cell.
 TXlsxBook SteelList()
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋明细表", 13);
+    TitleRows(sheet, styles, "钢筋明细表", 14);
     BandRow(sheet, 3, "Title",
-            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "计算公式", "根数", "单长(m)", "总长(m)",
-             "总重(kg)"},
+            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "钢筋图形", "计算公式", "根数", "单长(m)",
+             "总长(m)", "总重(kg)"},
             styles.Header, 24);
     BandRow(sheet, 4, "Data",
             {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
-             "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
+             "[!Steel_Pic", "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
             styles.Number);
-    for (int col : {3, 4, 5, 9})
+    for (int col : {3, 4, 5, 9, 10})
         sheet.At(4, col).Style = styles.Cell;
     BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
-    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 26, 6, 8, 9, 10});
+    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 16, 26, 6, 8, 9, 10});
     return book;
 }
 
-// The steel shape statistics: bars of equal grade, diameter, figure and length.
+// The steel shape statistics: bars of equal grade, diameter, figure and
+// length, each with its figure.
 TXlsxBook SteelShapeStatList()
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋形状统计明细表", 9);
-    BandRow(sheet, 3, "Title", {"序号", "级别", "直径", "图号", "单长(m)", "根数", "总长(m)", "总重(kg)"},
-            styles.Header, 24);
+    TitleRows(sheet, styles, "钢筋形状统计明细表", 10);
+    BandRow(sheet, 3, "Title",
+            {"序号", "级别", "直径", "图号", "钢筋图形", "单长(m)", "根数", "总长(m)", "总重(kg)"}, styles.Header, 24);
     BandRow(sheet, 4, "Data",
-            {"[!LINE", "[!Level", "[!Diameter", "[!SteelPic", "[!SingleLength", "[!TotalNum", "[!TotalLength",
-             "[!TotalWeight"},
+            {"[!LINE", "[!Level", "[!Diameter", "[!SteelPic", "[!Steel_Pic", "[!SingleLength", "[!TotalNum",
+             "[!TotalLength", "[!TotalWeight"},
             styles.Number);
-    BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
+    sheet.At(4, 6).Style = styles.Cell;
+    BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
     sheet.At(5, 2).Style = styles.Cell;
-    Widths(sheet, {6, 6, 6, 6, 9, 8, 10, 11});
+    Widths(sheet, {6, 6, 6, 6, 20, 9, 8, 10, 11});
     return book;
 }
 

@@ -106,6 +106,10 @@
 #include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
+#include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/kvldSpreadsheetExports.h"
+#include "BusiModel/Reports/kvldXlsxFile.h"
+#include "Platform/Graphics/kvldReportFile.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
@@ -3248,6 +3252,102 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     pdf.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     FForm.ReportPrinter = nullptr;
+}
+
+// The bill-and-quota summary of the drawn building over the shipped bill
+// library, shown by "汇总报表", then exported from the preview to a
+// spreadsheet in the report's own layout and to a report file, which reads
+// back page for page as the report reader opens it.
+TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
+{
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    std::vector<std::string> opened;
+    const kvld::TSpreadsheetExports oldExports = kvld::SpreadsheetExports();
+    kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([&](const std::string& File) {
+        opened.push_back(File);
+        return true;
+    });
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    FNotifier.FMessages.clear();
+
+    const fs::path out = FDir.Path() / "out";
+    fs::create_directories(out);
+    const auto exportAs = [&out](TfrmReportPreview& Preview, int Format) {
+        QTimer::singleShot(0, [&out, Format] {
+            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->lvExportList->setCurrentRow(Format);
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+            dialog->cbPath->setEditText(QString::fromStdString(out.string() + "/"));
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+    };
+    const std::string entry = "【清单定额项目汇总表】清单定额项目汇总表";
+    Texts texts;
+    int pages = 0;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<TfrmReportPreview*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        shown = true;
+        const Texts entries = preview->Entries();
+        const auto found = std::find(entries.begin(), entries.end(), entry);
+        if (found != entries.end()) {
+            QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(found - entries.begin()));
+            preview->clbPrnList->setCurrentItem(item);
+            emit preview->clbPrnList->itemDoubleClicked(item);
+            pages = preview->Preview->Report().PageCount();
+            for (const kvld::TReportPage& page : preview->Preview->Report().FPages)
+                for (const kvld::TReportPrimitive& primitive : page.FItems)
+                    texts.push_back(primitive.FText);
+            exportAs(*preview, 1);
+            exportAs(*preview, 2);
+        }
+        preview->accept();
+    });
+    Trigger("actSummaryReport");
+    kvld::SpreadsheetExports() = oldExports;
+    ASSERT_TRUE(shown);
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "|";
+    // The pillars' bill 010502001001 (矩形柱) and its concrete, 4 x 0.48 m3,
+    // and the formwork of the same pillars, 17.92 m2.
+    for (const char* text : {"清单定额项目汇总表", "010502001001", "矩形柱", "m3", "1.92", "011702002001", "17.92",
+                             "第1页 共1页"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "no row of quantity 0: " << all;
+
+    const fs::path book = out / "清单定额项目汇总表.xlsx";
+    ASSERT_TRUE(fs::exists(book)) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText);
+    EXPECT_EQ(opened, std::vector<std::string>{book.string()});
+    const kvld::TXlsxBook written = kvld::ReadXlsxBook(book);
+    std::string cells;
+    for (const auto& [at, cell] : written.Sheets.at(0).Cells)
+        cells += cell.Text() + "|";
+    EXPECT_NE(cells.find("|010502001001|"), std::string::npos) << cells;
+    const fs::path file = out / "清单定额项目汇总表.vrx";
+    ASSERT_TRUE(fs::exists(file));
+    const kvld::TPreparedReport saved = kvld::ReadReportFile(file);
+    ASSERT_EQ(saved.PageCount(), pages);
+    Texts reread;
+    for (const kvld::TReportPage& page : saved.FPages)
+        for (const kvld::TReportPrimitive& primitive : page.FItems)
+            reread.push_back(primitive.FText);
+    EXPECT_EQ(reread, texts);
 }
 
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on
