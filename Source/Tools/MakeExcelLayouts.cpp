@@ -96,7 +96,7 @@ void Widths(TXlsxSheet& Sheet, const std::vector<double>& Widths)
 }
 
 // The steel summary by grade and diameter: one weight column per diameter.
-TXlsxBook SteelSummary()
+TXlsxBook SteelSummary(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
@@ -113,7 +113,7 @@ TXlsxBook SteelSummary()
 
 // The steel list: every bar of every component, floor by floor, with the
 // bar's stored figure drawn into its "钢筋图形" cell.
-TXlsxBook SteelList()
+TXlsxBook SteelList(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
@@ -136,7 +136,7 @@ TXlsxBook SteelList()
 
 // The steel shape statistics: bars of equal grade, diameter, figure and
 // length, each with its figure.
-TXlsxBook SteelShapeStatList()
+TXlsxBook SteelShapeStatList(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
@@ -155,15 +155,56 @@ TXlsxBook SteelShapeStatList()
     return book;
 }
 
+// A report of rows under its title, one cell per field.
+TXlsxBook PlainList(const std::string& Title, const std::vector<std::string>& Headers,
+                    const std::vector<std::string>& Fields, const std::vector<double>& ColumnWidths)
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    const int last = static_cast<int>(Headers.size()) + 1;
+    BandRow(sheet, 1, "Title", {Title}, styles.Title, 30);
+    sheet.Merge({1, 2, 1, last});
+    BandRow(sheet, 2, "Title", Headers, styles.Header, 24);
+    BandRow(sheet, 3, "Data", Fields, styles.Cell);
+    BandRow(sheet, 4, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, ColumnWidths);
+    return book;
+}
+
+// The components with their quantities, as the quantity report prints them.
+TXlsxBook QuantityList(const char* /*Name*/)
+{
+    return PlainList("工程量表", {"序号", "类别", "名称", "类型", "工程量", "单位", "备注"},
+                     {"[!LINE", "[!Code", "[!Name", "[!DigitizerType", "[!Qty", "[!Units", "[!Notes"},
+                     {6, 12, 22, 8, 40, 6, 14});
+}
+
+// The summaries by bill and quota, floor, location, door and window: each
+// node's number, value, name or expression, units and total.
+TXlsxBook SummaryTree(const char* Title)
+{
+    return PlainList(Title, {"序号", "项目", "项目名称/计算式", "单位", "工程量"},
+                     {"[!Sno", "[!Name", "[!CalcExpr", "[!Units", "[!TotalQty"}, {8, 18, 40, 6, 12});
+}
+
+// A layout's name and its maker, which is given the name.
 struct TLayout {
     const char* Name;
-    TXlsxBook (*Make)();
+    TXlsxBook (*Make)(const char* Name);
 };
 
 const TLayout kLayouts[] = {
     {"01.钢筋统计汇总表", SteelSummary},
     {"钢筋明细表", SteelList},
     {"钢筋形状统计明细表", SteelShapeStatList},
+    {"工程量", QuantityList},
+    {"清单定额项目汇总表", SummaryTree},
+    {"清单项目汇总表", SummaryTree},
+    {"定额项目汇总表", SummaryTree},
+    {"楼层汇总表", SummaryTree},
+    {"位置汇总表", SummaryTree},
+    {"门窗汇总表", SummaryTree},
 };
 
 std::string Key(std::string Name)
@@ -195,7 +236,7 @@ int main(int argc, char** argv)
                           "\"File\" BLOB SUB_TYPE BINARY);\n";
         for (const TLayout& layout : kLayouts) {
             const fs::path file = folder / (std::string(layout.Name) + ".xlsx");
-            kvld::WriteXlsxBook(layout.Make(), file);
+            kvld::WriteXlsxBook(layout.Make(layout.Name), file);
             const std::string bytes = ReadFile(file), key = Key(layout.Name);
             for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
                 const std::string chunk = "x'" + kvld::SqlHex(std::string_view(bytes).substr(at, kChunk)) + "'";

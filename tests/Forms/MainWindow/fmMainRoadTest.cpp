@@ -136,6 +136,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -3263,6 +3264,10 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
     fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    // The spreadsheet layouts the build makes, in the library root as installed.
+    fs::create_directories(FDir.Path() / "lib" / "系统数据");
+    fs::copy_file(fs::path(KVLD_BUILD_RESOURCES) / "系统数据" / "ReportFormsExcelData.FDB",
+                  FDir.Path() / "lib" / "系统数据" / "ReportFormsExcelData.FDB");
     struct TAdapters {
         TAdapters() { RegisterReportDataAdapterClasses(); }
         ~TAdapters() { UnregisterReportDataAdapterClasses(); }
@@ -3281,15 +3286,18 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
     FNotifier.FMessages.clear();
 
     const fs::path out = FDir.Path() / "out";
-    fs::create_directories(out);
-    const auto exportAs = [&out](TfrmReportPreview& Preview, int Format) {
-        QTimer::singleShot(0, [&out, Format] {
+    fs::create_directories(out / "fast");
+    const auto exportAs = [](TfrmReportPreview& Preview, int Format, const fs::path& Folder) {
+        QTimer::singleShot(0, [Folder, Format] {
             auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             dialog->lvExportList->setCurrentRow(Format);
             QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
-            dialog->cbPath->setEditText(QString::fromStdString(out.string() + "/"));
+            // "导出当前显示的报表"
+            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
+                scopes.front()->click();
+            dialog->cbPath->setEditText(QString::fromStdString(Folder.string() + "/"));
             QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
         });
         Preview.actExport->trigger();
@@ -3313,8 +3321,9 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
             for (const kvld::TReportPage& page : preview->Preview->Report().FPages)
                 for (const kvld::TReportPrimitive& primitive : page.FItems)
                     texts.push_back(primitive.FText);
-            exportAs(*preview, 1);
-            exportAs(*preview, 2);
+            exportAs(*preview, 1, out);
+            exportAs(*preview, 2, out);
+            exportAs(*preview, 0, out / "fast");
         }
         preview->accept();
     });
@@ -3339,6 +3348,19 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
     for (const auto& [at, cell] : written.Sheets.at(0).Cells)
         cells += cell.Text() + "|";
     EXPECT_NE(cells.find("|010502001001|"), std::string::npos) << cells;
+    // The fast export fills the summary's own spreadsheet layout.
+    std::string said;
+    for (const auto& message : FNotifier.FMessages)
+        said += message.FText + "|";
+    for (const auto& written : fs::recursive_directory_iterator(out))
+        said += written.path().string() + "|";
+    ASSERT_TRUE(fs::exists(out / "fast" / "清单定额项目汇总表.xlsx")) << said;
+    const kvld::TXlsxBook fast = kvld::ReadXlsxBook(out / "fast" / "清单定额项目汇总表.xlsx");
+    std::string fastCells;
+    for (const auto& [at, cell] : fast.Sheets.at(0).Cells)
+        fastCells += cell.Text() + "|";
+    for (const char* text : {"|010502001001|", "|矩形柱|", "|1.92|"})
+        EXPECT_NE(fastCells.find(text), std::string::npos) << text << " in " << fastCells;
     const fs::path file = out / "清单定额项目汇总表.vrx";
     ASSERT_TRUE(fs::exists(file));
     const kvld::TPreparedReport saved = kvld::ReadReportFile(file);
