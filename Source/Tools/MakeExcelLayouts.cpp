@@ -96,7 +96,7 @@ void Widths(TXlsxSheet& Sheet, const std::vector<double>& Widths)
 }
 
 // The steel summary by grade and diameter: one weight column per diameter.
-TXlsxBook SteelSummary()
+TXlsxBook SteelSummary(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
@@ -111,56 +111,100 @@ TXlsxBook SteelSummary()
     return book;
 }
 
-// The steel list: every bar of every component, floor by floor.
-TXlsxBook SteelList()
+// The steel list: every bar of every component, floor by floor, with the
+// bar's stored figure drawn into its "钢筋图形" cell.
+TXlsxBook SteelList(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋明细表", 13);
+    TitleRows(sheet, styles, "钢筋明细表", 14);
     BandRow(sheet, 3, "Title",
-            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "计算公式", "根数", "单长(m)", "总长(m)",
-             "总重(kg)"},
+            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "钢筋图形", "计算公式", "根数", "单长(m)",
+             "总长(m)", "总重(kg)"},
             styles.Header, 24);
     BandRow(sheet, 4, "Data",
             {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
-             "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
+             "[!Steel_Pic", "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
             styles.Number);
-    for (int col : {3, 4, 5, 9})
+    for (int col : {3, 4, 5, 9, 10})
         sheet.At(4, col).Style = styles.Cell;
     BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
-    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 26, 6, 8, 9, 10});
+    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 16, 26, 6, 8, 9, 10});
     return book;
 }
 
-// The steel shape statistics: bars of equal grade, diameter, figure and length.
-TXlsxBook SteelShapeStatList()
+// The steel shape statistics: bars of equal grade, diameter, figure and
+// length, each with its figure.
+TXlsxBook SteelShapeStatList(const char* /*Name*/)
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋形状统计明细表", 9);
-    BandRow(sheet, 3, "Title", {"序号", "级别", "直径", "图号", "单长(m)", "根数", "总长(m)", "总重(kg)"},
-            styles.Header, 24);
+    TitleRows(sheet, styles, "钢筋形状统计明细表", 10);
+    BandRow(sheet, 3, "Title",
+            {"序号", "级别", "直径", "图号", "钢筋图形", "单长(m)", "根数", "总长(m)", "总重(kg)"}, styles.Header, 24);
     BandRow(sheet, 4, "Data",
-            {"[!LINE", "[!Level", "[!Diameter", "[!SteelPic", "[!SingleLength", "[!TotalNum", "[!TotalLength",
-             "[!TotalWeight"},
+            {"[!LINE", "[!Level", "[!Diameter", "[!SteelPic", "[!Steel_Pic", "[!SingleLength", "[!TotalNum",
+             "[!TotalLength", "[!TotalWeight"},
             styles.Number);
-    BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
+    sheet.At(4, 6).Style = styles.Cell;
+    BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
     sheet.At(5, 2).Style = styles.Cell;
-    Widths(sheet, {6, 6, 6, 6, 9, 8, 10, 11});
+    Widths(sheet, {6, 6, 6, 6, 20, 9, 8, 10, 11});
     return book;
 }
 
+// A report of rows under its title, one cell per field.
+TXlsxBook PlainList(const std::string& Title, const std::vector<std::string>& Headers,
+                    const std::vector<std::string>& Fields, const std::vector<double>& ColumnWidths)
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    const int last = static_cast<int>(Headers.size()) + 1;
+    BandRow(sheet, 1, "Title", {Title}, styles.Title, 30);
+    sheet.Merge({1, 2, 1, last});
+    BandRow(sheet, 2, "Title", Headers, styles.Header, 24);
+    BandRow(sheet, 3, "Data", Fields, styles.Cell);
+    BandRow(sheet, 4, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, ColumnWidths);
+    return book;
+}
+
+// The components with their quantities, as the quantity report prints them.
+TXlsxBook QuantityList(const char* /*Name*/)
+{
+    return PlainList("工程量表", {"序号", "类别", "名称", "类型", "工程量", "单位", "备注"},
+                     {"[!LINE", "[!Code", "[!Name", "[!DigitizerType", "[!Qty", "[!Units", "[!Notes"},
+                     {6, 12, 22, 8, 40, 6, 14});
+}
+
+// The summaries by bill and quota, floor, location, door and window: each
+// node's number, value, name or expression, units and total.
+TXlsxBook SummaryTree(const char* Title)
+{
+    return PlainList(Title, {"序号", "项目", "项目名称/计算式", "单位", "工程量"},
+                     {"[!Sno", "[!Name", "[!CalcExpr", "[!Units", "[!TotalQty"}, {8, 18, 40, 6, 12});
+}
+
+// A layout's name and its maker, which is given the name.
 struct TLayout {
     const char* Name;
-    TXlsxBook (*Make)();
+    TXlsxBook (*Make)(const char* Name);
 };
 
 const TLayout kLayouts[] = {
     {"01.钢筋统计汇总表", SteelSummary},
     {"钢筋明细表", SteelList},
     {"钢筋形状统计明细表", SteelShapeStatList},
+    {"工程量", QuantityList},
+    {"清单定额项目汇总表", SummaryTree},
+    {"清单项目汇总表", SummaryTree},
+    {"定额项目汇总表", SummaryTree},
+    {"楼层汇总表", SummaryTree},
+    {"位置汇总表", SummaryTree},
+    {"门窗汇总表", SummaryTree},
 };
 
 std::string Key(std::string Name)
@@ -192,7 +236,7 @@ int main(int argc, char** argv)
                           "\"File\" BLOB SUB_TYPE BINARY);\n";
         for (const TLayout& layout : kLayouts) {
             const fs::path file = folder / (std::string(layout.Name) + ".xlsx");
-            kvld::WriteXlsxBook(layout.Make(), file);
+            kvld::WriteXlsxBook(layout.Make(layout.Name), file);
             const std::string bytes = ReadFile(file), key = Key(layout.Name);
             for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
                 const std::string chunk = "x'" + kvld::SqlHex(std::string_view(bytes).substr(at, kChunk)) + "'";

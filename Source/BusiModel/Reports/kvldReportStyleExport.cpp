@@ -44,7 +44,7 @@ bool IsText(const TReportPrimitive& Item)
 
 } // namespace
 
-TXlsxBook ReportStyleBook(const TPreparedReport& Report, const std::string& SheetName)
+TXlsxBook ReportStyleBook(const TPreparedReport& Report, const std::string& SheetName, bool PageBreaks)
 {
     TXlsxBook book;
     TXlsxSheet& sheet = book.AddSheet(SheetName);
@@ -65,6 +65,8 @@ TXlsxBook ReportStyleBook(const TPreparedReport& Report, const std::string& Shee
     }
     int firstRow = 1;
     for (const TReportPage& page : Report.FPages) {
+        if (PageBreaks && firstRow > 1)
+            sheet.RowBreaks.push_back(firstRow);
         std::vector<double> tops;
         double bottom = 0;
         for (const TReportPrimitive& item : page.FItems)
@@ -107,23 +109,33 @@ TXlsxBook ReportStyleBook(const TPreparedReport& Report, const std::string& Shee
 }
 
 bool ExportReportStyle(const TPreparedReport& Report, const std::filesystem::path& Folder, bool Overwrite,
-                       const std::string& Name, const TFileOpener& Open)
+                       const std::string& Name, const TFileOpener& Open, TXlsExportFilter* Filter)
 {
-    const std::filesystem::path file = Folder / (Name + ".xlsx");
+    TXlsExportFilter own;
+    TXlsExportFilter& filter = Filter ? *Filter : own;
+    filter.FileName = Folder / (Name + ".xlsx");
+    filter.PageBreaks = false;
+    filter.EmptyLines = false;
+    filter.ShowDialog = false;
+    filter.OverwritePrompt = Overwrite;
+    filter.OpenAfterExport = true;
+    const std::filesystem::path& file = filter.FileName;
     std::error_code error;
     if (std::filesystem::exists(file, error) && !Overwrite
         && !Notifier().ShowMessage(TMessageKind::Confirmation, file.string() + "文件已存在，是否覆盖？", "询问"))
         return false;
     try {
-        WriteXlsxBook(ReportStyleBook(Report, Name.empty() ? "Sheet1" : Name), file);
+        WriteXlsxBook(ReportStyleBook(Report, Name.empty() ? "Sheet1" : Name, filter.PageBreaks), file);
     } catch (const std::exception&) {
         ShowInformation("导出报表失败，请查看是否安装EXCEL！");
         return false;
     }
-    if (Open)
-        Open(file);
-    else
-        OpenWithDefaultProgram(file);
+    if (filter.OpenAfterExport) {
+        if (Open)
+            Open(file);
+        else
+            OpenWithDefaultProgram(file);
+    }
     ShowInformation("报表已成功导出！");
     return true;
 }

@@ -6,11 +6,14 @@
 #include "BusiModel/Reports/unCaSteelSubTotalTreeView.h"
 #include "BusiModel/Statistics/unCaSteelSummary.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
+#include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldRect.h"
 
 #include <array>
 
@@ -129,6 +132,17 @@ double ProjectBzDate(const TCaProject* Project)
 {
     const TCaPrjSurvey* survey = Project ? Project->GetPrjSurvey() : nullptr;
     return survey ? survey->GetBzDate() : 0;
+}
+
+std::shared_ptr<TBitmap32> SteelFigurePicture(std::string_view Code, int Width, int Height, int Margin)
+{
+    TCaSysStoreSteel* figure = Code.empty() ? nullptr : GetSteelStore().FindByCode(Code);
+    if (!figure || Width <= Margin || Height <= Margin)
+        return nullptr;
+    auto picture = std::make_shared<TBitmap32>(Width, Height);
+    picture->Clear(0);
+    figure->DrawTo(*picture, TRect{Margin, Margin, Width, Height});
+    return picture;
 }
 
 } // namespace kvld

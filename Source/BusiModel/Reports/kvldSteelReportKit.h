@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IList;
@@ -19,6 +21,8 @@ class TCaSteelSummaryList;
 class TObject;
 
 namespace kvld {
+
+class TBitmap32;
 
 // Appends to Rows the items below Top, depth first, that Filter accepts and
 // that have no children. Groups are never rows; with DescendGroups a group's
@@ -81,5 +85,15 @@ double UnitWeightOf(std::string_view Diameter);
 // The project's name and its survey's compilation date (0), none without a project.
 std::string ProjectNameOf(const TCaProject* Project);
 double ProjectBzDate(const TCaProject* Project);
+
+// Report pictures are sized in the engine's screen pixels, 96 to the inch,
+// while report objects are measured in millimetres.
+constexpr double kReportPixelsPerMm = 96 / 25.4;
+
+// The stored bar figure of that code (any letter case) drawn on a Width by
+// Height bitmap, fitted into the rectangle from (Margin, Margin) to (Width,
+// Height) and transparent around it; nullptr when the standard steel store
+// holds no such figure or the size is empty.
+std::shared_ptr<TBitmap32> SteelFigurePicture(std::string_view Code, int Width, int Height, int Margin);
 
 } // namespace kvld

@@ -78,6 +78,7 @@ void TCaEmbeddedPartsReportView::SetOwnerObject(TObject* Object)
 {
     ClearRows();
     auto* project = dynamic_cast<TCaProject*>(Object);
+    FProject = project;
     if (!project)
         return;
     TBaseDataView::SetOwnerObject(project);

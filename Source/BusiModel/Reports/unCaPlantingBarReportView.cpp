@@ -95,6 +95,7 @@ void TCaPlantingBarReportView::SetOwnerObject(TObject* Object)
 {
     ClearRows();
     auto* project = dynamic_cast<TCaProject*>(Object);
+    FProject = project;
     if (!project)
         return;
     TCaSubTotalBaseView::SetOwnerObject(project);

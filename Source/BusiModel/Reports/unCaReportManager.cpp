@@ -3,6 +3,7 @@
 #include "BusiModel/Project/unCaProject.h"
 
 #include "BusiModel/Reports/kvldReport.h"
+#include "BusiModel/Reports/kvldReportStyleExport.h"
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "BusiModel/Reports/unVariable.h"
@@ -36,6 +37,9 @@ void TCaReportManager::InitReport()
     };
     FDictionary = std::make_unique<TDictionary>();
     kvld::LoadReportDictionary(*FDictionary);
+    // The engine's spreadsheet filter; its XML-spreadsheet and RTF filters
+    // serve no export format of the program, so none is made.
+    FXlsExport = std::make_unique<kvld::TXlsExportFilter>();
 }
 
 bool TCaReportManager::SetProject(TCaProject* Project)

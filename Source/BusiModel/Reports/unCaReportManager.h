@@ -3,7 +3,8 @@
 // shows and connects it to the model. It loads a template, offers the
 // dictionary's variables to it, binds the template's master data set to the
 // adapter of that data set and answers the template's variables from the
-// adapter that their category names.
+// adapter that their category names. It owns the spreadsheet export filter
+// that the report-style export writes through.
 #include "Platform/Core/kvldVariant.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace kvld {
 class TReport;
 class TReportUserDataSet;
 struct TPreparedReport;
+struct TXlsExportFilter;
 
 // Where the manager shows the pages it prepared.
 class IReportPreview {
@@ -58,12 +60,14 @@ public:
 
     kvld::TReport& GetReport() { return *FReport; }
     const TDictionary& GetDictionary() const { return *FDictionary; }
+    kvld::TXlsExportFilter& GetXlsExport() { return *FXlsExport; }
 
 private:
     void InitReport();
 
     std::unique_ptr<kvld::TReport> FReport;
     std::unique_ptr<TDictionary> FDictionary;
+    std::unique_ptr<kvld::TXlsExportFilter> FXlsExport;
     TCaProject* FProject = nullptr;
     TCaReportDataAdapterFactory* FFactory = nullptr;
     kvld::IReportPreview* FPreview = nullptr;

@@ -3,6 +3,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Reports/unCaEmbeddedPartsReportView.h"
 #include "BusiModel/Reports/kvldReport.h"
+#include "BusiModel/Reports/kvldSteelReportKit.h"
 #include "BusiModel/Reports/unCaPlantingBarReportView.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "BusiModel/Reports/unCaSteelReportViewSteelList.h"
@@ -12,6 +13,8 @@
 #include "Library/Grid/unThunderDataViewIntf.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/unCaSteelLevelIcon.h"
+
+#include <cmath>
 
 KVLD_DEFINE_CLASS(TCaSteelReportAdapter, TCaBaseReportDataAdapter, nullptr, {})
 KVLD_DEFINE_CLASS(TCaSteelListAdapterBase, TCaSteelReportAdapter, nullptr, {})
@@ -76,17 +79,25 @@ void TCaSteelListAdapterBase::BeforePrint(kvld::TReportComponent* Sender)
     const auto* band = dynamic_cast<kvld::TReportMasterData*>(Sender);
     if (!report || !band)
         return;
-    // The figure picture "Pic_SteelPic" needs the stored bar figures, which
-    // this program does not keep yet; it is left as the template has it.
-    auto* picture = dynamic_cast<kvld::TReportPictureView*>(report->FindObject("Pic_SteelLevel"));
-    if (!picture)
-        return;
-    if (FCentrePicture)
-        picture->Bounds().FTop = (band->Bounds().FHeight - picture->Bounds().FHeight) / 2;
-    kvld::TVariant level;
-    GetFieldValue("Level", level);
-    if (std::shared_ptr<const kvld::TBitmap32> icon = SteelLevelIcons().FindBitmap(level.AsString()))
-        picture->SetPicture(std::move(icon));
+    if (auto* picture = dynamic_cast<kvld::TReportPictureView*>(report->FindObject("Pic_SteelLevel"))) {
+        if (FCentrePicture)
+            picture->Bounds().FTop = (band->Bounds().FHeight - picture->Bounds().FHeight) / 2;
+        kvld::TVariant level;
+        GetFieldValue("Level", level);
+        if (std::shared_ptr<const kvld::TBitmap32> icon = SteelLevelIcons().FindBitmap(level.AsString()))
+            picture->SetPicture(std::move(icon));
+    }
+    if (auto* picture = dynamic_cast<kvld::TReportPictureView*>(report->FindObject("Pic_SteelPic"))) {
+        if (FCentrePicture)
+            picture->Bounds().FHeight = band->Bounds().FHeight;
+        kvld::TVariant code;
+        GetFieldValue("SteelPic", code);
+        // A bar without a stored figure prints an empty picture: keeping the
+        // previous row's figure would show another bar's shape on its row.
+        picture->SetPicture(kvld::SteelFigurePicture(
+            code.AsString(), static_cast<int>(std::lround(picture->Bounds().FWidth * kvld::kReportPixelsPerMm)),
+            static_cast<int>(std::lround(picture->Bounds().FHeight * kvld::kReportPixelsPerMm)), 1));
+    }
 }
 
 TCaSteelListAdapter::TCaSteelListAdapter() : TCaSteelListAdapterBase(7, false) {}

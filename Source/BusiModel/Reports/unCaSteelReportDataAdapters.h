@@ -42,8 +42,8 @@ protected:
 
 // The bar lists: their levels, rows whose exact single length is above
 // 0.001 m (0.0011 m prints though it reads 0.001 rounded), and the grade icon
-// of the row put into the picture "Pic_SteelLevel" before each row's band
-// prints.
+// of the row put into the picture "Pic_SteelLevel" and its stored bar figure
+// drawn into "Pic_SteelPic" before each row's band prints.
 class TCaSteelListAdapterBase : public TCaSteelReportAdapter {
     KVLD_CLASS(TCaSteelListAdapterBase, TCaSteelReportAdapter)
 

@@ -73,7 +73,11 @@ std::string TCaSteelFormulaRuleList::MatchFormula(ICaRuleMatchSteel* CompSteel, 
         return kUndefine;
     std::string toCache = value;
     if (!kvld::SameText(value, kUndefine)) {
-        CompSteel->SetSteelPicNum(addValue);
+        // A rule without a picture leaves the bar's own, as its cached answer
+        // does: the first bar of a situation must not lose the figure every
+        // later one keeps.
+        if (!addValue.empty())
+            CompSteel->SetSteelPicNum(addValue);
         toCache += "@" + addValue;
     }
     GetCache().Add(conditions, toCache);

@@ -50,8 +50,16 @@ struct TMessagesScene {
 TEST(ReportStyleExport, ThePagesBecomeOneSheetWithoutBreaksAndTheFileIsOpened)
 {
     TMessagesScene scene;
-    ASSERT_TRUE(ExportReportStyle(TwoPages(), scene.Folder.Path(), false, "工程量", scene.Open));
+    TXlsExportFilter filter; // as the report manager makes it: page breaks on, nothing opened
+    ASSERT_TRUE(filter.PageBreaks);
+    ASSERT_FALSE(filter.OpenAfterExport);
+    ASSERT_TRUE(ExportReportStyle(TwoPages(), scene.Folder.Path(), false, "工程量", scene.Open, &filter));
     const fs::path file = scene.Folder.Path() / "工程量.xlsx";
+    EXPECT_EQ(filter.FileName, file);
+    EXPECT_FALSE(filter.PageBreaks);
+    EXPECT_FALSE(filter.EmptyLines);
+    EXPECT_FALSE(filter.ShowDialog);
+    EXPECT_TRUE(filter.OpenAfterExport);
     EXPECT_EQ(scene.Opened, std::vector<fs::path>{file});
     ASSERT_EQ(scene.Messages.FMessages.size(), 1u);
     EXPECT_EQ(scene.Messages.FMessages[0].FText, "报表已成功导出！");
@@ -64,6 +72,8 @@ TEST(ReportStyleExport, ThePagesBecomeOneSheetWithoutBreaksAndTheFileIsOpened)
     EXPECT_EQ(rows, (std::vector<std::string>{"工程量|", "名称|体积", "KZ1|1.5", "工程量|", "名称|体积", "KZ2|1.5"}));
     EXPECT_EQ(sheet.Merges, (std::vector<TXlsxRange>{{1, 1, 1, 2}, {4, 1, 4, 2}}));
     EXPECT_TRUE(sheet.RowBreaks.empty());
+    EXPECT_EQ(ReportStyleBook(TwoPages(), "x", true).Sheets[0].RowBreaks, std::vector<int>{4})
+        << "with page breaks the second page starts a printed page";
 }
 
 TEST(ReportStyleExport, AnExistingFileTheUserKeepsIsNeitherWrittenNorOpened)

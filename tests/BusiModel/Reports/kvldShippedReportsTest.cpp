@@ -67,7 +67,10 @@ TEST_F(ShippedReports, EveryVariableOfTheShippedTemplatesIsInTheDictionary)
     for (const char* file : {"工程量报表/工程量/工程量.xml", "钢筋工程/机械锚固汇总表/机械锚固汇总表.xml",
                              "钢筋工程/钢筋统计汇总表/钢筋统计汇总表.xml", "钢筋工程/钢筋接头汇总表/钢筋接头汇总表.xml",
                              "钢筋工程/预埋件/预埋件.xml", "钢筋工程/植筋/植筋.xml", "钢筋工程/钢筋明细表/钢筋明细表.xml",
-                             "钢筋工程/钢筋形状统计明细表/钢筋形状统计明细表.xml"}) {
+                             "钢筋工程/钢筋形状统计明细表/钢筋形状统计明细表.xml", "汇总报表/清单定额项目汇总表/清单定额项目汇总表.xml",
+                             "汇总报表/清单项目汇总表/清单项目汇总表.xml", "汇总报表/定额项目汇总表/定额项目汇总表.xml",
+                             "汇总报表/楼层汇总表/楼层汇总表.xml", "汇总报表/位置汇总表/位置汇总表.xml",
+                             "汇总报表/门窗汇总表/门窗汇总表.xml"}) {
         kvld::TReport report;
         std::vector<std::string> asked;
         report.OnGetValue = [&asked](std::string_view Name, kvld::TVariant&) { asked.emplace_back(Name); };

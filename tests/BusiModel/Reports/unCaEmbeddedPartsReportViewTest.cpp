@@ -95,4 +95,19 @@ TEST_F(EmbeddedPartsReportView, AFloorCountedNoTimesGivesZeroRowsAndAnEmptyGrand
     EXPECT_EQ(Rows(), (Texts{"第1层|构造柱|0", "全部层汇总||0"}));
 }
 
+TEST_F(EmbeddedPartsReportView, AnyOwnerButAProjectGivesNoRowsNoNameAndTheDefaultDate)
+{
+    Practices("上下部均预留埋件", "预留钢筋");
+    ListedOn("构造柱", 1);
+    FProject->SetName("教学楼");
+    ASSERT_FALSE(Rows().empty());
+    FView->SetOwnerObject(FProject->GetSteelSummaryList());
+    FView->DataBind();
+    EXPECT_EQ(FView->GetRowCount(), 0);
+    EXPECT_EQ(FView->GetBzDate(), 42025);
+    std::string name = "x";
+    FView->GetViewName(name);
+    EXPECT_EQ(name, "");
+}
+
 } // namespace

@@ -85,13 +85,14 @@ TEST(ExcelFilesExAndImport, AnExistingTargetTheUserKeepsStaysAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(scene.Folder.Path()), fs::directory_iterator()), 1);
 }
 
-TEST(ExcelFilesExAndImport, TheShippedStoreHoldsTheSteelLayoutsAsWorkbooks)
+TEST(ExcelFilesExAndImport, TheShippedStoreHoldsTheSteelQuantityAndSummaryLayoutsAsWorkbooks)
 {
     TTempFolder folder;
     TCaExcelFilesExAndImport store;
     store.Folder = KVLD_BUILD_LIBRARY_ROOT;
     store.Connect();
-    for (const char* name : {"01.钢筋统计汇总表", "钢筋明细表", "钢筋形状统计明细表"}) {
+    for (const char* name : {"01.钢筋统计汇总表", "钢筋明细表", "钢筋形状统计明细表", "工程量", "清单定额项目汇总表",
+                             "清单项目汇总表", "定额项目汇总表", "楼层汇总表", "位置汇总表", "门窗汇总表"}) {
         const fs::path copy = folder.Path() / (std::string(name) + ".xlsx");
         ASSERT_TRUE(store.ExtractTemplate(std::string(name) + "\\xls", copy, true)) << name;
         const TXlsxBook book = ReadXlsxBook(copy);

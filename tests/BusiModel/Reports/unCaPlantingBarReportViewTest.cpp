@@ -77,6 +77,8 @@ TEST_F(PlantingBarReportView, OneGradeItemPerGradeWithItsDiametersCountedPerFloo
 TEST_F(PlantingBarReportView, OnlyAProjectIsTakenAndAnyOtherOwnerAnswersTheDefaultDate)
 {
     PlantedBar(ComponentOn("柱", 1), "植筋", "12", "1");
+    FProject->SetName("教学楼");
+    FView->SetOwnerObject(FProject.get());
     FView->SetOwnerObject(FProject->GetSteelSummaryList());
     EXPECT_EQ(FView->GetProject(), nullptr);
     EXPECT_EQ(FView->GetBzDate(), 42025);

@@ -11,6 +11,7 @@
 #include "Platform/Graphics/unCaSteelLevelIcon.h"
 
 #include "SteelReportScene.h"
+#include "support/SteelStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -64,33 +65,47 @@ protected:
         return cells;
     }
     // The bars of a pillar on the first storey: grade, count, single length in mm.
-    void PillarBars(std::initializer_list<std::tuple<const char*, const char*, double>> Bars)
+    std::vector<TCaBaseCompSteel*> PillarBars(std::initializer_list<std::tuple<const char*, const char*, double>> Bars)
     {
         TCaComponent& pillar = ListedOn("柱", 1);
         pillar.SetName("KZ1");
+        std::vector<TCaBaseCompSteel*> bars;
         for (const auto& [level, count, length] : Bars) {
             TCaBaseCompSteel& bar = AddBar(pillar, "12");
             bar.SetCode(std::string("纵筋") + level + count);
             bar.SetSteelLevel(level);
             bar.SetSteelRadical(count);
             bar.SetSteelLength(length);
+            bars.push_back(&bar);
         }
+        return bars;
     }
-    // A report whose row band holds the grade picture, bound to the adapter
-    // and prepared; answers the picture.
-    kvld::TReportPictureView& PreparedPicture(kvld::TReport& Report)
+    // A report whose row band holds the grade picture and the figure picture
+    // (20 by 5 mm), bound to the adapter and prepared; answers the picture
+    // of that name.
+    kvld::TReportPictureView& PreparedPicture(kvld::TReport& Report, const char* Name = "Pic_SteelLevel")
     {
         const auto file = FTemp.Write("pictures.xml", "<Report><Page Width=\"210\" Height=\"297\"><MasterData Name=\"MasterData1\" "
                                                       "DataSet=\"x\" Height=\"8\"><Picture Name=\"Pic_SteelLevel\" Left=\"0\" "
-                                                      "Top=\"0\" Width=\"6\" Height=\"4\"/></MasterData></Page></Report>");
+                                                      "Top=\"0\" Width=\"6\" Height=\"4\"/><Picture Name=\"Pic_SteelPic\" "
+                                                      "Left=\"10\" Top=\"0\" Width=\"20\" Height=\"5\"/></MasterData></Page></Report>");
         EXPECT_TRUE(Report.LoadFromFile(file));
         FSteelAdapter->SetReport(&Report);
         auto* band = dynamic_cast<kvld::TReportMasterData*>(Report.FindObject("MasterData1"));
-        auto* picture = dynamic_cast<kvld::TReportPictureView*>(Report.FindObject("Pic_SteelLevel"));
+        auto* picture = dynamic_cast<kvld::TReportPictureView*>(Report.FindObject(Name));
         EXPECT_NE(band, nullptr);
         EXPECT_NE(picture, nullptr);
         FSteelAdapter->BeforePrint(band);
         return *picture;
+    }
+    // How many pixels of the picture are painted.
+    static int PaintedPixels(const kvld::TBitmap32& Picture)
+    {
+        int painted = 0;
+        for (int y = 0; y < Picture.Height(); ++y)
+            for (int x = 0; x < Picture.Width(); ++x)
+                painted += (Picture.PixelS(x, y) >> 24) != 0;
+        return painted;
     }
     TAdapter* FSteelAdapter = nullptr;
 };
@@ -177,6 +192,31 @@ TEST_F(SteelListAdapter, RowsLongerThanAMillimetrePrintWithTheirGradeIcon)
     EXPECT_EQ(PreparedPicture(report).Bounds().FTop, 0) << "not centred";
 }
 
+// A figure "L1" of the standard steel store, found in any case.
+TEST_F(SteelListAdapter, DrawsEachBarsStoredFigureAndNothingForABarWithoutOne)
+{
+    TShippedIcons lists;
+    kvld::test::TSteelStoreScope store;
+    store.Figure("L1", "直筋", "无弯钩");
+    TCaBaseCompSteel& bar = *PillarBars({{"C", "2", 3000}}).front();
+    for (const auto& [code, drawn] : {std::pair{"l1", true}, std::pair{"L2", false}, std::pair{"", false}}) {
+        FSteelAdapter->Reset();
+        bar.SetSteelPicNum(code);
+        FSteelAdapter->Bind(FProject.get());
+        kvld::TReport report;
+        kvld::TReportPictureView& picture = PreparedPicture(report, "Pic_SteelPic");
+        if (!drawn) {
+            EXPECT_EQ(picture.GetPicture(), nullptr) << code;
+            continue;
+        }
+        ASSERT_NE(picture.GetPicture(), nullptr);
+        EXPECT_EQ(picture.GetPicture()->Width(), 76) << "20 mm at 96 pixels to the inch";
+        EXPECT_EQ(picture.GetPicture()->Height(), 19);
+        EXPECT_GT(PaintedPixels(*picture.GetPicture()), 20) << "the figure is drawn";
+        EXPECT_EQ(picture.GetPicture()->PixelS(0, 0) >> 24, 0u) << "outside the figure's rectangle";
+    }
+}
+
 // The filter reads the exact length: 1.1 mm (kept by a precision of two
 // decimals) reads 0.001 m rounded and still prints.
 TEST_F(SteelListAdapter, ABarOfExactlyAMillimetreIsDroppedOneOfAMillimetreAndATenthPrinted)
@@ -223,6 +263,20 @@ TEST_F(SteelShapeStatListAdapter, CentresTheGradeIconAndAnswersTheProjectsName)
     EXPECT_EQ(picture.Bounds().FTop, 2);
     ASSERT_NE(picture.GetPicture(), nullptr);
     EXPECT_GT(picture.GetPicture()->Width(), 0) << "the shipped icon";
+}
+
+TEST_F(SteelShapeStatListAdapter, TheFigurePictureTakesTheBandsHeight)
+{
+    TShippedIcons lists;
+    kvld::test::TSteelStoreScope store;
+    store.Figure("L1", "直筋", "无弯钩");
+    PillarBars({{"A", "4", 3000}}).front()->SetSteelPicNum("L1");
+    FSteelAdapter->Bind(FProject.get());
+    kvld::TReport report;
+    kvld::TReportPictureView& picture = PreparedPicture(report, "Pic_SteelPic");
+    EXPECT_EQ(picture.Bounds().FHeight, 8);
+    ASSERT_NE(picture.GetPicture(), nullptr);
+    EXPECT_EQ(picture.GetPicture()->Height(), 30) << "8 mm";
 }
 
 TEST_F(PlantingBarAdapter, CellsPerRowGradeAndDiameter)

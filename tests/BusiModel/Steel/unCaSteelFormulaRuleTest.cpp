@@ -142,17 +142,18 @@ TEST_F(SteelRules, MatchFormulaSetsThePictureAndAnswersRepeatsFromTheCache)
     TRuleSteel other("另一筋", {{"柱位置", "yes"}});
     EXPECT_EQ(FList.MatchFormula(&other, "主筋", ""), "H-c");
 
-    // An empty picture is set on the first match only.
+    // A rule without a picture leaves the bar's own, on the first match as
+    // from the cache.
     TRuleSteel welded("另一筋", {{"柱位置", "中柱"}, {"搭接形式", "焊接"}});
     EXPECT_EQ(FList.MatchFormula(&welded, "", ""), "M");
-    EXPECT_EQ(welded.FPicNum, "");
+    EXPECT_EQ(welded.FPicNum, "(none)");
     TRuleSteel weldedAgain("另一筋", {{"柱位置", "中柱"}, {"搭接形式", "焊接"}});
     EXPECT_EQ(FList.MatchFormula(&weldedAgain, "", ""), "M");
     EXPECT_EQ(weldedAgain.FPicNum, "(none)");
     // A formula with "@" is cut at it when it comes from the cache.
     TRuleSteel bound("另一筋", {{"柱位置", "中柱"}, {"搭接形式", "绑扎"}});
     EXPECT_EQ(FList.MatchFormula(&bound, "", ""), "L@x");
-    EXPECT_EQ(bound.FPicNum, "");
+    EXPECT_EQ(bound.FPicNum, "(none)");
     TRuleSteel boundAgain("另一筋", {{"柱位置", "中柱"}, {"搭接形式", "绑扎"}});
     EXPECT_EQ(FList.MatchFormula(&boundAgain, "", ""), "L");
     EXPECT_EQ(boundAgain.FPicNum, "x@");

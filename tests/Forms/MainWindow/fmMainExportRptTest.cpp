@@ -19,8 +19,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -183,17 +185,31 @@ TEST_F(TExportInMainWindow, TheProgramsSpreadsheetExportsWriteTheShownReportAndA
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "报表已成功导出！");
 
-    // The quantity report has no spreadsheet layout: the fast export reaches
-    // the shipped layout store and says which layout it lacks.
+    // The fast export of the shown report fills the shipped layout of the
+    // quantity report from the adapter's rows.
     FNotifier.FMessages.clear();
     const fs::path fastFolder = FDir.Path() / "fast";
     fs::create_directory(fastFolder);
     InPreview([&](TfrmReportPreview& Preview) {
-        WhenModal<TfrmExportRpt>([&](TfrmExportRpt& Dialog) { Export(Dialog, 0, fastFolder.string() + "/"); });
+        WhenModal<TfrmExportRpt>([&](TfrmExportRpt& Dialog) {
+            Dialog.lvExportList->setCurrentRow(0);
+            QTest::mouseClick(Dialog.btnNext, Qt::LeftButton);
+            // "导出当前显示的报表"
+            const auto scopes = Dialog.rgOptions->findChildren<QRadioButton*>();
+            ASSERT_FALSE(scopes.empty());
+            scopes.front()->click();
+            Dialog.cbPath->setEditText(QString::fromStdString(fastFolder.string() + "/"));
+            QTest::mouseClick(Dialog.btnNext, Qt::LeftButton);
+        });
         Preview.actExport->trigger();
     });
     ASSERT_FALSE(FNotifier.FMessages.empty());
-    EXPECT_NE(FNotifier.FMessages.front().FText.find("数据库中还未录入文件:"), std::string::npos)
-        << FNotifier.FMessages.front().FText;
-    EXPECT_TRUE(fs::is_empty(fastFolder));
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "报表已成功导出！") << FNotifier.FMessages.front().FText;
+    const fs::path fast = fastFolder / "工程量.xlsx";
+    ASSERT_TRUE(fs::exists(fast));
+    const kvld::TXlsxBook written = kvld::ReadXlsxBook(fast);
+    std::string cells;
+    for (const auto& [at, cell] : written.Sheets.at(0).Cells)
+        cells += cell.Text() + "|";
+    EXPECT_NE(cells.find("|KZ1|"), std::string::npos) << cells;
 }

@@ -136,9 +136,10 @@ TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
         QTreeWidgetItem* top = Preview.frmSpecList->tvSpecList->topLevelItem(0);
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->text(0).toStdString(), "工程数据");
-        ASSERT_EQ(top->childCount(), 2);
+        ASSERT_EQ(top->childCount(), 3);
         EXPECT_EQ(top->child(0)->text(0).toStdString(), "工程量报表");
-        EXPECT_EQ(top->child(1)->text(0).toStdString(), "钢筋工程");
+        EXPECT_EQ(top->child(1)->text(0).toStdString(), "汇总报表");
+        EXPECT_EQ(top->child(2)->text(0).toStdString(), "钢筋工程");
         const std::vector<std::string> entries = Preview.Entries();
         const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
         ASSERT_NE(quantity, entries.end());

@@ -119,6 +119,10 @@
 #include "Forms/Summaries/fmPrjQDDE.h"
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
+#include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/kvldSpreadsheetExports.h"
+#include "BusiModel/Reports/kvldXlsxFile.h"
+#include "Platform/Graphics/kvldReportFile.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
@@ -146,6 +150,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -172,6 +177,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -689,14 +695,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // The building: pillars at the four crossings of the room from 1/A to
     // 2/B (a bay wide, a depth deep), beams on the four axes, walls on axes A
     // and 1, the door in the middle of the wall on axis A, the slab over the
-    // room.
-    void DrawBuilding(double Bay = 6000, double Depth = 6000)
+    // room. The pillars' bar notations, if given, are typed into the new
+    // KZ1's "构件参数" before it is placed.
+    using TNotations = std::vector<std::pair<std::string_view, std::string_view>>;
+    void DrawBuilding(double Bay = 6000, double Depth = 6000, const TNotations& PillarBars = {})
     {
         const GPointF a1{0, 0};
         const GPointF a2{Bay, 0};
         const GPointF b2{Bay, -Depth};
         const GPointF b1{0, -Depth};
-        Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
+        TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+        for (const auto& [code, notation] : PillarBars)
+            TypeIntoParam(code, notation);
+        Place(pillar, {{a1}, {a2}, {b2}, {b1}});
         Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
         Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {b1, a1}});
         Place(AddDefinition("门", "M1"), {{{Bay / 2, 0}}});
@@ -735,6 +746,35 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TLaxPages(const TLaxPages&) = delete;
         TLaxPages& operator=(const TLaxPages&) = delete;
     };
+    // "汇总报表" and, in the preview it shows, the entry of its print list
+    // opened by a double click: the texts of its pages, none when the
+    // preview or the entry is missing; Then runs in the preview after that.
+    Texts SummaryEntryTexts(const std::string& Entry, const std::function<void(TfrmReportPreview&)>& Then = {})
+    {
+        Texts texts;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<TfrmReportPreview*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            shown = true;
+            const Texts entries = preview->Entries();
+            if (const auto found = std::find(entries.begin(), entries.end(), Entry); found != entries.end()) {
+                QListWidgetItem* item = preview->clbPrnList->item(static_cast<int>(found - entries.begin()));
+                preview->clbPrnList->setCurrentItem(item);
+                emit preview->clbPrnList->itemDoubleClicked(item);
+                for (const kvld::TReportPage& page : preview->Preview->Report().FPages)
+                    for (const kvld::TReportPrimitive& primitive : page.FItems)
+                        texts.push_back(primitive.FText);
+                if (Then)
+                    Then(*preview);
+            }
+            preview->accept();
+        });
+        Trigger("actSummaryReport");
+        EXPECT_TRUE(shown);
+        return texts;
+    }
     // The drawing setting "CalcSteel" as the program reads it without a
     // settings file, as it was afterwards.
     struct TCalcSteelOn {
@@ -3531,6 +3571,163 @@ TEST_F(TUserRoad, ARecalculatedBeamOverThreeColumnsHasALabelPerSpanAndLaysItsBar
                                                 {"第1跨.底筋 C22", 4},
                                                 {"第1跨.箍筋 A8", 1},
                                                 {"第2跨.箍筋 A8", 1}}));
+}
+
+// The bill-and-quota summary of the drawn building over the shipped bill
+// library, shown by "汇总报表", then exported from the preview to a
+// spreadsheet in the report's own layout and to a report file, which reads
+// back page for page as the report reader opens it.
+TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
+{
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    // The spreadsheet layouts the build makes, in the library root as installed.
+    fs::create_directories(FDir.Path() / "lib" / "系统数据");
+    fs::copy_file(fs::path(KVLD_BUILD_RESOURCES) / "系统数据" / "ReportFormsExcelData.FDB",
+                  FDir.Path() / "lib" / "系统数据" / "ReportFormsExcelData.FDB");
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    std::vector<std::string> opened;
+    const kvld::TSpreadsheetExports oldExports = kvld::SpreadsheetExports();
+    kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([&](const std::string& File) {
+        opened.push_back(File);
+        return true;
+    });
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    FNotifier.FMessages.clear();
+
+    const fs::path out = FDir.Path() / "out";
+    fs::create_directories(out / "fast");
+    const auto exportAs = [](TfrmReportPreview& Preview, int Format, const fs::path& Folder) {
+        QTimer::singleShot(0, [Folder, Format] {
+            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->lvExportList->setCurrentRow(Format);
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+            // "导出当前显示的报表"
+            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
+                scopes.front()->click();
+            dialog->cbPath->setEditText(QString::fromStdString(Folder.string() + "/"));
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+    };
+    int pages = 0;
+    const Texts texts = SummaryEntryTexts("【清单定额项目汇总表】清单定额项目汇总表", [&](TfrmReportPreview& Preview) {
+        pages = Preview.Preview->Report().PageCount();
+        exportAs(Preview, 1, out);
+        exportAs(Preview, 2, out);
+        exportAs(Preview, 0, out / "fast");
+    });
+    kvld::SpreadsheetExports() = oldExports;
+    ASSERT_FALSE(texts.empty());
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "|";
+    // The pillars' bill 010502001001 (矩形柱) and its concrete, 4 x 0.48 m3,
+    // and the formwork of the same pillars, 17.92 m2.
+    for (const char* text : {"清单定额项目汇总表", "010502001001", "矩形柱", "m3", "1.92", "011702002001", "17.92",
+                             "第1页 共1页"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "no row of quantity 0: " << all;
+
+    const fs::path book = out / "清单定额项目汇总表.xlsx";
+    ASSERT_TRUE(fs::exists(book)) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText);
+    EXPECT_EQ(opened, std::vector<std::string>{book.string()});
+    const kvld::TXlsxBook written = kvld::ReadXlsxBook(book);
+    std::string cells;
+    for (const auto& [at, cell] : written.Sheets.at(0).Cells)
+        cells += cell.Text() + "|";
+    EXPECT_NE(cells.find("|010502001001|"), std::string::npos) << cells;
+    // The fast export fills the summary's own spreadsheet layout.
+    std::string said;
+    for (const auto& message : FNotifier.FMessages)
+        said += message.FText + "|";
+    for (const auto& written : fs::recursive_directory_iterator(out))
+        said += written.path().string() + "|";
+    ASSERT_TRUE(fs::exists(out / "fast" / "清单定额项目汇总表.xlsx")) << said;
+    const kvld::TXlsxBook fast = kvld::ReadXlsxBook(out / "fast" / "清单定额项目汇总表.xlsx");
+    std::string fastCells;
+    for (const auto& [at, cell] : fast.Sheets.at(0).Cells)
+        fastCells += cell.Text() + "|";
+    for (const char* text : {"|010502001001|", "|矩形柱|", "|1.92|"})
+        EXPECT_NE(fastCells.find(text), std::string::npos) << text << " in " << fastCells;
+    const fs::path file = out / "清单定额项目汇总表.vrx";
+    ASSERT_TRUE(fs::exists(file));
+    const kvld::TPreparedReport saved = kvld::ReadReportFile(file);
+    ASSERT_EQ(saved.PageCount(), pages);
+    Texts reread;
+    for (const kvld::TReportPage& page : saved.FPages)
+        for (const kvld::TReportPrimitive& primitive : page.FItems)
+            reread.push_back(primitive.FText);
+    EXPECT_EQ(reread, texts);
+}
+
+// The drawn building's pillars with their bars typed into "构件参数" (the
+// library's pillar comes with no notation, and a pillar without one lays no
+// bar), "重新计算" with steel calculation on: "钢筋明细表", shown by
+// "汇总报表", prints the pillars' bars, weighed by the new project's own unit
+// weights.
+TEST_F(TUserRoad, TheDrawnBuildingsSteelListPrintsThePillarsCalculatedBars)
+{
+    const TCalcSteelOn calcSteel;
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding(6000, 6000, {{"角筋", "4B22"}, {"B边一侧中部筋", "3B20"}, {"H边一侧中部筋", "3B20"}, {"箍筋", "A8@100/200"}});
+    Trigger("actPrjReCalc");
+    FNotifier.FMessages.clear();
+
+    const Texts texts = SummaryEntryTexts("【钢筋明细表】钢筋明细表");
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "|";
+    // The rows, each from its floor "1层" to the next row or the page's foot
+    // "第1页 共1页", begin with 楼层, 构件名称, 构件数量 and 筋号 and end in 根数,
+    // 单长, 总长 and 总重; each bar's number is its kind's name and a number.
+    std::map<std::string, int> counts;
+    std::size_t row = 0;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        if (texts[at] != "1层" && !texts[at].starts_with("第"))
+            continue;
+        if (row > 0 && at - row >= 8) {
+            const std::string number = texts[row + 3];
+            const double length = std::stod(texts[at - 2]);
+            const double weight = std::stod(texts[at - 1]);
+            // The new project's unit weights in kg/m of 22, 20 and 8 mm.
+            const double unit = number.starts_with("角筋") ? 2.98 : number.starts_with("箍筋") ? 0.395 : 2.47;
+            EXPECT_GT(weight, 0) << number << " in " << all;
+            // The four pillars are alike, so they merge into one component
+            // of 构件数量 4: no bar lacks the figure its likes have.
+            EXPECT_EQ(texts[row + 2], "4") << number << " in " << all;
+            EXPECT_NEAR(weight, length * unit, 0.0005) << number << " in " << all;
+            counts[number.substr(0, number.find_first_of("0123456789"))] += std::stoi(texts[at - 4]);
+        }
+        row = at;
+    }
+    // Four pillars, each with 4 corner bars, 2 x 3 bars on each side and its
+    // hoops.
+    EXPECT_EQ(counts["角筋"], 16) << all;
+    EXPECT_EQ(counts["B边纵筋"], 24) << all;
+    EXPECT_EQ(counts["H边纵筋"], 24) << all;
+    EXPECT_GT(counts["箍筋"], 0) << all;
+    for (const char* text : {"钢筋明细表", "工程名称：教学楼", "3000-867-20+12×22", "2.377", "2.353"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
 }
 
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on

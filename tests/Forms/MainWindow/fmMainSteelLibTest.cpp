@@ -5,7 +5,7 @@
 
 #include "MainWindowScene.h"
 
-#include "../SteelFigures/SteelStoreScope.h"
+#include "support/SteelStoreScope.h"
 #include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/SteelFigures/fmSteelDiagram.h"
 #include "Forms/SteelFigures/fmSteelEdit.h"

@@ -19,18 +19,30 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "Forms/Summaries/fmExportRpt.h"
 #include "Forms/Summaries/fmReportPreview.h"
+#include "Forms/Summaries/kvldSpreadsheetExports.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
+#include "support/SteelStoreScope.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -102,6 +114,7 @@ struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
         double Length = 0;
         const char* JoinType = "";
         int JoinCount = 0;
+        const char* Figure = "";
     };
     // The pillar's bars (the drawn kind has no steel rules).
     void EnterBars(TCaComponent& Pillar, std::initializer_list<TEnteredBar> Bars)
@@ -121,6 +134,7 @@ struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
             bar->SetSteelLength(entered.Length);
             bar->SetSteelJoinType(entered.JoinType);
             bar->SetSteelJoinCount(entered.JoinCount);
+            bar->SetSteelPicNum(entered.Figure);
             TCaBaseCompSteel* added = bar.get();
             list->Add(bar.release());
             project.GetSteelSummaryList()->AddSteel(added);
@@ -128,8 +142,8 @@ struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
         project.NotifyObservers(nullptr);
     }
     // The page texts of the print list's entry, opened by a double click in
-    // the preview that "打印" shows.
-    Texts PrintedTexts(const std::string& Entry)
+    // the preview that "打印" shows; Then runs in the preview after that.
+    Texts PrintedTexts(const std::string& Entry, const std::function<void(TfrmReportPreview&)>& Then = {})
     {
         Texts texts;
         bool shown = false;
@@ -145,6 +159,8 @@ struct TSteelReportInMainWindow : kvld::test::TMainWindowScene {
             emit preview->clbPrnList->itemDoubleClicked(item);
             EXPECT_EQ(preview->LoadedEntry(), Entry);
             texts = PageTexts(*preview);
+            if (Then)
+                Then(*preview);
             preview->accept();
         });
         FForm.actProjectPrintExecute();
@@ -207,6 +223,60 @@ TEST_F(TSteelReportInMainWindow, TheSteelListAndTheJointSummaryLeaveOutTheRowsTh
         EXPECT_TRUE(Has(joints, text)) << text;
     EXPECT_FALSE(Has(joints, "直螺纹连接")) << "no joint counted";
     EXPECT_TRUE(FNotifier.FMessages.empty()) << (FNotifier.FMessages.empty() ? "" : FNotifier.FMessages[0].FText);
+}
+
+// The bar's stored figure is drawn into its row's "钢筋图形" picture of the
+// steel list, and the fast spreadsheet export places it in the list's
+// spreadsheet layout.
+TEST_F(TSteelReportInMainWindow, TheSteelListDrawsEachBarsFigureIntoThePrintAndTheSpreadsheet)
+{
+    kvld::test::TSteelStoreScope store;
+    store.Figure("L1", "直筋", "无弯钩");
+    TCaComponent& pillar = OpenDrawnPillar();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EnterBars(pillar, {{"C", "25", "4", 4, "全部纵筋", 3000, "", 0, "L1"}});
+    FNotifier.FMessages.clear();
+    const kvld::TSpreadsheetExports oldExports = kvld::SpreadsheetExports();
+    kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([](const std::string&) { return true; });
+    const fs::path out = FDir.Path() / "out";
+    fs::create_directories(out);
+    int figures = 0;
+    const Texts list = PrintedTexts("【钢筋明细表】钢筋明细表", [&](TfrmReportPreview& Preview) {
+        // The figure's picture lies in the "钢筋图形" column, 111 mm into the
+        // band after the page's 10 mm margin.
+        for (const kvld::TReportPage& page : Preview.Preview->Report().FPages)
+            for (const kvld::TReportPrimitive& item : page.FItems)
+                if (item.FKind == kvld::TReportPrimitive::TKind::Picture && item.FPicture
+                    && std::abs(item.FBounds.FLeft - 121) < 0.01)
+                    ++figures;
+        QTimer::singleShot(0, [&out] {
+            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->lvExportList->setCurrentRow(0);
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+            // "导出当前显示的报表"
+            const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>();
+            ASSERT_FALSE(scopes.empty());
+            scopes.front()->click();
+            dialog->cbPath->setEditText(QString::fromStdString(out.string() + "/"));
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+    });
+    kvld::SpreadsheetExports() = oldExports;
+    EXPECT_TRUE(Has(list, "钢筋图形"));
+    EXPECT_EQ(figures, 1);
+    const fs::path book = out / "钢筋明细表.xlsx";
+    std::string messages;
+    for (const auto& message : FNotifier.FMessages)
+        messages += message.FText + "|";
+    for (const auto& written : fs::directory_iterator(out))
+        messages += written.path().filename().string() + "|";
+    ASSERT_TRUE(fs::exists(book)) << messages;
+    std::ifstream in(book, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("xl/media/image1.png"), std::string::npos) << "the figure placed in the sheet";
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/SteelFigures/fmSteelEdit.h"
 #include "Forms/SteelFigures/fmSteelProperty.h"
-#include "SteelStoreScope.h"
+#include "support/SteelStoreScope.h"
 
 #include <QAction>
 #include <QCheckBox>

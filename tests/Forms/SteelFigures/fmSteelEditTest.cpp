@@ -15,7 +15,7 @@
 #include "Forms/SteelFigures/fmSteelDrawingProperty.h"
 #include "Forms/SteelFigures/kvldSteelDrawingProperty.h"
 #include "Platform/Graphics/kvldBitmap32.h"
-#include "SteelStoreScope.h"
+#include "support/SteelStoreScope.h"
 
 #include <QAction>
 #include <QDockWidget>

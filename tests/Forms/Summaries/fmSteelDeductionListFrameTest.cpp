@@ -14,7 +14,7 @@
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
 #include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
-#include "../SteelFigures/SteelStoreScope.h"
+#include "support/SteelStoreScope.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/TestModel.h"
