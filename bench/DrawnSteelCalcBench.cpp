@@ -26,14 +26,16 @@
 // Measured (ci preset, one run each, processor time, on a shared machine of 15
 // cores at a load of 17 to 29):
 //                          before            after
-//   K = 4, one floor       0.13 s            0.14 s
-//   K = 8, one floor       0.58 s            0.51 s
+//   K = 4, one floor       0.13 s            0.12 s
+//   K = 8, one floor       0.58 s            0.46 s
 //   K = 16, one floor      3.9 s             2.9 s
-//   3 floors of K = 8      9.2 s (3.1/floor) 6.6-7.6 s (2.2-2.5/floor)
-//   10 floors of K = 8     79 s  (7.9/floor) 35.5 s (3.55/floor)
-//   30 floors of K = 8     not finished      111 s (3.70/floor)
+//   3 floors of K = 8      9.2 s (3.1/floor) 6.5 s (2.2/floor)
+//   10 floors of K = 8     79 s  (7.9/floor) 31.1 s (3.1/floor)
+//   30 floors of K = 8     not finished      109 s (3.6/floor)
 // (the lowest floor's pillars have nothing below and the top floor's nothing
-// above, so a floor costs more with more floors until most are middle ones).
+// above, so a floor costs more with more floors until most are middle ones;
+// what is left between 10 and 30 floors is the load's spread or the first
+// check of each entry, which still searches its list once).
 // Before the beams had their labels (no beam bars): K = 31 (1,024 pillars)
 // 56.1 s on one floor.
 //
