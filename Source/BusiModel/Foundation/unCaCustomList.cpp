@@ -86,10 +86,12 @@ struct TPlaces {
     int FLongWalks = 0;
 };
 
+// Never destroyed: lists held by statics are freed after the function's own
+// statics at exit, and still forget their tables.
 std::unordered_map<const TLinkedList*, TPlaces>& PlaceTables()
 {
-    static std::unordered_map<const TLinkedList*, TPlaces> tables;
-    return tables;
+    static auto* tables = new std::unordered_map<const TLinkedList*, TPlaces>;
+    return *tables;
 }
 
 void ForgetPlaces(const TLinkedList* List) noexcept
