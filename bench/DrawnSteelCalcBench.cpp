@@ -29,6 +29,7 @@
 //   K = 4, one floor       0.13 s            0.12 s
 //   K = 8, one floor       0.58 s            0.46 s
 //   K = 16, one floor      3.9 s             2.9 s
+//   K = 31, one floor      not run           28.8 s (at a load of 35)
 //   3 floors of K = 8      9.2 s (3.1/floor) 6.5 s (2.2/floor)
 //   10 floors of K = 8     79 s  (7.9/floor) 31.1 s (3.1/floor)
 //   30 floors of K = 8     not finished      109 s (3.6/floor)
