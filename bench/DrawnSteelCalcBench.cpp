@@ -60,7 +60,7 @@
 // (TCaGirderSteelCond::GetStatus, a third of the pass), casts (40%), and ID
 // paths resolved again when a shape's cached component or section is
 // displaced from the process's read-cache table (4,096 entries for every
-// cached pointer of the model), which is why a larger floor still costs more
+// cached pointer of the model), the likely reason a larger floor still costs more
 // per pillar.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
