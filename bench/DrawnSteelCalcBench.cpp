@@ -19,26 +19,49 @@
 // beam lays no hoops. Slabs lay bars only from drawn slab bars, which this
 // floor has none of; their share is the steel road's own cost.
 //
-// Measured (ci preset, one run each, on a shared machine at a load of about
-// 16 to 23 on 15 cores), one floor by its size:
-//   K = 4   (25 pillars, 40 beams)      0.12 s
-//   K = 8   (81 pillars, 144 beams)     0.53 s
-//   K = 16  (289 pillars, 544 beams)    3.6 s
-//   3 floors of K = 8                   9.8 s   (3.3 s a floor)
-// Before the beams had their labels (no beam bars): K = 4 0.05 s, K = 8
-// 0.26 s, K = 16 2.7 s, K = 31 (1,024 pillars) 56.1 s; 3 floors of K = 8
-// 7.9 s, 10 floors 67 s; 30 floors and the K = 31 floor on 3 or more floors
-// did not finish in a quarter of an hour.
-// A floor grows with the square of its shapes: each pillar's bars are made
-// after its related shapes are gathered anew (TCaPillarCompSteelData::
-// GenerateSteel -> TCaComponent::RefreshPillarRelations ->
-// TCaBluePrint::CollectOverlappingOnFloor), which walks the floor's shapes
-// and resolves their ID paths (FindByIDPath, string compares and casts take
-// most of the time).
-// Each pillar's formula rule asks for the pillar below it
-// (TCaPillarSteelCond::WalkTree -> TCaComponent::FindBelowCompByCategory),
-// which resolves ID paths by searching the project's lists
-// (kvld::OwningListIndexOf): the cost of a floor grows with the floors.
+// Every run prints the bars of each kind with a digest of their texts, count,
+// length and weight; a size in kReference fails when they differ from the
+// bars the tree laid before the two roads below were made faster.
+//
+// Measured (ci preset, one run each, processor time, on a shared machine of 15
+// cores at a load of 17 to 29):
+//                          before            after
+//   K = 4, one floor       0.13 s            0.12 s
+//   K = 8, one floor       0.58 s            0.46 s
+//   K = 16, one floor      3.9 s             2.9 s
+//   K = 31, one floor      not run           28.8 s (at a load of 35)
+//   3 floors of K = 8      9.2 s (3.1/floor) 6.5 s (2.2/floor)
+//   10 floors of K = 8     79 s  (7.9/floor) 31.1 s (3.1/floor)
+//   30 floors of K = 8     not finished      109 s (3.6/floor)
+// (the lowest floor's pillars have nothing below and the top floor's nothing
+// above, so a floor costs more with more floors until most are middle ones;
+// what is left between 10 and 30 floors is the load's spread or the first
+// check of each entry, which still searches its list once).
+// Before the beams had their labels (no beam bars): K = 31 (1,024 pillars)
+// 56.1 s on one floor.
+//
+// Where the time went (perf): on one floor of K = 16, 41% of the pass was the
+// gathering of each pillar's related shapes (TCaPillarCompSteelData::
+// GenerateSteel -> TCaComponent::RefreshPillarRelations -> TCaBluePrint::
+// CollectOverlappingOnFloor), which read every shape's box of the floor for
+// each pillar; the pass now keeps each sheet's plan shapes in a grid
+// (kvld::TPlanShapeIndexScope) for all its pillars. On 10 floors, 79% was
+// resolving ID paths (TCaPillarSteelCond::WalkTree ->
+// TCaComponent::FindBelowCompByCategory, and the category of every component
+// found, through TCaComponent::GetOwnBluePrintComponentObj): each step of the
+// walk checks the entry the registry names at the index it was last found
+// (kvld::OwningListIndexOf), and reading that index of the sheet component
+// list walked its links from the last node reached, across floors. Long
+// linked lists read out of order now keep a table of their places until their
+// links change (TLinkedList::NodeAt), and an item asks whether it is a list
+// only when its ID heads the path.
+//
+// What remains (K = 16, one floor): the girder rule questions
+// (TCaGirderSteelCond::GetStatus, a third of the pass), casts (40%), and ID
+// paths resolved again when a shape's cached component or section is
+// displaced from the process's read-cache table (4,096 entries for every
+// cached pointer of the model), the likely reason a larger floor still costs more
+// per pillar.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -62,20 +85,26 @@
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotation.h"
+#include "Platform/Core/kvldNumText.h"
 #include "support/BenchContext.h"
 #include "support/DrawnKinds.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,11 +205,53 @@ private:
     TCaBluePrint* FSheet = nullptr;
 };
 
-int BarsOf(TCaComponent& Component)
+// The bars one kind of instance laid: how many, and a digest of what each
+// bar is (its texts, count, length and weight), in the order laid.
+struct TBars {
+    double FCount = 0;
+    std::uint64_t FDigest = 14695981039346656037ull;
+    bool operator==(const TBars&) const = default;
+};
+
+void Digest(std::uint64_t& Hash, std::string_view Text)
+{
+    for (const char c : Text)
+        Hash = (Hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    Hash = (Hash ^ 0x1F) * 1099511628211ull;
+}
+
+void AddBarsOf(TCaComponent& Component, TBars& Bars)
 {
     auto* steel = Component.GetCaSteel() ? dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem()) : nullptr;
-    return steel && steel->GetCompSteelList() ? steel->GetCompSteelList()->GetCount() : 0;
+    TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        const TCaBaseCompSteel& bar = *list->Items(i);
+        Bars.FCount += 1;
+        for (const std::string& text :
+             {bar.GetSteelSerialNo(), bar.GetSteelDiameter(), bar.GetSteelLevel(), bar.GetSteelRadical(),
+              bar.GetSteelFormula(), bar.GetSteelMathFormula(), bar.GetMathExprWithoutNote(), bar.GetSteelPicNum(),
+              bar.GetSteelJoin(), bar.GetSteelJoinType(), bar.GetSteelAnchorType(), bar.GetSteelSidePositon(),
+              std::to_string(static_cast<int>(bar.GetSteelType())), std::to_string(bar.GetSteelIndex()),
+              kvld::FloatToStr(bar.GetSteelLength()), kvld::FloatToStr(bar.GetSteelWeight())})
+            Digest(Bars.FDigest, text);
+    }
 }
+
+// Pillars, beams and slabs of each size as the tree laid them before the
+// gathering of related shapes and the ID-path walks were made faster: the
+// faster roads must lay the very same bars.
+struct TReference {
+    int FFloors;
+    int FBays;
+    TBars FKinds[3];
+};
+constexpr TReference kReference[] = {
+    {1, 4, {{950, 0x71debe8a3ba3b100ull}, {280, 0x17139519f2885f25ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 8, {{3078, 0xcbe943d9d728d468ull}, {1008, 0x5b8814915d727b25ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 8, {{9234, 0x0e714572bbcc221aull}, {3024, 0xdbc64372e3752b25ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 8, {{30780, 0xebc1afdb101dbbabull}, {10080, 0x85c0b39855839325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 16, {{10982, 0x5c3e9ad6a7104878ull}, {3808, 0x1b13fca029825325ull}, {0, 0xcbf29ce484222325ull}}},
+};
 
 void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
 {
@@ -209,7 +280,7 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
     GetDrawSetting().CalcSteel = true;
     for (auto _ : State)
         project->GetComponentList()->RefreshSteel();
-    double bars[3] = {0, 0, 0};
+    TBars bars[3];
     double counts[3] = {0, 0, 0};
     TCaBluePrintComponentList& list = *project->GetBluePrintComponentList();
     for (int i = 0; i < list.GetCount(); ++i) {
@@ -219,14 +290,20 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
             continue;
         const std::string category = instance->GetCompCategory();
         const int kind = category == "柱" ? 0 : category == "梁" ? 1 : 2;
-        bars[kind] += BarsOf(*instance);
+        AddBarsOf(*instance, bars[kind]);
         counts[kind] += 1;
     }
     for (int kind = 0; kind < 3; ++kind) {
         const std::string name = kind == 0 ? "pillar" : kind == 1 ? "beam" : "slab";
         State.counters[name + "s"] = counts[kind];
-        State.counters[name + "_bars"] = bars[kind];
+        State.counters[name + "_bars"] = bars[kind].FCount;
+        std::printf("%d floors, K = %d, %ss: %.0f bars, digest 0x%016llxull\n", floors, bays, name.c_str(),
+                    bars[kind].FCount, static_cast<unsigned long long>(bars[kind].FDigest));
     }
+    for (const TReference& reference : kReference)
+        if (reference.FFloors == floors && reference.FBays == bays
+            && !std::equal(bars, bars + 3, reference.FKinds))
+            State.SkipWithError("the bars differ from the reference");
     State.counters["s_per_floor"] =
         benchmark::Counter(floors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     GetDrawSetting().CalcSteel = false;

@@ -1,4 +1,5 @@
 // The steel of every component of the list brought up to date at once.
+#include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
 #include "BusiModel/Components/kvldComponentListWalk.h"
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -61,6 +62,9 @@ int TCaComponentList::RefreshSteel()
     }
     if (FSteelRefreshed)
         return 0;
+    // Laying bars leaves the drawings as they are: each sheet's plan shapes
+    // are indexed once for the related shapes every pillar gathers.
+    const kvld::TPlanShapeIndexScope shapesIndexed;
     ForEachComponent(*this, [](TCaComponent& Component) { Component.UpdateSteel(); });
     ForEachComponent(*this, [](TCaComponent& Component) {
         if (SteelCalculated(Component))

@@ -263,9 +263,13 @@ TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
 {
     if (Path == GetID())
         return this;
+    // Most items a walk passes answer no: their ID does not head the path,
+    // which is known before the costlier question whether they are lists.
     std::string_view rest;
+    if (!kvld::StripIDPathHead(Path, GetID(), rest))
+        return nullptr;
     auto* list = kvld::FastCast<IList>(this);
-    if (!list || !kvld::StripIDPathHead(Path, GetID(), rest))
+    if (!list)
         return nullptr;
     if (TCaBaseItem* registered = kvld::RegisteredEntry(*this, *list, rest))
         if (TObject* found = registered->FindByIDPath(rest))

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TLinkedListItem, TCaUndoRedoObject, nullptr, {})
@@ -42,8 +43,6 @@ bool TLinkedListEnumerator::MoveNext()
     return FCurrent != nullptr;
 }
 
-TLinkedList::~TLinkedList() { Clear(); }
-
 bool TLinkedList::Same(TObject* A, TObject* B) const { return FCompare ? FCompare(A, B) == 0 : A == B; }
 
 bool TLinkedList::AcceptsDuplicate(TObject* Object) const
@@ -66,7 +65,45 @@ bool TLinkedList::AcceptsDuplicate(TObject* Object) const
 // it), kept under two addresses of the list that no other cache uses: the
 // list's own and that of its count. Every change of the links forgets them,
 // and so does the store when it writes pages back.
+//
+// Reads that jump about a long list (the lookups of an ID-path walk check each
+// entry they find at its remembered index, pillar after pillar and floor after
+// floor) would walk far for each one. The second long walk since the links
+// last changed therefore takes the nodes of the whole list into a table of
+// places, and reads answer from it until the links change or the store writes
+// pages back. The tables lie outside the pages, by list.
 namespace {
+
+// A walk longer than this counts as long.
+constexpr int kLongWalk = 32;
+
+struct TPlaces {
+    std::vector<TLinkedListItem*> FNodes;
+    // The store's write-back the table was taken after.
+    std::uint64_t FRestoreSerial = 0;
+    bool FValid = false;
+    // Long walks since the links last changed.
+    int FLongWalks = 0;
+};
+
+// Never destroyed: lists held by statics are freed after the function's own
+// statics at exit, and still forget their tables.
+std::unordered_map<const TLinkedList*, TPlaces>& PlaceTables()
+{
+    static auto* tables = new std::unordered_map<const TLinkedList*, TPlaces>;
+    return *tables;
+}
+
+void ForgetPlaces(const TLinkedList* List) noexcept
+{
+    auto& tables = PlaceTables();
+    if (tables.empty())
+        return;
+    if (const auto it = tables.find(List); it != tables.end()) {
+        it->second.FValid = false;
+        it->second.FLongWalks = 0;
+    }
+}
 
 struct TCursor {
     TLinkedListItem* Node = nullptr;
@@ -83,11 +120,12 @@ TCursor CursorOf(const void* NodeKey, const void* IndexKey)
     return {static_cast<TLinkedListItem*>(const_cast<void*>(node)), static_cast<int>(index - 1)};
 }
 
-void ForgetCursor(const void* NodeKey, const void* IndexKey) noexcept
+void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
 {
     kvld::TReadCacheTable& table = kvld::ReadCacheTable();
-    table.Store(NodeKey, nullptr);
+    table.Store(List, nullptr);
     table.Store(IndexKey, nullptr);
+    ForgetPlaces(List);
 }
 
 } // namespace
@@ -108,6 +146,25 @@ TLinkedListItem* TLinkedList::NodeAt(int Index) const
         node = cursor.Node;
         at = cursor.Index;
     }
+    if (std::abs(at - Index) > kLongWalk) {
+        TPlaces& places = PlaceTables()[this];
+        if (const std::uint64_t serial = Store().RestoreSerial(); places.FRestoreSerial != serial) {
+            places.FRestoreSerial = serial;
+            places.FValid = false;
+            places.FLongWalks = 0;
+        }
+        if (!places.FValid && ++places.FLongWalks >= 2) {
+            places.FNodes.clear();
+            places.FNodes.reserve(static_cast<std::size_t>(FCount));
+            for (TLinkedListItem* each = FHead; each; each = each->Next)
+                places.FNodes.push_back(each);
+            places.FValid = true;
+        }
+        if (places.FValid && places.FNodes.size() == static_cast<std::size_t>(FCount)) {
+            node = places.FNodes[static_cast<std::size_t>(Index)];
+            at = Index;
+        }
+    }
     for (; at < Index; ++at)
         node = node->Next;
     for (; at > Index; --at)
@@ -116,6 +173,13 @@ TLinkedListItem* TLinkedList::NodeAt(int Index) const
     table.Store(this, node);
     table.Store(&FCount, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(Index) + 1));
     return node;
+}
+
+TLinkedList::~TLinkedList()
+{
+    Clear();
+    if (auto& tables = PlaceTables(); !tables.empty())
+        tables.erase(this);
 }
 
 TLinkedListItem* TLinkedList::NewNode(TObject* Object)

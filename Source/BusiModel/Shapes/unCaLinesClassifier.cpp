@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaLinesClassifier.h"
 
+#include "BusiModel/Cad/kvldCadGridIndex.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -149,19 +150,65 @@ bool LoopHasSegment(const TGCompLineSegList& Loop, const TGCompLineSeg& Segment,
 
 void TCaLinesClassifier::RemoveCovered(TGCompLineSegList& Segments)
 {
-    for (std::size_t p = 0; p < Segments.size(); ++p) {
-        for (std::size_t q = Segments.size() - 1; q > p; --q) {
+    // Each segment P is compared with the later ones from the last back; a P
+    // lying on one goes and its successor is compared anew, a later one lying
+    // on P goes. Only pairs whose widened boxes meet are compared, in that
+    // order: a point passes the range test of a segment only within 1 mm of
+    // its box on each axis (the test's threshold is (100 x the end
+    // tolerance) squared, 1 mm2), so other pairs never lie on one another.
+    // Segments whose box cannot be told are compared with every segment.
+    constexpr double kReach = 2;
+    const std::size_t count = Segments.size();
+    std::vector<kvld::cad::TCadBox> boxes(count);
+    std::vector<int> unboxed;
+    kvld::cad::TCadBox extents;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TGCompLineSeg& segment = Segments[i];
+        if (!std::isfinite(segment.StartX) || !std::isfinite(segment.StartY) || !std::isfinite(segment.EndX)
+            || !std::isfinite(segment.EndY)) {
+            unboxed.push_back(static_cast<int>(i));
+            continue;
+        }
+        boxes[i] = {std::min(segment.StartX, segment.EndX) - kReach, std::min(segment.StartY, segment.EndY) - kReach,
+                    std::max(segment.StartX, segment.EndX) + kReach, std::max(segment.StartY, segment.EndY) + kReach};
+        extents.Include(boxes[i]);
+    }
+    kvld::cad::TCadGridIndex grid;
+    grid.Build(boxes, extents);
+    std::vector<char> gone(count, 0);
+    std::vector<int> near;
+    for (std::size_t p = 0; p < count; ++p) {
+        if (gone[p])
+            continue;
+        if (boxes[p].IsEmpty()) {
+            near.resize(count);
+            for (std::size_t i = 0; i < count; ++i)
+                near[i] = static_cast<int>(i);
+        } else {
+            near = grid.Query(boxes[p]);
+            near.insert(near.end(), unboxed.begin(), unboxed.end());
+            std::sort(near.begin(), near.end());
+        }
+        for (auto at = near.rbegin(); at != near.rend() && static_cast<std::size_t>(*at) > p; ++at) {
+            const auto q = static_cast<std::size_t>(*at);
+            if (gone[q])
+                continue;
             if (LiesOn(Segments[p], Segments[q])) {
-                // The comparison starts again for the segment now at P's place.
-                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(p));
-                if (p >= Segments.size())
-                    return;
-                q = Segments.size();
-            } else if (LiesOn(Segments[q], Segments[p])) {
-                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(q));
+                gone[p] = 1;
+                break;
             }
+            if (LiesOn(Segments[q], Segments[p]))
+                gone[q] = 1;
         }
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!gone[i]) {
+            if (kept != i)
+                Segments[kept] = std::move(Segments[i]);
+            ++kept;
+        }
+    Segments.resize(kept);
 }
 
 bool TCaLinesClassifier::PruneDangling(TGCompLineSegList& Group, TGCompLineSegList* Discarded)

@@ -36,6 +36,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,6 +185,70 @@ TEST_F(ComponentRelations, TheSheetsIndexFindsWhatEveryShapeOfTheSheetFinds)
         EXPECT_EQ(overlapping(category), everyShape) << category << ", asked again of the kept index";
         EXPECT_FALSE(everyShape.empty()) << category;
     }
+}
+
+TEST_F(ComponentRelations, EveryPillarOfAScrambledSceneGathersWhatEveryShapeOfItsSheetsGives)
+{
+    // Pillars on a grid of 3000 on floors 0 to 3, beams and walls along the
+    // axes, slabs and foundations of assorted sizes, shifted by a few metres
+    // at most and drawn in a shuffled order, so that the sheets' orders and
+    // the shapes' places have nothing in common. Each pillar then gathers its
+    // neighbour lists by asking every shape and again through the sheets'
+    // indexes: the same components in the same order.
+    struct TItem {
+        std::string_view FCategory;
+        std::string_view FSubClass;
+        std::string FFloorNo;
+        double FX1, FY1, FX2, FY2;
+    };
+    std::mt19937 random(20270102);
+    const auto upTo = [&](int Bound) { return static_cast<double>(random() % static_cast<unsigned>(Bound)); };
+    std::vector<TItem> items;
+    for (const char* floorNo : {"0", "1", "2", "3"})
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const double x = i * 3000.0 + upTo(5) * 50;
+                const double y = j * 3000.0 + upTo(5) * 50;
+                items.push_back({"柱", upTo(4) == 0 ? "构造柱" : "砼柱", floorNo, x, y, x + 400, y + 400});
+                items.push_back({"梁", "框架梁", floorNo, x - 200, y + 100, x + 3200, y + 300});
+                if (upTo(2) == 0)
+                    items.push_back({"墙", "砼墙", floorNo, x + 100, y - 200, x + 300, y + 3200});
+                const double gap = upTo(40) * 50;
+                items.push_back({"板", "现浇板", floorNo, x + gap, y + gap, x + gap + 1000 + upTo(60) * 50,
+                                 y + gap + 1000 + upTo(60) * 50});
+                if (std::string_view(floorNo) == "0" && upTo(2) == 0)
+                    items.push_back({"基础工程", "独立基础", floorNo, x - 600, y - 600, x + 1000, y + 1000});
+            }
+    for (std::size_t i = items.size() - 1; i > 0; --i)
+        std::swap(items[i], items[random() % (i + 1)]);
+    std::vector<TCaComponent*> pillars;
+    for (const TItem& item : items)
+        if (TCaComponent* drawn = Draw(item.FCategory, item.FSubClass, item.FFloorNo, item.FX1, item.FY1, item.FX2,
+                                       item.FY2);
+            item.FCategory == "柱")
+            pillars.push_back(drawn);
+
+    using TLists = std::vector<std::vector<TCaComponent*>>;
+    const auto gather = [&] {
+        TLists lists;
+        for (TCaComponent* pillar : pillars) {
+            pillar->RefreshRelations();
+            lists.push_back(pillar->GetBelowCompList());
+            lists.push_back(pillar->GetAboveCompList());
+            lists.push_back(pillar->GetTopInterSectCompList());
+        }
+        return lists;
+    };
+    const TLists everyShape = gather();
+    std::size_t related = 0;
+    for (const auto& list : everyShape)
+        related += list.size();
+    EXPECT_GT(related, pillars.size() * 3) << "the scene must relate pillars to many shapes";
+    const kvld::TPlanShapeIndexScope indexed;
+    const TLists throughIndexes = gather();
+    ASSERT_EQ(throughIndexes.size(), everyShape.size());
+    for (std::size_t i = 0; i < everyShape.size(); ++i)
+        EXPECT_EQ(throughIndexes[i], everyShape[i]) << "pillar " << i / 3 << ", list " << i % 3;
 }
 
 TEST_F(ComponentRelations, APillarsClearHeightLeavesOutTheDeepestCrossingBeamButRingBeams)

@@ -217,6 +217,87 @@ TEST(LinkedList, ReadsByIndexFollowEveryChange)
     expectSame("refilled");
 }
 
+namespace {
+
+// Reads that jump about a long list answer from a table of its places once
+// they have walked far twice: every change of the links must forget it.
+void ExpectJumpingReads(const TLinkedList& List, const std::vector<int>& Mirror)
+{
+    ASSERT_EQ(List.Count(), static_cast<int>(Mirror.size()));
+    const int count = List.Count();
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < count; ++i) {
+            const int at = (i * 73 + round * 31) % count;
+            ASSERT_EQ(ValueOf(List.Get(at)), Mirror[static_cast<std::size_t>(at)]) << "round " << round << ", " << at;
+        }
+    EXPECT_EQ(List.Get(count), nullptr);
+}
+
+std::vector<int> Iota(int Count)
+{
+    std::vector<int> values(static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i)
+        values[static_cast<std::size_t>(i)] = i;
+    return values;
+}
+
+} // namespace
+
+TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
+{
+    auto list = kvld::MakeObject<TObjectList>();
+    std::vector<int> mirror = Iota(240);
+    for (const int v : mirror)
+        list->Add(kvld::NewObject<TCountedObject>(v));
+    ExpectJumpingReads(*list, mirror);
+
+    struct TStep {
+        const char* FName;
+        std::function<void()> FChange;
+    };
+    const TStep steps[] = {
+        {"insert", [&] {
+             list->Insert(100, kvld::NewObject<TCountedObject>(1000));
+             mirror.insert(mirror.begin() + 100, 1000);
+         }},
+        {"delete", [&] {
+             list->Delete(7);
+             mirror.erase(mirror.begin() + 7);
+         }},
+        {"move to the far end", [&] {
+             list->Move(3, 200);
+             const int moved = mirror[3];
+             mirror.erase(mirror.begin() + 3);
+             mirror.insert(mirror.begin() + 200, moved);
+         }},
+        {"extract", [&] {
+             TObject* taken = list->Get(150);
+             list->Extract(taken);
+             mirror.erase(mirror.begin() + 150);
+             delete taken;
+         }},
+        {"sort", [&] {
+             list->Sort([](TObject* A, TObject* B) { return ValueOf(B) - ValueOf(A); });
+             std::sort(mirror.begin(), mirror.end(), std::greater<>());
+         }},
+        {"exchange", [&] {
+             list->Exchange(5, 230);
+             std::swap(mirror[5], mirror[230]);
+         }},
+        {"refill", [&] {
+             list->Clear();
+             mirror = Iota(90);
+             for (const int v : mirror)
+                 list->Add(kvld::NewObject<TCountedObject>(v));
+         }},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.FName);
+        step.FChange();
+        ExpectJumpingReads(*list, mirror);
+    }
+}
+
 // Lists that live in the pages keep their nodes there; nodes and objects taken
 // out stay put unless the change is non-undoable.
 using PagedLinkedList = kvld::test::PagesTest;
@@ -265,4 +346,36 @@ TEST_F(PagedLinkedList, TakenOutNodesAndObjectsStayUnlessNonUndoable)
     EXPECT_EQ(destroyed, 1);
     delete list;
     EXPECT_EQ(destroyed, 2);
+}
+
+// The store writes the links back without relinking: the table of places
+// taken after the edit must not answer for the list undo restored.
+TEST_F(PagedLinkedList, JumpingReadsAfterAnUndoReadTheRestoredLinks)
+{
+    Store().BeginNonUndoable();
+    auto* list = kvld::NewObject<TObjectList>();
+    std::vector<int> mirror = Iota(200);
+    for (const int v : mirror)
+        list->Add(kvld::NewObject<TCountedObject>(v));
+    Store().EndNonUndoable();
+    ExpectJumpingReads(*list, mirror);
+
+    ASSERT_EQ(Store().BeginTransaction("edit", 1), 0);
+    list->Move(0, 150);
+    list->Move(199, 40);
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    std::vector<int> edited = mirror;
+    edited.erase(edited.begin());
+    edited.insert(edited.begin() + 150, 0);
+    edited.pop_back();
+    edited.insert(edited.begin() + 40, 199);
+    ExpectJumpingReads(*list, edited);
+
+    ASSERT_EQ(Store().Undo(1), 0);
+    ExpectJumpingReads(*list, mirror);
+    ASSERT_EQ(Store().Redo(1), 0);
+    ExpectJumpingReads(*list, edited);
+
+    Store().BeginNonUndoable();
+    delete list;
 }

@@ -1,11 +1,13 @@
 #include "BusiModel/Shapes/unCaLinesClassifier.h"
 
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -88,6 +90,68 @@ TEST(LinesClassifier, CoveredSegmentsGoAndDanglingOnesAreDiscarded)
 
     TCaLinesClassifier::RemoveCovered(segments);
     EXPECT_EQ(segments.size(), 7u) << "the doubled bottom and the piece of the top";
+}
+
+// The walk over every pair the classifier made before it looked only at
+// segments near each other: what it keeps, in its order, is the answer.
+void RemoveCoveredPairwise(TGCompLineSegList& Segments)
+{
+    const auto liesOn = [](const TGCompLineSeg& Inner, const TGCompLineSeg& Outer) {
+        return IsPointOnSegment(Outer.Line(), Inner.Start(), 0.01, 0.01)
+               && IsPointOnSegment(Outer.Line(), Inner.End(), 0.01, 0.01);
+    };
+    for (std::size_t p = 0; p < Segments.size(); ++p)
+        for (std::size_t q = Segments.size() - 1; q > p; --q) {
+            if (liesOn(Segments[p], Segments[q])) {
+                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(p));
+                if (p >= Segments.size())
+                    return;
+                q = Segments.size();
+            } else if (liesOn(Segments[q], Segments[p])) {
+                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(q));
+            }
+        }
+}
+
+TEST(LinesClassifier, RemovingCoveredSegmentsKeepsWhatComparingEveryPairKeeps)
+{
+    // Pieces of a few lines close together (0.005 and 0.02 apart), pieces that
+    // stop short of or run past another's end by less and more than the
+    // tolerances, duplicates both ways round, points, tiny pieces and pieces
+    // whose ends are no numbers, in a scrambled order.
+    std::mt19937 random(76);
+    const double offsets[] = {0, 0.004, 0.009, 0.011, 0.3, 0.99, 1.5, 3};
+    const auto pick = [&](int Bound) { return static_cast<int>(random() % static_cast<unsigned>(Bound)); };
+    TGCompLineSegList segments;
+    for (int i = 0; i < 600; ++i) {
+        const double from = pick(24) * 250 + offsets[pick(8)];
+        const double length = pick(3) == 0 ? offsets[pick(8)] : pick(12) * 250 + offsets[pick(8)];
+        const double across = std::array{0.0, 0.005, 0.02, 1000.0, 2000.5}[static_cast<std::size_t>(pick(5))];
+        TGCompLineSeg segment;
+        switch (pick(3)) {
+        case 0: segment = Seg(from, across, from + length, across); break;
+        case 1: segment = Seg(across, from, across, from + length); break;
+        default: segment = Seg(from, from + across, from + length, from + length + across); break;
+        }
+        if (pick(2) == 0)
+            segment = segment.Reversed();
+        segments.push_back(segment);
+        if (pick(10) == 0)
+            segments.push_back(pick(2) == 0 ? segment : segment.Reversed());
+    }
+    segments.push_back(Seg(std::nan(""), 0, 1000, 0));
+    segments.push_back(Seg(0, 0, HUGE_VAL, 0));
+    segments.push_back(Seg(500, 0, 500, 0));
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        segments[i].IDPath = std::to_string(i);
+
+    TGCompLineSegList expected = segments;
+    RemoveCoveredPairwise(expected);
+    TCaLinesClassifier::RemoveCovered(segments);
+    ASSERT_EQ(segments.size(), expected.size());
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        EXPECT_EQ(segments[i].IDPath, expected[i].IDPath) << i;
+    EXPECT_LT(expected.size(), 500u) << "the scene must cover many pieces";
 }
 
 TEST(LinesClassifier, TheOuterBoundaryStartsAtTheLeftmostHighestPoint)
