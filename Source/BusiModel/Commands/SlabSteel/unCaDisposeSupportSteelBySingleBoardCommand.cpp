@@ -10,7 +10,6 @@
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
-#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -305,10 +304,7 @@ bool TCommand::PlaceAlongLine(const GLineEquation& Line)
     if (!FSlab)
         return false;
     if (!IsSpanKind(FSlab->GetCompSubClass())) {
-        // The bars lie over what is left of the slab on its floor once the
-        // pillars and beams are deducted, not over the outline as drawn.
-        TCaFloorMultiPolygonList* floors = FSlab->GetFloorMultiPolygonList();
-        TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : nullptr;
+        TCaMultiPolygonList* polygons = FSlab->GetMultiPolygonList();
         return polygons && PlaceInPolygons(Line, *polygons);
     }
     TCaMultiPolygonList vertices;
