@@ -42,6 +42,18 @@ protected:
         }
         return texts;
     }
+    // A selected beam, the one instance of its definition.
+    TCaDigitizerShape* SelectedBeam()
+    {
+        TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+        TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
+        auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
+        EXPECT_NE(definition, nullptr);
+        if (definition)
+            definition->AddInstance(source);
+        beam->SetSelected(true);
+        return beam;
+    }
     static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
 
     TCopyToOtherFloor FCopy;
@@ -65,12 +77,10 @@ TEST_F(CopyToOtherFloorScene, OnlyReadySheetsOfOtherFloorsAreOfferedByDrawingTyp
 
 TEST_F(CopyToOtherFloorScene, EveryCheckedSheetGetsTheSelectionOnItsOwnFloor)
 {
-    TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+    TCaDigitizerShape* beam = SelectedBeam();
     TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
     auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
     ASSERT_NE(definition, nullptr);
-    definition->AddInstance(source);
-    beam->SetSelected(true);
     TCaBluePrint* first = Sheet("基础平面", "0");
     TCaBluePrint* second = Sheet("基础结构", "0-1");
     ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
@@ -96,6 +106,29 @@ TEST_F(CopyToOtherFloorScene, EveryCheckedSheetGetsTheSelectionOnItsOwnFloor)
     }
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(CopyToOtherFloorScene, AMovedDefinitionWhoseNameIsTakenOnTheTargetFloorGetsASuffix)
+{
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(SelectedBeam());
+    const std::string name = dynamic_cast<TCaComponentSet&>(*source->GetComponentSetObj()).GetName();
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    TCaComponentSet* taken = Define("梁", "框架梁", DtLineArea, false);
+    taken->SetName(name);
+    taken->SetFloorIDPath(target->GetMapToFloor()->GetIDPath());
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    ASSERT_EQ(ShapeCount(*target), 1);
+    TCaBluePrintComponent* component =
+        FMediator.GetComponentOfShape(dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(0)));
+    ASSERT_NE(component, nullptr);
+    auto* placed = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, taken);
+    EXPECT_EQ(placed->GetFloorIDPath(), target->GetMapToFloor()->GetIDPath());
+    EXPECT_EQ(placed->GetName(), name + "[1]");
+    EXPECT_EQ(taken->GetName(), name) << "the target floor's own definition keeps its name";
 }
 
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
