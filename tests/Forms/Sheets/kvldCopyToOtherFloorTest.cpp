@@ -7,8 +7,11 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -129,6 +132,41 @@ TEST_F(CopyToOtherFloorScene, AMovedDefinitionWhoseNameIsTakenOnTheTargetFloorGe
     EXPECT_EQ(placed->GetFloorIDPath(), target->GetMapToFloor()->GetIDPath());
     EXPECT_EQ(placed->GetName(), name + "[1]");
     EXPECT_EQ(taken->GetName(), name) << "the target floor's own definition keeps its name";
+}
+
+// A sloped slab whose definition's top is 3.0 and whose floor instance's is
+// 6.0 keeps its heights relative to the top: 2.8 becomes 5.8.
+TEST_F(CopyToOtherFloorScene, ASlopedSlabKeepsItsHeightsBelowItsTop)
+{
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(slab);
+    auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
+    ASSERT_NE(definition, nullptr);
+    {
+        kvld::TUndoSuspendScope suspended;
+        definition->GetTemplate(0)->GetParamList()->AddParam("顶标高", "顶标高", etEditBox, pitInput, ptNumber, "",
+                                                            false, "3");
+        source->GetFloorComponent(0)->GetParamList()->AddParam("顶标高", "顶标高", etEditBox, pitInput, ptNumber, "",
+                                                              false, "6");
+    }
+    const std::vector<double> heights{2.8, 2.8, 3.0, 3.0};
+    for (int i = 0; i < 4; ++i)
+        slab->GetPointList()->GetPoint(i)->SetZ(heights[static_cast<std::size_t>(i)]);
+    ASSERT_NE(slab->GetSlopeBoardData(), nullptr);
+    slab->GetSlopeBoardData()->IFE = true;
+    slab->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    ASSERT_EQ(ShapeCount(*target), 1);
+    auto* copy = dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(0));
+    ASSERT_NE(copy, nullptr);
+    std::vector<double> copied;
+    for (int i = 0; i < copy->GetPointList()->GetCount(); ++i)
+        copied.push_back(std::round(copy->GetPointList()->GetPoint(i)->GetZ() * 1000) / 1000);
+    EXPECT_EQ(copied, (std::vector<double>{5.8, 5.8, 6.0, 6.0}));
+    EXPECT_DOUBLE_EQ(slab->GetPointList()->GetPoint(0)->GetZ(), 2.8) << "the source keeps its heights";
 }
 
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
