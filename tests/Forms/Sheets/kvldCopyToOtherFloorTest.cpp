@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
@@ -167,6 +168,30 @@ TEST_F(CopyToOtherFloorScene, ASlopedSlabKeepsItsHeightsBelowItsTop)
         copied.push_back(std::round(copy->GetPointList()->GetPoint(i)->GetZ() * 1000) / 1000);
     EXPECT_EQ(copied, (std::vector<double>{5.8, 5.8, 6.0, 6.0}));
     EXPECT_DOUBLE_EQ(slab->GetPointList()->GetPoint(0)->GetZ(), 2.8) << "the source keeps its heights";
+}
+
+TEST_F(CopyToOtherFloorScene, ADoorCopiedWithoutItsWallIsListedAndLeavesTheTarget)
+{
+    TCaDigitizerShape* door = Beam({{0, 0}, {900, 0}}, "门", "门窗洞");
+    TCaBluePrintComponent* component = FMediator.GetComponentOfShape(door);
+    component->SetIsParasitic(true);
+    for (const char* kind : {"土建", "墙", "砖墙"})
+        component->GetHostSubClassList().emplace_back(kind);
+    TCaPointList* points = door->GetPointList();
+    points->Clear();
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 0, 0);
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 900, 0);
+    door->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 0);
+    EXPECT_FALSE(FCopy.GetAnyPlaced());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"下列构件在粘贴位置没有找到宿主构件, 粘贴失败\r\n" +
+                                                        component->GetName()});
+    EXPECT_EQ(ShapeCount(*FSheet), 1) << "the source keeps its door";
+    EXPECT_EQ(ShapelessComponents(*FProject), std::vector<std::string>{}) << "the refused copy's component is gone";
 }
 
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
