@@ -96,6 +96,9 @@ public:
     void LendEccentricityForms(TfrmAreaComPxEdit* Area, TfrmComLineAreaPxSet* Line);
     TfrmAreaComPxEdit* AreaEccentricityForm() const;
     TfrmComLineAreaPxSet* LineEccentricityForm() const;
+    // "复制选定图元到其他图纸", made once by the main window and lent here (not
+    // owned); a board on its own makes it on first use.
+    void LendCopyToOtherFloorDialog(TfrmCopyToOtherFloor* Dialog);
 
     // The controls, by the names the board's handlers use.
     QWidget* Image;

@@ -102,6 +102,8 @@ void TfrmImage::ShowSameFloorDialog()
     FBoard->RefreshView();
 }
 
+void TfrmImage::LendCopyToOtherFloorDialog(TfrmCopyToOtherFloor* Dialog) { FCopyToOtherFloor = Dialog; }
+
 TfrmCopyToOtherFloor* TfrmImage::CopyToOtherFloorDialog() const { return FCopyToOtherFloor.data(); }
 
 void TfrmImage::actCopyToOtherFloorExecute()

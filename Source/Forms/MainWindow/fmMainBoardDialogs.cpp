@@ -1,7 +1,8 @@
 // The drawing board's dialogs and tool panels that the main window makes: the
 // work-region dialog "设置工作区域属性", one for the whole program, and the
 // eccentric-distance panel "偏心距设置", which the board keeps among the tool
-// forms it shows beside the plan while a definition is drawn.
+// forms it shows beside the plan while a definition is drawn, and the copy
+// dialog "复制选定图元到其他图纸" the board lends.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -11,6 +12,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/MainWindow/kvldMainEccentricity.h"
+#include "Forms/Sheets/fmCopyToOtherFloor.h"
 
 #include <QObject>
 
@@ -78,6 +80,8 @@ void TfrmMain::CreateBoardDialogForms()
     FAreaPXInput = panel;
     image->Board().GetRelatedForms().Add(new TAreaPXInputToolForm(*panel));
     kvld::CreateEccentricityForms(*this, *image, FProjectObservers);
+    // A child of the window, so it goes with it after the board.
+    image->LendCopyToOtherFloorDialog(new TfrmCopyToOtherFloor(this));
 }
 
 void TfrmMain::FreeBoardDialogForms()

@@ -8,16 +8,21 @@
 #include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 #include "BusiModel/Commands/ShapeEdit/kvldShapeMoveSupport.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaClipProject.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
@@ -59,6 +64,35 @@ private:
     static TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
     bool FStarted;
 };
+
+constexpr const char* kTopElevation = "顶标高";
+
+// The top elevation the first template of the component's definition holds.
+double TemplateTop(TCaBluePrintComponent* Component)
+{
+    auto* definition = Component ? dynamic_cast<TCaComponentSet*>(Component->GetComponentSetObj()) : nullptr;
+    TCaTemplateComponent* made = definition && definition->GetTemplateCount() > 0 ? definition->GetTemplate(0) : nullptr;
+    TCaCompParamList* params = made ? made->GetParamList() : nullptr;
+    return params ? params->GetParamFloatByCode(kTopElevation) : 0;
+}
+
+// The top elevation of the component's first floor instance, calculated.
+double TopOnFirstFloor(TCaBluePrintComponent* Component)
+{
+    TCaComponent* floor = Component && Component->GetFloorComponentCount() > 0 ? Component->GetFloorComponent(0) : nullptr;
+    TCaCompParamList* params = floor ? floor->GetParamList() : nullptr;
+    if (!params)
+        return 0;
+    params->CalculateParamList();
+    return params->GetParamFloatByCode(kTopElevation);
+}
+
+void ShiftVertexHeights(TCaDigitizerShape& Shape, double By)
+{
+    TCaPointList* points = Shape.GetPointList();
+    for (int i = 0; points && i < points->GetCount(); ++i)
+        points->GetPoint(i)->SetZ(points->GetPoint(i)->GetZ() + By);
+}
 
 } // namespace
 
@@ -174,11 +208,19 @@ void TCopyToOtherFloor::BindPastedElement(TObject* Copy, TObject* Pasted)
     }
     TCaClipProject* clip = FClipboard->GetClipProject();
     auto* original = dynamic_cast<TCaDigitizerShape*>(clip ? clip->FindOriginalObject(Copy) : nullptr);
-    if (auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy))
+    TCaBluePrintComponent* source = original ? FMediator->GetComponentOfShape(original) : nullptr;
+    auto* copyShape = dynamic_cast<TCaDigitizerShape*>(Copy);
+    if (copyShape)
         CopyVertexHeights(*copyShape, *shape);
     RefreshActiveSlope(*shape);
-    PlacePastedComponent(*FMediator, *FProject, *FTargetSheet, *shape,
-                         original ? FMediator->GetComponentOfShape(original) : nullptr);
+    PlacePastedComponent(*FMediator, *FProject, *FTargetSheet, *shape, source);
+    const TCaSlopeBoardData* slope = copyShape ? copyShape->GetSlopeBoardData() : nullptr;
+    if (slope && slope->IFE) {
+        // A sloped element keeps its heights relative to its top elevation,
+        // which on the target floor is the placed component's own.
+        ShiftVertexHeights(*shape, TopOnFirstFloor(FMediator->GetComponentOfShape(shape)) - TemplateTop(source));
+        RefreshActiveSlope(*shape);
+    }
     FAnyPlaced = true;
 }
 

@@ -123,9 +123,13 @@ TEST_F(TCopyToOtherFloorWindow, TheCheckedSheetGetsTheWallAndTheHistoryIsEmptied
     std::string title;
     bool stayed = false;
     Texts refusal;
+    // The window made the dialog and lent it to the board before any use.
+    auto* made = FForm.findChild<TfrmCopyToOtherFloor*>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(FForm.GetImageForm()->CopyToOtherFloorDialog(), made);
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TfrmCopyToOtherFloor*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog, made);
         title = dialog->windowTitle().toStdString();
         tree = Tree(*dialog->rzchcktrBluePrint);
         dialog->btnOk->click();

@@ -17,7 +17,9 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/SteelShapes/unCaSheetSteelShape.h"
 #include "BusiModel/SteelCalc/unCaHangingSteelShape.h"
@@ -326,14 +328,32 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
     Open();
     TCaBluePrintComponent* beam = Beam();
     TCaDigitizerShape* straight = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {6000, 0}});
+    {
+        // A door hosted on the beam 1000 from its start.
+        TCaNonUndoableScope building;
+        TCaDigitizerShape* door = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{1000, 300}, {1800, 300}});
+        door->SetSelected(false);
+        TCaPointList* points = door->GetPointList();
+        points->Clear();
+        points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 1000, 0);
+        points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 1800, 0);
+        straight->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(0)));
+    }
     FSheet->SetCurrentShape(straight);
     Texts shown;
+    Texts taken;
+    bool stayed = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         shown = {dialog->windowTitle().toStdString(), Text(dialog->edtFirstLineXVerify),
                  Text(dialog->edtSeconeLineXVerify),
                  dialog->pgcBreakLine->isTabVisible(1) ? "总长" : "单段长 only"};
+        FNotifier.FMessages.clear();
+        Paste(*dialog->edtFirstLineXVerify, "1000");
+        dialog->btnOk->click();
+        taken = Messages();
+        stayed = dialog->isVisible();
         dialog->btn1->click();
     });
     int index = 0;
@@ -341,6 +361,8 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
     double y = 0;
     EXPECT_FALSE(Board().OnLocateBreakPoint(index, x, y)) << "cancelled";
     EXPECT_EQ(shown, (Texts{"定位分段点", "2500.00", "3500.00", "单段长 only"}));
+    EXPECT_EQ(taken, Texts{"该位置存在其它构件布置点，请重输!"});
+    EXPECT_TRUE(stayed) << "the door's place is refused and the dialog stays";
 
     // Segments of 4000 and 3000, clicked 1000 into the second.
     TCaDigitizerShape* bent = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {4000, 0}, {7000, 0}});

@@ -6,9 +6,13 @@
 #include "BusiModel/Commands/RecordedScene.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
+#include "BusiModel/Shapes/unCaSlopeBoardData.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -42,6 +46,18 @@ protected:
         }
         return texts;
     }
+    // A selected beam, the one instance of its definition.
+    TCaDigitizerShape* SelectedBeam()
+    {
+        TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+        TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
+        auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
+        EXPECT_NE(definition, nullptr);
+        if (definition)
+            definition->AddInstance(source);
+        beam->SetSelected(true);
+        return beam;
+    }
     static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
 
     TCopyToOtherFloor FCopy;
@@ -65,12 +81,10 @@ TEST_F(CopyToOtherFloorScene, OnlyReadySheetsOfOtherFloorsAreOfferedByDrawingTyp
 
 TEST_F(CopyToOtherFloorScene, EveryCheckedSheetGetsTheSelectionOnItsOwnFloor)
 {
-    TCaDigitizerShape* beam = Beam({{0, 0}, {6000, 0}});
+    TCaDigitizerShape* beam = SelectedBeam();
     TCaBluePrintComponent* source = FMediator.GetComponentOfShape(beam);
     auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
     ASSERT_NE(definition, nullptr);
-    definition->AddInstance(source);
-    beam->SetSelected(true);
     TCaBluePrint* first = Sheet("基础平面", "0");
     TCaBluePrint* second = Sheet("基础结构", "0-1");
     ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
@@ -96,6 +110,88 @@ TEST_F(CopyToOtherFloorScene, EveryCheckedSheetGetsTheSelectionOnItsOwnFloor)
     }
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
     EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+}
+
+TEST_F(CopyToOtherFloorScene, AMovedDefinitionWhoseNameIsTakenOnTheTargetFloorGetsASuffix)
+{
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(SelectedBeam());
+    const std::string name = dynamic_cast<TCaComponentSet&>(*source->GetComponentSetObj()).GetName();
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    TCaComponentSet* taken = Define("梁", "框架梁", DtLineArea, false);
+    taken->SetName(name);
+    taken->SetFloorIDPath(target->GetMapToFloor()->GetIDPath());
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    ASSERT_EQ(ShapeCount(*target), 1);
+    TCaBluePrintComponent* component =
+        FMediator.GetComponentOfShape(dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(0)));
+    ASSERT_NE(component, nullptr);
+    auto* placed = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, taken);
+    EXPECT_EQ(placed->GetFloorIDPath(), target->GetMapToFloor()->GetIDPath());
+    EXPECT_EQ(placed->GetName(), name + "[1]");
+    EXPECT_EQ(taken->GetName(), name) << "the target floor's own definition keeps its name";
+}
+
+// A sloped slab whose definition's top is 3.0 and whose floor instance's is
+// 6.0 keeps its heights relative to the top: 2.8 becomes 5.8.
+TEST_F(CopyToOtherFloorScene, ASlopedSlabKeepsItsHeightsBelowItsTop)
+{
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
+    TCaBluePrintComponent* source = FMediator.GetComponentOfShape(slab);
+    auto* definition = dynamic_cast<TCaComponentSet*>(source->GetComponentSetObj());
+    ASSERT_NE(definition, nullptr);
+    {
+        kvld::TUndoSuspendScope suspended;
+        definition->GetTemplate(0)->GetParamList()->AddParam("顶标高", "顶标高", etEditBox, pitInput, ptNumber, "",
+                                                            false, "3");
+        source->GetFloorComponent(0)->GetParamList()->AddParam("顶标高", "顶标高", etEditBox, pitInput, ptNumber, "",
+                                                              false, "6");
+    }
+    const std::vector<double> heights{2.8, 2.8, 3.0, 3.0};
+    for (int i = 0; i < 4; ++i)
+        slab->GetPointList()->GetPoint(i)->SetZ(heights[static_cast<std::size_t>(i)]);
+    ASSERT_NE(slab->GetSlopeBoardData(), nullptr);
+    slab->GetSlopeBoardData()->IFE = true;
+    slab->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    ASSERT_EQ(ShapeCount(*target), 1);
+    auto* copy = dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(0));
+    ASSERT_NE(copy, nullptr);
+    std::vector<double> copied;
+    for (int i = 0; i < copy->GetPointList()->GetCount(); ++i)
+        copied.push_back(std::round(copy->GetPointList()->GetPoint(i)->GetZ() * 1000) / 1000);
+    EXPECT_EQ(copied, (std::vector<double>{5.8, 5.8, 6.0, 6.0}));
+    EXPECT_DOUBLE_EQ(slab->GetPointList()->GetPoint(0)->GetZ(), 2.8) << "the source keeps its heights";
+}
+
+TEST_F(CopyToOtherFloorScene, ADoorCopiedWithoutItsWallIsListedAndLeavesTheTarget)
+{
+    TCaDigitizerShape* door = Beam({{0, 0}, {900, 0}}, "门", "门窗洞");
+    TCaBluePrintComponent* component = FMediator.GetComponentOfShape(door);
+    component->SetIsParasitic(true);
+    for (const char* kind : {"土建", "墙", "砖墙"})
+        component->GetHostSubClassList().emplace_back(kind);
+    TCaPointList* points = door->GetPointList();
+    points->Clear();
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 0, 0);
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 900, 0);
+    door->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    EXPECT_EQ(ShapeCount(*target), 0);
+    EXPECT_FALSE(FCopy.GetAnyPlaced());
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"下列构件在粘贴位置没有找到宿主构件, 粘贴失败\r\n" +
+                                                        component->GetName()});
+    EXPECT_EQ(ShapeCount(*FSheet), 1) << "the source keeps its door";
+    EXPECT_EQ(ShapelessComponents(*FProject), std::vector<std::string>{}) << "the refused copy's component is gone";
 }
 
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)

@@ -86,40 +86,46 @@ int TCaImageMediator::CheckPastedShape(TCaDigitizerShape* Shape, TCaClipBoard* C
         if (RelinkCopiedParasitic(Shape, Move))
             return 1;
         const bool pillar = component->GetCompSubClass() == "构造柱";
-        std::vector<TCaBaseParasiticPoint*> hostedPoints;
-        if (pillar) {
-            if (TCaBaseParasiticPoint* kept = Shape->GetParasiticPoint())
-                hostedPoints.push_back(kept);
-        } else {
-            TCaPointList* points = Shape->GetPointList();
-            for (int i = 0; points && i < points->GetCount(); ++i) {
-                auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i));
-                if (!hosted)
-                    return refuse(typeid(TParasiticCompMsg));
-                hostedPoints.push_back(hosted);
-            }
-        }
-        if (hostedPoints.empty())
-            return refuse(typeid(TParasiticCompMsg));
         std::vector<TCaPoint*> anchors;
-        for (TCaBaseParasiticPoint* hosted : hostedPoints) {
-            GPointF at{hosted->GetX() + DX, hosted->GetY() + DY};
+        if (pillar) {
+            TCaBaseParasiticPoint* hosted = Shape->GetParasiticPoint();
+            GPointF at{hosted ? hosted->GetX() + DX : 0, hosted ? hosted->GetY() + DY : 0};
             TCaDigitizerShape* host = nullptr;
-            if (!FindHostShape(Shape, at, host, anchors))
+            if (!hosted || !FindHostShape(Shape, at, host, anchors))
                 return refuse(typeid(TParasiticCompMsg));
             if (!Move)
-                continue;
+                return 1;
             hosted->SetXY(at.X, at.Y);
             host->AddParasiticPoint(hosted);
             kvld::AnchorHostedPoint(*hosted, anchors);
-            if (pillar)
-                kvld::AnchorHostedVertices(*Shape, anchors);
+            kvld::AnchorHostedVertices(*Shape, anchors);
+            // A pillar turns with the wall segment it now sits on.
+            if (anchors.size() == 2)
+                RotateShapeBy(Shape, -GetFoldedSegmentAngle(anchors[0]->GetX(), anchors[0]->GetY(),
+                                                             anchors[1]->GetX(), anchors[1]->GetY()));
+            return 1;
         }
-        // A pillar turns with the wall segment it now sits on.
-        if (pillar && Move && anchors.size() == 2)
-            RotateShapeBy(Shape, -GetFoldedSegmentAngle(anchors[0]->GetX(), anchors[0]->GetY(), anchors[1]->GetX(),
-                                                         anchors[1]->GetY()));
-        return 1;
+        // The first vertex that finds a host hosts the whole shape (the host
+        // takes its other hosted points along). The shape is reported once,
+        // and only when none does, so the failures listed for other elements
+        // of the paste stay.
+        TCaPointList* points = Shape->GetPointList();
+        for (int i = 0; points && i < points->GetCount(); ++i) {
+            auto* hosted = dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(i));
+            if (!hosted)
+                return refuse(typeid(TParasiticCompMsg));
+            GPointF at{hosted->GetX() + DX, hosted->GetY() + DY};
+            TCaDigitizerShape* host = nullptr;
+            if (!FindHostShape(Shape, at, host, anchors))
+                continue;
+            if (Move) {
+                hosted->SetXY(at.X, at.Y);
+                host->AddParasiticPoint(hosted);
+                kvld::AnchorHostedPoint(*hosted, anchors);
+            }
+            return 1;
+        }
+        return refuse(typeid(TParasiticCompMsg));
     }
     auto* steel = kvld::GraphicOf<TCaShapeSteelLine>(Shape);
     if (!steel || dynamic_cast<TCaShapeSpanSteelLine*>(steel))

@@ -29,15 +29,25 @@ void kvld::UpdateSlopePlane(TCaDigitizerShape& Shape)
         const TCaPoint& p = *points->GetPoint(Index);
         return TSlopePoint3D{p.GetX(), p.GetY(), p.GetZ()};
     };
-    const TSlopePoint3D p0 = vertex(0), p1 = vertex(1), p2 = vertex(2);
-    // Collinear first vertices span no plane: the stored one stays.
-    if ((p2.X - p0.X) * (p0.Y - p1.Y) + (p1.X - p0.X) * (p2.Y - p0.Y) == 0)
-        return;
-    const kvld::TSlopePlane plane = kvld::PlaneThroughPoints(p0, p1, p2);
-    slope->A = plane.A;
-    slope->B = plane.B;
-    slope->C = 1.0;
-    slope->D = plane.D;
+    const auto spansPlane = [](const TSlopePoint3D& A, const TSlopePoint3D& B, const TSlopePoint3D& C) {
+        return (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X) != 0;
+    };
+    // Collinear vertices span no plane: the first triple in vertex order that
+    // does is taken, and without one the stored plane stays.
+    const int count = points->GetCount();
+    for (int i = 0; i + 2 < count; ++i)
+        for (int j = i + 1; j + 1 < count; ++j)
+            for (int k = j + 1; k < count; ++k) {
+                const TSlopePoint3D a = vertex(i), b = vertex(j), c = vertex(k);
+                if (!spansPlane(a, b, c))
+                    continue;
+                const kvld::TSlopePlane plane = kvld::PlaneThroughPoints(a, b, c);
+                slope->A = plane.A;
+                slope->B = plane.B;
+                slope->C = 1.0;
+                slope->D = plane.D;
+                return;
+            }
 }
 
 void kvld::CopyVertexHeights(TCaDigitizerShape& From, TCaDigitizerShape& To)

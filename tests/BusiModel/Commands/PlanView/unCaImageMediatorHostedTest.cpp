@@ -216,6 +216,29 @@ TEST_F(ImageMediatorHosted, AHostedShapePastedAloneLooksForAHostAtTheShiftedPosi
     ASSERT_NE(hosted->GetHostShape(), nullptr);
 }
 
+// A hosted shape whose first vertex misses the wall but whose second meets it
+// is placed, and the failure listed for another shape of the paste stays; a
+// shape meeting no wall with either vertex is listed once.
+TEST_F(ImageMediatorHosted, AHostedShapeIsListedOnceAndOnlyWhenNoVertexFindsAHost)
+{
+    TCaDigitizerShape* wall = AddBrickWall(0, 100, 1000, 100);
+    const auto hosted = [this](const char* Name, double SecondY) {
+        TCaDigitizerShape* beam = AddEmptyHosted(AddDefinition(Name, "梁", "圈梁", "线"));
+        beam->GetPointList()->AddXY(&TCaParasiticPoint::StaticClassInfo(), 400, 500);
+        beam->GetPointList()->AddXY(&TCaParasiticPoint::StaticClassInfo(), 600, SecondY);
+        return beam;
+    };
+    TCaClipBoard clipboard;
+    EXPECT_EQ(FMediator.CheckPastedShape(hosted("QL1", 500), &clipboard, 0, 0, true), 0);
+    TCaDigitizerShape* half = hosted("QL2", 100);
+    EXPECT_EQ(FMediator.CheckPastedShape(half, &clipboard, 0, 0, true), 1);
+    auto* second = dynamic_cast<TCaBaseParasiticPoint*>(half->GetPointList()->GetPoint(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetHostShape(), wall);
+    ASSERT_GT(clipboard.GetMessages().GetCount(), 0);
+    EXPECT_EQ(clipboard.GetMessages().GetItem(0).GetLines(), std::vector<std::string>{"QL1"});
+}
+
 // Copied after its wall, a ring beam's copy hangs on the wall's copy, so a
 // paste finds the pair through the copy map.
 TEST_F(ImageMediatorHosted, AHostedShapeCopiedAfterItsHostHangsOnTheHostsCopy)

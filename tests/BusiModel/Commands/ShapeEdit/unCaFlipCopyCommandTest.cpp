@@ -148,14 +148,16 @@ TEST_F(FlipCopyCommand, AMirroredSlabKeepsTheHeightsByIndexAndItsPlaneFollows)
     EXPECT_DOUBLE_EQ(plane.C, 1.0);
 }
 
-TEST_F(FlipCopyCommand, CollinearFirstVerticesLeaveTheSlopePlaneAsItWas)
+TEST_F(FlipCopyCommand, CollinearFirstVerticesLeaveTheSlopePlaneToTheFourth)
 {
+    // A flat slab whose first three vertices lie on one line.
     TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {1000, 0}, {2000, 0}, {0, 1000}});
     TCaSlopeBoardData& plane = *slab->GetSlopeBoardData();
     plane.A = 0.5;
     kvld::UpdateSlopePlane(*slab);
-    EXPECT_DOUBLE_EQ(plane.A, 0.5);
-    EXPECT_TRUE(std::isfinite(plane.B));
+    EXPECT_DOUBLE_EQ(plane.A, 0);
+    EXPECT_DOUBLE_EQ(plane.B, 0);
+    EXPECT_TRUE(std::isfinite(plane.D));
 }
 
 // "是" takes the sources off the sheet in the mirror's step: their components

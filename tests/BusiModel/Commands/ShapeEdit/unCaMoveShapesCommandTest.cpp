@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using kvld::test::SlabCommandScene;
@@ -128,6 +131,27 @@ TEST_F(MoveShapesCommand, AnActiveSlopePlaneFollowsTheMovedVertices)
     kvld::UpdateSlopePlane(*slab);
     EXPECT_DOUBLE_EQ(plane.A, -0.1);
     EXPECT_DOUBLE_EQ(plane.B, -0.2);
+}
+
+TEST_F(MoveShapesCommand, CollinearVerticesLeaveThePlaneToTheFirstTripleThatSpansOne)
+{
+    // The first three on one line: the fourth vertex completes the plane
+    // z = 0.1 x + 0.2 y; with the fourth on the line too the plane stays.
+    const std::vector<std::pair<GPointF, double>> fourths{{{0, 1000}, 200}, {{1500, 0}, 999}};
+    TCaDigitizerShape* slab = DrawArea("板", "现浇板", {{0, 0}, {500, 0}, {1000, 0}, fourths[0].first});
+    TCaPointList* points = slab->GetPointList();
+    ASSERT_NE(slab->GetSlopeBoardData(), nullptr);
+    const TCaSlopeBoardData& plane = *slab->GetSlopeBoardData();
+    for (const auto& [at, z] : fourths) {
+        const std::vector<double> heights{0, 50, 100, z};
+        points->GetPoint(3)->SetXY(at.X, at.Y);
+        for (int i = 0; i < 4; ++i)
+            points->GetPoint(i)->SetZ(heights[static_cast<std::size_t>(i)]);
+        kvld::UpdateSlopePlane(*slab);
+        EXPECT_NEAR(plane.A, -0.1, 1e-12) << at.X;
+        EXPECT_NEAR(plane.B, -0.2, 1e-12) << at.X;
+        EXPECT_NEAR(plane.D, 0, 1e-9) << at.X;
+    }
 }
 
 } // namespace
