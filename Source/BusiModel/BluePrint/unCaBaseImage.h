@@ -170,4 +170,8 @@ class TCaJpegImage : public kvld::TGdipRasterImage {
 // BMP pictures.
 class TCaBmpImage : public kvld::TGdipRasterImage {
     KVLD_CLASS(TCaBmpImage, kvld::TGdipRasterImage)
+
+public:
+    // Bitmaps come only from files: bytes leave the picture as it is.
+    bool LoadFromStream(std::string_view) override { return false; }
 };

@@ -83,6 +83,7 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
 TImageBoard::TImageBoard(IImageBoardHost& Host)
     : FHost(Host), FProxy(std::make_unique<TCaImageProxy>()), FMediator(std::make_unique<TCaImageMediator>())
 {
+    FCadOper = std::make_unique<TCaImageCADOper>(*FProxy, *FMediator);
     FClipboard = std::make_unique<TCaClipBoard>();
     WireClipboard(*FClipboard);
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kRepaintMessage); };

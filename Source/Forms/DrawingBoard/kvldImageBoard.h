@@ -11,6 +11,7 @@
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "Forms/BoardDialogs/kvldDragDistanceBox.h"
+#include "Forms/DrawingBoard/unCaImageCADOper.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
 
@@ -117,12 +118,6 @@ public:
     // board is shown and raised; a message goes to the main window.
     virtual void ActivateBoardPanel() {}
     virtual void PostMainWindowMessage(int /*Message*/) {}
-};
-
-// A point of image coordinates.
-struct TImagePoint {
-    double X = 0;
-    double Y = 0;
 };
 
 class TImageBoard : public TObject,
@@ -264,9 +259,8 @@ public:
     // The zoom bar's remembered position; -1 for none.
     int TrackBarPosition = -1;
 
-    // Picked CAD text boxes are the CAD operations' own; the pick polygon is
-    // kept here in image coordinates.
-    std::vector<TImagePoint> PickPolygon;
+    // The CAD edit buffers, the pick polygon among them.
+    TCaImageCADOper& CadOper() const { return *FCadOper; }
     // Objects found by the last search (not owned).
     std::vector<TObject*> FoundObjects;
 
@@ -696,6 +690,7 @@ private:
     IImageBoardHost& FHost;
     std::unique_ptr<TCaImageProxy> FProxy;
     std::unique_ptr<TCaImageMediator> FMediator;
+    std::unique_ptr<TCaImageCADOper> FCadOper;
     std::unique_ptr<TCaDisposeCommandManager> FManager;
     bool FDecorationsAllowed = true;
     bool FRefreshPendingHidden = false;

@@ -123,7 +123,7 @@ void TImageBoard::ShowLookupText()
 {
     if (!IsCadImage() || !CadFloorHooks.ShowLookupText)
         return;
-    CadFloorHooks.ShowLookupText(PickPolygon, CadSearchText);
+    CadFloorHooks.ShowLookupText(CadOper().PickPolygon, CadSearchText);
 }
 
 void TImageBoard::CentreViewOn(double X, double Y)

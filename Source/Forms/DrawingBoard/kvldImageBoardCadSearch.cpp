@@ -44,8 +44,8 @@ void TImageBoard::FindCadText(std::string_view Text, std::vector<std::size_t>& L
         return;
     const std::string wanted = LowerCase(Text);
     std::vector<GPointF> polygon;
-    if (!WholeDrawing && PickPolygon.size() > 2)
-        for (const TImagePoint& point : PickPolygon)
+    if (!WholeDrawing && CadOper().PickPolygon.size() > 2)
+        for (const TImagePoint& point : CadOper().PickPolygon)
             polygon.push_back({point.X, point.Y});
     const std::vector<cad::TCadEntity>& entities = graphic->GetDocument().Entities;
     for (std::size_t i = 0; i < entities.size(); ++i) {
@@ -69,7 +69,7 @@ void TImageBoard::StartCadPick() { FMediator->SetInteractionMode(input::kPickPol
 void TImageBoard::EndCadPick()
 {
     FMediator->SetInteractionMode(0);
-    PickPolygon.clear();
+    TCaImageCADOper::ReleaseBlocks(FCadOper->PickPolygon);
 }
 
 } // namespace kvld

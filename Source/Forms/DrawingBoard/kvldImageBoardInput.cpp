@@ -271,7 +271,7 @@ void TImageBoard::BeginPlacementClick(int Shift)
 void TImageBoard::LeftMouseDownWithoutCommand(int Shift, int X, int Y, const TImagePoint& Image)
 {
     if (FMediator->GetInteractionMode() == kPickPolygon && IsCadImage()) {
-        PickPolygon.push_back(Image);
+        CadOper().PickPolygon.push_back(Image);
         return;
     }
     const std::uint8_t mode = FMediator->GetDrawMode();

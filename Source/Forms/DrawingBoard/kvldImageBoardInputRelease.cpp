@@ -208,7 +208,7 @@ void TImageBoard::RightMouseUp(int Shift, int X, int Y)
     FHost.GetScreenOffset(left, top);
     auto popup = [&] { InputHost().PopupMenuAt(X + left, Y + top); };
     if (FMediator->GetInteractionMode() == kPickPolygon) {
-        if (PickPolygon.size() > 2) {
+        if (CadOper().PickPolygon.size() > 2) {
             FMediator->SetInteractionMode(kPolygonPicked);
             InputHost().ShowLookupText();
         } else {

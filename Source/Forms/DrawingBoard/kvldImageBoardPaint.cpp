@@ -418,10 +418,10 @@ void TImageBoardPainter::DrawRubberBand(TBitmap32& Buffer)
 
 void TImageBoardPainter::DrawPickPolygon(TBitmap32& Buffer)
 {
-    if (FBoard.PickPolygon.empty())
+    if (FBoard.CadOper().PickPolygon.empty())
         return;
     std::vector<TGPointF> screen;
-    for (const TImagePoint& point : FBoard.PickPolygon)
+    for (const TImagePoint& point : FBoard.CadOper().PickPolygon)
         screen.push_back({FBoard.GetProxy().ImageToScreenXF(point.X), FBoard.GetProxy().ImageToScreenYF(point.Y)});
     if (FBoard.GetMediator().GetInteractionMode() == 14) {
         const TImagePoint cursor = Cursor();
@@ -537,7 +537,7 @@ void TImageBoardPainter::DrawModeHints(TBitmap32& Buffer)
         break;
     }
     if (mediator.IsCadPickMode())
-        DrawHintBox(Buffer, mediator.GetRecognitionHint(static_cast<int>(FBoard.PickPolygon.size())));
+        DrawHintBox(Buffer, mediator.GetRecognitionHint(static_cast<int>(FBoard.CadOper().PickPolygon.size())));
     else if (FBoard.IsCadImage() && mediator.GetInteractionMode() == 7)
         DrawHintBox(Buffer, "右键开始识别");
 }

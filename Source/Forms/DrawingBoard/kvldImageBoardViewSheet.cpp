@@ -76,7 +76,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     if (!Sheet)
         return false;
     FProxy->MakeCurrentSheet(Sheet);
-    PickPolygon.clear();
+    TCaImageCADOper::ReleaseBlocks(FCadOper->PickPolygon);
     bool result = false;
     // Messages wait until the board takes input again: a box raised while it is
     // disabled is disabled with it and can never be closed.

@@ -14,6 +14,14 @@
 
 namespace {
 
+// A one-colour picture written to the file; false when writing fails.
+bool WritePicture(const std::filesystem::path& FileName, int Width, int Height, kvld::TColor32 Colour)
+{
+    kvld::TBitmap32 bitmap(Width, Height);
+    bitmap.Clear(Colour);
+    return kvld::SaveBitmapToFile(bitmap, FileName);
+}
+
 TEST(SupportFormats, TheImageClassFollowsTheExtensionInAnyCase)
 {
     const TSupportFormatsList& formats = GetSupportFormatsList();
@@ -95,9 +103,7 @@ TEST(SupportFormats, ABitmapWrittenAndReadBackThroughItsExtension)
 TEST(SupportFormats, ThroughTheImageClassAPictureStretchesAndACadDrawingKeepsItsOwnState)
 {
     kvld::test::TTempFolder folder;
-    kvld::TBitmap32 bitmap(4, 2);
-    bitmap.Clear(0xFF00FF00u);
-    ASSERT_TRUE(kvld::SaveBitmapToFile(bitmap, folder.Path() / "a.png"));
+    ASSERT_TRUE(WritePicture(folder.Path() / "a.png", 4, 2, 0xFF00FF00u));
     TCaJpegImage picture;
     ASSERT_TRUE(picture.LoadFromFile(folder.Path() / "a.png"));
     TCaCadImage cad;
@@ -114,6 +120,21 @@ TEST(SupportFormats, ThroughTheImageClassAPictureStretchesAndACadDrawingKeepsIts
         double tolerance = 100;
         EXPECT_FALSE(image->SnapToImage(tolerance, true, true, kind, point, 0, 0));
     }
+}
+
+TEST(SupportFormats, APictureAtHalfZoomFillsHalfTheViewOnTheBackdropColour)
+{
+    kvld::test::TTempFolder folder;
+    ASSERT_TRUE(WritePicture(folder.Path() / "a.bmp", 40, 20, 0xFF00FF00u));
+    TCaBmpImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(folder.Path() / "a.bmp"));
+    kvld::TBitmap32 view(40, 20);
+    view.Clear(0xFFFFFFFFu);
+    picture.DrawView(view, 0.5, 0, 0);
+    EXPECT_EQ(view.PixelS(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(view.PixelS(19, 9), 0xFF00FF00u);
+    EXPECT_EQ(view.PixelS(21, 9), 0xFF9E958Bu);
+    EXPECT_EQ(view.PixelS(19, 11), 0xFF9E958Bu);
 }
 
 TEST(SupportFormats, APictureHeldInBytesIsReadScaledAndWrittenInAnotherFormat)
@@ -142,6 +163,12 @@ TEST(SupportFormats, APictureHeldInBytesIsReadScaledAndWrittenInAnotherFormat)
     EXPECT_EQ(taken.Width(), 64);
     EXPECT_EQ(taken.PixelS(63, 47), 0xFF0000FFu);
     EXPECT_FALSE(kvld::SaveStreamToFile("not a picture", folder.Path() / "c.bmp"));
+    // A bitmap reads no bytes: the one loaded from its file stays.
+    TCaBmpImage bmp;
+    ASSERT_TRUE(bmp.LoadFromFile(folder.Path() / "b.bmp"));
+    EXPECT_FALSE(bmp.LoadFromStream(bytes));
+    EXPECT_EQ(bmp.GetWidth(), 64);
+    EXPECT_EQ(bmp.GetHeight(), 48);
     // A CAD drawing cannot write a raster stream.
     EXPECT_FALSE(kvld::SaveStreamToFile(bytes, folder.Path() / "c.dxf"));
     TCaCadImage cad;

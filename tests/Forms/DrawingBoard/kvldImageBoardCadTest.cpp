@@ -3,6 +3,7 @@
 // layers, the sheet's listed layers, the jump to a found text and back to it,
 // and the refusal of work regions on pictures.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldImageBoardInputModes.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -102,11 +103,11 @@ protected:
     // The pick polygon around the drawing's rectangle (X1, Y1)-(X2, Y2).
     void PickAround(double X1, double Y1, double X2, double Y2)
     {
-        Board->PickPolygon.clear();
+        Board->CadOper().PickPolygon.clear();
         for (const kvld::cad::TCadPoint corner :
              {kvld::cad::TCadPoint{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}}) {
             const kvld::cad::TCadPoint image = Graphic().CadToImage(corner.X, corner.Y);
-            Board->PickPolygon.push_back({image.X, image.Y});
+            Board->CadOper().PickPolygon.push_back({image.X, image.Y});
         }
     }
     const kvld::cad::TCadLayer& Layer(int Index) const { return Graphic().GetDocument().Layers[Index]; }
@@ -143,7 +144,7 @@ TEST_F(ImageBoardCad, HiddenTextsAndTextsOfHiddenLayersAreNotFound)
 TEST_F(ImageBoardCad, APolygonOfThreeOrMorePointsLimitsTheSearchUnlessTheWholeDrawingIsAsked)
 {
     // Two points are no polygon yet.
-    Board->PickPolygon = {{0, 0}, {10, 10}};
+    Board->CadOper().PickPolygon = {{0, 0}, {10, 10}};
     EXPECT_EQ(Find("K"), (TIndexes{1, 2, 3}));
 
     PickAround(50, 50, 700, 700);
@@ -157,7 +158,26 @@ TEST_F(ImageBoardCad, APolygonOfThreeOrMorePointsLimitsTheSearchUnlessTheWholeDr
     EXPECT_EQ(Board->GetMediator().GetInteractionMode(), 14);
     Board->EndCadPick();
     EXPECT_EQ(Board->GetMediator().GetInteractionMode(), 0);
-    EXPECT_TRUE(Board->PickPolygon.empty());
+    EXPECT_TRUE(Board->CadOper().PickPolygon.empty());
+}
+
+TEST(ImageCadOper, ReleasedBlocksAreEmptyAndTheMediatorLeavesItsModeWithTheBuffers)
+{
+    TCaImageProxy proxy;
+    TCaImageMediator mediator;
+    mediator.SetInteractionMode(kvld::input::kPickPolygon);
+    {
+        TCaImageCADOper oper(proxy, mediator);
+        EXPECT_EQ(&oper.GetMediator(), &mediator);
+        EXPECT_EQ(&oper.GetImageProxy(), &proxy);
+        for (const std::vector<TObject*>& list : oper.WorkLists)
+            EXPECT_TRUE(list.empty());
+        oper.PickPolygon = {{0, 0}, {10, 0}, {10, 10}};
+        TCaImageCADOper::ReleaseBlocks(oper.PickPolygon);
+        EXPECT_TRUE(oper.PickPolygon.empty());
+        EXPECT_EQ(mediator.GetInteractionMode(), kvld::input::kPickPolygon);
+    }
+    EXPECT_EQ(mediator.GetInteractionMode(), 0);
 }
 
 TEST_F(ImageBoardCad, HiddenEntitiesComeBackOneStepAtATimeOrAllAtOnce)

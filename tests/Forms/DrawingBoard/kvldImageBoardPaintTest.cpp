@@ -380,7 +380,7 @@ TEST_F(ImageBoardPaint, ThePickPolygonIsFilledGreyAndFollowsTheCursorWhileLookin
 {
     ShowPicture();
     Board->BeginModalDialog();
-    Board->PickPolygon = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
+    Board->CadOper().PickPolygon = {{10, 10}, {60, 10}, {60, 60}, {10, 60}};
     Cursor.CursorX = 150;
     Cursor.CursorY = 35;
     auto& graphic = GetDrawSetting().GraphicsSetting;

@@ -1,0 +1,5 @@
+#include "Forms/DrawingBoard/unCaImageCADOper.h"
+
+#include "BusiModel/Commands/PlanView/unCaBaseImageMediator.h"
+
+TCaImageCADOper::~TCaImageCADOper() { FMediator.SetInteractionMode(0); }
