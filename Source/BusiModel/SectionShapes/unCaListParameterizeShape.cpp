@@ -238,6 +238,12 @@ double TCaListParameterizeShape::GetSectionHeight()
     return GetHeight(height) ? height : 0;
 }
 
+void TCaListParameterizeShape::CompParamChanged(std::string_view Name)
+{
+    FShapeParamList->RecalcIfReferences(Name);
+    FShapeResultList->RecalcIfReferences(Name);
+}
+
 TCaCompParam* TCaListParameterizeShape::FindDigShapeParam(std::string_view Code)
 {
     return FDigShapeParamList->FindParamByCode(Code);

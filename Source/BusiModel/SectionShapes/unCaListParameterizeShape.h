@@ -196,6 +196,9 @@ public:
     // ---- ICaComponentParameterizeShape (what its component's parameters ask) ----
     // The result "高" in mm; 0 without it.
     double GetSectionHeight() override;
+    // A component parameter changed: the inputs and results whose formula
+    // names it are worked out again ("板厚1"/"板厚2" arrive as "板厚").
+    void CompParamChanged(std::string_view Name) override;
 
     // ---- ICaShapeParamSection (unCaListParameterizeShapePlanSection.cpp) ----
     // What a plan shape drawn from the section asks of it.

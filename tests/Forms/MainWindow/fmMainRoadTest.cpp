@@ -35,6 +35,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -2068,17 +2070,9 @@ TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    // The shipped beam section reads the slab thickness "[构件!板厚]", which
-    // the shipped beam kinds do not carry, and "确定" refuses a section with
-    // an erroneous formula; the definition gets the parameter first.
-    TCaComponentSet* definition = AddDefinition("框架梁", "KL1");
-    ASSERT_NE(definition, nullptr);
-    {
-        const TCaNonUndoableScope building;
-        definition->GetCurrentTemplate()->GetParamList()->AddParam("板厚", "板厚", etEditBox, pitInput, ptNumber, "属性",
-                                                                   false, "120");
-    }
-    Place(definition, {{{0, 0}, {6000, 0}}});
+    // The shipped kind as it stands: its section reads "[构件!板厚]", which the
+    // beam answers from "板厚1"/"板厚2", so "确定" finds no erroneous formula.
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
     Trigger("actPrjReCalc");
     const std::vector<TCaDigitizerShape*> drawn = PlacedOfKind("框架梁");
@@ -2170,6 +2164,44 @@ TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
     EXPECT_EQ(spans(), cut) << "恢复";
     EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
     store.SetStrictPages(false);
+}
+
+// A shipped 框架梁 drawn along the edge of a shipped 现浇板 (板厚 120):
+// "重新计算" writes the slab's thickness into the beam's "板厚1"/"板厚2", and
+// the section's "断面面积(扣板)" is the plain section less the slab's part.
+TEST_F(TUserRoad, ABeamAlongASlabLosesTheSlabsPartOfItsSectionAfterTheRecalculation)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("现浇板", "B1"), {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}});
+    const std::vector<TCaDigitizerShape*> drawn = PlacedOfKind("框架梁");
+    ASSERT_EQ(drawn.size(), 1u);
+    const auto storey = [&] {
+        auto* placed = dynamic_cast<TCaBluePrintComponent*>(drawn.front()->GetPrjComponent());
+        return placed ? placed->GetFirstFloorComponent() : nullptr;
+    };
+    const auto number = [](TCaComponent& Component, std::string_view Code) {
+        TCaCompParam* param = Component.GetParamList()->FindParamByCode(Code);
+        return param ? kvld::StrToFloatDef(param->GetParamResult(), -1) : -1;
+    };
+    const auto section = [](TCaComponent& Component, std::string_view Code) {
+        auto* shape = dynamic_cast<ICaParameterizeShape*>(Component.GetParameterizeShape());
+        std::string text;
+        if (shape && shape->GetShapeResultList())
+            shape->GetShapeResultList()->GetParamResultByCode(Code, text);
+        return kvld::StrToFloatDef(text, -1);
+    };
+    Trigger("actPrjReCalc");
+    TCaComponent* beam = storey();
+    ASSERT_NE(beam, nullptr);
+    TCaComponent& piece = beam->GetChildCount() > 0 ? *dynamic_cast<TCaComponent*>(beam->GetChild(0)) : *beam;
+    EXPECT_EQ(number(piece, "板厚1") + number(piece, "板厚2"), 120) << "one face borders the slab";
+    EXPECT_EQ(piece.GetParamList()->FindParamByCode("梁板关系")->GetParamResult(), "非单梁");
+    const double plain = section(piece, "断面面积");
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(section(piece, "断面面积(扣板)"), plain - number(piece, "截面宽度") * 120, 1e-6);
 }
 
 // Two pillars and a beam between them drawn on the board, "重新计算",
