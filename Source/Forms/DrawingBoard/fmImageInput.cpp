@@ -12,6 +12,7 @@
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
 #include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
+#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ public:
     void ShowLookupText() override { FForm.FBoard->ShowLookupText(); }
     void EccentricityEdit() override { FForm.FBoard->EccentricityEdit(); }
     void SyncAssociateImage() override { FForm.FBoard->ExecuteAction(kvld::kAssociateFollowBoard); }
+    void RefreshPropertyViews() override { FForm.FBoard->ExecuteAction(kvld::kRefreshPropertyViews); }
     void RefreshAssociateImage(bool) override { FForm.FBoard->ExecuteAction(kvld::kAssociateRepaintView); }
     // The base-line switch of the line being drawn, while its panel shows.
     void ShowLineAreaEccentricity() override

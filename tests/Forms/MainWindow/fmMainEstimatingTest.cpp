@@ -165,6 +165,27 @@ TEST_F(TEstimatingInMainWindow, TheBoardsComponentListActionShowsTheListForAPlac
     EXPECT_TRUE(shown(pillar));
 }
 
+// While a point is dragged on the board, its 30 ms timer has the list follow:
+// rebuilt in front, marked for its next showing behind the board.
+TEST_F(TEstimatingInMainWindow, TheListFollowsTheBoardsDragTimer)
+{
+    OpenDrawnProject();
+    FForm.FindAction("actEstimatingForm")->trigger();
+    ASSERT_TRUE(List().IsShowing());
+    TfrmImage& form = *FForm.GetImageForm();
+    kvld::TImageBoard& board = form.Board();
+    FForm.GetDockController().ShowFormInPane(&form);
+    QApplication::processEvents();
+    ASSERT_FALSE(List().IsShowing());
+    ASSERT_FALSE(List().Logic().IsRefreshPending());
+    board.MoveTimerTick();
+    EXPECT_FALSE(List().Logic().IsRefreshPending()) << "no point was dragged";
+    board.PropertyRefreshPending = true;
+    board.MoveTimerTick();
+    EXPECT_FALSE(board.PropertyRefreshPending);
+    EXPECT_TRUE(List().Logic().IsRefreshPending());
+}
+
 TEST_F(TEstimatingInMainWindow, TheSearchDialogFindsANameAndTheLevelDialogRegroups)
 {
     OpenDrawnProject();

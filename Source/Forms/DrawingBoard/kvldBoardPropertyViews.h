@@ -1,0 +1,9 @@
+#pragma once
+// The board's handler by which the views showing the properties of what is
+// edited on it (the component list beside it) follow a dragged point; the main
+// window installs it with those views.
+namespace kvld {
+
+inline constexpr const char* kRefreshPropertyViews = "RefreshPropertyViews";
+
+} // namespace kvld
