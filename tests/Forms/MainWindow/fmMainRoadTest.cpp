@@ -3467,9 +3467,9 @@ TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
 // - each KZ1 unchanged, 0.48 m3 and 4.48 m2;
 // - KL1 on axes 1 and 2: 0.9 m3 and 6.72 m2 each; on A and B: 3.2 x 0.4 x
 //   0.4 = 0.512, 0.51 m3, and 3.2 x 1.2 = 3.84 m2 each;
-// - Q1 on axis 1: 3.49 m3, scaffolding 14.56 m2; on axis A: 3.2 x 0.24 x 2.6
-//   = 1.9968, 2.00 to two decimals, less the door's 0.45: 1.55 m3,
-//   scaffolding 3.2 x 2.6 = 8.32 m2;
+// - Q1 on axis 1: 3.49 m3; on axis A: 3.2 x 0.24 x 2.6 = 1.9968, 2.00 to two
+//   decimals, less the door's 0.45: 1.55 m3; neither is scaffolded, being no
+//   higher than the project's 脚手架起算高度 of 3.6 m;
 // - B1: 3.6 x 6 = 21.6 less the pillars' quarters 4 x 0.04 and the beams'
 //   halves 2 x 3.2 x 0.2 and 2 x 5.6 x 0.2: 17.92 m2; 17.92 x 0.12 = 2.1504
 //   and the quarters' 0.0192 back: 2.1696, 2.17 m3.
@@ -3545,11 +3545,17 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
              {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2", 4},
              {"清单工程量:0/定额工程量:0/清单实体:0.9m3/清单模板:6.72m2", 2},
              {"清单工程量:0/定额工程量:0/清单实体:0.51m3/清单模板:3.84m2", 2},
-             {"清单工程量:0/定额工程量:0/砖墙清单实体:3.49m3/清单脚手架:14.56m2/定额脚手架:14.56m2/定额外脚手架:0m2", 1},
-             {"清单工程量:0/定额工程量:0/砖墙清单实体:1.55m3/清单脚手架:8.32m2/定额脚手架:8.32m2/定额外脚手架:0m2", 1},
+             {"清单工程量:0/定额工程量:0/砖墙清单实体:3.49m3/清单脚手架:0m2/定额脚手架:0m2/定额外脚手架:0m2", 1},
+             {"清单工程量:0/定额工程量:0/砖墙清单实体:1.55m3/清单脚手架:0m2/定额脚手架:0m2/定额外脚手架:0m2", 1},
              {"清单工程量:0/定额工程量:0/清单门面积:1.89m2", 1},
              {"清单工程量:0/定额工程量:0/清单实体:2.17m3/清单模板:17.92m2", 1}})
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), row), count) << row;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), row), count) << row << " among " << [&] {
+            std::string shown;
+            for (const std::string& text : texts)
+                if (text.find("工程量:") != std::string::npos)
+                    shown += "\n" + text;
+            return shown;
+        }();
     ASSERT_EQ(printer.FPrinted.size(), 1u);
     std::ifstream pdf(printer.FPrinted[0], std::ios::binary);
     std::string head(4, '\0');
