@@ -14,6 +14,7 @@ TFrmHoopSteelSetting::TFrmHoopSteelSetting(QWidget* Parent, TCaSteelStore* Store
     resize(500, 360);
     auto* layout = new QVBoxLayout(this);
     Frame = new TFrmHoopSteelSettingFrame(this, Store);
+    Frame->CreateParamEditForm();
     layout->addWidget(Frame, 1);
     auto* buttons = new QHBoxLayout;
     btnOk = new QPushButton("确定", this);

@@ -3,6 +3,7 @@
 #include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
+#include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldRect.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -106,8 +107,10 @@ TFrmHoopSteelSettingFrame::TFrmHoopSteelSettingFrame(QWidget* Parent, TCaSteelSt
     });
     connect(actDelete, &QAction::triggered, this, [this] {
         const int row = CurrentRow();
-        if (row >= 0 && FLogic.Row(row) && AskDelete("是否删除该箍筋类型设置？"))
+        if (row >= 0 && FLogic.Row(row) && AskDelete("是否删除该箍筋类型设置？")) {
+            ForgetShownRow();
             SetCurrentRow(FLogic.Delete(row));
+        }
         Refresh();
     });
     connect(actOK, &QAction::triggered, this, [this] { FLogic.Apply(FCategory, FSubClass); });
@@ -131,6 +134,7 @@ TFrmHoopSteelSettingFrame::TFrmHoopSteelSettingFrame(QWidget* Parent, TCaSteelSt
         FLogic.SetPicture(row, name, formula);
         Refresh();
     };
+    thgHoopSteelSetting->OnSelectCell = [this](TThunderGrid*, int ACol, int ARow, bool&) { SelectCell(ACol, ARow); };
     thgHoopSteelSetting->OnDrawCell = [this](TThunderGrid*, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
         DrawFigure(ACol, ARow, Rect);
     };
@@ -168,10 +172,46 @@ TFrmHoopSteelSettingFrame::TFrmHoopSteelSettingFrame(QWidget* Parent, TCaSteelSt
     SetSteelList(nullptr);
 }
 
-TFrmHoopSteelSettingFrame::~TFrmHoopSteelSettingFrame() { thgHoopSteelSetting->SetDataProvider(nullptr); }
+TFrmHoopSteelSettingFrame::~TFrmHoopSteelSettingFrame()
+{
+    FreeParamEditForm();
+    thgHoopSteelSetting->SetDataProvider(nullptr);
+}
+
+void TFrmHoopSteelSettingFrame::CreateParamEditForm()
+{
+    if (!StoreSteelParamEditForm)
+        StoreSteelParamEditForm = new TFrmStoreSteelParamEdit(this, &FStore);
+}
+
+void TFrmHoopSteelSettingFrame::FreeParamEditForm()
+{
+    delete StoreSteelParamEditForm;
+    StoreSteelParamEditForm = nullptr;
+}
+
+void TFrmHoopSteelSettingFrame::ForgetShownRow()
+{
+    if (StoreSteelParamEditForm)
+        StoreSteelParamEditForm->Forget();
+}
+
+void TFrmHoopSteelSettingFrame::SelectCell(int Col, int Row)
+{
+    if (!StoreSteelParamEditForm)
+        return;
+    const TThunderColumn* column =
+        Col >= 0 && Col < thgHoopSteelSetting->Columns().Count() ? thgHoopSteelSetting->Columns().GetColumn(Col) : nullptr;
+    TCaBaseSteel* row = Row > 0 ? FLogic.Row(thgHoopSteelSetting->GridRowToDataRow(Row)) : nullptr;
+    if (column && column->FieldName() == "ImageShape" && row)
+        StoreSteelParamEditForm->ShowFor(row);
+    else
+        StoreSteelParamEditForm->hide();
+}
 
 void TFrmHoopSteelSettingFrame::SetSteelList(TCaBaseSteelList* Source)
 {
+    ForgetShownRow();
     FLogic.SetSteelList(Source);
     FView.SetOwnerObject(FLogic.BaseSteelList()->GetSelfObject());
     Refresh();

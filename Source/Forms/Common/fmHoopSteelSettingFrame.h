@@ -14,6 +14,7 @@
 
 class QAction;
 class QPushButton;
+class TFrmStoreSteelParamEdit;
 class TThunderGrid;
 
 class TFrmHoopSteelSettingFrame : public QWidget {
@@ -30,6 +31,11 @@ public:
     void Refresh();
     // The data row of the grid's current row; -1 on none.
     int CurrentRow() const;
+    // The figure variable form the "图形" cells show; the hosting dialog
+    // makes it at its creation and frees it at its end.
+    void CreateParamEditForm();
+    void FreeParamEditForm();
+    TFrmStoreSteelParamEdit* StoreSteelParamEditForm = nullptr;
 
     // "删除" asks through this; a test answers in its place.
     std::function<bool(const QString& Question)> AskDelete;
@@ -48,6 +54,10 @@ public:
 
 private:
     void SetCurrentRow(int Row);
+    // A "图形" cell shows its row's variables, any other cell hides them.
+    void SelectCell(int Col, int Row);
+    // The variable form lets go of the row it shows before rows are freed.
+    void ForgetShownRow();
     void DrawFigure(int Col, int Row, const QRect& Rect);
 
     kvld::THoopSteelSetting FLogic;

@@ -1,20 +1,24 @@
 // The other-hoop settings dialog "其他箍筋类型设置": the rows copied from a
 // steel list, new rows with the standard figure "8002" and its variables,
-// copying and deleting through the buttons, a figure chosen with "...", and
-// the list changed only by "确定".
+// copying and deleting through the buttons, a figure chosen with "...", the
+// list changed only by "确定", and the variables of the figure a "图形" cell
+// shows in "钢筋变量".
 #include "Forms/Common/fmHoopSteelSetting.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Steel/unCaCompSteelList.h"
-#include "BusiModel/SteelShapes/unCaSteelCanvas.h"
-#include "BusiModel/SteelShapes/unCaSteelPropertyParamList.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
-#include "BusiModel/SteelShapes/unCaSteelStoreShapeNote.h"
 #include "Forms/Common/fmHoopSteelSettingFrame.h"
+#include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "support/SteelFigureNotes.h"
+
+#include "BusiModel/Steel/unCaSteelParam.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,16 +34,7 @@ struct HoopSteelSetting : ::testing::Test {
         figure->SetCode("8002");
         figure->SetName("8002");
         figure->SetFormula("2*(B+H)");
-        for (const auto& [text, variable] : {std::pair{"B", true}, {"说明", false}, {"H", true}}) {
-            auto note = TCaSteelStoreShapeNote::CreateVariable(variable);
-            auto properties = kvld::MakeObject<TCaSteelPropertyParamList>();
-            properties->InitDefaults();
-            properties->FindParam("文本内容")->SetValue(text);
-            note->SetSteelPropertyParamList(properties.get());
-            TCaSteelStoreShapeNoteList* notes = figure->GetSteelCanvas()->GetSteelNoteShapeList();
-            note->SetOwner(notes);
-            notes->Add(note.release());
-        }
+        kvld::test::AddFigureNotes(*figure, {{"B", true}, {"说明", false}, {"H", true}});
         FStore.Add(figure.release());
     }
     // A row of the list with that code, owner and figure.
@@ -181,4 +176,80 @@ TEST_F(HoopSteelSetting, CancelLeavesTheListAndAnEmptyListDisablesDeleteAndCopy)
     fresh.Frame->btnNew->click();
     EXPECT_TRUE(fresh.Frame->btnCopy->isEnabled());
     EXPECT_EQ(fresh.SelectedSteelIndex(), "8002");
+}
+
+TEST_F(HoopSteelSetting, AFigureCellShowsItsRowsVariablesWhichTakeEditsAndAnyOtherCellHidesThem)
+{
+    TFrmHoopSteelSetting dialog(nullptr, &FStore);
+    TFrmHoopSteelSettingFrame& frame = *dialog.Frame;
+    TFrmStoreSteelParamEdit* variables = frame.StoreSteelParamEditForm;
+    ASSERT_NE(variables, nullptr) << "made with the dialog";
+    EXPECT_EQ(variables->windowTitle().toStdString(), "钢筋变量");
+    EXPECT_FALSE(variables->isModal());
+    dialog.show();
+    frame.btnNew->click();
+    TCaBaseSteel& row = *frame.Logic().Row(0);
+    row.GetSteelParamList().SetParam("L", "3000"); // written on no note
+
+    TThunderGrid& grid = *frame.thgHoopSteelSetting;
+    const auto click = [](TThunderGrid& Grid, int Col, int DataRow) {
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Grid.DataRowToGridRow(DataRow)).center());
+    };
+    click(grid, 3, 0);
+    ASSERT_TRUE(variables->isVisible());
+    EXPECT_EQ(variables->Logic().FigureCode(), "8002");
+    TThunderDataProvider& provider = variables->Logic().Provider();
+    std::vector<std::string> names;
+    for (int i = 0; i < provider.GetRowCount(); ++i) {
+        std::string name;
+        provider.GetText(i, "Name", name);
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "H"})) << "the texts written on the figure only";
+
+    // The value column takes a typed value; the name column takes none.
+    TThunderGrid& values = *variables->thgParam;
+    bool canEdit = true;
+    values.OnGetCellCanEdit(&values, 0, 1, "Name", canEdit);
+    EXPECT_FALSE(canEdit);
+    click(values, 1, 1);
+    EXPECT_EQ(variables->SelectedRow(), 1);
+    values.ShowEditor();
+    ASSERT_TRUE(values.GetInplaceEditor() && values.GetInplaceEditor()->isVisible());
+    values.GetInplaceEditor()->selectAll();
+    QTest::keyClicks(values.GetInplaceEditor(), "450");
+    QTest::keyClick(values.GetInplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(row.GetSteelParamList().GetParamExpr("H"), "450");
+
+    click(grid, 2, 0);
+    EXPECT_FALSE(variables->isVisible()) << "a cell of another column";
+
+    // A figure number that names no figure shows an empty grid.
+    frame.Logic().Row(0)->SetSteelPicNum("9999");
+    click(grid, 3, 0);
+    EXPECT_TRUE(variables->isVisible());
+    EXPECT_EQ(provider.GetRowCount(), 0);
+
+    // The row shown is let go before "删除" frees it.
+    frame.AskDelete = [](const QString&) { return true; };
+    frame.btnDelete->click();
+    EXPECT_FALSE(variables->isVisible());
+    EXPECT_EQ(provider.GetRowCount(), 0);
+    EXPECT_EQ(variables->Logic().FigureCode(), "");
+}
+
+TEST_F(HoopSteelSetting, AVariableIsAParameterNamedAsANoteOfTheFigureInAnyCase)
+{
+    AddRow("箍筋", soSystem, "8002");
+    TCaSteelParamList& params = FList.Items(0)->GetSteelParamList();
+    params.SetParam("b", "300");
+    params.SetParam("说明", "1"); // a plain label of the figure, still a text on it
+    params.SetParam("L", "2");
+    kvld::TStoreSteelParamEdit logic(&FStore);
+    logic.ShowFor(FList.Items(0));
+    EXPECT_EQ(logic.RowCount(), 2);
+    EXPECT_TRUE(kvld::IsFigureVariable(FStore, "8002", params.FindParamByCode("B")));
+    EXPECT_FALSE(kvld::IsFigureVariable(FStore, "8002", params.FindParamByCode("L")));
+    EXPECT_FALSE(kvld::IsFigureVariable(FStore, "8002", FList.Items(0))) << "not a parameter";
+    EXPECT_FALSE(kvld::IsFigureVariable(FStore, "8101", params.FindParamByCode("B"))) << "no such figure";
 }

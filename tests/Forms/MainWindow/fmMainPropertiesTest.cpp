@@ -1,8 +1,9 @@
 // "构件属性" through the real main window: a beam drawn on the sheet and
 // clicked, the board's "属性" opens the dialog on it; a value confirmed is in
 // the placed beam, a cancelled one leaves it as it was. The limbs button of the
-// parameter panel opens the hoop choice, the long-bars button of a pillar the
-// section editor. A section value typed for a girder reaches its spans.
+// parameter panel opens the hoop choice, its other-hoop settings show the
+// variables of a figure, the long-bars button of a pillar the section editor.
+// A section value typed for a girder reaches its spans.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "EstPropertiesStep.h"
@@ -20,12 +21,17 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaBaseSteel.h"
+#include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaSteelParam.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/Common/fmChooseHoopSteel.h"
+#include "Forms/Common/fmHoopSteelSetting.h"
+#include "Forms/Common/fmHoopSteelSettingFrame.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
@@ -38,9 +44,11 @@
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Properties/fmPropEditor.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldCompSetPropShow.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Settings/fmModiExpr.h"
+#include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
@@ -51,6 +59,8 @@
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/SheetFiles.h"
+#include "support/SteelFigureNotes.h"
+#include "support/SteelStoreScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -349,6 +359,47 @@ TEST_F(TPropertiesInMainWindow, TheLimbsButtonOfTheParameterPanelOpensTheHoopCho
     clickButtonOf("肢数");
     EXPECT_EQ(caption, "选择箍筋-[3 x 4]");
     EXPECT_EQ(limbs->GetParamExpr(), "10*4");
+}
+
+// No grid of the program lists "其它箍筋" (the panel hides the row): the panel's
+// dialog hook opens the settings for the clicked beam's kind.
+TEST_F(TPropertiesInMainWindow, TheOtherHoopSettingsOfThePanelShowTheVariablesOfAFigureCell)
+{
+    kvld::test::TSteelStoreScope store;
+    TCaSysStoreSteel* figure = kvld::test::TSteelStoreScope::Figure("8002", "箍筋", "135度弯钩", "2*(B+H)");
+    kvld::test::AddFigureNotes(*figure, {{"B", true}, {"H", true}});
+    OpenClickedBeam();
+    TfrmCompSetPropShow& panel = ShowParameterPane();
+    std::string caption, typed;
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TFrmHoopSteelSetting*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle().toStdString();
+        TFrmHoopSteelSettingFrame& frame = *dialog->Frame;
+        frame.btnNew->click();
+        TThunderGrid& grid = *frame.thgHoopSteelSetting;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(3, grid.DataRowToGridRow(0)).center());
+        TFrmStoreSteelParamEdit* variables = frame.StoreSteelParamEditForm;
+        ASSERT_NE(variables, nullptr);
+        shown = variables->isVisible();
+        // "B" typed over in the first row of "钢筋变量".
+        TThunderGrid& values = *variables->thgParam;
+        QTest::mouseClick(values.viewport(), Qt::LeftButton, {}, values.CellRect(1, values.DataRowToGridRow(0)).center());
+        values.ShowEditor();
+        ASSERT_TRUE(values.GetInplaceEditor() && values.GetInplaceEditor()->isVisible());
+        values.GetInplaceEditor()->selectAll();
+        QTest::keyClicks(values.GetInplaceEditor(), "250");
+        QTest::keyClick(values.GetInplaceEditor(), Qt::Key_Return);
+        dialog->btnOk->click();
+        typed = dialog->OtherHoopSteelList()->EntryAt(0)->GetSteelParamList().GetParamExpr("B");
+    });
+    const auto choice = MakePropEditorDialogs(&panel)->HoopSteelSetting(FKind[1], FKind[2]);
+    EXPECT_EQ(caption, "其他箍筋类型设置");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(typed, "250");
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->FHoopType, "8002");
 }
 
 TEST_F(TPropertiesInMainWindow, ACancelledEditLeavesTheBeamAsItWas)
