@@ -255,8 +255,8 @@ void TCaParameterizeShapeParam::SetParamExpr(std::string_view Value)
     if (FSynType == stLocal) {
         FChanged = true;
     } else if (FSynType == stSetted && !TCaCompParam::GetParamSyncInProgress()) {
-        // A placed instance's value is its own while it differs from the
-        // definition's: typed back to it, it follows the definition again.
+        // Kept for the file and for the moments nothing can be compared:
+        // a value typed back to the one it follows is no change of its own.
         std::string reference;
         bool usesOwn = false;
         if (TCaParamSynchronize::GetSyncShapeParamExpr(this, reference, usesOwn))
@@ -339,9 +339,20 @@ int TCaParameterizeShapeParam::GetChangeKind() const
 
 bool TCaParameterizeShapeParam::GetIsChanged() const
 {
-    // The flag, which a write by hand into a placed instance's shape keeps in
-    // step with the definition's text (see SetParamExpr).
-    return FSynType == stGlobal ? false : FChanged;
+    if (FSynType == stLocal)
+        return FChanged;
+    if (FSynType == stGlobal)
+        return false;
+    // Compared when asked, so that a value equal to the one it follows is no
+    // change of its own whichever side moved last. Where nothing can be
+    // compared (a definition's own shape, a project loading, a shape outside
+    // any definition) the flag stored at the last write answers: a bulk copy
+    // must not take an instance's own value for one that follows.
+    std::string reference;
+    bool usesOwn = false;
+    if (TCaParamSynchronize::GetSyncShapeParamExpr(this, reference, usesOwn))
+        return FParamExpr.GetExpr() != reference;
+    return FChanged;
 }
 
 // ---- Values -----------------------------------------------------------------------------

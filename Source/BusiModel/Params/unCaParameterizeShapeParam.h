@@ -156,9 +156,11 @@ public:
     bool GetHasDoubleValue() const { return FHasDoubleValue; }
     void SetHasDoubleValue(bool Value) { FHasDoubleValue = Value; }
     void SetChangedFlag(bool Value) { FChanged = Value; }
-    // A local parameter: its changed flag; a global one: false; one set by
-    // hand in a placed instance's shape: whether it differs from the
-    // definition's; otherwise the flag.
+    // A local parameter: its changed flag; a global one: false; any other:
+    // whether its text differs from the one it follows at this moment (the
+    // definition's for the top of a placed instance, the shape a level up for
+    // a span or a child copy, the source's definition for the top copy), and
+    // the flag where there is none to compare with.
     bool GetIsChanged() const;
     bool GetInCalc() const { return FInCalc; }
     std::int32_t GetScriptResult() const { return FScriptResult; }

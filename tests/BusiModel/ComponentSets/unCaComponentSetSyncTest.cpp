@@ -344,6 +344,80 @@ TEST_F(PlacedShapeSync, ACopysValuesReachItsChildCopies)
     EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
 }
 
+// A section value is changed while its text differs from the one it follows
+// at this moment: a placed instance's top its definition's, a span its
+// girder's, the top copy of "构件属性" its source's definition's, a child copy
+// the copy above it. Only the texts are set here, so nothing is written to
+// the parameter asked; where nothing can be compared (the project loading)
+// the flag stored at the last write answers.
+TEST_F(PlacedShapeSync, ASectionValueIsChangedWhileItDiffersFromTheOneItFollows)
+{
+    kvld::TUndoSuspendScope suspended;
+    Placed[0]->SetSpanShapeCount(2, true);
+    auto* floor = kvld::NewObject<TCaComponent>();
+    floor->SetOwner(Project->GetComponentList());
+    Project->GetComponentList()->Add(floor);
+    Placed[0]->AddFloorComponent(floor);
+    floor->SetBluePrintComponentIDPath(Placed[0]->GetIDPath());
+    const auto giveSection = [](TCaBasePrjComp& Component) {
+        auto shape = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        shape->SetA(400);
+        shape->SetB(600);
+        Component.SetParameterizeShape(std::move(shape));
+    };
+    giveSection(*floor);
+    auto* sub = kvld::NewObject<TCaComponent>();
+    giveSection(*sub);
+    floor->AddChild(sub);
+    auto copy = kvld::MakeObject<TCaComponentCopy>();
+    copy->Assign(floor);
+    ASSERT_EQ(copy->GetChildCount(), 1);
+    const auto widthOf = [](TCaBaseParameterizeShape* Shape) {
+        return dynamic_cast<TCaListParameterizeShape*>(Shape)->GetShapeParamList()->FindParamByCode("b");
+    };
+    const auto ownWidth = [&](TCaBaseComponent* Of) {
+        return widthOf(dynamic_cast<TCaBasePrjComp*>(Of)->GetOwnParameterizeShape());
+    };
+    struct TCase {
+        const char* FName;
+        TCaParameterizeShapeParam* FParam;
+        TCaParameterizeShapeParam* FFollowed;
+    };
+    const TCase cases[] = {
+        {"the top of a placed instance", Section(0, "b"), widthOf(DefinitionShape())},
+        {"a span", widthOf(Placed[0]->GetSpanShapeList()->GetShape(1)), Section(0, "b")},
+        {"the top copy", ownWidth(copy.get()), widthOf(DefinitionShape())},
+        {"a child copy", ownWidth(copy->GetChild(0)), ownWidth(copy.get())},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        ASSERT_NE(c.FParam, nullptr);
+        ASSERT_NE(c.FFollowed, nullptr);
+        ASSERT_NE(c.FParam, c.FFollowed);
+        const std::string followed = c.FFollowed->GetParamExpr();
+        ASSERT_EQ(c.FParam->GetParamExpr(), followed);
+        EXPECT_FALSE(c.FParam->GetIsChanged());
+        c.FParam->ParamExprObject().SetExpr("350");
+        EXPECT_TRUE(c.FParam->GetIsChanged()) << "it differs from the one it follows";
+        c.FFollowed->ParamExprObject().SetExpr("350");
+        EXPECT_FALSE(c.FParam->GetIsChanged()) << "the one it follows came to its value";
+        c.FFollowed->ParamExprObject().SetExpr(followed);
+        EXPECT_TRUE(c.FParam->GetIsChanged()) << "and went back";
+        EXPECT_EQ(c.FParam->ParamExprObject().GetExpr(), "350") << "nothing was written to it";
+
+        Project->SetOperState(posLoadingOrCalculating);
+        c.FParam->SetChangedFlag(false);
+        EXPECT_FALSE(c.FParam->GetIsChanged()) << "while loading, the stored flag";
+        c.FParam->SetChangedFlag(true);
+        EXPECT_TRUE(c.FParam->GetIsChanged());
+        Project->SetOperState(posIdle);
+        c.FParam->ParamExprObject().SetExpr(followed);
+        EXPECT_FALSE(c.FParam->GetIsChanged()) << "compared again once idle";
+    }
+    copy.reset();
+    Placed[0]->SetSpanShapeCount(0, true);
+}
+
 TEST_F(PlacedShapeSync, ASynchronisedSectionParameterIsReadAndWrittenInTheDefinition)
 {
     kvld::TUndoSuspendScope suspended;
