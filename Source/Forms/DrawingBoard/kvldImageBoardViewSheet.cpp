@@ -156,6 +156,8 @@ void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)
 {
     if (!IsImageLoaded() || !Sheet)
         return;
+    if (CadFloorHooks.HideSheetFloorDialog)
+        CadFloorHooks.HideSheetFloorDialog();
     FMediator->EndDrawingOnSheetChange(Sheet);
     FProxy->StoreViewState(Sheet, FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY());
     SaveCadView(Sheet);
