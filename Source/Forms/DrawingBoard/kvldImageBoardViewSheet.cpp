@@ -76,6 +76,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     if (!Sheet)
         return false;
     FProxy->MakeCurrentSheet(Sheet);
+    TCaImageCADOper::ReleaseBlocks(FCadOper->PickedTexts);
     TCaImageCADOper::ReleaseBlocks(FCadOper->PickPolygon);
     bool result = false;
     // Messages wait until the board takes input again: a box raised while it is
