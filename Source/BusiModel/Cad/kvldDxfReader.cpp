@@ -20,6 +20,7 @@ namespace kvld::cad {
 
 const char* const kDwgNotSupported = "暂不支持DWG格式的图纸，请在CAD软件中将图纸另存为DXF格式后再打开！";
 const char* const kCadReadFailed = "读取CAD图纸失败！";
+const char* const kActivePaperSpace = "*Paper_Space";
 
 namespace {
 
@@ -111,6 +112,7 @@ public:
         if (Next(FKinds.LwPolylines, FPolylines))
             FPolyline.Record = TCadRecord::LwPolyline;
         FPolyline.Closed = (Data.flags & 1) != 0;
+        FPolylinePaper = FEntityPaper;
         FInPolyline = true;
     }
     void addVertex(const DL_VertexData& Data) override
@@ -168,6 +170,7 @@ private:
         e.Color = color >= 0 && color <= 256 ? color : kColorByLayer;
         e.Handle = a.getHandle() > 0 ? static_cast<std::uint64_t>(a.getHandle()) : 0;
         e.Points = std::move(Points);
+        FEntityPaper = a.isInPaperSpace();
         return e;
     }
 
@@ -207,17 +210,28 @@ private:
         return std::all_of(Values.begin(), Values.end(), [](double v) { return std::isfinite(v); });
     }
 
-    // An entity with a coordinate that is not finite is left out whole.
-    void Add(TCadEntity Entity)
+    // An entity with a coordinate that is not finite is left out whole. One
+    // of the active paper layout (group 67) belongs to that layout's block, as
+    // the other layouts' entities do: the sheet shows model space, and a title
+    // frame at paper coordinates would stand over the plan and widen its
+    // extents.
+    void Add(TCadEntity Entity, bool Paper)
     {
         for (const TCadPoint& p : Entity.Points)
             if (!std::isfinite(p.X) || !std::isfinite(p.Y))
                 return;
-        if (FBlock >= 0)
-            FDocument.Blocks[FBlock].Entities.push_back(std::move(Entity));
+        int block = FBlock;
+        if (block < 0 && Paper) {
+            block = FDocument.FindBlock(kActivePaperSpace);
+            if (block < 0)
+                block = FDocument.AddBlock(kActivePaperSpace, {});
+        }
+        if (block >= 0)
+            FDocument.Blocks[block].Entities.push_back(std::move(Entity));
         else
             FDocument.Entities.push_back(std::move(Entity));
     }
+    void Add(TCadEntity Entity) { Add(std::move(Entity), FEntityPaper); }
 
     void FlushPolyline()
     {
@@ -225,7 +239,7 @@ private:
             return;
         FInPolyline = false;
         if (FPolyline.Points.size() >= 2)
-            Add(std::move(FPolyline));
+            Add(std::move(FPolyline), FPolylinePaper);
         FPolyline = {};
     }
 
@@ -236,6 +250,9 @@ private:
     bool FUtf8 = false;
     int FBlock = -1;
     bool FInPolyline = false;
+    // Whether the entity last begun, and the open polyline, lie in paper space.
+    bool FEntityPaper = false;
+    bool FPolylinePaper = false;
     TCadEntity FPolyline;
     std::string FChunks;
 };

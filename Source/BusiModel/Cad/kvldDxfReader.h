@@ -11,6 +11,11 @@ namespace kvld::cad {
 
 extern const char* const kDwgNotSupported;
 extern const char* const kCadReadFailed;
+// The block of the active paper layout: its entities, which the ENTITIES
+// section marks with group 67, are read into it; the other paper layouts'
+// entities are in their own "*Paper_Space..." blocks. The document's entities
+// are model space.
+extern const char* const kActivePaperSpace;
 
 // The drawing of a DXF text; raises kvld::Exception with kCadReadFailed when it
 // is no DXF drawing.

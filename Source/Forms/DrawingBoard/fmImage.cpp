@@ -136,8 +136,8 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
 
 TfrmImage::~TfrmImage()
 {
-    // The overview forgets the board's proxy before the board goes.
-    SetOverviewForm(nullptr);
+    // The lent forms forget the board (the overview its proxy) before it goes.
+    ForgetDockedForms();
     FBoard->GetDisposeCommandManager().OnRotateAngleCommand = nullptr;
 }
 

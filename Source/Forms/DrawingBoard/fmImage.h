@@ -45,6 +45,11 @@ class TfrmCopyToOtherFloor;
 class TfrmAreaComPxEdit;
 class TfrmComLineAreaPxSet;
 class TfrmRotateAngleSet;
+class TfrmEstimating;
+class TfrmCompInputParamEdit;
+class TfrmAreaComSetPXInput;
+class TfrmLineAreaPXSet;
+class TfrmAssociateImage;
 
 class TfrmImage : public QWidget, private kvld::IImageBoardHost {
     Q_OBJECT
@@ -91,6 +96,28 @@ public:
     void SetOverviewForm(TfrmOverview* Form);
     TfrmOverview* OverviewForm() const;
     void btnOverViewClick();
+    // The docked forms the main window makes once and hands the board (not
+    // owned; fmImageDockedForms.cpp). The component list follows a dragged
+    // point and a note frame's end; the placement parameter panel searches
+    // through the board and starts the placement again after each value; it
+    // and the two eccentricity panels join the tool forms; the sheet-floor
+    // dialog reports back to the floor box; the rotation window serves
+    // "连续复制"; the associated sheet follows the view. A board on its own
+    // makes the sheet-floor dialog and the rotation window on first use.
+    void SetEstimatingForm(TfrmEstimating* Form);
+    void SetCompInputParamForm(TfrmCompInputParamEdit* Form);
+    void SetAreaPXInputForm(TfrmAreaComSetPXInput* Form);
+    void SetModPageFloorForm(TfrmModPageFloor* Form);
+    void SetLineAreaPXSetForm(TfrmLineAreaPXSet* Form);
+    void SetRotateAngleForm(TfrmRotateAngleSet* Form);
+    void SetAssociateImageForm(TfrmAssociateImage* Form);
+    TfrmEstimating* EstimatingForm() const;
+    TfrmCompInputParamEdit* CompInputParamForm() const;
+    TfrmAreaComSetPXInput* AreaPXInputForm() const;
+    TfrmLineAreaPXSet* LineAreaPXSetForm() const;
+    TfrmAssociateImage* AssociateImageForm() const;
+    // The views showing the properties of what is edited follow it.
+    void RefreshPropertyViews();
     // The eccentricity windows of placed shapes the main window lends the
     // board (not owned); "偏心设置" shows them.
     void LendEccentricityForms(TfrmAreaComPxEdit* Area, TfrmComLineAreaPxSet* Line);
@@ -212,6 +239,13 @@ private:
     std::shared_ptr<kvld::TImageBoard> FBoard;
     int FImageCursor = 0;
     QPointer<TfrmOverview> FOverview;
+    QPointer<TfrmEstimating> FEstimating;
+    QPointer<TfrmCompInputParamEdit> FCompInputParam;
+    QPointer<TfrmAreaComSetPXInput> FAreaPXInput;
+    QPointer<TfrmLineAreaPXSet> FLineAreaPXSet;
+    QPointer<TfrmAssociateImage> FAssociateImage;
+    // Every lent form forgotten, the board's links in them undone.
+    void ForgetDockedForms();
     QPointer<TfrmAreaComPxEdit> FAreaEccentricity;
     QPointer<TfrmComLineAreaPxSet> FLineEccentricity;
 
@@ -300,13 +334,15 @@ public:
     void ShowFloorBox();
 
     // The sheet-floor dialog the floor box's "修改" opens; nullptr before.
-    TfrmModPageFloor* ModPageFloor() const { return FModPageFloor; }
+    TfrmModPageFloor* ModPageFloor() const;
 
 private:
     void WireCadControls();
     void ShowSheetFloorDialog(TCaBluePrint& Sheet);
+    // The floor box's side of the sheet-floor dialog.
+    kvld::TBoardSheetPanelHost* FloorDialogHost();
     std::unique_ptr<kvld::TBoardSheetPanelHost> FFloorDialogHost;
-    TfrmModPageFloor* FModPageFloor = nullptr;
+    QPointer<TfrmModPageFloor> FModPageFloor;
 };
 
 namespace kvld {

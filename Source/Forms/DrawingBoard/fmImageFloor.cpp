@@ -44,6 +44,10 @@ void TfrmImage::WireCadControls()
     board.CadFloorHooks.FloorBoxChanged = [this] { ShowFloorBox(); };
     board.CadFloorHooks.Delay = [](int Milliseconds) { kvld::DelayWithMessages(Milliseconds); };
     board.CadFloorHooks.ShowSheetFloorDialog = [this](TCaBluePrint& Sheet) { ShowSheetFloorDialog(Sheet); };
+    board.CadFloorHooks.HideSheetFloorDialog = [this] {
+        if (FModPageFloor && FModPageFloor->isVisible())
+            FModPageFloor->hide();
+    };
     edtBG->installEventFilter(new TWheelToView(edtBG, Image));
 }
 
@@ -59,12 +63,27 @@ void TfrmImage::ShowFloorBox()
 
 void TfrmImage::ShowSheetFloorDialog(TCaBluePrint& Sheet)
 {
-    if (!FModPageFloor) {
-        // Its changes come back to this board's floor box.
-        FFloorDialogHost = std::make_unique<kvld::TBoardSheetPanelHost>(FBoard);
-        FModPageFloor = new TfrmModPageFloor(this);
-        FModPageFloor->Logic().SetHost(FFloorDialogHost.get());
-    }
+    if (!FModPageFloor)
+        SetModPageFloorForm(new TfrmModPageFloor(this));
     FModPageFloor->SetSheet(&Sheet);
     FModPageFloor->show();
+}
+
+TfrmModPageFloor* TfrmImage::ModPageFloor() const { return FModPageFloor.data(); }
+
+// The dialog's changes come back to this board's floor box.
+kvld::TBoardSheetPanelHost* TfrmImage::FloorDialogHost()
+{
+    if (!FFloorDialogHost)
+        FFloorDialogHost = std::make_unique<kvld::TBoardSheetPanelHost>(FBoard);
+    return FFloorDialogHost.get();
+}
+
+void TfrmImage::SetModPageFloorForm(TfrmModPageFloor* Form)
+{
+    if (FModPageFloor && FModPageFloor != Form)
+        FModPageFloor->Logic().SetHost(nullptr);
+    FModPageFloor = Form;
+    if (Form)
+        Form->Logic().SetHost(FloorDialogHost());
 }

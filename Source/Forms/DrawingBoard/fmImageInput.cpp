@@ -52,7 +52,7 @@ public:
     // The base-line switch of the line being drawn, while its panel shows.
     void ShowLineAreaEccentricity() override
     {
-        auto* panel = FForm.window()->findChild<TfrmLineAreaPXSet*>();
+        TfrmLineAreaPXSet* panel = FForm.LineAreaPXSetForm();
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FForm.FBoard->GetMediator().GetCurrentShape());
         if (panel && panel->isVisible() && shape)
             panel->SwitchBaseLine(shape);

@@ -1,5 +1,5 @@
-// The rotation window of "连续复制": made on the first start, bound to the
-// command and shown while it runs, hidden when it ends.
+// The rotation window of "连续复制": the main window's, or made on the first
+// start; bound to the command and shown while it runs, hidden when it ends.
 #include "Forms/DrawingBoard/fmImage.h"
 
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
@@ -23,3 +23,13 @@ void TfrmImage::WireRotateAngleWindow()
 }
 
 TfrmRotateAngleSet* TfrmImage::RotateAngleWindow() const { return FRotateAngle.data(); }
+
+void TfrmImage::SetRotateAngleForm(TfrmRotateAngleSet* Form)
+{
+    if (FRotateAngle && FRotateAngle != Form) {
+        // It may outlive the board: it keeps no link to it.
+        FRotateAngle->BindCommand(nullptr, nullptr);
+        FRotateAngle->hide();
+    }
+    FRotateAngle = Form;
+}

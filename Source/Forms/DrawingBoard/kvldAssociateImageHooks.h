@@ -1,6 +1,6 @@
 #pragma once
 // The board's handlers through which the associated sheet thumbnail follows
-// it: installed by the main window with the board's action handlers, run by
+// it: installed by the form when it is handed the thumbnail, run by
 // the board when it opened or is about to leave a sheet, repainted, moved its
 // view, or was reset.
 namespace kvld {

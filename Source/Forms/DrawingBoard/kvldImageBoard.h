@@ -810,6 +810,8 @@ public:
         std::function<void(TCaBluePrint&)> FloorApplied;
         // The sheet-floor dialog, non-modal, for the sheet.
         std::function<void(TCaBluePrint&)> ShowSheetFloorDialog;
+        // It hides while it shows: the sheet it names is being left.
+        std::function<void()> HideSheetFloorDialog;
         // The floor settings panel refreshes.
         std::function<void()> RefreshFloorSettingsPanel;
         // The text lookup window: prepared with the pick polygon and the last

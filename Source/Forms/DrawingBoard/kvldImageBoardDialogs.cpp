@@ -2,6 +2,7 @@
 // reports while a shape is drawn: confirming typed points, ending a shape
 // and going on with the next one, the property dialogs of what was drawn.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -80,6 +81,8 @@ void TImageBoard::WireDrawingFeedback()
     };
     mediator.OnScaleNotSet = [this] { return AskSetScale(); };
     mediator.OnDrawModeEnded = [this](std::uint8_t DrawMode) { DrawModeEnded(DrawMode); };
+    // The frame of a note was dropped: the views of what is edited follow.
+    mediator.OnNoteFrameEnded = [this] { ExecuteAction(kRefreshPropertyViews); };
     mediator.OnVerifyMiddlePoint = [this](double X, double Y, bool& Accepted, GPointF& Point, double RefX,
                                           double RefY) { AskVerifyMiddlePoint(X, Y, Accepted, Point, RefX, RefY); };
     mediator.OnVerifyPoint = [this](double X, double Y, bool& Accepted, GPointF& Point, double RefX, double RefY) {

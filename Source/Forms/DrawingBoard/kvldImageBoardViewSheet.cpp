@@ -76,6 +76,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     if (!Sheet)
         return false;
     FProxy->MakeCurrentSheet(Sheet);
+    TCaImageCADOper::ReleaseBlocks(FCadOper->PickedTexts);
     TCaImageCADOper::ReleaseBlocks(FCadOper->PickPolygon);
     bool result = false;
     // Messages wait until the board takes input again: a box raised while it is
@@ -156,6 +157,8 @@ void TImageBoard::SaveViewBeforeSheetChange(TCaBluePrint* Sheet)
 {
     if (!IsImageLoaded() || !Sheet)
         return;
+    if (CadFloorHooks.HideSheetFloorDialog)
+        CadFloorHooks.HideSheetFloorDialog();
     FMediator->EndDrawingOnSheetChange(Sheet);
     FProxy->StoreViewState(Sheet, FProxy->GetZoom(), FProxy->GetViewOffsetX(), FProxy->GetViewOffsetY());
     SaveCadView(Sheet);

@@ -38,13 +38,7 @@ void TfrmMain::CreateAssociateImageForm()
     };
     if (TfrmImage* image = GetImageForm()) {
         form->SetImageForm(image->ImageForm());
-        kvld::TImageBoard& board = image->Board();
-        kvld::TAssociateImage& logic = form->Logic();
-        board.SetActionHandler(kvld::kAssociateOpenForView, [&logic] { logic.OpenForView(); });
-        board.SetActionHandler(kvld::kAssociateSaveViewState, [&logic] { logic.SaveViewState(); });
-        board.SetActionHandler(kvld::kAssociateRepaintView, [&logic] { logic.RepaintView(); });
-        board.SetActionHandler(kvld::kAssociateFollowBoard, [&logic] { logic.FollowBoard(); });
-        board.SetActionHandler(kvld::kAssociateClearView, [&logic] { logic.ClearView(); });
+        image->SetAssociateImageForm(form);
     }
     // A refresh heard while the pane was hidden is caught up when it shows.
     if (QDockWidget* pane = GetPane("AssociateImageDock"))
@@ -58,9 +52,7 @@ void TfrmMain::CreateAssociateImageForm()
 void TfrmMain::FreeAssociateImageForm()
 {
     if (TfrmImage* image = GetImageForm())
-        for (const char* name : {kvld::kAssociateOpenForView, kvld::kAssociateSaveViewState, kvld::kAssociateRepaintView,
-                                 kvld::kAssociateFollowBoard, kvld::kAssociateClearView})
-            image->Board().SetActionHandler(name, nullptr);
+        image->SetAssociateImageForm(nullptr);
     delete FAssociateImage.data();
 }
 

@@ -5,54 +5,16 @@
 // dialog "复制选定图元到其他图纸" the board lends.
 #include "Forms/MainWindow/fmMain.h"
 
-#include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/BoardDialogs/fmWorkspaceParam.h"
 #include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
-#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/MainWindow/kvldMainEccentricity.h"
 #include "Forms/Sheets/fmCopyToOtherFloor.h"
 
 #include <QObject>
 
 #include <utility>
-
-namespace {
-
-// The panel as one of the board's tool forms: refilled for every definition
-// drawn (a panel the user closed opens again for the next one), shown only
-// for a definition whose section it edits, first of the board's left group.
-class TAreaPXInputToolForm : public QObject, public IDrawRelativeForm {
-public:
-    explicit TAreaPXInputToolForm(TfrmAreaComSetPXInput& Panel) : QObject(&Panel), FPanel(Panel) {}
-
-    void ShowWindow() override { FPanel.ShowPanel(); }
-    void HideWindow() override { FPanel.HidePanel(); }
-    void HideWhenIdle() override
-    {
-        if (TDrawRelativeFormList::IsShowingIdle(FPanel))
-            FPanel.HidePanel();
-    }
-    void ResetClosedByUser() override { FPanel.ClearClosed(); }
-    bool UpdateForComponentSet(TCaComponentSet* Set) override
-    {
-        FPanel.EditDefinition(Set);
-        if (!FPanel.IsApplicable())
-            FPanel.HidePanel();
-        return FPanel.IsApplicable();
-    }
-    bool IsClosedByUser() override { return FPanel.IsClosed(); }
-    bool IsApplicable() override { return FPanel.IsApplicable(); }
-    void SetWindowPosition(int Left, int Top) override { FPanel.MoveTo(Left, Top); }
-    int IsRightAligned() override { return 0; }
-    int WindowWidth() override { return FPanel.width(); }
-
-private:
-    TfrmAreaComSetPXInput& FPanel;
-};
-
-} // namespace
 
 TfrmWorkspaceParam* TfrmMain::GetWorkspaceParamForm() const
 {
@@ -78,7 +40,7 @@ void TfrmMain::CreateBoardDialogForms()
     auto* panel = new TfrmAreaComSetPXInput(this);
     panel->hide();
     FAreaPXInput = panel;
-    image->Board().GetRelatedForms().Add(new TAreaPXInputToolForm(*panel));
+    image->SetAreaPXInputForm(panel);
     kvld::CreateEccentricityForms(*this, *image, FProjectObservers);
     // A child of the window, so it goes with it after the board.
     image->LendCopyToOtherFloorDialog(new TfrmCopyToOtherFloor(this));
@@ -87,10 +49,8 @@ void TfrmMain::CreateBoardDialogForms()
 void TfrmMain::FreeBoardDialogForms()
 {
     TfrmAreaComSetPXInput* panel = GetAreaPXInputForm();
-    if (TfrmImage* image = GetImageForm(); image && panel)
-        for (QObject* child : panel->children())
-            if (auto* tool = dynamic_cast<TAreaPXInputToolForm*>(child))
-                image->Board().GetRelatedForms().Remove(tool);
+    if (TfrmImage* image = GetImageForm())
+        image->SetAreaPXInputForm(nullptr);
     delete panel;
     delete GetWorkspaceParamForm();
 }

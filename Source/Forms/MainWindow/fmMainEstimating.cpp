@@ -15,7 +15,6 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/DrawingBoard/fmImage.h"
-#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/MainWindow/unCaDockController.h"
@@ -73,7 +72,8 @@ void TfrmMain::CreateEstimatingForm()
             if (board && dynamic_cast<TCaDigitizerShape*>(board->Board().GetMediator().GetCurrentShape()))
                 actEstimatingFormExecute();
         });
-        image->Board().SetActionHandler(kvld::kRefreshPropertyViews, [this] { RefreshEstimatingForm(); });
+        // It follows a dragged point and a note frame's end.
+        image->SetEstimatingForm(form);
     }
     // A row's component shows its shapes on the sheet in view; the list stays
     // in front, so the board is not asked (it would come forward to draw).

@@ -23,6 +23,8 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/fmOverview.h"
+#include "Forms/DrawingBoard/fmRotateAngleSet.h"
+#include "Forms/Sheets/fmModPageFloor.h"
 #include "Forms/Placement/fmChooseBluePrint.h"
 #include "Forms/Project/fmAddPage.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -56,6 +58,9 @@ struct TMainHostParts {
     QPointer<TfrmCompSetPropShow> FCompSetProp;
     // The overview "缩略图" floats beside the board.
     QPointer<TfrmOverview> FOverview;
+    // "修改图纸楼层" and "旋转角度设置", lent to the board.
+    QPointer<TfrmModPageFloor> FModPageFloor;
+    QPointer<TfrmRotateAngleSet> FRotateAngle;
     // The sheet panels reach the board through it.
     std::unique_ptr<TBoardSheetPanelHost> FSheetHost;
 };
@@ -138,6 +143,12 @@ void TfrmMain::CreateChildForms()
     parts.FOverview->resize(240, 180);
     parts.FOverview->hide();
     image.SetOverviewForm(parts.FOverview);
+    parts.FModPageFloor = new TfrmModPageFloor(this);
+    parts.FModPageFloor->hide();
+    image.SetModPageFloorForm(parts.FModPageFloor);
+    parts.FRotateAngle = new TfrmRotateAngleSet(this);
+    parts.FRotateAngle->hide();
+    image.SetRotateAngleForm(parts.FRotateAngle);
     // Slabs generated from girders on one of several sheets ask which.
     kvld::SetChooseSheetDialog([this](const std::vector<TCaBluePrint*>& Sheets) {
         TfrmChooseBluePrint dialog(this);
@@ -151,6 +162,7 @@ void TfrmMain::CreateChildForms()
     FProjectObservers.push_back(&board);
     FProjectObservers.push_back(&parts.FPages->Logic());
     FProjectObservers.push_back(&parts.FPrjPages->Logic());
+    FProjectObservers.push_back(&parts.FModPageFloor->Logic());
 
     // The parameter panel follows the selection; its caption names the dock.
     parts.FCompSetProp = new TfrmCompSetPropShow(this);
@@ -252,6 +264,8 @@ void TfrmMain::FreeChildForms()
     if (parts.FImage)
         parts.FImage->SetOverviewForm(nullptr);
     delete parts.FOverview.data();
+    delete parts.FModPageFloor.data();
+    delete parts.FRotateAngle.data();
     // The drawing board last: the others may still ask it while they go.
     delete parts.FImage.data();
     parts.FSheetHost.reset();

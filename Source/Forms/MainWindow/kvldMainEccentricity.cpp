@@ -5,9 +5,6 @@
 #include "Forms/Properties/fmAreaComPxEdit.h"
 #include "Forms/Properties/fmComLineAreaPxSet.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
-#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
-#include "Forms/DrawingBoard/unDrawRelativeFormList.h"
-#include "BusiModel/ComponentSets/unCaComponentSet.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -40,49 +37,6 @@ private:
     QPointer<TfrmComLineAreaPxSet> FWindow;
 };
 
-// The line panel as one of the board's tool forms: refilled for every
-// definition drawn (a panel the user closed comes back for the next one),
-// shown for line definitions with a width, in the board's left group after
-// the point panel.
-class TLinePanelToolForm : public QObject, public IDrawRelativeForm {
-public:
-    TLinePanelToolForm(TfrmLineAreaPXSet& Panel, TfrmImage& Board) : QObject(&Panel), FPanel(Panel), FBoard(&Board)
-    {
-        Board.Board().GetRelatedForms().Add(this);
-    }
-    ~TLinePanelToolForm() override
-    {
-        if (FBoard)
-            FBoard->Board().GetRelatedForms().Remove(this);
-    }
-    TLinePanelToolForm(const TLinePanelToolForm&) = delete;
-    TLinePanelToolForm& operator=(const TLinePanelToolForm&) = delete;
-
-    void ShowWindow() override { FPanel.show(); }
-    void HideWindow() override { FPanel.hide(); }
-    // The drawing ended: the panel forgets the definition, so that nothing
-    // shows it again before the next one is drawn.
-    void HideWhenIdle() override { FPanel.ClosePanel(); }
-    void ResetClosedByUser() override { FPanel.Logic().ClearClosed(); }
-    bool UpdateForComponentSet(TCaComponentSet* Set) override
-    {
-        FPanel.Logic().SetProject(kvld::TImageBoard::CurrentProject());
-        FPanel.SetComponentSet(Set);
-        if (!FPanel.Logic().IsApplicable())
-            FPanel.hide();
-        return FPanel.Logic().IsApplicable();
-    }
-    bool IsClosedByUser() override { return FPanel.Logic().IsClosed(); }
-    bool IsApplicable() override { return FPanel.Logic().IsApplicable(); }
-    void SetWindowPosition(int Left, int Top) override { FPanel.SetScreenPosition(Left, Top); }
-    int IsRightAligned() override { return 0; }
-    int WindowWidth() override { return FPanel.width(); }
-
-private:
-    TfrmLineAreaPXSet& FPanel;
-    QPointer<TfrmImage> FBoard;
-};
-
 } // namespace
 
 namespace kvld {
@@ -101,7 +55,7 @@ void CreateEccentricityForms(QWidget& Owner, TfrmImage& Image, std::vector<TObje
     Image.LendEccentricityForms(area, line);
     auto* panel = new TfrmLineAreaPXSet(&Owner);
     panel->hide();
-    new TLinePanelToolForm(*panel, Image);
+    Image.SetLineAreaPXSetForm(panel);
     Observers.push_back(&area->Logic());
     Observers.push_back(&line->Logic());
 }

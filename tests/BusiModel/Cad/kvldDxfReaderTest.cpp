@@ -223,6 +223,29 @@ TEST(DxfReader, ALayerWithoutANameIsLayerZero)
     EXPECT_EQ(d.FindLayer(""), -1);
 }
 
+// A title frame on the active paper layout stays out of model space, whose
+// extents are the plan's alone.
+TEST(DxfReader, EntitiesOfTheActivePaperLayoutGoToItsBlock)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "*Paper_Space")(70, "0")(10, 0.0)(20, 0.0)(30, 0.0);
+    w(0, "ENDBLK")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+    w.Line("0", 0, 0, 10, 10);
+    w(0, "LINE")(67, "1")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0)(11, 5000.0)(21, 5000.0)(31, 0.0);
+    w(0, "LWPOLYLINE")(67, "1")(8, "0")(90, "2")(10, 0.0)(20, 0.0)(10, 420.0)(20, 297.0);
+    w(0, "TEXT")(8, "0")(10, 1.0)(20, 1.0)(30, 0.0)(40, 1.0)(1, "A");
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 2u);
+    EXPECT_EQ(d.Entities[0].Kind, TCadEntityKind::Line);
+    EXPECT_EQ(d.Entities[1].Kind, TCadEntityKind::Text);
+    const int paper = d.FindBlock(kActivePaperSpace);
+    ASSERT_GE(paper, 0);
+    ASSERT_EQ(d.Blocks[paper].Entities.size(), 2u);
+    EXPECT_EQ(d.Blocks[paper].Entities[1].Kind, TCadEntityKind::Polyline);
+    EXPECT_LT(d.Extents.Width(), 100);
+}
+
 // Atlas drawings key their values by the entities' handles, which a DXF writes
 // in hexadecimal; an entity without one has handle 0.
 TEST(DxfReader, EntityHandlesAreReadAsHexadecimal)

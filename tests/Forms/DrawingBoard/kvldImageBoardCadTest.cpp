@@ -161,6 +161,15 @@ TEST_F(ImageBoardCad, APolygonOfThreeOrMorePointsLimitsTheSearchUnlessTheWholeDr
     EXPECT_TRUE(Board->CadOper().PickPolygon.empty());
 }
 
+TEST_F(ImageBoardCad, ASheetShownStartsWithNoPickedTextsAndNoPickPolygon)
+{
+    Board->CadOper().PickedTexts = {{1, "KL1(2) 300x600"}, {3, "KZ1"}};
+    Board->CadOper().PickPolygon = {{0, 0}, {10, 0}, {10, 10}};
+    ASSERT_TRUE(Board->ShowBluePrint(Sheet));
+    EXPECT_TRUE(Board->CadOper().PickedTexts.empty());
+    EXPECT_TRUE(Board->CadOper().PickPolygon.empty());
+}
+
 TEST(ImageCadOper, ReleasedBlocksAreEmptyAndTheMediatorLeavesItsModeWithTheBuffers)
 {
     TCaImageProxy proxy;

@@ -18,6 +18,7 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeNote.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -183,6 +184,30 @@ TEST_F(TEstimatingInMainWindow, TheListFollowsTheBoardsDragTimer)
     board.PropertyRefreshPending = true;
     board.MoveTimerTick();
     EXPECT_FALSE(board.PropertyRefreshPending);
+    EXPECT_TRUE(List().Logic().IsRefreshPending());
+}
+
+// A note frame dropped before it was drawn out goes, and the list follows.
+TEST_F(TEstimatingInMainWindow, TheListFollowsTheEndOfANoteFrame)
+{
+    TCaProject& project = OpenDrawnProject();
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmImage& form = *FForm.GetImageForm();
+    ASSERT_EQ(form.EstimatingForm(), &List());
+    FForm.GetDockController().ShowFormInPane(&form);
+    QApplication::processEvents();
+
+    const kvld::test::TDrawnKind note{"挖沟槽1", "土方", "挖沟槽土方", nullptr, "面", "面积", "Area", {}, {}};
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    TCaDigitizerShape* frame = kvld::test::DrawOnSheet(sheet, *kvld::test::AddDrawnKind(project, note),
+                                                       kvld::GraphicClassOf<TCaShapeNote>(), {{100, 100}, {900, 900}});
+    TCaImageMediator& mediator = form.Board().GetMediator();
+    mediator.SetCurrentShape(frame);
+    mediator.SetDrawMode(kvld::kNoteFrameMode);
+    mediator.SetDrawState(1);
+    ASSERT_FALSE(List().Logic().IsRefreshPending());
+    mediator.EndDrawMode(false);
+    EXPECT_EQ(sheet.GetCurrentShape(), nullptr);
     EXPECT_TRUE(List().Logic().IsRefreshPending());
 }
 

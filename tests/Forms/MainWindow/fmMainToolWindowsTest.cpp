@@ -20,13 +20,20 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/DrawingBoard/fmDistinguishAbnormityPillar.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
+#include "Forms/DrawingBoard/fmCompInputParamEdit.h"
+#include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/fmRotateAngleSet.h"
+#include "Forms/DrawingBoard/kvldBoardToolForms.h"
+#include "Forms/Properties/fmLineAreaPXSet.h"
+#include "Forms/Sheets/fmModPageFloor.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -140,6 +147,39 @@ TEST_F(TToolWindowsInMainWindow, TheWindowsLineUpFromTheBoardsParentsAndFollowIt
     EXPECT_TRUE(second.Shown);
     for (TToolWindow* w : {&first, &second, &third, &right})
         Tools().Remove(w);
+}
+
+// The window makes the board's docked forms and panels once and hands them to
+// it: the board keeps each, the three panels beside the plan join its tool
+// forms, and the sheet-floor dialog of the floor box is the window's.
+TEST_F(TToolWindowsInMainWindow, TheBoardWorksWithTheFormsTheWindowMadeForIt)
+{
+    TfrmImage& form = *FForm.GetImageForm();
+    EXPECT_EQ(form.EstimatingForm(), FForm.GetEstimatingForm());
+    EXPECT_EQ(form.AssociateImageForm(), FForm.GetAssociateImageForm());
+    ASSERT_NE(form.EstimatingForm(), nullptr);
+    ASSERT_NE(form.AssociateImageForm(), nullptr);
+    EXPECT_EQ(form.CompInputParamForm(), FForm.GetCompInputParamForm());
+    EXPECT_EQ(form.AreaPXInputForm(), FForm.GetAreaPXInputForm());
+    EXPECT_EQ(form.LineAreaPXSetForm(), FForm.findChild<TfrmLineAreaPXSet*>());
+    EXPECT_NE(kvld::ToolFormOf<kvld::TCompInputParamToolForm>(form.CompInputParamForm()), nullptr);
+    EXPECT_NE(kvld::ToolFormOf<kvld::TBoardToolForm>(form.AreaPXInputForm()), nullptr);
+    EXPECT_NE(kvld::ToolFormOf<kvld::TBoardToolForm>(form.LineAreaPXSetForm()), nullptr);
+    EXPECT_TRUE(static_cast<bool>(form.CompInputParamForm()->OnParamChanged));
+    for (QWidget* lent : {static_cast<QWidget*>(form.ModPageFloor()), static_cast<QWidget*>(form.RotateAngleWindow())}) {
+        ASSERT_NE(lent, nullptr);
+        EXPECT_EQ(lent->parent(), &FForm) << lent->objectName().toStdString();
+    }
+
+    TfrmModPageFloor* dialog = form.ModPageFloor();
+    TCaBluePrint& sheet = OpenCadSheet(WriteDrawing("line.dxf", kvld::cad::test::SmallDrawing()));
+    Board().CadFloorHooks.ShowSheetFloorDialog(sheet);
+    EXPECT_EQ(form.ModPageFloor(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->lblPageName->text().toStdString(), sheet.GetName());
+    // Another sheet is about to show: the dialog names the one being left.
+    Board().SaveViewBeforeSheetChange(&sheet);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(TToolWindowsInMainWindow, TheRotationWindowTurnsThePreviewByEachChange)
