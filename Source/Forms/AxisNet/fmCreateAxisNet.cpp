@@ -475,6 +475,19 @@ void TfrmCreateAxisNet::actChangeInSertPointExecute() { frmAxisNetImageFrame->Lo
 
 void TfrmCreateAxisNet::actAxisNetDisposeExecute() { frmAxisNetImageFrame->Logic().StartPlaceAxisNets(); }
 
+void TfrmCreateAxisNet::actAutoAxisNetDistinguishExecute()
+{
+    if (FList && FList->GetCount() > 0 &&
+        !kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, "当前工程已经存在轴网，确定再识别？", "确认"))
+        return;
+    // The recognised nets come in beside the old ones, none of which stays chosen.
+    if (FList)
+        FList->UnselectAll();
+    frmAxisNetImageFrame->Logic().GetMediator().SetCurrentAxisNet(nullptr);
+    FillNetList();
+    frmAxisNetImageFrame->Logic().StartRecogniseAxisNets();
+}
+
 void TfrmCreateAxisNet::actDelAxisNetExecute()
 {
     if (!FList || FList->SelectedCount() <= 0) {

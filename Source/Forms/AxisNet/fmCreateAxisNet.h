@@ -54,6 +54,9 @@ public:
     void actAxisLineClipExecute();
     void actChangeInSertPointExecute();
     void actAxisNetDisposeExecute();
+    // "识别轴网": asked first when the project has nets; the recognition then
+    // starts in the frame with no net chosen.
+    void actAutoAxisNetDistinguishExecute();
     // Delete in the net list: deletes the entry's net as "删除轴网" does.
     void AxisNetListBoxKeyDown();
     void actDelAxisNetExecute();
