@@ -54,6 +54,18 @@ std::vector<std::string> SplitCommas(std::string_view Text)
     return values;
 }
 
+// No sheet places components on the project's nets: only then may a lone net
+// go, or the nets turn.
+bool NetsFree(const TCaProject& Project)
+{
+    if (TCaBluePrintList* sheets = Project.GetBluePrintList())
+        for (int i = 0; i < sheets->GetCount(); ++i)
+            if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+                sheet && sheet->HasAxisNet() && sheet->HasPlanShapes())
+                return false;
+    return true;
+}
+
 } // namespace
 
 TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
@@ -153,6 +165,8 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     FList = Project->GetAxisNetList();
     FLogic.SetAxisNetList(FList);
     kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
+    // Delete in the view removes nets only while no sheet places components on them.
+    frame.DeleteKeyLocked = !NetsFree(*Project);
     // A list saved locked is unlocked in a step of its own (it opens between
     // the steps); not again when an undo or redo loads the definition anew,
     // so that undo can take that step back.
@@ -264,12 +278,7 @@ std::optional<bool> TfrmCreateAxisNet::ActionEnabled(std::string_view Name) cons
     // A net may go while another stays, or while no sheet places components on nets.
     if (ordinary >= 2)
         return editable;
-    bool netsFree = true;
-    if (TCaBluePrintList* sheets = FProject->GetBluePrintList())
-        for (int i = 0; i < sheets->GetCount() && netsFree; ++i)
-            if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i)))
-                netsFree = !(sheet->HasAxisNet() && sheet->HasPlanShapes());
-    return editable && netsFree;
+    return editable && NetsFree(*FProject);
 }
 
 int TfrmCreateAxisNet::CurrentSide() const { return CurrentNet() ? pgAxisType->currentIndex() : 1; }
@@ -490,6 +499,8 @@ void TfrmCreateAxisNet::actAutoAxisNetDistinguishExecute()
 
 void TfrmCreateAxisNet::actDelAxisNetExecute()
 {
+    // A command that may end does so before its nets go.
+    frmAxisNetImageFrame->Logic().EndFinishableCommand();
     if (!FList || FList->SelectedCount() <= 0) {
         kvld::ShowInformation("请先选择要删除的轴网！");
         return;

@@ -11,6 +11,7 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -18,6 +19,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
@@ -94,7 +96,10 @@ TEST_F(CreateAxisNetForm, DeletingWithNoNetChosenSaysSoAndKeepsTheNets)
     kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
     ASSERT_TRUE(FForm->LoadProject(FProject));
     FProject->GetAxisNetList()->UnselectAll();
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(frame.StartExtendAxisLines());
     FForm->actDelAxisNetExecute();
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr) << "the running command ends first";
     ASSERT_FALSE(FMessages.FMessages.empty());
     EXPECT_EQ(FMessages.FMessages.back().FText, "请先选择要删除的轴网！");
     EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
@@ -148,6 +153,31 @@ TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToThe
     emit pages.lbList->itemPressed(pages.lbList->item(1));
     EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), second);
     EXPECT_EQ(FProject->GetBluePrintList()->GetCurrentBluePrint(), second);
+}
+
+// Delete in the view removes the chosen net only while no sheet places
+// components on the nets; locked, it asks nothing and keeps them.
+TEST_F(CreateAxisNetForm, TheViewsDeleteKeyIsLockedWhileASheetPlacesComponentsOnTheNets)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    sheet->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
+    kvld::test::LinkToAnAxisNet(*FProject, *sheet);
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    FMessages.FAnswer = false;
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "a component placed" : "no component");
+        if (placed)
+            kvld::test::AddRectShape(*sheet, "KZ1", 0, 0, 500, 500);
+        ASSERT_TRUE(FForm->LoadProject(FProject));
+        EXPECT_EQ(frame.DeleteKeyLocked, placed);
+        FMessages.FMessages.clear();
+        ASSERT_GT(FProject->GetAxisNetList()->SelectedCount(), 0);
+        frame.KeyDown(kvld::kKeyDelete, 0);
+        EXPECT_EQ(FMessages.FMessages.size(), placed ? 0u : 1u) << "asked only when it may delete";
+        EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
+    }
 }
 
 } // namespace
