@@ -311,6 +311,19 @@ void TfrmCreateAxisNet::FillNetList()
     EnableEdits(selected >= 0);
     FFilling = false;
     ShowNet(FList ? FList->GetFirstSelected() : nullptr);
+    UpdateNetFields();
+}
+
+void TfrmCreateAxisNet::UpdateNetFields()
+{
+    const kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
+    // The frame lets go of a freed project's list before the definition hears
+    // of it: nothing of it is read then.
+    TCaAxisNetList* list = FProject && FList && frame.GetAxisNetList() == FList ? FList : nullptr;
+    const bool hasNets = list && list->GetCount() > 0;
+    // Turning the nets would move them away under the components placed on them.
+    edtRotation->setEnabled(hasNets && frame.IsImageShown() && NetsFree(*FProject));
+    edtName->setEnabled(hasNets && list->GetCurrentAxisNet());
 }
 
 void TfrmCreateAxisNet::ShowNet(TCaBaseAxisNet* Net)

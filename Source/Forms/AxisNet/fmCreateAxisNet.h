@@ -39,6 +39,10 @@ public:
     void FormCloseQuery();
     // The net list reloaded, the selection kept.
     void RefreshAxisNetList();
+    // The rotation field takes edits only while a drawing is shown with nets
+    // and no sheet places components on them; the name field only while a
+    // net is current. Run whenever the program is idle, too.
+    void UpdateNetFields();
 
     // The new-net handlers: the prompt "新建轴网" (with the axis angle for an
     // oblique net), then the frame's creation command.

@@ -27,6 +27,8 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "support/OrthoAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmArcProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
@@ -265,6 +267,31 @@ TEST_F(TBoardDialogWindow, TheAxisNetEditActionsStartTheirCommandsInTheDefinitio
         EXPECT_EQ(status->text().toStdString(), "") << action;
     }
     frame.GetMediator().SetCurrentCommand(nullptr);
+    FForm.actProjectCloseExecute();
+}
+
+// The nets' rotation in "轴网定义" takes edits only while no sheet places
+// components on them; the name, while a net is current.
+TEST_F(TBoardDialogWindow, TheDefinitionsRotationFieldLocksOnceASheetPlacesComponentsOnTheNets)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    kvld::test::AddOrthoAxisNet(*FForm.GetProject(), {"3000"}, {"6000"});
+    kvld::test::LinkToAnAxisNet(*FForm.GetProject(), sheet);
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(definition->edtRotation->isEnabled());
+    EXPECT_TRUE(definition->edtName->isEnabled());
+    kvld::test::AddRectShape(sheet, "KZ1", 0, 0, 500, 500);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(definition->edtRotation->isEnabled());
+    EXPECT_TRUE(definition->edtName->isEnabled());
+    frame.GetMediator().SetCurrentAxisNet(nullptr);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(definition->edtName->isEnabled()) << "no net current";
     FForm.actProjectCloseExecute();
 }
 
