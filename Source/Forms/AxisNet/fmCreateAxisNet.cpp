@@ -15,6 +15,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -103,7 +104,8 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     column->addWidget(pgAxisType);
     thgAxisProperties = new QTableWidget(0, 2, right);
     thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text("轴距")});
-    thgAxisProperties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    thgAxisProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
     thgAxisProperties->setSelectionBehavior(QAbstractItemView::SelectRows);
     column->addWidget(thgAxisProperties, 1);
     auto* values = new QHBoxLayout;
@@ -135,6 +137,10 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     connect(InterValListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* Item) {
         FLogic.AddAxis(CurrentNet(), CurrentSide(), SelectedRow(), kvld::StrToFloatDef(Item->text().toStdString(), 0));
         FillGrid();
+    });
+    connect(thgAxisProperties, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        if (!FFillingGrid && Item)
+            EditGridCell(Item->row(), Item->column(), Item->text().toStdString());
     });
     connect(btnAdd, &QPushButton::clicked, this, [this] { actAddAxisExecute(); });
     connect(actAddAxis, &QAction::triggered, this, [this] { actAddAxisExecute(); });
@@ -365,6 +371,8 @@ void TfrmCreateAxisNet::FillGrid()
     TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
     const int count = side ? side->GetCount() : 0;
     const int row = thgAxisProperties->currentRow();
+    // The grid's own filling is no edit of its cells.
+    const kvld::TFlagScope filling(FFillingGrid);
     thgAxisProperties->setRowCount(count);
     for (int i = 0; i < count; ++i) {
         auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
@@ -376,6 +384,15 @@ void TfrmCreateAxisNet::FillGrid()
     if (count > 0)
         thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
     frmAxisNetImageFrame->update();
+}
+
+void TfrmCreateAxisNet::EditGridCell(int Row, int Column, const std::string& Text)
+{
+    // Accepted or refused, the grid shows the side anew once the edit has
+    // left the cell (a refused cell gets its old text back); not from inside
+    // the cell's own change.
+    FLogic.EditCell(CurrentNet(), CurrentSide(), Row, Column == 0 ? "AxisNo" : "AxisInterExpr", Text);
+    QMetaObject::invokeMethod(this, [this] { FillGrid(); }, Qt::QueuedConnection);
 }
 
 void TfrmCreateAxisNet::AxisNetListBoxClick()

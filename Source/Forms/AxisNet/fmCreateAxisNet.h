@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -98,6 +99,9 @@ private:
     void ShowNet(TCaBaseAxisNet* Net);
     void ShowSide();
     void FillGrid();
+    // A typed cell of the grid: column 0 the row's axis number, 1 the
+    // spacing after it.
+    void EditGridCell(int Row, int Column, const std::string& Text);
     void EnableEdits(bool Enabled);
     int SelectedRow() const;
     void AxisNetListBoxClick();
@@ -116,6 +120,7 @@ private:
     TCaBluePrint* FSheet = nullptr;
     std::vector<TCaBaseAxisNet*> FEntries;
     bool FFilling = false;
+    bool FFillingGrid = false;
     // The answer of "轴网起点设置在左下角" of the last new-net prompt.
     bool FStartAtLowerLeft = false;
 };
