@@ -142,6 +142,10 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
         if (!FFillingGrid && Item)
             EditGridCell(Item->row(), Item->column(), Item->text().toStdString());
     });
+    connect(thgAxisProperties, &QTableWidget::currentCellChanged, this, [this] {
+        if (!FFillingGrid)
+            UpdateEditControls();
+    });
     connect(btnAdd, &QPushButton::clicked, this, [this] { actAddAxisExecute(); });
     connect(actAddAxis, &QAction::triggered, this, [this] { actAddAxisExecute(); });
     connect(actInsertAfter, &QAction::triggered, this, [this] { actInsertAfterExecute(); });
@@ -317,19 +321,39 @@ void TfrmCreateAxisNet::FillNetList()
     EnableEdits(selected >= 0);
     FFilling = false;
     ShowNet(FList ? FList->GetFirstSelected() : nullptr);
-    UpdateNetFields();
+    UpdateEditControls();
 }
 
-void TfrmCreateAxisNet::UpdateNetFields()
+void TfrmCreateAxisNet::UpdateEditControls()
 {
     const kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
     // The frame lets go of a freed project's list before the definition hears
     // of it: nothing of it is read then.
     TCaAxisNetList* list = FProject && FList && frame.GetAxisNetList() == FList ? FList : nullptr;
     const bool hasNets = list && list->GetCount() > 0;
+    TCaBaseAxisNet* current = hasNets ? list->GetCurrentAxisNet() : nullptr;
+    // The assistant net has no sides to add to, and a command that places or
+    // recognises nets is under way.
+    const bool editable = current && !dynamic_cast<TCaAssistantAxisNet*>(current) && !frame.CommandRunning;
+    InterValListBox->setEnabled(editable);
+    btnAdd->setEnabled(editable);
+    actAddAxis->setEnabled(editable);
+    actInsertAfter->setEnabled(editable && InsertAllowed());
     // Turning the nets would move them away under the components placed on them.
     edtRotation->setEnabled(hasNets && frame.IsImageShown() && NetsFree(*FProject));
-    edtName->setEnabled(hasNets && list->GetCurrentAxisNet());
+    edtName->setEnabled(current != nullptr);
+}
+
+bool TfrmCreateAxisNet::InsertAllowed() const
+{
+    // An axis goes in after the chosen row's successor: the last row has none.
+    const int row = thgAxisProperties->currentRow();
+    if (row < 0 || thgAxisProperties->rowCount() == row + 1)
+        return false;
+    TCaBaseAxisNet* net = CurrentNet();
+    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
+    auto* axis = side && row < side->GetCount() ? dynamic_cast<TCaBaseAxis*>(side->GetItem(row)) : nullptr;
+    return axis && !axis->GetAxisNo().empty();
 }
 
 void TfrmCreateAxisNet::ShowNet(TCaBaseAxisNet* Net)
@@ -371,18 +395,21 @@ void TfrmCreateAxisNet::FillGrid()
     TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
     const int count = side ? side->GetCount() : 0;
     const int row = thgAxisProperties->currentRow();
-    // The grid's own filling is no edit of its cells.
-    const kvld::TFlagScope filling(FFillingGrid);
-    thgAxisProperties->setRowCount(count);
-    for (int i = 0; i < count; ++i) {
-        auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
-        auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
-        const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
-        thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
-        thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
+    {
+        // The grid's own filling is no edit of its cells.
+        const kvld::TFlagScope filling(FFillingGrid);
+        thgAxisProperties->setRowCount(count);
+        for (int i = 0; i < count; ++i) {
+            auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
+            auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
+            const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
+            thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
+            thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
+        }
+        if (count > 0)
+            thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
     }
-    if (count > 0)
-        thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
+    UpdateEditControls();
     frmAxisNetImageFrame->update();
 }
 

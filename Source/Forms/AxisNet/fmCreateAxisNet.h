@@ -40,10 +40,13 @@ public:
     void FormCloseQuery();
     // The net list reloaded, the selection kept.
     void RefreshAxisNetList();
-    // The rotation field takes edits only while a drawing is shown with nets
-    // and no sheet places components on them; the name field only while a
-    // net is current. Run whenever the program is idle, too.
-    void UpdateNetFields();
+    // The edits the definition takes now: axes are added to a current net
+    // that is no assistant net while no placing or recognising command runs,
+    // and inserted only after a numbered row that is not the last; the
+    // rotation only while a drawing is shown with nets and no sheet places
+    // components on them; the name only while a net is current. Run whenever
+    // the program is idle, too.
+    void UpdateEditControls();
 
     // The new-net handlers: the prompt "新建轴网" (with the axis angle for an
     // oblique net), then the frame's creation command.
@@ -104,6 +107,7 @@ private:
     void EditGridCell(int Row, int Column, const std::string& Text);
     void EnableEdits(bool Enabled);
     int SelectedRow() const;
+    bool InsertAllowed() const;
     void AxisNetListBoxClick();
     void PutEntry(bool AfterSuccessor);
     // The new-net prompt shown for this dialog's list and sheet; on OK the

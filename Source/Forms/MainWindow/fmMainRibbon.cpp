@@ -479,7 +479,7 @@ void TfrmMain::ActionManager1Update()
             action->setVisible(*rule.Visible);
     }
     if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
-        definition->UpdateNetFields();
+        definition->UpdateEditControls();
 }
 
 void TfrmMain::UpdateEditRibbonTab()

@@ -6,6 +6,7 @@
 #include "Forms/AxisNet/fmAxisNetPages.h"
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
@@ -24,11 +25,16 @@
 #include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +58,16 @@ protected:
     TCaProject* FProject = FContext.NewDocument().GetProject();
     kvld::TRecordingNotifier FMessages;
     std::unique_ptr<TfrmCreateAxisNet> FForm = std::make_unique<TfrmCreateAxisNet>();
+
+    // The project's current sheet, with one net of the bays and a depth.
+    TCaBluePrint* CurrentSheetWithNet(std::initializer_list<std::string_view> Bays)
+    {
+        TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+        sheet->SetHorzScale(1.0);
+        FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+        kvld::test::AddOrthoAxisNet(*FProject, Bays, {"6000"}, "轴网-1");
+        return sheet;
+    }
 };
 
 TEST_F(CreateAxisNetForm, WithoutACurrentSheetTheProjectIsNotLoaded)
@@ -159,10 +175,7 @@ TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToThe
 // components on the nets; locked, it asks nothing and keeps them.
 TEST_F(CreateAxisNetForm, TheViewsDeleteKeyIsLockedWhileASheetPlacesComponentsOnTheNets)
 {
-    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
-    sheet->SetHorzScale(1.0);
-    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
-    kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
+    TCaBluePrint* sheet = CurrentSheetWithNet({"3000"});
     kvld::test::LinkToAnAxisNet(*FProject, *sheet);
     kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
     FMessages.FAnswer = false;
@@ -178,6 +191,35 @@ TEST_F(CreateAxisNetForm, TheViewsDeleteKeyIsLockedWhileASheetPlacesComponentsOn
         EXPECT_EQ(FMessages.FMessages.size(), placed ? 0u : 1u) << "asked only when it may delete";
         EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
     }
+}
+
+// What the definition takes now: axes are added to an ordinary current net
+// while no placing or recognising command runs, and inserted only after a
+// row that is not the last.
+TEST_F(CreateAxisNetForm, AxesAreAddedToAnOrdinaryNetWhileNoCommandRunsAndInsertedBeforeTheLastRow)
+{
+    CurrentSheetWithNet({"3000", "3000"});
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    ASSERT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    const auto takes = [this] {
+        FForm->UpdateEditControls();
+        return std::vector<bool>{FForm->btnAdd->isEnabled(), FForm->actAddAxis->isEnabled(),
+                                 FForm->InterValListBox->isEnabled(), FForm->actInsertAfter->isEnabled()};
+    };
+    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, true}));
+    FForm->thgAxisProperties->setCurrentCell(2, 0);
+    EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, false})) << "the last row";
+    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    frame.CommandRunning = true;
+    EXPECT_EQ(takes(), (std::vector<bool>(4, false))) << "a command runs";
+    frame.CommandRunning = false;
+    auto* assistant = kvld::NewObject<TCaAssistantAxisNet>();
+    assistant->SetOwner(FProject->GetAxisNetList());
+    FProject->GetAxisNetList()->Add(assistant);
+    frame.GetMediator().SetCurrentAxisNet(assistant);
+    EXPECT_EQ(takes(), (std::vector<bool>(4, false))) << "the assistant net";
 }
 
 } // namespace
