@@ -27,6 +27,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -270,6 +271,14 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
         ASSERT_TRUE(image->rect().contains(pixel));
         QTest::mouseClick(image, Button, {}, pixel);
     };
+    // The view's pixel where a hint box beside the cursor at (100, 100) has
+    // its left frame.
+    const auto hintFramePixel = [&frame] {
+        kvld::TBitmap32 buffer(400, 300);
+        frame.PaintView(buffer, 100, 100);
+        return buffer.PixelS(106, 112);
+    };
+    ASSERT_NE(hintFramePixel(), 0xFF000000u) << "no command, no hint";
     const auto running = [&frame] {
         return dynamic_cast<TCaAxisNetDistinguishCommand*>(frame.GetMediator().GetCurrentCommand());
     };
@@ -287,6 +296,7 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
         EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr) << Why;
         EXPECT_EQ(frame.GetMediator().GetCurrentAxisNet(), nullptr) << Why;
         EXPECT_EQ(Nets().SelectedCount(), 0) << Why;
+        EXPECT_EQ(hintFramePixel(), 0xFF000000u) << "the command's hint shows" << Why;
         click(Qt::LeftButton, 0, 4000);
         click(Qt::LeftButton, 0, 8450);
         ASSERT_EQ(command->GetPoints().GetCount(), 2) << Why;
