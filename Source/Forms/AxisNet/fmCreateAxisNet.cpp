@@ -15,6 +15,7 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -54,6 +55,18 @@ std::vector<std::string> SplitCommas(std::string_view Text)
     return values;
 }
 
+// No sheet places components on the project's nets: only then may a lone net
+// go, or the nets turn.
+bool NetsFree(const TCaProject& Project)
+{
+    if (TCaBluePrintList* sheets = Project.GetBluePrintList())
+        for (int i = 0; i < sheets->GetCount(); ++i)
+            if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
+                sheet && sheet->HasAxisNet() && sheet->HasPlanShapes())
+                return false;
+    return true;
+}
+
 } // namespace
 
 TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
@@ -91,7 +104,8 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     column->addWidget(pgAxisType);
     thgAxisProperties = new QTableWidget(0, 2, right);
     thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text("轴距")});
-    thgAxisProperties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    thgAxisProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
     thgAxisProperties->setSelectionBehavior(QAbstractItemView::SelectRows);
     column->addWidget(thgAxisProperties, 1);
     auto* values = new QHBoxLayout;
@@ -124,6 +138,14 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
         FLogic.AddAxis(CurrentNet(), CurrentSide(), SelectedRow(), kvld::StrToFloatDef(Item->text().toStdString(), 0));
         FillGrid();
     });
+    connect(thgAxisProperties, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        if (!FFillingGrid && Item)
+            EditGridCell(Item->row(), Item->column(), Item->text().toStdString());
+    });
+    connect(thgAxisProperties, &QTableWidget::currentCellChanged, this, [this] {
+        if (!FFillingGrid)
+            UpdateEditControls();
+    });
     connect(btnAdd, &QPushButton::clicked, this, [this] { actAddAxisExecute(); });
     connect(actAddAxis, &QAction::triggered, this, [this] { actAddAxisExecute(); });
     connect(actInsertAfter, &QAction::triggered, this, [this] { actInsertAfterExecute(); });
@@ -153,6 +175,8 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     FList = Project->GetAxisNetList();
     FLogic.SetAxisNetList(FList);
     kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
+    // Delete in the view removes nets only while no sheet places components on them.
+    frame.DeleteKeyLocked = !NetsFree(*Project);
     // A list saved locked is unlocked in a step of its own (it opens between
     // the steps); not again when an undo or redo loads the definition anew,
     // so that undo can take that step back.
@@ -264,12 +288,7 @@ std::optional<bool> TfrmCreateAxisNet::ActionEnabled(std::string_view Name) cons
     // A net may go while another stays, or while no sheet places components on nets.
     if (ordinary >= 2)
         return editable;
-    bool netsFree = true;
-    if (TCaBluePrintList* sheets = FProject->GetBluePrintList())
-        for (int i = 0; i < sheets->GetCount() && netsFree; ++i)
-            if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i)))
-                netsFree = !(sheet->HasAxisNet() && sheet->HasPlanShapes());
-    return editable && netsFree;
+    return editable && NetsFree(*FProject);
 }
 
 int TfrmCreateAxisNet::CurrentSide() const { return CurrentNet() ? pgAxisType->currentIndex() : 1; }
@@ -302,6 +321,39 @@ void TfrmCreateAxisNet::FillNetList()
     EnableEdits(selected >= 0);
     FFilling = false;
     ShowNet(FList ? FList->GetFirstSelected() : nullptr);
+    UpdateEditControls();
+}
+
+void TfrmCreateAxisNet::UpdateEditControls()
+{
+    const kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
+    // The frame lets go of a freed project's list before the definition hears
+    // of it: nothing of it is read then.
+    TCaAxisNetList* list = FProject && FList && frame.GetAxisNetList() == FList ? FList : nullptr;
+    const bool hasNets = list && list->GetCount() > 0;
+    TCaBaseAxisNet* current = hasNets ? list->GetCurrentAxisNet() : nullptr;
+    // The assistant net has no sides to add to, and a command that places or
+    // recognises nets is under way.
+    const bool editable = current && !dynamic_cast<TCaAssistantAxisNet*>(current) && !frame.CommandRunning;
+    InterValListBox->setEnabled(editable);
+    btnAdd->setEnabled(editable);
+    actAddAxis->setEnabled(editable);
+    actInsertAfter->setEnabled(editable && InsertAllowed());
+    // Turning the nets would move them away under the components placed on them.
+    edtRotation->setEnabled(hasNets && frame.IsImageShown() && NetsFree(*FProject));
+    edtName->setEnabled(current != nullptr);
+}
+
+bool TfrmCreateAxisNet::InsertAllowed() const
+{
+    // An axis goes in after the chosen row's successor: the last row has none.
+    const int row = thgAxisProperties->currentRow();
+    if (row < 0 || thgAxisProperties->rowCount() == row + 1)
+        return false;
+    TCaBaseAxisNet* net = CurrentNet();
+    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
+    auto* axis = side && row < side->GetCount() ? dynamic_cast<TCaBaseAxis*>(side->GetItem(row)) : nullptr;
+    return axis && !axis->GetAxisNo().empty();
 }
 
 void TfrmCreateAxisNet::ShowNet(TCaBaseAxisNet* Net)
@@ -343,17 +395,31 @@ void TfrmCreateAxisNet::FillGrid()
     TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
     const int count = side ? side->GetCount() : 0;
     const int row = thgAxisProperties->currentRow();
-    thgAxisProperties->setRowCount(count);
-    for (int i = 0; i < count; ++i) {
-        auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
-        auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
-        const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
-        thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
-        thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
+    {
+        // The grid's own filling is no edit of its cells.
+        const kvld::TFlagScope filling(FFillingGrid);
+        thgAxisProperties->setRowCount(count);
+        for (int i = 0; i < count; ++i) {
+            auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
+            auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
+            const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
+            thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
+            thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
+        }
+        if (count > 0)
+            thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
     }
-    if (count > 0)
-        thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
+    UpdateEditControls();
     frmAxisNetImageFrame->update();
+}
+
+void TfrmCreateAxisNet::EditGridCell(int Row, int Column, const std::string& Text)
+{
+    // Accepted or refused, the grid shows the side anew once the edit has
+    // left the cell (a refused cell gets its old text back); not from inside
+    // the cell's own change.
+    FLogic.EditCell(CurrentNet(), CurrentSide(), Row, Column == 0 ? "AxisNo" : "AxisInterExpr", Text);
+    QMetaObject::invokeMethod(this, [this] { FillGrid(); }, Qt::QueuedConnection);
 }
 
 void TfrmCreateAxisNet::AxisNetListBoxClick()
@@ -475,8 +541,23 @@ void TfrmCreateAxisNet::actChangeInSertPointExecute() { frmAxisNetImageFrame->Lo
 
 void TfrmCreateAxisNet::actAxisNetDisposeExecute() { frmAxisNetImageFrame->Logic().StartPlaceAxisNets(); }
 
+void TfrmCreateAxisNet::actAutoAxisNetDistinguishExecute()
+{
+    if (FList && FList->GetCount() > 0 &&
+        !kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, "当前工程已经存在轴网，确定再识别？", "确认"))
+        return;
+    // The recognised nets come in beside the old ones, none of which stays chosen.
+    if (FList)
+        FList->UnselectAll();
+    frmAxisNetImageFrame->Logic().GetMediator().SetCurrentAxisNet(nullptr);
+    FillNetList();
+    frmAxisNetImageFrame->Logic().StartRecogniseAxisNets();
+}
+
 void TfrmCreateAxisNet::actDelAxisNetExecute()
 {
+    // A command that may end does so before its nets go.
+    frmAxisNetImageFrame->Logic().EndFinishableCommand();
     if (!FList || FList->SelectedCount() <= 0) {
         kvld::ShowInformation("请先选择要删除的轴网！");
         return;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -39,6 +40,13 @@ public:
     void FormCloseQuery();
     // The net list reloaded, the selection kept.
     void RefreshAxisNetList();
+    // The edits the definition takes now: axes are added to a current net
+    // that is no assistant net while no placing or recognising command runs,
+    // and inserted only after a numbered row that is not the last; the
+    // rotation only while a drawing is shown with nets and no sheet places
+    // components on them; the name only while a net is current. Run whenever
+    // the program is idle, too.
+    void UpdateEditControls();
 
     // The new-net handlers: the prompt "新建轴网" (with the axis angle for an
     // oblique net), then the frame's creation command.
@@ -54,6 +62,9 @@ public:
     void actAxisLineClipExecute();
     void actChangeInSertPointExecute();
     void actAxisNetDisposeExecute();
+    // "识别轴网": asked first when the project has nets; the recognition then
+    // starts in the frame with no net chosen.
+    void actAutoAxisNetDistinguishExecute();
     // Delete in the net list: deletes the entry's net as "删除轴网" does.
     void AxisNetListBoxKeyDown();
     void actDelAxisNetExecute();
@@ -91,8 +102,12 @@ private:
     void ShowNet(TCaBaseAxisNet* Net);
     void ShowSide();
     void FillGrid();
+    // A typed cell of the grid: column 0 the row's axis number, 1 the
+    // spacing after it.
+    void EditGridCell(int Row, int Column, const std::string& Text);
     void EnableEdits(bool Enabled);
     int SelectedRow() const;
+    bool InsertAllowed() const;
     void AxisNetListBoxClick();
     void PutEntry(bool AfterSuccessor);
     // The new-net prompt shown for this dialog's list and sheet; on OK the
@@ -109,6 +124,7 @@ private:
     TCaBluePrint* FSheet = nullptr;
     std::vector<TCaBaseAxisNet*> FEntries;
     bool FFilling = false;
+    bool FFillingGrid = false;
     // The answer of "轴网起点设置在左下角" of the last new-net prompt.
     bool FStartAtLowerLeft = false;
 };

@@ -128,6 +128,9 @@ public:
     bool StartEditAssistantAxis();
     bool StartExtendAxisLines();
     bool StartTrimAxisLines();
+    // "识别轴网": the recognition command on the shown CAD drawing, with this
+    // view's mediator and proxy.
+    bool StartRecogniseAxisNets();
     // "停止": the current command ends when it may.
     void StopCommand();
     // "删除轴网".

@@ -43,10 +43,10 @@ bool IsOneOf(const TCaBaseCommand* Command, std::initializer_list<std::string_vi
 namespace {
 
 // The commands whose events the frame sets.
-constexpr std::array<std::string_view, 8> kWiredCommands = {
+constexpr std::array<std::string_view, 9> kWiredCommands = {
     "TCaNewOrthoAxisNetCommand",      "TCaNewHeteroAxisNetCommand",    "TCaNewArcAxisNetCommand",
     "TCaNewTempAxisNetCommand",       "TCaNewAssistantAxisNetCommand", "TCaDelAssistantAxisNetCommand",
-    "TCaEditAssistantAxisNetCommand", "TCaAxisNetDisposeCommand"};
+    "TCaEditAssistantAxisNetCommand", "TCaAxisNetDisposeCommand",      "TCaAxisNetDistinguishCommand"};
 
 } // namespace
 
@@ -204,6 +204,26 @@ bool TAxisNetImageFrame::StartTrimAxisLines()
     command->Reset();
     command->Start();
     FMediator->SetCurrentCommand(command);
+    return true;
+}
+
+bool TAxisNetImageFrame::StartRecogniseAxisNets()
+{
+    TCaBaseCommand* command = GetCommandList().GetCommand("TCaAxisNetDistinguishCommand");
+    if (!command)
+        return false;
+    // The drawing board shares this command and wires its own transaction
+    // and refresh around each execution; here the command's own undo step is
+    // the whole of it.
+    command->OnBeforeStart = nullptr;
+    command->OnAfterStart = nullptr;
+    command->OnBeforeExecute = nullptr;
+    command->OnAfterExecute = nullptr;
+    // The picks hide and show layers of the drawing: it is drawn afresh.
+    FProxy->InvalidateCache();
+    if (!StartCommand(command->ClassName(), true))
+        return false;
+    CommandRunning = true;
     return true;
 }
 

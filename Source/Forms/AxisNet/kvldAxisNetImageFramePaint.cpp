@@ -10,10 +10,13 @@
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "Forms/Common/kvldCursorHint.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+
+#include <string>
 
 namespace kvld {
 
@@ -25,6 +28,8 @@ constexpr TColor32 kViewBackground = 0xFF9E958B;
 constexpr int kHairBorder = 2;
 constexpr int kHairGap = 17;
 constexpr int kHairEdge = 19;
+// The hint's text keeps clear of the box's left 20 pixels.
+constexpr int kHintTextInset = 20;
 
 void InvertPixel(TBitmap32& Buffer, int X, int Y)
 {
@@ -64,8 +69,15 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
     }
     if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink())
         DrawAxisNetsInView(*link, Buffer, view);
+    TCaBaseCommand* command = Current();
+    // The running command says what it wants next.
+    std::string hint;
+    if (command && command->HasHint())
+        command->GetHint(hint);
+    if (!hint.empty())
+        DrawCursorHintBox(Buffer, CursorX, CursorY, hint, kHintTextInset);
     DrawCrossHair(Buffer, CursorX, CursorY);
-    if (TCaBaseCommand* command = Current())
+    if (command)
         command->Paint(Buffer, CursorX, CursorY, ScreenToImage(CursorX, CursorY));
 }
 

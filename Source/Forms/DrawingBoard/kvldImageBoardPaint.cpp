@@ -1,4 +1,5 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
+#include "Forms/Common/kvldCursorHint.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
 
@@ -35,9 +36,6 @@ constexpr TColor32 kRubberBandFill = 0x807F7F7F;
 // Platform colours ($00BBGGRR).
 constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kRed = 0x0000FF;
-// The system colour of tooltip backgrounds.
-constexpr TColor kInfoBackground = static_cast<TColor>(0xFF000018);
-constexpr int kHintAlpha = 180;
 constexpr int kMinLineHeight = 16;
 // The depth of an opening without a host wall, in model units.
 constexpr double kFreeOpeningDepth = 250;
@@ -51,12 +49,7 @@ const TTextFont& HintFont(TColor Color)
 
 TColor32 WithAlpha(TColor32 Color, int Alpha) { return (Color & 0x00FFFFFF) | (TColor32(Alpha) << 24); }
 
-void FillHintRect(TBitmap32& Buffer, const TRect& Box)
-{
-    Buffer.FillRectTS(Box.Left, Box.Top, Box.Right, Box.Bottom,
-                      WithAlpha(TImageBoardPainter::HintColor(), kHintAlpha));
-    Buffer.FrameRectS(Box.Left, Box.Top, Box.Right, Box.Bottom, kOpaqueBlack);
-}
+void FillHintRect(TBitmap32& Buffer, const TRect& Box) { FillCursorHintRect(Buffer, Box); }
 
 bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Texts)
 {
@@ -103,7 +96,7 @@ TImageBoardPainter::TImageBoardPainter(TImageBoard& Board, IImageBoardPaintHost&
 {
 }
 
-TColor32 TImageBoardPainter::HintColor() { return Color32(kInfoBackground); }
+TColor32 TImageBoardPainter::HintColor() { return CursorHintColor(); }
 
 void TImageBoardPainter::PaintStage(TBitmap32& Buffer, int Parameter)
 {
@@ -455,11 +448,7 @@ int TImageBoardPainter::CursorTipLines(std::string_view Hint, std::string_view V
 void TImageBoardPainter::DrawHintBox(TBitmap32& Buffer, std::string_view Text)
 {
     const TImagePoint cursor = Cursor();
-    const int x = static_cast<int>(cursor.X), y = static_cast<int>(cursor.Y);
-    const TTextExtent extent = MeasureTextLines(Text, HintFont(kBlue));
-    const TRect box{x + 6, y + 6, x + extent.Width + 26, y + std::max(extent.Height, kMinLineHeight) + 10};
-    FillHintRect(Buffer, box);
-    DrawTextInRect(Buffer, {box.Left + 6, box.Top, box.Right, box.Bottom}, Text, HintFont(kBlue));
+    DrawCursorHintBox(Buffer, static_cast<int>(cursor.X), static_cast<int>(cursor.Y), Text, 6);
 }
 
 void TImageBoardPainter::DrawCursorTip(TBitmap32& Buffer)

@@ -86,6 +86,7 @@ bool TfrmMain::RunAxisNetDefinitionAction(TfrmCreateAxisNet& Definition, std::st
         {"actEditAssistantAxisNetExecute", &TfrmCreateAxisNet::actEditAssistantAxisNetExecute},
         {"actAxisExtendExecute", &TfrmCreateAxisNet::actAxisExtendExecute},
         {"actAxisLineClipExecute", &TfrmCreateAxisNet::actAxisLineClipExecute},
+        {"actAutoAxisNetDistinguishExecute", &TfrmCreateAxisNet::actAutoAxisNetDistinguishExecute},
     };
     for (const auto& [handlerName, handler] : kHandlers)
         if (handlerName == Name) {

@@ -478,6 +478,8 @@ void TfrmMain::ActionManager1Update()
         if (rule.Visible)
             action->setVisible(*rule.Visible);
     }
+    if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
+        definition->UpdateEditControls();
 }
 
 void TfrmMain::UpdateEditRibbonTab()

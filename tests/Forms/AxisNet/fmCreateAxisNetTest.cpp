@@ -6,11 +6,13 @@
 #include "Forms/AxisNet/fmAxisNetPages.h"
 
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -18,15 +20,21 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SuiteContext.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -50,6 +58,16 @@ protected:
     TCaProject* FProject = FContext.NewDocument().GetProject();
     kvld::TRecordingNotifier FMessages;
     std::unique_ptr<TfrmCreateAxisNet> FForm = std::make_unique<TfrmCreateAxisNet>();
+
+    // The project's current sheet, with one net of the bays and a depth.
+    TCaBluePrint* CurrentSheetWithNet(std::initializer_list<std::string_view> Bays)
+    {
+        TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+        sheet->SetHorzScale(1.0);
+        FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+        kvld::test::AddOrthoAxisNet(*FProject, Bays, {"6000"}, "轴网-1");
+        return sheet;
+    }
 };
 
 TEST_F(CreateAxisNetForm, WithoutACurrentSheetTheProjectIsNotLoaded)
@@ -94,7 +112,10 @@ TEST_F(CreateAxisNetForm, DeletingWithNoNetChosenSaysSoAndKeepsTheNets)
     kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
     ASSERT_TRUE(FForm->LoadProject(FProject));
     FProject->GetAxisNetList()->UnselectAll();
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(frame.StartExtendAxisLines());
     FForm->actDelAxisNetExecute();
+    EXPECT_EQ(frame.GetMediator().GetCurrentCommand(), nullptr) << "the running command ends first";
     ASSERT_FALSE(FMessages.FMessages.empty());
     EXPECT_EQ(FMessages.FMessages.back().FText, "请先选择要删除的轴网！");
     EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
@@ -148,6 +169,57 @@ TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToThe
     emit pages.lbList->itemPressed(pages.lbList->item(1));
     EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetSheet(), second);
     EXPECT_EQ(FProject->GetBluePrintList()->GetCurrentBluePrint(), second);
+}
+
+// Delete in the view removes the chosen net only while no sheet places
+// components on the nets; locked, it asks nothing and keeps them.
+TEST_F(CreateAxisNetForm, TheViewsDeleteKeyIsLockedWhileASheetPlacesComponentsOnTheNets)
+{
+    TCaBluePrint* sheet = CurrentSheetWithNet({"3000"});
+    kvld::test::LinkToAnAxisNet(*FProject, *sheet);
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    FMessages.FAnswer = false;
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "a component placed" : "no component");
+        if (placed)
+            kvld::test::AddRectShape(*sheet, "KZ1", 0, 0, 500, 500);
+        ASSERT_TRUE(FForm->LoadProject(FProject));
+        EXPECT_EQ(frame.DeleteKeyLocked, placed);
+        FMessages.FMessages.clear();
+        ASSERT_GT(FProject->GetAxisNetList()->SelectedCount(), 0);
+        frame.KeyDown(kvld::kKeyDelete, 0);
+        EXPECT_EQ(FMessages.FMessages.size(), placed ? 0u : 1u) << "asked only when it may delete";
+        EXPECT_EQ(FProject->GetAxisNetList()->GetCount(), 1);
+    }
+}
+
+// What the definition takes now: axes are added to an ordinary current net
+// while no placing or recognising command runs, and inserted only after a
+// row that is not the last.
+TEST_F(CreateAxisNetForm, AxesAreAddedToAnOrdinaryNetWhileNoCommandRunsAndInsertedBeforeTheLastRow)
+{
+    CurrentSheetWithNet({"3000", "3000"});
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    ASSERT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    const auto takes = [this] {
+        FForm->UpdateEditControls();
+        return std::vector<bool>{FForm->btnAdd->isEnabled(), FForm->actAddAxis->isEnabled(),
+                                 FForm->InterValListBox->isEnabled(), FForm->actInsertAfter->isEnabled()};
+    };
+    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, true}));
+    FForm->thgAxisProperties->setCurrentCell(2, 0);
+    EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, false})) << "the last row";
+    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
+    frame.CommandRunning = true;
+    EXPECT_EQ(takes(), (std::vector<bool>(4, false))) << "a command runs";
+    frame.CommandRunning = false;
+    auto* assistant = kvld::NewObject<TCaAssistantAxisNet>();
+    assistant->SetOwner(FProject->GetAxisNetList());
+    FProject->GetAxisNetList()->Add(assistant);
+    frame.GetMediator().SetCurrentAxisNet(assistant);
+    EXPECT_EQ(takes(), (std::vector<bool>(4, false))) << "the assistant net";
 }
 
 } // namespace

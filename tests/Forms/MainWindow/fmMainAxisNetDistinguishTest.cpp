@@ -1,7 +1,9 @@
 // Axis-net recognition through the real main window: the board's "识别轴网"
 // starts the command on a CAD sheet with a work area, clicks pick an axis line
 // and an axis label, and the right click makes an orthogonal net of the
-// labelled lines and assistant axes of the rest, one undo step per run.
+// labelled lines and assistant axes of the rest, one undo step per run. On
+// the axis-net page the same action runs the command in the frame of
+// "轴网定义", asking first when the project has nets.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "CadRecognitionScene.h"
@@ -18,9 +20,18 @@
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +45,11 @@ namespace {
 using kvld::cad::test::TDxfWriter;
 
 struct TAxisNetRecognitionWindow : kvld::test::TCadRecognitionScene {
+    ~TAxisNetRecognitionWindow() override
+    {
+        if (TfrmCreateAxisNet* definition = FForm.GetAxisNetDefinition())
+            definition->frmAxisNetImageFrame->Logic().GetMediator().SetCurrentCommand(nullptr);
+    }
     // Four vertical axes 615, 605 and 604.9 apart numbered 1 to 4 above their
     // top ends, three horizontal ones 3000 and 4500 apart lettered A to C left
     // of them, all on layer "AXIS" with the labels on "AXTEXT"; one more
@@ -226,6 +242,103 @@ TEST_F(TAxisNetRecognitionWindow, TurnedLinesOfTheLastPickedLayerGiveATurnedNet)
     EXPECT_TRUE(proxy->FirstViewSwitch);
     proxy->StoreViewState(&sheet, 1, 0, 0);
     EXPECT_FALSE(sheet.FirstView) << "once only";
+}
+
+// "识别轴网" on the axis-net page: the frame of "轴网定义" runs the
+// recognition with its own mediator and proxy, the picks and the right click
+// go through its view, and the dialog lists the new net. With a net there
+// the question comes first, and "否" starts nothing.
+TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesAfterTheQuestion)
+{
+    kvld::test::TRecordingStore recording;
+    TCaBluePrint& sheet = OpenCadSheet(WriteAxes());
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = FForm.GetAxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    sheet.GetWorkspaceData().HasWorkspace = true;
+    frame.FitView();
+    // Opening told of the sheet's file missing before it was set.
+    FNotifier.FMessages.clear();
+    QWidget* image = definition->frmAxisNetImageFrame->Image;
+    const auto click = [&](Qt::MouseButton Button, double X, double Y) {
+        auto* drawing = dynamic_cast<TCaCadImage*>(frame.GetProxy().GetImage());
+        ASSERT_NE(drawing, nullptr);
+        const kvld::cad::TCadPoint at = drawing->CadToImage(X, Y);
+        const QPoint pixel(static_cast<int>(std::lround(frame.GetProxy().ImageToScreenXF(at.X))),
+                           static_cast<int>(std::lround(frame.GetProxy().ImageToScreenYF(at.Y))));
+        ASSERT_TRUE(image->rect().contains(pixel));
+        QTest::mouseClick(image, Button, {}, pixel);
+    };
+    // The view's pixel where a hint box beside the cursor at (100, 100) has
+    // its left frame.
+    const auto hintFramePixel = [&frame] {
+        kvld::TBitmap32 buffer(400, 300);
+        frame.PaintView(buffer, 100, 100);
+        return buffer.PixelS(106, 112);
+    };
+    ASSERT_NE(hintFramePixel(), 0xFF000000u) << "no command, no hint";
+    const auto running = [&frame] {
+        return dynamic_cast<TCaAxisNetDistinguishCommand*>(frame.GetMediator().GetCurrentCommand());
+    };
+    const auto recognise = [&](const char* Why) {
+        QAction* start = FForm.FindAction("actAxisnetDistinguish");
+        ASSERT_NE(start, nullptr);
+        start->setEnabled(true);
+        start->trigger();
+        TCaAxisNetDistinguishCommand* command = running();
+        ASSERT_NE(command, nullptr) << Why;
+        EXPECT_EQ(command->GetViewMediator(), &frame.GetMediator()) << Why;
+        EXPECT_EQ(command->GetViewProxy(), &frame.GetProxy()) << Why;
+        EXPECT_EQ(command->GetMediator(), nullptr) << "not the board's" << Why;
+        EXPECT_TRUE(frame.CommandRunning) << Why;
+        EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr) << Why;
+        EXPECT_EQ(frame.GetMediator().GetCurrentAxisNet(), nullptr) << Why;
+        EXPECT_EQ(Nets().SelectedCount(), 0) << Why;
+        EXPECT_EQ(hintFramePixel(), 0xFF000000u) << "the command's hint shows" << Why;
+        click(Qt::LeftButton, 0, 4000);
+        click(Qt::LeftButton, 0, 8450);
+        ASSERT_EQ(command->GetPoints().GetCount(), 2) << Why;
+        click(Qt::RightButton, 1000, 1000);
+        EXPECT_EQ(running(), nullptr) << Why;
+        EXPECT_FALSE(frame.CommandRunning) << Why;
+    };
+
+    recognise("no net yet: no question");
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    ASSERT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
+    auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(1));
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(Axes(net->GetDownAxisList()), (std::vector<std::string>{"1:0", "2:620", "3:600", "4:600"}));
+    EXPECT_EQ(Axes(net->GetLeftAxisList()), (std::vector<std::string>{"A:0", "B:3000", "C:4500"}));
+    EXPECT_TRUE(sheet.HasAxisNet());
+    ASSERT_EQ(definition->AxisNetListBox->count(), 1) << "the assistant net is not listed";
+    EXPECT_EQ(definition->AxisNetListBox->item(0)->text().toStdString(), "轴网1 (正交轴网)");
+
+    // "否": nothing starts and nothing changes.
+    net->SetSelected(true);
+    FNotifier.FAnswer = false;
+    QAction* start = FForm.FindAction("actAxisnetDistinguish");
+    start->setEnabled(true);
+    start->trigger();
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages.back().FKind, kvld::TMessageKind::Confirmation);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前工程已经存在轴网，确定再识别？");
+    EXPECT_EQ(running(), nullptr);
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
+    EXPECT_TRUE(net->GetSelected());
+    EXPECT_EQ(definition->AxisNetListBox->count(), 1);
+
+    // "是": no net stays chosen, and the new net takes the next name.
+    FNotifier.FAnswer = true;
+    recognise("asked and answered");
+    EXPECT_EQ(FNotifier.FMessages.size(), 2u);
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1", "轴网1[1]"}));
+    EXPECT_EQ(definition->AxisNetListBox->count(), 2);
+    definition->UnloadProject();
+    EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
+    EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"})) << "one run, one undo step";
 }
 
 } // namespace

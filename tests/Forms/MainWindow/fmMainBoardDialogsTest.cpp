@@ -27,6 +27,11 @@
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "support/OrthoAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisList.h"
+#include "BusiModel/AxisNet/unCaBaseAxis.h"
+#include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/BoardDialogs/fmArcProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
@@ -52,6 +57,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -265,6 +271,67 @@ TEST_F(TBoardDialogWindow, TheAxisNetEditActionsStartTheirCommandsInTheDefinitio
         EXPECT_EQ(status->text().toStdString(), "") << action;
     }
     frame.GetMediator().SetCurrentCommand(nullptr);
+    FForm.actProjectCloseExecute();
+}
+
+// The nets' rotation in "轴网定义" takes edits only while no sheet places
+// components on them; the name, while a net is current.
+TEST_F(TBoardDialogWindow, TheDefinitionsRotationFieldLocksOnceASheetPlacesComponentsOnTheNets)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    kvld::test::AddOrthoAxisNet(*FForm.GetProject(), {"3000"}, {"6000"});
+    kvld::test::LinkToAnAxisNet(*FForm.GetProject(), sheet);
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(definition->edtRotation->isEnabled());
+    EXPECT_TRUE(definition->edtName->isEnabled());
+    kvld::test::AddRectShape(sheet, "KZ1", 0, 0, 500, 500);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(definition->edtRotation->isEnabled());
+    EXPECT_TRUE(definition->edtName->isEnabled());
+    frame.GetMediator().SetCurrentAxisNet(nullptr);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(definition->edtName->isEnabled()) << "no net current";
+    FForm.actProjectCloseExecute();
+}
+
+// A typed cell of the spacing grid in "轴网定义" changes the net; a refused
+// one says why and shows its old text again.
+TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
+{
+    TCaBluePrint& sheet = OpenProjectWithCadSheet();
+    TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(*FForm.GetProject(), {"3000"}, {"6000"});
+    kvld::test::LinkToAnAxisNet(*FForm.GetProject(), sheet);
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = AxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    QTableWidget* grid = definition->thgAxisProperties;
+    ASSERT_EQ(grid->rowCount(), 2);
+    ASSERT_EQ(definition->CurrentNet(), net);
+    EXPECT_NE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const auto type = [grid](int Row, int Column, const char* Text) {
+        grid->item(Row, Column)->setText(QString::fromUtf8(Text));
+        QCoreApplication::processEvents();
+    };
+    TCaAxisList& bays = net->GetDownAxisList();
+    const auto axis = [&bays](int Index) { return dynamic_cast<TCaBaseAxis*>(bays.GetItem(Index)); };
+
+    type(0, 1, "3600");
+    EXPECT_DOUBLE_EQ(axis(1)->GetAxisInterVal(), 3600);
+    EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "3600");
+    type(1, 0, "B");
+    EXPECT_EQ(axis(1)->GetAxisNo(), "B");
+
+    FNotifier.FMessages.clear();
+    type(0, 1, "0");
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "表达式值应不为空或大于0！");
+    EXPECT_DOUBLE_EQ(axis(1)->GetAxisInterVal(), 3600);
+    EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "3600") << "the old text back";
     FForm.actProjectCloseExecute();
 }
 

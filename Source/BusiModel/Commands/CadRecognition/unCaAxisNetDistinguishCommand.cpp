@@ -1,15 +1,16 @@
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/Framework/unCaRedoUndoHandleMessage.h"
-#include "BusiModel/Commands/Framework/unImageFormIntf.h"
-#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "Platform/Core/kvldNotifier.h"
 
 KVLD_DEFINE_CLASS(TCaAxisNetDistinguishCommand, TCaDistinguishBaseCommand,
                   kvld::NewCommandObject<TCaAxisNetDistinguishCommand>, {})
@@ -34,6 +35,14 @@ void TCaAxisNetDistinguishCommand::SetProxy(TCaImageProxy* Proxy)
     FEngine->SetCadImage(GetCadImage());
 }
 
+void TCaAxisNetDistinguishCommand::SetMediator(TCaAxisNetImageMediator* Mediator) { BindMediator(Mediator, nullptr); }
+
+void TCaAxisNetDistinguishCommand::SetImageProxy(TCaAxisImageProxy* Proxy)
+{
+    BindProxy(Proxy, nullptr);
+    FEngine->SetCadImage(GetCadImage());
+}
+
 bool TCaAxisNetDistinguishCommand::DoStart()
 {
     const bool started = TCaDistinguishBaseCommand::DoStart();
@@ -44,8 +53,9 @@ bool TCaAxisNetDistinguishCommand::DoStart()
 
 void TCaAxisNetDistinguishCommand::ShowMessage(const std::string& Text) const
 {
-    if (IImageForm* view = GetImageForm())
-        view->ShowInfo(Text);
+    // A plain message box: the axis-net editor lends its commands no view
+    // that would show it.
+    kvld::ShowInformation(Text);
 }
 
 void TCaAxisNetDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)
@@ -71,7 +81,7 @@ bool TCaAxisNetDistinguishCommand::PickAxisEntity(TCaImagePoint ImagePoint)
         ShowMessage(kOnlyCadDrawings);
         return false;
     }
-    TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
+    TCaBluePrint* sheet = GetViewMediator() ? GetViewMediator()->GetBluePrint() : nullptr;
     if (!sheet || !sheet->GetWorkspaceData().HasWorkspace) {
         ShowMessage(kDivideWorkAreaFirst);
         return false;
@@ -115,7 +125,7 @@ void TCaAxisNetDistinguishCommand::GatherAxisLabels(const kvld::cad::TCadEntityH
 bool TCaAxisNetDistinguishCommand::DoExecute()
 {
     TCaDistinguishBaseCommand::DoExecute();
-    TCaImageMediator* mediator = GetMediator();
+    TCaBaseImageMediator* mediator = GetViewMediator();
     if (FLines.GetAxisEntities().IsEmpty() || !mediator)
         return true;
     if (!BuildNets(*mediator))
@@ -127,7 +137,7 @@ bool TCaAxisNetDistinguishCommand::DoExecute()
     return true;
 }
 
-bool TCaAxisNetDistinguishCommand::BuildNets(TCaImageMediator& Mediator)
+bool TCaAxisNetDistinguishCommand::BuildNets(TCaBaseImageMediator& Mediator)
 {
     const kvld::TTransactionScope transaction(GetRedoUndoHandleMessage().GetCaption(ClassName()),
                                               kvld::TTransactionScope::TUnchanged::Dropped);
@@ -152,7 +162,7 @@ bool TCaAxisNetDistinguishCommand::DoFinish()
     ShowHiddenLayers();
     const bool finished = TCaDistinguishBaseCommand::DoFinish();
     FreeSelectionMatrix();
-    if (TCaImageMediator* mediator = GetMediator())
+    if (TCaBaseImageMediator* mediator = GetViewMediator())
         mediator->ClearSnapPoint();
     return finished;
 }

@@ -3,9 +3,12 @@
 // an axis label (each pick takes every like entity of its layer), a right
 // click turns the lines into orthogonal axis nets whose spacings are measured
 // on the drawing and whose numbers are the labels, and every line no net took
-// into an assistant axis, all as one undo step.
+// into an assistant axis, all as one undo step. It runs on the drawing board
+// and in the axis-net editor's view alike, with the mediator and proxy of the
+// view that starts it.
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
+#include "BusiModel/Commands/AxisNet/unCaAxisNetCommandIntf.h"
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 
 #include <memory>
@@ -14,9 +17,9 @@
 
 class TCaAxisList;
 class TCaAssistantAxis;
-class TCaImageMediator;
+class TCaBaseImageMediator;
 
-class TCaAxisNetDistinguishCommand : public TCaDistinguishBaseCommand {
+class TCaAxisNetDistinguishCommand : public TCaDistinguishBaseCommand, public ICaAxisNetCommand {
     KVLD_CLASS(TCaAxisNetDistinguishCommand, TCaDistinguishBaseCommand)
 
 public:
@@ -51,6 +54,10 @@ public:
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
     void SetProxy(TCaImageProxy* Proxy) override;
+    // ICaAxisNetCommand: the axis-net editor's view.
+    using TCaDistinguishBaseCommand::SetMediator;
+    void SetMediator(TCaAxisNetImageMediator* Mediator) override;
+    void SetImageProxy(TCaAxisImageProxy* Proxy) override;
 
     // The entity at the image point and every like one of its layer; false
     // (after a message) when nothing was taken.
@@ -73,7 +80,7 @@ private:
     void ShowMessage(const std::string& Text) const;
     // The gathered lines built into nets and assistant axes as one undo
     // step; false when the lines gave nothing to build.
-    bool BuildNets(TCaImageMediator& Mediator);
+    bool BuildNets(TCaBaseImageMediator& Mediator);
     // The image point of a drawing point.
     GPointF ImageOf(const GPointF& Point);
 

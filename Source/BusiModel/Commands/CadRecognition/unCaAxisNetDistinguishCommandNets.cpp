@@ -6,7 +6,7 @@
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
-#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/PlanView/unCaBaseImageMediator.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
 #include <algorithm>
@@ -76,7 +76,7 @@ std::vector<TCaAxisNetDistinguishCommand::TDirection> TCaAxisNetDistinguishComma
 
 void TCaAxisNetDistinguishCommand::BuildOrthoAxisNets(std::vector<TDirection>& Directions)
 {
-    TCaImageMediator* mediator = GetMediator();
+    TCaBaseImageMediator* mediator = GetViewMediator();
     if (!mediator)
         return;
     bool first = !mediator->BluePrintHasAxisNet();
@@ -142,7 +142,7 @@ void TCaAxisNetDistinguishCommand::AddAxesFromIntersections(TCaAxisList& Axes, c
 
 void TCaAxisNetDistinguishCommand::BuildAssistantAxes(const std::vector<TDirection>& Directions)
 {
-    TCaImageMediator* mediator = GetMediator();
+    TCaBaseImageMediator* mediator = GetViewMediator();
     if (!mediator)
         return;
     const bool noNet = !mediator->BluePrintHasAxisNet();
@@ -176,7 +176,7 @@ std::unique_ptr<TCaAssistantAxis> TCaAxisNetDistinguishCommand::CreateAssistantA
         const GPointF image = ImageOf(At);
         double x = 0;
         double y = 0;
-        GetMediator()->ImageToModel(x, y, image.X, image.Y);
+        GetViewMediator()->ImageToModel(x, y, image.X, image.Y);
         Point.SetXY(x, y);
         Point.SetChanged(true);
     };

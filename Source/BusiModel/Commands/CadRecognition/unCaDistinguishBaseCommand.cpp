@@ -42,26 +42,35 @@ void TCaDistinguishBaseCommand::MouseDown(TCaMouseButton Button, int, int, int, 
         return;
     if (!CurrentSheet())
         view->ShowInfo(kLoadSheetFirst);
-    else if (!FImageProxy || !dynamic_cast<TCaCadImage*>(FImageProxy->GetImage()))
+    else if (!FViewProxy || !dynamic_cast<TCaCadImage*>(FViewProxy->GetImage()))
         view->ShowInfo(kOnlyCadSheets);
 }
 
-void TCaDistinguishBaseCommand::SetMediator(TCaImageMediator* Mediator)
+void TCaDistinguishBaseCommand::SetMediator(TCaImageMediator* Mediator) { BindMediator(Mediator, Mediator); }
+
+void TCaDistinguishBaseCommand::SetProxy(TCaImageProxy* Proxy) { BindProxy(Proxy, Proxy); }
+
+void TCaDistinguishBaseCommand::BindMediator(TCaBaseImageMediator* View, TCaImageMediator* Plan)
 {
-    FMediator = Mediator;
+    FViewMediator = View;
+    FMediator = Plan;
     UpdateHorzScale();
     UpdateVertScale();
 }
 
-void TCaDistinguishBaseCommand::SetProxy(TCaImageProxy* Proxy)
+void TCaDistinguishBaseCommand::BindProxy(TCaBaseImageProxy* View, TCaImageProxy* Plan)
 {
-    FImageProxy = Proxy;
-    FCadImage = Proxy ? dynamic_cast<TCaCadImage*>(Proxy->GetImage()) : nullptr;
+    FViewProxy = View;
+    FImageProxy = Plan;
+    FCadImage = View ? dynamic_cast<TCaCadImage*>(View->GetImage()) : nullptr;
 }
 
 TCaProject* TCaDistinguishBaseCommand::GetCurrentProject() { return TCaBaseImageMediator::GetProject(); }
 
-TCaBluePrint* TCaDistinguishBaseCommand::CurrentSheet() const { return FMediator ? FMediator->GetBluePrint() : nullptr; }
+TCaBluePrint* TCaDistinguishBaseCommand::CurrentSheet() const
+{
+    return FViewMediator ? FViewMediator->GetBluePrint() : nullptr;
+}
 
 TCaCadGraphic* TCaDistinguishBaseCommand::Graphic() const { return FCadImage ? &FCadImage->GetCadGraphic() : nullptr; }
 
@@ -97,8 +106,8 @@ void TCaDistinguishBaseCommand::CadToModel(double X, double Y, double& ModelX, d
     if (!CadPointToImage(X, Y, imageX, imageY))
         return;
     TCaBluePrint* sheet = CurrentSheet();
-    if (sheet && FMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
-        FMediator->ImageToModel(ModelX, ModelY, imageX, imageY);
+    if (sheet && FViewMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
+        FViewMediator->ImageToModel(ModelX, ModelY, imageX, imageY);
         return;
     }
     ModelX = imageX * FHorzScale;
@@ -110,8 +119,8 @@ void TCaDistinguishBaseCommand::ModelToCad(double ModelX, double ModelY, double&
     double imageX = 0;
     double imageY = 0;
     TCaBluePrint* sheet = CurrentSheet();
-    if (sheet && FMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
-        FMediator->ModelToImage(imageX, imageY, ModelX, ModelY);
+    if (sheet && FViewMediator->GetAxisNetListLink() && sheet->HasAxisNet()) {
+        FViewMediator->ModelToImage(imageX, imageY, ModelX, ModelY);
     } else {
         imageX = ModelX / FHorzScale;
         imageY = ModelY / FVertScale;
@@ -217,8 +226,8 @@ void TCaDistinguishBaseCommand::ShowHiddenLayers()
 
 void TCaDistinguishBaseCommand::Redraw()
 {
-    if (FImageProxy)
-        FImageProxy->InvalidateCache();
+    if (FViewProxy)
+        FViewProxy->InvalidateCache();
     if (IImageForm* view = GetImageForm())
         view->RefreshAll();
 }
@@ -237,7 +246,7 @@ void TCaDistinguishBaseCommand::FreeSelectionMatrix()
 
 void TCaDistinguishBaseCommand::EndInView()
 {
-    TCaImageMediator* mediator = GetMediator();
+    TCaBaseImageMediator* mediator = GetViewMediator();
     if (mediator && mediator->GetCurrentCommand() == this)
         mediator->EndCurrentCommand();
     else

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseImageMediator;
+class TCaBaseImageProxy;
 class TCaBluePrint;
 class TCaCADDistinguishBase;
 class TCaCadImage;
@@ -44,12 +46,18 @@ public:
     // with a message; subclasses add their picking.
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint) override;
 
-    // ICaImageCommand: the mediator (the sheet's scales are read anew) and the
-    // proxy (its picture as the CAD image, none when it is no CAD drawing).
+    // ICaImageCommand: the plan view's mediator (the sheet's scales are read
+    // anew) and proxy (its picture as the CAD image, none when it is no CAD
+    // drawing).
     void SetMediator(TCaImageMediator* Mediator) override;
     void SetProxy(TCaImageProxy* Proxy) override;
+    // The plan view's mediator and proxy; nullptr while the command runs in
+    // another view.
     TCaImageMediator* GetMediator() const { return FMediator; }
     TCaImageProxy* GetImageProxy() const { return FImageProxy; }
+    // The mediator and proxy of the view the command runs in, whichever it is.
+    TCaBaseImageMediator* GetViewMediator() const { return FViewMediator; }
+    TCaBaseImageProxy* GetViewProxy() const { return FViewProxy; }
     TCaCadImage* GetCadImage() const { return FCadImage; }
     TCaProject* GetProject() const { return FProject; }
     static TCaProject* GetCurrentProject();
@@ -104,11 +112,19 @@ public:
     // finishes it directly.
     void EndInView();
 
+protected:
+    // The view's mediator and proxy; Plan ones are the same objects when the
+    // view is the plan view, else nullptr.
+    void BindMediator(TCaBaseImageMediator* View, TCaImageMediator* Plan);
+    void BindProxy(TCaBaseImageProxy* View, TCaImageProxy* Plan);
+
 private:
     TCaBluePrint* CurrentSheet() const;
     TCaCadGraphic* Graphic() const;
     void Redraw();
 
+    TCaBaseImageMediator* FViewMediator = nullptr;
+    TCaBaseImageProxy* FViewProxy = nullptr;
     TCaImageMediator* FMediator = nullptr;
     TCaImageProxy* FImageProxy = nullptr;
     TCaCadImage* FCadImage = nullptr;
