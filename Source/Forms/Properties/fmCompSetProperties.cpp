@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmCompSetProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 
@@ -97,6 +98,14 @@ TfrmCompSetProperties::TfrmCompSetProperties(QWidget* Parent) : QWidget(Parent)
                                              TThunderButtonStyle& Style) {
         Style = FLogic.ExprButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
     };
+    FDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FDialogs.get());
+    // The choice is stored into the entry as if typed, through the checks.
+    FExprGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                          std::string& Value, bool&) {
+        if (FLogic.ExprEllipsis(Grid->GridRowToDataRow(ARow), FieldName, Value))
+            Grid->SetEditText(ACol, ARow, Value);
+    };
     FExprGrid->OnPickListGetOption = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                             QStringList& PickList, unsigned&) {
         std::vector<std::string> items;
@@ -148,6 +157,7 @@ TfrmCompSetProperties::~TfrmCompSetProperties()
 {
     FLogic.OnQueueWrite = [](std::function<void()>) {};
     FLogic.OnRefresh = nullptr;
+    FLogic.SetDialogs(nullptr);
     FExprGrid->SetDataProvider(nullptr);
     FParamGrid->SetDataProvider(nullptr);
     FResultGrid->SetDataProvider(nullptr);

@@ -8,11 +8,16 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QSplitter;
 class QToolBar;
 class TThunderGrid;
 class TframSketchMap;
+namespace kvld {
+class IPropEditorDialogs;
+}
 
 class TfrmCompSetProperties : public QWidget {
 public:
@@ -46,6 +51,7 @@ private:
     void StretchLastColumn();
 
     kvld::TCompSetPropertiesFrame FLogic;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
     TThunderGrid* FExprGrid = nullptr;
     TThunderGrid* FParamGrid = nullptr;
     TThunderGrid* FResultGrid = nullptr;

@@ -1,5 +1,6 @@
 #include "Forms/Properties/kvldCompSetProperties.h"
 
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
@@ -239,6 +240,40 @@ bool TCompSetPropertiesFrame::ExprPickList(int Row, const std::string& FieldName
     } else {
         return false;
     }
+    return true;
+}
+
+TCaCompSysInputParam* TCompSetPropertiesFrame::EntryAt(int Row) const
+{
+    auto* row = dynamic_cast<TCaBasePageViewItem*>(FInputView->GetRowObject(Row));
+    return row ? dynamic_cast<TCaCompSysInputParam*>(row->GetDataObject()) : nullptr;
+}
+
+bool TCompSetPropertiesFrame::ExprEllipsis(int Row, const std::string& FieldName, std::string& Value)
+{
+    TCaCompSysInputParam* entry = FieldName == "ParamExpr" ? EntryAt(Row) : nullptr;
+    TCaCompParam* param = entry ? entry->GetDataObject() : nullptr;
+    if (!param || !FDialogs)
+        return false;
+    const std::string code = entry->GetParamCode();
+    std::string chosen;
+    if (code == "肢数") {
+        const auto choice = FDialogs->ChooseHoopSteel(param->GetParamExpr(), 1, 1);
+        if (!choice)
+            return false;
+        chosen = choice->FLimbs;
+    } else if (code == "其它箍筋") {
+        TCaTemplateComponent* first = FDefinition && FDefinition->GetTemplateCount() > 0 ? FDefinition->GetTemplate(0) : nullptr;
+        const auto choice = FDialogs->HoopSteelSetting(first ? first->GetCompCategory() : std::string(),
+                                                       first ? first->GetCompSubClass() : std::string());
+        if (!choice)
+            return false;
+        chosen = choice->FHoopType;
+    } else {
+        return false;
+    }
+    param->SetParamExpr(chosen);
+    Value = param->GetParamExpr();
     return true;
 }
 

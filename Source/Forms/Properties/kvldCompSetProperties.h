@@ -14,6 +14,7 @@
 #include <vector>
 
 class TCaComponentSet;
+class TCaCompSysInputParam;
 class TCaCompSysInputView;
 class TCaListParameterizeShape;
 class TCaParameterizeShapeParam;
@@ -21,6 +22,8 @@ class TCaTemplateParamList;
 class TPlainDataView;
 
 namespace kvld {
+
+class IPropEditorDialogs;
 
 class TCompSetPropertiesFrame {
 public:
@@ -58,6 +61,13 @@ public:
     // The drop-down of "土壤类别", "施工方式", "放坡方式" and "支设挡土板",
     // filtered by the definition's kind; false for other cells.
     bool ExprPickList(int Row, const std::string& FieldName, std::vector<std::string>& Items) const;
+    // "..." of "肢数" ("选择箍筋") and "其它箍筋" ("其他箍筋类型设置"): the
+    // choice goes into the template parameter at once and into Value, the
+    // editor's text, which the store then writes into the entry. False when
+    // the cell has no dialog or the dialog was cancelled.
+    bool ExprEllipsis(int Row, const std::string& FieldName, std::string& Value);
+    // The dialogs behind the "..." buttons; borrowed, none at creation.
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
     void ExprBeforeStore(int Row, const std::string& FieldName, TVariant& Value, int& HRValue);
     void ExprAfterStore(int Row, const std::string& FieldName, const TVariant& Value);
 
@@ -89,6 +99,7 @@ public:
 private:
     void BindShapeLists();
     void SetRootEntry(const std::string& Code, const std::string& Value);
+    TCaCompSysInputParam* EntryAt(int Row) const;
 
     TThunderDataProvider FExprProvider;
     TThunderDataProvider FParamProvider;
@@ -98,6 +109,7 @@ private:
     std::unique_ptr<TPlainDataView> FResultView;
     std::unique_ptr<TCaTemplateParamList> FTree;
     TCaComponentSet* FDefinition = nullptr;
+    IPropEditorDialogs* FDialogs = nullptr;
     int FParamRow = -1;
     int FResultRow = -1;
     bool FReadOnly = true;

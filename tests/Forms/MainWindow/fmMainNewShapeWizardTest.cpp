@@ -22,6 +22,10 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/ParamShapes/unCaDigitizerType.h"
 #include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
+#include "Forms/Common/fmChooseHoopSteel.h"
+#include "Forms/Common/fmHoopSteelSetting.h"
+#include "Forms/Common/fmHoopSteelSettingFrame.h"
+#include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
 #include "Forms/ComponentSet/fmSysCompSetView.h"
 #include "Forms/Properties/fmCompSetProperties.h"
 #include "Forms/Properties/unCaCompSysInputView.h"
@@ -31,6 +35,10 @@
 #include "Forms/Properties/fmUserCompProperties.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
+#include "Platform/Ui/UiTestSupport.h"
+#include "support/SteelFigureNotes.h"
+#include "support/SteelStoreScope.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,6 +50,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWizardPage>
 
@@ -255,20 +265,52 @@ struct TLibraryWizardWindow : TNewShapeWizardWindow {
                 return i;
         return -1;
     }
+    // The project the wizard adds to, its sheet on floor "1" at scale 1; null
+    // when it did not open.
+    TCaBluePrint* OpenWizardProject()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+        TCaBluePrint* sheet = FForm.GetProject() ? FForm.GetCurrentBluePrint() : nullptr;
+        if (!sheet)
+            return nullptr;
+        sheet->SetFloorName("1");
+        sheet->SetHorzScale(1);
+        sheet->SetVertScale(1);
+        return sheet;
+    }
+    // Clicks "..." of the "参数值" cell of the entry Code, after Dialog's
+    // work ends the edit with Return, and answers what the editor showed.
+    static std::string ClickEllipsis(TfrmCompSetProperties& Frame, std::string_view Code,
+                                     std::function<void(QWidget*)> Dialog)
+    {
+        TThunderGrid& grid = Frame.thgParamExpr();
+        const int row = RowOf(Frame, Code);
+        EXPECT_GE(row, 0) << Code;
+        int column = 0;
+        while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != "ParamExpr")
+            ++column;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(column, grid.DataRowToGridRow(row)).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        if (!editor || !editor->isVisible() || editor->EditStyle() != TThunderGridInplaceEdit::esEllipsis) {
+            ADD_FAILURE() << "no \"...\" on " << Code;
+            return {};
+        }
+        OnNextModal(std::move(Dialog));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        const std::string shown = editor->text().toStdString();
+        QTest::keyClick(editor, Qt::Key_Return);
+        return shown;
+    }
     TCaSysComponentSet* FSet = nullptr;
 };
 
 TEST_F(TLibraryWizardWindow, TheLibraryRouteMakesTheDefinitionFromTheChosenSetWithItsTypedInputs)
 {
-    FForm.show();
-    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
-    TCaProject* project = FForm.GetProject();
-    ASSERT_NE(project, nullptr);
-    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    TCaBluePrint* sheet = OpenWizardProject();
     ASSERT_NE(sheet, nullptr);
-    sheet->SetFloorName("1");
-    sheet->SetHorzScale(1);
-    sheet->SetVertScale(1);
+    TCaProject* project = FForm.GetProject();
     const std::string floorPath = sheet->GetMapToFloorIDPath();
 
     std::vector<std::string> seen;
@@ -332,6 +374,84 @@ TEST_F(TLibraryWizardWindow, TheLibraryRouteMakesTheDefinitionFromTheChosenSetWi
     FForm.btnNewDigitizerShapeClick(DtLines);
     EXPECT_EQ(seen, (std::vector<std::string>{"完成", "砌体墙", "构件分类:“Q9”已经存在，请修改！"}));
     EXPECT_EQ(sets.GetCount(), 1);
+    FForm.actProjectCloseExecute();
+}
+
+// "..." of "其它箍筋" on the library definition's page opens "其他箍筋类型设置",
+// whose figure cell shows "钢筋变量"; the choice reaches the template at once
+// and the entry through the store, and "完成" makes the definition with it.
+// "..." of "肢数" opens "选择箍筋" on the parameter's limbs; its choice goes the
+// same way.
+TEST_F(TLibraryWizardWindow, TheEllipsisOfTheOtherHoopsOpensTheirSettingsAndTheChoiceIsInTheDefinition)
+{
+    kvld::test::TSteelStoreScope store;
+    TCaSysStoreSteel* figure = kvld::test::TSteelStoreScope::Figure("8002", "箍筋", "135度弯钩", "2*(B+H)");
+    kvld::test::AddFigureNotes(*figure, {{"B", true}, {"H", true}});
+    TCaSysComponent& wall = *FSet->GetFirstComponent();
+    kvld::test::AddParam(wall, "其它箍筋", "");
+    kvld::test::AddParam(wall, "肢数", "2*2");
+    ASSERT_NE(OpenWizardProject(), nullptr);
+    TCaProject* project = FForm.GetProject();
+
+    std::vector<std::string> seen;
+    std::string hoopShown, hoopInTemplate, hoopEntry, limbsShown, limbsChosen, limbsInTemplate, limbsEntry,
+        limbsEntryBefore;
+    bool variablesShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->chkFromLibrary->setChecked(true);
+        wizard->button(QWizard::NextButton)->click();
+        ChooseTheTestSet(*wizard);
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->LibraryPropertiesPage);
+        TfrmCompSetProperties& frame = *wizard->frmCompSetProperties;
+        TCaTemplateComponent* first = wizard->Logic().GetLibrarySet()->GetTemplate(0);
+        hoopShown = ClickEllipsis(frame, "其它箍筋", [&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TFrmHoopSteelSetting*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            seen.push_back(dialog->windowTitle().toStdString());
+            TFrmHoopSteelSettingFrame& hoops = *dialog->Frame;
+            hoops.btnNew->click();
+            TThunderGrid& grid = *hoops.thgHoopSteelSetting;
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(3, grid.DataRowToGridRow(0)).center());
+            ASSERT_NE(hoops.StoreSteelParamEditForm, nullptr);
+            variablesShown = hoops.StoreSteelParamEditForm->isVisible();
+            dialog->btnOk->click();
+        });
+        hoopInTemplate = first->GetParamList()->GetParamExprByCode("其它箍筋");
+        hoopEntry = frame.TemplateParamList()->FindParam("其它箍筋")->GetParamExpr();
+        limbsEntryBefore = frame.TemplateParamList()->FindParam("肢数")->GetParamExpr();
+        limbsShown = ClickEllipsis(frame, "肢数", [&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TFrmChooseHoopSteel*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            seen.push_back(dialog->windowTitle().toStdString());
+            const int four = dialog->cbbLimbs->findText("4");
+            ASSERT_GE(four, 0);
+            dialog->cbbLimbs->setCurrentIndex(four);
+            emit dialog->cbbLimbs->activated(four);
+            dialog->btnOk->click();
+            limbsChosen = dialog->Limbs();
+        });
+        limbsInTemplate = first->GetParamList()->GetParamExprByCode("肢数");
+        limbsEntry = frame.TemplateParamList()->FindParam("肢数")->GetParamExpr();
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    FForm.btnNewDigitizerShapeClick(DtLines);
+    EXPECT_EQ(seen, (std::vector<std::string>{"其他箍筋类型设置", "选择箍筋-[2 x 2]"}));
+    EXPECT_TRUE(variablesShown) << "the figure cell shows its variables";
+    EXPECT_EQ(hoopShown, "8002");
+    EXPECT_EQ(hoopInTemplate, "8002") << "written at once";
+    EXPECT_EQ(hoopEntry, "8002") << "stored from the editor";
+    EXPECT_EQ(limbsChosen, "4*2") << "started on the parameter's limbs, B side changed";
+    EXPECT_EQ(limbsShown, limbsChosen);
+    EXPECT_EQ(limbsInTemplate, limbsChosen);
+    EXPECT_EQ(limbsEntryBefore, "2*2");
+    EXPECT_EQ(limbsEntry, limbsChosen);
+    TCaComponentSet* made = project->GetComponentSetList()->FindByName("砌块墙");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("其它箍筋"), "8002");
+    EXPECT_EQ(wall.GetParamList()->GetParamExprByCode("其它箍筋"), "") << "the library keeps its value";
     FForm.actProjectCloseExecute();
 }
 

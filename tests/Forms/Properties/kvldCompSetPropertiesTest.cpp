@@ -3,6 +3,7 @@
 // its shape buttons, and the quick-add editor's load and push.
 #include "Forms/Properties/kvldCompSetProperties.h"
 
+#include "ScriptedPropDialogs.h"
 #include "TemplateScene.h"
 
 #include "BusiModel/ComponentSets/unCaTemplateParamList.h"
@@ -157,6 +158,38 @@ TEST_F(TCompSetPropertiesTest, WallThicknessMustBeANumberAboveZeroAndGradesGetNo
         EXPECT_EQ(FFrame.TemplateParamList()->FindParam("墙体厚度")->GetParamExpr(), c.Stored) << c.Typed;
     }
     EXPECT_EQ(FTemplate.GetParamList()->FindParamByCode("墙体厚度")->GetParamExpr(), "240") << "only the tree changes";
+}
+
+TEST_F(TCompSetPropertiesTest, TheEllipsisDialogsStartOnTheParameterAndACancelChangesNothing)
+{
+    for (const char* code : {"肢数", "其它箍筋", "墙体厚度"})
+        AddParam(static_cast<TCaBaseComponent&>(FTemplate), code, code == std::string("肢数") ? "2*2" : "");
+    FTemplate.SetCompCategory("土方");
+    kvld::test::TScriptedPropDialogs dialogs;
+    FFrame.SetDialogs(&dialogs);
+    FFrame.SetReadOnly(false);
+    FFrame.SetComponentSet(FSet);
+    FFrame.RebuildView();
+    const auto click = [&](const char* Code, const char* FieldName) {
+        std::string value = "typed";
+        const bool chosen = FFrame.ExprEllipsis(RowOf(Code), FieldName, value);
+        return std::string(chosen ? "chosen " : "none ") + value + " " +
+               FTemplate.GetParamList()->FindParamByCode(Code)->GetParamExpr();
+    };
+    // Cancelled: the parameter and the editor's text stay.
+    EXPECT_EQ(click("肢数", "ParamExpr"), "none typed 2*2");
+    EXPECT_EQ(click("其它箍筋", "ParamExpr"), "none typed ");
+    EXPECT_EQ(dialogs.FCalls, (std::vector<std::string>{"选择箍筋 2*2 1 1",
+                                                        "其他箍筋类型设置 土方 " + FTemplate.GetCompSubClass()}));
+    dialogs.FCalls.clear();
+    EXPECT_EQ(click("墙体厚度", "ParamExpr"), "none typed ");
+    EXPECT_EQ(click("肢数", "Code"), "none typed 2*2");
+    EXPECT_TRUE(dialogs.FCalls.empty()) << "no dialog behind other cells";
+    dialogs.FHoopLimbs = kvld::THoopLimbsChoice{"4*2", "", 1, 1};
+    dialogs.FHoopType = kvld::THoopTypeChoice{"8002,8003"};
+    EXPECT_EQ(click("肢数", "ParamExpr"), "chosen 4*2 4*2");
+    EXPECT_EQ(click("其它箍筋", "ParamExpr"), "chosen 8002,8003 8002,8003");
+    FFrame.SetDialogs(nullptr);
 }
 
 TEST_F(TCompSetPropertiesTest, ALibraryShapeParameterIsNotDeletedACustomOneIs)
