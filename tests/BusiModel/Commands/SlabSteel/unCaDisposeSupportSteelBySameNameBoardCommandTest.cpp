@@ -158,6 +158,35 @@ TEST_F(SameNameSteel, ASlabNamedInAnotherLetterCaseGetsNoBars)
     EXPECT_EQ(Bars().size(), 2u);
 }
 
+TEST_F(SameNameSteel, ASlabOfTheSameNameOnAnotherSheetGetsNoBars)
+{
+    TCaBluePrint* second = AddFloorSheet(*FProject, "1");
+    second->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
+    LinkToAnAxisNet(*FProject, *second);
+    second->SetHorzScale(1.0);
+    const auto showSheet = [this](TCaBluePrint* Sheet) {
+        FProject->GetBluePrintList()->SetCurrentBluePrintID(Sheet->GetID());
+        FMediator.SetBluePrint(Sheet);
+    };
+    showSheet(second);
+    TCaDigitizerShape* elsewhere = SlabOfTheSameName(0, 0, 4000, 4000);
+    showSheet(FSheet);
+    ASSERT_EQ(elsewhere->GetBluePrint(), second);
+
+    HorizontalBar(1000, 3000);
+    auto& command = Start();
+    Click(command, 2000, 2000);
+    EXPECT_EQ(command.CollectSameNameSlabs(), std::vector<TCaDigitizerShape*>{FTarget});
+    Click(command, 2000, 2000, TCaMouseButton::Right);
+    FProject->Calculate();
+    EXPECT_TRUE(Told("当前有1块板受力筋应用成功"));
+    EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
+    const std::vector<TCaDigitizerShape*> there = kvld::PlacedShapesOf(*second);
+    EXPECT_EQ(std::count_if(there.begin(), there.end(),
+                            [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "板受力筋"; }),
+              0);
+}
+
 TEST_F(SameNameSteel, ASlabWithoutBarsAppliesNothing)
 {
     auto& command = Start();
