@@ -67,6 +67,19 @@ protected:
         return heights;
     }
 
+    // A bar laid over the source and copied: the target alone gets it.
+    void CopyOneBarToTheTargetOnly()
+    {
+        HorizontalBar(1000, 3000);
+        auto& command = Start();
+        Click(command, 2000, 2000);
+        EXPECT_EQ(command.CollectSameNameSlabs(), std::vector<TCaDigitizerShape*>{FTarget});
+        Click(command, 2000, 2000, TCaMouseButton::Right);
+        FProject->Calculate();
+        EXPECT_TRUE(Told("当前有1块板受力筋应用成功"));
+        EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
+    }
+
     TCaDigitizerShape* FSource = nullptr;
     TCaDigitizerShape* FTarget = nullptr;
     TCaComponentSet* FSlabSet = nullptr;
@@ -146,15 +159,8 @@ TEST_F(SameNameSteel, ASlabNamedInAnotherLetterCaseGetsNoBars)
     ASSERT_EQ(placed.GetName(), "b1");
     ASSERT_EQ(dynamic_cast<TCaBluePrintComponent&>(*FTarget->GetPrjComponent()).GetName(), "B1");
 
-    HorizontalBar(1000, 3000);
-    auto& command = Start();
-    Click(command, 2000, 2000);
-    EXPECT_EQ(command.CollectSameNameSlabs(), std::vector<TCaDigitizerShape*>{FTarget});
-    Click(command, 2000, 2000, TCaMouseButton::Right);
-    FProject->Calculate();
-    EXPECT_TRUE(Told("当前有1块板受力筋应用成功"));
-    // One copy, in the target; the slab named "b1" got none.
-    EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
+    CopyOneBarToTheTargetOnly();
+    // The slab named "b1" got none.
     EXPECT_EQ(Bars().size(), 2u);
 }
 
@@ -173,14 +179,7 @@ TEST_F(SameNameSteel, ASlabOfTheSameNameOnAnotherSheetGetsNoBars)
     showSheet(FSheet);
     ASSERT_EQ(elsewhere->GetBluePrint(), second);
 
-    HorizontalBar(1000, 3000);
-    auto& command = Start();
-    Click(command, 2000, 2000);
-    EXPECT_EQ(command.CollectSameNameSlabs(), std::vector<TCaDigitizerShape*>{FTarget});
-    Click(command, 2000, 2000, TCaMouseButton::Right);
-    FProject->Calculate();
-    EXPECT_TRUE(Told("当前有1块板受力筋应用成功"));
-    EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
+    CopyOneBarToTheTargetOnly();
     const std::vector<TCaDigitizerShape*> there = kvld::PlacedShapesOf(*second);
     EXPECT_EQ(std::count_if(there.begin(), there.end(),
                             [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "板受力筋"; }),
