@@ -1,7 +1,9 @@
 #include "BusiModel/Steel/unCaBoardRelaCompBuilder.h"
 
+#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 
 #include <algorithm>
@@ -100,6 +102,100 @@ double SupportWidth(TCaComponent* Support)
         return section;
     const double width = Variable(Support, "梁宽");
     return width > 0 ? width : Variable(Support, "宽");
+}
+
+// The components of the floor whose plan shapes meet one of Host's, of the
+// kind Filter takes, added to List once each.
+template <class TFilter>
+void AddMeetingOnFloor(TCaComponent& Host, const std::string& FloorName, std::vector<TCaComponent*>& List,
+                       TFilter Filter)
+{
+    std::vector<TCaDigitizerShape*> shapes;
+    Host.GetDrawnShapes(shapes);
+    for (TCaDigitizerShape* shape : shapes) {
+        std::vector<TObject*> drawn;
+        shape->CollectIntersectingComponents(drawn);
+        for (TObject* item : drawn) {
+            auto* blueprint = dynamic_cast<ICaBluePrintComponent*>(item);
+            for (int i = 0; blueprint && i < blueprint->GetFloorComponentCount(); ++i) {
+                TCaComponent* other = blueprint->GetFloorComponent(i);
+                if (other && other->GetFloorName() == FloorName && Filter(*other)
+                    && std::find(List.begin(), List.end(), other) == List.end())
+                    List.push_back(other);
+            }
+        }
+    }
+}
+
+bool IsBeamSupport(TCaComponent& Other) { return Other.GetCategory() == "梁" && Other.GetSubClass() != "圈梁"; }
+
+// A main bar laid over what is left of its slab once the pillars and beams are
+// deducted only meets them at their faces, which the sheet's touch test (by
+// the beams' centre lines) does not link: the beams and pillars that the slab
+// under it meets are its neighbours too.
+void AddSlabNeighbours(TCaBoardSteelComponent& Component, std::vector<TCaComponent*>& Beams,
+                       std::vector<TCaComponent*>& Pillars)
+{
+    std::vector<TCaComponent*> slabs;
+    Component.CollectSlabsOnFloor(slabs);
+    const std::string floorName = Component.GetFloorName();
+    for (TCaComponent* slab : slabs) {
+        AddMeetingOnFloor(*slab, floorName, Beams, IsBeamSupport);
+        AddMeetingOnFloor(*slab, floorName, Pillars, [](TCaComponent& Other) { return Other.GetCategory() == "柱"; });
+    }
+}
+
+// A pillar that a main bar's outline meets, as a support of the bars that stop
+// at its face: the record's axis crosses the bars through the pillar's middle
+// and its width is the pillar's depth along them, as a beam's record is its
+// centre line and its width.
+struct TPillarSupport {
+    GLineSeg Axis;
+    double Width = 0;
+    TCaComponent* Pillar = nullptr;
+};
+
+bool PillarSupportAcross(TCaComponent& Pillar, const TArrayGPointF& Outline, double BarAngle, TPillarSupport& Support)
+{
+    if (Outline.size() < 3)
+        return false;
+    const GPointF u{std::cos(BarAngle), std::sin(BarAngle)};
+    const GPointF n{-u.Y, u.X};
+    double sMin = 0, sMax = 0, tMin = 0, tMax = 0;
+    for (std::size_t i = 0; i < Outline.size(); ++i) {
+        const double s = Outline[i].X * u.X + Outline[i].Y * u.Y;
+        const double t = Outline[i].X * n.X + Outline[i].Y * n.Y;
+        sMin = i == 0 ? s : std::min(sMin, s);
+        sMax = i == 0 ? s : std::max(sMax, s);
+        tMin = i == 0 ? t : std::min(tMin, t);
+        tMax = i == 0 ? t : std::max(tMax, t);
+    }
+    const double s = (sMin + sMax) / 2;
+    const auto at = [&](double T) { return GPointF{s * u.X + T * n.X, s * u.Y + T * n.Y}; };
+    Support = {{at(tMin), at(tMax)}, sMax - sMin, &Pillar};
+    return Support.Width > 0;
+}
+
+std::vector<TPillarSupport> TouchingPillars(TCaBoardSteelComponent& Component,
+                                            const std::vector<TCaComponent*>& Pillars,
+                                            const std::vector<GLineSeg>& Segments)
+{
+    std::vector<TPillarSupport> supports;
+    TArrayGPointF line;
+    if (!Component.GetSteelPoints(line))
+        return supports;
+    const double angle = std::atan2(line[1].Y - line[0].Y, line[1].X - line[0].X);
+    for (TCaComponent* pillar : Pillars) {
+        TArrayGPointF outline;
+        if (!pillar->GetSectionOutline(outline))
+            continue;
+        const bool touches = std::any_of(Segments.begin(), Segments.end(),
+                                         [&](const GLineSeg& S) { return IsSegmentTouchPolygon(S, outline); });
+        TPillarSupport support;
+        if (touches && PillarSupportAcross(*pillar, outline, angle, support))
+            supports.push_back(support);
+    }
+    return supports;
 }
 
 // Step by step along the outline: the entries of W for each segment.
@@ -204,10 +300,14 @@ bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
     const bool raftMain = kind == "筏板主筋" || kind == "跨筏板主筋";
 
     std::vector<TCaComponent*> neighbours;
+    std::vector<TCaComponent*> pillars;
+    const bool mainBars = kind == "板受力筋";
     if (raftKind)
         Component.CollectBeamsOnFloor(neighbours);
     else
         Component.CollectCrossingBeams(neighbours);
+    if (mainBars)
+        AddSlabNeighbours(Component, neighbours, pillars);
 
     TArrayGPointF outline;
     if (useOutline)
@@ -217,11 +317,13 @@ bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
     const std::vector<GLineSeg> segments = ClosedEdges(outline);
 
     std::vector<TCaSegmentWithComp> w;
+    std::vector<TPillarSupport> pillarSupports;
     // An error while the segments are collected still leaves the component
     // with the records of the entries found so far.
     std::exception_ptr failure;
     try {
         CollectEntries(segments, neighbours, raftMain, w);
+        pillarSupports = TouchingPillars(Component, pillars, segments);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -237,19 +339,27 @@ bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
     const std::string rightBend = Component.GetSteelParamExpr("右弯折");
 
     std::vector<TBoardRelaCompRecord> records;
-    for (const TCaSegmentWithComp& entry : w) {
+    const auto addRecord = [&](const GLineSeg& Line, double Width, double Thickness, TCaComponent* Support) {
         TBoardRelaCompRecord record;
-        record.FLine = entry.Segment;
-        record.FWidth = entry.Component ? SupportWidth(entry.Component) : 0;
-        record.FThickness = entry.Component ? SupportThickness(entry.Component) : thick;
+        record.FLine = Line;
+        record.FWidth = Width;
+        record.FThickness = Thickness;
         record.FCover = cover;
         record.FAnchor = anchor;
         record.FLeftBend = leftBend;
         record.FRightBend = rightBend;
-        if (entry.Component)
-            record.FComponentPath = entry.Component->GetIDPath();
+        if (Support)
+            record.FComponentPath = Support->GetIDPath();
         records.push_back(std::move(record));
-    }
+    };
+    // The pillars first: where a bar's end reaches both, the beam, recorded
+    // later, is its support. A pillar carries no slab of its own: the host
+    // slab's thickness holds there.
+    for (const TPillarSupport& support : pillarSupports)
+        addRecord(support.Axis, support.Width, thick, support.Pillar);
+    for (const TCaSegmentWithComp& entry : w)
+        addRecord(entry.Segment, entry.Component ? SupportWidth(entry.Component) : 0,
+                  entry.Component ? SupportThickness(entry.Component) : thick, entry.Component);
     Component.SetRelaCompInfo(std::move(records));
     if (failure)
         std::rethrow_exception(failure);

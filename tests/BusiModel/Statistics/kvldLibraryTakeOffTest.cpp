@@ -373,13 +373,18 @@ protected:
     // click at the model point; the placed shapes of the sub-class after it.
     std::vector<TCaDigitizerShape*> LayAlongXOverTheSlabAt(const GPointF& At, std::string_view SubClass)
     {
+        return LayOverTheSlabAt(At, SubClass, 0);
+    }
+    // The same in the direction Mode answers "询问" with (0 "水平", 1 "垂直").
+    std::vector<TCaDigitizerShape*> LayOverTheSlabAt(const GPointF& At, std::string_view SubClass, std::uint8_t Mode)
+    {
         auto view = std::make_shared<kvld::test::TBoardSteelView>();
         FMediator.SetImageForm(view);
         auto& command = Cached<TCaDisposeSupportSteelBySingleBoardCommand>();
         command.SetProxy(&FProxy);
         StartOnMediator<TCaDisposeSupportSteelBySingleBoardCommand>();
         command.SetImageForm(view);
-        view->Chosen = 0;
+        view->Chosen = Mode;
         command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
         command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
         FMediator.SetCurrentCommand(nullptr);
@@ -3760,4 +3765,57 @@ TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributio
     FProject->GetComponentList()->RefreshSteel();
 
     EXPECT_EQ(BarRows(Instance(*strip)), StripRows({"5360 1 2.12"}, 31, 10));
+}
+
+
+// Hand working (the shipped steel data as above; the library 现浇板 carries
+// the cover 15): four library 框架梁 300 x 600 round the bay 0..6000 x
+// 0..6000, two library 砼柱 500 x 500, one on the corner (0, 0) and one in the
+// middle of the edge y = 0 at (3000, 0), and the slab, recalculated, so that
+// it is dug by them; then two 板受力筋 面筋 C10@150 by "单板布置", along X
+// ("水平") and along Y ("垂直").
+// - The bars lie over the slab less the beams and pillars: x 150..5850 and y
+//   150..5850, less the corner pillar up to (250, 250) and the edge pillar's
+//   x 2750..3250 up to y 250. Across each direction (5700 - 150) / 150 = 37
+//   -> 38 bars, s/2 = 75 from the supports: from the low side at 225, 375,
+//   ..., 2925 (19 bars), from the high side at 5775, ..., 3075 (19 bars).
+// - At a beam's face: la = 32 x 10 = 320 does not fit in 300 - 20, so
+//   ha - bhc + 15d = 300 - 15 + 150 = 435; a bar between two beams is 5700 +
+//   2 x 435 = 6570 mm, 6.57 x 0.617 = 4.05369 -> 4.05 kg, picture 2001.
+// - At a pillar's face the pillar is the support, 500 deep along the bar:
+//   320 fits in 500 - 20, so the bar anchors straight, 320. Along X the bar
+//   at y 225 starts at the corner pillar, x 250; along Y the bars at x 225
+//   (corner pillar) and 2775, 2925, 3075, 3225 (edge pillar) start at its
+//   face, y 250: 5600 + 320 + 435 = 6355 mm, 6.355 x 0.617 = 3.921035 ->
+//   3.92 kg, picture 1001 (the bend at the beam only). The bar along X at y
+//   225 passes the edge pillar: a bar runs from its first to its last cut
+//   with the slab.
+// Before, the bars lay over the slab as drawn and ran over the pillars into
+// the beams: 38 bars of 6570 mm each way.
+TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheyStopAt)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+    for (const GPointF& at : {GPointF{0, 0}, GPointF{3000, 0}})
+        ASSERT_NE(Draw("砼柱", {at}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    std::vector<TCaDigitizerShape*> bars;
+    for (const std::uint8_t mode : {0, 1}) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "面筋", "C10@150"), nullptr);
+        bars = LayOverTheSlabAt({2000, 1500}, "板受力筋", mode);
+    }
+    ASSERT_EQ(bars.size(), 2u);
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"面筋 C10 6570 4.05 2001", 37}, {"面筋 C10 6355 3.92 1001", 1}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 6570 4.05 2001", 33}, {"面筋 C10 6355 3.92 1001", 5}}));
 }

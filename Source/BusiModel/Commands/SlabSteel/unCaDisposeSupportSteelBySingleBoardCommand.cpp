@@ -10,6 +10,7 @@
 #include "BusiModel/Commands/SlabSteel/unCaBoardSteelDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaBaseShapeIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -304,7 +305,16 @@ bool TCommand::PlaceAlongLine(const GLineEquation& Line)
     if (!FSlab)
         return false;
     if (!IsSpanKind(FSlab->GetCompSubClass())) {
-        TCaMultiPolygonList* polygons = FSlab->GetMultiPolygonList();
+        // A slab's main bars lie over what is left of it on its floor once the
+        // pillars and beams are deducted, not over the outline as drawn, so
+        // none runs over a pillar; their supports are found at the faces they
+        // stop at. Spanning and raft bars keep the drawn outline: their labels
+        // and ends are measured from the supports its edges lie on.
+        const TCaComponentSet* set = CurrentSet();
+        TCaFloorMultiPolygonList* floors = FSlab->GetFloorMultiPolygonList();
+        TCaMultiPolygonList* polygons = set && set->GetCompSubClass() == "板受力筋" && floors
+                                            ? floors->GetCurrentPolygons()
+                                            : FSlab->GetMultiPolygonList();
         return polygons && PlaceInPolygons(Line, *polygons);
     }
     TCaMultiPolygonList vertices;

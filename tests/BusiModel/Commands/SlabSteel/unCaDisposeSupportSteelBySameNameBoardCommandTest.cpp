@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kvld::test {
 namespace {
 
@@ -63,6 +65,19 @@ protected:
                 heights.push_back(range[0].Y);
         std::sort(heights.begin(), heights.end());
         return heights;
+    }
+
+    // A bar laid over the source and copied: the target alone gets it.
+    void CopyOneBarToTheTargetOnly()
+    {
+        HorizontalBar(1000, 3000);
+        auto& command = Start();
+        Click(command, 2000, 2000);
+        EXPECT_EQ(command.CollectSameNameSlabs(), std::vector<TCaDigitizerShape*>{FTarget});
+        Click(command, 2000, 2000, TCaMouseButton::Right);
+        FProject->Calculate();
+        EXPECT_TRUE(Told("当前有1块板受力筋应用成功"));
+        EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
     }
 
     TCaDigitizerShape* FSource = nullptr;
@@ -125,6 +140,50 @@ TEST_F(SameNameSteel, ABarOverSeveralSlabsIsNotCopiedAndSaysSoOnce)
     const std::vector<std::string> texts = MessageTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "多板布置的受力筋不会复制到同名板上"), 1);
     EXPECT_EQ(TargetBarHeights(), std::vector<double>{1000});
+}
+
+TEST_F(SameNameSteel, ASlabNamedInAnotherLetterCaseGetsNoBars)
+{
+    // A copy of the slab definition named as the source's but in lower case.
+    TCaComponentSetList* sets = FProject->GetComponentSetList();
+    FSlabSet->SetName("B1");
+    auto* lower = kvld::NewObject<TCaComponentSet>();
+    lower->SetOwner(sets);
+    lower->Assign(FSlabSet);
+    lower->SetName("b1");
+    sets->Add(lower);
+    TCaComponentSet* kept = std::exchange(FSlabSet, lower);
+    TCaDigitizerShape* other = SlabOfTheSameName(12000, 0, 16000, 4000);
+    FSlabSet = kept;
+    auto& placed = dynamic_cast<TCaBluePrintComponent&>(*other->GetPrjComponent());
+    ASSERT_EQ(placed.GetName(), "b1");
+    ASSERT_EQ(dynamic_cast<TCaBluePrintComponent&>(*FTarget->GetPrjComponent()).GetName(), "B1");
+
+    CopyOneBarToTheTargetOnly();
+    // The slab named "b1" got none.
+    EXPECT_EQ(Bars().size(), 2u);
+}
+
+TEST_F(SameNameSteel, ASlabOfTheSameNameOnAnotherSheetGetsNoBars)
+{
+    TCaBluePrint* second = AddFloorSheet(*FProject, "1");
+    second->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
+    LinkToAnAxisNet(*FProject, *second);
+    second->SetHorzScale(1.0);
+    const auto showSheet = [this](TCaBluePrint* Sheet) {
+        FProject->GetBluePrintList()->SetCurrentBluePrintID(Sheet->GetID());
+        FMediator.SetBluePrint(Sheet);
+    };
+    showSheet(second);
+    TCaDigitizerShape* elsewhere = SlabOfTheSameName(0, 0, 4000, 4000);
+    showSheet(FSheet);
+    ASSERT_EQ(elsewhere->GetBluePrint(), second);
+
+    CopyOneBarToTheTargetOnly();
+    const std::vector<TCaDigitizerShape*> there = kvld::PlacedShapesOf(*second);
+    EXPECT_EQ(std::count_if(there.begin(), there.end(),
+                            [](TCaDigitizerShape* Shape) { return Shape->GetCompSubClass() == "板受力筋"; }),
+              0);
 }
 
 TEST_F(SameNameSteel, ASlabWithoutBarsAppliesNothing)

@@ -1,9 +1,13 @@
 // Slab main bars laid over one picked slab after "询问": the bar's outline is
-// the slab's, its range line crosses the slab through the picked point; a
+// the slab's as left on its floor, its range line crosses the slab through the picked point; a
 // refusal and the limit of bars of one direction place nothing.
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonList.h"
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 #include "SlabSteelScene.h"
 #include "support/ProgramDataScope.h"
 
@@ -26,38 +30,51 @@ protected:
         Command.GetHint(hint);
         return hint;
     }
+    // A pick in a direction and the range line the bar it lays should get.
+    struct TPick {
+        std::uint8_t Mode;
+        GPointF At;
+        GPointF From, To;
+    };
+    // Picks in the direction; the one bar laid, after its range line is
+    // checked, or nullptr when no bar was laid.
+    TCaDigitizerShape* LayBar(TCaDisposeSupportSteelBySingleBoardCommand& Command, const TPick& Pick)
+    {
+        const std::size_t before = Bars().size();
+        FSteelView->Chosen = Pick.Mode;
+        Click(Command, Pick.At.X, Pick.At.Y);
+        const std::vector<TCaDigitizerShape*> bars = Bars();
+        EXPECT_EQ(bars.size(), before + 1);
+        if (bars.size() != before + 1)
+            return nullptr;
+        const std::vector<GPointF> range = RangeOf(*bars.back());
+        EXPECT_EQ(range.size(), 2u);
+        if (range.size() == 2) {
+            EXPECT_NEAR(range[0].X, Pick.From.X, 1e-6);
+            EXPECT_NEAR(range[0].Y, Pick.From.Y, 1e-6);
+            EXPECT_NEAR(range[1].X, Pick.To.X, 1e-6);
+            EXPECT_NEAR(range[1].Y, Pick.To.Y, 1e-6);
+        }
+        return bars.back();
+    }
     TCaDigitizerShape* FSlab = nullptr;
 };
 
 TEST_F(SingleBoardSteel, EachDirectionLaysOneBarOverTheSlabThroughThePickedPoint)
 {
-    struct TCase {
-        std::uint8_t Mode;
-        GPointF Pick;
-        GPointF From, To;
-    };
-    const TCase cases[] = {
+    const TPick cases[] = {
         {0, {2000, 1500}, {0, 1500}, {6000, 1500}},
         {1, {2000, 1500}, {2000, 4000}, {2000, 0}},
     };
     auto& command = Start();
     EXPECT_EQ(Hint(command), "按鼠标左键选择需要布筋的板，按右键或ESC退出");
-    for (const TCase& test : cases) {
+    for (const TPick& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.Mode));
-        const std::size_t before = Bars().size();
-        FSteelView->Chosen = test.Mode;
-        Click(command, test.Pick.X, test.Pick.Y);
+        TCaDigitizerShape* laid = LayBar(command, test);
+        ASSERT_NE(laid, nullptr);
         EXPECT_EQ(command.GetMode(), test.Mode);
-        const std::vector<TCaDigitizerShape*> bars = Bars();
-        ASSERT_EQ(bars.size(), before + 1);
-        TCaDigitizerShape& bar = *bars.back();
+        TCaDigitizerShape& bar = *laid;
         EXPECT_EQ(Corners(bar), Corners(*FSlab));
-        const std::vector<GPointF> range = RangeOf(bar);
-        ASSERT_EQ(range.size(), 2u);
-        EXPECT_NEAR(range[0].X, test.From.X, 1e-6);
-        EXPECT_NEAR(range[0].Y, test.From.Y, 1e-6);
-        EXPECT_NEAR(range[1].X, test.To.X, 1e-6);
-        EXPECT_NEAR(range[1].Y, test.To.Y, 1e-6);
         EXPECT_EQ(TCaDisposeSupportSteelBySingleBoardCommand::IsHorizontalBar(bar), test.Mode == 0);
         // Back to picking a slab, the slab no longer selected.
         EXPECT_EQ(command.GetSlab(), nullptr);
@@ -65,6 +82,74 @@ TEST_F(SingleBoardSteel, EachDirectionLaysOneBarOverTheSlabThroughThePickedPoint
         EXPECT_FALSE(FSlab->GetSelected());
     }
     EXPECT_EQ(FSteelView->Asked, 2);
+}
+
+TEST_F(SingleBoardSteel, TheBarsLieOverTheSlabLeftAroundAPillarAtItsCorner)
+{
+    // A 400 x 400 pillar on the slab's corner (0, 0): the slab's polygon on
+    // its floor, as the deduction leaves it, lacks the pillar's quarter.
+    DrawArea("柱", "矩形柱", {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}});
+    BarDefinition(); // drawing the pillar made the pillar's definition current
+    const std::vector<std::pair<double, double>> left = {{200, 0},    {6000, 0}, {6000, 4000},
+                                                         {0, 4000}, {0, 200},  {200, 200}};
+    TCaFloorMultiPolygonList* floors = FSlab->GetFloorMultiPolygonList();
+    floors->SetItemCount(1);
+    TCaFloorMultiPolygonItem* item = floors->GetFloorItem(0);
+    item->SetFloor(FSheet->GetFloor()->GetFloorNo());
+    item->GetMPList()->Clear();
+    TCaMultiPolygon& polygon = item->GetMPList()->AddNew();
+    for (const auto& [x, y] : left)
+        polygon.GetOuterLoop().AddPoint(x, y);
+    const TPick cases[] = {
+        {0, {3000, 100}, {200, 100}, {6000, 100}},
+        {1, {100, 2000}, {100, 4000}, {100, 200}},
+    };
+    auto& command = Start();
+    for (const TPick& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.Mode));
+        TCaDigitizerShape* bar = LayBar(command, test);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(Corners(*bar), left);
+    }
+    EXPECT_EQ(Bars().size(), 2u);
+}
+
+// The change messages the shapes hand to the manager while a test listens.
+struct TShapeMessage {
+    std::uint32_t Msg;
+    std::intptr_t Kind;
+    std::uint8_t Direction;
+    TObject* Source;
+    bool operator==(const TShapeMessage&) const = default;
+};
+std::vector<TShapeMessage>& HeardMessages()
+{
+    static std::vector<TShapeMessage> heard;
+    return heard;
+}
+void HearShapeMessage(TMessage& Message)
+{
+    HeardMessages().push_back({Message.Msg, Message.WParam, Message.CalcInfo ? Message.CalcInfo->Direction : std::uint8_t{255},
+                               Message.CalcInfo ? Message.CalcInfo->Source : nullptr});
+}
+
+TEST_F(SingleBoardSteel, EachPlacedBarIsAnnouncedAsAChangedOutline)
+{
+    auto& command = Start();
+    HeardMessages().clear();
+    TCaNotifyMsgManager::GetInstance().SetShapeHandler(&HearShapeMessage);
+    for (const std::uint8_t mode : {0, 1}) {
+        FSteelView->Chosen = mode;
+        Click(command, 2000, 1500);
+    }
+    kvld::RegisterRecalcManager();
+    const std::vector<TCaDigitizerShape*> bars = Bars();
+    ASSERT_EQ(bars.size(), 2u);
+    std::vector<TShapeMessage> announced;
+    for (const TShapeMessage& message : HeardMessages())
+        if (std::find(bars.begin(), bars.end(), message.Source) != bars.end())
+            announced.push_back(message);
+    EXPECT_EQ(announced, (std::vector<TShapeMessage>{{CM_CHANGE, 6, cdUpward, bars[0]}, {CM_CHANGE, 6, cdUpward, bars[1]}}));
 }
 
 TEST_F(SingleBoardSteel, AnyAnswerButYesOrAClickBesideTheSlabsPlacesNothing)

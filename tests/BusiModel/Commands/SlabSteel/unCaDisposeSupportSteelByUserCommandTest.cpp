@@ -101,5 +101,16 @@ TEST_F(UserRegionSteel, OnlySnappedPointsOnASlabAreAdded)
     EXPECT_EQ(command.GetPoints().GetCount(), 1);
 }
 
+TEST_F(UserRegionSteel, AClickThatSnapsToNothingAddsNoPointAndSaysSo)
+{
+    SlabAt(0, 0, 3000, 4000);
+    FDefinition = BarDefinition();
+    auto& command = Start();
+    FMediator.Snaps = false;
+    Click(command, 0, 0);
+    EXPECT_TRUE(Told("只能添加吸附点！"));
+    EXPECT_EQ(command.GetPoints().GetCount(), 0);
+}
+
 } // namespace
 } // namespace kvld::test
