@@ -247,22 +247,9 @@ private:
         return kvld::bench::DrawShape(*FSheet, Place(Kind), Graphic, Points, Width);
     }
 
-    // A door 900 wide centred at X on the wall, hung by its first vertex.
     void HangDoor(TCaDigitizerShape& Wall, double X, double Y)
     {
-        TCaDigitizerShape* door = Draw(kDoorAt, kvld::GraphicClassOf<TCaShapeLine>(), {});
-        auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
-            door->GetPointList()->GetPoint(door->AddPoint(&TCaParasiticPoint::StaticClassInfo(), X - 450, Y)));
-        if (!foot)
-            return;
-        const auto vertex = [&](int Index) {
-            return dynamic_cast<TCaDigitizerPoint*>(Wall.GetPointList()->GetPoint(Index));
-        };
-        foot->SetFirstPoint(vertex(0));
-        foot->SetSecondPoint(vertex(1));
-        Wall.AddParasiticPointPath(foot->GetIDPath());
-        door->AddPoint(nullptr, X + 450, Y);
-        door->RebuildPolygons();
+        kvld::bench::HangDoor(*FSheet, Place(kDoorAt), Wall, X, Y);
     }
 
     TCaProject& FProject;

@@ -13,6 +13,8 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
@@ -22,6 +24,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
 using kvld::bench::TKind;
@@ -135,4 +138,23 @@ TCaBluePrintComponent* kvld::bench::PlaceOnFloor(TCaProject& Project, TCaCompone
     component->SetFloorCount(1);
     component->GetFloorComponent(0)->SetCompFloorIDPath(Floor.GetIDPath());
     return component.release();
+}
+
+TCaDigitizerShape* kvld::bench::HangDoor(TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
+                                         TCaDigitizerShape& Wall, double X, double Y)
+{
+    TCaDigitizerShape* door = DrawShape(Sheet, Component, kvld::GraphicClassOf<TCaShapeLine>(), {});
+    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+        door->GetPointList()->GetPoint(door->AddPoint(&TCaParasiticPoint::StaticClassInfo(), X - 450, Y)));
+    if (!foot)
+        return door;
+    const auto vertex = [&](int Index) {
+        return dynamic_cast<TCaDigitizerPoint*>(Wall.GetPointList()->GetPoint(Index));
+    };
+    foot->SetFirstPoint(vertex(0));
+    foot->SetSecondPoint(vertex(1));
+    Wall.AddParasiticPointPath(foot->GetIDPath());
+    door->AddPoint(nullptr, X + 450, Y);
+    door->RebuildPolygons();
+    return door;
 }

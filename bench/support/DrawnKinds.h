@@ -58,4 +58,9 @@ TCaDigitizerShape* DrawShape(TCaBluePrint& Sheet, TCaBluePrintComponent& Compone
                              const kvld::TShapeGraphicClass* Graphic, const std::vector<GPointF>& Points,
                              double Width = 0);
 
+// A door of the component 900 wide centred at X on the wall's first edge (at
+// height Y of the plan), hung by its first vertex.
+TCaDigitizerShape* HangDoor(TCaBluePrint& Sheet, TCaBluePrintComponent& Component, TCaDigitizerShape& Wall,
+                            double X, double Y);
+
 } // namespace kvld::bench

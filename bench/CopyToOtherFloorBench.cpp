@@ -1,0 +1,194 @@
+// Cost of "复制到其他图纸": the board's selection of N elements on the sheet
+// of storey 1 copied by the command's own path (kvld::TCopyToOtherFloor:
+// targets prepared, copied once, pasted and bound on each sheet) onto the
+// sheets of storeys 2, 3 and 4 at once.
+//
+// The selection is N / 4 units in rows of 25, one unit 4000 apart: a brick
+// wall 3000 long (band 240 wide) with a door 900 wide hung in its middle, a
+// beam 3000 long (band 300 wide) beside it, and a slab 3000 x 2000 between
+// them, each element its own sheet component of a shared definition.
+//
+// Counters: copied_per_sheet is the least number of shapes a target sheet
+// holds after the copy (N when every element arrived), doors_hosted the
+// least number of copied doors of a sheet whose first vertex is hung on a
+// wall vertex of that same sheet (N / 4 when every door stayed in its wall);
+// the run fails when either falls short or the copy reports no success.
+//
+// Measured with the ci preset (-O2; processor time of one copy, one run each,
+// shared machine under a load of about 27 on 15 cores), every element copied
+// to each of the three sheets and every door hosted there:
+//   N =   248 (62 units):     883 ms  (3.6 ms an element, 1.2 ms a copy)
+//   N = 1,000 (250 units): 11,271 ms  (11.3 ms an element, 3.8 ms a copy)
+// The copy grows worse than linearly: 4.0 times the elements take 12.8 times
+// the time (about N^1.8). Not yet looked into.
+#include "BusiModel/AxisNet/kvldAxisNetClasses.h"
+#include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
+#include "BusiModel/AxisNet/unCaAxisNetList.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/LineArea/unCaShapeArea.h"
+#include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Forms/Sheets/kvldCopyToOtherFloor.h"
+#include "Platform/Core/kvldNotifier.h"
+#include "support/DrawnKinds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvld::bench::TKind;
+
+const TKind kWall{"Q1", "墙", "砖墙", "线式面", "总线长", "LinearTotal", "[总线长]/1000*0.24*2.4",
+                  {{"线宽", "240"}, {"墙体厚度", "240"}, {"顶标高", "2400"}, {"底标高", "0"}}};
+const TKind kDoor{"M1", "门窗洞口", "门", "线", "总线长", "LinearTotal", "[总线长]/1000*2.1*0.24",
+                  {{"顶标高", "2100"}, {"底标高", "0"}}};
+
+constexpr int kTargets = 3;
+constexpr int kUnitsInRow = 25;
+constexpr double kPitch = 4000;
+
+// The project of storeys 1 to 4, each with a ready sheet; the units drawn
+// and selected on storey 1's sheet, which the mediator shows.
+struct TCopyScene {
+    TCaProject& FProject = *kvld::AppContext()->NewDocument().GetProject();
+    std::vector<TCaBluePrint*> FSheets;
+    TCaImageMediator FMediator;
+
+    explicit TCopyScene(int Units)
+    {
+        FProject.CreateDefaultFloors();
+        kvld::bench::AddStoreys(FProject, kTargets + 1);
+        auto* net = kvld::NewObject<TCaAssistantAxisNet>();
+        net->SetOwner(FProject.GetAxisNetList());
+        FProject.GetAxisNetList()->Add(net);
+        TCaFloorList* floors = FProject.GetFloorList();
+        for (int i = 1; i <= kTargets + 1; ++i) {
+            TCaBluePrint& sheet = kvld::bench::NewFloorSheet(FProject, *floors->FloorAt(i));
+            sheet.SetHorzScale(1.0);
+            FSheets.push_back(&sheet);
+        }
+        const std::array<TCaComponentSet*, 4> kinds{
+            kvld::bench::Define(FProject, kWall), kvld::bench::Define(FProject, kvld::bench::kDrawnBeam),
+            kvld::bench::Define(FProject, kvld::bench::kDrawnSlab), kvld::bench::Define(FProject, kDoor)};
+        TCaBluePrint& source = *FSheets[0];
+        TCaBaseFloor& floor = *floors->FloorAt(1);
+        const auto place = [&](std::size_t Kind) -> TCaBluePrintComponent& {
+            return *kvld::bench::PlaceOnFloor(FProject, *kinds[Kind], floor);
+        };
+        const auto* band = kvld::GraphicClassOf<TCaShapeLineArea>();
+        for (int u = 0; u < Units; ++u) {
+            const double x = (u % kUnitsInRow) * kPitch;
+            const double y = (u / kUnitsInRow) * kPitch;
+            TCaDigitizerShape* wall =
+                kvld::bench::DrawShape(source, place(0), band, {{x, y}, {x + 3000, y}}, 240);
+            kvld::bench::DrawShape(source, place(1), band, {{x, y + 3000}, {x + 3000, y + 3000}}, 300);
+            kvld::bench::DrawShape(source, place(2), kvld::GraphicClassOf<TCaShapeArea>(),
+                                   {{x, y + 500}, {x + 3000, y + 500}, {x + 3000, y + 2500}, {x, y + 2500}});
+            // The door is hosted by brick walls, as the shipped door kinds are
+            // (the drawn kinds name no discipline).
+            TCaBluePrintComponent& door = place(3);
+            door.SetIsParasitic(true);
+            for (const char* kind : {"", kWall.Category, kWall.SubClass})
+                door.GetHostSubClassList().emplace_back(kind);
+            kvld::bench::HangDoor(source, door, *wall, x + 1500, y);
+        }
+        FProject.GetBluePrintList()->SetCurrentBluePrintID(source.GetID());
+        FMediator.SetBluePrint(&source);
+        for (int i = 0; i < source.GetShapeList()->GetCount(); ++i)
+            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(source.GetShapeList()->GetItem(i)))
+                shape->SetSelected(true);
+    }
+    TCopyScene(const TCopyScene&) = delete;
+    TCopyScene& operator=(const TCopyScene&) = delete;
+    ~TCopyScene()
+    {
+        FMediator.SetBluePrint(nullptr);
+        kvld::AppContext()->CloseDocument();
+    }
+
+    std::vector<TCaBluePrint*> Targets() const { return {FSheets.begin() + 1, FSheets.end()}; }
+};
+
+// The copied doors of the sheet whose first vertex hangs on a vertex of a
+// shape of the same sheet.
+int HostedDoors(TCaBluePrint& Sheet)
+{
+    int hosted = 0;
+    TCaShapeList& shapes = *Sheet.GetShapeList();
+    for (int i = 0; i < shapes.GetCount(); ++i) {
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i));
+        auto* foot = shape && shape->GetPointList()->GetCount() > 0
+                         ? dynamic_cast<TCaBaseParasiticPoint*>(shape->GetPointList()->GetPoint(0))
+                         : nullptr;
+        TCaDigitizerPoint* anchor = foot ? foot->GetFirstPoint() : nullptr;
+        if (!anchor)
+            continue;
+        for (int j = 0; j < shapes.GetCount(); ++j) {
+            auto* wall = dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(j));
+            if (wall && wall != shape && wall->GetPointList()->IndexOf(anchor) >= 0) {
+                ++hosted;
+                break;
+            }
+        }
+    }
+    return hosted;
+}
+
+void BM_CopyToThreeSheets(benchmark::State& State)
+{
+    kvld::RegisterDigitizerParamClasses();
+    kvld::RegisterAxisNetClasses();
+    kvld::SetAutoCalcEnabled(true);
+    kvld::TRecordingNotifier messages;
+    kvld::SetNotifier(&messages);
+    const int units = static_cast<int>(State.range(0));
+    int copied = 0;
+    int hosted = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        TCopyScene scene(units);
+        kvld::TCopyToOtherFloor copy;
+        State.ResumeTiming();
+        const bool prepared = copy.PrepareTargets(&scene.FMediator);
+        const bool ran = prepared && copy.Run(scene.Targets());
+        State.PauseTiming();
+        if (!ran || !copy.GetAnyPlaced())
+            State.SkipWithError("the copy placed nothing");
+        copied = 4 * units;
+        hosted = units;
+        for (TCaBluePrint* target : scene.Targets()) {
+            copied = std::min(copied, target->GetShapeList()->GetCount());
+            hosted = std::min(hosted, HostedDoors(*target));
+        }
+        State.ResumeTiming();
+    }
+    kvld::SetNotifier(nullptr);
+    State.counters["elements"] = 4 * units;
+    State.counters["copied_per_sheet"] = copied;
+    State.counters["doors_hosted"] = hosted;
+    if (copied != 4 * units || hosted != units)
+        State.SkipWithError("a target sheet lacks copied elements or hosted doors");
+}
+BENCHMARK(BM_CopyToThreeSheets)->Arg(62)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
