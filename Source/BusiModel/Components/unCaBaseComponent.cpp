@@ -281,19 +281,35 @@ ICaScript* TCaBaseComponent::ResolveObjectPath(std::string_view Path)
 
 bool TCaBaseComponent::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    const TParamState param = ParamStateOf(Name);
     Value = 0;
-    if (!param.FExists || param.FInCalc)
-        return false;
-    if (Unit.empty())
-        Unit = param.FUnits;
-    Value = ConvertUnitValue(param.FUnits, Unit, param.FValue);
-    return true;
+    if (const TParamState param = ParamStateOf(Name); param.FExists) {
+        if (param.FInCalc)
+            return false;
+        if (Unit.empty())
+            Unit = param.FUnits;
+        Value = ConvertUnitValue(param.FUnits, Unit, param.FValue);
+        return true;
+    }
+    // A steel parameter is read as it stands, in no unit. A bar notation that
+    // is no number ("4C20") is no value, so the formula reading it fails
+    // rather than being given 0.
+    if (const TParamState steel = SteelParamStateOf(Name); steel.FExists) {
+        if (steel.FInCalc || !steel.FIsNumber)
+            return false;
+        Value = steel.FValue;
+        return true;
+    }
+    // A parameter the component's kind is expected to have counts as 0 where
+    // the component lacks it.
+    ICaCompParamAccess* params = GetParamAccess();
+    return params && params->IsKindShapeParamCode(Name);
 }
 
 bool TCaBaseComponent::GetVariableText(std::string_view Name, std::string& Text)
 {
-    const TParamState param = ParamStateOf(Name);
+    TParamState param = ParamStateOf(Name);
+    if (!param.FExists)
+        param = SteelParamStateOf(Name);
     Text.clear();
     if (!param.FExists || param.FInCalc)
         return false;

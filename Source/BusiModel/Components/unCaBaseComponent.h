@@ -298,6 +298,9 @@ protected:
     // What the base asks of the component's parameters, through the access of
     // its list; without a list: no parameter, nothing to evaluate.
     virtual TParamState ParamStateOf(std::string_view Code);
+    // The steel parameter of that code of the component's section, as its
+    // variables read it; the base has no section (none).
+    virtual TParamState SteelParamStateOf(std::string_view /*Code*/) { return {}; }
     // The expression of parameter Code; empty when there is none.
     virtual std::string ParamExprOf(std::string_view Code);
     // Sets the expression of parameter Code when it exists.

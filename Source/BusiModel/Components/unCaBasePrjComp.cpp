@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/unCaCalcPoolIntf.h"
+#include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaTemplateParamValuesIntf.h"
@@ -91,6 +92,12 @@ void TCaBasePrjComp::AssignParameterizeShape(TCaBaseParameterizeShape* Shape)
 }
 
 // ---- Template values and parameters ---------------------------------------------
+
+TCaBaseComponent::TParamState TCaBasePrjComp::SteelParamStateOf(std::string_view Code)
+{
+    auto* section = dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+    return section ? section->GetSteelParamState(Code) : TParamState{};
+}
 
 bool TCaBasePrjComp::MayOverwriteChanged(std::string_view Code, bool MaterialsFlag, bool OthersFlag)
 {

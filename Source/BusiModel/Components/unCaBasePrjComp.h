@@ -145,6 +145,8 @@ protected:
     // Only kinds 0 and 6 travel on to the parameters, the shape and the
     // children when the change came from below.
     void HandleChangeNotify(TMessage& Message) override;
+    // Asked of the steel parameters of its parameterized shape.
+    TParamState SteelParamStateOf(std::string_view Code) override;
     // The kept pool is forgotten.
     void ForgetCalcPool() { FCalcPool = nullptr; }
     // Whether a value may replace a parameter the user changed.

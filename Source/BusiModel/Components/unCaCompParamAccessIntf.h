@@ -130,6 +130,9 @@ public:
     virtual bool IsDeductionCalcParamOf(TObject* /*Param*/) { return false; }
     // The parameter of that code as an object; nullptr when none.
     virtual TObject* GetParamObject(std::string_view /*Code*/) { return nullptr; }
+    // Code is one the parameter-picture code table ("参数图相关参数.xml") lists
+    // for the owner component's kind: a parameter its kind is expected to have.
+    virtual bool IsKindShapeParamCode(std::string_view /*Code*/) { return false; }
 
 protected:
     ~ICaCompParamAccess() = default;

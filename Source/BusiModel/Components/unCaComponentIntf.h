@@ -3,6 +3,7 @@
 // span flags, their per-floor instances and sub-components, and the widths and
 // polygon numbers of those. The components implement these interfaces.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
 #include <cstdint>
@@ -152,6 +153,11 @@ public:
     // without steel parameters, as by default.
     virtual std::string GetSteelParamText(std::string_view /*Code*/) { return {}; }
     virtual double GetSteelParamValue(std::string_view /*Code*/) { return 0; }
+    // Its steel parameter of that code as a component's variables read it:
+    // whether it is there and being calculated, its result text and its value
+    // when that is a number (FIsNumber); nothing there without one, as by
+    // default.
+    virtual TCaCompParamState GetSteelParamState(std::string_view /*Code*/) { return {}; }
     virtual bool SetSteelParamText(std::string_view /*Code*/, std::string_view /*Expr*/) { return false; }
     // Its sizes a and b, its result "宽" and the larger side of its outline's
     // bounds; 0 by default.

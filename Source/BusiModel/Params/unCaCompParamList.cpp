@@ -222,11 +222,19 @@ TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
     TCaBaseComponent* component = GetOwnerComponent();
     auto* intf = kvld::FastCast<ICaComponent>(component);
     if (ICaComponentParameterizeShape* shape = intf ? intf->GetParameterizeShapeIntf() : nullptr)
-        if (TCaCompParam* param = shape->FindDigShapeParam(Code);
-            param && GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Code))
+        if (TCaCompParam* param = shape->FindDigShapeParam(Code); param && ListsKindShapeParamCode(Code))
             return param;
     return FindParamByCodeExact(Code);
 }
+
+bool TCaCompParamList::ListsKindShapeParamCode(std::string_view Code) const
+{
+    TCaBaseComponent* component = GetOwnerComponent();
+    return component &&
+           GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Code);
+}
+
+bool TCaCompParamList::IsKindShapeParamCode(std::string_view Code) { return ListsKindShapeParamCode(Code); }
 
 TCaCompParam* TCaCompParamList::FindParamByCodeExact(std::string_view Code) const
 {
@@ -1031,9 +1039,7 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         }
         return false;
     }
-    TCaBaseComponent* component = GetOwnerComponent();
-    return component &&
-           GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Name);
+    return ListsKindShapeParamCode(Name);
 }
 
 bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)

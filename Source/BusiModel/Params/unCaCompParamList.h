@@ -82,6 +82,9 @@ public:
     // kind, the digitizer-shape parameter of its shape answers first.
     TCaCompParam* FindParamByCode(std::string_view Code) const;
     TCaCompParam* FindParamByCodeExact(std::string_view Code) const;
+    // Whether the old parameterized-shape table lists the code for the owner
+    // component's kind (false without an owner component).
+    bool ListsKindShapeParamCode(std::string_view Code) const;
     // "顶标高" and "底标高", found once and kept until a removal, Assign or restore.
     TCaCompParam* GetTopElevationParam();
     TCaCompParam* GetBottomElevationParam();
@@ -256,6 +259,7 @@ public:
         return IsDeductionCalcParam(dynamic_cast<TCaCompParam*>(Param));
     }
     TObject* GetParamObject(std::string_view Code) override { return FindParamByCode(Code); }
+    bool IsKindShapeParamCode(std::string_view Code) override;
 
     // ---- ICaScript ----
     // "DIA", the converted wall thickness and pillar section height, then the

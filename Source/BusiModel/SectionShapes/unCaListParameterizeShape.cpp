@@ -277,6 +277,34 @@ double TCaListParameterizeShape::GetSteelParamValue(std::string_view Code)
     return FSteelParamList->GetParamFloatByCode(Code);
 }
 
+TCaCompParamState TCaListParameterizeShape::GetSteelParamState(std::string_view Code)
+{
+    TCaCompParamState state;
+    TCaCompSteelParam* param = FSteelParamList->FindParamByCode(Code);
+    if (!param)
+        return state;
+    state.FExists = true;
+    state.FInCalc = param->GetInCalc();
+    if (state.FInCalc)
+        return state;
+    // A formula of the component may read it before the section's own pass.
+    if (!param->GetIsCalculated())
+        param->Calculate();
+    state.FResult = param->GetParamResult();
+    // Bar notations are texts, whose value is their result text: "4" reads
+    // as a number, "4C20" as none.
+    if (param->GetParamType() == ptNumber) {
+        const kvld::TVariant value = param->GetParamValue();
+        state.FIsNumber = value.IsNumeric();
+        state.FValue = state.FIsNumber ? value.AsDouble() : 0;
+    } else {
+        state.FIsNumber = kvld::TryStrToFloat(state.FResult, state.FValue);
+    }
+    if (!state.FIsNumber)
+        state.FValue = 0;
+    return state;
+}
+
 double TCaListParameterizeShape::GetOutlineMaxExtent()
 {
     TCaShapeBounds bounds;

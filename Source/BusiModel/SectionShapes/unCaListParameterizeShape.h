@@ -226,6 +226,7 @@ public:
     bool AnyShapeParamChanged() override { return AnyParamChanged(); }
     std::string GetSteelParamText(std::string_view Code) override;
     double GetSteelParamValue(std::string_view Code) override;
+    TCaCompParamState GetSteelParamState(std::string_view Code) override;
     bool SetSteelParamText(std::string_view Code, std::string_view Expr) override;
     double GetSectionA() override { return GetA(); }
     double GetSectionB() override { return GetB(); }

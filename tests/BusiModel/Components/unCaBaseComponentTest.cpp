@@ -24,6 +24,7 @@ class TParamComponent : public TCaBaseComponent {
 
 public:
     std::map<std::string, TParamState, std::less<>> Params;
+    std::map<std::string, TParamState, std::less<>> Steel;
     std::string SubClass;
     int ParamsCode = 0;
     int ParamRuns = 0;
@@ -35,6 +36,11 @@ protected:
     {
         const auto it = Params.find(Code);
         return it == Params.end() ? TParamState{} : it->second;
+    }
+    TParamState SteelParamStateOf(std::string_view Code) override
+    {
+        const auto it = Steel.find(Code);
+        return it == Steel.end() ? TParamState{} : it->second;
     }
     std::string ParamExprOf(std::string_view Code) override { return ParamStateOf(Code).FExpr; }
     void SetParamExprOf(std::string_view Code, std::string_view Expr) override
@@ -268,6 +274,52 @@ TEST(BaseComponent, VariablesFromItsParameters)
     EXPECT_EQ(text, "2500");
     EXPECT_FALSE(component.GetRuleText("环", text));
     EXPECT_EQ(text, "");
+}
+
+TEST(BaseComponent, SteelParametersAnswerAfterTheParametersInNoUnit)
+{
+    TParamComponent component;
+    TCaBaseComponent::TParamState limbs;
+    limbs.FExists = true;
+    limbs.FIsNumber = true;
+    limbs.FValue = 4;
+    limbs.FResult = "4";
+    component.Steel["肢数"] = limbs;
+    TCaBaseComponent::TParamState busy = limbs;
+    busy.FInCalc = true;
+    component.Steel["拉筋"] = busy;
+    TCaBaseComponent::TParamState notation = limbs;
+    notation.FIsNumber = false;
+    notation.FValue = 0;
+    notation.FResult = "A10@100/200(2)";
+    component.Steel["箍筋"] = notation;
+    component.Steel["长度"] = limbs;
+    TCaBaseComponent::TParamState length = Quantity(true, "2500", "mm");
+    length.FValue = 2500;
+    component.Params["长度"] = length;
+
+    struct TCase {
+        const char* Name;
+        bool Found;
+        double Value;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"肢数", true, 4, "4"},
+        {"拉筋", false, 0, ""},                 // being calculated
+        {"箍筋", false, 0, "A10@100/200(2)"},    // a notation: a text but no value
+        {"长度", true, 2.5, "2500"},            // the parameter of that code answers first
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        double value = -1;
+        std::string unit = "m";
+        EXPECT_EQ(component.GetVariableValue(c.Name, value, unit), c.Found);
+        EXPECT_DOUBLE_EQ(value, c.Value);
+        std::string text;
+        EXPECT_EQ(component.GetVariableText(c.Name, text), *c.Text != 0);
+        EXPECT_EQ(text, c.Text);
+    }
 }
 
 TEST(BaseComponent, ChildListOperations)

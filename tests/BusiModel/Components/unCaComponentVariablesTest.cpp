@@ -1,5 +1,7 @@
 #include "BusiModel/Components/ComponentVarTestSupport.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Params/kvldKindParamCodeTables.h"
+#include "BusiModel/Steel/SectionSteelParams.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +162,39 @@ TEST(ComponentVariables, TheComponentListScopeReachesComponentsByIDPath)
     std::string unit;
     EXPECT_FALSE(list->GetVarValue("c", value, unit));
     EXPECT_EQ(value, 0);
+}
+
+TEST(ComponentVariables, QuantityFormulasReadSectionSteelAndTheKindsExpectedParameters)
+{
+    struct TCase {
+        const char* Formula;
+        bool Listed; // "垫层厚度" is in the parameter-picture codes of the kind
+        bool Computes;
+        double Value;
+    };
+    const TCase cases[] = {
+        {"[构件!肢数]*2", false, true, 8},
+        {"[构件!垫层厚度]+5", true, true, 5},
+        {"[构件!垫层厚度]+5", false, false, 0},
+        {"[构件!箍筋]+1", false, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Formula);
+        TFloorScene scene;
+        scene.C().SetCompCategory("柱");
+        scene.C().SetCompSubClass("砼柱");
+        kvld::test::SetSectionSteelParams(scene.C(), {{"肢数", "4"}, {"箍筋", "A10@100/200(2)"}});
+        if (c.Listed)
+            GetOldParameterizeShapeParamList().Add("柱", "砼柱", {"底标高", "垫层厚度"});
+        TCaCompParam* quantity = kvld::test::AddQuantity(scene.C(), "体积", c.Formula);
+        scene.C().Calculate();
+        GetOldParameterizeShapeParamList().Clear();
+        EXPECT_EQ(quantity->GetErrorCode() == 0, c.Computes);
+        if (c.Computes) {
+            EXPECT_DOUBLE_EQ(quantity->GetParamValue().AsDouble(), c.Value);
+        }
+        std::string text;
+        EXPECT_TRUE(scene.C().GetVariableText("箍筋", text));
+        EXPECT_EQ(text, "A10@100/200(2)");
+    }
 }
