@@ -58,10 +58,16 @@ std::string Describe(const TCadEntity& E)
     return text;
 }
 
-// Entities are compared by the names their layers are written under (the
-// writer's DxfLayerNames, LayersA and LayersB).
-void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::vector<std::string>& LayersA,
-                     const std::vector<std::string>& LayersB, const std::vector<TCadEntity>& EA,
+// The names each side's layers and blocks are written under (the writer's
+// DxfLayerNames and DxfBlockNames).
+struct TWrittenNames {
+    explicit TWrittenNames(const TCadDocument& D) : Layers(DxfLayerNames(D)), Blocks(DxfBlockNames(D)) {}
+    std::vector<std::string> Layers;
+    std::vector<std::string> Blocks;
+};
+
+// Entities are compared by the names their layers and blocks are written under.
+void CompareEntities(const TWrittenNames& A, const TWrittenNames& B, const std::vector<TCadEntity>& EA,
                      const std::vector<TCadEntity>& EB, std::string_view Where)
 {
     const auto a = Written(EA);
@@ -72,7 +78,7 @@ void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::ve
         const TCadEntity& x = *a[i];
         const TCadEntity& y = *b[i];
         bool same = x.Kind == y.Kind && x.Color == y.Color && x.Closed == y.Closed &&
-                    x.Points.size() == y.Points.size() && LayerName(LayersA, x.Layer) == LayerName(LayersB, y.Layer) &&
+                    x.Points.size() == y.Points.size() && LayerName(A.Layers, x.Layer) == LayerName(B.Layers, y.Layer) &&
                     Near(x.Radius, y.Radius) && Near(x.Height, y.Height) && Near(x.ScaleX, y.ScaleX) &&
                     Near(x.ScaleY, y.ScaleY) && NearAngle(x.StartAngle, y.StartAngle) &&
                     NearAngle(x.EndAngle, y.EndAngle) && NearAngle(x.Rotation, y.Rotation) &&
@@ -80,7 +86,7 @@ void CompareEntities(const TCadDocument& A, const TCadDocument& B, const std::ve
         for (std::size_t k = 0; same && k < x.Points.size(); ++k)
             same = Near(x.Points[k].X, y.Points[k].X) && Near(x.Points[k].Y, y.Points[k].Y);
         if (same && x.Kind == TCadEntityKind::Insert)
-            same = DxfTextOf(A.Blocks[x.Block].Name) == DxfTextOf(B.Blocks[y.Block].Name);
+            same = A.Blocks[x.Block] == B.Blocks[y.Block];
         if (!same)
             fuzz::Finding("a saved piece reads back another entity", Describe(x) + "\n" + Describe(y));
     }
@@ -118,28 +124,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     } catch (const Exception& e) {
         fuzz::Finding("a saved piece does not read", e.what());
     }
-    // Layers are matched by the names they are written under: two names cut
-    // to one are written apart.
-    const std::vector<std::string> written = DxfLayerNames(drawing);
-    const std::vector<std::string> read = DxfLayerNames(back);
-    CompareEntities(drawing, back, written, read, drawing.Entities, back.Entities, "model space");
-    for (const TCadBlock& block : drawing.Blocks) {
-        const auto found = std::find_if(back.Blocks.begin(), back.Blocks.end(), [&](const TCadBlock& b) {
-            return DxfTextOf(b.Name) == DxfTextOf(block.Name);
-        });
-        const int other = found == back.Blocks.end() ? -1 : static_cast<int>(found - back.Blocks.begin());
+    // Layers and blocks are matched by the names they are written under: two
+    // names cut to one are written apart.
+    const TWrittenNames written(drawing);
+    const TWrittenNames read(back);
+    CompareEntities(written, read, drawing.Entities, back.Entities, "model space");
+    for (std::size_t i = 0; i < drawing.Blocks.size(); ++i) {
+        const TCadBlock& block = drawing.Blocks[i];
+        const auto at = std::find(read.Blocks.begin(), read.Blocks.end(), written.Blocks[i]);
         const std::string name = LowerCase(block.Name);
         if (name.starts_with("*model_space") || name.starts_with("*paper_space"))
             continue;
-        if (other < 0 && !block.Entities.empty())
+        if (at == read.Blocks.end() && !block.Entities.empty())
             fuzz::Finding("a saved piece lost a block", block.Name);
-        if (other >= 0)
-            CompareEntities(drawing, back, written, read, block.Entities, back.Blocks[other].Entities, block.Name);
+        if (at != read.Blocks.end())
+            CompareEntities(written, read, block.Entities, back.Blocks[at - read.Blocks.begin()].Entities, block.Name);
     }
     for (std::size_t i = 0; i < drawing.Layers.size(); ++i) {
         const TCadLayer& layer = drawing.Layers[i];
-        const auto at = std::find(read.begin(), read.end(), written[i]);
-        const auto found = at == read.end() ? back.Layers.end() : back.Layers.begin() + (at - read.begin());
+        const auto at = std::find(read.Layers.begin(), read.Layers.end(), written.Layers[i]);
+        const auto found = at == read.Layers.end() ? back.Layers.end() : back.Layers.begin() + (at - read.Layers.begin());
         if (found == back.Layers.end() || found->Color != layer.Color || found->Visible != layer.Visible ||
             found->Frozen != layer.Frozen)
             fuzz::Finding("a saved piece reads back another layer",

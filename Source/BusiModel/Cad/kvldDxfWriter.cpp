@@ -168,10 +168,35 @@ std::pair<std::string, std::size_t> WrittenPrefix(std::string_view Text)
     return {std::move(out), at};
 }
 
+// The written names of Items (layers or blocks), in their order: each its
+// DxfTextOf; one that a cut (or a character written as "?") made equal to an
+// earlier one is cut shorter and ends in "~2", "~3" and so on, since the
+// reader takes one name for one layer or block and two would merge.
+template <class TItem>
+std::vector<std::string> NamesApart(const std::vector<TItem>& Items)
+{
+    std::vector<std::string> names;
+    std::set<std::string> written;
+    for (const TItem& item : Items) {
+        std::string name = DxfTextOf(item.Name);
+        for (int n = 2; written.contains(name); ++n) {
+            const std::string mark = "~" + std::to_string(n);
+            std::size_t keep = WrittenPrefix(item.Name).second;
+            do
+                name = DxfTextOf(item.Name.substr(0, keep) + mark);
+            while (!name.ends_with(mark) && keep-- > 0);
+        }
+        written.insert(name);
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 class TDxfOut {
 public:
     TDxfOut(const TCadDocument& Document, DL_Dxf& Dxf, DL_WriterA& Writer)
-        : FDocument(Document), FDxf(Dxf), FWriter(Writer), FLayerNames(DxfLayerNames(Document))
+        : FDocument(Document), FDxf(Dxf), FWriter(Writer), FLayerNames(DxfLayerNames(Document)),
+          FBlockNames(DxfBlockNames(Document))
     {
     }
 
@@ -193,10 +218,11 @@ public:
     void Blocks()
     {
         FWriter.sectionBlocks();
-        for (const TCadBlock& block : FDocument.Blocks) {
+        for (std::size_t i = 0; i < FDocument.Blocks.size(); ++i) {
+            const TCadBlock& block = FDocument.Blocks[i];
             if (IsSpaceBlock(block.Name))
                 continue;
-            const std::string name = DxfTextOf(block.Name);
+            const std::string& name = FBlockNames[i];
             FDxf.writeBlock(FWriter, DL_BlockData(name, 0, block.Base.X, block.Base.Y, 0));
             for (const TCadEntity& e : block.Entities)
                 Entity(e);
@@ -251,7 +277,7 @@ private:
         case TCadEntityKind::Insert:
             if (E.Block >= 0 && E.Block < static_cast<int>(FDocument.Blocks.size()))
                 FDxf.writeInsert(FWriter,
-                                 DL_InsertData(DxfTextOf(FDocument.Blocks[E.Block].Name), p.X, p.Y, 0, E.ScaleX,
+                                 DL_InsertData(FBlockNames[E.Block], p.X, p.Y, 0, E.ScaleX,
                                                E.ScaleY, 1, ReducedDegrees(E.Rotation), 1, 1, 0, 0),
                                  a);
             break;
@@ -269,6 +295,7 @@ private:
     DL_Dxf& FDxf;
     DL_WriterA& FWriter;
     const std::vector<std::string> FLayerNames;
+    const std::vector<std::string> FBlockNames;
 };
 
 } // namespace
@@ -290,24 +317,9 @@ std::string DxfTextOf(std::string_view Text)
     }
 }
 
-std::vector<std::string> DxfLayerNames(const TCadDocument& Document)
-{
-    std::vector<std::string> names;
-    std::set<std::string> written;
-    for (const TCadLayer& layer : Document.Layers) {
-        std::string name = DxfTextOf(layer.Name);
-        for (int n = 2; written.contains(name); ++n) {
-            const std::string mark = "~" + std::to_string(n);
-            std::size_t keep = WrittenPrefix(layer.Name).second;
-            do
-                name = DxfTextOf(layer.Name.substr(0, keep) + mark);
-            while (!name.ends_with(mark) && keep-- > 0);
-        }
-        written.insert(name);
-        names.push_back(std::move(name));
-    }
-    return names;
-}
+std::vector<std::string> DxfLayerNames(const TCadDocument& Document) { return NamesApart(Document.Layers); }
+
+std::vector<std::string> DxfBlockNames(const TCadDocument& Document) { return NamesApart(Document.Blocks); }
 
 std::string WriteDxf(const TCadDocument& Document, std::string_view Banner, std::string_view Comment)
 {

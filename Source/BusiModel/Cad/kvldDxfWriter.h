@@ -33,4 +33,8 @@ std::string DxfTextOf(std::string_view Text);
 // ends in "~2" ("~3", ...), so that two layers never merge in the file.
 std::vector<std::string> DxfLayerNames(const TCadDocument& Document);
 
+// The names the drawing's blocks are written under, by the same rule, so that
+// two blocks never merge in the file and each insert keeps its own block.
+std::vector<std::string> DxfBlockNames(const TCadDocument& Document);
+
 } // namespace kvld::cad

@@ -197,3 +197,43 @@ TEST(DxfWriter, LayersCutToOneNameStayApart)
         EXPECT_EQ(read.Visible, drawing.Layers[layer].Visible);
     }
 }
+
+TEST(DxfWriter, BlocksCutToOneNameStayApart)
+{
+    // Two blocks whose names differ only beyond what a line holds, one drawing
+    // a line and one a circle, each inserted once: read back, each insert
+    // still draws its own block.
+    const std::string head(1005, 'b');
+    TCadEntity line;
+    line.Kind = TCadEntityKind::Line;
+    line.Points = {{0, 0}, {3, 4}};
+    TCadEntity circle;
+    circle.Kind = TCadEntityKind::Circle;
+    circle.Points = {{1, 1}};
+    circle.Radius = 2;
+    TCadDocument drawing;
+    drawing.Layers = {{"0", 7, true}};
+    drawing.Blocks = {{head + "1", {0, 0}, {line}, {}, 0}, {head + "2", {5, 5}, {circle}, {}, 0}};
+    for (int block = 0; block < 2; ++block) {
+        TCadEntity insert;
+        insert.Kind = TCadEntityKind::Insert;
+        insert.Block = block;
+        insert.Points = {{10.0 * block, 0}};
+        drawing.Entities.push_back(insert);
+    }
+    drawing.Finish();
+    const std::vector<std::string> names = DxfBlockNames(drawing);
+    EXPECT_EQ(names, (std::vector<std::string>{DxfTextOf(head), std::string(998, 'b') + "~2"}));
+    const TCadDocument back = ReadDxf(WriteDxf(drawing, "banner", ""));
+    ASSERT_EQ(back.Blocks.size(), 2u);
+    ASSERT_EQ(back.Entities.size(), 2u);
+    for (int block = 0; block < 2; ++block) {
+        SCOPED_TRACE(block);
+        const TCadEntity& insert = back.Entities[block];
+        ASSERT_GE(insert.Block, 0);
+        const TCadBlock& read = back.Blocks[insert.Block];
+        EXPECT_EQ(read.Name, names[block]);
+        EXPECT_EQ(read.Base.X, drawing.Blocks[block].Base.X);
+        ExpectSameEntities(drawing, back, drawing.Blocks[block].Entities, read.Entities);
+    }
+}
