@@ -249,7 +249,23 @@ void TfrmCreateAxisNet::UnloadProject()
     edtRotation->clear();
 }
 
-void TfrmCreateAxisNet::RefreshAxisNetList() { FillNetList(); }
+void TfrmCreateAxisNet::RefreshAxisNetList()
+{
+    // A command that removed the current net leaves the entry at the same
+    // place chosen, so the user keeps working in the list where he was.
+    const int remembered = AxisNetListBox->currentRow();
+    FillNetList();
+    if (!FList || FList->GetCount() == 0 || FList->GetCurrentAxisNet())
+        return;
+    if (remembered < 0 || remembered >= static_cast<int>(FEntries.size()))
+        return;
+    {
+        const kvld::TFlagScope filling(FFilling);
+        AxisNetListBox->setCurrentRow(remembered);
+    }
+    AxisNetListBoxClick();
+    UpdateEditControls();
+}
 
 TCaBaseAxisNet* TfrmCreateAxisNet::CurrentNet() const { return FList ? FList->GetCurrentAxisNet() : nullptr; }
 

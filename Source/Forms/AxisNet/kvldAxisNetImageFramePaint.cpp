@@ -9,9 +9,11 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "Forms/Common/kvldCursorHint.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldSnapMarker.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldCanvas32.h"
@@ -79,6 +81,16 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
     DrawCrossHair(Buffer, CursorX, CursorY);
     if (command)
         command->Paint(Buffer, CursorX, CursorY, ScreenToImage(CursorX, CursorY));
+    // A crossing the command's last move snapped to is marked once; the next
+    // move snaps afresh.
+    // The mediator snaps in model units, the marker stands in image units.
+    if (command && command->HasHint() && FMediator->IsSnapped()) {
+        const TCaPoint& point = FMediator->GetSnappedPoint();
+        if (TCaBluePrint* sheet = GetSheet(); sheet && GetDrawSetting().SnapPoint)
+            DrawSnapMarker(Buffer, *FProxy, FMediator->GetSnapText(), sheet->ModelToImageX(point.GetX()),
+                           sheet->ModelToImageY(point.GetY()));
+        FMediator->ClearSnapPoint();
+    }
 }
 
 void TAxisNetImageFrame::DrawCrossHair(TBitmap32& Buffer, int X, int Y)

@@ -1,6 +1,7 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
 #include "Forms/Common/kvldCursorHint.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
+#include "Forms/Common/kvldSnapMarker.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
 
 #include "BusiModel/AxisNet/kvldBitmapAxisNetCanvas.h"
@@ -596,17 +597,7 @@ void TImageBoardPainter::DrawSheetOverlay(TBitmap32& Buffer)
     if (!FBoard.IsImageLoaded() || !mediator.GetBluePrint() || !GetDrawSetting().SnapPoint ||
         !mediator.GetSnapPoint(x, y))
         return;
-    std::unique_ptr<TCaBaseSnapDrawing> symbol = GetSnapDrawFactory().CreateByName(mediator.GetSnapKind());
-    if (!symbol)
-        return;
-    symbol->ShowLabel = ProgramOptionIsYes("IsShowSnapHint");
-    const TCaImageProxy& proxy = FBoard.GetProxy();
-    const double zoom = proxy.GetZoom();
-    // The marker labels itself in bitmap pixels.
-    symbol->Draw(Buffer,
-                 {static_cast<float>(Trunc((x + proxy.GetMarginX()) * zoom) + proxy.GetViewOffsetX()),
-                  static_cast<float>(Trunc((y + proxy.GetMarginY()) * zoom) + proxy.GetViewOffsetY())},
-                 Color32(255, 0, 0));
+    DrawSnapMarker(Buffer, FBoard.GetProxy(), mediator.GetSnapKind(), x, y);
 }
 
 } // namespace kvld

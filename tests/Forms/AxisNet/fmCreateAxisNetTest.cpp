@@ -153,6 +153,39 @@ TEST_F(CreateAxisNetForm, TheDeleteKeyOfTheNetListRemovesTheEntrysNetAfterAsking
     EXPECT_EQ(FForm->AxisNetListBox->count(), 1);
 }
 
+// A command that took the current net away: the refill chooses the entry now
+// at the place that was chosen; with no entry there nothing is chosen.
+TEST_F(CreateAxisNetForm, RefreshingTheNetListChoosesTheEntryAtTheRememberedPlace)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    sheet->SetHorzScale(1.0);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    kvld::test::AddOrthoAxisNet(*FProject, {"3000"}, {"6000"}, "轴网-1");
+    kvld::test::AddOrthoAxisNet(*FProject, {"4000"}, {"5000"}, "轴网-2");
+    TCaOrthoAxisNet* third = kvld::test::AddOrthoAxisNet(*FProject, {"4500"}, {"5500"}, "轴网-3");
+    ASSERT_TRUE(FForm->LoadProject(FProject));
+    TCaAxisNetList* list = FProject->GetAxisNetList();
+    FForm->AxisNetListBox->setCurrentRow(1);
+    emit FForm->AxisNetListBox->itemClicked(FForm->AxisNetListBox->item(1));
+    ASSERT_EQ(FForm->edtName->text(), QString::fromUtf8("轴网-2"));
+
+    list->SetCurrentAxisNet(nullptr);
+    list->Delete(1);
+    FForm->RefreshAxisNetList();
+    EXPECT_EQ(list->GetCurrentAxisNet(), third);
+    EXPECT_TRUE(third->GetSelected());
+    EXPECT_FALSE(dynamic_cast<TCaBaseAxisNet*>(list->GetItem(0))->GetSelected());
+    EXPECT_EQ(FForm->AxisNetListBox->currentRow(), 1);
+    EXPECT_EQ(FForm->edtName->text(), QString::fromUtf8("轴网-3"));
+    EXPECT_EQ(FForm->frmAxisNetImageFrame->Logic().GetMediator().GetCurrentAxisNet(), third);
+
+    list->SetCurrentAxisNet(nullptr);
+    list->Delete(1);
+    FForm->RefreshAxisNetList();
+    EXPECT_EQ(list->GetCurrentAxisNet(), nullptr) << "no entry at the remembered place";
+    EXPECT_EQ(FForm->AxisNetListBox->currentRow(), -1);
+}
+
 TEST_F(CreateAxisNetForm, TheSheetListLoadsTheProjectAndGivesTheChosenSheetToTheDefinition)
 {
     TCaBluePrint* first = kvld::test::AddFloorSheet(*FProject, "1");

@@ -19,6 +19,7 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
@@ -336,6 +337,30 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
     EXPECT_EQ(FNotifier.FMessages.size(), 2u);
     EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1", "轴网1[1]"}));
     EXPECT_EQ(definition->AxisNetListBox->count(), 2);
+
+    // A command's move that snaps to a crossing marks it in red, once.
+    ASSERT_TRUE(frame.StartExtendAxisLines());
+    auto* drawing = dynamic_cast<TCaCadImage*>(frame.GetProxy().GetImage());
+    const kvld::cad::TCadPoint near = drawing->CadToImage(20, 20);
+    QTest::mouseMove(image, QPoint(static_cast<int>(std::lround(frame.GetProxy().ImageToScreenXF(near.X))),
+                                   static_cast<int>(std::lround(frame.GetProxy().ImageToScreenYF(near.Y)))));
+    ASSERT_TRUE(frame.GetMediator().IsSnapped());
+    const TCaPoint& snapped = frame.GetMediator().GetSnappedPoint();
+    const int sx = static_cast<int>(frame.GetProxy().ImageToScreenXF(sheet.ModelToImageX(snapped.GetX())));
+    const int sy = static_cast<int>(frame.GetProxy().ImageToScreenYF(sheet.ModelToImageY(snapped.GetY())));
+    const auto redNearCrossing = [&] {
+        kvld::TBitmap32 buffer(image->width(), image->height());
+        frame.PaintView(buffer, sx, sy);
+        int red = 0;
+        for (int y = sy - 12; y <= sy + 12; ++y)
+            for (int x = sx - 12; x <= sx + 12; ++x)
+                red += buffer.Contains(x, y) && buffer.PixelS(x, y) == 0xFFFF0000u;
+        return red;
+    };
+    EXPECT_GT(redNearCrossing(), 0) << "the snap is marked";
+    EXPECT_FALSE(frame.GetMediator().IsSnapped());
+    EXPECT_EQ(redNearCrossing(), 0) << "and forgotten until the next move";
+    frame.GetMediator().SetCurrentCommand(nullptr);
     definition->UnloadProject();
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"})) << "one run, one undo step";
