@@ -47,6 +47,9 @@
 //   10 floors of K = 12    not run           24.5 s (2.45/floor)
 //   30 floors of K = 8     109 s (3.6/floor) 45.3 s (1.51/floor)
 //   3 floors of K = 31     1,065 s (355/fl.) 62.1 s (20.7/floor)
+// With a long list's searches for an entry answered from a table of first
+// indexes (TLinkedList::IndexOf): 10 floors of K = 12 22.8 s (2.28/floor), 3
+// floors of K = 31 54.0 s (18.0/floor).
 // (before the first mends, which made the gathering of related shapes and
 // the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
 // 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
@@ -71,9 +74,10 @@
 // summaries' sorted lists of bar ID paths (TCaSteelSummary::AddSteel, a
 // fifth: each new path moves half the summary's paths, so this part grows with
 // the square of the bars of a summary), the rule questions of pillars and
-// girders (casts a third), and the first check of an entry in its owning list
-// (TLinkedList::IndexOf under kvld::ListHolds, a twentieth), which searches
-// the list whenever the entry's remembered place was given up.
+// girders (casts a third), and, before the table of first indexes, the first
+// check of an entry in its owning list (TLinkedList::IndexOf under
+// kvld::ListHolds, a twentieth), which searched the list whenever the entry's
+// remembered place was given up.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
