@@ -49,7 +49,9 @@
 //   3 floors of K = 31     1,065 s (355/fl.) 62.1 s (20.7/floor)
 // With a long list's searches for an entry answered from a table of first
 // indexes (TLinkedList::IndexOf): 10 floors of K = 12 22.8 s (2.28/floor), 3
-// floors of K = 31 54.0 s (18.0/floor).
+// floors of K = 31 54.0 s (18.0/floor), 10 floors of K = 31 470 s (47/floor:
+// a floor still costs more the more bars the building has, most likely the
+// steel summaries' sorted lists of bar paths named below).
 // (before the first mends, which made the gathering of related shapes and
 // the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
 // 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
