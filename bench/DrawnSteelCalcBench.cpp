@@ -21,47 +21,65 @@
 //
 // Every run prints the bars of each kind with a digest of their texts, count,
 // length and weight; a size in kReference fails when they differ from the
-// bars the tree laid before the two roads below were made faster.
+// bars there: those of K = 4, 8 and 16 were laid before the two roads below
+// were made faster, the others since (K = 12 also on the stacked pillars).
+//
+// Each pillar's shape gets its insert point on the pillar's centre before its
+// section: a section is laid at the insert point, and without one every pillar
+// of the building stood at the origin. Then each pillar found every pillar of
+// the floors next to it over or under it (81 at K = 8, 1,024 at K = 31), and
+// every question about the pillar below resolved all of them by ID path: the
+// cost of a floor grew with the square of its pillars as soon as it had a
+// floor next to it. The bars are the same either way (all pillars alike).
 //
 // Measured (ci preset, one run each, processor time, on a shared machine of 15
-// cores at a load of 17 to 29):
-//                          before            after
-//   K = 4, one floor       0.13 s            0.12 s
-//   K = 8, one floor       0.58 s            0.46 s
-//   K = 16, one floor      3.9 s             2.9 s
-//   K = 31, one floor      not run           28.8 s (at a load of 35)
-//   3 floors of K = 8      9.2 s (3.1/floor) 6.5 s (2.2/floor)
-//   10 floors of K = 8     79 s  (7.9/floor) 31.1 s (3.1/floor)
-//   30 floors of K = 8     not finished      109 s (3.6/floor)
-// (the lowest floor's pillars have nothing below and the top floor's nothing
-// above, so a floor costs more with more floors until most are middle ones;
-// what is left between 10 and 30 floors is the load's spread or the first
-// check of each entry, which still searches its list once).
-// Before the beams had their labels (no beam bars): K = 31 (1,024 pillars)
-// 56.1 s on one floor.
+// cores at a load of 17 to 30):
+//                        first mends,      pillars at their
+//                        pillars stacked   places
+//   K = 4, one floor       0.12 s            0.11 s
+//   K = 8, one floor       0.46 s            0.38 s
+//   K = 12, one floor      1.24 s            0.87 s
+//   K = 16, one floor      2.9 s             1.56 s
+//   K = 31, one floor      28.8 s            9.2 s
+//   3 floors of K = 8      6.5 s (2.2/floor) 2.09 s (0.70/floor)
+//   3 floors of K = 12     26.0 s (8.7/fl.)  5.07 s (1.69/floor)
+//   10 floors of K = 8     31.1 s (3.1/fl.)  10.7 s (1.07/floor)
+//   10 floors of K = 12    not run           24.5 s (2.45/floor)
+//   30 floors of K = 8     109 s (3.6/floor) 45.3 s (1.51/floor)
+//   3 floors of K = 31     1,065 s (355/fl.) 62.1 s (20.7/floor)
+// With a long list's searches for an entry answered from a table of first
+// indexes (TLinkedList::IndexOf): 10 floors of K = 12 22.8 s (2.28/floor), 3
+// floors of K = 31 54.0 s (18.0/floor), 10 floors of K = 31 470 s (47/floor:
+// a floor still costs more the more bars the building has, most likely the
+// steel summaries' sorted lists of bar paths named below).
+// (before the first mends, which made the gathering of related shapes and
+// the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
+// 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
+// and below costs about three times a lone floor: its pillars ask about the
+// pillar below and above and lay their bars through the floor joints.
 //
-// Where the time went (perf): on one floor of K = 16, 41% of the pass was the
-// gathering of each pillar's related shapes (TCaPillarCompSteelData::
-// GenerateSteel -> TCaComponent::RefreshPillarRelations -> TCaBluePrint::
-// CollectOverlappingOnFloor), which read every shape's box of the floor for
-// each pillar; the pass now keeps each sheet's plan shapes in a grid
-// (kvld::TPlanShapeIndexScope) for all its pillars. On 10 floors, 79% was
+// Where the time went before the first mends (perf): on one floor of K = 16,
+// 41% of the pass was the gathering of each pillar's related shapes
+// (TCaPillarCompSteelData::GenerateSteel -> TCaComponent::RefreshPillarRelations
+// -> TCaBluePrint::CollectOverlappingOnFloor), which read every shape's box of
+// the floor for each pillar; the pass now keeps each sheet's plan shapes in a
+// grid (kvld::TPlanShapeIndexScope) for all its pillars. On 10 floors, 79% was
 // resolving ID paths (TCaPillarSteelCond::WalkTree ->
 // TCaComponent::FindBelowCompByCategory, and the category of every component
-// found, through TCaComponent::GetOwnBluePrintComponentObj): each step of the
-// walk checks the entry the registry names at the index it was last found
-// (kvld::OwningListIndexOf), and reading that index of the sheet component
-// list walked its links from the last node reached, across floors. Long
-// linked lists read out of order now keep a table of their places until their
-// links change (TLinkedList::NodeAt), and an item asks whether it is a list
-// only when its ID heads the path.
+// found, through TCaComponent::GetOwnBluePrintComponentObj): reading the
+// registry's index of the sheet component list walked its links from the last
+// node reached, across floors. Long linked lists read out of order now keep a
+// table of their places until their links change (TLinkedList::NodeAt), and
+// an item asks whether it is a list only when its ID heads the path.
 //
-// What remains (K = 16, one floor): the girder rule questions
-// (TCaGirderSteelCond::GetStatus, a third of the pass), casts (40%), and ID
-// paths resolved again when a shape's cached component or section is
-// displaced from the process's read-cache table (4,096 entries for every
-// cached pointer of the model), the likely reason a larger floor still costs more
-// per pillar.
+// What remains (10 floors of K = 12, with the pillars placed): the steel
+// summaries' sorted lists of bar ID paths (TCaSteelSummary::AddSteel, a
+// fifth: each new path moves half the summary's paths, so this part grows with
+// the square of the bars of a summary), the rule questions of pillars and
+// girders (casts a third), and, before the table of first indexes, the first
+// check of an entry in its owning list (TLinkedList::IndexOf under
+// kvld::ListHolds, a twentieth), which searched the list whenever the entry's
+// remembered place was given up.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -155,9 +173,16 @@ public:
     {
         FFloor = &Floor;
         FSheet = &kvld::bench::NewFloorSheet(FProject, Floor);
+        // A pillar's section is laid at its shape's insert point once given,
+        // so each insert point is set on the pillar's centre first.
         for (int i = 0; i <= K; ++i)
-            for (int j = 0; j <= K; ++j)
-                GivePillarSteel(*Draw(*FPillar, Box(i * kBay - 300, j * kBay - 300, i * kBay + 300, j * kBay + 300)));
+            for (int j = 0; j <= K; ++j) {
+                TCaBluePrintComponent& pillar =
+                    *Draw(*FPillar, Box(i * kBay - 300, j * kBay - 300, i * kBay + 300, j * kBay + 300));
+                if (auto* shape = dynamic_cast<TCaDigitizerShape*>(pillar.GetAddedDigitizerShape()))
+                    shape->SetInsertPoint(i * kBay, j * kBay);
+                GivePillarSteel(pillar);
+            }
         // A beam on each axis between the faces of the pillars at its ends.
         for (int i = 0; i <= K; ++i)
             for (int j = 0; j < K; ++j) {
@@ -237,9 +262,8 @@ void AddBarsOf(TCaComponent& Component, TBars& Bars)
     }
 }
 
-// Pillars, beams and slabs of each size as the tree laid them before the
-// gathering of related shapes and the ID-path walks were made faster: the
-// faster roads must lay the very same bars.
+// Pillars, beams and slabs of each size as the tree laid them (see above):
+// a faster road must lay the very same bars.
 struct TReference {
     int FFloors;
     int FBays;
@@ -251,6 +275,12 @@ constexpr TReference kReference[] = {
     {3, 8, {{9234, 0x0e714572bbcc221aull}, {3024, 0xdbc64372e3752b25ull}, {0, 0xcbf29ce484222325ull}}},
     {10, 8, {{30780, 0xebc1afdb101dbbabull}, {10080, 0x85c0b39855839325ull}, {0, 0xcbf29ce484222325ull}}},
     {1, 16, {{10982, 0x5c3e9ad6a7104878ull}, {3808, 0x1b13fca029825325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 12, {{6422, 0x2faa7f516c8ff710ull}, {2184, 0x0473e3e52c447725ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 12, {{19266, 0xa5bbc95495d1e9d2ull}, {6552, 0x8a005ccc07719f25ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 12, {{64220, 0x75356fa38f68635bull}, {21840, 0x20d548b08ce8eb25ull}, {0, 0xcbf29ce484222325ull}}},
+    {30, 8, {{92340, 0x0563ccc69b8dfc8full}, {30240, 0xcd95f5e8828e7325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 31, {{38912, 0x29956911a1d16725ull}, {13888, 0x7859b75b03dbc325ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 31, {{116736, 0x7d7a8c2850efef25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 
 void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
@@ -317,6 +347,9 @@ BENCHMARK(BM_SteelCalculationOfDrawnFloors)
     ->Args({3, 8})
     ->Args({10, 8})
     ->Args({30, 8})
+    ->Args({1, 12})
+    ->Args({3, 12})
+    ->Args({10, 12})
     ->Args({1, 16})
     ->Args({1, 31})
     ->Args({3, 31})

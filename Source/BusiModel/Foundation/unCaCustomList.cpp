@@ -84,6 +84,36 @@ struct TPlaces {
     bool FValid = false;
     // Long walks since the links last changed.
     int FLongWalks = 0;
+    // Each object's first index, taken from FNodes on the second long search
+    // by object since the links last changed (only while FValid).
+    std::unordered_map<const TObject*, int> FIndexes;
+    bool FIndexed = false;
+    int FLongSearches = 0;
+
+    void Forget() noexcept
+    {
+        FValid = false;
+        FLongWalks = 0;
+        FIndexed = false;
+        FLongSearches = 0;
+    }
+    // Forgets the table when the store has written pages back since it was taken.
+    void CheckRestore(std::uint64_t Serial) noexcept
+    {
+        if (FRestoreSerial != Serial) {
+            FRestoreSerial = Serial;
+            Forget();
+        }
+    }
+    void Take(TLinkedListItem* Head, int Count)
+    {
+        FNodes.clear();
+        FNodes.reserve(static_cast<std::size_t>(Count));
+        for (TLinkedListItem* each = Head; each; each = each->Next)
+            FNodes.push_back(each);
+        FValid = true;
+        FIndexed = false;
+    }
 };
 
 // Never destroyed: lists held by statics are freed after the function's own
@@ -99,10 +129,31 @@ void ForgetPlaces(const TLinkedList* List) noexcept
     auto& tables = PlaceTables();
     if (tables.empty())
         return;
-    if (const auto it = tables.find(List); it != tables.end()) {
-        it->second.FValid = false;
-        it->second.FLongWalks = 0;
-    }
+    if (const auto it = tables.find(List); it != tables.end())
+        it->second.Forget();
+}
+
+// The first index of each object, from the table of places (taken first when
+// the links changed since).
+void TakeIndexes(TPlaces& Places, TLinkedListItem* Head, int Count)
+{
+    if (!Places.FValid)
+        Places.Take(Head, Count);
+    Places.FIndexes.clear();
+    Places.FIndexes.reserve(Places.FNodes.size());
+    for (std::size_t i = 0; i < Places.FNodes.size(); ++i)
+        Places.FIndexes.emplace(Places.FNodes[i]->Object, static_cast<int>(i));
+    Places.FIndexed = true;
+}
+
+// Objects changed places among the nodes: the nodes stay, the indexes go.
+void ForgetIndexes(const TLinkedList* List) noexcept
+{
+    auto& tables = PlaceTables();
+    if (tables.empty())
+        return;
+    if (const auto it = tables.find(List); it != tables.end())
+        it->second.FIndexed = false;
 }
 
 struct TCursor {
@@ -148,18 +199,9 @@ TLinkedListItem* TLinkedList::NodeAt(int Index) const
     }
     if (std::abs(at - Index) > kLongWalk) {
         TPlaces& places = PlaceTables()[this];
-        if (const std::uint64_t serial = Store().RestoreSerial(); places.FRestoreSerial != serial) {
-            places.FRestoreSerial = serial;
-            places.FValid = false;
-            places.FLongWalks = 0;
-        }
-        if (!places.FValid && ++places.FLongWalks >= 2) {
-            places.FNodes.clear();
-            places.FNodes.reserve(static_cast<std::size_t>(FCount));
-            for (TLinkedListItem* each = FHead; each; each = each->Next)
-                places.FNodes.push_back(each);
-            places.FValid = true;
-        }
+        places.CheckRestore(Store().RestoreSerial());
+        if (!places.FValid && ++places.FLongWalks >= 2)
+            places.Take(FHead, FCount);
         if (places.FValid && places.FNodes.size() == static_cast<std::size_t>(FCount)) {
             node = places.FNodes[static_cast<std::size_t>(Index)];
             at = Index;
@@ -325,6 +367,37 @@ int TLinkedList::Extract(TObject* Object) { return RemoveMatching(Object, false)
 
 int TLinkedList::IndexOf(TObject* Object) const
 {
+    // A long list asked again and again where its entries stand (each ID-path
+    // lookup checks the entry it found against its owning list) answers from
+    // a table of first indexes, taken as the places are, once two searches
+    // went far since the links last changed. Only for lists comparing objects
+    // by identity: a comparer may hold objects the same that the table would
+    // not. An answer is checked against the node at that place, and an object
+    // the table lacks is searched for, so objects moved among the nodes
+    // without a change of links are still found where they are.
+    if (!FCompare && FCount > kLongWalk) {
+        TPlaces& places = PlaceTables()[this];
+        places.CheckRestore(Store().RestoreSerial());
+        for (int attempt = 0; attempt < 2 && places.FLongSearches >= 2; ++attempt) {
+            if (!places.FIndexed)
+                TakeIndexes(places, FHead, FCount);
+            if (places.FNodes.size() != static_cast<std::size_t>(FCount))
+                break;
+            const auto it = places.FIndexes.find(Object);
+            if (it == places.FIndexes.end())
+                break;
+            if (places.FNodes[static_cast<std::size_t>(it->second)]->Object == Object)
+                return it->second;
+            places.FIndexed = false;
+        }
+        int index = 0;
+        for (auto* node = FHead; node; node = node->Next, ++index)
+            if (node->Object == Object)
+                break;
+        if (index > kLongWalk)
+            ++places.FLongSearches;
+        return index < FCount ? index : -1;
+    }
     int index = 0;
     for (auto* node = FHead; node; node = node->Next, ++index)
         if (Same(node->Object, Object))
@@ -349,6 +422,7 @@ void TLinkedList::Exchange(int Index1, int Index2)
     if (!b)
         IndexError(Index2);
     std::swap(a->Object, b->Object);
+    ForgetIndexes(this);
 }
 
 void TLinkedList::Move(int CurIndex, int NewIndex)
@@ -392,6 +466,7 @@ void TLinkedList::Sort(const std::function<int(TObject*, TObject*)>& Compare)
     auto it = objects.begin();
     for (auto* node = FHead; node; node = node->Next)
         node->Object = *it++;
+    ForgetIndexes(this);
 }
 
 void TLinkedList::Clear()

@@ -219,8 +219,10 @@ TEST(LinkedList, ReadsByIndexFollowEveryChange)
 
 namespace {
 
-// Reads that jump about a long list answer from a table of its places once
-// they have walked far twice: every change of the links must forget it.
+// Reads that jump about a long list, and searches for where its objects
+// stand, answer from tables of its places once they have gone far twice:
+// every change of the links must forget them. A search answers the first
+// place of an object the list holds twice, and -1 for one it does not hold.
 void ExpectJumpingReads(const TLinkedList& List, const std::vector<int>& Mirror)
 {
     ASSERT_EQ(List.Count(), static_cast<int>(Mirror.size()));
@@ -231,6 +233,17 @@ void ExpectJumpingReads(const TLinkedList& List, const std::vector<int>& Mirror)
             ASSERT_EQ(ValueOf(List.Get(at)), Mirror[static_cast<std::size_t>(at)]) << "round " << round << ", " << at;
         }
     EXPECT_EQ(List.Get(count), nullptr);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < count; ++i) {
+            const int at = (i * 73 + round * 31) % count;
+            TObject* object = List.Get(at);
+            int first = 0;
+            while (List.Get(first) != object)
+                ++first;
+            ASSERT_EQ(List.IndexOf(object), first) << "round " << round << ", " << at;
+        }
+    TCountedObject stranger(-1);
+    EXPECT_EQ(List.IndexOf(&stranger), -1);
 }
 
 std::vector<int> Iota(int Count)
@@ -283,6 +296,14 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
         {"exchange", [&] {
              list->Exchange(5, 230);
              std::swap(mirror[5], mirror[230]);
+         }},
+        {"the same object twice", [&] {
+             list->Insert(20, list->Get(180));
+             mirror.insert(mirror.begin() + 20, mirror[180]);
+         }},
+        {"the first of the two taken out", [&] {
+             list->Extract(list->Get(20));
+             mirror.erase(mirror.begin() + 20);
          }},
         {"refill", [&] {
              list->Clear();
