@@ -20,7 +20,17 @@
 //   N =   248 (62 units):     883 ms  (3.6 ms an element, 1.2 ms a copy)
 //   N = 1,000 (250 units): 11,271 ms  (11.3 ms an element, 3.8 ms a copy)
 // The copy grows worse than linearly: 4.0 times the elements take 12.8 times
-// the time (about N^1.8). Not yet looked into.
+// the time (about N^1.8).
+//
+// Each pasted shape's change notice walks every plan shape of every sheet of
+// another floor (kvld::NotifyOtherFloorShapes), n shapes against 3n, and
+// asked each one its kinds first, looked up by ID path. With the box test
+// first (kvld::TTouchFilter), same machine under a load of about 20:
+//   N =   248:    920 ms
+//   N = 1,000:  9,703 ms
+// Still about n^1.7: the box test asks each apart opening for its host by ID
+// path (OpeningHostOf), and each pasted element finds its sheet component by
+// ID path too (TCaImageMediator::GetSheetComponent), a walk of the lists.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -1,5 +1,6 @@
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 
+#include "BusiModel/BluePrint/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
@@ -350,6 +351,10 @@ void NotifyOtherFloorShapes(TMessage& Message)
     const std::string floors = SheetFloorNoText(dynamic_cast<TObject*>(sheet));
     std::vector<TObject*> related;
     sheet->CollectRelatedSheets(related);
+    // Boxes first: a neighbour's kinds are looked up by ID path, which on a
+    // large sheet costs far more than reading its box, and most shapes of
+    // another floor lie nowhere near the changed one.
+    const kvld::TTouchFilter filter(*changed);
     for (TObject* other : related) {
         auto* otherSheet = dynamic_cast<ICaRecalcSheet*>(other);
         const std::string otherFloors = SheetFloorNoText(other);
@@ -358,8 +363,9 @@ void NotifyOtherFloorShapes(TMessage& Message)
         std::vector<TCaDigitizerShape*> shapes;
         otherSheet->CollectPlanShapes(shapes);
         for (TCaDigitizerShape* neighbour : shapes)
-            if (IsAffectedByChange(neighbour, changed) && ShapesTouch(neighbour, changed) && IsNotSlabSteel(changed)
-                && IsNotSlabSteel(neighbour) && ElevationsOverlap(changed, neighbour))
+            if (neighbour && filter.MayTouch(*neighbour) && IsAffectedByChange(neighbour, changed)
+                && ShapesTouch(neighbour, changed) && IsNotSlabSteel(changed) && IsNotSlabSteel(neighbour)
+                && ElevationsOverlap(changed, neighbour))
                 ApplyNeighbourChange(neighbour, Message);
     }
 }
