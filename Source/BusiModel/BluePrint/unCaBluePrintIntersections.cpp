@@ -5,7 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
-#include "BusiModel/BluePrint/kvldTouchCandidates.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"

@@ -1,6 +1,6 @@
 #include "BusiModel/Shapes/unCaNotifyMsgManager.h"
 
-#include "BusiModel/BluePrint/kvldTouchCandidates.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/BluePrint/kvldTouchCandidates.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 
 #include "BusiModel/Cad/kvldCadGridIndex.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
