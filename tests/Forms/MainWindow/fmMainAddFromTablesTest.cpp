@@ -217,4 +217,27 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
     EXPECT_EQ(sets.GetCount(), 2);
 }
 
+TEST_F(AddFromTablesWindow, ADoorAlreadyOnTheSheetsFloorIsNotMadeAgainFromTheDoorWindowForm)
+{
+    TfrmFastAddCompSet& form = OpenQuickAdd();
+    TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
+    QTreeWidgetItem* node = view.FindSetNode("门");
+    ASSERT_NE(node, nullptr);
+    emit view.tvStoreView().itemDoubleClicked(node, 0);
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    ASSERT_EQ(sets.GetCount(), 1);
+    Pick(form, "门");
+    QAction* entry = MenuEntry(form, "新建门窗表门");
+    ASSERT_NE(entry, nullptr);
+    FNotifier.FMessages.clear();
+    WithDialog(*entry, [](TfrmAddPillarSheetComp& dialog) {
+        dialog.actSelectAll->trigger();
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(sets.GetCount(), 1);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸已存在 门，上述构件类不重复生成！");
+}
+
 } // namespace
