@@ -75,6 +75,14 @@ struct AddFromTablesWindow : kvld::test::TMainWindowScene {
         tree.scrollToItem(node);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
     }
+    // A project definition made by a double-click on the picker's set.
+    static void MakeFromPicker(TfrmFastAddCompSet& Form, std::string_view SetName)
+    {
+        TfrmSelCompSetView& view = Form.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = view.FindSetNode(SetName);
+        ASSERT_NE(node, nullptr) << SetName;
+        emit view.tvStoreView().itemDoubleClicked(node, 0);
+    }
     static QAction* MenuEntry(TfrmFastAddCompSet& Form, const QString& Caption)
     {
         for (QAction* action : Form.pmNewCompSet().actions())
@@ -188,12 +196,8 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
 {
     TfrmFastAddCompSet& form = OpenQuickAdd();
     // A door and a window made from the picker.
-    for (const char* kind : {"门", "窗"}) {
-        TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
-        QTreeWidgetItem* node = view.FindSetNode(kind);
-        ASSERT_NE(node, nullptr) << kind;
-        emit view.tvStoreView().itemDoubleClicked(node, 0);
-    }
+    for (const char* kind : {"门", "窗"})
+        ASSERT_NO_FATAL_FAILURE(MakeFromPicker(form, kind));
     TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 2);
     Pick(form, "门");
@@ -220,10 +224,7 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
 TEST_F(AddFromTablesWindow, ADoorAlreadyOnTheSheetsFloorIsNotMadeAgainFromTheDoorWindowForm)
 {
     TfrmFastAddCompSet& form = OpenQuickAdd();
-    TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
-    QTreeWidgetItem* node = view.FindSetNode("门");
-    ASSERT_NE(node, nullptr);
-    emit view.tvStoreView().itemDoubleClicked(node, 0);
+    ASSERT_NO_FATAL_FAILURE(MakeFromPicker(form, "门"));
     TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 1);
     Pick(form, "门");
