@@ -221,22 +221,38 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
     EXPECT_EQ(sets.GetCount(), 2);
 }
 
-TEST_F(AddFromTablesWindow, ADoorAlreadyOnTheSheetsFloorIsNotMadeAgainFromTheDoorWindowForm)
+TEST_F(AddFromTablesWindow, ADoorTableRowIsAddedToTheSheetsFloorOnceAndNotMadeAgain)
 {
     TfrmFastAddCompSet& form = OpenQuickAdd();
     ASSERT_NO_FATAL_FAILURE(MakeFromPicker(form, "门"));
     TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 1);
+    TCaComponentSet& door = *sets.GetComponentSet(0);
+    const std::string floor = door.GetFloorIDPathAt(0);
+    {
+        // The door as another sheet's floors left it: listed on none of this sheet's.
+        const TCaNonUndoableScope paged;
+        door.RemoveFloorIDPath(floor);
+    }
+    ASSERT_EQ(door.GetFloorIDPathCount(), 0);
     Pick(form, "门");
     QAction* entry = MenuEntry(form, "新建门窗表门");
     ASSERT_NE(entry, nullptr);
+    const auto takeAll = [](TfrmAddPillarSheetComp& Dialog) {
+        Dialog.actSelectAll->trigger();
+        QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+        EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    };
     FNotifier.FMessages.clear();
-    WithDialog(*entry, [](TfrmAddPillarSheetComp& dialog) {
-        dialog.actSelectAll->trigger();
-        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    });
+    WithDialog(*entry, takeAll);
+    EXPECT_EQ(sets.GetCount(), 1) << "the listed door gets the floor, no new definition";
+    ASSERT_EQ(door.GetFloorIDPathCount(), 1);
+    EXPECT_EQ(door.GetFloorIDPathAt(0), floor);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    // Taken again, the door is on this floor already.
+    WithDialog(*entry, takeAll);
     EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(door.GetFloorIDPathCount(), 1);
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸已存在 门，上述构件类不重复生成！");
 }
