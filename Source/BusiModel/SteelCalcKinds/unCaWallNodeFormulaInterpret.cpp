@@ -49,7 +49,7 @@ void TCaWallNodeFormulaInterpret::InterpretNodeText(std::string_view NodeText, s
     if (!steel)
         return;
     std::string answer;
-    GetSteelNodeFormulaRuleList().GetBeamNodeFormula(*steel, NodeText, answer);
+    GetSteelNodeFormulaRuleList().GetWallNodeFormula(*steel, NodeText, answer);
     kvld::InterpretNamedSetting(*steel, answer, FNodeVariant, [&](const TCaNodeSettingParam& Setting) {
         std::string picture;
         kvld::SplitCaseValue(PickNodeCase(Setting), Formula, picture);

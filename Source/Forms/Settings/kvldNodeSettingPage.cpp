@@ -92,6 +92,7 @@ TChosenNode TSelNodePicture::GetChosenNode() const
     chosen.FIsAnchor = YesNo(false);
     chosen.FIsBlended = YesNo(false);
     if (const TCaNodeDataItem* variant = Current()) {
+        chosen.FFound = true;
         chosen.FNodeIndex = variant->GetNodeIndex();
         chosen.FNodeFormula = WithoutCarriageReturns(variant->GetNodeFormula());
         chosen.FNodeName = variant->GetNodeName();
@@ -173,7 +174,9 @@ bool TNodeSettingPage::ChooseNodePicture(int Row, INodePictureChooser& Chooser)
     if (!TryStrToInt(setting->GetField(F::NodePicture), number))
         number = 0;
     TChosenNode chosen;
-    if (!Chooser.Choose(variants, number, chosen))
+    // Taking no variant would empty the node's name and formula, and the steel
+    // calculation would lose the node: that answer changes nothing, as a cancel.
+    if (!Chooser.Choose(variants, number, chosen) || !chosen.FFound)
         return false;
     setting->SetField(F::DispName, chosen.FNodeName);
     setting->SetField(F::NodeFormula, chosen.FNodeFormula);

@@ -39,6 +39,9 @@ struct TChosenNode {
     std::string FPicNo;
     std::string FIsAnchor;
     std::string FIsBlended;
+    // Whether a variant has the current number: "确定" pressed before any
+    // picture was picked (a setting whose number no variant has) matches none.
+    bool FFound = false;
 };
 
 // "选择节点构造图": the variants in list order, one of them current by its number.

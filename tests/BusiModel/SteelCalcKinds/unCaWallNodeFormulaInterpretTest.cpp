@@ -76,7 +76,7 @@ protected:
               const char* Formula = kCases)
     {
         const std::string setting = std::string("设置-") + Key + DispName;
-        FNodes->AddRule(SteelType, "梁", "砼墙", Key, (std::string(NodeName) + "!" + setting).c_str());
+        FNodes->AddRule(SteelType, "墙", "砼墙", Key, (std::string(NodeName) + "!" + setting).c_str());
         FNodes->AddSetting(setting.c_str(), DispName, Formula);
     }
     static std::string Run(const char* NodeName, TCaBaseCompSteel& Bar, const char* Key, const char* Side = "")

@@ -75,6 +75,14 @@ struct AddFromTablesWindow : kvld::test::TMainWindowScene {
         tree.scrollToItem(node);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
     }
+    // A project definition made by a double-click on the picker's set.
+    static void MakeFromPicker(TfrmFastAddCompSet& Form, std::string_view SetName)
+    {
+        TfrmSelCompSetView& view = Form.Picker().frmSelCompSetView();
+        QTreeWidgetItem* node = view.FindSetNode(SetName);
+        ASSERT_NE(node, nullptr) << SetName;
+        emit view.tvStoreView().itemDoubleClicked(node, 0);
+    }
     static QAction* MenuEntry(TfrmFastAddCompSet& Form, const QString& Caption)
     {
         for (QAction* action : Form.pmNewCompSet().actions())
@@ -188,12 +196,8 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
 {
     TfrmFastAddCompSet& form = OpenQuickAdd();
     // A door and a window made from the picker.
-    for (const char* kind : {"门", "窗"}) {
-        TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
-        QTreeWidgetItem* node = view.FindSetNode(kind);
-        ASSERT_NE(node, nullptr) << kind;
-        emit view.tvStoreView().itemDoubleClicked(node, 0);
-    }
+    for (const char* kind : {"门", "窗"})
+        ASSERT_NO_FATAL_FAILURE(MakeFromPicker(form, kind));
     TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
     ASSERT_EQ(sets.GetCount(), 2);
     Pick(form, "门");
@@ -215,6 +219,42 @@ TEST_F(AddFromTablesWindow, TheDoorWindowFormListsOnlyThePickedKind)
     });
     // Cancelled: nothing is made.
     EXPECT_EQ(sets.GetCount(), 2);
+}
+
+TEST_F(AddFromTablesWindow, ADoorTableRowIsAddedToTheSheetsFloorOnceAndNotMadeAgain)
+{
+    TfrmFastAddCompSet& form = OpenQuickAdd();
+    ASSERT_NO_FATAL_FAILURE(MakeFromPicker(form, "门"));
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    ASSERT_EQ(sets.GetCount(), 1);
+    TCaComponentSet& door = *sets.GetComponentSet(0);
+    const std::string floor = door.GetFloorIDPathAt(0);
+    {
+        // The door as another sheet's floors left it: listed on none of this sheet's.
+        const TCaNonUndoableScope paged;
+        door.RemoveFloorIDPath(floor);
+    }
+    ASSERT_EQ(door.GetFloorIDPathCount(), 0);
+    Pick(form, "门");
+    QAction* entry = MenuEntry(form, "新建门窗表门");
+    ASSERT_NE(entry, nullptr);
+    const auto takeAll = [](TfrmAddPillarSheetComp& Dialog) {
+        Dialog.actSelectAll->trigger();
+        QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+        EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    };
+    FNotifier.FMessages.clear();
+    WithDialog(*entry, takeAll);
+    EXPECT_EQ(sets.GetCount(), 1) << "the listed door gets the floor, no new definition";
+    ASSERT_EQ(door.GetFloorIDPathCount(), 1);
+    EXPECT_EQ(door.GetFloorIDPathAt(0), floor);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    // Taken again, the door is on this floor already.
+    WithDialog(*entry, takeAll);
+    EXPECT_EQ(sets.GetCount(), 1);
+    EXPECT_EQ(door.GetFloorIDPathCount(), 1);
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "当前图纸已存在 门，上述构件类不重复生成！");
 }
 
 } // namespace

@@ -28,6 +28,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +95,11 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
     const std::vector<std::string> rows = GridRows(grid, {"Index", "Node", "DispName"});
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "1 柱顶纵筋节点 中柱柱顶弯折节点");
+    // Under a virtual X server the page and the dialog are kept as pictures.
+    const char* pictures = std::getenv("KVLD_SCREENSHOT_DIR");
+    if (pictures) {
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(pictures) / "设置_节点设置_节点.png").string())));
+    }
 
     // The dialog shows both variants; the second is clicked and taken.
     int shown = -1;
@@ -99,6 +108,9 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle().toStdString(), "选择节点构造图");
         shown = dialog->NodePictureList->GetItemCount();
+        if (pictures) {
+            EXPECT_TRUE(dialog->grab().save(QString::fromStdString((fs::path(pictures) / "选择节点构造图.png").string())));
+        }
         dialog->NodePictureList->OnItemClick(1);
         dialog->NodePictureList->OnItemDblClick(1);
     });
@@ -122,16 +134,31 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
     EXPECT_EQ(node->GetField(TNodeField::PicNo), "1011");
 }
 
-TEST_F(TNodeSettingWindow, TheHoopFormulasShowTheChosenLimbCombinationsRows)
-{
-    ASSERT_FALSE(HasFatalFailure());
-    TOptionList& options = *GetGlobalOptionList();
-    const bool added = options.FindOption("箍筋肢数列表") == nullptr;
-    if (added) {
-        TOption* limbs = options.AddOption("箍筋肢数列表");
+// The limb counts the shipped steel options offer, for as long as a test runs.
+struct TLimbOptions {
+    TLimbOptions()
+        : FAdded(GetGlobalOptionList()->FindOption("箍筋肢数列表") == nullptr)
+    {
+        if (!FAdded)
+            return;
+        TOption* limbs = GetGlobalOptionList()->AddOption("箍筋肢数列表");
         for (const char* count : {"2", "3", "4", "5", "6"})
             limbs->AddItem(count, count);
     }
+    ~TLimbOptions()
+    {
+        if (FAdded)
+            GetGlobalOptionList()->DeleteOption("箍筋肢数列表");
+    }
+    TLimbOptions(const TLimbOptions&) = delete;
+    TLimbOptions& operator=(const TLimbOptions&) = delete;
+    bool FAdded;
+};
+
+TEST_F(TNodeSettingWindow, TheHoopFormulasShowTheChosenLimbCombinationsRows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TLimbOptions limbOptions;
     const auto row = [](const char* Group, const char* Code, const char* Count) {
         return std::string("<SteelHoopFormula FG=\"") + Group + "\" CD=\"" + Code + "\" LS=\"" + Group
             + "\" TN=\"1\" LSN=\"" + Count + "\" BF=\"B-2*bhc\" HF=\"H-2*bhc\" CF=\"2*(b+h)+2*Lw\"/>";
@@ -156,6 +183,21 @@ TEST_F(TNodeSettingWindow, TheHoopFormulasShowTheChosenLimbCombinationsRows)
     EXPECT_FALSE(page->LeaveLengthField(*page->edtDoubleSteel));
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "请输入[0,500]之间的实数！");
-    if (added)
-        options.DeleteOption("箍筋肢数列表");
+}
+
+TEST_F(TNodeSettingWindow, TheShippedHoopFormulasFillThePageForEveryLimbCount)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TLimbOptions limbOptions;
+    std::ifstream shipped(fs::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / "箍筋公式.xml", std::ios::binary);
+    OpenProject(std::string(std::istreambuf_iterator<char>(shipped), {}));
+    auto* page = ShowTab<TFrmSteelHoopFormula>("箍筋公式");
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> fields{"Code", "LineSteelNum"};
+    EXPECT_EQ(page->cbbLimbs->currentText().toStdString(), "5");
+    EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) ", "单肢箍(3#) ", "2# 5"}));
+    page->cbbLimbs->setCurrentText("2");
+    EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) "}));
+    page->cbbLimbs->setCurrentText("4");
+    EXPECT_EQ(GridRows(page->Grid(), fields).size(), 6U);
 }

@@ -139,6 +139,12 @@ TEST_F(NodeSettingPage, AChosenVariantIsWrittenIntoTheSettingAndShowsChanged)
     EXPECT_EQ(chooser.FNumber, 1) << "the setting's picture number is current";
     EXPECT_EQ(chooser.FCount, 2);
     EXPECT_FALSE(FPage.IsChanged(0));
+    // "确定" while the current number is no variant's keeps the setting whole.
+    chooser.FPosition = 5;
+    EXPECT_FALSE(FPage.ChooseNodePicture(0, chooser));
+    EXPECT_EQ(FPage.GetRowSetting(0)->GetField(F::DispName), "弯锚");
+    EXPECT_EQ(FPage.GetRowSetting(0)->GetField(F::NodePicture), "1");
+    EXPECT_TRUE(FOwner.FKinds.empty());
 
     chooser.FPosition = 1;
     ASSERT_TRUE(FPage.ChooseNodePicture(0, chooser));
@@ -210,4 +216,5 @@ TEST(SelNodePicture, TheCurrentVariantFollowsTheNumberAndTheClicks)
     EXPECT_EQ(dialog.Description(), "");
     EXPECT_EQ(dialog.GetChosenNode().FNodeFormula, "");
     EXPECT_EQ(dialog.GetChosenNode().FNodeName, "");
+    EXPECT_FALSE(dialog.GetChosenNode().FFound);
 }
