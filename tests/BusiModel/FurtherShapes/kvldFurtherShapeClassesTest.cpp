@@ -131,7 +131,8 @@ TEST(FurtherShapeClasses, TheShapeEditorsCommandsAreMadeByName)
 {
     RegisterCommandClasses(); // as the program does at start-up
     for (const char* name : {"TCaCustomDrawLineCommand", "TCaCustomClearPolygonCommand", "TCaCustomSetBasePointCommand",
-                             "TCaCustomInsertPointCommand", "TCaBackGroundMoveCommand"}) {
+                             "TCaCustomInsertPointCommand", "TCaCustomDrawDimensionCommand",
+                             "TCaBackGroundMoveCommand"}) {
         auto command = GetCommandFactory().CreateCommand(name);
         ASSERT_TRUE(command) << name;
         EXPECT_STREQ(command->ClassInfo().FName, name);

@@ -1,7 +1,8 @@
 // Hidden pillars along concrete walls through the real main window: "按墙端布置柱"
 // starts the command, clicks on the board pick each segment's start and
 // direction, the length box asks the length, and the right click turns the
-// merged polygon into a pillar.
+// merged polygon into a pillar; with a wall definition current, the question
+// "询问" chooses hidden or end pillars first.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "CadRecognitionScene.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/BoardDialogs/fmPillarDistanceInputBox.h"
+#include "Forms/Placement/WallPillarQuestion.h"
 #include "support/SheetFiles.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -64,6 +67,30 @@ struct TWallPillarWindow : kvld::test::TCadRecognitionScene {
         TCaBluePrintComponent* component = kvld::test::AddDrawnKind(*FForm.GetProject(), kind);
         return kvld::test::DrawOnSheet(Sheet, *component, kvld::GraphicClassOf<TCaShapeLineArea>(), Points);
     }
+    // A plan sheet with two walls meeting at (0, 0), mapped to a storey.
+    TCaBluePrint& CornerSheet()
+    {
+        TCaBluePrint& sheet = OpenCadSheet(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000));
+        MapToStoreyWithAxisNet(sheet);
+        Wall(sheet, {{0, 0}, {6000, 0}});
+        Wall(sheet, {{0, 0}, {0, 3000}});
+        return sheet;
+    }
+    // "按墙端布置柱" with the definition current and snapping on.
+    TCaCovertPillarDisposeByWallCommand* StartByWall(const kvld::test::TDrawnKind& Definition)
+    {
+        TCaProject& project = *FForm.GetProject();
+        project.GetComponentSetList()->SetCurrentComponentSet(kvld::test::DefineDrawnKind(project, Definition));
+        Board().GetMediator().GetDrawSetting().SnapPoint = true;
+        QAction* start = FForm.FindAction("actDisposePillarByWallPoint");
+        EXPECT_NE(start, nullptr);
+        if (!start)
+            return nullptr;
+        start->setEnabled(true);
+        start->trigger();
+        QApplication::processEvents();
+        return Running();
+    }
     // A click on the board at a model point.
     void ClickModel(int Button, double X, double Y)
     {
@@ -81,11 +108,11 @@ struct TWallPillarWindow : kvld::test::TCadRecognitionScene {
         return dynamic_cast<TCaCovertPillarDisposeByWallCommand*>(
             GetCommandList().GetCommand("TCaCovertPillarDisposeByWallCommand"));
     }
-    std::vector<TCaDigitizerShape*> Pillars(TCaBluePrint& Sheet) const
+    std::vector<TCaDigitizerShape*> Pillars(TCaBluePrint& Sheet, std::string_view SubClass = "暗柱") const
     {
         std::vector<TCaDigitizerShape*> pillars;
         for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
-            if (shape->GetCompSubClass() == "暗柱")
+            if (shape->GetCompSubClass() == SubClass)
                 pillars.push_back(shape);
         return pillars;
     }
@@ -105,22 +132,9 @@ struct TWallPillarWindow : kvld::test::TCadRecognitionScene {
 
 TEST_F(TWallPillarWindow, TwoSegmentsFromAWallCornerBecomeOnePillar)
 {
-    TCaBluePrint& sheet = OpenCadSheet(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000));
-    MapToStoreyWithAxisNet(sheet);
-    Wall(sheet, {{0, 0}, {6000, 0}});
-    Wall(sheet, {{0, 0}, {0, 3000}});
-    TCaProject& project = *FForm.GetProject();
+    TCaBluePrint& sheet = CornerSheet();
     const kvld::test::TDrawnKind hidden{"AZ", "墙", "暗柱", nullptr, "面", "面积", "Area", {}};
-    TCaComponentSet* definition = kvld::test::DefineDrawnKind(project, hidden);
-    project.GetComponentSetList()->SetCurrentComponentSet(definition);
-    Board().GetMediator().GetDrawSetting().SnapPoint = true;
-
-    QAction* start = FForm.FindAction("actDisposePillarByWallPoint");
-    ASSERT_NE(start, nullptr);
-    start->setEnabled(true);
-    start->trigger();
-    QApplication::processEvents();
-    TCaCovertPillarDisposeByWallCommand* command = Running();
+    TCaCovertPillarDisposeByWallCommand* command = StartByWall(hidden);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), command);
 
@@ -151,6 +165,49 @@ TEST_F(TWallPillarWindow, TwoSegmentsFromAWallCornerBecomeOnePillar)
     // A right click with nothing held ends the command.
     ClickModel(kvld::kRightButton, 0, 0);
     EXPECT_NE(Board().GetMediator().GetCurrentCommand(), command);
+}
+
+TEST_F(TWallPillarWindow, AWallDefinitionAsksThePillarKindAndOnlyConfirmingPlacesThem)
+{
+    kvld::InstallWallPillarDistConfirmDialog();
+    // The question is answered "端柱", then "砼墙" (which keeps the kind), then
+    // confirmed or closed.
+    bool confirm = false;
+    Texts asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* form = qobject_cast<TfrmWallPillarDistConfirmForm*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible())
+            return;
+        asked.push_back(form->windowTitle().toStdString());
+        kvld::test::AnswerEndPillarsThenConcrete(*form, confirm);
+    });
+    answerer.start(10);
+
+    TCaBluePrint& sheet = CornerSheet();
+    const kvld::test::TDrawnKind wall{"Q2", "墙", "砼墙", nullptr, "线式面", "长度", "Length", {}, {{"线宽", "200", "mm"}}};
+    TCaCovertPillarDisposeByWallCommand* command = StartByWall(wall);
+    ASSERT_NE(command, nullptr);
+    ClickModel(kvld::kLeftButton, 0, 0);
+    ClickModel(kvld::kLeftButton, 3000, 0);
+    ClickModel(kvld::kLeftButton, 0, 0);
+    ClickModel(kvld::kLeftButton, 0, 2000);
+    ASSERT_EQ(command->GetWallSegLines().GetCount(), 2);
+    EXPECT_TRUE(asked.empty()) << "asked only when the pillars are made";
+
+    ClickModel(kvld::kRightButton, 0, 0);
+    EXPECT_EQ(asked, Texts{"询问"});
+    EXPECT_TRUE(Pillars(sheet).empty());
+    EXPECT_TRUE(Pillars(sheet, "端柱").empty()) << "closed: no pillars";
+    EXPECT_EQ(command->GetWallSegLines().GetCount(), 2) << "the picked segments stay";
+
+    confirm = true;
+    ClickModel(kvld::kRightButton, 0, 0);
+    EXPECT_EQ(asked, (Texts{"询问", "询问"}));
+    EXPECT_EQ(Pillars(sheet, "端柱").size(), 1u);
+    EXPECT_TRUE(Pillars(sheet).empty());
+    answerer.stop();
+    kvld::SetWallPillarDistConfirmDialog(nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Forms/Placement/fmWallPillarDistConfirmForm.h"
 
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
+#include "WallPillarQuestion.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -69,12 +70,7 @@ TEST(WallPillarDistConfirmForm, TheConversionAsksThroughTheInstalledForm)
         QTimer::singleShot(0, [confirm] {
             auto* form = qobject_cast<TfrmWallPillarDistConfirmForm*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
-            form->rbDZ->click();
-            form->rbConcrete->click();
-            if (confirm)
-                form->btnYes->click();
-            else
-                form->reject();
+            kvld::test::AnswerEndPillarsThenConcrete(*form, confirm);
         });
         int choice = -1;
         EXPECT_EQ(conversion.AskWallPillarKind(choice), confirm);

@@ -214,11 +214,12 @@ const kvld::TClassInfo* const kCommandClasses[] = {
     &TCaDisposeWallInRoundCommand::StaticClassInfo(),
     &TCaDisposeRingGirderByWallCommand::StaticClassInfo(),
     &TCaDisposeTopPressureByWallCommand::StaticClassInfo(),
-    // Polygon editor: outline, insertion point, vertices and background.
+    // Polygon editor: outline, insertion point, vertices, dimension and background.
     &TCaCustomDrawLineCommand::StaticClassInfo(),
     &TCaCustomClearPolygonCommand::StaticClassInfo(),
     &TCaCustomSetBasePointCommand::StaticClassInfo(),
     &TCaCustomInsertPointCommand::StaticClassInfo(),
+    &TCaCustomDrawDimensionCommand::StaticClassInfo(),
     &TCaBackGroundMoveCommand::StaticClassInfo(),
     // Automatic ring beams and copings under openings.
     &TCaAdaptiveLayoutRingBeamCommand::StaticClassInfo(),

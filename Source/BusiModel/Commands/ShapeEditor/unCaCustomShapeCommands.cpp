@@ -12,6 +12,8 @@ KVLD_DEFINE_CLASS(TCaCustomSetBasePointCommand, TCaCustomShapeCommand,
                   &kvld::NewCommandObject<TCaCustomSetBasePointCommand>, {})
 KVLD_DEFINE_CLASS(TCaCustomInsertPointCommand, TCaCustomShapeCommand,
                   &kvld::NewCommandObject<TCaCustomInsertPointCommand>, {})
+KVLD_DEFINE_CLASS(TCaCustomDrawDimensionCommand, TCaCustomShapeCommand,
+                  &kvld::NewCommandObject<TCaCustomDrawDimensionCommand>, {})
 KVLD_DEFINE_CLASS(TCaBackGroundMoveCommand, TCaBaseCommand, &kvld::NewCommandObject<TCaBackGroundMoveCommand>, {})
 
 void TCaCustomShapeCommand::RefreshView() const

@@ -1,7 +1,8 @@
 #pragma once
 // The polygon editor's tools besides the line: clearing the outline, placing
 // the insertion point, adding a vertex on an edge and moving the background
-// picture. Each works on the editor's proxy and its user-defined shape.
+// picture, and the dimension tool's frame. Each works on the editor's proxy and
+// its user-defined shape.
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 
 class TCaCustomBackgroundImage;
@@ -56,6 +57,14 @@ class TCaCustomInsertPointCommand : public TCaCustomShapeCommand {
 
 public:
     bool DoExecute() override;
+};
+
+// The editor's dimension tool. The editor offers no action that starts it and
+// nothing defines what it draws, so it is only the outline tools' frame: it is
+// made by class name, keeps the proxy and the shared state rules, and leaves
+// the shape as it is.
+class TCaCustomDrawDimensionCommand : public TCaCustomShapeCommand {
+    KVLD_CLASS(TCaCustomDrawDimensionCommand, TCaCustomShapeCommand)
 };
 
 // "移动底图": the background picture dragged with the hand cursor. Finishing

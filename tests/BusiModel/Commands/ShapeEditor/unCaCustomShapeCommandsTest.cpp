@@ -256,6 +256,28 @@ TEST_F(CustomShapeCommands, ClearEmptiesTheOutlineAndRemovesTheBasePoint)
     EXPECT_EQ(View->Calls.back(), "RepaintView");
 }
 
+TEST_F(CustomShapeCommands, TheDimensionToolKeepsTheOutlineToolsRulesAndLeavesTheShape)
+{
+    Triangle();
+    Proxy.EndCommand();
+    const std::vector<GPointF> outline = Outline(Shape());
+    TCaCustomDrawDimensionCommand dimension;
+    dimension.SetImageForm(View);
+    dimension.SetProxy(&Proxy);
+    EXPECT_EQ(dimension.GetProxy(), &Proxy);
+    dimension.Reset();
+    ASSERT_TRUE(dimension.Start());
+    EXPECT_FALSE(dimension.CanStart()) << "started";
+    EXPECT_TRUE(dimension.CanFinish());
+    Press(dimension, 500, 500);
+    dimension.MouseMove(0, 0, 0, {600, 600});
+    dimension.Execute();
+    EXPECT_EQ(Outline(Shape()), outline);
+    EXPECT_EQ(Shape().GetBaseCross()->GetPointList()->GetCount(), 1);
+    dimension.Finish();
+    EXPECT_EQ(dimension.GetState(), 3);
+}
+
 TEST_F(CustomShapeCommands, TheBackgroundMovesWithDragsAndFinishingOnlyRestoresTheCursor)
 {
     TCaCustomBackgroundImage& image = *Shape().GetBackgroundImage();
@@ -288,7 +310,7 @@ TEST(CustomShapeCommandClasses, TheEditorsToolsAreCreatedByClassName)
     RegisterCommandClasses();
     for (const char* name : {"TCaCustomDrawLineCommand", "TCaCustomClearPolygonCommand",
                              "TCaCustomSetBasePointCommand", "TCaCustomInsertPointCommand",
-                             "TCaBackGroundMoveCommand"}) {
+                             "TCaCustomDrawDimensionCommand", "TCaBackGroundMoveCommand"}) {
         const std::unique_ptr<TCaBaseCommand> command = GetCommandFactory().CreateCommand(name);
         ASSERT_NE(command, nullptr) << name;
         EXPECT_STREQ(command->ClassName(), name);
