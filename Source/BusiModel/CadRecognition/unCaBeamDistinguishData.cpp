@@ -254,6 +254,13 @@ void GetEntityText(const kvld::cad::TCadDocument& Document, const TCadEntity& En
             Text = text->Text;
         return;
     }
+    if (Entity.Record == kvld::cad::TCadRecord::MText) {
+        // A paragraph text holds its lines as plain texts, as an insert does.
+        const std::vector<TCadEntity> pieces = kvld::cad::MTextPieces(Entity);
+        if (!pieces.empty())
+            Text = pieces.front().Text;
+        return;
+    }
     if (kvld::IsCadEntityOf(Entity, "TsgDXFText"))
         Text = Entity.Text;
 }
