@@ -70,7 +70,7 @@ struct TCadEntity {
     TCadBox Extents;
     // Hidden by the user on the board; the drawing's file knows nothing of it.
     bool Visible = true;
-    // Polylines: their global width (0 when the drawing gives none).
+    // Light polylines: their constant width (0 when the drawing gives none).
     double Width = 0;
     // The drawing's handle of the entity (group 5, hexadecimal); 0 when it has none.
     std::uint64_t Handle = 0;
@@ -128,14 +128,6 @@ double ReducedDegrees(double Degrees);
 // The box of a text: every character as wide as its GBK bytes times half the
 // height, turned by the rotation about the insertion point.
 std::vector<TCadPoint> TextBoxOf(TCadPoint Insert, const std::string& Text, double Height, double Rotation);
-
-// The single-line texts a paragraph text is set as, one a paragraph (broken at
-// "\P" or a line break; "\\" is a backslash and breaks nothing), empty ones
-// left out: each plain, on the paragraph text's layer and colour, at its height
-// and rotation, with its box and extents; the first at the insertion point,
-// every next one 5/3 of the height further down in the text's own frame. Other
-// entities have none.
-std::vector<TCadEntity> MTextPieces(const TCadEntity& Entity);
 
 // An affine map of drawing points: x' = A x + C y + E, y' = B x + D y + F.
 struct TCadMatrix {

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TCadEntity Paragraph(const std::string& Text, double Rotation)
 // A paragraph text is set as plain texts, one a paragraph, each line spacing
 // (5 for a height of 3) further down its own frame; empty paragraphs keep
 // their line but make no text.
-TEST(CadDocument, AParagraphTextIsSetAsOnePlainTextAParagraph)
+TEST(MTextPieces, AParagraphTextIsSetAsOnePlainTextAParagraph)
 {
     struct TCase {
         double Rotation;
