@@ -70,7 +70,7 @@ struct TCadEntity {
     TCadBox Extents;
     // Hidden by the user on the board; the drawing's file knows nothing of it.
     bool Visible = true;
-    // Light polylines: their constant width (0 when the drawing gives none).
+    // Polylines: their global width (0 when the drawing gives none).
     double Width = 0;
     // The drawing's handle of the entity (group 5, hexadecimal); 0 when it has none.
     std::uint64_t Handle = 0;

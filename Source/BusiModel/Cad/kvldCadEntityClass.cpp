@@ -41,6 +41,35 @@ const TCadClass& CadClassOf(const TCadEntity& Entity)
 
 const TCadClass& CadBlockClass() { return kBlock; }
 
+std::optional<TCadEntity> NewEntityOfClass(std::string_view Name)
+{
+    struct TMade {
+        const TCadClass* Class;
+        TCadEntityKind Kind;
+        TCadRecord Record;
+    };
+    static constexpr TMade kMade[] = {
+        {&kPoint, TCadEntityKind::Point, TCadRecord::Plain},
+        {&kLine, TCadEntityKind::Line, TCadRecord::Plain},
+        {&kPolyline, TCadEntityKind::Polyline, TCadRecord::Plain},
+        {&kLwPolyline, TCadEntityKind::Polyline, TCadRecord::LwPolyline},
+        {&kCircle, TCadEntityKind::Circle, TCadRecord::Plain},
+        {&kArc, TCadEntityKind::Arc, TCadRecord::Plain},
+        {&kText, TCadEntityKind::Text, TCadRecord::Plain},
+        {&kMText, TCadEntityKind::Text, TCadRecord::MText},
+        {&kAttdef, TCadEntityKind::Text, TCadRecord::Attdef},
+        {&kInsert, TCadEntityKind::Insert, TCadRecord::Plain},
+    };
+    for (const TMade& made : kMade)
+        if (SameText(made.Class->Name, Name)) {
+            TCadEntity entity;
+            entity.Kind = made.Kind;
+            entity.Record = made.Record;
+            return entity;
+        }
+    return std::nullopt;
+}
+
 bool InheritsFrom(const TCadClass& Class, std::string_view Name)
 {
     for (const TCadClass* c = &Class; c; c = c->Parent)

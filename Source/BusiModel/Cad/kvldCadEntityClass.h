@@ -5,6 +5,7 @@
 // parents; the chain ends at the root entity class.
 #include "BusiModel/Cad/kvldCadDocument.h"
 
+#include <optional>
 #include <string_view>
 
 namespace kvld::cad {
@@ -18,6 +19,12 @@ struct TCadClass {
 const TCadClass& CadClassOf(const TCadEntity& Entity);
 // The class of a block definition.
 const TCadClass& CadBlockClass();
+
+// A new entity of the class called Name (letter case aside), empty but for
+// its kind and record, to be assigned from another or given its points; none
+// for a name that is no class an entity can be made of (the root, the pen
+// line and base polyline classes, blocks, unknown names).
+std::optional<TCadEntity> NewEntityOfClass(std::string_view Name);
 
 // Whether Class is the class called Name or descends from it; names are
 // compared without regard to letter case.

@@ -151,6 +151,16 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
     out.reserve(Content.size());
     TLineCursor cursor(Content);
     bool inLwPolyline = false;
+    // A full polyline's default start and end widths (40, 41), read up to its
+    // first vertex: when they agree the polyline has that global width.
+    bool inPolyline = false;
+    double startWidth = 0;
+    double endWidth = 0;
+    const auto endPolyline = [&] {
+        if (inPolyline && startWidth == endWidth && !Kinds.PolylineWidths.empty())
+            Kinds.PolylineWidths.back() = startWidth;
+        inPolyline = false;
+    };
     while (!cursor.AtEnd()) {
         bool hadBreak = false;
         const std::string_view codeLine = cursor.Next(hadBreak);
@@ -163,9 +173,14 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
         const int code = DxfInt(codeLine);
         if (code == 43 && inLwPolyline && !Kinds.PolylineWidths.empty())
             Kinds.PolylineWidths.back() = DxfWidth(value);
+        if (inPolyline && (code == 40 || code == 41))
+            (code == 40 ? startWidth : endWidth) = DxfWidth(value);
         if (code == 0) {
+            endPolyline();
             const std::string_view type = Trimmed(value.substr(0, value.find('\0')));
             inLwPolyline = type == "LWPOLYLINE";
+            inPolyline = type == "POLYLINE";
+            startWidth = endWidth = 0;
             if (type == "POLYLINE" || type == "LWPOLYLINE") {
                 Kinds.LwPolylines.push_back(type == "LWPOLYLINE");
                 Kinds.PolylineWidths.push_back(0);
@@ -179,6 +194,7 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
         if (hadBreak)
             out += '\n';
     }
+    endPolyline();
     return out;
 }
 

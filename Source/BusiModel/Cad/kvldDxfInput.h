@@ -31,7 +31,9 @@ std::string BoundedDxfText(std::string_view Content);
 struct TDxfRecordKinds {
     std::vector<bool> LwPolylines;
     std::vector<bool> Attdefs;
-    // For each polyline, in order, the constant width of a light one (43).
+    // For each polyline, in order, its global width: a light one's constant
+    // width (43), a full one's default width when its start and end widths
+    // agree (40, 41); 0 otherwise.
     std::vector<double> PolylineWidths;
 };
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
@@ -252,6 +253,13 @@ void GetEntityText(const kvld::cad::TCadDocument& Document, const TCadEntity& En
     if (Entity.Kind == TCadEntityKind::Insert) {
         if (const TCadEntity* text = kvld::InsertedText(Document, Entity))
             Text = text->Text;
+        return;
+    }
+    if (Entity.Record == kvld::cad::TCadRecord::MText) {
+        // A paragraph text holds its lines as plain texts, as an insert does.
+        const std::vector<TCadEntity> pieces = kvld::cad::MTextPieces(Entity);
+        if (!pieces.empty())
+            Text = pieces.front().Text;
         return;
     }
     if (kvld::IsCadEntityOf(Entity, "TsgDXFText"))

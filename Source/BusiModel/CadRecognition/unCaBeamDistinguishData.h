@@ -250,8 +250,9 @@ public:
     void BuildOutline(const TCaGirderObject& Beam);
 };
 
-// The text of a plain text, or of the first plain text of an insert's block;
-// Text stays as it is for other entities.
+// The text of a plain text, of the first plain text of an insert's block, or
+// of a paragraph text's first piece; Text stays as it is for other entities
+// and for a paragraph text without pieces.
 void GetEntityText(const kvld::cad::TCadDocument& Document, const kvld::cad::TCadEntity& Entity, std::string& Text);
 // A line's two points or a polyline's first and last vertex (two at least),
 // the smaller by ComparePointsXY first; false, Point untouched, otherwise.

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -485,8 +486,10 @@ std::optional<kvld::cad::TCadEntityHandle> TCaCADDistinguishBase::SmallestTextAt
         const TCadEntity& e = document->Entities[i];
         if (!graphic.IsEntityVisible(i) || !graphic.IsBoxInWorkArea(e.Extents))
             continue;
-        if ((IsText(&e) || kvld::InsertedText(*document, e)) && IsPointInGrownBox(e.Extents, X, Y) &&
-            BoxArea(e.Extents) < best) {
+        // A paragraph text counts as an insert does, by the plain texts it holds.
+        if (IsPointInGrownBox(e.Extents, X, Y) && BoxArea(e.Extents) < best &&
+            ((IsText(&e) && (e.Record != kvld::cad::TCadRecord::MText || !kvld::cad::MTextPieces(e).empty())) ||
+             kvld::InsertedText(*document, e))) {
             best = BoxArea(e.Extents);
             found = graphic.HandleOf(-1, i);
         }

@@ -3,6 +3,7 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/kvldDxfWriter.h"
 #include "CadTestSupport.h"
+#include "Platform/Core/kvldAsciiCase.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +90,19 @@ TEST(CadEntityClass, AttributeDefinitionsAreNeitherDrawnNorWritten)
     const TCadBlock& block = again.Blocks[again.FindBlock("B")];
     ASSERT_EQ(block.Entities.size(), 1u);
     EXPECT_EQ(block.Entities[0].Kind, TCadEntityKind::Line);
+}
+
+// Class names are data: an entity made by name answers that class, and only
+// classes an entity can be of are made.
+TEST(CadEntityClass, AnEntityIsMadeOfAClassByItsName)
+{
+    for (const char* name : {"TsgDXFPoint", "TsgDXFLine", "tsgdxfpolyline", "TsgDXFLWPolyline", "TsgDXFCircle",
+                             "TsgDXFArc", "TsgDXFText", "TSGDXFMTEXT", "TsgDXFAttdef", "TsgDXFInsert"}) {
+        const std::optional<TCadEntity> made = NewEntityOfClass(name);
+        ASSERT_TRUE(made) << name;
+        EXPECT_TRUE(kvld::SameText(CadClassOf(*made).Name, name)) << name;
+        EXPECT_TRUE(made->Points.empty());
+    }
+    for (const char* name : {"TsgDXFEntity", "TsgDXFPenLine", "TsgCADBasePolyline", "TsgDXFBlock", "TsgDXFSpline", ""})
+        EXPECT_FALSE(NewEntityOfClass(name)) << name;
 }

@@ -262,3 +262,47 @@ TEST(DxfReader, EntityHandlesAreReadAsHexadecimal)
     EXPECT_EQ(d.Entities[1].Handle, 0x2A0u);
     EXPECT_EQ(d.Entities[2].Handle, 0u);
 }
+
+// A light polyline's constant width is its global width; a full polyline has
+// one when its default start and end widths agree, whatever its vertices say.
+TEST(DxfReader, PolylinesKeepTheirGlobalWidth)
+{
+    struct TCase {
+        const char* Type;
+        const char* Start;  // group 43 of a light one, 40 of a full one
+        const char* End;    // group 41 of a full one; nullptr for none
+        double Width;
+    };
+    for (const TCase c : {TCase{"LWPOLYLINE", "6", nullptr, 6}, TCase{"LWPOLYLINE", nullptr, nullptr, 0},
+                          TCase{"POLYLINE", "8", "8", 8}, TCase{"POLYLINE", "8", "2", 0},
+                          TCase{"POLYLINE", "8", nullptr, 0}, TCase{"POLYLINE", nullptr, nullptr, 0}}) {
+        const bool light = std::string_view(c.Type) == "LWPOLYLINE";
+        test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w(0, c.Type)(8, "P");
+        if (light) {
+            w(90, "2")(70, "0");
+            if (c.Start)
+                w(43, c.Start);
+            w(10, 0.0)(20, 0.0)(10, 100.0)(20, 0.0);
+        } else {
+            w(66, "1")(10, 0.0)(20, 0.0)(30, 0.0)(70, "0");
+            if (c.Start)
+                w(40, c.Start);
+            if (c.End)
+                w(41, c.End);
+            for (const double x : {0.0, 100.0})
+                w(0, "VERTEX")(8, "P")(10, x)(20, 0.0)(30, 0.0)(40, "3")(41, "3");
+            w(0, "SEQEND")(8, "P");
+        }
+        w.Line("P", 0, 0, 1, 1);
+        w(0, "ENDSEC")(0, "EOF");
+        const TCadDocument d = ReadDxf(w.Text());
+        ASSERT_EQ(d.Entities.size(), 2u) << c.Type;
+        EXPECT_EQ(d.Entities[0].Kind, TCadEntityKind::Polyline);
+        EXPECT_EQ(d.Entities[0].Record == TCadRecord::LwPolyline, light);
+        EXPECT_EQ(d.Entities[0].Points.size(), 2u);
+        EXPECT_DOUBLE_EQ(d.Entities[0].Width, c.Width) << c.Type << " " << (c.Start ? c.Start : "-") << " "
+                                                       << (c.End ? c.End : "-");
+    }
+}

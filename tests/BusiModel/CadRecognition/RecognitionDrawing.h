@@ -70,6 +70,13 @@ public:
         FEntities(0, "TEXT")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Height)(1, Value)(50, Rotation);
         return *this;
     }
+    // A paragraph text; "\\P" breaks its paragraphs.
+    TRecognitionDrawing& Paragraph(std::string_view Layer, double X, double Y, std::string_view Value,
+                                   double Height = 100)
+    {
+        FEntities(0, "MTEXT")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Height)(1, Value);
+        return *this;
+    }
     TRecognitionDrawing& Circle(std::string_view Layer, double X, double Y, double Radius)
     {
         FEntities(0, "CIRCLE")(8, Layer)(10, X)(20, Y)(30, 0.0)(40, Radius);

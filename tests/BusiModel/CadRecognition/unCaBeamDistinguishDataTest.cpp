@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 using kvld::cad::TCadEntity;
@@ -73,6 +74,31 @@ TEST_F(BeamData, EndPointsComeFromLinesAndPolylinesOfTwoVerticesOnly)
     EXPECT_EQ(p, (GPointF{100, 60}));
     ASSERT_TRUE(GetUpperEndPoint(polyline, p));
     EXPECT_EQ(p, (GPointF{900, 50}));
+}
+
+TEST_F(BeamData, AnEntitysTextIsAPlainTextsOrAParagraphTextsFirstLine)
+{
+    struct TCase {
+        TCadEntityKind Kind;
+        TCadRecord Record;
+        std::string_view Text;
+        std::string_view Expected;
+    };
+    const kvld::cad::TCadDocument document;
+    for (const TCase c : {TCase{TCadEntityKind::Text, TCadRecord::Plain, "KL1\\PKL2", "KL1\\PKL2"},
+                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\\PKL1 300x600\\PA8@100", "KL1 300x600"},
+                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\\P", "kept"},
+                          TCase{TCadEntityKind::Line, TCadRecord::Plain, "KL1", "kept"}}) {
+        TCadEntity e;
+        e.Kind = c.Kind;
+        e.Record = c.Record;
+        e.Points = {{0, 0}};
+        e.Height = 3;
+        e.Text = c.Text;
+        std::string text = "kept";
+        GetEntityText(document, e, text);
+        EXPECT_EQ(text, c.Expected) << c.Text;
+    }
 }
 
 TEST_F(BeamData, ASpanBetweenTwoEdgesHasItsAxisWidthAndEndKind)

@@ -75,6 +75,24 @@ TEST_F(GirderDistinguish, ALineIsPickedNearerThan300AndTheSmallerTextBoxWins)
     EXPECT_FALSE(FEngine.PickEntity(3000, 0));
 }
 
+// A paragraph text is picked by its box as an insert is: only when it holds a
+// line of text.
+TEST_F(GirderDistinguish, AParagraphTextIsPickedOnlyWhenItHoldsALine)
+{
+    struct TCase {
+        std::string_view Text;
+        bool Picked;
+    };
+    for (const TCase c : {TCase{"KL1\\PA8@100", true}, TCase{"\\P\\P", false}}) {
+        TRecognitionDrawing d;
+        d.Text(kLabelLayer, 10000, 0, "KL1(3) 300x600", 200).Paragraph(kLabelLayer, 10100, 50, c.Text, 20);
+        Load(d);
+        const auto text = FEngine.PickTextAt(10120, 60);
+        ASSERT_TRUE(text) << c.Text;
+        EXPECT_EQ(*text, Handle(c.Picked ? 1 : 0)) << c.Text;
+    }
+}
+
 TEST_F(GirderDistinguish, OtherKindsAreRefusedAndAnUnloadedDrawingRaises)
 {
     TRecognitionDrawing d;
