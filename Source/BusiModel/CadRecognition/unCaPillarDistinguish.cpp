@@ -1,6 +1,9 @@
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
+#include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -50,7 +53,25 @@ GPointF CentreOf(const TCaPillarRect& R) { return {(R.MinX + R.MaxX) / 2, (R.Min
 
 TCaPillarDistinguish::TCaPillarDistinguish(TObject* Command) : TCaCADDistinguishBase(Command) {}
 
-TCaPillarDistinguish::~TCaPillarDistinguish() = default;
+TCaPillarDistinguish::~TCaPillarDistinguish()
+{
+    if (FMediator)
+        FMediator->SetInteractionMode(0);
+}
+
+const kvld::cad::TCadDocument* TCaPillarDistinguish::GetDrawingPicture()
+{
+    const auto cadImage = [this] { return FImageProxy ? dynamic_cast<TCaCadImage*>(FImageProxy->GetImage()) : nullptr; };
+    TCaCadImage* image = cadImage();
+    if (!image)
+        return nullptr;
+    TCaBluePrint* sheet = FMediator ? FMediator->GetCurrentSheet() : nullptr;
+    if (!image->GetCadGraphic().IsLoaded() && sheet) {
+        FImageProxy->OpenBluePrint(sheet);
+        image = cadImage();
+    }
+    return image && image->GetCadGraphic().IsLoaded() ? &image->GetCadGraphic().GetDocument() : nullptr;
+}
 
 void TCaPillarDistinguish::GetTextInRect(const kvld::TCadRect&, std::string& Text) { Text.clear(); }
 

@@ -11,6 +11,11 @@
 #include <memory>
 #include <vector>
 
+class TCaImageProxy;
+namespace kvld {
+class IRecognitionMediator;
+}
+
 // A pillar rectangle: its box and its angle in degrees.
 struct TCaPillarRect {
     double MinX = 0;
@@ -29,7 +34,18 @@ public:
     static constexpr double kLeaderReach = 500;
 
     explicit TCaPillarDistinguish(TObject* Command);
+    // Puts the mediator's interaction mode back to 0 while one is set.
     ~TCaPillarDistinguish() override;
+
+    // The sheet picture's proxy and the drawing view's mediator, set by the
+    // command; neither is owned.
+    void SetImageProxy(TCaImageProxy* Proxy) { FImageProxy = Proxy; }
+    TCaImageProxy* GetImageProxy() const { return FImageProxy; }
+    void SetMediator(kvld::IRecognitionMediator* Mediator) { FMediator = Mediator; }
+    kvld::IRecognitionMediator* GetMediator() const { return FMediator; }
+    // The drawing of the proxy's picture: nothing when it is no CAD drawing;
+    // an unloaded one is first loaded from the mediator's current sheet.
+    const kvld::cad::TCadDocument* GetDrawingPicture();
 
     void SetMaxPillarLength(int Value) { FMaxPillarLength = Value; }
     void SetTextToCenterDistance(int Value) { FTextToCenterDistance = Value; }
@@ -99,6 +115,8 @@ private:
     bool LeaderEnd(const GLineSeg& Leader, const TCaPillarRect& Rect, std::vector<GPointF>& Points) const;
     GLineSeg LineOf(const kvld::cad::TCadEntityHandle& Line) const;
 
+    TCaImageProxy* FImageProxy = nullptr;
+    kvld::IRecognitionMediator* FMediator = nullptr;
     kvld::TCadEntityList FOutlinePolylines;
     kvld::TCadEntityList FNameTexts;
     kvld::TCadEntityList FOutlineLines;

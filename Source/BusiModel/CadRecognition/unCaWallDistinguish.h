@@ -62,6 +62,7 @@ int NearestEndpointIndex(const GPointF (&Points)[4], const GPointF& At);
 // dropped, an overlap with a piece sharing an end is cut into the pieces
 // between their distinct ends.
 void AddPiece(std::vector<GLineSeg>& Result, GLineSeg Piece);
+class IRecognitionMediator;
 } // namespace kvld
 
 // The wall recognition engine: the user picks one wall edge line and, if he
@@ -165,6 +166,8 @@ public:
     void SetMergeDistance(int Value) { FMergeDistance = Value; }
     void SetExtendDistance(int Value) { FExtendDistance = Value; }
     void SetConversionImage(TCaCadImage* Image) { FConversionImage = Image; }
+    void SetMediator(kvld::IRecognitionMediator* Mediator) { FMediator = Mediator; }
+    kvld::IRecognitionMediator* GetMediator() const { return FMediator; }
 
     // The steps of Recognise, in its order.
     void SortPickedEdges();
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<TCaMinCloseArea> FCloseArea;
     std::vector<std::vector<GLineSeg>> FFourEdgeAreas;
     TCaCadImage* FConversionImage = nullptr;
+    kvld::IRecognitionMediator* FMediator = nullptr;
 };
 
 class TCaWallDistinguish : public TCaCADDistinguishBase {
@@ -221,6 +225,7 @@ public:
     void SetMergeDistance(int Value) { FWorkingSet->SetMergeDistance(Value); }
     void SetOutlineExtendLength(int Value) { FWorkingSet->SetOutlineExtendLength(Value); }
     void SetConversionImage(TCaCadImage* Image) { FWorkingSet->SetConversionImage(Image); }
+    void SetMediator(kvld::IRecognitionMediator* Mediator) { FWorkingSet->SetMediator(Mediator); }
 
     // Like the sample: for model space also any pen line when the sample is one.
     void CollectLikeEntities(const kvld::cad::TCadEntityHandle& Sample, int Source, bool OnlyInWorkArea,

@@ -4,6 +4,7 @@
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
 #include "BusiModel/CadRecognition/kvldWallClassifierSegments.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Shapes/unCaLinesClassifier.h"
@@ -173,11 +174,17 @@ void TCaDistinguishList::ComputeCentreLines()
 
 GPointF TCaDistinguishList::ToModel(double X, double Y) const
 {
-    // The command converts drawing points through the sheet's image and its
-    // mediator; without a command the drawing points serve, since only the
+    // Drawing points go to the sheet's image and from there through the
+    // view's mediator; without the two the command's translation converts
+    // them, and without a command the drawing points serve, since only the
     // shape of the outline matters here.
-    ICaCoordTranslation* translation = FEngine ? FEngine->GetCoordTranslation() : nullptr;
     GPointF model{X, Y};
+    if (FConversionImage && FMediator) {
+        const kvld::cad::TCadPoint image = FConversionImage->CadToImage(X, Y);
+        FMediator->ImageToModel(image.X, image.Y, model.X, model.Y);
+        return model;
+    }
+    ICaCoordTranslation* translation = FEngine ? FEngine->GetCoordTranslation() : nullptr;
     if (translation)
         translation->CadToModel(X, Y, model.X, model.Y);
     return model;

@@ -1,5 +1,7 @@
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
+#include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
+
 #include "RecognitionDrawing.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,16 @@ protected:
         if (Text)
             FEngine.PickSample(Text->X, Text->Y);
         FEngine.Recognise(Mode);
+    }
+    // Four walls round a 6000 square, one across its middle, 240 thick on the grid lines.
+    static TRecognitionDrawing SquareWithAWallAcross()
+    {
+        TRecognitionDrawing d;
+        for (const double y : {0.0, 3000.0, 6000.0})
+            d.Line("W", 0, y - 120, 6000, y - 120).Line("W", 0, y + 120, 6000, y + 120);
+        for (const double x : {0.0, 6000.0})
+            d.Line("W", x - 120, 0, x - 120, 6000).Line("W", x + 120, 0, x + 120, 6000);
+        return d;
     }
     double WallLength(int Index) const { return FEngine.GetWalls()[static_cast<std::size_t>(Index)]->LineA->Length(); }
 
@@ -94,12 +106,7 @@ TEST_F(WallEngine, WallsExtendToACrossingWallWithinTheExtendDistance)
 
 TEST_F(WallEngine, WallsOnTheBuildingOutlineAreOuter)
 {
-    TRecognitionDrawing d;
-    // Four walls round a 6000 square, one across its middle, 240 thick on the grid lines.
-    for (const double y : {0.0, 3000.0, 6000.0})
-        d.Line("W", 0, y - 120, 6000, y - 120).Line("W", 0, y + 120, 6000, y + 120);
-    for (const double x : {0.0, 6000.0})
-        d.Line("W", x - 120, 0, x - 120, 6000).Line("W", x + 120, 0, x + 120, 6000);
+    const TRecognitionDrawing d = SquareWithAWallAcross();
     FCommand.Scale = 2;
     Recognise(d, 3000, -120, 0);
     ASSERT_EQ(FEngine.GetWallCount(), 5);
@@ -112,6 +119,41 @@ TEST_F(WallEngine, WallsOnTheBuildingOutlineAreOuter)
             EXPECT_NEAR(wall->CentreStartX, 0, 1e-9);
         }
     }
+    EXPECT_EQ(inner, 1);
+}
+
+// A view's mediator whose model has Y pointing the other way, three times
+// the image; it counts the points it converts.
+struct TFlippingMediator final : kvld::IRecognitionMediator {
+    TCaBluePrint* GetCurrentSheet() const override { return nullptr; }
+    void ImageToModel(double ImageX, double ImageY, double& ModelX, double& ModelY) const override
+    {
+        ++Conversions;
+        ModelX = 3 * ImageX;
+        ModelY = -3 * ImageY;
+    }
+    void SetInteractionMode(std::uint8_t) override {}
+    mutable int Conversions = 0;
+};
+
+TEST_F(WallEngine, WithTheSheetsImageAndTheViewsMediatorModelPointsComeFromTheMediator)
+{
+    SquareWithAWallAcross().LoadInto(FImage);
+    FEngine.SetCadImage(&FImage);
+    FEngine.CreateWorkingSet();
+    TFlippingMediator mediator;
+    FEngine.SetConversionImage(&FImage);
+    FEngine.SetMediator(&mediator);
+    FEngine.SetMergeDistance(100);
+    FEngine.SetExtendDistance(200);
+    FEngine.PickSample(3000, -120);
+    FEngine.Recognise(0);
+    ASSERT_EQ(FEngine.GetWallCount(), 5);
+    // Both ends and the midpoint of each wall's centre line.
+    EXPECT_EQ(mediator.Conversions, 15);
+    int inner = 0;
+    for (const auto& wall : FEngine.GetWalls())
+        inner += wall->Outer == 0;
     EXPECT_EQ(inner, 1);
 }
 

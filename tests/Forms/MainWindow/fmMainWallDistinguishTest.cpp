@@ -280,4 +280,38 @@ TEST_F(TWallRecognitionWindow, OnAFittedFloorAClickEightPixelsOffAWallLinePicksI
     EXPECT_EQ(Running()->GetHiddenLayers(), std::vector<std::string>{"WALL"});
 }
 
+// A recognition command starts only on a CAD sheet mapped to a floor with an
+// axis net: the ribbon's "识别墙" is refused with the view's message at the
+// first check that fails, and no command runs.
+TEST_F(TWallRecognitionWindow, TheCommandStartsOnlyOnASheetOfAFloorWithAnAxisNet)
+{
+    TCaBluePrint& sheet = OpenCadSheet(WriteWalls());
+    QAction* start = FForm.FindAction("actWallDistinguish");
+    ASSERT_NE(start, nullptr);
+    const auto refusal = [&] {
+        FNotifier.FMessages.clear();
+        start->setEnabled(true);
+        start->trigger();
+        EXPECT_EQ(Running(), nullptr);
+        return FNotifier.FMessages.empty() ? std::string() : FNotifier.FMessages.back().FText;
+    };
+    EXPECT_EQ(refusal(), "您好，本图纸还未关联楼层；请先关联楼层！");
+
+    TCaFloor* storey = FForm.GetProject()->GetCompTypeList().GetFloorList().GetFirstStorey();
+    ASSERT_NE(storey, nullptr);
+    sheet.GetMapToFloor()->AddFloor(*storey);
+    Board().FillFloorBox();
+    EXPECT_EQ(refusal(), "您好，本图纸还未布置轴网；请先布置图纸轴网！");
+
+    MapToStoreyWithAxisNet(sheet);
+    FNotifier.FMessages.clear();
+    start->setEnabled(true);
+    start->trigger();
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+    EXPECT_EQ(Running()->GetProject(), FForm.GetProject());
+    EXPECT_EQ(Running()->GetState(), 2) << "collecting points";
+}
+
 } // namespace
+

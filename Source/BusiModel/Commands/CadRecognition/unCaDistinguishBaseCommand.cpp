@@ -19,6 +19,23 @@ KVLD_DEFINE_CLASS(TCaDistinguishBaseCommand, TCaBaseCommand, nullptr, {})
 
 using kvld::TDrawingLayer;
 
+TCaBluePrint* kvld::TRecognitionMediatorLink::GetCurrentSheet() const
+{
+    return FMediator ? FMediator->GetBluePrint() : nullptr;
+}
+
+void kvld::TRecognitionMediatorLink::ImageToModel(double ImageX, double ImageY, double& ModelX, double& ModelY) const
+{
+    if (FMediator)
+        FMediator->ImageToModel(ModelX, ModelY, ImageX, ImageY);
+}
+
+void kvld::TRecognitionMediatorLink::SetInteractionMode(std::uint8_t Mode)
+{
+    if (FMediator)
+        FMediator->SetInteractionMode(Mode);
+}
+
 bool TCaDistinguishBaseCommand::Start()
 {
     const bool started = TCaBaseCommand::Start();
@@ -53,6 +70,7 @@ void TCaDistinguishBaseCommand::SetProxy(TCaImageProxy* Proxy) { BindProxy(Proxy
 void TCaDistinguishBaseCommand::BindMediator(TCaBaseImageMediator* View, TCaImageMediator* Plan)
 {
     FViewMediator = View;
+    FMediatorLink.Bind(View);
     FMediator = Plan;
     UpdateHorzScale();
     UpdateVertScale();

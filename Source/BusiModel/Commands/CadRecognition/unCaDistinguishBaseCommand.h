@@ -7,6 +7,7 @@
 // picking state through which engines find the entity under a click.
 // Concrete commands make their engine with themselves as its owner.
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
 #include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaImageCommandIntf.h"
@@ -27,6 +28,19 @@ namespace kvld {
 // What ReadSetting reads: a whole-number option, or a label's sub-class.
 constexpr int kReadIntSetting = 0;
 constexpr int kReadSubClassSetting = 1;
+
+// The link through which engines reach the view's mediator.
+class TRecognitionMediatorLink final : public IRecognitionMediator {
+public:
+    void Bind(TCaBaseImageMediator* Mediator) { FMediator = Mediator; }
+    bool IsBound() const { return FMediator != nullptr; }
+    TCaBluePrint* GetCurrentSheet() const override;
+    void ImageToModel(double ImageX, double ImageY, double& ModelX, double& ModelY) const override;
+    void SetInteractionMode(std::uint8_t Mode) override;
+
+private:
+    TCaBaseImageMediator* FMediator = nullptr;
+};
 } // namespace kvld
 
 class TCaDistinguishBaseCommand : public TCaBaseCommand, public ICaImageCommand, public ICaCoordTranslation {
@@ -58,6 +72,11 @@ public:
     // The mediator and proxy of the view the command runs in, whichever it is.
     TCaBaseImageMediator* GetViewMediator() const { return FViewMediator; }
     TCaBaseImageProxy* GetViewProxy() const { return FViewProxy; }
+    // The view's mediator as engines reach it; nullptr without one.
+    kvld::IRecognitionMediator* GetRecognitionMediator()
+    {
+        return FMediatorLink.IsBound() ? &FMediatorLink : nullptr;
+    }
     TCaCadImage* GetCadImage() const { return FCadImage; }
     TCaProject* GetProject() const { return FProject; }
     static TCaProject* GetCurrentProject();
@@ -124,6 +143,7 @@ private:
     void Redraw();
 
     TCaBaseImageMediator* FViewMediator = nullptr;
+    kvld::TRecognitionMediatorLink FMediatorLink;
     TCaBaseImageProxy* FViewProxy = nullptr;
     TCaImageMediator* FMediator = nullptr;
     TCaImageProxy* FImageProxy = nullptr;

@@ -39,9 +39,16 @@ TCaPillarDistinguishCommand::~TCaPillarDistinguishCommand() = default;
 
 int TCaPillarDistinguishCommand::SnapOffset(int Value) { return kvld::pillar::SnapOffset(Value); }
 
+void TCaPillarDistinguishCommand::SetMediator(TCaImageMediator* Mediator)
+{
+    TCaDistinguishBaseCommand::SetMediator(Mediator);
+    FEngine->SetMediator(GetRecognitionMediator());
+}
+
 void TCaPillarDistinguishCommand::SetProxy(TCaImageProxy* Proxy)
 {
     TCaDistinguishBaseCommand::SetProxy(Proxy);
+    FEngine->SetImageProxy(Proxy);
     FEngine->SetCadImage(GetCadImage());
 }
 
@@ -146,7 +153,7 @@ bool TCaPillarDistinguishCommand::IsInWorkArea(const kvld::cad::TCadEntityHandle
 void TCaPillarDistinguishCommand::CollectLayerEntities(const kvld::cad::TCadEntityHandle& Sample)
 {
     const kvld::cad::TCadEntity* sample = FEngine->Entity(Sample);
-    const kvld::cad::TCadDocument* document = FEngine->GetCADDrawing();
+    const kvld::cad::TCadDocument* document = FEngine->GetDrawingPicture();
     if (!sample || !document || !GetCadImage())
         return;
     const TCaCadGraphic& graphic = GetCadImage()->GetCadGraphic();
@@ -256,6 +263,9 @@ bool TCaPillarDistinguishCommand::DoFinish()
 {
     ShowHiddenLayers();
     FEngine->Reset();
+    // The view may close before the command list is freed: a finished
+    // engine keeps no mediator.
+    FEngine->SetMediator(nullptr);
     FDefinitions = nullptr;
     const bool finished = TCaDistinguishBaseCommand::DoFinish();
     FreeSelectionMatrix();

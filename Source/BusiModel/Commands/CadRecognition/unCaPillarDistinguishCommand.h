@@ -43,6 +43,8 @@ public:
     TCaPillarDistinguishCommand();
     ~TCaPillarDistinguishCommand() override;
 
+    // The inherited binding, then the mediator or the proxy handed to the engine.
+    void SetMediator(TCaImageMediator* Mediator) override;
     void SetProxy(TCaImageProxy* Proxy) override;
     bool Start() override;
     bool DoStart() override;

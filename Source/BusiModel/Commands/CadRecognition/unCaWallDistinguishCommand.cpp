@@ -72,6 +72,7 @@ void TCaWallDistinguishCommand::ReadSettings()
     FEngine->SetMergeDistance(FMergeDistance);
     FEngine->SetExtendDistance(FLineExtend);
     FEngine->SetConversionImage(GetCadImage());
+    FEngine->SetMediator(GetRecognitionMediator());
 }
 
 void TCaWallDistinguishCommand::MouseDown(TCaMouseButton Button, int Shift, int X, int Y, TCaImagePoint ImagePoint)

@@ -3,7 +3,13 @@
 // kind, its name or twin name and the sheet's floor.
 #include "BusiModel/Commands/CadRecognition/unCaPillarDistinguishCommand.h"
 
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
+#include "BusiModel/Commands/StubPicture.h"
+#include "BusiModel/Render/unCaImageProxy.h"
+#include "support/TempFolder.h"
 
 #include "BusiModel/Commands/PlanView/PlanMediatorScene.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -17,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -151,6 +158,69 @@ TEST_F(PillarDistinguishSets, HintsAndSettings)
     EXPECT_EQ(FCommand.GetLabelDistance(), 0);
     EXPECT_EQ(FCommand.GetMaxLength(), 0);
     EXPECT_EQ(TCommand::SnapOffset(251), 250);
+}
+
+// The engine reaches the sheet's picture through the proxy and the view's
+// mediator that the command hands it.
+class PillarEngineLinks : public kvld::test::PlanMediatorScene {
+protected:
+    PillarEngineLinks()
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        w.Line("COLU", 0, 0, 500, 0).Line("COLU", 500, 0, 500, 500);
+        w(0, "ENDSEC")(0, "EOF");
+        FSheet->SetImageFileName(FFolder.Write("pillars.dxf", w.Text()).string());
+        FMediator.SetBluePrint(FSheet);
+    }
+    void Bind()
+    {
+        FCommand.SetMediator(&FMediator);
+        FCommand.SetProxy(&FProxy);
+    }
+
+    kvld::test::TTempFolder FFolder;
+    TCaImageMediator FMediator;
+    TCaImageProxy FProxy;
+    TCommand FCommand;
+};
+
+TEST_F(PillarEngineLinks, AnUnloadedDrawingIsLoadedFromTheMediatorsSheetARasterPictureGivesNothing)
+{
+    TCaPillarDistinguish& engine = FCommand.GetEngine();
+    EXPECT_EQ(engine.GetDrawingPicture(), nullptr) << "no proxy";
+    FProxy.SetImage(std::make_unique<kvld::test::TStubPicture>());
+    Bind();
+    EXPECT_EQ(engine.GetImageProxy(), &FProxy);
+    ASSERT_NE(engine.GetMediator(), nullptr);
+    EXPECT_EQ(engine.GetMediator()->GetCurrentSheet(), FSheet);
+    EXPECT_EQ(engine.GetDrawingPicture(), nullptr) << "a raster picture";
+
+    FProxy.SetImage(std::make_unique<TCaCadImage>());
+    const kvld::cad::TCadDocument* drawing = engine.GetDrawingPicture();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->Entities.size(), 2u);
+    EXPECT_NE(dynamic_cast<TCaCadImage*>(FProxy.GetImage()), nullptr);
+}
+
+TEST_F(PillarEngineLinks, TheEnginePutsTheInteractionModeBackAndAFinishedCommandDropsTheMediator)
+{
+    FProxy.SetImage(std::make_unique<TCaCadImage>());
+    Bind();
+    FMediator.SetInteractionMode(3);
+    {
+        TCaPillarDistinguish engine(&FCommand);
+        engine.SetMediator(FCommand.GetRecognitionMediator());
+    }
+    EXPECT_EQ(FMediator.GetInteractionMode(), 0);
+
+    FCommand.Start();
+    EXPECT_NE(FCommand.GetEngine().GetMediator(), nullptr);
+    FCommand.Finish();
+    EXPECT_EQ(FCommand.GetEngine().GetMediator(), nullptr);
+    FMediator.SetInteractionMode(3);
+    Bind();
+    EXPECT_NE(FCommand.GetEngine().GetMediator(), nullptr) << "bound again for the next start";
 }
 
 } // namespace

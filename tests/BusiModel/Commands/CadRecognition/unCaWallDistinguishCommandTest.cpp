@@ -2,6 +2,7 @@
 // library, by kind, name, thickness, position and floor.
 #include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
 
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/kvldWallTexts.h"
 
 #include "BusiModel/Commands/PlanView/PlanMediatorScene.h"
@@ -109,6 +110,15 @@ TEST_F(WallDistinguishSets, HintAndSettingsInDrawingUnits)
     EXPECT_EQ(FCommand.GetOutlineExtendLength(), 50);
     EXPECT_EQ(FCommand.GetMergeDistance(), 25);
     EXPECT_EQ(FCommand.GetLineExtend(), 100);
+}
+
+TEST_F(WallDistinguishSets, TheEngineConvertsThroughTheViewsMediator)
+{
+    TCaDistinguishList* working = FCommand.GetEngine().GetWorkingSet();
+    ASSERT_NE(working, nullptr);
+    ASSERT_NE(FCommand.GetRecognitionMediator(), nullptr);
+    EXPECT_EQ(working->GetMediator(), FCommand.GetRecognitionMediator());
+    EXPECT_EQ(working->GetMediator()->GetCurrentSheet(), FSheet);
 }
 
 } // namespace
