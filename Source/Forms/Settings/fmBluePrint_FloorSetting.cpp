@@ -13,7 +13,9 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -300,10 +302,32 @@ void TfrmBluePrint_FloorSetting::WireDrawingGrid()
                                            TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         const TCaTempBluePrint* drawing = DrawingAtGridRow(ARow);
-        if (drawing && FieldName == "BluePrintScale" && drawing->GetImageKind() != 3) {
-            Background = kReadOnlyColor;
+        if (!drawing)
+            return;
+        const bool current = ACol == Grid->Col() && ARow == Grid->Row();
+        if (const int colour = kvld::TBluePrintFilesPage::CellBackground(*drawing, FieldName, ARow, current);
+            colour >= 0) {
+            Background = kvld::WinColorToQColor(colour);
             AFont.Color = Qt::black;
         }
+    };
+    FDrawingGrid->OnSelectNextCell = [this](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol,
+                                            int& ANextRow) {
+        const TThunderColumn* column = Grid->Columns().GetColumn(ACurCol);
+        if (!column || column->FieldName() != "BluePrintType")
+            return;
+        const int lastRow = FDrawingGrid->DataRowToGridRow(FDrawingView.GetRowCount() - 1);
+        ANextCol = ACurCol;
+        ANextRow = ACurRow;
+        int nextRow = 0;
+        if (!kvld::TBluePrintFilesPage::NextCellAfterKind(column->FieldName(), ACurRow, lastRow, nextRow))
+            return;
+        for (int col = 0; col < Grid->ColCount(); ++col)
+            if (const TThunderColumn* floorColumn = Grid->Columns().GetColumn(col);
+                floorColumn && floorColumn->FieldName() == "BluePrintFloorName") {
+                ANextCol = col;
+                ANextRow = nextRow;
+            }
     };
     FDrawingGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { UpdateDrawingActions(); };
 }

@@ -40,6 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 using P = kvld::TMaterialPage;
@@ -110,6 +113,12 @@ TEST_F(TMaterialSettingWindow, APillarMaterialTypedIntoTheFloorSettingsIsApplied
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "楼层顺序不合理，有重复的楼层！");
     EXPECT_TRUE(materials.DeleteAction(P::Pillar)->isEnabled()) << "a material on the selected row";
+    // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved.
+    if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
+        window.resize(1100, 600);
+        const std::filesystem::path file = std::filesystem::path(out) / "楼层设置_柱材质.png";
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(file.string())));
+    }
     ASSERT_TRUE(window.btnOK1->isEnabled());
     window.btnOK1->click();
 
