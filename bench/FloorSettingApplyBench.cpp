@@ -12,10 +12,10 @@
 // commit runs before it copies a file over an existing one
 // (SameFileContents, block by block in 64 MiB blocks).
 //
-// Measured with the ci preset (-O2; processor time of one run, shared
-// machine under load):
-//   S = 30, D = 40, N = 10,000:  see the run's output (one apply)
-//   M = 200:                     see the run's output (two files read once)
+// Measured with the ci preset (-O2; processor time, shared machine of 15
+// cores under a load of about 32):
+//   S = 30, D = 40, N = 10,000 (32 storeys after the added one):  956 ms an apply
+//   M = 200 (both files in the page cache):  291 ms a comparison (1.3 GiB/s read)
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
