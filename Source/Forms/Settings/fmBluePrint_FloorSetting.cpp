@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -97,6 +98,10 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
     };
     WireFloorGrid();
     WireDrawingGrid();
+    for (TThunderGrid* grid : {FFloorGrid, FDrawingGrid})
+        WatchGridPresses(*grid);
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i)
+        WatchGridPresses(FMaterialPages->Grid(static_cast<kvld::TMaterialPage>(i)));
     FLogic.OnShowEdit = [this](E Edit) { ShowEdit(Edit); };
     FLogic.FloorPage().OnFloorsChanged = nullptr;
 }
@@ -269,6 +274,8 @@ void TfrmBluePrint_FloorSetting::WireDrawingGrid()
 {
     kvld::AddSettingsColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
     kvld::EnableGridEditing(*FDrawingGrid);
+    // A first press on a drawing only selects it.
+    FDrawingGrid->SetMouseDownEnterEditorMode(false);
     kvld::BindSettingsGrid(*FDrawingGrid, *FDrawingProvider, FDrawingView);
     kvld::AnswerSettingsTexts(*FDrawingProvider, [this](int Row, const std::string& Field) {
         const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));
@@ -330,6 +337,21 @@ void TfrmBluePrint_FloorSetting::WireDrawingGrid()
             }
     };
     FDrawingGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { UpdateDrawingActions(); };
+}
+
+void TfrmBluePrint_FloorSetting::WatchGridPresses(TThunderGrid& Grid) { Grid.viewport()->installEventFilter(this); }
+
+bool TfrmBluePrint_FloorSetting::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress)
+        if (auto* grid = dynamic_cast<TThunderGrid*>(Watched->parent())) {
+            const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+            const TGridCoord cell = grid->CellAtPoint(at.x(), at.y());
+            const bool onData = cell.X >= 1 && cell.Y >= 1;
+            // The grid answers this press first: the setting is for the next one.
+            QTimer::singleShot(0, grid, [grid, onData] { grid->SetMouseDownEnterEditorMode(onData); });
+        }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 QLineEdit& TfrmBluePrint_FloorSetting::Edit(E Edit) const

@@ -25,6 +25,7 @@
 #include <fstream>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QImage>
 #include <QTabBar>
@@ -295,6 +296,37 @@ TEST_F(TFloorSettingWindow, EnterOnADrawingsKindGoesOnToTheNextFloor)
     enterOnKind(2);
     EXPECT_EQ(drawings.Col(), kind) << "nothing after the last drawing";
     EXPECT_EQ(drawings.Row(), 2);
+}
+
+// A first press on a drawing's cell only selects it; the next press edits.
+// After a press outside the data cells a press selects again. The storeys
+// are edited from the first press.
+TEST_F(TFloorSettingWindow, TheFirstPressOnADrawingSelectsItAndTheNextOneEdits)
+{
+    OpenProject({"一层", "二层"});
+    Window().resize(1000, 600);
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(1);
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const auto press = [](TThunderGrid& Grid, int Col, int Row) {
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Row).center());
+        QCoreApplication::processEvents();
+        return Grid.GetInplaceEditor() && Grid.GetInplaceEditor()->isVisible();
+    };
+    TThunderGrid& drawings = Frame().thgBluePrintFiles();
+    const int floor = Column(drawings, "BluePrintFloorName");
+    EXPECT_FALSE(press(drawings, floor, 1)) << "selected only";
+    EXPECT_TRUE(press(drawings, floor, 1));
+    drawings.SetEditorMode(false);
+    press(drawings, floor, 0);
+    EXPECT_FALSE(press(drawings, floor, 2)) << "after a press on the titles";
+    EXPECT_TRUE(press(drawings, floor, 2));
+    drawings.SetEditorMode(false);
+
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(0);
+    TThunderGrid& storeys = Frame().thgFloorHeight();
+    EXPECT_TRUE(press(storeys, Column(storeys, "Name"), 1));
+    storeys.SetEditorMode(false);
 }
 
 // The window has no default button: Return outside a cell's editor neither
