@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,23 @@ TEST_F(TMaterialSettingWindow, APillarMaterialTypedIntoTheFloorSettingsIsApplied
     for (int i = 0; i < materials.pgcFloor_Material().count(); ++i)
         shown += materials.pgcFloor_Material().isTabVisible(i) ? 1 : 0;
     EXPECT_EQ(shown, 8) << "the slab tab is hidden";
+    // The lintel configuration table, the lintel grid's caption and the
+    // foundation restore stay hidden; the lintel grid keeps 50 pixels.
+    for (const char* name : {"pnlGLDeploy", "pnlGLMaterialCaption", "btnResumeDefault"}) {
+        auto* widget = materials.findChild<QWidget*>(name);
+        ASSERT_TRUE(widget) << name;
+        EXPECT_TRUE(widget->isHidden()) << name;
+    }
+    materials.pgcFloor_Material().setCurrentIndex(static_cast<int>(P::GL));
+    auto* splitter = materials.findChild<QSplitter*>("spl1");
+    ASSERT_TRUE(splitter);
+    QWidget* deploy = materials.findChild<QWidget*>("pnlGLDeploy");
+    deploy->show();
+    splitter->setSizes({0, 600});
+    Q_EMIT splitter->splitterMoved(0, 1);
+    EXPECT_EQ(splitter->sizes().value(0), 50);
+    deploy->hide();
+    materials.pgcFloor_Material().setCurrentIndex(0);
     TThunderGrid& bases = materials.Grid(P::Base);
     EXPECT_EQ(bases.GetCellText(Column(bases, "CompType"), 1), "基础") << "the default foundation rows";
 
