@@ -113,6 +113,11 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
     kvld::EnableGridEditing(*grid);
     // The anchorage titles take up to three lines of the CJK font below their group band.
     const int titleHeight = info.FSteel ? kSteelTitleHeight : kRowHeight;
+    // An opening editor may change what the row shows (the creator row's
+    // colour gives way to the editor): the grid is painted again.
+    grid->OnGetEditText = [](TThunderGrid* Grid, int, int, const std::string&, std::string&) {
+        Grid->viewport()->update();
+    };
     grid->OnGetRowHeights = [titleHeight](TThunderGrid* Grid, int Index, int& Height) {
         Height = Index < Grid->TitleRows() ? titleHeight : kRowHeight;
     };
