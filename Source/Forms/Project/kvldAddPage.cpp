@@ -26,30 +26,6 @@ namespace kvld {
 
 namespace {
 
-constexpr std::streamsize kCompareBlock = 64 << 20;
-
-// Compared block by block, so that a large drawing is never read whole.
-bool SameContents(const fs::path& A, const fs::path& B)
-{
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(A, error);
-    if (error || fs::file_size(B, error) != size || error)
-        return false;
-    std::ifstream a(A, std::ios::binary);
-    std::ifstream b(B, std::ios::binary);
-    const auto block = static_cast<std::size_t>(std::min<std::uintmax_t>(kCompareBlock, size));
-    std::string blockA(block, '\0');
-    std::string blockB(block, '\0');
-    for (std::uintmax_t left = size; left > 0;) {
-        const auto count = static_cast<std::streamsize>(std::min<std::uintmax_t>(block, left));
-        if (!a.read(blockA.data(), count) || !b.read(blockB.data(), count) ||
-            blockA.compare(0, static_cast<std::size_t>(count), blockB, 0, static_cast<std::size_t>(count)) != 0)
-            return false;
-        left -= static_cast<std::uintmax_t>(count);
-    }
-    return true;
-}
-
 void NoRoom() { Notifier().ShowMessage(TMessageKind::Warning, "磁盘空间不足！", "提示"); }
 
 bool CopyOver(const fs::path& Source, const fs::path& Target)
@@ -115,7 +91,7 @@ TCaBluePrint* CreateSheetFromFile(TCaProject& Project, const TCaTempBluePrint& D
     fs::path target(Drawing.DstFileName.str());
     std::error_code error;
     if (fs::exists(target, error)) {
-        const bool same = SameContents(source, target);
+        const bool same = SameFileContents(source, target);
         if (!same && Notifier().ShowMessage(TMessageKind::Confirmation,
                                             "图纸已经存在\r\n" + target.string() + "\r\n是否覆盖？", "提示")) {
             fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);

@@ -13,12 +13,15 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -95,6 +98,10 @@ TfrmBluePrint_FloorSetting::TfrmBluePrint_FloorSetting(QWidget* Parent)
     };
     WireFloorGrid();
     WireDrawingGrid();
+    for (TThunderGrid* grid : {FFloorGrid, FDrawingGrid})
+        WatchGridPresses(*grid);
+    for (int i = 0; i < kvld::kMaterialPageCount; ++i)
+        WatchGridPresses(FMaterialPages->Grid(static_cast<kvld::TMaterialPage>(i)));
     FLogic.OnShowEdit = [this](E Edit) { ShowEdit(Edit); };
     FLogic.FloorPage().OnFloorsChanged = nullptr;
 }
@@ -267,6 +274,8 @@ void TfrmBluePrint_FloorSetting::WireDrawingGrid()
 {
     kvld::AddSettingsColumns(*FDrawingGrid, *FDrawingProvider, kDrawingColumns, false);
     kvld::EnableGridEditing(*FDrawingGrid);
+    // A first press on a drawing only selects it.
+    FDrawingGrid->SetMouseDownEnterEditorMode(false);
     kvld::BindSettingsGrid(*FDrawingGrid, *FDrawingProvider, FDrawingView);
     kvld::AnswerSettingsTexts(*FDrawingProvider, [this](int Row, const std::string& Field) {
         const TCaTempBluePrint* drawing = DrawingAtGridRow(FDrawingGrid->DataRowToGridRow(Row));
@@ -300,12 +309,49 @@ void TfrmBluePrint_FloorSetting::WireDrawingGrid()
                                            TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         const TCaTempBluePrint* drawing = DrawingAtGridRow(ARow);
-        if (drawing && FieldName == "BluePrintScale" && drawing->GetImageKind() != 3) {
-            Background = kReadOnlyColor;
+        if (!drawing)
+            return;
+        const bool current = ACol == Grid->Col() && ARow == Grid->Row();
+        if (const int colour = kvld::TBluePrintFilesPage::CellBackground(*drawing, FieldName, ARow, current);
+            colour >= 0) {
+            Background = kvld::WinColorToQColor(colour);
             AFont.Color = Qt::black;
         }
     };
+    FDrawingGrid->OnSelectNextCell = [this](TThunderGrid* Grid, int ACurCol, int ACurRow, int& ANextCol,
+                                            int& ANextRow) {
+        const TThunderColumn* column = Grid->Columns().GetColumn(ACurCol);
+        if (!column || column->FieldName() != "BluePrintType")
+            return;
+        const int lastRow = FDrawingGrid->DataRowToGridRow(FDrawingView.GetRowCount() - 1);
+        ANextCol = ACurCol;
+        ANextRow = ACurRow;
+        int nextRow = 0;
+        if (!kvld::TBluePrintFilesPage::NextCellAfterKind(column->FieldName(), ACurRow, lastRow, nextRow))
+            return;
+        for (int col = 0; col < Grid->ColCount(); ++col)
+            if (const TThunderColumn* floorColumn = Grid->Columns().GetColumn(col);
+                floorColumn && floorColumn->FieldName() == "BluePrintFloorName") {
+                ANextCol = col;
+                ANextRow = nextRow;
+            }
+    };
     FDrawingGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { UpdateDrawingActions(); };
+}
+
+void TfrmBluePrint_FloorSetting::WatchGridPresses(TThunderGrid& Grid) { Grid.viewport()->installEventFilter(this); }
+
+bool TfrmBluePrint_FloorSetting::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress)
+        if (auto* grid = dynamic_cast<TThunderGrid*>(Watched->parent())) {
+            const QPoint at = static_cast<QMouseEvent*>(Event)->position().toPoint();
+            const TGridCoord cell = grid->CellAtPoint(at.x(), at.y());
+            const bool onData = cell.X >= 1 && cell.Y >= 1;
+            // The grid answers this press first: the setting is for the next one.
+            QTimer::singleShot(0, grid, [grid, onData] { grid->SetMouseDownEnterEditorMode(onData); });
+        }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 QLineEdit& TfrmBluePrint_FloorSetting::Edit(E Edit) const

@@ -78,7 +78,13 @@ public:
     void EndGridEditing() override;
     void DiscardPendingDeletions() override { FLogic.DiscardChanges(); }
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    // Every grid of the frame: a press on a data cell lets the next press
+    // open the editor, a press elsewhere does not.
+    void WatchGridPresses(TThunderGrid& Grid);
     QWidget* BuildFloorPage();
     QWidget* BuildDrawingPage();
     QWidget* BuildSteelBasePage();

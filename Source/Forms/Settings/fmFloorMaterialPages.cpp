@@ -4,11 +4,16 @@
 #include "Forms/Settings/kvldSettingsGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/EnhancedThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -21,6 +26,7 @@ constexpr int kRowHeight = 18;
 constexpr int kSteelTitleHeight = 54;
 // The background of the row that adds a material.
 const QColor kCreatorColour(0xDF, 0xEC, 0xF5);
+constexpr int kLintelGridMinimum = 50;
 
 bool IsGradeField(std::string_view Field)
 {
@@ -91,7 +97,10 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
     auto* grid = new TEnhancedThunderGrid(sheet);
     FGrids[static_cast<std::size_t>(Page)] = grid;
     grid->setObjectName(info.FGrid);
-    layout->addWidget(grid);
+    if (Page == P::GL)
+        layout->addWidget(BuildLintelSplitter(*grid, sheet));
+    else
+        layout->addWidget(grid);
     for (const kvld::TMaterialColumn& c : info.FColumns) {
         TThunderColumn* column = grid->Columns().Add();
         column->SetFieldName(c.FField);
@@ -104,6 +113,11 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
     kvld::EnableGridEditing(*grid);
     // The anchorage titles take up to three lines of the CJK font below their group band.
     const int titleHeight = info.FSteel ? kSteelTitleHeight : kRowHeight;
+    // An opening editor may change what the row shows (the creator row's
+    // colour gives way to the editor): the grid is painted again.
+    grid->OnGetEditText = [](TThunderGrid* Grid, int, int, const std::string&, std::string&) {
+        Grid->viewport()->update();
+    };
     grid->OnGetRowHeights = [titleHeight](TThunderGrid* Grid, int Index, int& Height) {
         Height = Index < Grid->TitleRows() ? titleHeight : kRowHeight;
     };
@@ -144,9 +158,58 @@ QWidget* TFloorMaterialPages::BuildPage(P Page)
         row->addWidget(edtJCDBG);
         row->addWidget(new QLabel("m", edits));
         row->addStretch();
+        // The foundation rows are not restored from here: the button stays hidden.
+        auto* restore = new QPushButton("恢复默认", edits);
+        restore->setObjectName("btnResumeDefault");
+        restore->hide();
+        row->addWidget(restore);
         layout->addWidget(edits);
     }
     return sheet;
+}
+
+// The lintel grid beside the lintel configuration table "过梁配置表": the
+// table and the lintel grid's caption stay hidden (the table reaches the
+// project only through the apply's defaults), so the grid fills the page.
+QSplitter* TFloorMaterialPages::BuildLintelSplitter(TThunderGrid& Grid, QWidget* Sheet)
+{
+    auto* splitter = new QSplitter(Qt::Horizontal, Sheet);
+    splitter->setObjectName("spl1");
+    auto* materials = new QWidget(splitter);
+    materials->setMinimumWidth(kLintelGridMinimum);
+    auto* materialLayout = new QVBoxLayout(materials);
+    materialLayout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel("过梁材质表", materials);
+    caption->setObjectName("pnlGLMaterialCaption");
+    caption->hide();
+    materialLayout->addWidget(caption);
+    Grid.setParent(materials);
+    materialLayout->addWidget(&Grid);
+    auto* deploy = new QWidget(splitter);
+    deploy->setObjectName("pnlGLDeploy");
+    auto* deployLayout = new QVBoxLayout(deploy);
+    deployLayout->addWidget(new QLabel("过梁配置表", deploy));
+    auto* toolBar = new QToolBar(deploy);
+    toolBar->addAction("新增")->setObjectName("actAddGLHeightCalcSettingItem");
+    toolBar->addAction("删除")->setObjectName("actDelGLHeightCalcSettingItem");
+    deployLayout->addWidget(toolBar);
+    auto* heights = new TThunderGrid(deploy);
+    heights->setObjectName("thgGLHeightCalcSetting");
+    for (const char* title : {"序号", "洞口宽(m)", "截面高(m)"})
+        heights->Columns().Add()->Title().SetCaption(title);
+    deployLayout->addWidget(heights);
+    deploy->hide();
+    splitter->addWidget(materials);
+    splitter->addWidget(deploy);
+    // The lintel grid keeps at least 50 pixels.
+    connect(splitter, &QSplitter::splitterMoved, splitter, [splitter](int Pos, int) {
+        if (Pos >= kLintelGridMinimum)
+            return;
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        splitter->setSizes({kLintelGridMinimum, std::max(0, total - kLintelGridMinimum)});
+    });
+    return splitter;
 }
 
 void TFloorMaterialPages::RefreshGrids()

@@ -11,6 +11,7 @@
 
 class QAction;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 class TThunderGrid;
 
@@ -30,6 +31,7 @@ public:
 
 private:
     QWidget* BuildPage(kvld::TMaterialPage Page);
+    QSplitter* BuildLintelSplitter(TThunderGrid& Grid, QWidget* Sheet);
     void UpdateDeleteAction(kvld::TMaterialPage Page);
     void DeleteSelected(kvld::TMaterialPage Page);
 

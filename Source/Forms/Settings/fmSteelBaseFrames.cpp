@@ -9,12 +9,16 @@
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Graphics/kvldQtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -64,6 +68,43 @@ const TColumn kAnchorColumns[] = {
     {"ConcreteLevelMoreThanC60", "≥C60", 50},
 };
 
+// The anchorage table's grid: the concrete grade columns stand under one
+// caption, and each steel kind's five rows show the kind once, centred on the
+// whole group. Every cell of the group paints its own slice of that one cell,
+// so the text stays whole however far the grid is scrolled.
+class TAnchoringGrid : public TEnhancedThunderGrid {
+public:
+    static constexpr int kRowsPerKind = 5;
+    explicit TAnchoringGrid(QWidget* Parent) : TEnhancedThunderGrid(Parent) {}
+
+    void DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawState AState) override
+    {
+        TEnhancedThunderGrid::DrawCell(ACol, ARow, ARect, AState);
+        const TThunderColumn* column = Columns().GetColumn(ACol);
+        if (ARow < TitleRows() || !column || column->FieldName() != "SteelKinds")
+            return;
+        const int inGroup = GridRowToDataRow(ARow) % kRowsPerKind;
+        const int pitch = ARect.height() + GridLineWidth();
+        const QRect merged(ARect.left(), ARect.top() - inGroup * pitch, ARect.width(),
+                           kRowsPerKind * pitch - GridLineWidth());
+        QPainter& canvas = Canvas();
+        QColor background;
+        FillCell(ACol, ARow, ARect, background);
+        // The line below a row inside the group goes too: one cell, not five.
+        QRect own = ARect;
+        if (inGroup < kRowsPerKind - 1)
+            own.setBottom(ARect.bottom() + GridLineWidth());
+        canvas.fillRect(own, background);
+        canvas.save();
+        canvas.setClipRect(own);
+        canvas.drawText(merged.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                        kvld::ToQString(GetCellText(ACol, ARow - inGroup)));
+        canvas.restore();
+    }
+};
+
+TThunderGrid* MakeAnchoringGrid(QWidget* Parent) { return new TAnchoringGrid(Parent); }
+
 } // namespace
 
 std::filesystem::path SteelDefaultFile(const char* FileName)
@@ -71,10 +112,11 @@ std::filesystem::path SteelDefaultFile(const char* FileName)
     return kvld::ProgramDataFolder() / "系统数据" / "钢筋数据" / FileName;
 }
 
-TSteelTableFrame::TSteelTableFrame(QWidget* Parent) : QWidget(Parent), FProvider(std::make_unique<TThunderDataProvider>())
+TSteelTableFrame::TSteelTableFrame(QWidget* Parent, TThunderGrid* (*MakeGrid)(QWidget*))
+    : QWidget(Parent), FProvider(std::make_unique<TThunderDataProvider>())
 {
     auto* layout = new QVBoxLayout(this);
-    FGrid = new TThunderGrid(this);
+    FGrid = MakeGrid ? MakeGrid(this) : new TThunderGrid(this);
     kvld::EnableGridEditing(*FGrid);
     layout->addWidget(FGrid);
     FRestore = new QPushButton("恢复默认", this);
@@ -156,11 +198,16 @@ TTFrmAntiEearthquakeGradeFrame::TTFrmAntiEearthquakeGradeFrame(kvld::TAntiEarthq
 void TTFrmAntiEearthquakeGradeFrame::ShowRows() { BindRows(&FLogic.Grades()); }
 
 TFrmAnchoringFrame::TFrmAnchoringFrame(kvld::TAnchoringFrame& Logic, QWidget* Parent)
-    : TSteelTableFrame(Parent), FLogic(Logic)
+    : TSteelTableFrame(Parent, MakeAnchoringGrid), FLogic(Logic)
 {
     setObjectName("fmAnchoringFrame1");
     FGrid->setObjectName("thgAnchoring");
     kvld::AddSettingsColumns(*FGrid, *FProvider, kAnchorColumns, false);
+    // The grade columns, from "C20" to "≥C60", under their caption.
+    TThunderColumnGroup* grades = static_cast<TEnhancedThunderGrid*>(FGrid)->Groups().Add();
+    grades->SetStartColIndex(3);
+    grades->SetEndColIndex(static_cast<int>(std::size(kAnchorColumns)) - 1);
+    grades->SetDisplayName("砼等级");
     kvld::BindSettingsGrid(*FGrid, *FProvider, FView);
     kvld::AnswerSettingsTexts(*FProvider, [this](int Row, const std::string& Field) { return FLogic.CellText(Row, Field); });
     // The editor offers the plain number, without the "d".
@@ -182,6 +229,12 @@ TFrmAnchoringFrame::TFrmAnchoringFrame(kvld::TAnchoringFrame& Logic, QWidget* Pa
     });
     FGrid->OnGetCellCanEdit = [](TThunderGrid*, int, int, const std::string& FieldName, bool& Value) {
         Value = kvld::TAnchoringFrame::BeforeEdit(FieldName, "0").FStore;
+    };
+    // The row number and the merged steel kinds are no cells to stand on.
+    FGrid->OnSelectCell = [](TThunderGrid* Grid, int ACol, int, bool& CanSelect) {
+        const TThunderColumn* column = Grid->Columns().GetColumn(ACol);
+        if (column && (column->FieldName() == "Index" || column->FieldName() == "SteelKinds"))
+            CanSelect = false;
     };
     FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                 TThunderFont& AFont, QColor& Background) {

@@ -22,7 +22,9 @@ class TSteelTableFrame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TSteelTableFrame(QWidget* Parent);
+    // MakeGrid makes the frame's grid with the frame as its parent; a plain
+    // grid without it.
+    explicit TSteelTableFrame(QWidget* Parent, TThunderGrid* (*MakeGrid)(QWidget*) = nullptr);
     ~TSteelTableFrame() override;
 
     TThunderGrid& Grid() const { return *FGrid; }

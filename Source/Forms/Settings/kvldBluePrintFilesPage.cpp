@@ -92,6 +92,30 @@ bool TBluePrintFilesPage::CanEdit(const TCaBluePrint& Drawing, std::string_view 
     return Field != "Index" && (Field != "BluePrintScale" || Drawing.GetImageKind() == 3);
 }
 
+int TBluePrintFilesPage::CellBackground(const TCaBluePrint& Drawing, std::string_view Field, int GridRow,
+                                        bool Current)
+{
+    constexpr int kSelected = 0x00CAB2A9;
+    constexpr int kOddRow = 0x00FFFFE8;
+    constexpr int kEvenRow = 0x00FFFFFF;
+    constexpr int kNoInput = 0x00D2FAFA;
+    if (Field == "Index")
+        return -1;
+    if (Field == "BluePrintScale" && !CanEdit(Drawing, Field))
+        return kNoInput;
+    if (Current || Drawing.GetSelected())
+        return kSelected;
+    return GridRow % 2 != 0 ? kOddRow : kEvenRow;
+}
+
+bool TBluePrintFilesPage::NextCellAfterKind(std::string_view Field, int Row, int LastRow, int& NextRow)
+{
+    if (Field != "BluePrintType" || Row >= LastRow)
+        return false;
+    NextRow = Row + 1;
+    return true;
+}
+
 bool TBluePrintFilesPage::IsDrawingNameFree(const TCaBluePrint* Drawing, std::string_view Name) const
 {
     for (int i = 0; i < FDrawings.GetCount(); ++i)

@@ -34,6 +34,16 @@ public:
     static bool IsShown(const TObject* Drawing);
     // Only a CAD drawing's scale may be edited.
     static bool CanEdit(const TCaBluePrint& Drawing, std::string_view Field);
+    // The background of a data cell as a colour number ($00BBGGRR), or -1 for
+    // "Index", which keeps the grid's own colours: the current cell and every
+    // cell of a selected drawing stand out, the other rows alternate, and a
+    // scale that cannot be edited is shaded.
+    static int CellBackground(const TCaBluePrint& Drawing, std::string_view Field, int GridRow, bool Current);
+    // Enter in the kind column ("图纸分类") goes on to the floor column of the
+    // next row, so that a list of drawings is given floors row by row; false
+    // when the cell is not in that column or is on the last row (then the
+    // grid stays).
+    static bool NextCellAfterKind(std::string_view Field, int Row, int LastRow, int& NextRow);
     // Another shown drawing has the name, compared without ASCII case.
     bool IsDrawingNameFree(const TCaBluePrint* Drawing, std::string_view Name) const;
     // Every floor of the range is a single storey of the working storeys;

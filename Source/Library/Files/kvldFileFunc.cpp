@@ -103,19 +103,19 @@ bool HasEnoughDiskSpace(const fs::path& File, const fs::path& Destination)
     return static_cast<unsigned long long>(size) <= free;
 }
 
-bool FilesEqual(const fs::path& First, const fs::path& Second, std::size_t Chunk)
+bool SameFileContents(const fs::path& First, const fs::path& Second, std::size_t Block)
 {
     const fs::path first = kvld::PathWithSeparators(First);
     const fs::path second = kvld::PathWithSeparators(Second);
     std::error_code ec1, ec2;
     const auto size = fs::file_size(first, ec1);
     const auto secondSize = fs::file_size(second, ec2);
-    if (ec1 || ec2 || size == 0 || size != secondSize)
+    if (ec1 || ec2 || size != secondSize)
         return false;
     std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
     if (!a || !b)
         return false;
-    const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(Chunk ? Chunk : kDefaultChunk, size));
+    const std::size_t chunk = static_cast<std::size_t>(std::min<std::uintmax_t>(Block ? Block : kDefaultChunk, size));
     std::vector<char> bufA(chunk), bufB(chunk);
     for (std::uintmax_t left = size; left > 0;) {
         const auto n = static_cast<std::streamsize>(std::min<std::uintmax_t>(chunk, left));
@@ -126,6 +126,13 @@ bool FilesEqual(const fs::path& First, const fs::path& Second, std::size_t Chunk
         left -= static_cast<std::uintmax_t>(n);
     }
     return true;
+}
+
+bool FilesEqual(const fs::path& First, const fs::path& Second, std::size_t Chunk)
+{
+    std::error_code ec;
+    const auto size = fs::file_size(kvld::PathWithSeparators(First), ec);
+    return !ec && size != 0 && SameFileContents(First, Second, Chunk);
 }
 
 void OpenWithSpreadsheetProgram(const fs::path& File) { kvld::OpenWithDefaultProgram(kvld::PathWithSeparators(File)); }

@@ -28,8 +28,12 @@ bool IsFileReadOnly(const std::filesystem::path& Name);
 // cannot be determined. A file that cannot be opened raises EReadError.
 bool HasEnoughDiskSpace(const std::filesystem::path& File, const std::filesystem::path& Destination);
 
-// True when both files exist, are not empty, and hold the same bytes; compared in
-// chunks of Chunk bytes (64 MiB when 0).
+// True when both files exist, have the same size and hold the same bytes (two
+// empty files too); compared block by block (64 MiB when Block is 0), so that a
+// large drawing is never read whole.
+bool SameFileContents(const std::filesystem::path& First, const std::filesystem::path& Second,
+                      std::size_t Block = 0);
+// The same for files that are not empty: an empty file equals nothing.
 bool FilesEqual(const std::filesystem::path& First, const std::filesystem::path& Second, std::size_t Chunk = 0);
 
 // Opens the file with the desktop's program for its type; nothing when none can

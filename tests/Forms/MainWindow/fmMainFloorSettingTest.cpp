@@ -16,13 +16,20 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QImage>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,14 +41,16 @@ namespace {
 using TTexts = std::vector<std::string>;
 
 struct TFloorSettingWindow : kvld::test::TMainWindowScene {
-    TCaProject& OpenProject()
+    TCaProject& OpenProject(std::initializer_list<const char*> Sheets = {"一层"})
     {
-        FFolder = SavedProject("楼层工程", {"一层"});
-        // The project's own cover table, as a new project gets it.
+        FFolder = SavedProject("楼层工程", Sheets);
+        // The project's own cover table (and the further tables a test asks
+        // for), as a new project gets them.
         const std::filesystem::path steel = std::filesystem::path(FFolder) / "钢筋计算规则";
         std::filesystem::create_directories(steel);
-        std::filesystem::copy_file(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / "混凝土保护层.xml",
-                                   steel / "混凝土保护层.xml", std::filesystem::copy_options::overwrite_existing);
+        for (const char* file : FRuleFiles)
+            std::filesystem::copy_file(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "钢筋数据" / file,
+                                       steel / file, std::filesystem::copy_options::overwrite_existing);
         FForm.show();
         FForm.OpenProjectFolder(FFolder, "楼层工程");
         FShownByItself = Window().isVisible();
@@ -75,6 +84,7 @@ struct TFloorSettingWindow : kvld::test::TMainWindowScene {
     }
 
     std::string FFolder;
+    std::vector<const char*> FRuleFiles{"混凝土保护层.xml"};
     bool FShownByItself = false;
 };
 
@@ -145,6 +155,52 @@ TEST_F(TFloorSettingWindow, ACoverEditedOnItsPageIsAppliedAndSaved)
     EXPECT_EQ(saved->EntryAt(0)->GetBoardThick(), "25");
 }
 
+// The anchorage table shows its concrete grades under "砼等级" and each steel
+// kind once over its five rows, centred on them.
+TEST_F(TFloorSettingWindow, TheAnchorageTableShowsEachSteelKindOnceOverItsRows)
+{
+    FRuleFiles.push_back("基础锚固.xml");
+    OpenProject();
+    Window().resize(1100, 800);
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(3);
+    auto* steelPages = Frame().findChild<QTabWidget*>("pgcSteelData");
+    ASSERT_TRUE(steelPages);
+    steelPages->setCurrentWidget(&Frame().fmAnchoringFrame1());
+    auto& anchors = static_cast<TEnhancedThunderGrid&>(Frame().fmAnchoringFrame1().Grid());
+    ASSERT_EQ(anchors.Groups().Count(), 1);
+    const TThunderColumnGroup& grades = *anchors.Groups().Items(0);
+    EXPECT_EQ(grades.DisplayName(), "砼等级");
+    EXPECT_EQ(anchors.Columns().GetColumn(grades.StartColIndex())->FieldName(), "ConcreteLevelC20");
+    EXPECT_EQ(anchors.Columns().GetColumn(grades.EndColIndex())->FieldName(), "ConcreteLevelMoreThanC60");
+
+    const int kinds = Column(anchors, "SteelKinds");
+    const int first = anchors.TitleRows();
+    ASSERT_EQ(anchors.GetCellText(kinds, first), "HPB235(A) HPB300(A)");
+    ASSERT_GE(anchors.VisibleRowCount(), 5);
+    const QImage shown = anchors.viewport()->grab().toImage();
+    const auto inked = [&shown](const QRect& Cell) {
+        const QRgb background = shown.pixel(Cell.left() + 1, Cell.top() + 1);
+        int count = 0;
+        for (int y = Cell.top() + 1; y < Cell.bottom(); ++y)
+            for (int x = Cell.left() + 1; x < Cell.right(); ++x)
+                count += shown.pixel(x, y) != background;
+        return count;
+    };
+    std::vector<bool> withText;
+    for (int row = first; row < first + 5; ++row)
+        withText.push_back(inked(anchors.CellRect(kinds, row)) > 0);
+    EXPECT_EQ(withText, (std::vector<bool>{false, false, true, false, false})) << "the middle row holds the text";
+    EXPECT_GT(inked(anchors.CellRect(Column(anchors, "SeismicLevel"), first)), 0) << "the other columns as they are";
+    const int grade = Column(anchors, "ConcreteLevelC30");
+    QTest::mouseClick(anchors.viewport(), Qt::LeftButton, {}, anchors.CellRect(grade, first + 1).center());
+    QTest::mouseClick(anchors.viewport(), Qt::LeftButton, {}, anchors.CellRect(kinds, first + 2).center());
+    EXPECT_EQ(anchors.Col(), grade) << "a steel kind is no cell to stand on";
+    if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
+        const std::filesystem::path file = std::filesystem::path(out) / "楼层设置_锚固表.png";
+        EXPECT_TRUE(Window().grab().save(QString::fromStdString(file.string())));
+    }
+}
+
 TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
 {
     FFolder = SavedProject("批量工程", {"A", "B", "C"});
@@ -199,6 +255,78 @@ TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)
     EXPECT_EQ(storeys.GetCellText(Column(storeys, "Name"), 1), "1层") << "the name reset";
     EXPECT_EQ(project.GetBuildingFloorList()->FindByFloorNumber("1")->GetName(), "1层");
     EXPECT_TRUE(Frame().HaveModify()) << "the changes stay pending";
+}
+
+// Drawings are given their floors row by row: Enter on a drawing's kind goes on
+// to the next drawing's floor, and stays on the last drawing. The current cell
+// stands out, the other rows alternate, a scale that takes no input is shaded.
+TEST_F(TFloorSettingWindow, EnterOnADrawingsKindGoesOnToTheNextFloor)
+{
+    OpenProject({"一层", "二层"});
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(1);
+    TThunderGrid& drawings = Frame().thgBluePrintFiles();
+    const int name = Column(drawings, "Name");
+    const int floor = Column(drawings, "BluePrintFloorName");
+    const int kind = Column(drawings, "BluePrintType");
+    const int scale = Column(drawings, "BluePrintScale");
+    drawings.SetCol(name);
+    drawings.SetRow(1);
+    const auto background = [&drawings](int Col, int Row) {
+        TThunderFont font;
+        QColor colour;
+        const std::string field = drawings.Columns().GetColumn(Col)->FieldName();
+        drawings.OnGetCellParams(&drawings, Col, Row, field, font, colour);
+        return colour;
+    };
+    EXPECT_EQ(background(name, 1), QColor(0xA9, 0xB2, 0xCA)) << "the current cell";
+    EXPECT_EQ(background(floor, 1), QColor(0xE8, 0xFF, 0xFF)) << "an odd row";
+    EXPECT_EQ(background(floor, 2), QColor(0xFF, 0xFF, 0xFF)) << "an even row";
+    EXPECT_EQ(background(scale, 2), QColor(250, 250, 210)) << "no CAD drawing: its scale takes no input";
+
+    const auto enterOnKind = [&drawings, kind](int Row) {
+        drawings.SetCol(kind);
+        drawings.SetRow(Row);
+        drawings.ShowEditor();
+        ASSERT_NE(drawings.GetInplaceEditor(), nullptr);
+        QTest::keyClick(drawings.GetInplaceEditor(), Qt::Key_Return);
+    };
+    enterOnKind(1);
+    EXPECT_EQ(drawings.Col(), floor);
+    EXPECT_EQ(drawings.Row(), 2);
+    enterOnKind(2);
+    EXPECT_EQ(drawings.Col(), kind) << "nothing after the last drawing";
+    EXPECT_EQ(drawings.Row(), 2);
+}
+
+// A first press on a drawing's cell only selects it; the next press edits.
+// After a press outside the data cells a press selects again. The storeys
+// are edited from the first press.
+TEST_F(TFloorSettingWindow, TheFirstPressOnADrawingSelectsItAndTheNextOneEdits)
+{
+    OpenProject({"一层", "二层"});
+    Window().resize(1000, 600);
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(1);
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const auto press = [](TThunderGrid& Grid, int Col, int Row) {
+        QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.CellRect(Col, Row).center());
+        QCoreApplication::processEvents();
+        return Grid.GetInplaceEditor() && Grid.GetInplaceEditor()->isVisible();
+    };
+    TThunderGrid& drawings = Frame().thgBluePrintFiles();
+    const int floor = Column(drawings, "BluePrintFloorName");
+    EXPECT_FALSE(press(drawings, floor, 1)) << "selected only";
+    EXPECT_TRUE(press(drawings, floor, 1));
+    drawings.SetEditorMode(false);
+    press(drawings, floor, 0);
+    EXPECT_FALSE(press(drawings, floor, 2)) << "after a press on the titles";
+    EXPECT_TRUE(press(drawings, floor, 2));
+    drawings.SetEditorMode(false);
+
+    Frame().pgcBluePrint_FloorSetting().setCurrentIndex(0);
+    TThunderGrid& storeys = Frame().thgFloorHeight();
+    EXPECT_TRUE(press(storeys, Column(storeys, "Name"), 1));
+    storeys.SetEditorMode(false);
 }
 
 // The window has no default button: Return outside a cell's editor neither

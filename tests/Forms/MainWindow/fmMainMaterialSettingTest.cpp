@@ -34,11 +34,15 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -97,6 +101,23 @@ TEST_F(TMaterialSettingWindow, APillarMaterialTypedIntoTheFloorSettingsIsApplied
     for (int i = 0; i < materials.pgcFloor_Material().count(); ++i)
         shown += materials.pgcFloor_Material().isTabVisible(i) ? 1 : 0;
     EXPECT_EQ(shown, 8) << "the slab tab is hidden";
+    // The lintel configuration table, the lintel grid's caption and the
+    // foundation restore stay hidden; the lintel grid keeps 50 pixels.
+    for (const char* name : {"pnlGLDeploy", "pnlGLMaterialCaption", "btnResumeDefault"}) {
+        auto* widget = materials.findChild<QWidget*>(name);
+        ASSERT_TRUE(widget) << name;
+        EXPECT_TRUE(widget->isHidden()) << name;
+    }
+    materials.pgcFloor_Material().setCurrentIndex(static_cast<int>(P::GL));
+    auto* splitter = materials.findChild<QSplitter*>("spl1");
+    ASSERT_TRUE(splitter);
+    QWidget* deploy = materials.findChild<QWidget*>("pnlGLDeploy");
+    deploy->show();
+    splitter->setSizes({0, 600});
+    Q_EMIT splitter->splitterMoved(0, 1);
+    EXPECT_EQ(splitter->sizes().value(0), 50);
+    deploy->hide();
+    materials.pgcFloor_Material().setCurrentIndex(0);
     TThunderGrid& bases = materials.Grid(P::Base);
     EXPECT_EQ(bases.GetCellText(Column(bases, "CompType"), 1), "基础") << "the default foundation rows";
 
@@ -110,6 +131,12 @@ TEST_F(TMaterialSettingWindow, APillarMaterialTypedIntoTheFloorSettingsIsApplied
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "楼层顺序不合理，有重复的楼层！");
     EXPECT_TRUE(materials.DeleteAction(P::Pillar)->isEnabled()) << "a material on the selected row";
+    // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved.
+    if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
+        window.resize(1100, 600);
+        const std::filesystem::path file = std::filesystem::path(out) / "楼层设置_柱材质.png";
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(file.string())));
+    }
     ASSERT_TRUE(window.btnOK1->isEnabled());
     window.btnOK1->click();
 

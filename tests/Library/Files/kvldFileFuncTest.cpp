@@ -46,6 +46,11 @@ TEST(FileFunc, FilesEqual)
     EXPECT_FALSE(FilesEqual(a, dir.Write("d", "01234")));
     EXPECT_FALSE(FilesEqual(e1, e2));
     EXPECT_FALSE(FilesEqual(a, dir.Path() / "missing"));
+    // Drawing files are compared as they are: two empty ones hold the same.
+    EXPECT_TRUE(SameFileContents(e1, e2));
+    EXPECT_TRUE(SameFileContents(a, b, 3));
+    EXPECT_FALSE(SameFileContents(a, c, 4));
+    EXPECT_FALSE(SameFileContents(e1, dir.Path() / "missing"));
 }
 
 TEST(FileFunc, MakeFileWritable)
