@@ -4,6 +4,10 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Common/fmHoopSteelSetting.h"
 #include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -85,6 +89,14 @@ TfrmGirderInSituLabelFrame::TfrmGirderInSituLabelFrame(QWidget* Parent)
     kvld::BindSettingsGrid(*FGrid, *FProvider, FLogic.View());
     grid->OnCellPressed = [this](int, int ARow) { ShowSpanOnBoard(FGrid->GridRowToDataRow(ARow)); };
     ChooseLimbLayout = &kvld::ChooseLimbLayout;
+    ChooseOtherHoops = [this](std::string_view Category, std::string_view SubClass) -> std::optional<std::string> {
+        TFrmHoopSteelSetting dialog(this);
+        dialog.SetCompCategory(Category);
+        dialog.SetCompSubClass(SubClass);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.SelectedSteelIndex();
+    };
     WireGrid();
     ShowBeamLabels(nullptr);
 }
@@ -168,6 +180,8 @@ void TfrmGirderInSituLabelFrame::WireGrid()
                                       bool&) {
         if (FieldName == "SteelLimbs")
             EditLimbs(Grid->GridRowToDataRow(ARow));
+        else if (FieldName == "OtherHoopSteel")
+            EditOtherHoops(Grid->GridRowToDataRow(ARow));
     };
     FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                 TThunderFont& AFont, QColor& Background) {
@@ -249,4 +263,30 @@ void TfrmGirderInSituLabelFrame::EditLimbs(int DataRow)
     FLogic.ApplyValue(DataRow, "HoopShapeNo", std::to_string(number));
     ApplyLabelChanges();
     RefreshLater();
+}
+
+void TfrmGirderInSituLabelFrame::EditOtherHoops(int DataRow)
+{
+    TCaComponent* beam = FLogic.GetBeam();
+    if (!FLogic.LabelAt(DataRow) || !beam || !ChooseOtherHoops)
+        return;
+    FGrid->SetEditorMode(false);
+    const std::optional<std::string> chosen = ChooseOtherHoops(beam->GetCompCategory(), beam->GetCompSubClass());
+    if (!chosen)
+        return;
+    {
+        // Like a typed value, the chosen entry stays out of the undo history.
+        TCaNonUndoableScope nonUndoable;
+        FLogic.ApplyValue(DataRow, "OtherHoopSteel", *chosen);
+        RunProjectCalculation();
+    }
+    RefreshLater();
+}
+
+void TfrmGirderInSituLabelFrame::RunProjectCalculation()
+{
+    const kvld::TAppContext* context = kvld::AppContext();
+    TCaDocument* document = context ? context->GetDocument() : nullptr;
+    if (TCaProject* project = document ? document->GetProject() : nullptr)
+        project->DoCalculate();
 }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 class TCaComponent;
 class TCaNonUndoableScope;
@@ -44,6 +46,13 @@ public:
     void ShowSpanOnBoard(int DataRow);
     // The limb layout chooser of the "肢数" button; replaceable in tests.
     std::function<bool(std::string_view Limbs, int& Number)> ChooseLimbLayout;
+    // The other-hoop chooser of the "其他箍筋" button: the entry chosen for a
+    // beam of the category and sub-class, none when cancelled; replaceable in
+    // tests.
+    std::function<std::optional<std::string>(std::string_view Category, std::string_view SubClass)>
+        ChooseOtherHoops;
+    // The open project calculated, so the quantities follow a chosen entry.
+    static void RunProjectCalculation();
 
     // The panels that show the project hear of a stored change.
     std::function<void()> OnLabelsChanged;
@@ -55,6 +64,7 @@ private:
     // provider is still inside its own write when the change is stored.
     void RefreshLater();
     void EditLimbs(int DataRow);
+    void EditOtherHoops(int DataRow);
 
     kvld::TGirderInSituLabelFrame FLogic;
     std::unique_ptr<TThunderDataProvider> FProvider;

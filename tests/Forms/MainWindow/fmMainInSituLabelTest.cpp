@@ -2,7 +2,8 @@
 // the one beam selected on the current floor (none or two empty it), a
 // hidden dock catches up when it shows, a foundation beam swaps its
 // through-bar columns, and typed values are upper-cased, checked and stored
-// outside the undo history, which they empty.
+// outside the undo history, which they empty; the other-hoop button stores
+// the chosen entry the same way.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,25 @@ struct TInSituLabelWindow : kvld::test::TMainWindowScene {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    // One beam on the open project, shown alone in the pane.
+    TCaBluePrintComponent* ShowOneBeam(const char* Name, const char* SubClass)
+    {
+        Open();
+        TCaBluePrintComponent* beam = Beam(Name, SubClass, 0);
+        Pane().show();
+        QCoreApplication::processEvents();
+        Select({beam});
+        return beam;
+    }
+    // An undo step that the panel's edits take away.
+    TCaUndoRedoManager& StepToUndo(TCaBluePrintComponent& Placed)
+    {
+        TCaUndoRedoManager& store = FRecording.Store();
+        store.BeginTransaction("操作", 1);
+        Placed.GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("1")->SetBeamWidth("250");
+        store.CommitTransaction(1);
+        return store;
+    }
     Texts Messages() const
     {
         Texts texts;
@@ -165,11 +186,7 @@ TEST_F(TInSituLabelWindow, TheDockShowsTheLabelsOfTheOneSelectedBeam)
 
 TEST_F(TInSituLabelWindow, AFoundationBeamSwapsItsThroughBarColumns)
 {
-    Open();
-    TCaBluePrintComponent* foundation = Beam("JL1", "基础梁", 0);
-    Pane().show();
-    QCoreApplication::processEvents();
-    Select({foundation});
+    ShowOneBeam("JL1", "基础梁");
     EXPECT_EQ(Grid().Columns().GetColumn(2)->FieldName(), "DownSteel");
     EXPECT_EQ(Grid().Columns().GetColumn(2)->Title().Caption(), "下通长筋");
     EXPECT_EQ(Grid().Columns().GetColumn(6)->FieldName(), "TopSteelStr");
@@ -188,16 +205,7 @@ TEST_F(TInSituLabelWindow, AFoundationBeamSwapsItsThroughBarColumns)
 
 TEST_F(TInSituLabelWindow, TypedValuesAreCheckedAndStoredOutsideTheUndoHistory)
 {
-    Open();
-    TCaBluePrintComponent* beam = Beam("KL1", "框架梁", 0);
-    Pane().show();
-    QCoreApplication::processEvents();
-    Select({beam});
-    // An undo step that the panel's edits take away.
-    TCaUndoRedoManager& store = FRecording.Store();
-    store.BeginTransaction("操作", 1);
-    beam->GetFloorComponent(0)->GetGirderLableList()->FindBySpanNo("1")->SetBeamWidth("250");
-    store.CommitTransaction(1);
+    TCaUndoRedoManager& store = StepToUndo(*ShowOneBeam("KL1", "框架梁"));
     ASSERT_TRUE(store.CanUndo(1));
 
     Type(0, "TopSteelStr", "4c20");
@@ -214,6 +222,37 @@ TEST_F(TInSituLabelWindow, TypedValuesAreCheckedAndStoredOutsideTheUndoHistory)
     Type(1, "SteelLimbs", "12");
     EXPECT_EQ(Messages(), Texts{"请输入[1,10]之间的整数！"});
     EXPECT_EQ(Column("SteelLimbs")[1], "4");
+    EXPECT_FALSE(store.NonUndoable());
+}
+
+TEST_F(TInSituLabelWindow, TheOtherHoopButtonStoresTheChosenEntryOutsideTheUndoHistory)
+{
+    TCaUndoRedoManager& store = StepToUndo(*ShowOneBeam("KL1", "框架梁"));
+    TfrmGirderInSituLabelFrame& frame = Panel().Frame();
+    Texts asked;
+    std::optional<std::string> answer;
+    frame.ChooseOtherHoops = [&](std::string_view Category, std::string_view SubClass) {
+        asked = {std::string(Category), std::string(SubClass)};
+        return answer;
+    };
+    const auto press = [&](int DataRow) {
+        std::string text;
+        bool handled = false;
+        Grid().OnEditButtonClick(&Grid(), GridColumn("OtherHoopSteel"), Grid().DataRowToGridRow(DataRow),
+                                 "OtherHoopSteel", text, handled);
+        QCoreApplication::processEvents();
+    };
+    const auto stored = [&] { return frame.Logic().LabelAt(1)->GetOtherHoopSteel(); };
+
+    press(1);
+    EXPECT_EQ(asked, (Texts{"梁", "框架梁"}));
+    EXPECT_EQ(stored(), "") << "a cancelled choice stores nothing";
+    EXPECT_TRUE(store.CanUndo(1));
+
+    answer = "3,5";
+    press(1);
+    EXPECT_EQ(stored(), "3,5");
+    EXPECT_FALSE(store.CanUndo(1)) << "the choice empties the history like a typed value";
     EXPECT_FALSE(store.NonUndoable());
 }
 
