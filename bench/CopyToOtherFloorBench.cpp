@@ -28,9 +28,22 @@
 // first (kvld::TTouchFilter), same machine under a load of about 20:
 //   N =   248:    920 ms
 //   N = 1,000:  9,703 ms
-// Still about n^1.7: the box test asks each apart opening for its host by ID
+// Still about n^1.7: the box test asked each apart opening for its host by ID
 // path (OpeningHostOf), and each pasted element finds its sheet component by
 // ID path too (TCaImageMediator::GetSheetComponent), a walk of the lists.
+//
+// With an apart opening's stored host path compared with the changed shape's
+// vertex paths instead of resolved, same machine under a load of about 32
+// (processor time; the old code measured beside it gave 881 and 9,114 ms):
+//   N =   248:    758 ms
+//   N = 1,000:  6,740 ms
+// About n^1.6 now. Left: reading every other-floor shape's box for each
+// notice (a fifth of the time), and the first lookup of each pasted shape's
+// section by ID path, whose check that the owning list holds the entry walks
+// that list from its head: the list's table of places is forgotten on every
+// link change, and each pasted element adds entries. (Looking back from the
+// list's end first was tried and took nearly twice as long: reading by index
+// walks the nodes.)
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

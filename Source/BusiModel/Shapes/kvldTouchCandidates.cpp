@@ -109,6 +109,34 @@ bool TTouchFilter::MayTouch(TCaDigitizerShape& Other) const
     if (!box || FBox->Meets(*box))
         return true;
     // Apart, they touch only where one is an opening hung on the other.
+    return HungOnShape(Other).value_or(true);
+}
+
+std::optional<bool> TTouchFilter::HungOnShape(TCaDigitizerShape& Other) const
+{
+    // An opening's host is the shape of the vertex its first hung point's
+    // path names. Resolving that path for every opening of a large sheet
+    // costs a lookup each; a vertex is found only under its own path, so an
+    // opening whose path names none of this shape's vertices hangs elsewhere.
+    try {
+        const TCaPointList* points = Other.GetPointList();
+        TCaBaseParasiticPoint* hung = nullptr;
+        for (int i = 0; points && !hung && i < points->GetCount(); ++i)
+            hung = FastCast<TCaBaseParasiticPoint>(points->GetPoint(i));
+        if (!hung)
+            return false;
+        if (!FVertexPaths) {
+            FVertexPaths.emplace();
+            if (const TCaPointList* own = FShape->GetPointList())
+                for (int i = 0; i < own->GetCount(); ++i)
+                    FVertexPaths->push_back(own->GetPoint(i)->GetIDPath());
+        }
+        const std::string path = hung->GetFirstPath();
+        if (std::find(FVertexPaths->begin(), FVertexPaths->end(), path) == FVertexPaths->end())
+            return false;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     const std::optional<TCaDigitizerShape*> host = OpeningHostOf(Other);
     return !host || *host == FShape;
 }

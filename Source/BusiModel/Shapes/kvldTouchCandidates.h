@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TCaDigitizerShape;
@@ -23,10 +24,17 @@ public:
     bool MayTouch(TCaDigitizerShape& Other) const;
 
 private:
+    // Whether Other is an opening hung on the shape: its first hung point's
+    // stored path is resolved only when it names one of the shape's vertices.
+    // nullopt when the vertices cannot be read.
+    std::optional<bool> HungOnShape(TCaDigitizerShape& Other) const;
+
     TCaDigitizerShape* FShape;
     std::optional<cad::TCadBox> FBox;
     TCaDigitizerShape* FHost = nullptr;
     bool FHostUnknown = false;
+    // The paths of the shape's vertices, read on the first apart opening.
+    mutable std::optional<std::vector<std::string>> FVertexPaths;
 };
 
 // For each shape i, the shapes j > i that may touch it, ascending: those whose
