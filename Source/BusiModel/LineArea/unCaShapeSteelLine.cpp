@@ -482,26 +482,49 @@ bool TCaShapeSpanSteelLine::ComputeSpanSteelEnds(const GLineEquation& BarLine, G
     if (!points)
         return false;
     const int n = points->GetCount();
-    TArrayGPointF crossings;
+    struct TCrossing {
+        GPointF At;
+        GLineSeg Edge;
+    };
+    std::vector<TCrossing> crossings;
     for (int i = 0; i < n; ++i) {
         const GPointF a = PointOf(points->GetPoint(i == 0 ? n - 1 : i));
         const GPointF b = PointOf(points->GetPoint(i == 0 ? 0 : i - 1));
         GPointF at;
         if (GetLineSegmentIntersection(BarLine, {a, b}, at, 0.01, 0.01))
-            crossings.push_back(at);
+            crossings.push_back({at, {a, b}});
     }
     if (crossings.size() < 2)
         return false;
     const bool yAscending = IsSpanKind(GetSubClass());
-    std::stable_sort(crossings.begin(), crossings.end(), [&](const GPointF& A, const GPointF& B) {
-        return (yAscending ? ComparePointsXAscYAsc(A.X, A.Y, B.X, B.Y) : ComparePointsXAscYDesc(A.X, A.Y, B.X, B.Y)) < 0;
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const TCrossing& A, const TCrossing& B) {
+        return (yAscending ? ComparePointsXAscYAsc(A.At.X, A.At.Y, B.At.X, B.At.Y)
+                           : ComparePointsXAscYDesc(A.At.X, A.At.Y, B.At.X, B.At.Y)) < 0;
     });
-    const GPointF f = crossings.front();
-    const GPointF g = crossings.back();
+    const GPointF f = crossings.front().At;
+    const GPointF g = crossings.back().At;
     const GPointF d = UnitOf(f, g);
-    Left = {f.X - LeftLength * d.X, f.Y - LeftLength * d.Y};
-    Right = {g.X + RightLength * d.X, g.Y + RightLength * d.Y};
+    // An outline laid over the slab less its supports ends at their faces:
+    // the labels count from the support's centre line, as on a drawn outline.
+    const double before = LeftLength + FaceToCentre(crossings.front().Edge, f);
+    const double after = RightLength + FaceToCentre(crossings.back().Edge, g);
+    Left = {f.X - before * d.X, f.Y - before * d.Y};
+    Right = {g.X + after * d.X, g.Y + after * d.Y};
     return true;
+}
+
+double TCaShapeSpanSteelLine::FaceToCentre(const GLineSeg& Edge, const GPointF& At)
+{
+    if (!GetBluePrint() || !GetOwnerShape())
+        return 0;
+    const bool foundation = GetSubClass() == "跨筏板主筋";
+    for (const TCaSegmentWithPolygon& piece : SplitOverSupports(Edge, CollectSupports(Edge, foundation), false)) {
+        double first = 0, second = 0;
+        const double w = piece.MeasureSupport(first, second);
+        if (w > 0 && std::min(first, second) < 0.1 && IsPointOnSegment(piece.Segment, At, 0.1, 0.1))
+            return w / 2;
+    }
+    return 0;
 }
 
 bool TCaShapeSpanSteelLine::UpdateSteelPoints()
@@ -556,6 +579,27 @@ void AddRectangle(TCaMultiPolygonList& Own, const GLineSeg& Piece, const GPointF
         Own.AddNew().GetOuterLoop().SetPoints(corners.data(), static_cast<int>(corners.size()));
 }
 
+// The point W from the middle of a piece lying on its support's face, across
+// the piece into the support.
+GPointF TowardsCentre(const TCaSegmentWithPolygon& Piece, double W)
+{
+    const GPointF m{(Piece.Segment.P0.X + Piece.Segment.P1.X) / 2, (Piece.Segment.P0.Y + Piece.Segment.P1.Y) / 2};
+    const GPointF t = UnitOf(Piece.Segment.P0, Piece.Segment.P1);
+    const GPointF n{-t.Y, t.X};
+    const GPointF ahead{m.X + W * n.X, m.Y + W * n.Y};
+    const TArrayGPointF loop = kvld::LoopPoints(Piece.Polygon->GetOuterLoop());
+    if (PointInPolygon(loop.data(), static_cast<int>(loop.size()), ahead, 0.1) != 2)
+        return ahead;
+    return {m.X - W * n.X, m.Y - W * n.Y};
+}
+
+// A slab or raft a slab bar lies in.
+bool IsHostSlab(TCaDigitizerShape& Shape)
+{
+    const std::string sub = Shape.GetCompSubClass();
+    return (sub == "现浇板" && Shape.GetCompCategory() == "板") || (sub == "筏板" && Shape.GetCompCategory() == "基础工程");
+}
+
 } // namespace
 
 std::vector<TCaDigitizerShape*> TCaShapeSteelLine::CollectSupports(const GLineSeg& Support, bool FoundationSupports)
@@ -565,6 +609,26 @@ std::vector<TCaDigitizerShape*> TCaShapeSteelLine::CollectSupports(const GLineSe
     TCaIntersectShapeList* list = owner ? owner->GetIntersectShapes() : nullptr;
     if (!list)
         return supports;
+    const auto take = [&](TCaDigitizerShape& Shape) {
+        const std::string category = Shape.GetCompCategory();
+        const std::string sub = Shape.GetCompSubClass();
+        const bool kind = category == "梁" || (FoundationSupports && category == "基础工程" &&
+                                                (sub == "基础梁" || sub == "砼条基" || sub == "砖石条基"));
+        TCaPointList* points = Shape.GetPointList();
+        if (!kind || !points || points->GetCount() < 2 ||
+            std::find(supports.begin(), supports.end(), &Shape) != supports.end())
+            return;
+        const GLineSeg beam{PointOf(points->GetPoint(0)), PointOf(points->GetPoint(1))};
+        if (!IsSegmentsParallel(beam, Support, 1))
+            return;
+        TCaMultiPolygonList* polygons = Shape.GetMultiPolygonList();
+        bool touches = false;
+        for (int p = 0; polygons && p < polygons->GetCount() && !touches; ++p)
+            touches = IsSegmentTouchPolygon(Support, kvld::LoopPoints(polygons->GetPolygon(p)->GetOuterLoop()), 0.1);
+        if (touches)
+            supports.push_back(&Shape);
+    };
+    std::vector<TCaDigitizerShape*> hosts;
     for (int i = list->GetCount() - 1; i >= 0; --i) {
         try {
             TCaDigitizerShape* shape = list->GetShape(i);
@@ -572,26 +636,26 @@ std::vector<TCaDigitizerShape*> TCaShapeSteelLine::CollectSupports(const GLineSe
                 list->Delete(i);
                 continue;
             }
-            const std::string category = shape->GetCompCategory();
-            const std::string sub = shape->GetCompSubClass();
-            const bool kind = category == "梁" ||
-                              (FoundationSupports && category == "基础工程" &&
-                               (sub == "基础梁" || sub == "砼条基" || sub == "砖石条基"));
-            TCaPointList* points = shape->GetPointList();
-            if (!kind || !points || points->GetCount() < 2)
-                continue;
-            const GLineSeg beam{PointOf(points->GetPoint(0)), PointOf(points->GetPoint(1))};
-            if (!IsSegmentsParallel(beam, Support, 1))
-                continue;
-            TCaMultiPolygonList* polygons = shape->GetMultiPolygonList();
-            bool touches = false;
-            for (int p = 0; polygons && p < polygons->GetCount() && !touches; ++p)
-                touches = IsSegmentTouchPolygon(Support, kvld::LoopPoints(polygons->GetPolygon(p)->GetOuterLoop()), 0.1);
-            if (touches)
-                supports.push_back(shape);
+            take(*shape);
+            if (IsHostSlab(*shape))
+                hosts.push_back(shape);
         } catch (const std::exception&) {
             // An entry that cannot be examined is dropped.
             list->Delete(i);
+        }
+    }
+    // A bar laid over the slab less its beams meets them only at their faces,
+    // which the sheet's touch test (by the beams' centre lines) does not link
+    // to the bar: the beams its slab meets are its candidates too.
+    for (TCaDigitizerShape* host : hosts) {
+        TCaIntersectShapeList* around = host->GetIntersectShapes();
+        for (int i = around ? around->GetCount() - 1 : -1; i >= 0; --i) {
+            try {
+                if (TCaDigitizerShape* shape = around->GetShape(i))
+                    take(*shape);
+            } catch (const std::exception&) {
+                // The slab's own list is left as it is.
+            }
         }
     }
     return supports;
@@ -703,6 +767,11 @@ bool TCaShapeSpanSteelLine::BuildSteelRange(TCaMultiPolygonList& Own)
                 v = {m.X - left * d.X, m.Y - left * d.Y};
             }
             AddRectangle(Own, piece.Segment, u, v);
+            // An outline laid over the slab less its supports meets a support
+            // at its face: the bar covers the support up to its centre line,
+            // as an outline drawn on the centre lines does.
+            if (w > 0 && std::min(first, second) < 0.1)
+                AddRectangle(Own, piece.Segment, m, TowardsCentre(piece, w / 2));
         }
     }
     kvld::MergeRangePolygons(Own);

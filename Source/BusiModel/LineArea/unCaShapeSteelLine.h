@@ -138,5 +138,10 @@ public:
     bool UpdateSteelPoints() override;
     bool BuildOwnPolygons(TCaMultiPolygonList& Own) override;
     bool BuildSteelRange(TCaMultiPolygonList& Own) override;
+
+private:
+    // Half the width of the support whose face the outline Edge lies on at
+    // At; 0 when the edge lies on no support's face there.
+    double FaceToCentre(const GLineSeg& Edge, const GPointF& At);
     bool MovePointBy(int Index, double DX, double DY) override;
 };

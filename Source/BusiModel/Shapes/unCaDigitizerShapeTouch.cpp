@@ -53,11 +53,24 @@ bool AnyMeets(const TCaMultiPolygon& Polygon, const TCaMultiPolygonList& List)
     return false;
 }
 
-// The bounds of the shape's vertices, of its plan outline for a point shape.
+// The bounds of the shape's vertices, of its plan outline for a point shape;
+// a spanning bar's reach beyond its slab (its own polygons) as well.
 void GetPlanBounds(TCaDigitizerShape& Shape, float& X1, float& Y1, float& X2, float& Y2)
 {
     if (Shape.GetPointList()->GetCount() != 1) {
         Shape.GetPointList()->GetBoundsF(X1, Y1, X2, Y2);
+        const TCaMultiPolygonList* own = Shape.GraphicIs("TCaShapeSpanSteelLine") ? OwnPolygons(Shape) : nullptr;
+        for (int i = 0; own && i < own->GetCount(); ++i) {
+            const TCaMultiPolygon* polygon = own->GetPolygon(i);
+            if (!polygon || polygon->GetOuterLoop().Count() == 0)
+                continue;
+            double left = X1, bottom = Y1, right = X2, top = Y2;
+            polygon->GetBounds(left, bottom, right, top);
+            X1 = std::min(X1, static_cast<float>(left));
+            Y1 = std::min(Y1, static_cast<float>(bottom));
+            X2 = std::max(X2, static_cast<float>(right));
+            Y2 = std::max(Y2, static_cast<float>(top));
+        }
         return;
     }
     const std::vector<GPointF> outline = Shape.GetPlanOutline();

@@ -129,19 +129,26 @@ void AddMeetingOnFloor(TCaComponent& Host, const std::string& FloorName, std::ve
 
 bool IsBeamSupport(TCaComponent& Other) { return Other.GetCategory() == "梁" && Other.GetSubClass() != "圈梁"; }
 
-// A main bar laid over what is left of its slab once the pillars and beams are
-// deducted only meets them at their faces, which the sheet's touch test (by
-// the beams' centre lines) does not link: the beams and pillars that the slab
-// under it meets are its neighbours too.
-void AddSlabNeighbours(TCaBoardSteelComponent& Component, std::vector<TCaComponent*>& Beams,
-                       std::vector<TCaComponent*>& Pillars)
+// A bar laid over what is left of its slab or raft once the pillars and beams
+// are deducted only meets them at their faces, which the sheet's touch test
+// (by the beams' centre lines) does not link: the beams that the slab or raft
+// under it meets are its neighbours too, of the kind Beam takes, and for the
+// main bars of a slab (Pillars given) its pillars.
+template <class TBeamFilter>
+void AddSlabNeighbours(TCaBoardSteelComponent& Component, bool Raft, std::vector<TCaComponent*>& Beams,
+                       TBeamFilter Beam, std::vector<TCaComponent*>* Pillars)
 {
     std::vector<TCaComponent*> slabs;
-    Component.CollectSlabsOnFloor(slabs);
+    if (Raft)
+        Component.CollectRaftsOnFloor(slabs);
+    else
+        Component.CollectSlabsOnFloor(slabs);
     const std::string floorName = Component.GetFloorName();
     for (TCaComponent* slab : slabs) {
-        AddMeetingOnFloor(*slab, floorName, Beams, IsBeamSupport);
-        AddMeetingOnFloor(*slab, floorName, Pillars, [](TCaComponent& Other) { return Other.GetCategory() == "柱"; });
+        AddMeetingOnFloor(*slab, floorName, Beams, Beam);
+        if (Pillars)
+            AddMeetingOnFloor(*slab, floorName, *Pillars,
+                              [](TCaComponent& Other) { return Other.GetCategory() == "柱"; });
     }
 }
 
@@ -302,12 +309,17 @@ bool BuildRelaCompInfo(TCaBoardSteelComponent& Component)
     std::vector<TCaComponent*> neighbours;
     std::vector<TCaComponent*> pillars;
     const bool mainBars = kind == "板受力筋";
-    if (raftKind)
+    if (raftKind) {
         Component.CollectBeamsOnFloor(neighbours);
-    else
+        if (raftMain)
+            AddSlabNeighbours(Component, true, neighbours, [](TCaComponent& Other) {
+                return Other.GetSubClass() == "基础梁" || Other.GetCategory() == "梁";
+            }, nullptr);
+    } else {
         Component.CollectCrossingBeams(neighbours);
-    if (mainBars)
-        AddSlabNeighbours(Component, neighbours, pillars);
+        if (mainBars)
+            AddSlabNeighbours(Component, false, neighbours, IsBeamSupport, &pillars);
+    }
 
     TArrayGPointF outline;
     if (useOutline)

@@ -347,6 +347,12 @@ void TfrmCreateAxisNet::UpdateEditControls()
     // of it: nothing of it is read then.
     TCaAxisNetList* list = FProject && FList && frame.GetAxisNetList() == FList ? FList : nullptr;
     const bool hasNets = list && list->GetCount() > 0;
+    // Without a project neither half takes input; the list and the grid only
+    // while the current sheet shows the nets they edit, or there are none yet.
+    TCaBluePrintList* sheets = FProject ? FProject->GetBluePrintList() : nullptr;
+    TCaBluePrint* sheet = sheets ? sheets->GetCurrentBluePrint() : nullptr;
+    pnlRight->setEnabled(sheet && (sheet->HasAxisNet() || !hasNets));
+    frmAxisNetImageFrame->setEnabled(FProject != nullptr);
     TCaBaseAxisNet* current = hasNets ? list->GetCurrentAxisNet() : nullptr;
     // The assistant net has no sides to add to, and a command that places or
     // recognises nets is under way.

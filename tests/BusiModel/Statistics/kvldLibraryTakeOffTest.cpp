@@ -2937,13 +2937,17 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 // 能直锚就直锚，否则按公式计算：ha-bhc+15*d, 负筋根数计算方式 向上取整+1). The two bays
 // of the negative-bar test, recalculated once; one 跨板受力筋 C10@200, labels
 // 0 / 1000, laid by "单板布置" with a click in the left slab, "水平".
-// - The range line crosses the left slab's outline at x = 0 and x = 6000 and
-//   reaches the right label beyond the last crossing. The bar's area is the
-//   slab and, over the support at x = 6000 (300 wide, 150 each side of its
-//   centre line), a rectangle reaching Right' beyond the centre line:
-//   支座中心线 150 + 1000 - 150 = 1000 (x 7000), 支座外边线 150 + 1000 = 1150
-//   (x 7150), 支座内边线 150 + 1000 - 300 = 850 (x 6850); at x = 0 the left
-//   label 0 reaches no further than the slab.
+// - The bar lies over the left slab less the beams, x 150..5850, y 150..3850,
+//   and meets the beams at their faces; each support counts from its centre
+//   line as on an outline drawn there: the range line crosses the outline at
+//   x = 150 and x = 5850, each crossing taken 150 on to the centre line (x 0
+//   and 6000), and reaches the right label beyond the last. The bar's area is
+//   the slab, the beams up to their centre lines, and over the support at
+//   x = 6000 (300 wide; the sides measured from the face at x = 5850 are 0
+//   and 300) a rectangle reaching Right' beyond the face: 支座中心线 300 +
+//   1000 - 150 = 1150 (x 7000), 支座外边线 300 + 1000 = 1300 (x 7150),
+//   支座内边线 300 + 1000 - 300 = 1000 (x 6850); at x = 150 the left label 0
+//   reaches no further than the beam's centre line.
 // - Less the beams the bars run along X from the face at x = 150 to the far
 //   end, over y 150..3850: (3700 - 2 x 100) / 200 = 17.5 -> 18 + 1 = 19 bars.
 //   At x = 150 the support: la = 320 does not fit in 300 - 20, so 300 - 20 +

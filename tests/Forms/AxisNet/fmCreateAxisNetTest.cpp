@@ -34,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -59,13 +61,14 @@ protected:
     kvld::TRecordingNotifier FMessages;
     std::unique_ptr<TfrmCreateAxisNet> FForm = std::make_unique<TfrmCreateAxisNet>();
 
-    // The project's current sheet, with one net of the bays and a depth.
+    // The project's current sheet, showing one net of the bays and a depth.
     TCaBluePrint* CurrentSheetWithNet(std::initializer_list<std::string_view> Bays)
     {
         TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
         sheet->SetHorzScale(1.0);
         FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
         kvld::test::AddOrthoAxisNet(*FProject, Bays, {"6000"}, "轴网-1");
+        kvld::test::LinkToAnAxisNet(*FProject, *sheet);
         return sheet;
     }
 };
@@ -74,6 +77,35 @@ TEST_F(CreateAxisNetForm, WithoutACurrentSheetTheProjectIsNotLoaded)
 {
     EXPECT_FALSE(FForm->LoadProject(nullptr));
     EXPECT_FALSE(FForm->LoadProject(FProject));
+}
+
+// The nets' half (list, grid and fields) takes input while the current sheet
+// shows the nets, or while there are none; the drawing half while a project is
+// loaded.
+TEST_F(CreateAxisNetForm, TheNetsHalfFollowsWhetherTheCurrentSheetShowsTheNets)
+{
+    TCaBluePrint* sheet = kvld::test::AddFloorSheet(*FProject, "1");
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(sheet->GetID());
+    // Each step changes the project, then loads it again.
+    const std::pair<const char*, void (*)(TCaProject&, TCaBluePrint&)> steps[] = {
+        {"no nets yet", [](TCaProject&, TCaBluePrint&) {}},
+        {"a net the sheet does not show",
+         [](TCaProject& Project, TCaBluePrint&) { kvld::test::AddOrthoAxisNet(Project, {"3000"}, {"6000"}, "轴网-1"); }},
+        {"the sheet shows it", [](TCaProject& Project, TCaBluePrint& Sheet) { kvld::test::LinkToAnAxisNet(Project, Sheet); }},
+    };
+    const bool rightEnabled[] = {true, false, true};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        steps[i].second(*FProject, *sheet);
+        ASSERT_TRUE(FForm->LoadProject(FProject));
+        FForm->UpdateEditControls();
+        EXPECT_EQ(FForm->pnlRight->isEnabled(), rightEnabled[i]);
+        EXPECT_TRUE(FForm->frmAxisNetImageFrame->isEnabled());
+    }
+    FForm->UnloadProject();
+    FForm->UpdateEditControls();
+    EXPECT_FALSE(FForm->pnlRight->isEnabled());
+    EXPECT_FALSE(FForm->frmAxisNetImageFrame->isEnabled());
 }
 
 TEST_F(CreateAxisNetForm, ALoadedProjectListsItsNetsAndAnAddedAxisShowsInTheGrid)

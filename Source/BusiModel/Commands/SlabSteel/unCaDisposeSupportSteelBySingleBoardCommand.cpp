@@ -305,16 +305,12 @@ bool TCommand::PlaceAlongLine(const GLineEquation& Line)
     if (!FSlab)
         return false;
     if (!IsSpanKind(FSlab->GetCompSubClass())) {
-        // A slab's main bars lie over what is left of it on its floor once the
+        // The bars lie over what is left of the slab on its floor once the
         // pillars and beams are deducted, not over the outline as drawn, so
         // none runs over a pillar; their supports are found at the faces they
-        // stop at. Spanning and raft bars keep the drawn outline: their labels
-        // and ends are measured from the supports its edges lie on.
-        const TCaComponentSet* set = CurrentSet();
+        // stop at.
         TCaFloorMultiPolygonList* floors = FSlab->GetFloorMultiPolygonList();
-        TCaMultiPolygonList* polygons = set && set->GetCompSubClass() == "板受力筋" && floors
-                                            ? floors->GetCurrentPolygons()
-                                            : FSlab->GetMultiPolygonList();
+        TCaMultiPolygonList* polygons = floors ? floors->GetCurrentPolygons() : FSlab->GetMultiPolygonList();
         return polygons && PlaceInPolygons(Line, *polygons);
     }
     TCaMultiPolygonList vertices;

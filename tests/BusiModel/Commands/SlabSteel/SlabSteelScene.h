@@ -15,7 +15,12 @@
 #include "BusiModel/Shapes/kvldSlabBars.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 
+#include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Shapes/unCaNotifyMsgManager.h"
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kvld::test {
 
@@ -136,5 +141,52 @@ protected:
 
     std::shared_ptr<TBoardSteelView> FSteelView = std::make_shared<TBoardSteelView>();
 };
+
+// The change messages the shapes hand to the manager while it is alive,
+// instead of the recalculation manager, which takes them again afterwards.
+class TShapeMessages {
+public:
+    struct TMessageSeen {
+        std::uint32_t Msg;
+        std::intptr_t Kind;
+        std::uint8_t Direction;
+        TObject* Source;
+        bool operator==(const TMessageSeen&) const = default;
+    };
+    TShapeMessages()
+    {
+        Heard().clear();
+        TCaNotifyMsgManager::GetInstance().SetShapeHandler(&Hear);
+    }
+    ~TShapeMessages() { kvld::RegisterRecalcManager(); }
+    TShapeMessages(const TShapeMessages&) = delete;
+    TShapeMessages& operator=(const TShapeMessages&) = delete;
+    // The messages whose source is one of Shapes, in the order heard.
+    template <class TShapes>
+    static std::vector<TMessageSeen> About(const TShapes& Shapes)
+    {
+        std::vector<TMessageSeen> about;
+        for (const TMessageSeen& message : Heard())
+            if (std::find(std::begin(Shapes), std::end(Shapes), message.Source) != std::end(Shapes))
+                about.push_back(message);
+        return about;
+    }
+
+private:
+    static std::vector<TMessageSeen>& Heard()
+    {
+        static std::vector<TMessageSeen> heard;
+        return heard;
+    }
+    static void Hear(TMessage& Message)
+    {
+        Heard().push_back({Message.Msg, Message.WParam,
+                           Message.CalcInfo ? Message.CalcInfo->Direction : std::uint8_t{255},
+                           Message.CalcInfo ? Message.CalcInfo->Source : nullptr});
+    }
+};
+
+// A placed bar's change message: a changed outline, towards its owners.
+inline TShapeMessages::TMessageSeen ChangedOutlineOf(TObject* Bar) { return {CM_CHANGE, 6, cdUpward, Bar}; }
 
 } // namespace kvld::test

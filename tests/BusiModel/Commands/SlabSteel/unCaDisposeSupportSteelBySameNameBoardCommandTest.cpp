@@ -119,6 +119,27 @@ TEST_F(SameNameSteel, ABarLandsAtTheSamePlaceMeasuredFromTheTargetsLowerEdge)
     EXPECT_EQ(Bars().size(), 2u);
 }
 
+TEST_F(SameNameSteel, TheCopyIsAnnouncedAsAChangedOutline)
+{
+    HorizontalBar(1000, 3000);
+    const std::vector<TCaDigitizerShape*> before = Bars();
+    auto& command = Start();
+    const TShapeMessages messages;
+    Click(command, 2000, 2000);
+    Click(command, 2000, 2000, TCaMouseButton::Right);
+    std::vector<TCaDigitizerShape*> copies;
+    for (TCaDigitizerShape* bar : Bars())
+        if (std::find(before.begin(), before.end(), bar) == before.end())
+            copies.push_back(bar);
+    ASSERT_EQ(copies.size(), 1u);
+    // Its outline rebuilt from the source's section then tells its parts.
+    const auto about = TShapeMessages::About(copies);
+    ASSERT_FALSE(about.empty());
+    EXPECT_EQ(about.front(), ChangedOutlineOf(copies[0]));
+    EXPECT_EQ(std::count(about.begin(), about.end(), ChangedOutlineOf(copies[0])), 1);
+    EXPECT_TRUE(TShapeMessages::About(before).empty()) << "the source's bar is left as it is";
+}
+
 TEST_F(SameNameSteel, ABarOverSeveralSlabsIsNotCopiedAndSaysSoOnce)
 {
     HorizontalBar(1000, 3000);

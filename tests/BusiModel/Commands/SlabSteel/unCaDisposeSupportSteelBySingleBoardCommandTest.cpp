@@ -114,42 +114,17 @@ TEST_F(SingleBoardSteel, TheBarsLieOverTheSlabLeftAroundAPillarAtItsCorner)
     EXPECT_EQ(Bars().size(), 2u);
 }
 
-// The change messages the shapes hand to the manager while a test listens.
-struct TShapeMessage {
-    std::uint32_t Msg;
-    std::intptr_t Kind;
-    std::uint8_t Direction;
-    TObject* Source;
-    bool operator==(const TShapeMessage&) const = default;
-};
-std::vector<TShapeMessage>& HeardMessages()
-{
-    static std::vector<TShapeMessage> heard;
-    return heard;
-}
-void HearShapeMessage(TMessage& Message)
-{
-    HeardMessages().push_back({Message.Msg, Message.WParam, Message.CalcInfo ? Message.CalcInfo->Direction : std::uint8_t{255},
-                               Message.CalcInfo ? Message.CalcInfo->Source : nullptr});
-}
-
 TEST_F(SingleBoardSteel, EachPlacedBarIsAnnouncedAsAChangedOutline)
 {
     auto& command = Start();
-    HeardMessages().clear();
-    TCaNotifyMsgManager::GetInstance().SetShapeHandler(&HearShapeMessage);
+    const TShapeMessages messages;
     for (const std::uint8_t mode : {0, 1}) {
         FSteelView->Chosen = mode;
         Click(command, 2000, 1500);
     }
-    kvld::RegisterRecalcManager();
     const std::vector<TCaDigitizerShape*> bars = Bars();
     ASSERT_EQ(bars.size(), 2u);
-    std::vector<TShapeMessage> announced;
-    for (const TShapeMessage& message : HeardMessages())
-        if (std::find(bars.begin(), bars.end(), message.Source) != bars.end())
-            announced.push_back(message);
-    EXPECT_EQ(announced, (std::vector<TShapeMessage>{{CM_CHANGE, 6, cdUpward, bars[0]}, {CM_CHANGE, 6, cdUpward, bars[1]}}));
+    EXPECT_EQ(TShapeMessages::About(bars), (std::vector{ChangedOutlineOf(bars[0]), ChangedOutlineOf(bars[1])}));
 }
 
 TEST_F(SingleBoardSteel, AnyAnswerButYesOrAClickBesideTheSlabsPlacesNothing)

@@ -62,6 +62,20 @@ TEST_F(UserRegionSteel, ARegionAcrossTwoAdjacentSlabsIsOneBarAcrossBoth)
     EXPECT_EQ(command.GetRegion().GetCount(), 0) << "drawing starts again";
 }
 
+TEST_F(UserRegionSteel, ABarPlacedInTheRegionIsAnnouncedAsAChangedOutline)
+{
+    SlabAt(0, 0, 6000, 4000);
+    FDefinition = BarDefinition();
+    auto& command = Start();
+    const TShapeMessages messages;
+    Draw(command, {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    Click(command, 100, 100, TCaMouseButton::Right);
+    Click(command, 1000, 1500);
+    const std::vector<TCaDigitizerShape*> bars = Bars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(TShapeMessages::About(bars), std::vector{ChangedOutlineOf(bars[0])});
+}
+
 TEST_F(UserRegionSteel, ClickingTheFirstPointAgainClosesTheRegion)
 {
     SlabAt(0, 0, 3000, 4000);
