@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
+#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -82,8 +83,12 @@ bool TCaSteelSummary::AddSteel(TObject* Steel)
     if (!bar || !item)
         return false;
     const std::string path = item->GetIDPath();
-    if (FIDPaths.IndexOf(path) < 0)
-        FPendingPaths.Add(path);
+    if (FIDPaths.IndexOf(path) < 0) {
+        if (kvld::TSteelSummaryBatchScope::Active())
+            FPendingPaths.Add(path);
+        else
+            FIDPaths.Add(path);
+    }
     bar->SetSummaryIDPath(GetIDPath());
     return true;
 }

@@ -37,11 +37,12 @@ public:
     }
 
     // The bar's ID path joins (once) and the bar's summary path becomes this
-    // summary's; false for an object that is no bar item. A new path waits
-    // among the paths added since the list was last read and takes its
-    // sorted place when the list is next read: a summary of a large building
-    // gathers a hundred thousand bars, and a sorted place for each on its way
-    // in moved half the list every time.
+    // summary's; false for an object that is no bar item. During a project
+    // calculation (kvld::TSteelSummaryBatchScope) a new path waits among the
+    // paths added since the list was last read and takes its sorted place
+    // when the list is next read: a summary of a large building gathers a
+    // hundred thousand bars, and a sorted place for each on its way in moved
+    // half the list every time. Otherwise it takes its place at once.
     bool AddSteel(TObject* Steel);
     void RemoveSteel(TObject* Steel);
     // A default condition filled from the bar equals the summary's; false

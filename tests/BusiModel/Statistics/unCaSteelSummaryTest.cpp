@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
+#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Platform/Core/kvldNumText.h"
@@ -222,6 +223,8 @@ TEST(SteelSummary, PathsReadBetweenAdditionsAreThoseOfASortedListTakingThemOneBy
     for (const TCase& c : {TCase{6, 4, false, false}, TCase{300, 1000, false, false}, TCase{300, 37, true, false},
                            TCase{300, 101, false, true}, TCase{300, 7, false, true}}) {
         SCOPED_TRACE(c.Bars * 10000 + c.ReadEvery);
+        // As in a project calculation, where new paths wait to be sorted in.
+        const kvld::TSteelSummaryBatchScope batched;
         TSteelScene scene;
         std::vector<TTestBar*> bars;
         for (int i = 0; i < c.Bars; ++i)
