@@ -22,7 +22,9 @@
 // Every run prints the bars of each kind with a digest of their texts, count,
 // length and weight; a size in kReference fails when they differ from the
 // bars there: those of K = 4, 8 and 16 were laid before the two roads below
-// were made faster, the others since (K = 12 also on the stacked pillars).
+// were made faster, the others since (K = 12 also on the stacked pillars; 10
+// floors of K = 31 and 30 of K = 16 only once the summaries merged their new
+// bar paths).
 //
 // Each pillar's shape gets its insert point on the pillar's centre before its
 // section: a section is laid at the insert point, and without one every pillar
@@ -52,6 +54,13 @@
 // floors of K = 31 54.0 s (18.0/floor), 10 floors of K = 31 470 s (47/floor:
 // a floor still costs more the more bars the building has, most likely the
 // steel summaries' sorted lists of bar paths named below).
+// With a summary's new bar paths kept aside and merged into its sorted list
+// when the list is next read (TCaSteelSummary::AddSteel): K = 31, one floor
+// 9.2 -> 5.1 s, 3 floors 54.9 -> 26.2 s (8.7/floor), 10 floors 470 -> 100 s
+// (10.0/floor): a floor no longer costs more the more bars the building
+// has; 30 floors of K = 8 45.3 -> 25.8 s (0.86/floor); 30 floors of K = 16
+// 90.5 s (3.0/floor, not run before). 30 floors of K = 31 were not run: 10
+// floors already hold 3 GB.
 // (before the first mends, which made the gathering of related shapes and
 // the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
 // 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
@@ -72,10 +81,12 @@
 // table of their places until their links change (TLinkedList::NodeAt), and
 // an item asks whether it is a list only when its ID heads the path.
 //
-// What remains (10 floors of K = 12, with the pillars placed): the steel
+// What remained (10 floors of K = 12, with the pillars placed): the steel
 // summaries' sorted lists of bar ID paths (TCaSteelSummary::AddSteel, a
-// fifth: each new path moves half the summary's paths, so this part grows with
-// the square of the bars of a summary), the rule questions of pillars and
+// fifth; on 3 floors of K = 31 half the pass, every path placed on its way in
+// through TStringList::InsertItem, which moved half the summary's paths, so
+// this part grew with the square of the bars of a summary, and one summary
+// gathers the thick bars of every floor), the rule questions of pillars and
 // girders (casts a third), and, before the table of first indexes, the first
 // check of an entry in its owning list (TLinkedList::IndexOf under
 // kvld::ListHolds, a twentieth), which searched the list whenever the entry's
@@ -281,6 +292,8 @@ constexpr TReference kReference[] = {
     {30, 8, {{92340, 0x0563ccc69b8dfc8full}, {30240, 0xcd95f5e8828e7325ull}, {0, 0xcbf29ce484222325ull}}},
     {1, 31, {{38912, 0x29956911a1d16725ull}, {13888, 0x7859b75b03dbc325ull}, {0, 0xcbf29ce484222325ull}}},
     {3, 31, {{116736, 0x7d7a8c2850efef25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
+    {30, 16, {{329460, 0x012365723178bcefull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 
 void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
@@ -351,6 +364,7 @@ BENCHMARK(BM_SteelCalculationOfDrawnFloors)
     ->Args({3, 12})
     ->Args({10, 12})
     ->Args({1, 16})
+    ->Args({30, 16})
     ->Args({1, 31})
     ->Args({3, 31})
     ->Args({10, 31})

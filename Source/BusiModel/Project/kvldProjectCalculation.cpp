@@ -1,5 +1,7 @@
 #include "BusiModel/Project/kvldProjectCalculation.h"
 
+#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
+
 namespace kvld {
 
 namespace {
@@ -40,6 +42,8 @@ void CalculateIncrementally(IProjectCalcSteps& Steps, const TProjectCalcFlags& F
 
 void RunProjectCalculation(IProjectCalcSteps& Steps, TProjectCalcFlags& Flags)
 {
+    // The summaries sort the run's bars in once, when the last step reads them.
+    const TSteelSummaryBatchScope batched;
     if (!Flags.Calculated) {
         Flags.BeingCalced = true;
         // The flag falls also when a step raises: the project is not left

@@ -346,7 +346,8 @@ void NotifyOtherFloorShapes(TMessage& Message)
 {
     TCaDigitizerShape* changed = SenderShape(Message);
     ICaRecalcSheet* sheet = RecalcSheetOf(changed);
-    if (!sheet)
+    // Slab bars never reach another floor: nothing there is asked about them.
+    if (!sheet || !IsNotSlabSteel(changed))
         return;
     const std::string floors = SheetFloorNoText(dynamic_cast<TObject*>(sheet));
     std::vector<TObject*> related;
@@ -364,7 +365,7 @@ void NotifyOtherFloorShapes(TMessage& Message)
         otherSheet->CollectPlanShapes(shapes);
         for (TCaDigitizerShape* neighbour : shapes)
             if (neighbour && filter.MayTouch(*neighbour) && IsAffectedByChange(neighbour, changed)
-                && ShapesTouch(neighbour, changed) && IsNotSlabSteel(changed) && IsNotSlabSteel(neighbour)
+                && ShapesTouch(neighbour, changed) && IsNotSlabSteel(neighbour)
                 && ElevationsOverlap(changed, neighbour))
                 ApplyNeighbourChange(neighbour, Message);
     }

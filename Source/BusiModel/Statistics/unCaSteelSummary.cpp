@@ -5,12 +5,14 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
+#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <unordered_set>
@@ -29,6 +31,20 @@ const kvld::TPropInfo kSteelSummaryProps[] = {
 };
 
 constexpr std::string_view kDefaultCondClass = "TCaDefaultSteelSumCond";
+
+// Below this many waiting paths a summary files them one by one.
+constexpr int kFewPendingPaths = 16;
+
+// Two paths compared as the sorted list of filed paths compares lines.
+int ComparePaths(const TStringList& Filed, std::string_view A, std::string_view B)
+{
+    return Filed.CaseSensitive() ? kvld::CompareStr(A, B) : kvld::CompareText(A, B);
+}
+
+bool SamePath(const TStringList& Filed, std::string_view A, std::string_view B)
+{
+    return ComparePaths(Filed, A, B) == 0;
+}
 
 ICaSteelSummaryItem* AsBar(TObject* Object) { return dynamic_cast<ICaSteelSummaryItem*>(Object); }
 
@@ -60,25 +76,86 @@ ICaSteelSummaryItem* TCaSteelSummary::BarAt(std::string_view Path)
     return root ? AsBar(root->FindByIDPath(Path)) : nullptr;
 }
 
-int TCaSteelSummary::AddSteel(TObject* Steel)
+bool TCaSteelSummary::AddSteel(TObject* Steel)
 {
     ICaSteelSummaryItem* bar = AsBar(Steel);
     TCaBaseItem* item = kvld::BaseItemOf(Steel);
     if (!bar || !item)
-        return -1;
+        return false;
     const std::string path = item->GetIDPath();
-    int index = FIDPaths.IndexOf(path);
-    if (index < 0)
-        index = FIDPaths.Add(path);
+    if (FIDPaths.IndexOf(path) < 0) {
+        if (kvld::TSteelSummaryBatchScope::Active())
+            FPendingPaths.Add(path);
+        else
+            FIDPaths.Add(path);
+    }
     bar->SetSummaryIDPath(GetIDPath());
-    return index;
+    return true;
+}
+
+void TCaSteelSummary::FilePendingPaths()
+{
+    const int pending = FPendingPaths.GetCount();
+    if (pending == 0)
+        return;
+    // A few paths take their places one by one, as they came: cheaper than
+    // laying the whole list out again.
+    if (pending < kFewPendingPaths) {
+        for (int i = 0; i < pending; ++i)
+            FIDPaths.Add(FPendingPaths.Get(i));
+        FPendingPaths.Clear();
+        return;
+    }
+    const auto compare = [this](std::string_view A, std::string_view B) { return ComparePaths(FIDPaths, A, B); };
+    std::vector<std::string> added;
+    added.reserve(static_cast<std::size_t>(FPendingPaths.GetCount()));
+    for (int i = 0; i < FPendingPaths.GetCount(); ++i)
+        added.push_back(FPendingPaths.Get(i));
+    // Stable, and the first of equal paths kept: the one a sorted list that
+    // ignores duplicates would have kept.
+    std::stable_sort(added.begin(), added.end(),
+                     [&compare](const std::string& A, const std::string& B) { return compare(A, B) < 0; });
+    added.erase(std::unique(added.begin(), added.end(),
+                            [&compare](const std::string& A, const std::string& B) { return compare(A, B) == 0; }),
+                added.end());
+    std::vector<std::string> merged;
+    merged.reserve(static_cast<std::size_t>(FIDPaths.GetCount()) + added.size());
+    std::size_t next = 0;
+    for (int i = 0; i < FIDPaths.GetCount(); ++i) {
+        std::string held = FIDPaths.Get(i);
+        while (next < added.size() && compare(added[next], held) < 0)
+            merged.push_back(std::move(added[next++]));
+        if (next < added.size() && compare(added[next], held) == 0)
+            ++next;
+        merged.push_back(std::move(held));
+    }
+    for (; next < added.size(); ++next)
+        merged.push_back(std::move(added[next]));
+    FPendingPaths.Clear();
+    // In sorted order every line goes to the end: nothing moves.
+    FIDPaths.BeginUpdate();
+    FIDPaths.Clear();
+    FIDPaths.SetCapacity(static_cast<int>(merged.size()));
+    for (const std::string& path : merged)
+        FIDPaths.Add(path);
+    FIDPaths.EndUpdate();
 }
 
 void TCaSteelSummary::RemoveSteel(TObject* Steel)
 {
-    if (TCaBaseItem* item = kvld::BaseItemOf(Steel))
-        if (const int index = FIDPaths.IndexOf(item->GetIDPath()); index >= 0)
-            FIDPaths.Delete(index);
+    TCaBaseItem* item = kvld::BaseItemOf(Steel);
+    if (!item)
+        return;
+    // Not filed first: a bar filed again leaves its summary on every
+    // recalculation. A waiting path is never a filed one.
+    const std::string path = item->GetIDPath();
+    if (const int index = FIDPaths.IndexOf(path); index >= 0) {
+        FIDPaths.Delete(index);
+        return;
+    }
+    for (int i = FPendingPaths.GetCount() - 1; i >= 0; --i)
+        if (SamePath(FIDPaths, FPendingPaths.Get(i), path))
+            FPendingPaths.Delete(i);
 }
 
 bool TCaSteelSummary::Matches(TObject* Steel) const
@@ -108,6 +185,7 @@ void TCaSteelSummary::InitFromSteel(TObject* Steel)
 
 bool TCaSteelSummary::Resolve()
 {
+    FilePendingPaths();
     try {
         std::unordered_set<const ICaSteelSummaryItem*> seen;
         for (int i = 0; i < FIDPaths.GetCount();) {
@@ -127,6 +205,7 @@ bool TCaSteelSummary::Resolve()
 void TCaSteelSummary::GetSteelItems(std::vector<ICaSteelSummaryItem*>& List)
 {
     List.clear();
+    FilePendingPaths();
     // A line of a large project lists tens of thousands of bars: the ones
     // met are looked up, not searched for in the list.
     std::unordered_set<const ICaSteelSummaryItem*> met;
@@ -215,6 +294,7 @@ int TCaSteelSummary::SaveToStream(kvld::TStream* Stream)
     AppendAttr(text, "NM", GetName());
     AppendAttr(text, "FU", FLengthUnits.view());
     AppendAttr(text, "WU", FWeightUnits.view());
+    FilePendingPaths();
     // ID paths hold only digits and backslashes: written as they are.
     text += " IPL=\"" + FIDPaths.GetCommaText() + "\">";
     WriteText(Stream, text);
@@ -230,6 +310,7 @@ void TCaSteelSummary::ReadAttributes(const TCaSAXAttributes& Attributes)
     SetName(Attributes.GetValueOr("NM", ""));
     FLengthUnits = Attributes.GetValueOr("FU", "");
     FWeightUnits = Attributes.GetValueOr("WU", "");
+    FPendingPaths.Clear();
     FIDPaths.SetCommaText(Attributes.GetValueOr("IPL", ""));
     Resolve();
 }

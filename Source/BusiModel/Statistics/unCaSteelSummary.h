@@ -29,12 +29,21 @@ public:
     void SetWeightUnits(std::string_view Value) { FWeightUnits = Value; }
     // nullptr until the first bar or the SC element.
     TCaBaseSteelSumCond* GetCondition() const;
-    const TStringList& GetIDPathList() const { return FIDPaths; }
+    // Sorted, each path once.
+    const TStringList& GetIDPathList()
+    {
+        FilePendingPaths();
+        return FIDPaths;
+    }
 
     // The bar's ID path joins (once) and the bar's summary path becomes this
-    // summary's; answers the bar's index among the summary's bars (-1 for an
-    // object that is no bar item).
-    int AddSteel(TObject* Steel);
+    // summary's; false for an object that is no bar item. During a project
+    // calculation (kvld::TSteelSummaryBatchScope) a new path waits among the
+    // paths added since the list was last read and takes its sorted place
+    // when the list is next read: a summary of a large building gathers a
+    // hundred thousand bars, and a sorted place for each on its way in moved
+    // half the list every time. Otherwise it takes its place at once.
+    bool AddSteel(TObject* Steel);
     void RemoveSteel(TObject* Steel);
     // A default condition filled from the bar equals the summary's; false
     // without a condition.
@@ -85,12 +94,18 @@ public:
 private:
     // The bar of an ID path; nullptr when it names none.
     ICaSteelSummaryItem* BarAt(std::string_view Path);
+    // Merges the waiting paths into the sorted list: the same list, in the
+    // same order, that adding them one by one gives (a path held already, or
+    // equal to an earlier waiting one, is not taken again).
+    void FilePendingPaths();
     void SetCondition(TCaBaseSteelSumCond* Condition);
     // Rounds with the precision of "ParamValue" for Units; empty on an error.
     std::string RoundedText(double Value, std::string_view Units);
 
     TStringList FDiameterList;
     TStringList FIDPaths;
+    // In the order they came, duplicates possible; none is in FIDPaths.
+    TStringList FPendingPaths;
     kvld::TOwnedItems FCondition;
     kvld::PageString FWeightUnits;
     kvld::PageString FLengthUnits;

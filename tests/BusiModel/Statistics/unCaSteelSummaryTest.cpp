@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
+#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Platform/Core/kvldNumText.h"
@@ -202,6 +203,60 @@ TEST(SteelSummary, ReadingDropsThePathsOfBarsThatAreGone)
     EXPECT_EQ(read->GetIDPathList().GetCommaText(), keptPath);
     EXPECT_EQ(read->GetDiameter(), "20以外");
     EXPECT_TRUE(read->Matches(kept));
+}
+
+} // namespace
+
+namespace {
+
+// Bars come in a scrambled order, some twice, with the list read (or saved,
+// or a bar taken out) between: at every read the summary lists the paths a
+// sorted list that ignores repeats lists after taking them one by one.
+TEST(SteelSummary, PathsReadBetweenAdditionsAreThoseOfASortedListTakingThemOneByOne)
+{
+    struct TCase {
+        int Bars;
+        int ReadEvery;
+        bool Save;
+        bool Remove;
+    };
+    for (const TCase& c : {TCase{6, 4, false, false}, TCase{300, 1000, false, false}, TCase{300, 37, true, false},
+                           TCase{300, 101, false, true}, TCase{300, 7, false, true}}) {
+        SCOPED_TRACE(c.Bars * 10000 + c.ReadEvery);
+        // As in a project calculation, where new paths wait to be sorted in.
+        const kvld::TSteelSummaryBatchScope batched;
+        TSteelScene scene;
+        std::vector<TTestBar*> bars;
+        for (int i = 0; i < c.Bars; ++i)
+            bars.push_back(scene.Bar("C", "25", 1, 1));
+        std::vector<TTestBar*> order;
+        for (int i = 0; i < 2 * c.Bars; ++i)
+            order.push_back(bars[static_cast<std::size_t>((i * 7919) % c.Bars)]);
+        TStringList expected;
+        expected.SetSorted(true);
+        int step = 0;
+        const auto check = [&] {
+            TCaSteelSummary* summary = scene.List.GetSummary(0);
+            if (c.Save) {
+                const std::string xml = kvld::test::Written(scene.List);
+                EXPECT_NE(xml.find("IPL=\"" + expected.GetCommaText() + "\""), std::string::npos);
+            }
+            EXPECT_EQ(summary->GetIDPathList().GetCommaText(), expected.GetCommaText());
+            EXPECT_EQ(summary->GetSteelCount(), expected.GetCount());
+        };
+        for (TTestBar* bar : order) {
+            ASSERT_TRUE(scene.List.AddSteel(bar));
+            expected.Add(bar->GetIDPath());
+            if (++step % c.ReadEvery == 0) {
+                check();
+                if (c.Remove) {
+                    scene.List.GetSummary(0)->RemoveSteel(bar);
+                    expected.Delete(expected.IndexOf(bar->GetIDPath()));
+                }
+            }
+        }
+        check();
+    }
 }
 
 } // namespace
