@@ -2,6 +2,7 @@
 
 #include "BusiModel/Reports/unCaSteelPrjQuantityView.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
+#include "Forms/Common/kvldFigureGrid.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
@@ -40,7 +41,7 @@ TfrmSteelDeductionListFrame::TfrmSteelDeductionListFrame(QWidget* Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     FToolBar = new QToolBar(this);
     layout->addWidget(FToolBar);
-    FGrid = new TThunderGrid(this);
+    FGrid = new kvld::TFigureGrid(this);
     FGrid->setObjectName("thgSteel");
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     const struct {
@@ -91,6 +92,8 @@ TfrmSteelDeductionListFrame::~TfrmSteelDeductionListFrame()
     FProvider->SetDataView(nullptr);
 }
 
+TThunderGrid& TfrmSteelDeductionListFrame::thgSteel() { return *FGrid; }
+
 TCaSteelPrjQuantityView& TfrmSteelDeductionListFrame::View() { return FLogic->View(); }
 
 QAction* TfrmSteelDeductionListFrame::Action(const std::string& Name) const
@@ -113,15 +116,25 @@ void TfrmSteelDeductionListFrame::WireGrid()
                                          TThunderButtonStyle& Style) {
         Style = kvld::TSteelDeductionList::ButtonStyle(FLogic->RowAt(Grid->GridRowToDataRow(ARow)), FieldName);
     };
-    FGrid->OnEditButtonClick = [this](TThunderGrid*, int, int, const std::string& FieldName, std::string& Value,
-                                      bool& SetDataChanged) {
-        if (FieldName != "SteelPicNum")
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool& SetDataChanged) {
+        if (FieldName != "SteelPicNum" || !FLogic->RowAt(Grid->GridRowToDataRow(ARow)))
             return;
         TFrmSelHoopSteel chooser(this);
         if ((RunFigureChooser ? RunFigureChooser(chooser) : chooser.exec()) != QDialog::Accepted)
             return;
-        chooser.GetSelectedName(Value);
+        std::string code = Value;
+        chooser.GetSelectedName(code);
+        if (!FLogic->FigureChosen(Grid->GridRowToDataRow(ARow), code))
+            return;
+        Value = code;
         SetDataChanged = true;
+        FGrid->InvalidateGrid();
+    };
+    FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        const TThunderColumn* column = ACol < Grid->Columns().Count() ? Grid->Columns().GetColumn(ACol) : nullptr;
+        if (column && column->FieldName() == "SteelGraphi")
+            FGrid->DrawFigure(FLogic->FigureAt(Grid->GridRowToDataRow(ARow)), Rect.adjusted(1, 1, -1, -1));
     };
     FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& List,
                                     unsigned&) {
