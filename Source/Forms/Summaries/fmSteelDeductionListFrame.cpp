@@ -13,9 +13,12 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,7 @@ TfrmSteelDeductionListFrame::TfrmSteelDeductionListFrame(QWidget* Parent)
     kvld::NumberSummaryRows(*FProvider, "SteelGraphi");
     kvld::BindSummaryGrid(*FGrid, *FProvider, FLogic->View());
     WireGrid();
+    FGrid->viewport()->installEventFilter(this);
     ShowComponent(nullptr);
 }
 
@@ -93,6 +97,13 @@ TfrmSteelDeductionListFrame::~TfrmSteelDeductionListFrame()
 }
 
 TThunderGrid& TfrmSteelDeductionListFrame::thgSteel() { return *FGrid; }
+
+bool TfrmSteelDeductionListFrame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Wheel)
+        FWheel = true;
+    return QWidget::eventFilter(Watched, Event);
+}
 
 TCaSteelPrjQuantityView& TfrmSteelDeductionListFrame::View() { return FLogic->View(); }
 
@@ -159,7 +170,9 @@ void TfrmSteelDeductionListFrame::WireGrid()
     FGrid->OnSelectCell = [this](TThunderGrid* Grid, int ACol, int ARow, bool&) {
         FLastSelectedRow = ARow;
         const int data = Grid->GridRowToDataRow(ARow);
-        if (ACol == 0)
+        // Rolling through "序号" with the wheel moves the cursor only.
+        const bool wheel = std::exchange(FWheel, false);
+        if (ACol == 0 && !wheel)
             if (TCaSteelPrjQuantityViewItem* row = FLogic->RowAt(data)) {
                 row->SetSelected(true);
                 FGrid->InvalidateGrid();

@@ -61,6 +61,10 @@ public:
     // bar's length figures start again from "0".
     std::function<int(TFrmSelHoopSteel&)> RunFigureChooser;
 
+protected:
+    // A wheel turn over the grid marks the selection it causes as not chosen.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void WireGrid();
     // The rows read again and the total shown.

@@ -5,6 +5,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Reports/unCaSteelPrjQuantityView.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
@@ -20,6 +21,8 @@
 #include "support/TestModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
@@ -245,6 +248,28 @@ TEST_F(TSteelListFrame, TheFigureCellDrawsTheStoreFigureOfTheBarsNumber)
     };
     EXPECT_GT(inked(0), 10);
     EXPECT_EQ(inked(2), 0);
+}
+
+TEST_F(TSteelListFrame, TheWheelMovesThroughTheNumbersWithoutChoosingRows)
+{
+    AddBar("U1", soUser);
+    AddBar("U2", soUser);
+    FFrame.LoadComponent(FComponent);
+    TThunderGrid& grid = FFrame.thgSteel();
+    const kvld::TSteelDeductionList& logic = FFrame.Logic();
+    grid.SetCol(0);
+    grid.SetRow(grid.DataRowToGridRow(0));
+    ASSERT_TRUE(logic.RowAt(0)->GetSelected()) << "a selected number chooses its row";
+    const QPointF at = grid.CellRect(0, grid.DataRowToGridRow(0)).center();
+    QWheelEvent down(at, grid.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &down);
+    EXPECT_EQ(grid.Row(), grid.DataRowToGridRow(1));
+    EXPECT_FALSE(logic.RowAt(1)->GetSelected()) << "rolled onto";
+    // The next selection by key or click chooses again.
+    grid.SetRow(grid.DataRowToGridRow(0));
+    grid.SetRow(grid.DataRowToGridRow(1));
+    EXPECT_TRUE(logic.RowAt(1)->GetSelected());
 }
 
 TEST_F(TSteelListFrame, DeletingUserAndSystemBarsDeletesTheUsersAndTellsOnce)
