@@ -15,6 +15,7 @@
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
 #include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
+#include "support/GridCellInk.h"
 #include "support/SteelStoreScope.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -232,22 +233,9 @@ TEST_F(TSteelListFrame, TheFigureCellDrawsTheStoreFigureOfTheBarsNumber)
 
     FFrame.resize(1200, 300);
     TThunderGrid& grid = FFrame.thgSteel();
-    int column = -1;
-    for (int c = 0; c < grid.Columns().Count(); ++c)
-        if (grid.Columns().GetColumn(c)->FieldName() == "SteelGraphi")
-            column = c;
-    ASSERT_GE(column, 0);
     const QImage shot = grid.grab().toImage();
-    const auto inked = [&](int DataRow) {
-        const QRect cell = grid.CellRect(column, grid.DataRowToGridRow(DataRow)).adjusted(2, 2, -2, -2);
-        int count = 0;
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x)
-                count += qGray(shot.pixel(x, y)) < 128;
-        return count;
-    };
-    EXPECT_GT(inked(0), 10);
-    EXPECT_EQ(inked(2), 0);
+    EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 0), 10);
+    EXPECT_EQ(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 2), 0);
 }
 
 TEST_F(TSteelListFrame, TheWheelMovesThroughTheNumbersWithoutChoosingRows)
