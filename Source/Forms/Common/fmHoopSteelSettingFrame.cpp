@@ -2,18 +2,15 @@
 
 #include "BusiModel/Steel/unCaCompSteelList.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
+#include "Forms/Common/kvldFigureGrid.h"
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
 #include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
-#include "Platform/Graphics/kvldBitmap32.h"
-#include "Platform/Graphics/kvldRect.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,13 +23,6 @@ struct TColumn {
 };
 constexpr TColumn kColumns[] = {
     {"序号", "Index", 30}, {"箍筋图号", "SteelPicNum", 80}, {"箍筋信息", "SteelInfo", 113}, {"图形", "ImageShape", 220}};
-
-// The grid whose cells of "图形" draw their figure on its painter.
-class TFigureGrid final : public TThunderGrid {
-public:
-    using TThunderGrid::TThunderGrid;
-    using TThunderBaseGrid::Canvas;
-};
 
 bool AskOnScreen(QWidget* Owner, const QString& Question)
 {
@@ -58,7 +48,7 @@ TFrmHoopSteelSettingFrame::TFrmHoopSteelSettingFrame(QWidget* Parent, TCaSteelSt
     setObjectName("FrmHoopSteelSettingFrame");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    thgHoopSteelSetting = new TFigureGrid(this);
+    thgHoopSteelSetting = new kvld::TFigureGrid(this);
     thgHoopSteelSetting->setObjectName("thgHoopSteelSetting");
     for (const TColumn& c : kColumns) {
         TThunderColumn* column = thgHoopSteelSetting->Columns().Add();
@@ -248,10 +238,5 @@ void TFrmHoopSteelSettingFrame::DrawFigure(int Col, int Row, const QRect& Rect)
         return;
     const TCaBaseSteel* row = FLogic.Row(thgHoopSteelSetting->GridRowToDataRow(Row));
     TCaSysStoreSteel* figure = row ? FStore.FindByCode(row->GetSteelPicNum()) : nullptr;
-    if (!figure || Rect.isEmpty())
-        return;
-    kvld::TBitmap32 picture(Rect.width(), Rect.height());
-    picture.Clear(0xFFFFFFFF);
-    figure->DrawTo(picture, kvld::TRect{0, 0, Rect.width(), Rect.height()});
-    static_cast<TFigureGrid*>(thgHoopSteelSetting)->Canvas().drawImage(Rect.topLeft(), picture.Image());
+    static_cast<kvld::TFigureGrid*>(thgHoopSteelSetting)->DrawFigure(figure, Rect);
 }

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Reports/unCaSteelPrjQuantityView.h"
 #include "BusiModel/Steel/unCaBaseSteel.h"
+#include "Forms/Common/kvldFigureGrid.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Settings/kvldSettingsGrid.h"
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
@@ -12,9 +13,12 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -40,7 +44,7 @@ TfrmSteelDeductionListFrame::TfrmSteelDeductionListFrame(QWidget* Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     FToolBar = new QToolBar(this);
     layout->addWidget(FToolBar);
-    FGrid = new TThunderGrid(this);
+    FGrid = new kvld::TFigureGrid(this);
     FGrid->setObjectName("thgSteel");
     FGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     const struct {
@@ -81,6 +85,7 @@ TfrmSteelDeductionListFrame::TfrmSteelDeductionListFrame(QWidget* Parent)
     kvld::NumberSummaryRows(*FProvider, "SteelGraphi");
     kvld::BindSummaryGrid(*FGrid, *FProvider, FLogic->View());
     WireGrid();
+    FGrid->viewport()->installEventFilter(this);
     ShowComponent(nullptr);
 }
 
@@ -89,6 +94,15 @@ TfrmSteelDeductionListFrame::~TfrmSteelDeductionListFrame()
     FGrid->SetDataProvider(nullptr);
     FLogic->View().SetDataProvider(nullptr);
     FProvider->SetDataView(nullptr);
+}
+
+TThunderGrid& TfrmSteelDeductionListFrame::thgSteel() { return *FGrid; }
+
+bool TfrmSteelDeductionListFrame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Wheel)
+        FWheel = true;
+    return QWidget::eventFilter(Watched, Event);
 }
 
 TCaSteelPrjQuantityView& TfrmSteelDeductionListFrame::View() { return FLogic->View(); }
@@ -113,15 +127,25 @@ void TfrmSteelDeductionListFrame::WireGrid()
                                          TThunderButtonStyle& Style) {
         Style = kvld::TSteelDeductionList::ButtonStyle(FLogic->RowAt(Grid->GridRowToDataRow(ARow)), FieldName);
     };
-    FGrid->OnEditButtonClick = [this](TThunderGrid*, int, int, const std::string& FieldName, std::string& Value,
-                                      bool& SetDataChanged) {
-        if (FieldName != "SteelPicNum")
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool& SetDataChanged) {
+        if (FieldName != "SteelPicNum" || !FLogic->RowAt(Grid->GridRowToDataRow(ARow)))
             return;
         TFrmSelHoopSteel chooser(this);
         if ((RunFigureChooser ? RunFigureChooser(chooser) : chooser.exec()) != QDialog::Accepted)
             return;
-        chooser.GetSelectedName(Value);
+        std::string code = Value;
+        chooser.GetSelectedName(code);
+        if (!FLogic->FigureChosen(Grid->GridRowToDataRow(ARow), code))
+            return;
+        Value = code;
         SetDataChanged = true;
+        FGrid->InvalidateGrid();
+    };
+    FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        const TThunderColumn* column = ACol < Grid->Columns().Count() ? Grid->Columns().GetColumn(ACol) : nullptr;
+        if (column && column->FieldName() == "SteelGraphi")
+            FGrid->DrawFigure(FLogic->FigureAt(Grid->GridRowToDataRow(ARow)), Rect.adjusted(1, 1, -1, -1));
     };
     FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& List,
                                     unsigned&) {
@@ -146,7 +170,9 @@ void TfrmSteelDeductionListFrame::WireGrid()
     FGrid->OnSelectCell = [this](TThunderGrid* Grid, int ACol, int ARow, bool&) {
         FLastSelectedRow = ARow;
         const int data = Grid->GridRowToDataRow(ARow);
-        if (ACol == 0)
+        // Rolling through "序号" with the wheel moves the cursor only.
+        const bool wheel = std::exchange(FWheel, false);
+        if (ACol == 0 && !wheel)
             if (TCaSteelPrjQuantityViewItem* row = FLogic->RowAt(data)) {
                 row->SetSelected(true);
                 FGrid->InvalidateGrid();

@@ -22,8 +22,9 @@ class TThunderDataProvider;
 class TThunderGrid;
 
 namespace kvld {
+class TFigureGrid;
 class TSteelDeductionList;
-}
+} // namespace kvld
 
 class TfrmSteelDeductionListFrame : public QWidget {
     Q_OBJECT
@@ -33,8 +34,8 @@ public:
     ~TfrmSteelDeductionListFrame() override;
 
     kvld::TSteelDeductionList& Logic() const { return *FLogic; }
-    TThunderGrid& thgSteel() { return *FGrid; }
-    TThunderGrid& thgSteelList() { return *FGrid; }
+    TThunderGrid& thgSteel();
+    TThunderGrid& thgSteelList() { return thgSteel(); }
     TCaSteelPrjQuantityView& View();
     QLabel& lbTotalWeight() const { return *FTotalWeight; }
     // "actInsertSteel", "actDelSteel", "actCopySteel", "actPasteSteel".
@@ -56,8 +57,13 @@ public:
     void PasteSteel();
 
     // The "..." of "图号": the figure chooser "选择钢筋图形", whose run can be
-    // replaced (tests); on OK the cell takes the picked figure's name.
+    // replaced (tests); on OK the cell takes the picked figure's name and the
+    // bar's length figures start again from "0".
     std::function<int(TFrmSelHoopSteel&)> RunFigureChooser;
+
+protected:
+    // A wheel turn over the grid marks the selection it causes as not chosen.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void WireGrid();
@@ -71,7 +77,7 @@ private:
     std::unique_ptr<TThunderDataProvider> FProvider;
     QToolBar* FToolBar;
     QLabel* FTotalWeight;
-    TThunderGrid* FGrid;
+    kvld::TFigureGrid* FGrid;
     std::map<std::string, QAction*> FActions;
     int FLastSelectedRow = -1;
     bool FWheel = false;

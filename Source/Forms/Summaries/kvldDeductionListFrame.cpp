@@ -179,6 +179,7 @@ void TDeductionListFrame::DeleteRuleItem()
         ShowInformation("请选择一条记录");
         return;
     }
+    const int chosen = FCurrentLine;
     if (TCaRuleItem* line = LineAt(FCurrentLine)) {
         if (!Notifier().ShowMessage(TMessageKind::Confirmation, "确定要删除该参数？", "提示"))
             return;
@@ -194,6 +195,11 @@ void TDeductionListFrame::DeleteRuleItem()
         FAppend = true;
     }
     ShowLines();
+    // The grid puts its cursor back on a remaining row while it refreshes;
+    // that row was not chosen, so a second "删除" asks for a row instead of
+    // deleting whatever moved under the cursor.
+    if (chosen >= FLineView.GetRowCount())
+        FCurrentLine = -1;
 }
 
 bool TDeductionListFrame::PrepareEdit(int DataRow, std::string_view FieldName)

@@ -366,6 +366,29 @@ void TSteelDeductionList::EnterInSummary(TCaBaseCompSteel* Bar) const
         summaries->AddSteel(Bar);
 }
 
+TCaSysStoreSteel* TSteelDeductionList::FigureAt(int DataRow) const
+{
+    const TCaSteelPrjQuantityViewItem* row = RowAt(DataRow);
+    const TCaBaseCompSteel* bar = row && !IsNewBarRow(row) ? row->GetDataObject() : nullptr;
+    if (!bar || bar->GetSteelPicNum() == "0000")
+        return nullptr;
+    return GetSteelStore().FindByCode(bar->GetSteelPicNum());
+}
+
+bool TSteelDeductionList::FigureChosen(int DataRow, const std::string& Code)
+{
+    const TCaSteelPrjQuantityViewItem* row = RowAt(DataRow);
+    TCaBaseCompSteel* bar = row && !IsNewBarRow(row) && row->IsUserBar() ? row->GetDataObject() : nullptr;
+    if (!bar)
+        return false;
+    bar->SetSteelPicNum(Code);
+    bar->SetSteelMathFormula("0");
+    bar->SetSteelLength(0);
+    bar->SetSteelJoinCount(0);
+    bar->SetSteelWeight(0);
+    return true;
+}
+
 void TSteelDeductionList::InsertNewBarRow(int DataRow)
 {
     if (DataRow < 0 || DataRow >= FView->GetRowCount())

@@ -16,6 +16,7 @@ class TCaBaseComponent;
 class TCaCompSingleSteelList;
 class TCaSteelPrjQuantityView;
 class TCaSteelPrjQuantityViewItem;
+class TCaSysStoreSteel;
 class TObject;
 
 namespace kvld {
@@ -52,6 +53,15 @@ public:
     // After it was stored: a named new-bar row makes a bar; a grade or a
     // figure number sets what follows from it; the bar enters the summary.
     void AfterStore(int DataRow, std::string_view Field, const std::string& Value);
+
+    // The figure the "图形" cell of a data row draws: the store figure of the
+    // bar's figure number; none for a new-bar row, an unknown number or "0000"
+    // (a figure of the component's own steel shapes).
+    TCaSysStoreSteel* FigureAt(int DataRow) const;
+    // A figure picked with "..." on "图号" of a user bar's row: the bar takes
+    // its code, and its formula, length, lap count and unit weight go to 0
+    // (the old formula belonged to the old figure). False on any other row.
+    bool FigureChosen(int DataRow, const std::string& Code);
 
     // "插入" before the data row.
     void InsertNewBarRow(int DataRow);

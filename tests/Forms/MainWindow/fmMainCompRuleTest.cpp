@@ -1,7 +1,8 @@
 // The board's component rule dialogs through the real main window: a wall
 // drawn on the sheet and selected, "构件清单计算规则维护" run from the board,
 // an option edited and applied, and the dialog's undo step kept only when
-// something was applied.
+// something was applied. The same rules as a page of the wall's "构件属性",
+// kept by the dialog's own OK.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -15,13 +16,20 @@
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Properties/fmCompProperties.h"
 #include "Forms/Properties/fmCompRule.h"
+#include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/kvldCompProperties.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldActionList.h"
+#include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +60,9 @@ struct TCompRuleInMainWindow : kvld::test::TMainWindowScene {
         const kvld::test::TDrawnKind wall{"Q1", "墙", "砖墙", nullptr, "面", "面积", "Area", {{"体积", "m3", "[面积]/1000000*3"}}};
         FWall = kvld::test::AddDrawnKind(project, wall);
         TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+        // The board opens properties only over a loaded backdrop.
+        sheet.SetImageFileName(kvld::test::WritePicture(FDir.Path(), "plan.png", 400, 300).string());
+        ASSERT_TRUE(FForm.GetImageForm()->Board().ShowBluePrint(&sheet));
         TCaBaseFloor* storey = project.GetFloorList()->FloorAt(1);
         ASSERT_NE(storey, nullptr);
         sheet.GetMapToFloor()->AddFloor(*storey);
@@ -143,6 +154,46 @@ TEST_F(TCompRuleInMainWindow, ADialogClosedWithoutApplyingLeavesNoStepAndNothing
     EXPECT_TRUE(Messages().empty()) << "nothing to apply";
     EXPECT_EQ(FRecording.Captions(), before);
     EXPECT_EQ(OwnRules(true), 0) << "the copy of the project's rules is rolled back";
+}
+
+TEST_F(TCompRuleInMainWindow, TheWallsPropertiesShowItsBillRulesAsAPageThatTheDialogsOKKeeps)
+{
+    OpenDrawnWall();
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        TfrmCompProperties& frame = dialog->frmCompProperties();
+        QTabWidget& pages = frame.pgcProperties();
+        ASSERT_TRUE(pages.isTabVisible(kvld::cpQDRule));
+        EXPECT_EQ(pages.tabText(kvld::cpQDRule).toStdString(), "清单规则");
+        EXPECT_EQ(pages.tabText(kvld::cpDERule).toStdString(), "定额规则");
+        pages.setCurrentIndex(kvld::cpQDRule);
+        TfrmCompRule& rules = frame.QDRuleForm();
+        // A page: no frame of its own and only "恢复默认" left of its buttons.
+        EXPECT_FALSE(rules.isWindow());
+        EXPECT_TRUE(rules.isVisible());
+        EXPECT_TRUE(rules.btnApply->isHidden());
+        EXPECT_TRUE(rules.btnOK->isHidden());
+        EXPECT_TRUE(rules.btnCancel->isHidden());
+        EXPECT_TRUE(rules.btnDefault->isVisible());
+        TThunderGrid& grid = rules.tgRule();
+        const int rule = RowOf(grid, "墙厚规则");
+        ASSERT_GE(rule, 0);
+        ASSERT_EQ(grid.DataProvider()->SetEditText(rule + 1, "Value", "折算厚度"), 0);
+        dialog->btnOk->click();
+    });
+    // The board's floor box names the wall's storey.
+    QComboBox& floors = *FForm.GetImageForm()->rzcbbCompfloorlist;
+    const QString storey = QString::fromStdString(FForm.GetProject()->GetFloorList()->FloorAt(1)->GetName());
+    if (floors.findText(storey) < 0)
+        floors.addItem(storey);
+    floors.setCurrentIndex(floors.findText(storey));
+    RunBoardAction("actProperty");
+    ASSERT_TRUE(shown) << (Messages().empty() ? "" : Messages().front());
+    EXPECT_TRUE(Messages().empty()) << "the page applies without a word";
+    EXPECT_EQ(FWall->GetFloorComponent(0)->GetCaCompQDRule()->GetWallThickRule(), "折算厚度");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The steel subtotal "钢筋小计" and the steel summary list "钢筋汇总" through
 // the real main window: a pillar drawn on the floor's sheet, recalculated,
-// its bars entered in the steel summary, both panes read.
+// its bars entered in the steel summary, both panes read. A bar of the user
+// in the steel quantity pane shows its figure and takes another one from the
+// figure chooser.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -25,12 +27,18 @@
 #include "Forms/Summaries/fmSteelPrjQuantity.h"
 #include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
+#include "Forms/SteelFigures/fmSelHoopSteel.h"
+#include "Forms/SteelFigures/fmSelSteelView.h"
+#include "Platform/Ui/UiTestSupport.h"
+#include "support/GridCellInk.h"
+#include "support/SteelStoreScope.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QImage>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -208,6 +216,65 @@ TEST_F(TSteelSummaryInMainWindow, TheSteelQuantityPaneShowsTheOneSelectedCompone
     Select({FPillar});
     FForm.actProjectCloseExecute();
     EXPECT_TRUE(Rows(grid, {"DispCode"}).empty());
+}
+
+TEST_F(TSteelSummaryInMainWindow, AUsersBarInTheQuantityPaneShowsItsFigureAndTakesAnotherFromTheChooser)
+{
+    kvld::test::TSteelStoreScope figures;
+    kvld::test::TSteelStoreScope::Figure("0001", "不弯折", "无弯钩");
+    TCaSysStoreSteel* hoop = kvld::test::TSteelStoreScope::Figure("K8002", "两端弯折", "135度弯钩");
+    TCaProject& project = OpenDrawnProject();
+    TfrmSteelPrjQuantity& quantity = *FForm.GetSteelPrjQuantityForm();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EnterBars(project, {{"C", "25", "4", 4}});
+    TCaBaseCompSteel* own = nullptr;
+    {
+        kvld::TUndoSuspendScope suspended;
+        auto& steel = dynamic_cast<TCaSteel&>(*FPillar->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel.GetCompSteelList();
+        auto bar = kvld::MakeObject<TCaBaseCompSteel>();
+        bar->SetOwner(list);
+        bar->SetCode("加筋");
+        bar->SetSteelOwner(soUser);
+        bar->SetSteelDiameter("20");
+        bar->SetSteelLevel("B");
+        bar->SetSteelPicNum("0001");
+        bar->SetSteelRadical("2");
+        bar->SetSteelLength(3000);
+        bar->SetSteelMathFormula("3000");
+        own = bar.get();
+        list->Add(bar.release());
+    }
+    if (!FForm.GetPane("SteelPrjQuantityDock")->isVisible())
+        FForm.FindAction("actSteelPrjQuantity")->trigger();
+    FForm.resize(1280, 800);
+    Select({FPillar});
+    TThunderGrid& grid = quantity.frmSteelDeductionListFrame().thgSteelList();
+    ASSERT_EQ(Rows(grid, {"DispCode", "SteelPicNum"}), (Texts{"全部纵筋.1 ", "加筋 0001", " "}));
+
+    // The figure cell of the user's bar is drawn, that of the calculated bar
+    // (no figure number) is blank.
+    const QImage shot = grid.grab().toImage();
+    EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 1), 10);
+    EXPECT_EQ(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 0), 0);
+
+    // "..." on its figure number opens "选择钢筋图形"; the picked figure is taken.
+    std::string title;
+    OnNextModal([&](QWidget* Modal) {
+        auto* chooser = dynamic_cast<TFrmSelHoopSteel*>(Modal);
+        ASSERT_NE(chooser, nullptr);
+        title = chooser->windowTitle().toStdString();
+        ASSERT_TRUE(chooser->frmSelSteelView->SelectData(hoop));
+        chooser->btnOk->click();
+    });
+    std::string value = own->GetSteelPicNum();
+    bool changed = false;
+    grid.OnEditButtonClick(&grid, 4, grid.DataRowToGridRow(1), "SteelPicNum", value, changed);
+    EXPECT_EQ(title, "选择钢筋图形");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(value, "K8002");
+    EXPECT_EQ(own->GetSteelPicNum(), "K8002");
+    EXPECT_EQ(own->GetSteelMathFormula(), "0");
 }
 
 } // namespace

@@ -153,6 +153,34 @@ TEST_F(TDeductionFrame, AnOwnLineIsAddedToTheChosenQuantityAndOnlyOwnLinesAreDel
     EXPECT_EQ(Messages(), (Texts{"请选择一条记录"}));
 }
 
+TEST_F(TDeductionFrame, DeletingTheLastLineClearsTheChoiceAndAnEarlierOneKeepsItsRow)
+{
+    TCaBaseRuleResultList& bill = *FComponent->GetCaQDRuleResult();
+    {
+        kvld::TUndoSuspendScope suspended;
+        AddLine(bill, "体积", "Z1", "-0.01", true);
+        AddLine(bill, "体积", "Z2", "-0.02", true);
+    }
+    FFrame.BindComponent(FComponent);
+    TThunderGrid& lines = FFrame.thgDeductionList();
+    ASSERT_EQ(Column(lines, "CompName"), (Texts{"B1", "Z1", "Z2"}));
+    FNotifier.FAnswer = true;
+    bool select = true;
+    // The second of three: the row now holds the former third line.
+    lines.OnSelectCell(&lines, 1, lines.DataRowToGridRow(1), select);
+    FFrame.btnDelete().click();
+    EXPECT_EQ(Column(lines, "CompName"), (Texts{"B1", "Z2"}));
+    EXPECT_EQ(FFrame.Logic().GetCurrentLine(), 1);
+    // The last: no row stays chosen, so a second delete asks for one.
+    FFrame.btnDelete().click();
+    EXPECT_EQ(Column(lines, "CompName"), (Texts{"B1"}));
+    EXPECT_EQ(FFrame.Logic().GetCurrentLine(), -1);
+    FNotifier.FMessages.clear();
+    FFrame.btnDelete().click();
+    EXPECT_EQ(Messages(), (Texts{"请选择一条记录"}));
+    EXPECT_EQ(bill.Count(), 2) << "the system lines stay";
+}
+
 TEST_F(TDeductionFrame, OnlyOwnLinesTakeAFormulaAndALocation)
 {
     FFrame.BindComponent(FComponent);

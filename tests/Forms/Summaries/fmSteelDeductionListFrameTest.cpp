@@ -5,6 +5,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
+#include "BusiModel/Reports/unCaSteelPrjQuantityView.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
@@ -14,12 +15,17 @@
 #include "Forms/SteelFigures/fmSelHoopSteel.h"
 #include "Forms/SteelFigures/fmSelSteelView.h"
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
+#include "support/GridCellInk.h"
 #include "support/SteelStoreScope.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "support/TestModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -172,25 +178,86 @@ TEST_F(TSteelListFrame, TheFigureNumbersButtonOpensTheFigureChooser)
 {
     kvld::test::TSteelStoreScope scope;
     TCaSysStoreSteel* hoop = kvld::test::TSteelStoreScope::Figure("K8002", "两端弯折", "135度弯钩");
+    AddBar("Z1", soSystem);
+    TCaBaseCompSteel* user = AddBar("U1", soUser);
+    user->SetSteelPicNum("0001");
+    user->SetSteelJoinCount(2);
+    FFrame.LoadComponent(FComponent);
     int runs = 0;
     FFrame.RunFigureChooser = [&](TFrmSelHoopSteel& Chooser) {
         ++runs;
         EXPECT_EQ(Chooser.windowTitle().toStdString(), "选择钢筋图形");
         Chooser.frmSelSteelView->SelectData(hoop);
-        return runs == 1 ? QDialog::Accepted : QDialog::Rejected;
+        return runs == 1 ? QDialog::Rejected : QDialog::Accepted;
     };
     TThunderGrid& grid = FFrame.thgSteel();
+    const auto press = [&](int DataRow, std::string& Value) {
+        bool changed = false;
+        grid.OnEditButtonClick(&grid, 0, grid.DataRowToGridRow(DataRow), "SteelPicNum", Value, changed);
+        return changed;
+    };
     std::string value = "0001";
-    bool changed = false;
-    grid.OnEditButtonClick(&grid, 0, 1, "SteelPicNum", value, changed);
+    EXPECT_FALSE(press(1, value)) << "cancelled";
+    EXPECT_EQ(value, "0001");
+    EXPECT_EQ(user->GetSteelMathFormula(), "3000");
+    EXPECT_TRUE(press(1, value));
     EXPECT_EQ(value, "K8002");
-    EXPECT_TRUE(changed);
-    value = "0001";
-    changed = false;
-    grid.OnEditButtonClick(&grid, 0, 1, "SteelPicNum", value, changed);
-    EXPECT_EQ(value, "0001") << "cancelled";
-    EXPECT_FALSE(changed);
-    EXPECT_EQ(runs, 2);
+    // The old formula belonged to the old figure: the bar starts again from 0.
+    EXPECT_EQ(user->GetSteelPicNum(), "K8002");
+    EXPECT_EQ(user->GetSteelMathFormula(), "0");
+    EXPECT_EQ(user->GetSteelLength(), 0);
+    EXPECT_EQ(user->GetSteelJoinCount(), 0);
+    EXPECT_EQ(user->GetSteelWeight(), 0);
+    // A calculated bar's row and the new-bar row take no figure.
+    for (const int row : {0, 2}) {
+        value = "0001";
+        EXPECT_FALSE(press(row, value)) << row;
+        EXPECT_EQ(value, "0001") << row;
+    }
+    EXPECT_EQ(runs, 4);
+}
+
+TEST_F(TSteelListFrame, TheFigureCellDrawsTheStoreFigureOfTheBarsNumber)
+{
+    kvld::test::TSteelStoreScope scope;
+    TCaSysStoreSteel* hoop = kvld::test::TSteelStoreScope::Figure("K8002", "两端弯折", "135度弯钩");
+    AddBar("U1", soUser)->SetSteelPicNum("k8002");
+    AddBar("U2", soUser)->SetSteelPicNum("0000");
+    AddBar("U3", soUser)->SetSteelPicNum("9999");
+    FFrame.LoadComponent(FComponent);
+    const kvld::TSteelDeductionList& logic = FFrame.Logic();
+    EXPECT_EQ(logic.FigureAt(0), hoop);
+    EXPECT_EQ(logic.FigureAt(1), nullptr) << "a figure of the component's own shapes";
+    EXPECT_EQ(logic.FigureAt(2), nullptr) << "no such figure";
+    EXPECT_EQ(logic.FigureAt(3), nullptr) << "the new-bar row";
+
+    FFrame.resize(1200, 300);
+    TThunderGrid& grid = FFrame.thgSteel();
+    const QImage shot = grid.grab().toImage();
+    EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 0), 10);
+    EXPECT_EQ(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 2), 0);
+}
+
+TEST_F(TSteelListFrame, TheWheelMovesThroughTheNumbersWithoutChoosingRows)
+{
+    AddBar("U1", soUser);
+    AddBar("U2", soUser);
+    FFrame.LoadComponent(FComponent);
+    TThunderGrid& grid = FFrame.thgSteel();
+    const kvld::TSteelDeductionList& logic = FFrame.Logic();
+    grid.SetCol(0);
+    grid.SetRow(grid.DataRowToGridRow(0));
+    ASSERT_TRUE(logic.RowAt(0)->GetSelected()) << "a selected number chooses its row";
+    const QPointF at = grid.CellRect(0, grid.DataRowToGridRow(0)).center();
+    QWheelEvent down(at, grid.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &down);
+    EXPECT_EQ(grid.Row(), grid.DataRowToGridRow(1));
+    EXPECT_FALSE(logic.RowAt(1)->GetSelected()) << "rolled onto";
+    // The next selection by key or click chooses again.
+    grid.SetRow(grid.DataRowToGridRow(0));
+    grid.SetRow(grid.DataRowToGridRow(1));
+    EXPECT_TRUE(logic.RowAt(1)->GetSelected());
 }
 
 TEST_F(TSteelListFrame, DeletingUserAndSystemBarsDeletesTheUsersAndTellsOnce)
