@@ -76,6 +76,11 @@ TEST_F(CadTableConfirmGrid, TheDrawnTableShowsWithProposedCaptions)
     TThunderGrid& grid = *FConfirm->thgSheetDistinguish;
     EXPECT_EQ(grid.Columns().GetColumn(0)->Title().Caption(), "序号");
     EXPECT_EQ(grid.Columns().GetColumn(1)->Title().Caption(), "选中");
+    const TThunderColumn& flag = *grid.Columns().GetColumn(1);
+    EXPECT_EQ(flag.Font().Font.pointSize(), 8);
+    EXPECT_EQ(flag.Width(), 30);
+    EXPECT_EQ(flag.Alignment(), taCenter);
+    EXPECT_EQ(grid.Columns().GetColumn(2)->Width(), 80);
     // The header row fails the elevation check and shows red.
     EXPECT_TRUE(FConfirm->Logic().Rows().RowAt(1)->FindCell("Prop3")->GetInvalid());
 }
