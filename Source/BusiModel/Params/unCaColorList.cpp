@@ -171,14 +171,20 @@ std::string TCaColorList::CellRuleCode(const TCaColorCell& Cell)
 
 void TCaColorList::GetCellColors(const TCaColorCell& Cell, TCaCellColors& Colors) const
 {
-    TCondSet conditions("Color", "颜色");
     const std::string code = CellRuleCode(Cell);
-    TCaColorItem* item = code.empty() ? nullptr : FindByCode(code);
-    if (!item)
-        item = FindByCode("Default");
+    if (code.empty() || !FindByCode(code))
+        ApplyRule("Default", Colors);
+    else
+        ApplyRule(code, Colors);
+}
+
+bool TCaColorList::ApplyRule(std::string_view Code, TCaCellColors& Colors) const
+{
+    TCondSet conditions("Color", "颜色");
+    TCaColorItem* item = FindByCode(Code);
     std::string result;
     if (!item || !item->Evaluate(conditions, result))
-        return;
+        return false;
     // A key that is missing or not a number leaves the grid's value in place.
     bool found = false;
     std::int32_t number = 0;
@@ -194,6 +200,7 @@ void TCaColorList::GetCellColors(const TCaColorCell& Cell, TCaCellColors& Colors
         Colors.FFontName = std::move(name);
     if (const std::string size = ResultValue(result, "FtSize", found); found && kvld::TryStrToInt(size, number))
         Colors.FFontSize = number;
+    return true;
 }
 
 TCaColorList& GlobalColorList() { return *kvld::ParamsState().FColorList; }

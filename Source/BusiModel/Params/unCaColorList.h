@@ -91,6 +91,9 @@ public:
     static std::string CellRuleCode(const TCaColorCell& Cell);
     // Applies the rule of the cell's class (else "Default"; else nothing).
     void GetCellColors(const TCaColorCell& Cell, TCaCellColors& Colors) const;
+    // Applies the rule of the code; false, with Colors untouched, when the list
+    // has no such rule or the rule gives no result.
+    bool ApplyRule(std::string_view Code, TCaCellColors& Colors) const;
 
 private:
     std::vector<std::unique_ptr<TCaColorItem>> FItems;

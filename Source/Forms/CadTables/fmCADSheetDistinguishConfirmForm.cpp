@@ -1,6 +1,7 @@
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
 
 #include "BusiModel/Components/unCaCADSheetData.h"
+#include "BusiModel/Params/unCaColorList.h"
 #include "Forms/CadTables/fmReplaceAll.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -25,7 +26,6 @@ constexpr int kTitleRows = 1;
 // Grid columns before the work columns: the row number and the row flag.
 constexpr int kLeadColumns = 2;
 const QColor kInvalid(255, 0, 0);
-const QColor kSelected(0xC0, 0xDC, 0xFF);
 
 bool IsPropField(const std::string& FieldName) { return FieldName.find("Prop") != std::string::npos; }
 
@@ -182,14 +182,25 @@ void TfrmCADSheetDistinguishConfirmForm::BindGrid()
     };
     grid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
                                    TThunderFont& AFont, QColor& Background) {
-        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         const TCaWorkRow* row = FLogic.Rows().RowAt(Grid->GridRowToDataRow(ARow));
         const TCaWorkCell* cell = row ? row->FindCell(FieldName) : nullptr;
-        const bool titleSelected = ARow == 0 && FLogic.CaptionRow() && FLogic.CaptionRow()->IsCellSelected(FieldName);
-        if (titleSelected || (cell && cell->GetSelected()) || (row && ARow > 1 && row->GetAllSelected()))
-            Background = kSelected;
+        // Each later class of cell takes over from the earlier ones; a flagged
+        // data row marks every cell of it.
+        std::string rule;
+        if (ARow == 0) {
+            const bool columnSelected = FLogic.CaptionRow() && FLogic.CaptionRow()->IsCellSelected(FieldName);
+            rule = columnSelected ? "selected" : "caption";
+        } else if (ACol == Grid->Col() && ARow == Grid->Row()) {
+            rule = "CurCell";
+        }
+        if ((cell && cell->GetSelected()) || (row && ARow > 1 && row->GetAllSelected()))
+            rule = "selected";
+        if (!rule.empty())
+            ApplyNamedGridColors(GlobalColorList(), rule, Background, AFont);
         if (cell && cell->GetInvalid())
             Background = kInvalid;
+        if (FieldName == "Selected" && ARow == 1)
+            AFont.Font = Grid->font();
         if (FReplaceRunning && ACol == Grid->Col() && ARow == Grid->Row() && ACol >= kLeadColumns && ARow >= 2)
             AFont.Color = Background == kInvalid ? QColor(0, 128, 0) : QColor(255, 0, 0);
     };

@@ -7,6 +7,35 @@
 
 #include <QString>
 
+namespace {
+
+// Hands the grid's own values to Rule, which stands them in for whatever its
+// colour rule leaves out, and takes back what it answered.
+template <class TRule>
+bool ApplyColors(QColor& Background, TThunderFont& AFont, TRule&& Rule)
+{
+    TCaCellColors colors;
+    colors.FBackground = kvld::QColorToWinColor(Background);
+    colors.FFontColor = kvld::QColorToWinColor(AFont.Color);
+    colors.FBold = AFont.Font.bold();
+    colors.FItalic = AFont.Font.italic();
+    colors.FFontName = AFont.Font.family().toStdString();
+    colors.FFontSize = AFont.Font.pointSize();
+    if (!Rule(colors))
+        return false;
+    Background = kvld::WinColorToQColor(colors.FBackground);
+    AFont.Color = kvld::WinColorToQColor(colors.FFontColor);
+    AFont.Font.setBold(colors.FBold);
+    AFont.Font.setItalic(colors.FItalic);
+    if (!colors.FFontName.empty())
+        AFont.Font.setFamily(QString::fromStdString(colors.FFontName));
+    if (colors.FFontSize > 0)
+        AFont.Font.setPointSize(colors.FFontSize);
+    return true;
+}
+
+} // namespace
+
 void GetGridCellColors(const TCaColorList& Colours, QObject* Sender, int ACol, QColor& Background, TThunderFont& AFont,
                        const std::string& FieldName, int ARow)
 {
@@ -24,24 +53,15 @@ void GetGridCellColors(const TCaColorList& Colours, QObject* Sender, int ACol, Q
         if (IThunderDataProvider* provider = grid->DataProvider())
             cell.FRowObject = provider->GetRowDataObj(cell.FDataRow);
 
-    // The grid's own values stand for whatever the rule leaves out.
-    TCaCellColors colors;
-    colors.FBackground = kvld::QColorToWinColor(Background);
-    colors.FFontColor = kvld::QColorToWinColor(AFont.Color);
-    colors.FBold = AFont.Font.bold();
-    colors.FItalic = AFont.Font.italic();
-    colors.FFontName = AFont.Font.family().toStdString();
-    colors.FFontSize = AFont.Font.pointSize();
-    Colours.GetCellColors(cell, colors);
+    ApplyColors(Background, AFont, [&](TCaCellColors& Colors) {
+        Colours.GetCellColors(cell, Colors);
+        return true;
+    });
+}
 
-    Background = kvld::WinColorToQColor(colors.FBackground);
-    AFont.Color = kvld::WinColorToQColor(colors.FFontColor);
-    AFont.Font.setBold(colors.FBold);
-    AFont.Font.setItalic(colors.FItalic);
-    if (!colors.FFontName.empty())
-        AFont.Font.setFamily(QString::fromStdString(colors.FFontName));
-    if (colors.FFontSize > 0)
-        AFont.Font.setPointSize(colors.FFontSize);
+bool ApplyNamedGridColors(const TCaColorList& Colours, std::string_view Code, QColor& Background, TThunderFont& AFont)
+{
+    return ApplyColors(Background, AFont, [&](TCaCellColors& Colors) { return Colours.ApplyRule(Code, Colors); });
 }
 
 void GetGridCellColors(QObject* Sender, int ACol, QColor& Background, TThunderFont& AFont, const std::string& FieldName,

@@ -2,6 +2,7 @@
 // The grids' cell-parameter handler: every grid paints its cells in the colours
 // of the program's colour rules, chosen by the kind of cell and of its row.
 #include <string>
+#include <string_view>
 
 class QColor;
 class QObject;
@@ -16,3 +17,6 @@ void GetGridCellColors(const TCaColorList& Colours, QObject* Sender, int ACol, Q
 // The same with the program's global colour list.
 void GetGridCellColors(QObject* Sender, int ACol, QColor& Background, TThunderFont& AFont, const std::string& FieldName,
                        int ARow);
+// Applies the colour rule named Code to Background and AFont; false, with both
+// untouched, when Colours has no such rule.
+bool ApplyNamedGridColors(const TCaColorList& Colours, std::string_view Code, QColor& Background, TThunderFont& AFont);

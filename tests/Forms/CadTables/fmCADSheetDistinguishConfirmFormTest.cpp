@@ -4,8 +4,11 @@
 #include "BusiModel/CadTables/unCaCADSheetDistinguishBase.h"
 #include "BusiModel/CadTables/unCaChsWordSeg.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Params/unCaColorList.h"
+#include "BusiModel/Rules/unCaRule.h"
 #include "Forms/CadTables/fmReplaceAll.h"
 #include "Forms/MainWindow/MainWindowCadSheet.h"
+#include "Platform/Graphics/kvldQtColor.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QTimer>
@@ -73,6 +76,11 @@ TEST_F(CadTableConfirmGrid, TheDrawnTableShowsWithProposedCaptions)
     TThunderGrid& grid = *FConfirm->thgSheetDistinguish;
     EXPECT_EQ(grid.Columns().GetColumn(0)->Title().Caption(), "序号");
     EXPECT_EQ(grid.Columns().GetColumn(1)->Title().Caption(), "选中");
+    const TThunderColumn& flag = *grid.Columns().GetColumn(1);
+    EXPECT_EQ(flag.Font().Font.pointSize(), 8);
+    EXPECT_EQ(flag.Width(), 30);
+    EXPECT_EQ(flag.Alignment(), taCenter);
+    EXPECT_EQ(grid.Columns().GetColumn(2)->Width(), 80);
     // The header row fails the elevation check and shows red.
     EXPECT_TRUE(FConfirm->Logic().Rows().RowAt(1)->FindCell("Prop3")->GetInvalid());
 }
@@ -200,6 +208,63 @@ TEST_F(CadTableConfirmGrid, FindNextWalksTheMatchesAndStartsOver)
     dialog.FindNext();
     EXPECT_EQ(LastMessage(), "已完成搜索，未找到搜索项。");
     EXPECT_EQ(kvld::ReplaceEvery("C8C8C8", "C8", "C88"), "C88C88C88");
+}
+
+// Each cell takes the colour list's entry of its class; a cell of no class keeps
+// the grid's own colours.
+TEST_F(CadTableConfirmGrid, CellsTakeTheColourEntryOfTheirClass)
+{
+    TCaColorList& colours = GlobalColorList();
+    const bool ownEntries = colours.Count() == 0;
+    if (ownEntries)
+        for (const char* code : {"caption", "CurCell", "selected"}) {
+            TCaColorItem* item = colours.Add();
+            item->SetCode(code);
+            item->Rule().SetValue("BGC=" + std::to_string(colours.Count()) + ";FGC=0;FtStyle=;FtName=宋体;FtSize=11");
+        }
+    auto entry = [&](const char* Code) {
+        TCaCellColors colors;
+        EXPECT_TRUE(colours.ApplyRule(Code, colors)) << Code;
+        return colors.FBackground;
+    };
+    Open(false);
+    TThunderGrid& grid = *FConfirm->thgSheetDistinguish;
+    TThunderFont font;
+    auto background = [&](int ACol, int ARow) {
+        font = grid.Columns().GetColumn(ACol)->Font();
+        font.Font.setPointSize(8);
+        QColor colour = kvld::WinColorToQColor(99);
+        grid.OnGetCellParams(&grid, ACol, ARow, grid.Columns().GetColumn(ACol)->FieldName(), font, colour);
+        return kvld::QColorToWinColor(colour);
+    };
+    FConfirm->ColumnTitleClicked(3, false);
+    grid.SetCol(4);
+    grid.SetRow(4);
+    FConfirm->Logic().Rows().RowAt(4)->SetAllSelected(true);
+    struct Case {
+        int Col, Row;
+        std::int32_t Background;
+        const char* Cell;
+    };
+    for (const Case& c : {Case{2, 0, entry("caption"), "title"}, Case{3, 0, entry("selected"), "title, column selected"},
+                          Case{3, 1, entry("selected"), "caption cell selected"}, Case{4, 4, entry("CurCell"), "current"},
+                          Case{2, 5, entry("selected"), "flagged row"}, Case{3, 2, 255, "invalid"},
+                          Case{2, 3, 99, "no class"}})
+        EXPECT_EQ(background(c.Col, c.Row), c.Background) << c.Cell;
+    // A flagged row wins over the current cell.
+    grid.SetCol(3);
+    grid.SetRow(5);
+    EXPECT_EQ(background(3, 5), entry("selected"));
+    // The entry gives the font as well.
+    background(2, 0);
+    TCaCellColors title;
+    colours.ApplyRule("caption", title);
+    EXPECT_EQ(font.Font.pointSize(), title.FFontSize);
+    // The row flag of the caption row is written in the grid's font, not the column's.
+    background(1, 1);
+    EXPECT_EQ(font.Font, grid.font());
+    if (ownEntries)
+        colours.Clear();
 }
 
 } // namespace

@@ -340,6 +340,25 @@ TEST_F(DoorWindowSheetInMainWindow, AddingMakesADefinitionOfTheChosenTypeAndShap
             std::string shownWidth;
             params->GetText(width, "ParamExpr", shownWidth);
             EXPECT_EQ(shownWidth, "1000 mm");
+            // A parameter's name cannot be edited and shows light yellow in black unless it
+            // is the current cell; its value can and keeps the grid's colours.
+            TThunderGrid& paramGrid = *Dialog.thgParamList;
+            const int gridRow = paramGrid.DataRowToGridRow(width);
+            auto paint = [&](const std::string& Field) {
+                int col = 0;
+                while (col < paramGrid.Columns().Count() && paramGrid.Columns().GetColumn(col)->FieldName() != Field)
+                    ++col;
+                TThunderFont font;
+                font.Color = Qt::red;
+                QColor background(Qt::white);
+                paramGrid.OnGetCellParams(&paramGrid, col, gridRow, Field, font, background);
+                return std::pair{col, background == QColor(250, 250, 210) && font.Color == Qt::black};
+            };
+            EXPECT_TRUE(paint("Name").second);
+            EXPECT_FALSE(paint("ParamExpr").second);
+            paramGrid.SetCol(paint("Name").first);
+            paramGrid.SetRow(gridRow);
+            EXPECT_FALSE(paint("Name").second);
 
             const struct {
                 const char* Name;

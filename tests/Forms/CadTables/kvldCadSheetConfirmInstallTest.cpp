@@ -474,6 +474,13 @@ TEST_F(FoundationTable, APictureTableBecomesFootingsInOneUndoStepThroughAGridTha
     ASSERT_NE(form->GetParamShape(), nullptr);
     EXPECT_TRUE(form->thgSheetDistinguish->isEnabled());
     EXPECT_EQ(form->ParamNames(), (std::vector<std::string>{"a", "b", "a1", "b1", "h", "h1"}));
+    // The same picture again leaves the captions as the user set them; no new matching.
+    TCaBaseParameterizeShape* chosen = form->GetParamShape();
+    SetCaptions(*form, {"编号", "空", "b"});
+    ChooseFourPyramid(*form);
+    EXPECT_EQ(form->GetParamShape(), chosen);
+    EXPECT_EQ(form->Logic().CaptionOf("Prop3"), "空");
+    EXPECT_EQ(form->Logic().CaptionOf("Prop4"), "b");
 
     // The pyramid may leave out its top (a1, b1); every other dimension is needed.
     form->Logic().Rows().Delete(1);
