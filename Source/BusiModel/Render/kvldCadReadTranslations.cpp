@@ -3,6 +3,8 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 
+#include <utility>
+
 namespace kvld {
 
 namespace {
@@ -15,15 +17,23 @@ TReadTranslationSource& Source()
 
 } // namespace
 
-void SetReadTranslationSource(TReadTranslationSource Value) { Source() = std::move(Value); }
+TReadTranslationSource SetReadTranslationSource(TReadTranslationSource Value)
+{
+    return std::exchange(Source(), std::move(Value));
+}
 
 void ApplyReadTranslations(TCaBaseImage& Image)
 {
-    auto* drawing = dynamic_cast<TCaCadImage*>(&Image);
-    if (!drawing || !Source() || !GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar)
+    if (auto* drawing = dynamic_cast<TCaCadImage*>(&Image))
+        ApplyReadTranslations(drawing->GetCadGraphic());
+}
+
+void ApplyReadTranslations(TCaCadGraphic& Drawing)
+{
+    if (!Source() || !GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar)
         return;
     if (const TCaCADTransList* pairs = Source()())
-        drawing->GetCadGraphic().TranslateTexts(pairs);
+        Drawing.TranslateTexts(pairs);
 }
 
 } // namespace kvld

@@ -6,6 +6,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
@@ -129,8 +130,11 @@ void TImageBoard::UpdateCadItems(TBoardActionStates& States) const
     const bool hidden = AnyLayerHidden();
     SetAll(States, {"actDisplaySelectedLaye", "actHideSelectedLayer", "actHideAllLayer"}, shown);
     States.SetVisible("actDisplayAllLayer", hidden);
-    States.SetVisible("actRestoreLastLayer", hidden && !FMediator->GetHiddenLayerStack().empty());
-    States.SetVisible("actRestoreLastEntity", v && !FMediator->GetHiddenEntityStack().empty());
+    // Groups of an earlier reading of the drawing are gone with it.
+    const TCaCadGraphic* graphic = ShownCadGraphic();
+    const std::uint64_t reading = graphic ? graphic->GetGeneration() : 0;
+    States.SetVisible("actRestoreLastLayer", hidden && !FMediator->GetHiddenLayerStack(reading).empty());
+    States.SetVisible("actRestoreLastEntity", v && !FMediator->GetHiddenEntityStack(reading).empty());
 }
 
 void TImageBoard::UpdateShapeItems(TBoardActionStates& States) const

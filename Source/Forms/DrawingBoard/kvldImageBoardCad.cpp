@@ -57,40 +57,44 @@ void TImageBoard::DisplayAllCADEntity()
 
 void TImageBoard::RestoreLastEntity()
 {
-    std::vector<TCaImageMediator::THiddenGroup>& stack = FMediator->GetHiddenEntityStack();
-    if (stack.empty() || !CurrentSheet())
+    TCaCadGraphic* graphic = ShownCadGraphic();
+    if (!graphic || !CurrentSheet())
+        return;
+    std::vector<TCaImageMediator::THiddenGroup>& stack = FMediator->GetHiddenEntityStack(graphic->GetGeneration());
+    if (stack.empty())
         return;
     const TCaImageMediator::THiddenGroup group = std::move(stack.back());
     stack.pop_back();
-    if (TCaCadGraphic* graphic = ShownCadGraphic())
-        for (const std::size_t entity : group)
-            graphic->SetEntityVisible(entity, true);
+    for (const std::size_t entity : group)
+        graphic->SetEntityVisible(entity, true);
     AfterEntitiesShown();
 }
 
 void TImageBoard::RestoreLastLayer()
 {
-    std::vector<TCaImageMediator::THiddenGroup>& stack = FMediator->GetHiddenLayerStack();
+    TCaCadGraphic* graphic = ShownCadGraphic();
     TCaBluePrint* sheet = CurrentSheet();
-    if (stack.empty() || !sheet)
+    if (!graphic || !sheet)
+        return;
+    std::vector<TCaImageMediator::THiddenGroup>& stack = FMediator->GetHiddenLayerStack(graphic->GetGeneration());
+    if (stack.empty())
         return;
     const TCaImageMediator::THiddenGroup group = std::move(stack.back());
     stack.pop_back();
-    if (TCaCadGraphic* graphic = ShownCadGraphic())
-        for (const std::size_t entity : group) {
-            const cad::TCadLayer* layer = graphic->LayerOfEntity(entity);
-            if (!layer)
-                continue;
-            const std::string name = layer->Name;
-            graphic->SetLayerVisible(name, true);
-            const auto record = MakeObject<TCaLayersItem>();
-            record->SetName(name);
-            record->SetColor(layer->Color);
-            record->SetFrozen(layer->Frozen);
-            record->SetIsPlotting(layer->Plotting);
-            record->SetVisible(layer->Visible);
-            sheet->GetLayerList().UpdateFromLayersItem(record.get());
-        }
+    for (const std::size_t entity : group) {
+        const cad::TCadLayer* layer = graphic->LayerOfEntity(entity);
+        if (!layer)
+            continue;
+        const std::string name = layer->Name;
+        graphic->SetLayerVisible(name, true);
+        const auto record = MakeObject<TCaLayersItem>();
+        record->SetName(name);
+        record->SetColor(layer->Color);
+        record->SetFrozen(layer->Frozen);
+        record->SetIsPlotting(layer->Plotting);
+        record->SetVisible(layer->Visible);
+        sheet->GetLayerList().UpdateFromLayersItem(record.get());
+    }
     AfterEntitiesShown();
 }
 

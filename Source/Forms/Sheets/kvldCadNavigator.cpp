@@ -1,6 +1,7 @@
 #include "Forms/Sheets/kvldCadNavigator.h"
 
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/Render/kvldCadReadTranslations.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -32,6 +33,8 @@ void TCadNavigator::LoadFromFile(const std::filesystem::path& FileName)
     ClearGraphic();
     auto graphic = std::make_unique<TCaCadGraphic>();
     graphic->LoadFromFile(FileName);
+    // Shown with the grade signs the project's pairs give, as on the board.
+    kvld::ApplyReadTranslations(*graphic);
     FGraphic = std::move(graphic);
     FKeepFitted = true;
     FitToView();

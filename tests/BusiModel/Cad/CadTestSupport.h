@@ -53,4 +53,17 @@ inline std::string SmallDrawing()
     return w.Text();
 }
 
+// Two rebar labels with the grade code "%%132" of their font, a text and a
+// multi-line text, and a line giving the drawing its size.
+inline std::string RebarLabelDrawing()
+{
+    TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w(0, "TEXT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0)(40, 100.0)(1, "4%%13225");
+    w(0, "MTEXT")(8, "0")(10, 0.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "2%%13220");
+    w.Line("0", 0, 1000, 1000, 1000);
+    w(0, "ENDSEC")(0, "EOF");
+    return w.Text();
+}
+
 } // namespace kvld::cad::test

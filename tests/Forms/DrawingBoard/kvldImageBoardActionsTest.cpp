@@ -12,6 +12,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
@@ -23,6 +24,7 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaCompLabelKeyBoardList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "support/QuietBoardHost.h"
 #include "support/SheetFiles.h"
@@ -485,7 +487,8 @@ TEST_F(BoardActions, CadItemsNeedACadDrawingAndNoCommand)
                              "actHideCADEntity", "actDistinguishWorkSpace"})
         EXPECT_TRUE(states.IsVisible(name)) << name;
     EXPECT_FALSE(states.IsVisible("actRestoreLastEntity"));
-    Board->GetMediator().GetHiddenEntityStack().push_back({});
+    const auto& drawing = dynamic_cast<const TCaCadImage&>(*Board->GetProxy().GetImage()).GetCadGraphic();
+    Board->GetMediator().GetHiddenEntityStack(drawing.GetGeneration()).push_back({});
     EXPECT_TRUE(States().IsVisible("actRestoreLastEntity"));
 
     ShowPicture();

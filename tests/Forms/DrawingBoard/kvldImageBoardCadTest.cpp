@@ -191,7 +191,7 @@ TEST(ImageCadOper, ReleasedBlocksAreEmptyAndTheMediatorLeavesItsModeWithTheBuffe
 
 TEST_F(ImageBoardCad, HiddenEntitiesComeBackOneStepAtATimeOrAllAtOnce)
 {
-    auto& stack = Board->GetMediator().GetHiddenEntityStack();
+    auto& stack = Board->GetMediator().GetHiddenEntityStack(Graphic().GetGeneration());
     for (const std::size_t entity : {1, 2, 3})
         Graphic().SetEntityVisible(entity, false);
     stack = {{1}, {2, 3}};
@@ -214,7 +214,7 @@ TEST_F(ImageBoardCad, HiddenEntitiesComeBackOneStepAtATimeOrAllAtOnce)
 TEST_F(ImageBoardCad, HiddenLayersComeBackOnceWithTheSheetsLayerRecordFollowing)
 {
     Graphic().SetLayerVisible("墙", false);
-    Board->GetMediator().GetHiddenLayerStack() = {{1, 2}};
+    Board->GetMediator().GetHiddenLayerStack(Graphic().GetGeneration()) = {{1, 2}};
     int lookups = 0;
     Board->CadFloorHooks.LookupTextVisible = [] { return true; };
     Board->CadFloorHooks.RefreshLookupText = [&lookups] { ++lookups; };

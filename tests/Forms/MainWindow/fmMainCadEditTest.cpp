@@ -309,14 +309,8 @@ TEST_F(TCadEditWindow, NewLinesGoOnTheirOwnLayerAndALayerChangeWithoutTargetOnNe
 struct TCadReadWindow : TCadEditWindow {
     std::vector<std::string> TextsReadWith(bool On)
     {
-        kvld::cad::test::TDxfWriter w;
-        w(0, "SECTION")(2, "ENTITIES");
-        w(0, "TEXT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0)(40, 100.0)(1, "4%%13225");
-        w(0, "MTEXT")(8, "0")(10, 0.0)(20, 500.0)(30, 0.0)(40, 100.0)(1, "2%%13220");
-        w.Line("0", 0, 1000, 1000, 1000);
-        w(0, "ENDSEC")(0, "EOF");
         GetDrawSetting().GraphicsSetting.AutoTransCADSpecialChar = On;
-        TMainWindowCadSheet::OpenCadSheet(w.Text(), [] {
+        TMainWindowCadSheet::OpenCadSheet(kvld::cad::test::RebarLabelDrawing(), [] {
             TCaCADTransList* pairs = kvld::GetProjectTransList();
             ASSERT_NE(pairs, nullptr);
             pairs->AddPair("%%132", "C");

@@ -20,6 +20,7 @@
 #include "BusiModel/Project/kvldProjectCadTrans.h"
 #include "Forms/BoardDialogs/fmCADTextTrans.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoardActions.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "support/SheetFiles.h"
@@ -87,6 +88,24 @@ struct TCadLayersWindow : kvld::test::TMainWindowCadSheet {
                 shown[layer.Name] = layer.Visible;
         return shown;
     }
+    // The layer 轴线 hidden by a pick on its line, then the second wall line
+    // (entity 1) hidden on its own.
+    void HideAxisLayerAndOneWallLine()
+    {
+        Run("actHideSelectedLayer");
+        ClickLineAt(3000);
+        RightClick();
+        Run("actHideCADEntity");
+        ClickLineAt(1000);
+        RightClick();
+    }
+    // The board's menu items as it would show them now.
+    kvld::TBoardActionStates MenuStates() const
+    {
+        kvld::TBoardActionStates states;
+        Board().UpdatePopupItems(states);
+        return states;
+    }
     TVisibility ListedLayers() const
     {
         TVisibility shown;
@@ -145,12 +164,7 @@ TEST_F(TCadLayersWindow, EachHidingPickIsAGroupAndTheLastGroupComesBackFirst)
 TEST_F(TCadLayersWindow, AllLayersOnAfterAllOffShowsTheListedLayersButNotTheHiddenEntities)
 {
     OpenCadSheet();
-    Run("actHideSelectedLayer");
-    ClickLineAt(3000);
-    RightClick();
-    Run("actHideCADEntity");
-    ClickLineAt(1000);
-    RightClick();
+    HideAxisLayerAndOneWallLine();
     EXPECT_FALSE(Drawing().IsEntityVisible(1));
     EXPECT_TRUE(Drawing().IsEntityVisible(0)) << "the layer of a hidden entity stays on";
     ASSERT_EQ(Board().GetMediator().GetHiddenEntityStack().size(), 1u);
@@ -168,6 +182,31 @@ TEST_F(TCadLayersWindow, AllLayersOnAfterAllOffShowsTheListedLayersButNotTheHidd
 
     Run("actDisplayAllCADEntity");
     EXPECT_TRUE(Drawing().IsEntityVisible(1));
+}
+
+TEST_F(TCadLayersWindow, ADrawingReadAgainEndsTheGroupsHiddenOnTheEarlierReading)
+{
+    OpenCadSheet();
+    HideAxisLayerAndOneWallLine();
+    ASSERT_FALSE(Drawing().IsEntityVisible(1));
+    ASSERT_TRUE(MenuStates().IsVisible("actRestoreLastEntity"));
+
+    // The same sheet's drawing read from its file again shows every entity.
+    Board().GetProxy().TCaGeneralImageProxy::ReloadImage(FSheet);
+    EXPECT_TRUE(Drawing().IsEntityVisible(1));
+    const kvld::TBoardActionStates states = MenuStates();
+    EXPECT_FALSE(states.IsVisible("actRestoreLastEntity"));
+    EXPECT_FALSE(states.IsVisible("actRestoreLastLayer"));
+    EXPECT_TRUE(Board().GetMediator().GetHiddenEntityStack().empty());
+    EXPECT_TRUE(Board().GetMediator().GetHiddenLayerStack().empty());
+
+    // What is hidden on the new reading comes back as before.
+    Run("actHideCADEntity");
+    ClickLineAt(2000);
+    RightClick();
+    ASSERT_FALSE(Drawing().IsEntityVisible(2));
+    Run("actRestoreLastEntity");
+    EXPECT_TRUE(Drawing().IsEntityVisible(2));
 }
 
 TEST_F(TCadLayersWindow, AClickedTextGoesToTheClipboardAndAMoveAwayEndsTheMenuPick)

@@ -185,14 +185,20 @@ bool TCaCADEntityEditOper::DeleteSelection()
             removed.push_back(handle.Index);
     FSelection.clear();
     FStaged.clear();
+    const std::uint64_t before = drawing->GetGeneration();
     drawing->RemoveEntities(removed);
     // The hidden groups name model-space positions: the removed ones leave
-    // them and the later ones move up with the drawing.
+    // them, the later ones move up with the drawing, and a group left empty
+    // has nothing to show again.
     std::sort(removed.begin(), removed.end());
-    if (TCaImageMediator* mediator = FAccess.GetMediator())
-        for (auto* stack : {&mediator->GetHiddenLayerStack(), &mediator->GetHiddenEntityStack()})
+    if (TCaImageMediator* mediator = FAccess.GetMediator()) {
+        for (auto* stack : {&mediator->GetHiddenLayerStack(before), &mediator->GetHiddenEntityStack(before)}) {
             for (std::vector<std::size_t>& group : *stack)
                 DropRemoved(group, removed);
+            std::erase_if(*stack, [](const std::vector<std::size_t>& Group) { return Group.empty(); });
+        }
+        mediator->SetHiddenGeneration(drawing->GetGeneration());
+    }
     return true;
 }
 

@@ -26,7 +26,7 @@ void TCaHideSelectedLayeCommand::HidePicked(TCaCadGraphic& Drawing)
     for (const TCaImageLayerCADOper::THandle& entity : FOper.Picked())
         FOper.SetEntityLayerVisible(Drawing, entity, false);
     if (TCaImageMediator* mediator = FOper.GetMediator(); mediator && !FOper.Picked().empty())
-        mediator->GetHiddenLayerStack().push_back(FOper.PickedIndexes());
+        mediator->GetHiddenLayerStack(Drawing.GetGeneration()).push_back(FOper.PickedIndexes());
 }
 
 void TCaHideSelectedEntityCommand::HidePicked(TCaCadGraphic& Drawing)
@@ -35,5 +35,5 @@ void TCaHideSelectedEntityCommand::HidePicked(TCaCadGraphic& Drawing)
         if (Drawing.IsEntityVisible(entity))
             Drawing.SetEntityVisible(entity, false);
     if (TCaImageMediator* mediator = FOper.GetMediator(); mediator && !FOper.Picked().empty())
-        mediator->GetHiddenEntityStack().push_back(FOper.PickedIndexes());
+        mediator->GetHiddenEntityStack(Drawing.GetGeneration()).push_back(FOper.PickedIndexes());
 }

@@ -190,6 +190,27 @@ void TCaImageMediator::ShapeRemoved(TCaBaseShape* Shape)
         FPendingShape = nullptr;
 }
 
+void TCaImageMediator::KeepHiddenGroupsOf(std::uint64_t Generation)
+{
+    if (Generation == FHiddenGeneration)
+        return;
+    FHiddenLayerStack.clear();
+    FHiddenEntityStack.clear();
+    FHiddenGeneration = Generation;
+}
+
+std::vector<TCaImageMediator::THiddenGroup>& TCaImageMediator::GetHiddenLayerStack(std::uint64_t Generation)
+{
+    KeepHiddenGroupsOf(Generation);
+    return FHiddenLayerStack;
+}
+
+std::vector<TCaImageMediator::THiddenGroup>& TCaImageMediator::GetHiddenEntityStack(std::uint64_t Generation)
+{
+    KeepHiddenGroupsOf(Generation);
+    return FHiddenEntityStack;
+}
+
 void TCaImageMediator::ClearSelectionState()
 {
     SetDrawMode(0);

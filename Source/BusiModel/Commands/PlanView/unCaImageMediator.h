@@ -197,6 +197,14 @@ public:
     int GetCollectedPointCount() const { return FCollectedPointCount; }
     std::vector<THiddenGroup>& GetHiddenLayerStack() { return FHiddenLayerStack; }
     std::vector<THiddenGroup>& GetHiddenEntityStack() { return FHiddenEntityStack; }
+    // The groups index one reading of the drawing, named by its generation. A
+    // drawing read again shows every entity and need not keep the positions,
+    // so asked for with another generation both stacks are emptied first.
+    std::vector<THiddenGroup>& GetHiddenLayerStack(std::uint64_t Generation);
+    std::vector<THiddenGroup>& GetHiddenEntityStack(std::uint64_t Generation);
+    // The groups now follow the drawing's later generation (after a removal
+    // that moved their positions along).
+    void SetHiddenGeneration(std::uint64_t Generation) { FHiddenGeneration = Generation; }
 
     // ---- Axis nets on the current sheet ----
     void SelectAllAxisNets();
@@ -622,10 +630,12 @@ protected:
     std::uint8_t FHostHeightFits = 1;
     std::vector<THiddenGroup> FHiddenLayerStack;
     std::vector<THiddenGroup> FHiddenEntityStack;
+    std::uint64_t FHiddenGeneration = 0;
     std::shared_ptr<IImageForm> FImageForm;
     int FCollectedPointCount = 0;
 
 private:
+    void KeepHiddenGroupsOf(std::uint64_t Generation);
     // ---- Input point adjustment ----
     // The vertex the snap's line search starts from, as SnapPoint finds it.
     bool FindSnapReference(GPointF& Reference);

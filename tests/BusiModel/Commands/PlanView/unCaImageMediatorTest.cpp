@@ -97,6 +97,25 @@ TEST(ImageMediator, ConstructionTogglesAndLibraryDrawing)
     EXPECT_EQ(form->Calls, (std::vector<std::string>{"StartDragShapePoint"}));
 }
 
+TEST(ImageMediator, HiddenGroupsLastForOneReadingOfTheDrawing)
+{
+    TCaImageMediator mediator;
+    mediator.GetHiddenLayerStack(7).push_back({1, 2});
+    mediator.GetHiddenEntityStack(7).push_back({3});
+    EXPECT_EQ(mediator.GetHiddenLayerStack(7).size(), 1u);
+    EXPECT_EQ(mediator.GetHiddenEntityStack(7).size(), 1u);
+
+    // Carried over to a later generation, the groups stay.
+    mediator.SetHiddenGeneration(8);
+    EXPECT_EQ(mediator.GetHiddenEntityStack(8).size(), 1u);
+
+    // Another reading empties both stacks, whichever is asked for.
+    EXPECT_TRUE(mediator.GetHiddenEntityStack(9).empty());
+    EXPECT_TRUE(mediator.GetHiddenLayerStack().empty());
+    mediator.GetHiddenLayerStack(9).push_back({4});
+    EXPECT_EQ(mediator.GetHiddenLayerStack(9).size(), 1u);
+}
+
 TEST(ImageMediator, ModeTests)
 {
     TCaImageMediator mediator;
