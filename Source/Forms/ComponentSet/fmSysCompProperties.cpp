@@ -9,12 +9,15 @@
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -115,6 +118,18 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         ShowBoxes();
         FGrid->RefreshView();
     };
+    FDialogs = MakePropEditorDialogs(this);
+    FCells.SetDialogs(FDialogs.get());
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool&) {
+        TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));
+        if (FCells.EditButton(row, FieldName, Value) != kvld::TSysCompEllipsis::Expression)
+            return;
+        FLogic.SetCurrentRow(row);
+        if (FLogic.EditExpression(FCells.GetLibrary(), Value) && FLogic.CurrentParam())
+            Value = FLogic.CurrentParam()->GetParamExpr();
+        UpdateActions();
+    };
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid*, int, int, const std::string& FieldName,
                                          TThunderButtonStyle& Style) { Style = FCells.ButtonStyle(FieldName, Style); };
     // "锁住" is painted as a symbol, not written.
@@ -161,6 +176,9 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
     };
     FLogic.OnRefresh = [this] { Rebind(); };
+    FLogic.OnEditExpression = [this](TCaSysComponent& Component, const std::string& Shown, std::string& Expr) {
+        return EditExpression(Component, Shown, Expr);
+    };
     const auto run = [this](QAction* Action, auto Command) {
         connect(Action, &QAction::triggered, this, [this, Command] {
             Command();
@@ -175,8 +193,16 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     run(actPaste, [this] { FLogic.PasteParam(); });
     run(actUp, [this] { Move(-1); });
     run(actDown, [this] { Move(1); });
-    // The expression editor of this dialog comes with its grid's cell editors.
-    actExpr->setVisible(false);
+    connect(actExpr, &QAction::triggered, this, [this] {
+        const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+        TCaCompParam* current = FLogic.CurrentParam();
+        const std::string shown = editor && editor->isVisible() ? editor->text().toStdString()
+                                  : current                    ? current->GetParamExpr()
+                                                               : std::string();
+        FGrid->SetEditorMode(false);
+        FLogic.EditExpression(FCells.GetLibrary(), shown);
+        UpdateActions();
+    });
     connect(cbbSpec, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         if (FShowing)
             return;
@@ -224,6 +250,14 @@ bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
     Rebind();
     UpdateActions();
     return true;
+}
+
+void TfrmSysCompProperties::SetDialogs(kvld::IPropEditorDialogs* Dialogs) { FCells.SetDialogs(Dialogs); }
+
+bool TfrmSysCompProperties::EditExpression(TCaSysComponent& Component, const std::string& Shown, std::string& Result)
+{
+    // A library component takes references from the library's components.
+    return kvld::RunModiExpr(window(), Component, Shown, Shown, true, Result);
 }
 
 void TfrmSysCompProperties::EnableClassCombos(bool Value)

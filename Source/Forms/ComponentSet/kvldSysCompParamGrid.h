@@ -17,7 +17,15 @@ class TObject;
 
 namespace kvld {
 
+class IPropEditorDialogs;
 class TSysCompProperties;
+
+// What the "..." of an expression cell did.
+enum class TSysCompEllipsis {
+    None,       // no dialog, or it was cancelled: the cell keeps its text
+    Taken,      // the dialog's choice is the parameter's expression now
+    Expression, // the cell is edited with the expression editor
+};
 
 class TSysCompParamGrid {
 public:
@@ -25,6 +33,9 @@ public:
     explicit TSysCompParamGrid(const TSysCompProperties& Dialog) : FDialog(Dialog) {}
     // The library the component's set belongs to, for the name check (may be nil).
     void SetLibrary(const TCaComponentStore* Library) { FLibrary = Library; }
+    const TCaComponentStore* GetLibrary() const { return FLibrary; }
+    // The dialogs behind the "..." buttons (not owned; none: no dialog opens).
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
 
     // OnGetCellCanEdit: Default is the column's own answer (kept for no row).
     bool CanEditCell(TObject* Row, const std::string& FieldName, bool Default) const;
@@ -42,13 +53,19 @@ public:
     // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
     // "数字化类型" and "线宽" change their lock; true when it changed.
     bool LockClicked(TObject* Row) const;
+    // OnEditButtonClick on "表达式": "其它箍筋" takes the chosen hoop
+    // types, a pillar's "肢数" the chosen limbs (and the hoop steel of their
+    // layouts), a beam's "肢数" only shows its layouts; any other code but
+    // "图形颜色" asks for the expression editor. Value is the cell's new text.
+    TSysCompEllipsis EditButton(TObject* Row, const std::string& FieldName, std::string& Value) const;
     // Before a value is stored: Value trimmed; false (after the message)
     // refuses an empty or taken "构件名称".
     bool BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const;
     // After a value is stored: the earthwork coupling; a beam's "箍筋" (not
-    // of a ring beam) gives "肢数" the text in its brackets, "侧面纵筋" resets
-    // "拉筋" to "A6"; then (but for "备注") the component and every set of
-    // the library are notified and recalculated.
+    // of a ring beam) gives "肢数" the text in its brackets and the hoops of
+    // that layout, "侧面纵筋" resets "拉筋" to "A6", and the bars of each
+    // changed steel parameter are made again; then (but for "备注") the
+    // component and every set of the library are notified and recalculated.
     void AfterStore(TObject* Row, const std::string& FieldName) const;
 
 private:
@@ -60,6 +77,7 @@ private:
 
     const TSysCompProperties& FDialog;
     const TCaComponentStore* FLibrary = nullptr;
+    IPropEditorDialogs* FDialogs = nullptr;
 };
 
 } // namespace kvld
