@@ -15,11 +15,13 @@
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,10 +122,21 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     };
     FDialogs = MakePropEditorDialogs(this);
     FCells.SetDialogs(FDialogs.get());
+    FCells.OnChooseColor = [this](int& Colour) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(Colour))),
+                                                     window(), QString::fromUtf8("颜色"));
+        if (!chosen.isValid())
+            return false;
+        Colour = static_cast<int>(kvld::WinColor(chosen.rgba()));
+        return true;
+    };
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {
         TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));
-        if (FCells.EditButton(row, FieldName, Value) != kvld::TSysCompEllipsis::Expression)
+        const kvld::TSysCompEllipsis done = FCells.EditButton(row, FieldName, Value);
+        if (done == kvld::TSysCompEllipsis::Colour)
+            Grid->SetEditorMode(false);
+        if (done != kvld::TSysCompEllipsis::Expression)
             return;
         FLogic.SetCurrentRow(row);
         if (FLogic.EditExpression(FCells.GetLibrary(), Value) && FLogic.CurrentParam())

@@ -180,7 +180,15 @@ TSysCompEllipsis TSysCompParamGrid::EditButton(TObject* Row, const std::string& 
     if (!param || !component || FieldName != "ParamExpr")
         return TSysCompEllipsis::None;
     const std::string code = param->GetCode();
-    if (IsShapeBound(*param) || code == "图形颜色")
+    if (code == "图形颜色") {
+        int colour = component->GetDigitizerColor();
+        if (!OnChooseColor || !OnChooseColor(colour))
+            return TSysCompEllipsis::None;
+        component->SetDigitizerColor(colour);
+        Value = param->GetParamExpr();
+        return TSysCompEllipsis::Colour;
+    }
+    if (IsShapeBound(*param))
         return TSysCompEllipsis::None;
     if (code == "其它箍筋") {
         const auto choice =

@@ -8,6 +8,7 @@
 // tree: group lists and parameters.
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ enum class TSysCompEllipsis {
     None,       // no dialog, or it was cancelled: the cell keeps its text
     Taken,      // the dialog's choice is the parameter's expression now
     Expression, // the cell is edited with the expression editor
+    Colour,     // the chosen colour is the shape's colour now: the editor closes
 };
 
 class TSysCompParamGrid {
@@ -53,7 +55,8 @@ public:
     // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
     // "数字化类型" and "线宽" change their lock; true when it changed.
     bool LockClicked(TObject* Row) const;
-    // OnEditButtonClick on "表达式": "其它箍筋" takes the chosen hoop
+    // OnEditButtonClick on "表达式": "图形颜色" takes the chosen colour as
+    // the component's shape colour, "其它箍筋" takes the chosen hoop
     // types, a pillar's "肢数" the chosen limbs (and the hoop steel of their
     // layouts), a beam's "肢数" only shows its layouts; any other code but
     // "图形颜色" asks for the expression editor. Value is the cell's new text.
@@ -78,6 +81,10 @@ private:
     const TSysCompProperties& FDialog;
     const TCaComponentStore* FLibrary = nullptr;
     IPropEditorDialogs* FDialogs = nullptr;
+
+public:
+    // Stands for the colour dialog opened on Colour (a colour number); true on OK.
+    std::function<bool(int& Colour)> OnChooseColor;
 };
 
 } // namespace kvld

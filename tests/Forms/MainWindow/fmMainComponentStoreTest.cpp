@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -372,6 +373,7 @@ TEST_F(TComponentStoreWindow, LibraryComponentCellsOpenTheHoopDialogsAndTheExpre
     TCaCompParam* otherHoops = shown(pillar, "其它箍筋", "");
     TCaCompParam* height = shown(pillar, "高度", "3000");
     TCaCompParam* name = shown(pillar, "构件名称", "KZ1");
+    TCaCompParam* colour = shown(pillar, "图形颜色", "255");
     TCaCompParam* beamLimbs = shown(beam, "肢数", "2");
     TCaCompParam* hoops = shown(beam, "箍筋", "A8@100/200(2)");
 
@@ -435,6 +437,16 @@ TEST_F(TComponentStoreWindow, LibraryComponentCellsOpenTheHoopDialogsAndTheExpre
             // Cancelled, the cell keeps its text.
             dialogs.FHoopType.reset();
             EXPECT_EQ(ellipsis(Dialog, otherHoops, "3,5"), "3,5");
+
+            // "图形颜色": the chosen colour is the shape's colour.
+            OnNextModal([](QWidget* Modal) {
+                auto* picker = dynamic_cast<QColorDialog*>(Modal);
+                ASSERT_NE(picker, nullptr);
+                picker->setCurrentColor(QColor(0, 0, 255));
+                picker->accept();
+            });
+            EXPECT_EQ(ellipsis(Dialog, colour, "255"), std::to_string(0xFF0000));
+            EXPECT_EQ(pillar.GetDigitizerColor(), 0xFF0000);
 
             std::vector<std::string> opened;
             typeInEditor(opened, "2900+100");
