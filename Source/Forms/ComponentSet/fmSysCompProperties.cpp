@@ -7,6 +7,7 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
@@ -145,6 +146,12 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     };
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid*, int, int, const std::string& FieldName,
                                          TThunderButtonStyle& Style) { Style = FCells.ButtonStyle(FieldName, Style); };
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        if (int colour = 0; FCells.ShapeColourCell(FView->GetRowObject(Grid->GridRowToDataRow(ARow)), FieldName, colour))
+            Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
+    };
     // "锁住" is painted as a symbol, not written.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
         if (FieldName == "ISLock")

@@ -150,6 +150,17 @@ TThunderButtonStyle TSysCompParamGrid::ButtonStyle(const std::string& FieldName,
                : tgbsEllipsis;
 }
 
+bool TSysCompParamGrid::ShapeColourCell(TObject* Row, const std::string& FieldName, int& Colour) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    TCaSysComponent* component = FDialog.GetComponent();
+    if (!param || !component || FieldName != "ParamExpr" || param->GetCode() != "图形颜色" ||
+        TrimText(param->GetParamExpr()).empty())
+        return false;
+    Colour = component->GetDigitizerColor();
+    return true;
+}
+
 std::string TSysCompParamGrid::LockSymbol(TObject* Row) const
 {
     TCaCompParam* param = ParamOf(Row);

@@ -48,6 +48,9 @@ public:
     // OnGetCellButtonStyle: "单位" drops down; "表达式" by the current
     // parameter's code (Style is the column's own for the other columns).
     TThunderButtonStyle ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const;
+    // The "表达式" cell of a "图形颜色" that has an expression is filled
+    // with the shape colour (a colour number, set into Colour).
+    bool ShapeColourCell(TObject* Row, const std::string& FieldName, int& Colour) const;
     // The picture of "锁住": "■" fixed (a locked library, or a locked
     // shape-bound parameter the manager may not change), else "●" locked and
     // "○" open; empty for a group row.

@@ -447,6 +447,14 @@ TEST_F(TComponentStoreWindow, LibraryComponentCellsOpenTheHoopDialogsAndTheExpre
             });
             EXPECT_EQ(ellipsis(Dialog, colour, "255"), std::to_string(0xFF0000));
             EXPECT_EQ(pillar.GetDigitizerColor(), 0xFF0000);
+            // Its expression cell is filled with it.
+            {
+                TThunderGrid& grid = Dialog.thgProperties();
+                TThunderFont font;
+                QColor background;
+                grid.OnGetCellParams(&grid, 5, grid.DataRowToGridRow(rowOf(Dialog, colour)), "ParamExpr", font, background);
+                EXPECT_EQ(background, QColor(0, 0, 255));
+            }
 
             std::vector<std::string> opened;
             typeInEditor(opened, "2900+100");
