@@ -7,16 +7,22 @@
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
+#include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,8 +121,37 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         ShowBoxes();
         FGrid->RefreshView();
     };
+    FDialogs = MakePropEditorDialogs(this);
+    FCells.SetDialogs(FDialogs.get());
+    FCells.OnChooseColor = [this](int& Colour) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(Colour))),
+                                                     window(), QString::fromUtf8("颜色"));
+        if (!chosen.isValid())
+            return false;
+        Colour = static_cast<int>(kvld::WinColor(chosen.rgba()));
+        return true;
+    };
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool&) {
+        TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));
+        const kvld::TSysCompEllipsis done = FCells.EditButton(row, FieldName, Value);
+        if (done == kvld::TSysCompEllipsis::Colour)
+            Grid->SetEditorMode(false);
+        if (done != kvld::TSysCompEllipsis::Expression)
+            return;
+        FLogic.SetCurrentRow(row);
+        if (FLogic.EditExpression(FCells.GetLibrary(), Value) && FLogic.CurrentParam())
+            Value = FLogic.CurrentParam()->GetParamExpr();
+        UpdateActions();
+    };
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid*, int, int, const std::string& FieldName,
                                          TThunderButtonStyle& Style) { Style = FCells.ButtonStyle(FieldName, Style); };
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        if (int colour = 0; FCells.ShapeColourCell(FView->GetRowObject(Grid->GridRowToDataRow(ARow)), FieldName, colour))
+            Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
+    };
     // "锁住" is painted as a symbol, not written.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
         if (FieldName == "ISLock")
@@ -161,6 +196,9 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
     };
     FLogic.OnRefresh = [this] { Rebind(); };
+    FLogic.OnEditExpression = [this](TCaSysComponent& Component, const std::string& Shown, std::string& Expr) {
+        return EditExpression(Component, Shown, Expr);
+    };
     const auto run = [this](QAction* Action, auto Command) {
         connect(Action, &QAction::triggered, this, [this, Command] {
             Command();
@@ -175,8 +213,16 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     run(actPaste, [this] { FLogic.PasteParam(); });
     run(actUp, [this] { Move(-1); });
     run(actDown, [this] { Move(1); });
-    // The expression editor of this dialog comes with its grid's cell editors.
-    actExpr->setVisible(false);
+    connect(actExpr, &QAction::triggered, this, [this] {
+        const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+        TCaCompParam* current = FLogic.CurrentParam();
+        const std::string shown = editor && editor->isVisible() ? editor->text().toStdString()
+                                  : current                    ? current->GetParamExpr()
+                                                               : std::string();
+        FGrid->SetEditorMode(false);
+        FLogic.EditExpression(FCells.GetLibrary(), shown);
+        UpdateActions();
+    });
     connect(cbbSpec, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
         if (FShowing)
             return;
@@ -224,6 +270,14 @@ bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
     Rebind();
     UpdateActions();
     return true;
+}
+
+void TfrmSysCompProperties::SetDialogs(kvld::IPropEditorDialogs* Dialogs) { FCells.SetDialogs(Dialogs); }
+
+bool TfrmSysCompProperties::EditExpression(TCaSysComponent& Component, const std::string& Shown, std::string& Result)
+{
+    // A library component takes references from the library's components.
+    return kvld::RunModiExpr(window(), Component, Shown, Shown, true, Result);
 }
 
 void TfrmSysCompProperties::EnableClassCombos(bool Value)

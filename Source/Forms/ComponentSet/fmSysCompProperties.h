@@ -18,6 +18,10 @@ class TCaCompParamTreeView;
 class TThunderDataProvider;
 class TThunderGrid;
 
+namespace kvld {
+class IPropEditorDialogs;
+}
+
 class TfrmSysCompProperties : public QDialog {
     Q_OBJECT
 
@@ -32,6 +36,8 @@ public:
     bool LoadComponent(TCaSysComponent* Component);
     void SetCopyBuffer(TCaCompParam* Buffer) { FLogic.SetCopyBuffer(Buffer); }
     void EnableClassCombos(bool Value);
+    // The dialogs of the "..." buttons in place of the program's (not owned).
+    void SetDialogs(kvld::IPropEditorDialogs* Dialogs);
     // The grid's current row became the current parameter.
     void RowSelected();
     void btnOkClick();
@@ -61,11 +67,14 @@ private:
     void UpdateActions();
     void Rebind();
     void Move(int Delta);
+    // "编辑表达式" on Shown; Result is its text on OK.
+    bool EditExpression(TCaSysComponent& Component, const std::string& Shown, std::string& Result);
 
     kvld::TSysCompProperties FLogic;
     kvld::TSysCompParamGrid FCells{FLogic};
     std::unique_ptr<TThunderDataProvider> FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
     TThunderGrid* FGrid = nullptr;
     bool FShowing = false;
 };

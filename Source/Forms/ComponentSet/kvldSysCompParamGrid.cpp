@@ -9,6 +9,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "Forms/ComponentSet/kvldSysCompProperties.h"
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -26,6 +27,8 @@ bool IsOpenShapeCode(std::string_view Code) { return IsOneOf(Code, {"数字化�
 constexpr std::string_view kTrench = "挖沟槽土方";
 
 bool IsShapeBound(const TCaCompParam& Param) { return dynamic_cast<const TCaDigitizerParam*>(&Param) != nullptr; }
+
+bool IsRingSubClass(TCaSysComponent& Component) { return Component.GetCompSubClass() == "圈梁"; }
 
 } // namespace
 
@@ -147,6 +150,17 @@ TThunderButtonStyle TSysCompParamGrid::ButtonStyle(const std::string& FieldName,
                : tgbsEllipsis;
 }
 
+bool TSysCompParamGrid::ShapeColourCell(TObject* Row, const std::string& FieldName, int& Colour) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    TCaSysComponent* component = FDialog.GetComponent();
+    if (!param || !component || FieldName != "ParamExpr" || param->GetCode() != "图形颜色" ||
+        TrimText(param->GetParamExpr()).empty())
+        return false;
+    Colour = component->GetDigitizerColor();
+    return true;
+}
+
 std::string TSysCompParamGrid::LockSymbol(TObject* Row) const
 {
     TCaCompParam* param = ParamOf(Row);
@@ -168,6 +182,47 @@ bool TSysCompParamGrid::LockClicked(TObject* Row) const
         return false;
     param->SetISLock(!param->GetISLock());
     return true;
+}
+
+TSysCompEllipsis TSysCompParamGrid::EditButton(TObject* Row, const std::string& FieldName, std::string& Value) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    TCaSysComponent* component = FDialog.GetComponent();
+    if (!param || !component || FieldName != "ParamExpr")
+        return TSysCompEllipsis::None;
+    const std::string code = param->GetCode();
+    if (code == "图形颜色") {
+        int colour = component->GetDigitizerColor();
+        if (!OnChooseColor || !OnChooseColor(colour))
+            return TSysCompEllipsis::None;
+        component->SetDigitizerColor(colour);
+        Value = param->GetParamExpr();
+        return TSysCompEllipsis::Colour;
+    }
+    if (IsShapeBound(*param))
+        return TSysCompEllipsis::None;
+    if (code == "其它箍筋") {
+        const auto choice =
+            FDialogs ? FDialogs->HoopSteelSetting(component->GetCompCategory(), component->GetCompSubClass()) : std::nullopt;
+        if (!choice)
+            return TSysCompEllipsis::None;
+        param->SetParamExpr(choice->FHoopType);
+    } else if (code == "肢数") {
+        const std::string category = component->GetCompCategory();
+        if (category == "梁" && FDialogs)
+            FDialogs->SelectLimbs(param->GetParamExpr(), 1);
+        if (category != "柱" || !FDialogs)
+            return TSysCompEllipsis::None;
+        const auto choice = FDialogs->ChooseHoopSteel(param->GetParamExpr(), 1, 1);
+        if (!choice)
+            return TSysCompEllipsis::None;
+        param->SetParamExpr(choice->FLimbs);
+        component->SetHoopLimbs(choice->FSteelLimbs);
+    } else {
+        return TSysCompEllipsis::Expression;
+    }
+    Value = param->GetParamExpr();
+    return TSysCompEllipsis::Taken;
 }
 
 bool TSysCompParamGrid::BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const
@@ -214,16 +269,25 @@ void TSysCompParamGrid::AfterStore(TObject* Row, const std::string& FieldName) c
             SetNamed("支设挡土板", "不支设");
         TCaCompParamList& params = *component->GetParamList();
         const std::string code = param->GetCode();
-        if (code == "箍筋" && component->GetCompCategory() == "梁" && component->GetCompSubClass() != "圈梁") {
+        if (code == "箍筋" && component->GetCompCategory() == "梁" && !IsRingSubClass(*component)) {
             const std::size_t open = value.find('(');
             const std::size_t close = value.find(')');
             const bool bracketed = open != std::string::npos && close != std::string::npos && close > open;
+            const std::string layout = bracketed ? value.substr(open + 1, close - open - 1) : std::string();
             if (TCaCompParam* limbs = params.FindParamByCode("肢数"))
-                limbs->SetParamExpr(bracketed ? value.substr(open + 1, close - open - 1) : std::string());
-        } else if (code == "侧面纵筋") {
-            if (TCaCompParam* ties = params.FindParamByCode("拉筋"))
-                ties->SetParamExpr("A6");
+                limbs->SetParamExpr(layout);
+            // An empty layout keeps the hoops there are.
+            if (!layout.empty())
+                component->SetSteelLimbs(layout + "01");
         }
+        if (IsOneOf(code, {"箍筋", "纵筋", "上部通长筋", "下部通长筋", "侧面纵筋", "拉筋"}) ||
+            (IsRingSubClass(*component) && IsOneOf(code, {"上部钢筋", "下部钢筋"})))
+            component->ApplySteelParamChange(param);
+        if (code == "侧面纵筋")
+            if (TCaCompParam* ties = params.FindParamByCode("拉筋")) {
+                ties->SetParamExpr("A6");
+                component->ApplySteelParamChange(ties);
+            }
     }
     SendChangeNotify(component, 1, 3);
     component->Calculate();

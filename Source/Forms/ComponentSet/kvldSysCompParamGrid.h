@@ -8,6 +8,7 @@
 // tree: group lists and parameters.
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,16 @@ class TObject;
 
 namespace kvld {
 
+class IPropEditorDialogs;
 class TSysCompProperties;
+
+// What the "..." of an expression cell did.
+enum class TSysCompEllipsis {
+    None,       // no dialog, or it was cancelled: the cell keeps its text
+    Taken,      // the dialog's choice is the parameter's expression now
+    Expression, // the cell is edited with the expression editor
+    Colour,     // the chosen colour is the shape's colour now: the editor closes
+};
 
 class TSysCompParamGrid {
 public:
@@ -25,6 +35,9 @@ public:
     explicit TSysCompParamGrid(const TSysCompProperties& Dialog) : FDialog(Dialog) {}
     // The library the component's set belongs to, for the name check (may be nil).
     void SetLibrary(const TCaComponentStore* Library) { FLibrary = Library; }
+    const TCaComponentStore* GetLibrary() const { return FLibrary; }
+    // The dialogs behind the "..." buttons (not owned; none: no dialog opens).
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
 
     // OnGetCellCanEdit: Default is the column's own answer (kept for no row).
     bool CanEditCell(TObject* Row, const std::string& FieldName, bool Default) const;
@@ -35,6 +48,9 @@ public:
     // OnGetCellButtonStyle: "单位" drops down; "表达式" by the current
     // parameter's code (Style is the column's own for the other columns).
     TThunderButtonStyle ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const;
+    // The "表达式" cell of a "图形颜色" that has an expression is filled
+    // with the shape colour (a colour number, set into Colour).
+    bool ShapeColourCell(TObject* Row, const std::string& FieldName, int& Colour) const;
     // The picture of "锁住": "■" fixed (a locked library, or a locked
     // shape-bound parameter the manager may not change), else "●" locked and
     // "○" open; empty for a group row.
@@ -42,13 +58,20 @@ public:
     // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
     // "数字化类型" and "线宽" change their lock; true when it changed.
     bool LockClicked(TObject* Row) const;
+    // OnEditButtonClick on "表达式": "图形颜色" takes the chosen colour as
+    // the component's shape colour, "其它箍筋" takes the chosen hoop
+    // types, a pillar's "肢数" the chosen limbs (and the hoop steel of their
+    // layouts), a beam's "肢数" only shows its layouts; any other code but
+    // "图形颜色" asks for the expression editor. Value is the cell's new text.
+    TSysCompEllipsis EditButton(TObject* Row, const std::string& FieldName, std::string& Value) const;
     // Before a value is stored: Value trimmed; false (after the message)
     // refuses an empty or taken "构件名称".
     bool BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const;
     // After a value is stored: the earthwork coupling; a beam's "箍筋" (not
-    // of a ring beam) gives "肢数" the text in its brackets, "侧面纵筋" resets
-    // "拉筋" to "A6"; then (but for "备注") the component and every set of
-    // the library are notified and recalculated.
+    // of a ring beam) gives "肢数" the text in its brackets and the hoops of
+    // that layout, "侧面纵筋" resets "拉筋" to "A6", and the bars of each
+    // changed steel parameter are made again; then (but for "备注") the
+    // component and every set of the library are notified and recalculated.
     void AfterStore(TObject* Row, const std::string& FieldName) const;
 
 private:
@@ -60,6 +83,11 @@ private:
 
     const TSysCompProperties& FDialog;
     const TCaComponentStore* FLibrary = nullptr;
+    IPropEditorDialogs* FDialogs = nullptr;
+
+public:
+    // Stands for the colour dialog opened on Colour (a colour number); true on OK.
+    std::function<bool(int& Colour)> OnChooseColor;
 };
 
 } // namespace kvld

@@ -1,5 +1,6 @@
 #include "Forms/ComponentSet/kvldSysCompProperties.h"
 
+#include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -249,6 +250,25 @@ void TSysCompProperties::DeleteParam()
     FCurrent = nullptr;
     Recalculate();
     Refresh();
+}
+
+bool TSysCompProperties::EditExpression(const TCaComponentStore* Library, const std::string& Shown)
+{
+    if (!FComponent || !FCurrent || !Actions().Expr || !OnEditExpression)
+        return false;
+    std::string text;
+    if (!OnEditExpression(*FComponent, Shown, text))
+        return false;
+    const bool taken = FCurrent->GetCode() == "构件名称" && text != FCurrent->GetParamExpr() && Library &&
+                       Library->IndexOfSetName(text) >= 0;
+    if (taken)
+        ShowInformation("构件类别名称已经存在！");
+    else
+        FCurrent->SetParamExpr(text);
+    SendChangeNotify(FComponent, 0, 3);
+    Recalculate();
+    Refresh();
+    return !taken;
 }
 
 void TSysCompProperties::CopyParam()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TCaCompParam;
+class TCaComponentStore;
 class TCaSimpleCompBusiType;
 class TCaSysComponent;
 class TObject;
@@ -66,12 +67,20 @@ public:
     void DeleteParam();
     void CopyParam();
     void PasteParam();
+    // "表达式": the expression editor on Shown (the text of the cell's
+    // editor). "构件名称" keeps its text, after "构件类别名称已经存在！",
+    // when a new name is one of Library's sets; then the component is
+    // notified upward and recalculated. True when the current parameter took
+    // the editor's text.
+    bool EditExpression(const TCaComponentStore* Library, const std::string& Shown);
     // "向上" / "向下": Neighbour is the object of the row above / below.
     bool MoveParam(TObject* Neighbour);
 
     // Stands for the property dialog (mode 0 add, 1 edit); true on OK.
     std::function<bool(TCaCompParam& Param, int Mode)> OnPropertyDialog;
     std::function<bool(const std::string& Text)> OnConfirm;
+    // Stands for the expression editor opened on Shown; Expr is its text on OK.
+    std::function<bool(TCaSysComponent& Component, const std::string& Shown, std::string& Expr)> OnEditExpression;
     std::function<void()> OnRefresh;
 
     TBox Spec;

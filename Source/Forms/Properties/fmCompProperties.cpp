@@ -191,12 +191,7 @@ bool TfrmCompProperties::EditExpression(TCaComponent& Component, std::string& Ex
 {
     const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
     const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
-    TfrmModiExpr dialog(window());
-    dialog.Setup(&Component, shown, Expr, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    Expr = dialog.Expression();
-    return true;
+    return kvld::RunModiExpr(window(), Component, shown, Expr, false, Expr);
 }
 
 void TfrmCompProperties::BuildMapPage(QWidget* Page)

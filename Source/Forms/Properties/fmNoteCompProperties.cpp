@@ -133,12 +133,7 @@ TfrmNoteCompProperties::TfrmNoteCompProperties(QWidget* Parent, const kvld::TNot
         return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
     };
     FLogic.OnEditExpression = [this](TCaBaseComponent& Component, std::string& Expr) {
-        TfrmModiExpr dialog(window());
-        dialog.Setup(&Component, Expr, Expr, false);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        Expr = dialog.Expression();
-        return true;
+        return kvld::RunModiExpr(window(), Component, Expr, Expr, false, Expr);
     };
     FLogic.OnPropertyDialog = [this](TCaCompParam& Param, int Mode, bool QuantityGroupsOnly) {
         TfrmPropertyDlg dialog(window());

@@ -166,12 +166,7 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     run(actDelProperties, [this] { FLogic.DeleteParam(); });
     run(actExprProperties, [this] { FLogic.EditExpression(); });
     FLogic.OnEditExpression = [this](TCaTemplateComponent& Template, std::string& Expr) {
-        TfrmModiExpr dialog(window());
-        dialog.Setup(&Template, Expr, Expr, false);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        Expr = dialog.Expression();
-        return true;
+        return kvld::RunModiExpr(window(), Template, Expr, Expr, false, Expr);
     };
     const auto move = [this](int Delta) {
         const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);

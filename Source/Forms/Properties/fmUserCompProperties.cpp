@@ -38,12 +38,7 @@ TfrmUserCompProperties::TfrmUserCompProperties(QWidget* Parent) : QWidget(Parent
         return dialog.Setup(Param, Mode) && dialog.exec() == QDialog::Accepted;
     };
     FLogic.OnEditExpression = [this](TCaTemplateComponent& Component, std::string& Expr) {
-        TfrmModiExpr dialog(window());
-        dialog.Setup(&Component, Expr, Expr, false);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        Expr = dialog.Expression();
-        return true;
+        return kvld::RunModiExpr(window(), Component, Expr, Expr, false, Expr);
     };
     FLogic.OnConfirm = [](const std::string& Text) {
         return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");

@@ -328,3 +328,18 @@ bool TfrmModiExpr::eventFilter(QObject* Watched, QEvent* Event)
     }
     return QDialog::eventFilter(Watched, Event);
 }
+
+namespace kvld {
+
+bool RunModiExpr(QWidget* Parent, TCaBaseComponent& Component, std::string_view Shown, std::string_view Expr,
+                 bool StoreMode, std::string& Result)
+{
+    TfrmModiExpr dialog(Parent);
+    dialog.Setup(&Component, Shown, Expr, StoreMode);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Result = dialog.Expression();
+    return true;
+}
+
+} // namespace kvld

@@ -105,4 +105,9 @@ namespace kvld {
 // root's when it has them, else the program data folder's.
 std::filesystem::path SystemDataFile(std::string_view Name);
 
+// "编辑表达式" run modally in Parent on Component, opened as Setup opens it;
+// true on OK, Result then holding its text.
+bool RunModiExpr(QWidget* Parent, TCaBaseComponent& Component, std::string_view Shown, std::string_view Expr,
+                 bool StoreMode, std::string& Result);
+
 } // namespace kvld

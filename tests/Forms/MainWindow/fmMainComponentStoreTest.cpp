@@ -8,6 +8,7 @@
 #include "MainWindowScene.h"
 
 #include "../ComponentSet/StoreSets.h"
+#include "../Properties/ScriptedPropDialogs.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
@@ -20,13 +21,16 @@
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
+#include "Forms/Settings/fmModiExpr.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -339,3 +343,155 @@ TEST_F(TComponentStoreWindow, CustomLibraryBatchAddsAParameterToEveryComponent)
 }
 
 } // namespace
+
+// The "..." of the expression cells and "表达式" of a library component in
+// the custom library: a pillar's "肢数" takes the chooser's limbs and their
+// hoops, "其它箍筋" the chosen hoop types, a beam's "肢数" only shows its
+// layouts, a beam's hoop "(4)" sets "肢数" 4 and the hoop layout "0401", any
+// other code opens "编辑表达式", and a taken set name is refused.
+TEST_F(TComponentStoreWindow, LibraryComponentCellsOpenTheHoopDialogsAndTheExpressionEditor)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* pillarSet = kvld::test::AddStoreSet(custom, "KZ1", "建筑工程", "柱", "框架柱", false, ctCustomStore);
+    TCaSysComponentSet* beamSet = kvld::test::AddStoreSet(custom, "KL1", "建筑工程", "梁", "框架梁", false, ctCustomStore);
+    TCaSysComponent& pillar = *pillarSet->GetFirstComponent();
+    TCaSysComponent& beam = *beamSet->GetFirstComponent();
+    const auto shown = [](TCaSysComponent& Component, const char* Code, const char* Expr) {
+        TCaCompParamList& params = *Component.GetParamList();
+        TCaCompParam* param = params.FindParamByCode(Code);
+        // In the name's group, which the grid shows open.
+        if (!param)
+            param = kvld::test::AddParam(Component, Code, Expr, ptText, params.FindParamByCode("构件名称")->GetGroup());
+        param->SetParamExpr(Expr);
+        param->SetIsDisplay(true);
+        param->SetISLock(false);
+        return param;
+    };
+    TCaCompParam* pillarLimbs = shown(pillar, "肢数", "2*2");
+    TCaCompParam* otherHoops = shown(pillar, "其它箍筋", "");
+    TCaCompParam* height = shown(pillar, "高度", "3000");
+    TCaCompParam* name = shown(pillar, "构件名称", "KZ1");
+    TCaCompParam* colour = shown(pillar, "图形颜色", "255");
+    TCaCompParam* beamLimbs = shown(beam, "肢数", "2");
+    TCaCompParam* hoops = shown(beam, "箍筋", "A8@100/200(2)");
+
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FHoopLimbs = kvld::THoopLimbsChoice{"4*3", "0404/0403", 2, 1};
+    dialogs.FHoopType = kvld::THoopTypeChoice{"3,5"};
+    dialogs.FLimbLayout = 1;
+    // The data row of Param in the dialog's grid (-1: not listed).
+    const auto rowOf = [](TfrmSysCompProperties& Dialog, TCaCompParam* Param) {
+        TThunderGrid& grid = Dialog.thgProperties();
+        for (int data = 0; data < grid.DataProvider()->GetRowCount(); ++data)
+            if (grid.DataProvider()->GetRowDataObj(data) == Param)
+                return data;
+        ADD_FAILURE() << Param->GetCode() << " is not listed";
+        return -1;
+    };
+    // "..." on the expression cell of Param; the cell's new text when taken.
+    const auto ellipsis = [&rowOf](TfrmSysCompProperties& Dialog, TCaCompParam* Param, std::string Value) {
+        TThunderGrid& grid = Dialog.thgProperties();
+        const int data = rowOf(Dialog, Param);
+        if (data < 0)
+            return Value;
+        bool changed = false;
+        grid.OnEditButtonClick(&grid, 5, grid.DataRowToGridRow(data), "ParamExpr", Value, changed);
+        return Value;
+    };
+    const auto typeInEditor = [](std::vector<std::string>& Opened, const char* Text) {
+        OnNextModal([&Opened, Text](QWidget* Modal) {
+            auto* editor = dynamic_cast<TfrmModiExpr*>(Modal);
+            ASSERT_NE(editor, nullptr);
+            Opened.push_back(editor->windowTitle().toStdString() + " " + editor->memExpr().text().toStdString());
+            editor->memExpr().setText(QString::fromUtf8(Text));
+            editor->findChild<QPushButton*>("btnOk")->click();
+        });
+    };
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        TThunderGrid& grid = Window.thgComponentStore();
+        const auto open = [&](const std::string& Name, std::function<void(TfrmSysCompProperties&)> Check) {
+            const std::vector<std::string> rows = GridRows(grid, {"Name"});
+            const auto at = std::find(rows.begin(), rows.end(), Name);
+            ASSERT_NE(at, rows.end()) << Name;
+            grid.SetRow(grid.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+            bool opened = false;
+            Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+                opened = true;
+                Dialog.SetDialogs(&dialogs);
+                Check(Dialog);
+                return static_cast<int>(QDialog::Accepted);
+            };
+            Window.AcProperties->trigger();
+            EXPECT_TRUE(opened) << Name;
+        };
+        open("KZ1", [&](TfrmSysCompProperties& Dialog) {
+            EXPECT_EQ(ellipsis(Dialog, pillarLimbs, "2*2"), "4*3");
+            EXPECT_EQ(pillarLimbs->GetParamExpr(), "4*3");
+            EXPECT_EQ(pillar.GetSteelLimbs(), "0404/0403");
+            EXPECT_EQ(ellipsis(Dialog, otherHoops, ""), "3,5");
+            EXPECT_EQ(otherHoops->GetParamExpr(), "3,5");
+            // Cancelled, the cell keeps its text.
+            dialogs.FHoopType.reset();
+            EXPECT_EQ(ellipsis(Dialog, otherHoops, "3,5"), "3,5");
+
+            // "图形颜色": the chosen colour is the shape's colour.
+            OnNextModal([](QWidget* Modal) {
+                auto* picker = dynamic_cast<QColorDialog*>(Modal);
+                ASSERT_NE(picker, nullptr);
+                picker->setCurrentColor(QColor(0, 0, 255));
+                picker->accept();
+            });
+            EXPECT_EQ(ellipsis(Dialog, colour, "255"), std::to_string(0xFF0000));
+            EXPECT_EQ(pillar.GetDigitizerColor(), 0xFF0000);
+            // Its expression cell is filled with it.
+            {
+                TThunderGrid& grid = Dialog.thgProperties();
+                TThunderFont font;
+                QColor background;
+                grid.OnGetCellParams(&grid, 5, grid.DataRowToGridRow(rowOf(Dialog, colour)), "ParamExpr", font, background);
+                EXPECT_EQ(background, QColor(0, 0, 255));
+            }
+
+            std::vector<std::string> opened;
+            typeInEditor(opened, "2900+100");
+            EXPECT_EQ(ellipsis(Dialog, height, "3000"), "2900+100");
+            EXPECT_EQ(height->GetParamExpr(), "2900+100");
+
+            // "表达式" on the name row: the name of another set is refused.
+            const int nameRow = rowOf(Dialog, name);
+            ASSERT_GE(nameRow, 0);
+            Dialog.thgProperties().SetRow(Dialog.thgProperties().DataRowToGridRow(nameRow));
+            Dialog.RowSelected();
+            ASSERT_TRUE(Dialog.actExpr->isVisible());
+            ASSERT_TRUE(Dialog.actExpr->isEnabled());
+            typeInEditor(opened, "KL1");
+            Dialog.actExpr->trigger();
+            EXPECT_TRUE(std::any_of(FNotifier.FMessages.begin(), FNotifier.FMessages.end(),
+                                    [](const auto& Message) { return Message.FText == "构件类别名称已经存在！"; }));
+            EXPECT_EQ(name->GetParamExpr(), "KZ1");
+            typeInEditor(opened, "KZ2");
+            Dialog.actExpr->trigger();
+            EXPECT_EQ(name->GetParamExpr(), "KZ2");
+            EXPECT_EQ(opened, (std::vector<std::string>{"编辑表达式 3000", "编辑表达式 KZ1", "编辑表达式 KZ1"}));
+        });
+        open("KL1", [&](TfrmSysCompProperties& Dialog) {
+            dialogs.FCalls.clear();
+            EXPECT_EQ(ellipsis(Dialog, beamLimbs, "2"), "2") << "a beam's layouts are only shown";
+            EXPECT_EQ(dialogs.FCalls, (std::vector<std::string>{"肢数布置 2 1"}));
+            const int data = rowOf(Dialog, hoops);
+            ASSERT_GE(data, 0);
+            ASSERT_EQ(Dialog.thgProperties().DataProvider()->SetEditText(data, "ParamExpr", "A8@100/200(4)"), 0);
+            EXPECT_EQ(beamLimbs->GetParamExpr(), "4");
+            EXPECT_EQ(beam.GetSteelLimbs(), "0401");
+        });
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    custom.Remove(pillarSet);
+    custom.Remove(beamSet);
+    custom.SetStoreFolder(folder);
+}
