@@ -72,10 +72,19 @@ public:
     QAction* actLibManager = nullptr;
     QAction* AcBatchSet = nullptr;
     QAction* actSaveAll = nullptr;
+    QAction* actRepairSummary = nullptr;
     QAction* actMoveUp = nullptr;
     QAction* actMoveDown = nullptr;
     QAction* AcCopy = nullptr;
     QAction* AcPaste = nullptr;
+    // Held by the action list but shown by no control.
+    QAction* AcPasteAsSubItem = nullptr;
+    QAction* actChangeDigitizerType = nullptr;
+    QAction* actChangeProjectType = nullptr;
+    QAction* actHierarchy = nullptr;
+    QAction* actCalcAll = nullptr;
+    QAction* actBuildSummary = nullptr;
+    QAction* acShowGuid = nullptr;
     QMenu* popMenu = nullptr;
     QPushButton* btnExport = nullptr;
     QPushButton* btnExit = nullptr;

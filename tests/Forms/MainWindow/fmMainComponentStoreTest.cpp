@@ -10,6 +10,7 @@
 #include "../ComponentSet/StoreSets.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -245,6 +247,63 @@ TEST_F(TComponentStoreWindow, SystemLibraryOffersNoSystemSets)
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
+}
+
+// The hidden maintenance commands and the toolbar's bill guide: present on
+// the window, shown by no control; "修复汇总构件" files a component that lost
+// its summary entry again and saves the library.
+TEST_F(TComponentStoreWindow, SystemLibraryHoldsItsHiddenCommandsAndRepairsASummary)
+{
+    TCaSysComponent& wall = *FSet->GetFirstComponent();
+    TCaCompParam* volume = kvld::test::AddParam(wall, "体积", "1", ptNumber, "清单工程量");
+    volume->SetIsChecked(true);
+    volume->SetIsDisplay(true);
+    wall.AddToSummary(false);
+    ASSERT_NE(wall.GetSummary(), nullptr);
+    wall.RemoveFromSummary(false);
+    ASSERT_EQ(wall.GetSummary(), nullptr);
+    TCaComponentStore& system = kvld::SystemComponentStore();
+    const std::string folder = system.GetStoreFolder();
+    system.SetStoreFolder(FDir.Path() / "system");
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        auto* guide = Window.findChild<QWidget*>("btnQDDEGuid");
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->isHidden());
+        EXPECT_TRUE(Window.popMenu->actions().contains(Window.actQDDEGuid));
+        EXPECT_FALSE(Window.actRepairSummary->isVisible());
+        EXPECT_EQ(Window.actRepairSummary->text().toStdString(), "修复汇总构件");
+        EXPECT_EQ(Window.actRepairSummary->iconText().toStdString(), "修复汇总");
+        EXPECT_FALSE(Window.actCalcAll->isVisible());
+        const std::vector<std::pair<QAction*, std::string>> unshown{
+            {Window.AcPasteAsSubItem, "粘贴为子项"},  {Window.actChangeDigitizerType, "修改数字化类型"},
+            {Window.actChangeProjectType, "修改项目类型"}, {Window.actHierarchy, "层次结构"},
+            {Window.actCalcAll, "全部计算"},         {Window.actBuildSummary, "生成汇总项"}};
+        for (const auto& [item, caption] : unshown) {
+            EXPECT_EQ(item->text().toStdString(), caption);
+            EXPECT_TRUE(item->associatedObjects().empty()) << caption;
+        }
+        EXPECT_FALSE(Window.AcPasteAsSubItem->isEnabled()) << "locked";
+        Window.RunInputBox = [](TfrmInputBox& Box) {
+            Box.edtText->setText("quvomb");
+            return static_cast<int>(QDialog::Accepted);
+        };
+        Window.Unlock();
+        EXPECT_TRUE(Window.AcPasteAsSubItem->isEnabled());
+
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "M1墙");
+        ASSERT_NE(at, rows.end());
+        Window.thgComponentStore().SetRow(Window.thgComponentStore().DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        Window.actRepairSummary->trigger();
+        ASSERT_NE(wall.GetSummary(), nullptr);
+        EXPECT_EQ(wall.GetSummary()->GetName(), "M1墙");
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "system" / "文件" / system.GetStorageFileName()));
+    system.SetStoreFolder(folder);
 }
 
 // "导入导出" on the custom library: the checked set goes into an archive, the
