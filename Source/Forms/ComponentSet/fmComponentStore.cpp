@@ -12,6 +12,7 @@
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompStoreExImport.h"
+#include "Forms/ComponentSet/fmComponentStorePlugin.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
@@ -60,6 +61,7 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     actLibManager = action("actLibManager", "导入导出");
     actMoveUp = action("actMoveUp", "向上");
     actMoveDown = action("actMoveDown", "向下");
+    actPlugin = action("actPlugin", "插件功能");
     AcBatchSet = action("AcBatchSet", "批量设置");
     actSaveAll = action("actSaveAll", "全部保存");
     actSaveAll->setVisible(false);
@@ -206,6 +208,7 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     };
     connect(actLibManager, &QAction::triggered, this, [this] { actLibManagerExecute(); });
     connect(AcBatchSet, &QAction::triggered, this, [this] { AcBatchSetExecute(); });
+    connect(actPlugin, &QAction::triggered, this, [this] { actPluginExecute(); });
     // The guide stays in the pop-up menu only.
     if (QWidget* button = tools->widgetForAction(actQDDEGuid)) {
         button->setObjectName("btnQDDEGuid");
@@ -295,6 +298,16 @@ void TfrmComponentStore::AcBatchSetExecute()
     if (kvld::ApplyBatchParams(*store, dialog.Logic()) > 0)
         store->Save();
     Rebind();
+}
+
+void TfrmComponentStore::actPluginExecute()
+{
+    TfrmComponentStorePlugin dialog(this);
+    dialog.Setup();
+    if (RunComponentStorePlugin)
+        RunComponentStorePlugin(dialog);
+    else
+        dialog.exec();
 }
 
 void TfrmComponentStore::actLibManagerExecute()
