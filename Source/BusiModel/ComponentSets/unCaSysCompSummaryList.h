@@ -37,6 +37,9 @@ public:
     static bool HasSummaryParam(TCaSysComponent* Component);
     // Re-files the component after its name, parameters or conditions changed.
     void UpdateFor(TCaSysComponent* Component);
+    // Re-establishes the component's assignment, as after a change of it: a
+    // component that lost its entry is filed again.
+    void Repair(TCaSysComponent* Component) { UpdateFor(Component); }
     // The first entry listing the GUID (ASCII case ignored); nil when none.
     TCaSysCompSummary* FindByGUID(std::string_view GUID) const;
     // The first entry of exactly that name, -1 when none.

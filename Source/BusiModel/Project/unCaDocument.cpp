@@ -1,7 +1,9 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/kvldGuidFileCleanup.h"
+#include "BusiModel/Project/kvldBookmarkFiles.h"
 #include "BusiModel/Project/kvldPillarHeightsAfterOpen.h"
 
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -258,6 +260,13 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
         // Reading the settings is part of opening: it leaves the project as unmodified as it was.
         const bool modified = FProject->Modified();
         kvld::OpenProjectSettingFiles(*settings, folder, FProject->GetFileVersion(), kvld::ProgramSettingTemplates());
+        FProject->SetDirty(modified);
+    }
+    {
+        // Reading the bookmarks is part of opening, and no step to undo.
+        const bool modified = FProject->Modified();
+        const kvld::TUndoSuspendScope suspended;
+        kvld::LoadBookmarkFiles(*FProject);
         FProject->SetDirty(modified);
     }
     // The break, dig-hole and fill-up tables are the project's own, as the

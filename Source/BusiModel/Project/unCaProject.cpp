@@ -25,6 +25,7 @@
 #include "BusiModel/Foundation/unCaHashTable.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldBookmarkFiles.h"
 #include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
@@ -553,6 +554,8 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
         WriteChild(Stream, FQDDEItemList, {});
     else
         WriteText(Stream, "<QDDELIST/>");
+    if (!kvld::SaveBookmarkFiles(*this))
+        SetSaveFailed();
     WriteText(Stream, "</TCAPROJECT>");
     return 0;
 }

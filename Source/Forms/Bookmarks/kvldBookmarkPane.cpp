@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaBookmark.h"
+#include "BusiModel/Project/kvldBookmarkFiles.h"
 #include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 namespace kvld {
 
 namespace {
-
-constexpr const char* kBookmarkFolder = "书签";
 
 TCaBluePrint* SheetOfID(TCaProject& Project, std::int32_t ID)
 {

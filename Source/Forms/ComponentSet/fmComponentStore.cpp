@@ -12,6 +12,7 @@
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompStoreExImport.h"
+#include "Forms/ComponentSet/fmComponentStorePlugin.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
 #include "Forms/ComponentSet/fmSysCompSetPicture.h"
@@ -60,12 +61,31 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     actLibManager = action("actLibManager", "导入导出");
     actMoveUp = action("actMoveUp", "向上");
     actMoveDown = action("actMoveDown", "向下");
+    actPlugin = action("actPlugin", "插件功能");
     AcBatchSet = action("AcBatchSet", "批量设置");
     actSaveAll = action("actSaveAll", "全部保存");
     actSaveAll->setVisible(false);
+    actRepairSummary = action("actRepairSummary", "修复汇总构件");
+    actRepairSummary->setIconText("修复汇总");
+    actRepairSummary->setVisible(false);
     AcCopy = action("AcCopy", "复制");
     AcPaste = action("AcPaste", "粘贴");
     layout->addWidget(tools);
+    struct TUnshown {
+        QAction** Field;
+        const char* Name;
+        const char* Caption;
+    };
+    for (const TUnshown& item : {TUnshown{&AcPasteAsSubItem, "AcPasteAsSubItem", "粘贴为子项"},
+                                 {&actChangeDigitizerType, "actChangeDigitizerType", "修改数字化类型"},
+                                 {&actChangeProjectType, "actChangeProjectType", "修改项目类型"},
+                                 {&actHierarchy, "actHierarchy", "层次结构"},
+                                 {&actCalcAll, "actCalcAll", "全部计算"},
+                                 {&actBuildSummary, "actBuildSummary", "生成汇总项"},
+                                 {&acShowGuid, "acShowGuid", ""}}) {
+        *item.Field = new QAction(QString::fromUtf8(item.Caption), this);
+        (*item.Field)->setObjectName(item.Name);
+    }
 
     FGrid = new TThunderGrid(this);
     FGrid->setObjectName("thgComponentStore");
@@ -188,10 +208,14 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     };
     connect(actLibManager, &QAction::triggered, this, [this] { actLibManagerExecute(); });
     connect(AcBatchSet, &QAction::triggered, this, [this] { AcBatchSetExecute(); });
+    connect(actPlugin, &QAction::triggered, this, [this] { actPluginExecute(); });
     // The guide stays in the pop-up menu only.
-    if (QWidget* button = tools->widgetForAction(actQDDEGuid))
+    if (QWidget* button = tools->widgetForAction(actQDDEGuid)) {
+        button->setObjectName("btnQDDEGuid");
         button->setVisible(false);
+    }
     hook(actQDDEGuid, &kvld::TComponentStore::QDDEGuid);
+    hook(actRepairSummary, &kvld::TComponentStore::RepairSummary);
     FLogic.OnQDDEGuid = [this](TCaComponentStore& Store, TCaSysComponent& Component) {
         TfrmSysStoreQDDEGuid dialog(this);
         dialog.Setup(Store, &Component);
@@ -225,6 +249,7 @@ void TfrmComponentStore::SetStoreKind(int Kind, TCaComponentStore* Store)
     actAddFromSysCompStore->setVisible(FLogic.GetStoreKind() == 2);
     setWindowTitle(QString::fromStdString(FLogic.GetCaption()));
     SetLocked(FLogic.GetLocked());
+    actCalcAll->setVisible(false);
 }
 
 void TfrmComponentStore::AddFromSysCompStore()
@@ -253,7 +278,8 @@ void TfrmComponentStore::AddFromSysCompStore()
 void TfrmComponentStore::SetLocked(bool Value)
 {
     FLogic.SetLocked(Value);
-    for (QAction* action : {AcNewItem, AcDeleteItem, AcCopy, AcPaste, actQDDEGuid, actLibManager, AcBatchSet})
+    for (QAction* action : {AcNewItem, AcNewSubItem, AcDeleteItem, actDeleteType, actCalcAll, actQDDEGuid, AcCopy,
+                            AcPaste, AcPasteAsSubItem, actLibManager, AcBatchSet})
         action->setEnabled(!Value);
 }
 
@@ -272,6 +298,16 @@ void TfrmComponentStore::AcBatchSetExecute()
     if (kvld::ApplyBatchParams(*store, dialog.Logic()) > 0)
         store->Save();
     Rebind();
+}
+
+void TfrmComponentStore::actPluginExecute()
+{
+    TfrmComponentStorePlugin dialog(this);
+    dialog.Setup();
+    if (RunComponentStorePlugin)
+        RunComponentStorePlugin(dialog);
+    else
+        dialog.exec();
 }
 
 void TfrmComponentStore::actLibManagerExecute()

@@ -18,6 +18,7 @@ class TThunderDataProvider;
 class TThunderGrid;
 class TMessageFormEx;
 class TfrmCompStoreExImport;
+class TfrmComponentStorePlugin;
 class TfrmImportSysComp;
 class TfrmInputBox;
 class TfrmRadio;
@@ -50,6 +51,8 @@ public:
     // "批量设置": the property dialog in batch mode; its choice on every
     // component of the bound store, which is then saved.
     void AcBatchSetExecute();
+    // "插件功能": the store tools' window, modally.
+    void actPluginExecute();
 
     TThunderGrid& thgComponentStore() const { return *FGrid; }
     // Runs the loaded property dialog in place of its modal run (tests).
@@ -60,6 +63,7 @@ public:
     std::function<int(TMessageFormEx&)> RunMessageForm;
     std::function<void(TfrmSysStoreQDDEGuid&)> RunQDDEGuid;
     std::function<void(TfrmCompStoreExImport&)> RunCompStoreExImport;
+    std::function<void(TfrmComponentStorePlugin&)> RunComponentStorePlugin;
     std::function<int(TfrmSysPropertyDlg&)> RunSysPropertyDlg;
 
     QAction* actAddFromSysCompStore = nullptr;
@@ -72,10 +76,20 @@ public:
     QAction* actLibManager = nullptr;
     QAction* AcBatchSet = nullptr;
     QAction* actSaveAll = nullptr;
+    QAction* actRepairSummary = nullptr;
     QAction* actMoveUp = nullptr;
     QAction* actMoveDown = nullptr;
+    QAction* actPlugin = nullptr;
     QAction* AcCopy = nullptr;
     QAction* AcPaste = nullptr;
+    // Held by the action list but shown by no control.
+    QAction* AcPasteAsSubItem = nullptr;
+    QAction* actChangeDigitizerType = nullptr;
+    QAction* actChangeProjectType = nullptr;
+    QAction* actHierarchy = nullptr;
+    QAction* actCalcAll = nullptr;
+    QAction* actBuildSummary = nullptr;
+    QAction* acShowGuid = nullptr;
     QMenu* popMenu = nullptr;
     QPushButton* btnExport = nullptr;
     QPushButton* btnExit = nullptr;

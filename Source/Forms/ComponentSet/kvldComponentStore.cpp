@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaCompStoreClipBoard.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/ComponentSets/unCaSysCompSummaryList.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
@@ -288,6 +289,17 @@ bool TComponentStore::QDDEGuid(int DataRow)
     if (!component || !FStore || FLocked || !OnQDDEGuid)
         return false;
     OnQDDEGuid(*FStore, *component);
+    SaveStore();
+    return true;
+}
+
+bool TComponentStore::RepairSummary(int DataRow)
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    auto* component = item ? dynamic_cast<TCaSysComponent*>(item->GetObject()) : nullptr;
+    if (!component || !FStore)
+        return false;
+    FStore->GetSummaryList().Repair(component);
     SaveStore();
     return true;
 }

@@ -78,6 +78,9 @@ public:
     // "清单指引" on a component row: the guidance dialog on the library and
     // that component, then the library saved.
     bool QDDEGuid(int DataRow);
+    // "修复汇总构件" (hidden) on a component row: its summary assignment
+    // re-established, then the library saved.
+    bool RepairSummary(int DataRow);
     bool Copy(int DataRow);
     bool CanPaste(int DataRow) const;
     bool Paste(int DataRow);

@@ -10,6 +10,9 @@
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
+#include "BusiModel/Project/kvldBookmarkFiles.h"
+#include "BusiModel/Project/unCaBookmark.h"
+#include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCalcSettingParamList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
@@ -282,6 +285,48 @@ std::string MainText(std::string_view Attributes, std::string_view Children = {}
 // Opening a project reads the break, dig-hole and fill-up tables of its own
 // rule folder, as creating it does; the tables of the project opened before
 // are gone.
+// The bookmarks live in the project's folder "书签" beside the main file,
+// which stays without them: a save and an open bring them back in order;
+// deleting them all and saving keeps them gone; an unreadable list file
+// opens the project without bookmarks and stays on disk.
+TEST(DocumentLoad, BookmarksComeBackFromTheirFolderAndStayGoneOnceDeleted)
+{
+    TTempFolder temp;
+    TCaDocument document;
+    document.SetFolder(temp.Path().string());
+    TCaBookmarkList& list = *document.GetProject()->GetBookmarkList();
+    for (const char* name : {"首层 A轴", "二层"}) {
+        auto* bookmark = kvld::NewObject<TCaBookmark>();
+        bookmark->SetOwner(&list);
+        bookmark->SetName(name);
+        bookmark->SetBluePrintID(7);
+        bookmark->SetZoom(0.5);
+        list.Add(bookmark);
+    }
+    Save(document);
+    EXPECT_EQ(ReadText(document.GetMainFilePath()).find("Bookmark"), std::string::npos);
+    const fs::path listFile = temp.Path() / kvld::kBookmarkFolder / list.GetFileName();
+    ASSERT_TRUE(fs::is_regular_file(listFile));
+
+    auto loaded = Load(document.GetMainFilePath());
+    TCaBookmarkList& back = *loaded->GetProject()->GetBookmarkList();
+    ASSERT_EQ(back.GetCount(), 2);
+    EXPECT_EQ(back.GetBookmark(0)->GetName(), "首层 A轴");
+    EXPECT_EQ(back.GetBookmark(1)->GetName(), "二层");
+    EXPECT_EQ(back.GetBookmark(1)->GetBluePrintID(), 7);
+    EXPECT_DOUBLE_EQ(back.GetBookmark(1)->GetZoom(), 0.5);
+
+    back.Clear();
+    Save(*loaded);
+    EXPECT_FALSE(fs::exists(listFile));
+    EXPECT_EQ(Load(document.GetMainFilePath())->GetProject()->GetBookmarkList()->GetCount(), 0);
+
+    Save(document);
+    kvld::test::WriteText(listFile, "<BookmarkList X=\"1\">");
+    EXPECT_EQ(Load(document.GetMainFilePath())->GetProject()->GetBookmarkList()->GetCount(), 0);
+    EXPECT_TRUE(fs::is_regular_file(listFile));
+}
+
 TEST(DocumentLoad, TheProjectsDeductionTablesAreReadWithIt)
 {
     TTempFolder temp;

@@ -258,3 +258,27 @@ TEST_F(TBookmarksInMainWindow, ABookmarkTakesTheBoardBackAndOneWhoseDrawingIsGon
 }
 
 } // namespace
+
+namespace {
+
+// A bookmark made in the pane is saved with the project and listed again
+// after the project was closed and opened once more.
+TEST_F(TBookmarksInMainWindow, ABookmarkSavedWithTheProjectIsListedAgainAfterReopening)
+{
+    TCaProject& project = OpenProject();
+    const std::string folder = project.GetProjectDir().string();
+    FNewNames = {"KZ1附近"};
+    FSnapshot = false;
+    Run("actAdd");
+    ASSERT_EQ(Lines(), Texts{"KZ1附近"});
+    ASSERT_EQ(FForm.SaveProject(false), 0);
+    FForm.actProjectCloseExecute();
+    EXPECT_TRUE(Lines().empty());
+
+    FForm.OpenProjectFolder(folder, "书签工程");
+    ASSERT_NE(FForm.GetProject(), nullptr);
+    EXPECT_EQ(Lines(), Texts{"KZ1附近"});
+    EXPECT_EQ(FForm.GetProject()->GetBookmarkList()->GetCount(), 1);
+}
+
+} // namespace

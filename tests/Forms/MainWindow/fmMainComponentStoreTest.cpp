@@ -11,12 +11,14 @@
 #include "../Properties/ScriptedPropDialogs.h"
 
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
+#include "Forms/ComponentSet/fmComponentStorePlugin.h"
 #include "Forms/ComponentSet/fmComponentStoreTreeFrame.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
@@ -33,6 +35,9 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPluginLoader>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -249,6 +254,118 @@ TEST_F(TComponentStoreWindow, SystemLibraryOffersNoSystemSets)
     };
     FForm.FindAction("actPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
+}
+
+// The hidden maintenance commands and the toolbar's bill guide: present on
+// the window, shown by no control; "修复汇总构件" files a component that lost
+// its summary entry again and saves the library.
+TEST_F(TComponentStoreWindow, SystemLibraryHoldsItsHiddenCommandsAndRepairsASummary)
+{
+    TCaSysComponent& wall = *FSet->GetFirstComponent();
+    TCaCompParam* volume = kvld::test::AddParam(wall, "体积", "1", ptNumber, "清单工程量");
+    volume->SetIsChecked(true);
+    volume->SetIsDisplay(true);
+    wall.AddToSummary(false);
+    ASSERT_NE(wall.GetSummary(), nullptr);
+    wall.RemoveFromSummary(false);
+    ASSERT_EQ(wall.GetSummary(), nullptr);
+    TCaComponentStore& system = kvld::SystemComponentStore();
+    const std::string folder = system.GetStoreFolder();
+    system.SetStoreFolder(FDir.Path() / "system");
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        auto* guide = Window.findChild<QWidget*>("btnQDDEGuid");
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->isHidden());
+        EXPECT_TRUE(Window.popMenu->actions().contains(Window.actQDDEGuid));
+        EXPECT_FALSE(Window.actRepairSummary->isVisible());
+        EXPECT_EQ(Window.actRepairSummary->text().toStdString(), "修复汇总构件");
+        EXPECT_EQ(Window.actRepairSummary->iconText().toStdString(), "修复汇总");
+        EXPECT_FALSE(Window.actCalcAll->isVisible());
+        const std::vector<std::pair<QAction*, std::string>> unshown{
+            {Window.AcPasteAsSubItem, "粘贴为子项"},  {Window.actChangeDigitizerType, "修改数字化类型"},
+            {Window.actChangeProjectType, "修改项目类型"}, {Window.actHierarchy, "层次结构"},
+            {Window.actCalcAll, "全部计算"},         {Window.actBuildSummary, "生成汇总项"}};
+        for (const auto& [item, caption] : unshown) {
+            EXPECT_EQ(item->text().toStdString(), caption);
+            EXPECT_TRUE(item->associatedObjects().empty()) << caption;
+        }
+        EXPECT_FALSE(Window.AcPasteAsSubItem->isEnabled()) << "locked";
+        Window.RunInputBox = [](TfrmInputBox& Box) {
+            Box.edtText->setText("quvomb");
+            return static_cast<int>(QDialog::Accepted);
+        };
+        Window.Unlock();
+        EXPECT_TRUE(Window.AcPasteAsSubItem->isEnabled());
+
+        const std::vector<std::string> rows = GridRows(Window.thgComponentStore(), {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "M1墙");
+        ASSERT_NE(at, rows.end());
+        Window.thgComponentStore().SetRow(Window.thgComponentStore().DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        Window.actRepairSummary->trigger();
+        ASSERT_NE(wall.GetSummary(), nullptr);
+        EXPECT_EQ(wall.GetSummary()->GetName(), "M1墙");
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "system" / "文件" / system.GetStorageFileName()));
+    system.SetStoreFolder(folder);
+}
+
+// "插件功能": the tools of "CompStoreTool" load, their three commands stand
+// side by side, the tool without the contract is unloaded and named, a
+// command reaches the system store, and "关闭" saves that store.
+TEST_F(TComponentStoreWindow, StoreToolsLoadTheirCommandsAndClosingSavesTheSystemLibrary)
+{
+    const std::filesystem::path tools = FDir.Path() / "CompStoreTool";
+    std::filesystem::create_directories(tools);
+    for (const char* name : {"libkvld_store_tool_counting.so", "libkvld_store_tool_plain.so"})
+        std::filesystem::copy_file(std::filesystem::path(KVLD_STORE_TOOLS_DIR) / name, tools / name);
+    TCaComponentStore& system = kvld::SystemComponentStore();
+    const std::string folder = system.GetStoreFolder();
+    system.SetStoreFolder(FDir.Path() / "system");
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        Window.RunComponentStorePlugin = [&](TfrmComponentStorePlugin& Dialog) {
+            shown = true;
+            EXPECT_EQ(Dialog.windowTitle().toStdString(), "系统构件库插件功能");
+            Dialog.PluginFolder = FDir.Path() / "none";
+            Dialog.btnLoadPlugIn->click();
+            EXPECT_EQ(Dialog.lbStatus->count(), 0) << "a missing folder loads nothing";
+            Dialog.PluginFolder = tools;
+            Dialog.btnLoadPlugIn->click();
+            std::vector<std::string> status;
+            for (int i = 0; i < Dialog.lbStatus->count(); ++i)
+                status.push_back(Dialog.lbStatus->item(i)->text().toStdString());
+            EXPECT_EQ(status, (std::vector<std::string>{
+                                  "正在加载插件： libkvld_store_tool_counting.so",
+                                  "完成加载插件： libkvld_store_tool_counting.so", "添加功能： 计数", "添加功能： 改名",
+                                  "添加功能： 清空", "正在加载插件： libkvld_store_tool_plain.so",
+                                  "完成加载插件： libkvld_store_tool_plain.so",
+                                  "警告：插件< 什么也不做>未实现相关接口，已被卸载!"}));
+            ASSERT_EQ(Dialog.clbPlugins->count(), 2);
+            Dialog.clbPlugins->setCurrentRow(0);
+            EXPECT_EQ(Dialog.labAuthor->text().toStdString(), "测试");
+            EXPECT_EQ(Dialog.labDescription->text().toStdString(), "数构件分类");
+            const QList<QToolButton*> buttons = Dialog.Panel1->findChildren<QToolButton*>();
+            ASSERT_EQ(buttons.size(), 3);
+            EXPECT_EQ(buttons[2]->text().toStdString(), "清空");
+            EXPECT_EQ(buttons[2]->x(), 4 + 2 * TfrmComponentStorePlugin::kButtonWidth);
+            EXPECT_EQ(buttons[2]->y(), 4);
+            buttons[2]->click();
+            QPluginLoader same(QString::fromStdString((tools / "libkvld_store_tool_counting.so").string()));
+            ASSERT_NE(same.instance(), nullptr);
+            EXPECT_EQ(same.instance()->property("count").toInt(), system.GetCount());
+            Dialog.btnExit->click();
+            EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+        };
+        Window.actPlugin->trigger();
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FDir.Path() / "system" / "文件" / system.GetStorageFileName()));
+    system.SetStoreFolder(folder);
 }
 
 // "导入导出" on the custom library: the checked set goes into an archive, the

@@ -1,0 +1,21 @@
+#pragma once
+// The project's bookmarks are kept beside the project, not in its main file:
+// the bookmarks' folder holds the list's file, one file per bookmark and the
+// snapshots. The main file refers to none of them, so an open finds the list
+// by its element.
+class TCaProject;
+
+namespace kvld {
+
+inline constexpr const char* kBookmarkFolder = "书签";
+
+// Writes the list into the bookmarks' folder; an empty list removes the
+// list's file instead, so that deleted bookmarks do not come back. False when
+// the list could not be written.
+bool SaveBookmarkFiles(TCaProject& Project);
+// Reads the newest list file of the bookmarks' folder into the project's
+// list. One that cannot be read stays on disk and the project opens without
+// bookmarks; the list then saves under a GUID of its own.
+void LoadBookmarkFiles(TCaProject& Project);
+
+} // namespace kvld
