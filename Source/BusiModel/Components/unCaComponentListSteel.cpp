@@ -4,6 +4,7 @@
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 
@@ -65,6 +66,8 @@ int TCaComponentList::RefreshSteel()
     // Laying bars leaves the drawings as they are: each sheet's plan shapes
     // are indexed once for the related shapes every pillar gathers.
     const kvld::TPlanShapeIndexScope shapesIndexed;
+    // The steel summaries sort the bars of the whole pass in once, at its end.
+    const kvld::TDeferredFilingScope summariesBatched;
     ForEachComponent(*this, [](TCaComponent& Component) { Component.UpdateSteel(); });
     ForEachComponent(*this, [](TCaComponent& Component) {
         if (SteelCalculated(Component))

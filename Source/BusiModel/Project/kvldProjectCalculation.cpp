@@ -1,6 +1,6 @@
 #include "BusiModel/Project/kvldProjectCalculation.h"
 
-#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 
 namespace kvld {
 
@@ -42,8 +42,8 @@ void CalculateIncrementally(IProjectCalcSteps& Steps, const TProjectCalcFlags& F
 
 void RunProjectCalculation(IProjectCalcSteps& Steps, TProjectCalcFlags& Flags)
 {
-    // The summaries sort the run's bars in once, when the last step reads them.
-    const TSteelSummaryBatchScope batched;
+    // The summaries sort the run's bars in once, at the end of the run.
+    const TDeferredFilingScope batched;
     if (!Flags.Calculated) {
         Flags.BeingCalced = true;
         // The flag falls also when a step raises: the project is not left

@@ -5,7 +5,6 @@
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
-#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -57,6 +56,8 @@ KVLD_DEFINE_CLASS(TCaSteelSummary, TCaPersistentBaseItem, kvld::NewModelObject<T
 
 TCaSteelSummary::TCaSteelSummary() { FIDPaths.SetSorted(true); }
 
+TCaSteelSummary::~TCaSteelSummary() { kvld::ForgetDeferredFiling(*this); }
+
 TCaBaseSteelSumCond* TCaSteelSummary::GetCondition() const
 {
     return dynamic_cast<TCaBaseSteelSumCond*>(FCondition.At(0));
@@ -84,8 +85,10 @@ bool TCaSteelSummary::AddSteel(TObject* Steel)
         return false;
     const std::string path = item->GetIDPath();
     if (FIDPaths.IndexOf(path) < 0) {
-        if (kvld::TSteelSummaryBatchScope::Active())
+        if (kvld::TDeferredFilingScope::Active()) {
+            kvld::DeferFiling(*this);
             FPendingPaths.Add(path);
+        }
         else
             FIDPaths.Add(path);
     }

@@ -3,6 +3,7 @@
 // condition is the same. It keeps the bars' ID paths and looks the bars up in
 // the project whenever it reads them, so a bar freed meanwhile is never
 // touched: its path no longer resolves and is dropped.
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Params/kvldOwnedItems.h"
@@ -16,11 +17,12 @@ class ICaSteelSummaryItem;
 class TCaBaseSteelSumCond;
 class TCaUnitExchanger;
 
-class TCaSteelSummary : public TCaPersistentBaseItem {
+class TCaSteelSummary : public TCaPersistentBaseItem, public kvld::IDeferredFiling {
     KVLD_CLASS(TCaSteelSummary, TCaPersistentBaseItem)
 
 public:
     TCaSteelSummary();
+    ~TCaSteelSummary() override;
 
     TStringList& GetDiameterList() { return FDiameterList; }
     std::string GetLengthUnits() const { return FLengthUnits.str(); }
@@ -38,7 +40,7 @@ public:
 
     // The bar's ID path joins (once) and the bar's summary path becomes this
     // summary's; false for an object that is no bar item. During a project
-    // calculation (kvld::TSteelSummaryBatchScope) a new path waits among the
+    // calculation (kvld::TDeferredFilingScope) a new path waits among the
     // paths added since the list was last read and takes its sorted place
     // when the list is next read: a summary of a large building gathers a
     // hundred thousand bars, and a sorted place for each on its way in moved
@@ -98,6 +100,7 @@ private:
     // same order, that adding them one by one gives (a path held already, or
     // equal to an earlier waiting one, is not taken again).
     void FilePendingPaths();
+    void FileDeferred() override { FilePendingPaths(); }
     void SetCondition(TCaBaseSteelSumCond* Condition);
     // Rounds with the precision of "ParamValue" for Units; empty on an error.
     std::string RoundedText(double Value, std::string_view Units);

@@ -1,11 +1,11 @@
 #include "BusiModel/Statistics/unCaSteelSummary.h"
 
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaCompSteelSummaryCondFactory.h"
-#include "BusiModel/Statistics/kvldSteelSummaryBatch.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "Platform/Core/kvldNumText.h"
@@ -224,7 +224,7 @@ TEST(SteelSummary, PathsReadBetweenAdditionsAreThoseOfASortedListTakingThemOneBy
                            TCase{300, 101, false, true}, TCase{300, 7, false, true}}) {
         SCOPED_TRACE(c.Bars * 10000 + c.ReadEvery);
         // As in a project calculation, where new paths wait to be sorted in.
-        const kvld::TSteelSummaryBatchScope batched;
+        const kvld::TDeferredFilingScope batched;
         TSteelScene scene;
         std::vector<TTestBar*> bars;
         for (int i = 0; i < c.Bars; ++i)

@@ -1,0 +1,44 @@
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace kvld {
+
+namespace {
+thread_local int tDepth = 0;
+thread_local std::vector<IDeferredFiling*> tDeferred;
+} // namespace
+
+TDeferredFilingScope::TDeferredFilingScope() { ++tDepth; }
+
+TDeferredFilingScope::~TDeferredFilingScope()
+{
+    if (--tDepth > 0)
+        return;
+    std::vector<IDeferredFiling*> deferred = std::exchange(tDeferred, {});
+    for (IDeferredFiling* item : deferred) {
+        try {
+            item->FileDeferred();
+        } catch (const std::exception&) {
+            // The entries stay aside; the list files them when it is next read.
+        }
+    }
+}
+
+bool TDeferredFilingScope::Active() { return tDepth > 0; }
+
+void DeferFiling(IDeferredFiling& Item)
+{
+    if (std::find(tDeferred.begin(), tDeferred.end(), &Item) == tDeferred.end())
+        tDeferred.push_back(&Item);
+}
+
+void ForgetDeferredFiling(IDeferredFiling& Item) noexcept
+{
+    std::erase(tDeferred, &Item);
+}
+
+} // namespace kvld
