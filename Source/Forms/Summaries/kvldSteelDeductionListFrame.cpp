@@ -393,17 +393,23 @@ bool TSteelDeductionList::FigureChosen(int DataRow, const std::string& Code)
 
 bool TSteelDeductionList::DrawFigure(int DataRow, TBitmap32& Canvas, const TRect& Rect) const
 {
-    if (TCaSysStoreSteel* figure = FigureAt(DataRow)) {
-        figure->DrawTo(Canvas, Rect);
-        return true;
-    }
-    const TCaSteelPrjQuantityViewItem* row = RowAt(DataRow);
-    const TCaBaseCompSteel* bar = row && !IsNewBarRow(row) ? row->GetDataObject() : nullptr;
-    if (!bar || bar->GetSteelPicNum() != "0000")
+    // A figure that fails to draw leaves its cell blank; the grid paints on.
+    try {
+        if (TCaSysStoreSteel* figure = FigureAt(DataRow)) {
+            figure->DrawTo(Canvas, Rect);
+            return true;
+        }
+        const TCaSteelPrjQuantityViewItem* row = RowAt(DataRow);
+        const TCaBaseCompSteel* bar = row && !IsNewBarRow(row) ? row->GetDataObject() : nullptr;
+        if (!bar || bar->GetSteelPicNum() != "0000")
+            return false;
+        auto* component = dynamic_cast<TCaComponent*>(FComponent);
+        auto* sheet =
+            component ? dynamic_cast<TCaBluePrintComponent*>(component->GetBluePrintComponentObj()) : nullptr;
+        return sheet && sheet->GetSteelShapeManager().DrawHoopTo(bar->GetSteelIndex(), Canvas, Rect);
+    } catch (const std::exception&) {
         return false;
-    auto* component = dynamic_cast<TCaComponent*>(FComponent);
-    auto* sheet = component ? dynamic_cast<TCaBluePrintComponent*>(component->GetBluePrintComponentObj()) : nullptr;
-    return sheet && sheet->GetSteelShapeManager().DrawHoopTo(bar->GetSteelIndex(), Canvas, Rect);
+    }
 }
 
 void TSteelDeductionList::InsertNewBarRow(int DataRow)
