@@ -620,6 +620,16 @@ void TCaSteelShapeManager::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld:
                 hoop->Draw(Bitmap, Plain, View);
 }
 
+bool TCaSteelShapeManager::DrawHoopTo(std::int32_t SIX, kvld::TBitmap32& Canvas, const kvld::TRect& Rect) const
+{
+    TCaCustomSteelDigitizerShape* hoop = FHoops->FindBySIX(SIX);
+    auto* graphic = hoop ? dynamic_cast<TCaHoopSteelShape*>(hoop->GetShapeGraphic()) : nullptr;
+    if (!graphic)
+        return false;
+    graphic->DrawPreview(Canvas, Rect);
+    return true;
+}
+
 // ---- Copy, compare, store ----------------------------------------------------
 
 void TCaSteelShapeManager::Assign(TObject* Source)

@@ -27,6 +27,7 @@ class TCaCustomParamPointList;
 
 namespace kvld {
 class TBitmap32;
+struct TRect;
 struct TViewTransform;
 
 // A hoop notation "A10@100/200" taken apart; the spacings are texts ("0" when
@@ -192,6 +193,11 @@ public:
     static std::string BuildNotationText(const TCaCustomSteelShapeList& List);
     // Long bars, steel lines when shown, unselected then selected hoops.
     void Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TViewTransform& View);
+    // The hoop numbered SIX fitted into Rect of Canvas (its preview); false,
+    // and nothing drawn, when no hoop has that number. Steel lists draw a
+    // calculated hoop bar of figure number "0000" this way: the bar's index is
+    // the number of the hoop it was made from.
+    bool DrawHoopTo(std::int32_t SIX, kvld::TBitmap32& Canvas, const kvld::TRect& Rect) const;
     // The component's cover ("30" by default) as a number; 30 without one.
     double GetCover();
     // The component's outline, asked each time: painting asks for it between

@@ -10,10 +10,22 @@
 
 void kvld::TFigureGrid::DrawFigure(TCaSysStoreSteel* Figure, const QRect& Rect)
 {
-    if (!Figure || Rect.isEmpty())
+    if (!Figure)
+        return;
+    DrawSketch(
+        [Figure](TBitmap32& Canvas, const TRect& Area) {
+            Figure->DrawTo(Canvas, Area);
+            return true;
+        },
+        Rect);
+}
+
+void kvld::TFigureGrid::DrawSketch(const TSketch& Sketch, const QRect& Rect)
+{
+    if (!Sketch || Rect.isEmpty())
         return;
     TBitmap32 picture(Rect.width(), Rect.height());
     picture.Clear(0xFFFFFFFF);
-    Figure->DrawTo(picture, TRect{0, 0, Rect.width(), Rect.height()});
-    Canvas().drawImage(Rect.topLeft(), picture.Image());
+    if (Sketch(picture, TRect{0, 0, Rect.width(), Rect.height()}))
+        Canvas().drawImage(Rect.topLeft(), picture.Image());
 }

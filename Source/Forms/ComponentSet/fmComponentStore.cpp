@@ -10,6 +10,7 @@
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/Common/fmRadio.h"
+#include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmComponentStorePlugin.h"
@@ -26,6 +27,8 @@
 #include "Forms/ComponentSet/fmSysStoreQDDEGuid.h"
 #include "Platform/Core/kvldSettings.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Ui/Grid/ThunderGridRunOnText.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
@@ -40,7 +43,57 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
 #include <exception>
+
+namespace {
+
+// The store grid paints its own cells over the grid's drawing.
+class TStoreGrid : public TThunderGrid {
+public:
+    using TThunderGrid::TThunderGrid;
+    using TThunderGrid::Canvas;
+};
+
+// The digitizer icons of the "数字化类型" column, drawn to fit Square: a point,
+// a line, a segment between its two end points, an area.
+void PaintDigitizerIcon(QPainter& Canvas, const QRect& Square, int Icon)
+{
+    const QRect box = Square.adjusted(2, 2, -2, -2);
+    if (box.width() < 4 || box.height() < 4)
+        return;
+    const auto at = [&box](double X, double Y) {
+        return QPoint(box.left() + static_cast<int>(X * box.width()), box.top() + static_cast<int>(Y * box.height()));
+    };
+    Canvas.save();
+    Canvas.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0, 70, 160);
+    Canvas.setPen(QPen(ink, 2));
+    Canvas.setBrush(ink);
+    switch (Icon) {
+    case 0:
+        Canvas.drawEllipse(QRect(at(0.3, 0.3), at(0.7, 0.7)));
+        break;
+    case 1:
+        Canvas.drawPolyline(QPolygon({at(0.05, 0.8), at(0.35, 0.25), at(0.65, 0.75), at(0.95, 0.2)}));
+        break;
+    case 2:
+        Canvas.drawLine(at(0.15, 0.8), at(0.85, 0.2));
+        Canvas.drawEllipse(QRect(at(0.05, 0.7), at(0.25, 0.9)));
+        Canvas.drawEllipse(QRect(at(0.75, 0.1), at(0.95, 0.3)));
+        break;
+    default:
+        Canvas.setBrush(QColor(150, 190, 240));
+        Canvas.drawPolygon(QPolygon({at(0.1, 0.15), at(0.9, 0.15), at(0.9, 0.85), at(0.1, 0.85)}));
+        break;
+    }
+    Canvas.restore();
+}
+
+} // namespace
 
 TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     : QDialog(Parent), FProvider(std::make_unique<TThunderDataProvider>())
@@ -87,7 +140,7 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
         (*item.Field)->setObjectName(item.Name);
     }
 
-    FGrid = new TThunderGrid(this);
+    FGrid = new TStoreGrid(this);
     FGrid->setObjectName("thgComponentStore");
     layout->addWidget(FGrid, 1);
     kvld::AddGridColumns(*FGrid, {{"Name", "名称", 435}, {"DigitizerType", "数字化类型", 98}});
@@ -107,12 +160,16 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
     kvld::BindPropertyGrid(*FGrid, *FProvider,
                            {[](int, const std::string&) { return false; }, [](int, const std::string&) { return true; },
                             [](int, const std::string&, std::vector<std::string>&) { return false; }});
-    FGrid->OnGetCellParams = [this](TThunderGrid*, int, int ARow, const std::string&, TThunderFont& Font,
-                                    QColor& Background) {
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& Font, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, Font, FieldName, ARow);
         if (ARow < 1)
             return;
         Background = QColor::fromRgb(FLogic.RowColour(ARow, ARow == FGrid->Row()));
         Font.Color = Qt::black;
+    };
+    FGrid->OnDrawCell = [this](TThunderGrid*, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        PaintCell(ACol, ARow, Rect);
     };
     popMenu = new QMenu(this);
     popMenu->setObjectName("popMenu");
@@ -224,6 +281,12 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
         else
             dialog.exec();
     };
+    FLogic.OnHourglass = [](bool On) {
+        if (On)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
     FLogic.OnAskPassword = [this](std::string& Text) {
         TfrmInputBox box(this);
         box.Setup("密码输入框", "请输入解锁密码", "", "");
@@ -242,6 +305,48 @@ TfrmComponentStore::TfrmComponentStore(QWidget* Parent)
 }
 
 TfrmComponentStore::~TfrmComponentStore() = default;
+
+void TfrmComponentStore::PaintCell(int ACol, int ARow, const QRect& Rect)
+{
+    const int row = FGrid->GridRowToDataRow(ARow);
+    const kvld::TComponentStore::TRowKind kind = FLogic.KindOf(FLogic.RowItem(row));
+    const TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
+    if (ARow < FGrid->TitleRows() || !column)
+        return;
+    QPainter& canvas = static_cast<TStoreGrid*>(FGrid)->Canvas();
+    TThunderFont font{canvas.font(), Qt::black};
+    QColor background;
+    if (kind == kvld::TComponentStore::rkType || kind == kvld::TComponentStore::rkSet) {
+        // A type or set row has only its name to show, which often outgrows
+        // its column: the name runs on over six more widths of that column.
+        int nameCol = 0;
+        while (nameCol < FGrid->Columns().Count() && FGrid->Columns().GetColumn(nameCol)->FieldName() != "Name")
+            ++nameCol;
+        const QRect span = kvld::RunOnSpan(*FGrid, nameCol, ARow);
+        if (ACol < nameCol || span.isEmpty())
+            return;
+        FGrid->GetCellParams(nameCol, ARow, font, background);
+        kvld::PaintRunOnText(*FGrid, canvas, nameCol, ARow, span, Rect, font, background);
+        return;
+    }
+    const int icon = FLogic.DigitizerIcon(row);
+    if (column->FieldName() != "DigitizerType" || icon < 0)
+        return;
+    FGrid->GetCellParams(ACol, ARow, font, background);
+    canvas.save();
+    canvas.setClipRect(Rect);
+    canvas.fillRect(Rect, background);
+    const int side = std::min(Rect.width(), Rect.height());
+    PaintDigitizerIcon(canvas, QRect(Rect.left(), Rect.top(), side, side), icon);
+    if (Rect.width() > Rect.height()) {
+        canvas.setFont(font.Font);
+        canvas.setPen(font.Color);
+        const QFontMetrics metrics(font.Font);
+        canvas.drawText(QPoint(Rect.left() + side, Rect.top() + 3 + metrics.ascent()),
+                        QString::fromStdString(FLogic.DigitizerText(row)));
+    }
+    canvas.restore();
+}
 
 void TfrmComponentStore::SetStoreKind(int Kind, TCaComponentStore* Store)
 {
@@ -262,16 +367,7 @@ void TfrmComponentStore::AddFromSysCompStore()
         return;
     std::vector<TCaSysComponentSet*> picked;
     chooser.GetCheckedSets(picked);
-    {
-        // The hourglass while the sets are copied, back even when a copy throws.
-        struct THourglass {
-            THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-            ~THourglass() { QApplication::restoreOverrideCursor(); }
-            THourglass(const THourglass&) = delete;
-            THourglass& operator=(const THourglass&) = delete;
-        } hourglass;
-        FLogic.AddFromSysCompStore(kvld::SystemComponentStore(), picked);
-    }
+    FLogic.AddFromSysCompStore(kvld::SystemComponentStore(), picked);
     Rebind();
 }
 

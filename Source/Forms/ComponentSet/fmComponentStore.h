@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRect;
 class TThunderDataProvider;
 class TThunderGrid;
 class TMessageFormEx;
@@ -96,6 +97,9 @@ public:
     QLineEdit* edtSearch = nullptr;
 
 private:
+    // Over the grid's drawing of a data cell: a type or set row's name across
+    // the row, a component's digitizer icon before its word.
+    void PaintCell(int ACol, int ARow, const QRect& Rect);
     void Rebind();
     // "系统构件": the chooser on the system library, the ticked sets copied in.
     void AddFromSysCompStore();

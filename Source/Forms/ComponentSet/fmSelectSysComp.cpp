@@ -77,5 +77,6 @@ void TfrmSelectSysComp::DoubleClicked(TCaSysComponentSet* Set)
 void TfrmSelectSysComp::UpdateActions()
 {
     FOK->setEnabled(FCreated != nullptr);
+    FView->SetNewEnabled(FCreated != nullptr);
     FHint->setVisible(FCreated == nullptr);
 }

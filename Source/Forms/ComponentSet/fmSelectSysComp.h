@@ -41,7 +41,8 @@ public:
     std::function<TCaComponentSet*(TCaSysComponentSet* Set)> CreateProjectSet;
     std::function<void()> OnCreatedSet;
 
-    // The idle update: "确定" and the hint follow the last double-click.
+    // The idle update: "确定", the frame's "新增" and the hint follow the last
+    // double-click.
     void UpdateActions();
 
 private:

@@ -36,6 +36,26 @@ bool IsSingleSet(const TCaSysComponentSet* Set) { return Set && Set->GetCount() 
 
 bool HasChildRows(const TCaPartsBaseViewItem& Item) { return Item.GetCount() > 0; }
 
+// The hourglass while a command works, off again however the work ends.
+class THourglassScope {
+public:
+    explicit THourglassScope(const std::function<void(bool)>& Hook) : FHook(Hook)
+    {
+        if (FHook)
+            FHook(true);
+    }
+    ~THourglassScope()
+    {
+        if (FHook)
+            FHook(false);
+    }
+    THourglassScope(const THourglassScope&) = delete;
+    THourglassScope& operator=(const THourglassScope&) = delete;
+
+private:
+    const std::function<void(bool)>& FHook;
+};
+
 } // namespace
 
 TComponentStore::TComponentStore()
@@ -157,6 +177,14 @@ std::string TComponentStore::DigitizerText(int DataRow) const
     }
 }
 
+int TComponentStore::DigitizerIcon(int DataRow) const
+{
+    const TCaPartsBaseViewItem* item = RowItem(DataRow);
+    auto* component = KindOf(item) == rkComponent ? dynamic_cast<TCaSysComponent*>(item->GetObject()) : nullptr;
+    const int type = component ? static_cast<int>(component->GetDigitizerType()) : 0;
+    return type >= 1 && type <= 3 ? type - 1 : type == 4 || type == 5 ? 3 : -1;
+}
+
 int TComponentStore::Search(std::string_view Text)
 {
     FView->SetFilterText(TrimText(Text));
@@ -169,6 +197,9 @@ int TComponentStore::Search(std::string_view Text)
 
 bool TComponentStore::EditComponent(TCaSysComponent& Component)
 {
+    // Its pictures are read from and saved to the library being edited.
+    if (FStore)
+        Component.GetImage().SetFolder(FStore->GetStoreFolder());
     FBackup->Assign(&Component);
     if (OnEditComponent && OnEditComponent(Component, *FParamBuffer))
         return true;
@@ -187,6 +218,7 @@ int TComponentStore::AddFromSysCompStore(TCaComponentStore& System, const std::v
 {
     if (FKind != 2 || !FStore)
         return 0;
+    const THourglassScope hourglass(OnHourglass);
     const int added = AddSystemSets(*FStore, System, Picked, OnAskSameName);
     SaveStore();
     return added;
@@ -236,6 +268,7 @@ bool TComponentStore::NewItem(int DataRow)
     const std::string subClass = owner->GetCompSubClass();
     if (!EditComponent(*component))
         return false;
+    const THourglassScope hourglass(OnHourglass);
     if (host) {
         if (host->GetCompSpec() == spec && host->GetCompCategory() == category && host->GetCompSubClass() == subClass) {
             host->Add(component.release());
@@ -270,6 +303,7 @@ bool TComponentStore::Properties(int DataRow)
             FStore->SetLocked(FLocked);
         if (!EditComponent(*component))
             return false;
+        const THourglassScope hourglass(OnHourglass);
         if (FStore)
             FStore->RegisterKinds(component->GetOwnerSet());
         SaveStore();
@@ -289,6 +323,7 @@ bool TComponentStore::QDDEGuid(int DataRow)
     if (!component || !FStore || FLocked || !OnQDDEGuid)
         return false;
     OnQDDEGuid(*FStore, *component);
+    const THourglassScope hourglass(OnHourglass);
     SaveStore();
     return true;
 }
@@ -451,6 +486,7 @@ bool TComponentStore::DeleteItems(int DataRow)
     bool changed = false;
     for (TObject* object : objects)
         changed = DeleteObject(object) || changed;
+    const THourglassScope hourglass(OnHourglass);
     SaveStore();
     return changed;
 }
@@ -506,6 +542,7 @@ bool TComponentStore::NewSubItem(int DataRow)
         parent->RemoveChild(child);
         return false;
     }
+    const THourglassScope hourglass(OnHourglass);
     if (TCaSysComponentSet* set = parent->GetOwnerSet())
         FStore->RegisterKinds(set);
     SaveStore();

@@ -68,6 +68,9 @@ public:
     bool CanCopy(int DataRow) const;
     // The column "数字化类型": the component's digitizer word, empty on other rows.
     std::string DigitizerText(int DataRow) const;
+    // The icon the column shows before that word: point 0, line 1, segment 2,
+    // area and line-area 3; -1 for other types and rows.
+    int DigitizerIcon(int DataRow) const;
     // The search text, trimmed; the answer is the row made current: the first
     // collapsed or component row (-1 for none).
     int Search(std::string_view Text);
@@ -115,6 +118,9 @@ public:
     std::function<TSameNameChoice(const std::string& Name)> OnAskSameName;
     // "密码输入框": false when cancelled.
     std::function<bool(std::string& Text)> OnAskPassword;
+    // The hourglass on (true) and off again (false) around the work a command
+    // does after its dialogs.
+    std::function<void(bool On)> OnHourglass;
 
 private:
     bool EditComponent(TCaSysComponent& Component);

@@ -60,14 +60,10 @@ void TfrmEstimating::PaintLevelValue(QPainter& Canvas, int ACol, int ARow, const
             nameCol = c;
     if (nameCol < 0 || ACol < nameCol)
         return;
-    const QRect name = FGrid->CellRect(nameCol, ARow);
-    if (name.isEmpty())
-        return;
     // A floor or kind value is often longer than its cell, and the level row
     // has nothing else to show: the value runs on over six more name widths.
-    QRect span = name;
-    span.setRight(name.right() + 6 * name.width());
-    if (span.intersected(Rect).isEmpty())
+    const QRect span = kvld::RunOnSpan(*FGrid, nameCol, ARow);
+    if (span.isEmpty() || span.intersected(Rect).isEmpty())
         return;
     TThunderFont font{Canvas.font(), Qt::black};
     QColor background;

@@ -145,7 +145,11 @@ void TfrmSteelDeductionListFrame::WireGrid()
     FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
         const TThunderColumn* column = ACol < Grid->Columns().Count() ? Grid->Columns().GetColumn(ACol) : nullptr;
         if (column && column->FieldName() == "SteelGraphi")
-            FGrid->DrawFigure(FLogic->FigureAt(Grid->GridRowToDataRow(ARow)), Rect.adjusted(1, 1, -1, -1));
+            FGrid->DrawSketch(
+                [this, row = Grid->GridRowToDataRow(ARow)](kvld::TBitmap32& Canvas, const kvld::TRect& Area) {
+                    return FLogic->DrawFigure(row, Canvas, Area);
+                },
+                Rect.adjusted(1, 1, -1, -1));
     };
     FGrid->OnPickListGetOption = [](TThunderGrid*, int, int, const std::string& FieldName, QStringList& List,
                                     unsigned&) {

@@ -1,5 +1,6 @@
 #include "Forms/Summaries/kvldSteelDeductionListFrame.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Expression/unCaCalcObj.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
@@ -16,6 +17,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Library/Rules/unOption.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -387,6 +389,27 @@ bool TSteelDeductionList::FigureChosen(int DataRow, const std::string& Code)
     bar->SetSteelJoinCount(0);
     bar->SetSteelWeight(0);
     return true;
+}
+
+bool TSteelDeductionList::DrawFigure(int DataRow, TBitmap32& Canvas, const TRect& Rect) const
+{
+    // A figure that fails to draw leaves its cell blank; the grid paints on.
+    try {
+        if (TCaSysStoreSteel* figure = FigureAt(DataRow)) {
+            figure->DrawTo(Canvas, Rect);
+            return true;
+        }
+        const TCaSteelPrjQuantityViewItem* row = RowAt(DataRow);
+        const TCaBaseCompSteel* bar = row && !IsNewBarRow(row) ? row->GetDataObject() : nullptr;
+        if (!bar || bar->GetSteelPicNum() != "0000")
+            return false;
+        auto* component = dynamic_cast<TCaComponent*>(FComponent);
+        auto* sheet =
+            component ? dynamic_cast<TCaBluePrintComponent*>(component->GetBluePrintComponentObj()) : nullptr;
+        return sheet && sheet->GetSteelShapeManager().DrawHoopTo(bar->GetSteelIndex(), Canvas, Rect);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void TSteelDeductionList::InsertNewBarRow(int DataRow)

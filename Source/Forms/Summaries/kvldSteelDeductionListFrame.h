@@ -21,6 +21,9 @@ class TObject;
 
 namespace kvld {
 
+class TBitmap32;
+struct TRect;
+
 // A length formula as it is shown ("3×d＋100") and as it is evaluated
 // ("3*[单筋!d]+100", the separator the evaluator reads).
 std::string SteelFormulaToInternal(std::string_view Text);
@@ -62,6 +65,11 @@ public:
     // its code, and its formula, length, lap count and unit weight go to 0
     // (the old formula belonged to the old figure). False on any other row.
     bool FigureChosen(int DataRow, const std::string& Code);
+    // Draws the "图形" cell of a data row fitted into Rect of Canvas: the
+    // store figure of the bar's figure number, or for "0000" the hoop of the
+    // component's own steel shapes (those of its drawing-sheet component)
+    // whose number is the bar's `SteelIndex`. False when the row has neither.
+    bool DrawFigure(int DataRow, TBitmap32& Canvas, const TRect& Rect) const;
 
     // "插入" before the data row.
     void InsertNewBarRow(int DataRow);

@@ -9,6 +9,8 @@
 #include "BusiModel/SteelShapes/unCaSteelLineShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldRect.h"
 #include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
@@ -330,4 +332,35 @@ TEST_F(SteelShapeManager, CrossBarsWhereInnerSidesMeetOuterOnes)
     Manager.SetCrossBarsFromNotation(false);
     Manager.Update(false, false);
     EXPECT_EQ(Manager.GetLongBars().GetCount(), 6) << "no bars left to cross with";
+}
+
+// A hoop is found by its number and drawn fitted into the rectangle, on top
+// of what the canvas holds and nowhere outside it; a number of no hoop (a
+// long bar's, or none at all) draws nothing.
+TEST_F(SteelShapeManager, DrawsOneHoopByItsNumberIntoARectangle)
+{
+    Manager.Update(false, false);
+    TCaCustomSteelDigitizerShape* hoop = Manager.AddShape(TCaSteelShapeBuilder::CreateRectangleHoop(1, 3, 10, "A", 100, 200));
+    ASSERT_NE(hoop, nullptr);
+    dynamic_cast<TCaHoopSteelShape&>(*hoop->GetShapeGraphic()).HoopData()->SetBendHookAngle("无弯钩");
+    hoop->Recalculate();
+    const kvld::TRect rect{10, 5, 70, 55};
+    struct Case {
+        std::int32_t Number;
+        bool Drawn;
+    };
+    for (const Case c : {Case{hoop->GetSIX(), true}, Case{1, false}, Case{hoop->GetSIX() + 50, false}}) {
+        kvld::TBitmap32 canvas(80, 60);
+        canvas.Clear(kvld::kSteelWhite);
+        EXPECT_EQ(Manager.DrawHoopTo(c.Number, canvas, rect), c.Drawn) << c.Number;
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool in = x > rect.Left && x < rect.Right - 1 && y > rect.Top && y < rect.Bottom - 1;
+                (in ? inside : outside) += canvas.PixelS(x, y) != kvld::kSteelWhite;
+            }
+        EXPECT_EQ(inside > 50, c.Drawn) << c.Number << ": " << inside;
+        EXPECT_EQ(outside, 0) << c.Number;
+    }
 }

@@ -245,17 +245,61 @@ TEST_F(TComponentStoreLogic, NewSubComponentComesFirstAndCancelRemovesIt)
 TEST_F(TComponentStoreLogic, DigitizerWordsAndSearch)
 {
     TCaSysComponent* wall = FWall->GetFirstComponent();
-    const std::vector<std::pair<int, std::string>> cases{{0, "无"}, {1, "点"}, {2, "线"}, {3, "线段"}, {4, "面"},
-                                                         {5, "线式面"}, {8, "便签"}, {6, "无"}};
-    for (const auto& [type, word] : cases) {
+    const std::vector<std::tuple<int, std::string, int>> cases{{0, "无", -1},  {1, "点", 0},     {2, "线", 1},
+                                                               {3, "线段", 2}, {4, "面", 3},     {5, "线式面", 3},
+                                                               {8, "便签", -1}, {6, "无", -1}};
+    for (const auto& [type, word, icon] : cases) {
         wall->SetDigitizerType(static_cast<TDigitizerType>(type));
         EXPECT_EQ(FLogic.DigitizerText(RowNamed("M1墙")), word) << type;
+        EXPECT_EQ(FLogic.DigitizerIcon(RowNamed("M1墙")), icon) << type;
     }
     EXPECT_EQ(FLogic.DigitizerText(RowNamed("墙")), "");
+    EXPECT_EQ(FLogic.DigitizerIcon(RowNamed("墙")), -1);
     kvld::test::AddStoreSet(*FStore, "KL1", "结构工程", "梁", "框架梁");
     EXPECT_EQ(FLogic.Search(" kl "), 3);
     EXPECT_EQ(FLogic.RowItem(3)->GetName(), "KL1");
     EXPECT_EQ(FLogic.View().GetRowCount(), 4);
+}
+
+// The dialog edits the component with its pictures in the library's folder;
+// the hourglass is up only for the work after an accepted dialog, and goes
+// down again each time.
+TEST_F(TComponentStoreLogic, CommandsWorkUnderTheHourglassAfterTheirDialogs)
+{
+    std::vector<bool> hourglass;
+    FLogic.OnHourglass = [&](bool On) { hourglass.push_back(On); };
+    std::string folder;
+    std::size_t atDialog = 99;
+    Edit = [&](TCaSysComponent& Component) {
+        folder = Component.GetImage().GetFolder();
+        atDialog = hourglass.size();
+    };
+    FWall->GetFirstComponent()->GetImage().SetFolder("elsewhere");
+    ASSERT_TRUE(FLogic.Properties(RowNamed("M1墙")));
+    EXPECT_EQ(folder, FStore->GetStoreFolder());
+    EXPECT_EQ(atDialog, 0u);
+    EXPECT_EQ(hourglass, (std::vector<bool>{true, false}));
+
+    using TCommand = bool (TComponentStore::*)(int);
+    struct Case {
+        const char* Name;
+        TCommand Command;
+        const char* Row;
+    };
+    for (const bool accept : {false, true})
+        for (const Case& c : {Case{"新构件", &TComponentStore::NewItem, "砌体墙"},
+                              Case{"新子构件", &TComponentStore::NewSubItem, "M1墙"},
+                              Case{"属性", &TComponentStore::Properties, "M1墙"}}) {
+            Accept = accept;
+            hourglass.clear();
+            atDialog = 99;
+            EXPECT_EQ((FLogic.*c.Command)(RowNamed(c.Row)), accept) << c.Name;
+            EXPECT_EQ(atDialog, 0u) << c.Name;
+            EXPECT_EQ(hourglass, (accept ? std::vector<bool>{true, false} : std::vector<bool>{})) << c.Name;
+        }
+    hourglass.clear();
+    ASSERT_TRUE(FLogic.DeleteItems(RowNamed("新子构件")));
+    EXPECT_EQ(hourglass, (std::vector<bool>{true, false}));
 }
 
 TEST_F(TComponentStoreLogic, RowColoursAndCopyOnRows)

@@ -3,6 +3,9 @@
 // component's row, the locked system library opens a component's property
 // dialog with its type fields read-only and refuses a wrong unlock text, and
 // the custom library copies, pastes and deletes a set from its tool bar.
+// The system library paints a set's long name across its row, a component's
+// digitizer icon, the shared colour rules under the row colours, and works
+// under the hourglass after an accepted property dialog.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -29,6 +32,12 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
+#include "support/GridCellInk.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
 
 #include <QAction>
 #include <QCheckBox>
@@ -611,4 +620,101 @@ TEST_F(TComponentStoreWindow, LibraryComponentCellsOpenTheHoopDialogsAndTheExpre
     custom.Remove(pillarSet);
     custom.Remove(beamSet);
     custom.SetStoreFolder(folder);
+}
+
+namespace {
+
+// Pixels in the square at the left of a data cell clearly more blue than
+// red: the digitizer icons' ink.
+int BluePixelsInCell(TThunderGrid& Grid, const QImage& Shot, int Column, int DataRow)
+{
+    const QRect cell = Grid.CellRect(Column, Grid.DataRowToGridRow(DataRow));
+    int count = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x < cell.left() + cell.height() && x <= cell.right(); ++x)
+            count += qBlue(Shot.pixel(x, y)) > qRed(Shot.pixel(x, y)) + 60;
+    return count;
+}
+
+} // namespace
+
+TEST_F(TComponentStoreWindow, SystemLibraryPaintsItsRowsAndWorksUnderTheHourglass)
+{
+    TCaComponentStore& system = kvld::SystemComponentStore();
+    const std::string folder = system.GetStoreFolder();
+    system.SetStoreFolder(FDir.Path() / "system");
+    FSet->GetFirstComponent()->SetDigitizerType(static_cast<TDigitizerType>(4));
+    // A set of two components shows as a row of its own, with a name longer
+    // than its column.
+    const std::string longName = "很长的构件分类名称用来检查名称是否一直写到整行的末尾而不被下一列遮住";
+    TCaSysComponentSet* pair = kvld::test::AddStoreSet(system, longName, "建筑工程", "墙", "砌体墙");
+    pair->GetFirstComponent()->SetDigitizerType(static_cast<TDigitizerType>(0));
+    auto* second = kvld::NewObject<TCaSysComponent>();
+    second->GetParamList()->AddDefaultParams();
+    second->ChangeName("第二");
+    pair->Add(second);
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        Window.resize(700, 900);
+        Window.show();
+        TThunderGrid& grid = Window.thgComponentStore();
+        const std::vector<std::string> rows = GridRows(grid, {"Name"});
+        const auto rowOf = [&rows](const std::string& Name) {
+            const auto at = std::find(rows.begin(), rows.end(), Name);
+            EXPECT_NE(at, rows.end()) << Name;
+            return static_cast<int>(at - rows.begin());
+        };
+        const int area = rowOf("M1墙");
+        const int set = rowOf(longName);
+        // The set's first component, drawn as nothing.
+        const int plain = set + 1;
+        ASSERT_EQ(Window.Logic().KindOf(Window.Logic().RowItem(set)), kvld::TComponentStore::rkSet);
+        grid.SetRow(grid.DataRowToGridRow(set));
+        const QImage shot = grid.grab().toImage();
+        EXPECT_GT(BluePixelsInCell(grid, shot, 1, area), 20) << "the area icon";
+        EXPECT_EQ(BluePixelsInCell(grid, shot, 1, plain), 0) << "no icon for a component drawn as nothing";
+        EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "DigitizerType", area), 0) << "the word after the icon";
+        EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "DigitizerType", set), 20) << "the name runs on";
+
+        // The colour rules first: the title row's, and the rules' font under
+        // the row colours of a data row.
+        TThunderFont font{grid.font(), Qt::black};
+        QColor background;
+        grid.GetCellParams(0, 0, font, background);
+        EXPECT_EQ(background, QColor(240, 240, 240));
+        EXPECT_TRUE(font.Font.bold());
+        TThunderFont rowFont{QFont("Sans", 11), Qt::red};
+        grid.GetCellParams(0, grid.DataRowToGridRow(plain), rowFont, background);
+        EXPECT_EQ(rowFont.Font.family().toStdString(), "宋体");
+        EXPECT_EQ(rowFont.Font.pointSize(), 9);
+        EXPECT_EQ(rowFont.Color, QColor(Qt::black));
+        EXPECT_EQ(background.rgb() & 0xFFFFFF, Window.Logic().RowColour(grid.DataRowToGridRow(plain), false));
+
+        // The hourglass is up while the accepted dialog's change is saved,
+        // not while the dialog is open, and down again afterwards.
+        std::vector<std::string> seen;
+        const auto cursor = [] {
+            const QCursor* shown = QApplication::overrideCursor();
+            return std::string(shown && shown->shape() == Qt::WaitCursor ? "wait" : "normal");
+        };
+        const std::function<void(bool)> hook = Window.Logic().OnHourglass;
+        Window.Logic().OnHourglass = [&](bool On) {
+            if (!On)
+                seen.push_back("saving " + cursor());
+            hook(On);
+        };
+        Window.RunProperties = [&](TfrmSysCompProperties&) {
+            seen.push_back("dialog " + cursor());
+            return static_cast<int>(QDialog::Accepted);
+        };
+        grid.SetRow(grid.DataRowToGridRow(area));
+        Window.AcProperties->trigger();
+        EXPECT_EQ(seen, (std::vector<std::string>{"dialog normal", "saving wait"}));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    system.Remove(pair);
+    system.SetStoreFolder(folder);
 }

@@ -30,6 +30,9 @@
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/ComponentSet/fmFastAddCompSet.h"
 #include "Forms/ComponentSet/fmSelCompSetView.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Forms/ComponentSet/fmSelectSysComp.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Properties/fmPropEditor.h"
@@ -38,6 +41,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -168,6 +172,38 @@ TEST_F(FastAddWindow, APillarSetMadeFromTheNewMenuIsOneUndoStep)
     EXPECT_EQ(sets.GetCount(), 0);
     EXPECT_EQ(form.lstSelectedCompSet().count(), 0);
     EXPECT_EQ(form.Logic().GetCurrentSet(), nullptr);
+}
+
+// The picker's section-shape panel stays hidden, and follows the picked node:
+// the set's kind lists its stored shapes, the first one chosen and sketched.
+TEST_F(FastAddWindow, ThePickersHiddenShapePanelListsThePickedKindsShapes)
+{
+    TfrmFastAddCompSet& form = OpenQuickAdd();
+    TfrmSelCompSetView& view = form.Picker().frmSelCompSetView();
+    EXPECT_TRUE(view.ShapePanel().isHidden());
+    EXPECT_TRUE(view.Shapes().Rows().empty()) << "no node picked yet";
+    Pick(form, "砼柱");
+    EXPECT_TRUE(view.ShapePanel().isHidden());
+    TThunderGrid& grid = view.thgParameterizeShape();
+    // The shipped pillar set has area components: the placeholder for a
+    // section the user draws comes last.
+    TCaParameterizeShapeStore& store = GetParameterizeShapeStore();
+    ASSERT_EQ(grid.DataProvider()->GetRowCount(), 3);
+    std::vector<std::string> rows;
+    for (int r = 0; r < 3; ++r) {
+        std::string name;
+        std::string kind;
+        grid.DataProvider()->GetText(r, "Name", name);
+        grid.DataProvider()->GetText(r, "TypeName", kind);
+        rows.push_back(name + " " + kind);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"矩形 系统", "圆形 系统", store.EmptyShape()->GetName() + " 无"}));
+    EXPECT_EQ(view.Shapes().SelectedShape(), store.FindShape("柱", "砼柱", "矩形"));
+    EXPECT_EQ(view.framSketchMap1().Logic().GetShape(), view.Shapes().SelectedShape());
+    EXPECT_FALSE(view.btnDel().isEnabled());
+    EXPECT_FALSE(view.btnNew().isEnabled()) << "no set made yet";
+    EXPECT_EQ(view.lblShapeList().text().toStdString(), "     断面类型列表");
+    EXPECT_EQ(view.lblSketch().text().toStdString(), "     断面示意图");
 }
 
 TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTheBoard)

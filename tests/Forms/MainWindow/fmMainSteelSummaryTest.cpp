@@ -2,7 +2,8 @@
 // the real main window: a pillar drawn on the floor's sheet, recalculated,
 // its bars entered in the steel summary, both panes read. A bar of the user
 // in the steel quantity pane shows its figure and takes another one from the
-// figure chooser.
+// figure chooser; a calculated hoop bar of figure number "0000" shows the hoop
+// of the pillar's own section that it was made from.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
@@ -20,6 +21,9 @@
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "BusiModel/SteelShapes/unCaHoopSteelShape.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/MainWindow/unCaDockController.h"
@@ -86,9 +90,7 @@ struct TSteelSummaryInMainWindow : kvld::test::TMainWindowScene {
     void EnterBars(TCaProject& Project, std::initializer_list<std::tuple<const char*, const char*, const char*, double>> Bars)
     {
         kvld::TUndoSuspendScope suspended;
-        TCaComponent& component = *FPillar->GetFloorComponent(0);
-        auto& steel = dynamic_cast<TCaSteel&>(*component.GetCaSteel()->GetSteelItem());
-        TCaCompSingleSteelList* list = steel.GetCompSteelList();
+        TCaCompSingleSteelList* list = &PillarBars();
         for (const auto& [level, diameter, count, weight] : Bars) {
             auto bar = kvld::MakeObject<TCaBaseCompSteel>();
             bar->SetOwner(list);
@@ -104,6 +106,22 @@ struct TSteelSummaryInMainWindow : kvld::test::TMainWindowScene {
             Project.GetSteelSummaryList()->AddSteel(added);
         }
         Project.NotifyObservers(nullptr);
+    }
+    // The pillar's own bar list.
+    TCaCompSingleSteelList& PillarBars()
+    {
+        auto& steel = dynamic_cast<TCaSteel&>(*FPillar->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
+        return *steel.GetCompSteelList();
+    }
+    // The steel quantity pane shown on the pillar alone, wide enough for its
+    // figures; its bar grid.
+    TThunderGrid& ShowPillarsQuantity()
+    {
+        if (!FForm.GetPane("SteelPrjQuantityDock")->isVisible())
+            FForm.FindAction("actSteelPrjQuantity")->trigger();
+        FForm.resize(1280, 800);
+        Select({FPillar});
+        return FForm.GetSteelPrjQuantityForm()->frmSteelDeductionListFrame().thgSteelList();
     }
     // The board's selection replaced by the plan shapes of Placed.
     void Select(std::initializer_list<TCaBluePrintComponent*> Placed)
@@ -224,14 +242,12 @@ TEST_F(TSteelSummaryInMainWindow, AUsersBarInTheQuantityPaneShowsItsFigureAndTak
     kvld::test::TSteelStoreScope::Figure("0001", "不弯折", "无弯钩");
     TCaSysStoreSteel* hoop = kvld::test::TSteelStoreScope::Figure("K8002", "两端弯折", "135度弯钩");
     TCaProject& project = OpenDrawnProject();
-    TfrmSteelPrjQuantity& quantity = *FForm.GetSteelPrjQuantityForm();
     FForm.FindAction("actPrjReCalc")->trigger();
     EnterBars(project, {{"C", "25", "4", 4}});
     TCaBaseCompSteel* own = nullptr;
     {
         kvld::TUndoSuspendScope suspended;
-        auto& steel = dynamic_cast<TCaSteel&>(*FPillar->GetFloorComponent(0)->GetCaSteel()->GetSteelItem());
-        TCaCompSingleSteelList* list = steel.GetCompSteelList();
+        TCaCompSingleSteelList* list = &PillarBars();
         auto bar = kvld::MakeObject<TCaBaseCompSteel>();
         bar->SetOwner(list);
         bar->SetCode("加筋");
@@ -245,11 +261,7 @@ TEST_F(TSteelSummaryInMainWindow, AUsersBarInTheQuantityPaneShowsItsFigureAndTak
         own = bar.get();
         list->Add(bar.release());
     }
-    if (!FForm.GetPane("SteelPrjQuantityDock")->isVisible())
-        FForm.FindAction("actSteelPrjQuantity")->trigger();
-    FForm.resize(1280, 800);
-    Select({FPillar});
-    TThunderGrid& grid = quantity.frmSteelDeductionListFrame().thgSteelList();
+    TThunderGrid& grid = ShowPillarsQuantity();
     ASSERT_EQ(Rows(grid, {"DispCode", "SteelPicNum"}), (Texts{"全部纵筋.1 ", "加筋 0001", " "}));
 
     // The figure cell of the user's bar is drawn, that of the calculated bar
@@ -275,6 +287,43 @@ TEST_F(TSteelSummaryInMainWindow, AUsersBarInTheQuantityPaneShowsItsFigureAndTak
     EXPECT_EQ(value, "K8002");
     EXPECT_EQ(own->GetSteelPicNum(), "K8002");
     EXPECT_EQ(own->GetSteelMathFormula(), "0");
+}
+
+TEST_F(TSteelSummaryInMainWindow, ACalculatedHoopOfFigureNumber0000ShowsThePillarsOwnHoopOfItsIndex)
+{
+    TCaProject& project = OpenDrawnProject();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EnterBars(project, {{"A", "10", "1", 1}, {"A", "8", "1", 1}});
+    std::int32_t number = 0;
+    {
+        kvld::TUndoSuspendScope suspended;
+        // The pillar's section as the section editor leaves it: four bars and
+        // a hoop round them whose hook angle has no store figure.
+        TCaSteelShapeManager& shapes = FPillar->GetSteelShapeManager();
+        shapes.SetAutoGenerated(false);
+        for (const auto& [x, y] : {std::pair{50.0, 50.0}, {450.0, 50.0}, {450.0, 450.0}, {50.0, 450.0}})
+            shapes.AddShape(TCaSteelShapeBuilder::CreatePointSteel("C", x, y, 25));
+        TCaCustomSteelDigitizerShape* hoop = shapes.AddShape(TCaSteelShapeBuilder::CreateRectangleHoop(1, 3, 10, "A", 100, 200));
+        ASSERT_NE(hoop, nullptr);
+        dynamic_cast<TCaHoopSteelShape&>(*hoop->GetShapeGraphic()).HoopData()->SetBendHookAngle("无弯钩");
+        hoop->Recalculate();
+        number = hoop->GetSIX();
+        TCaCompSingleSteelList& bars = PillarBars();
+        ASSERT_EQ(bars.GetCount(), 2);
+        // The first bar was made from that hoop, the second names a number of
+        // no hoop.
+        for (int i = 0; i < 2; ++i) {
+            auto& bar = dynamic_cast<TCaBaseCompSteel&>(*bars.GetItem(i));
+            bar.SetSteelPicNum("0000");
+            bar.SetSteelIndex(i == 0 ? number : number + 40);
+        }
+    }
+    TThunderGrid& grid = ShowPillarsQuantity();
+    ASSERT_EQ(Rows(grid, {"SteelDiameter", "SteelPicNum"}), (Texts{"10 0000", "8 0000", " "}));
+
+    const QImage shot = grid.grab().toImage();
+    EXPECT_GT(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 0), 10);
+    EXPECT_EQ(kvld::test::DarkPixelsInCell(grid, shot, "SteelGraphi", 1), 0);
 }
 
 } // namespace

@@ -145,6 +145,14 @@ void TThunderGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TGridDrawSta
         OnDrawCell(this, ACol, ARow, ARect, AState);
 }
 
+QRect kvld::RunOnSpan(TThunderGrid& Grid, int TextCol, int ARow)
+{
+    QRect span = Grid.CellRect(TextCol, ARow);
+    if (!span.isEmpty())
+        span.setRight(span.right() + 6 * span.width());
+    return span;
+}
+
 void kvld::PaintRunOnText(TThunderGrid& Grid, QPainter& Canvas, int TextCol, int ARow, QRect Span, const QRect& Rect,
                           const TThunderFont& Font, const QColor& Background)
 {
