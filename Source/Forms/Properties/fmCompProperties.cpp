@@ -2,6 +2,7 @@
 
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Properties/fmCompRule.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Properties/kvldCompRule.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
@@ -19,11 +20,14 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -32,6 +36,37 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
+namespace {
+
+// The pictures of "锁定": 15 a closed lock, 16 an open one, 35 a grey bar
+// (never lockable). Made once.
+QPixmap LockPicture(int Image)
+{
+    static const std::array<QPixmap, 3> pictures = [] {
+        std::array<QPixmap, 3> made;
+        for (int i = 0; i < 3; ++i) {
+            QPixmap picture(14, 14);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (i == 2) {
+                painter.fillRect(QRect(2, 6, 10, 3), QColor(150, 150, 150));
+            } else {
+                painter.setPen(QPen(QColor(90, 70, 20), 1.5));
+                // The shackle: closed over the body, or swung open.
+                painter.drawArc(QRectF(i == 0 ? 3.5 : 6.5, 1.5, 7, 8), 0, 180 * 16);
+                painter.fillRect(QRect(2, 6, 10, 7), QColor(200, 160, 40));
+            }
+            made[static_cast<std::size_t>(i)] = picture;
+        }
+        return made;
+    }();
+    return pictures[Image == 15 ? 0 : Image == 16 ? 1 : 2];
+}
+
+} // namespace
 
 TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic)
     : QWidget(Parent), FLogic(Logic)
@@ -83,6 +118,11 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.OnApplyPages = nullptr;
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
+    FLogic.OnEditExpression = nullptr;
+    FLogic.OnChooseColor = nullptr;
+    FLogic.OnCloseEditor = nullptr;
+    FLogic.OnReloadShapeGrids = nullptr;
+    FLogic.SetDialogs(nullptr);
     FGrid->SetDataProvider(nullptr);
     // The frame's provider outlives this widget (its dialog owns both) and
     // would tell the freed grid of its own end.
@@ -173,17 +213,35 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     FLogic.OnEditExpression = [this](TCaComponent& Component, std::string& Expr) {
         return EditExpression(Component, Expr);
     };
-    // "..." of a row without a dialog of its own edits its expression.
+    FDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FDialogs.get());
+    FLogic.OnChooseColor = [this](int& Colour) { return kvld::ChooseShapeColour(this, Colour); };
+    FLogic.OnCloseEditor = [this] { FGrid->SetEditorMode(false); };
+    FLogic.OnReloadShapeGrids = [this] { BindShapeGrids(); };
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {
-        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
-        if (FieldName != "ParamExpr" || !p ||
-            kvld::IsOneOf(p->GetCode(), {"图形颜色", "其它箍筋", "图集编号", "肢数", "全部纵筋"}))
-            return;
-        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
-        if (FLogic.EditExpression() && FLogic.CurrentParam())
-            Value = FLogic.CurrentParam()->GetParamExpr();
+        if (FLogic.EditButton(Grid->GridRowToDataRow(ARow), FieldName, Value) == kvld::TCompEditButton::CloseEditor)
+            Grid->SetEditorMode(false);
+        Grid->RefreshView();
+        UpdateActions();
     };
+    // "锁定" shows whether a row is locked, free or never lockable; "图形颜色"
+    // shows its colours as swatches.
+    FGrid->OnGetCellImage = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                   QPixmap& Image) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        if (const int lock = FLogic.LockImage(row, FieldName); lock >= 0) {
+            Image = LockPicture(lock);
+            return;
+        }
+        if (int colour = 0; FLogic.ColourCell(row, FieldName, colour)) {
+            const QRect cell = Grid->CellRect(ACol, ARow).adjusted(2, 2, -2, -2);
+            QPixmap swatch(cell.size().expandedTo(QSize(1, 1)));
+            swatch.fill(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour))));
+            Image = swatch;
+        }
+    };
+    FGrid->OnGetEditText = [this](TThunderGrid*, int, int, const std::string&, std::string&) { HookEditor(); };
     connect(actQuoteHelp, &QAction::triggered, this, [this] { ShowRuleHelp(); });
 }
 
@@ -193,6 +251,40 @@ bool TfrmCompProperties::EditExpression(TCaComponent& Component, std::string& Ex
     const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
     return kvld::RunModiExpr(window(), Component, shown, Expr, false, Expr);
 }
+
+void TfrmCompProperties::HookEditor()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    if (!editor || editor == FHookedEditor)
+        return;
+    FHookedEditor = editor;
+    connect(editor, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (Text == QString::fromUtf8("[自定义公式]") && !FCustomFormulaOpen)
+            // After the list has closed, not inside its closing.
+            QMetaObject::invokeMethod(this, [this] { CustomFormulaChosen(); }, Qt::QueuedConnection);
+    });
+}
+
+void TfrmCompProperties::CustomFormulaChosen()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    TCaCompParam* current = FLogic.RowParam(FGrid->GridRowToDataRow(FGrid->Row()));
+    if (!editor || !current || FCustomFormulaOpen)
+        return;
+    FCustomFormulaOpen = true;
+    FLogic.SetCurrentRow(FGrid->GridRowToDataRow(FGrid->Row()));
+    const std::string stored = current->GetParamExpr();
+    const bool applied = FLogic.EditExpression();
+    // OK shows the new expression, a cancel the cell's stored text again.
+    if (TCaCompParam* now = FLogic.CurrentParam(); applied && now)
+        editor->SetEditorText(now->GetParamExpr());
+    else
+        editor->SetEditorText(stored);
+    FCustomFormulaOpen = false;
+    FGrid->RefreshView();
+}
+
+void TfrmCompProperties::SetDialogs(kvld::IPropEditorDialogs* Dialogs) { FLogic.SetDialogs(Dialogs); }
 
 void TfrmCompProperties::BuildMapPage(QWidget* Page)
 {
@@ -256,11 +348,7 @@ void TfrmCompProperties::PagesLoaded()
     FPages->setCurrentIndex(FLogic.ActivePage());
     FLoading = false;
     TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
-    TCaListParameterizeShape* shape = copy ? kvld::ListShapeOf(copy->GetParameterizeShape()) : nullptr;
-    FParamView->SetOwnerObject(shape ? shape->GetShapeParamList() : nullptr);
-    FResultView->SetOwnerObject(shape ? shape->GetShapeResultList() : nullptr);
-    FParamProvider->DataBind();
-    FResultProvider->DataBind();
+    BindShapeGrids();
     FDeduction->LoadComponent(copy);
     if (copy) {
         FQDRule->SetComponent(copy);
@@ -270,6 +358,13 @@ void TfrmCompProperties::PagesLoaded()
     }
     FGrid->RefreshView();
     UpdateActions();
+}
+
+void TfrmCompProperties::BindShapeGrids()
+{
+    TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
+    kvld::BindShapeGrids(copy ? kvld::ListShapeOf(copy->GetParameterizeShape()) : nullptr,
+                         {*FParamView, *FParamProvider, *FParamGrid}, {*FResultView, *FResultProvider, *FResultGrid});
 }
 
 void TfrmCompProperties::SetLocator(IImageForm*) {}

@@ -22,6 +22,7 @@ class TThunderGrid;
 class IImageForm;
 
 namespace kvld {
+class IPropEditorDialogs;
 class TCompPropertiesFrame;
 }
 
@@ -46,6 +47,8 @@ public:
     // After every load: the tabs shown, the start page chosen, the pages bound.
     void PagesLoaded();
     void SetLocator(IImageForm* Locator);
+    // The dialogs of the "..." buttons in place of the program's (not owned).
+    void SetDialogs(kvld::IPropEditorDialogs* Dialogs);
     // The commands' enabled states; also run when the application is idle.
     void UpdateActions();
 
@@ -56,6 +59,10 @@ private:
     void BuildPropertyPage(QWidget* Page);
     void BuildMapPage(QWidget* Page);
     void EmbedRuleForm(QWidget& Form, QWidget* Page);
+    void BindShapeGrids();
+    // The cell editor's text "[自定义公式]" opens the expression editor.
+    void HookEditor();
+    void CustomFormulaChosen();
     void ShowRuleHelp();
     // "编辑表达式" on the component with the cell's text; Expr in and out.
     bool EditExpression(TCaComponent& Component, std::string& Expr);
@@ -73,5 +80,8 @@ private:
     TfrmDeductionListFrame1* FDeduction = nullptr;
     TfrmCompQDRule* FQDRule = nullptr;
     TfrmCompDERule* FDERule = nullptr;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
+    QWidget* FHookedEditor = nullptr;
     bool FLoading = false;
+    bool FCustomFormulaOpen = false;
 };

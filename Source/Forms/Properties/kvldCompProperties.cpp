@@ -1,5 +1,6 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
@@ -9,6 +10,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Components/unCaParamChangedList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
@@ -21,6 +23,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Platform/Core/kvldNumText.h"
@@ -83,6 +86,8 @@ TCompPropertiesFrame::TCompPropertiesFrame() : FView(std::make_unique<TCaCompPar
     FProvider.SetDataView(FView.get());
     HookProviderEvents(FProvider, *this);
     FWorkingCopy = MakeObject<TCaComponentCopy>();
+    FParamChanges = MakeObject<TCaParamChangedList>();
+    FPositionChanges = MakeObject<TCaPrjParamChangedList>();
 }
 
 TCompPropertiesFrame::~TCompPropertiesFrame()
@@ -103,6 +108,7 @@ std::string TCompPropertiesFrame::Category() const
     return FCurrentCopy ? std::as_const(*FCurrentCopy).GetCompCategory() : "";
 }
 bool TCompPropertiesFrame::IsTop() const { return FCurrentCopy && FCurrentCopy->IsTopComponent(); }
+TCaListParameterizeShape* TCompPropertiesFrame::Shape() const { return ListShapeOf(FCurrentCopy); }
 
 // ---- Loading, OK and cancel --------------------------------------------------------
 
@@ -123,6 +129,9 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     if (FCurrentCopy)
         FCurrentCopy->Calculate();
+    // Without a component the shape is drawn dark green.
+    FDrawnColor = FCurrentCopy ? FCurrentCopy->GetDigitizerColor() : 0x007F00;
+    ApplyDefaultsAtLoad();
     FActivePage = StartPage(RememberPage);
     if (FActivePage == cpProperty)
         CompPropertiesMemory().FPage = 0;
@@ -137,7 +146,27 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     FView->SetOwnerObject(FMode == 0 ? static_cast<TObject*>(FCurrentCopy) : FGroup);
     FProvider.DataBind();
+    FSummaryPromptStopped = false;
     return true;
+}
+
+void TCompPropertiesFrame::ApplyDefaultsAtLoad()
+{
+    TCaComponent* c = FCurrentCopy;
+    TCaCompParamList* params = c ? c->GetParamList() : nullptr;
+    if (!params)
+        return;
+    const auto find = [params](std::string_view Code) { return params->FindParamByCode(Code); };
+    if (FMode == 0 && SubClass() == "洞" && dynamic_cast<TCaRoundParameterizeShape*>(c->GetParameterizeShape()))
+        if (TCaCompParam* top = find("顶标高"); top && top->GetParamExpr() == top->GetDisposeTypeParamExpr())
+            top->SetParamExpr("[底标高]+[参数图!宽]");
+    // Taken from the atlas and the span's beam, never asked for.
+    for (const char* code : {"图集名称", "图集编号"})
+        if (TCaCompParam* automatic = find(code))
+            automatic->SetParamReceiveType(rcAutomatic);
+    if (FMode == 0 && !IsTop() && (Category() == "梁" || (Category() == "基础工程" && SubClass() == "基础梁")))
+        if (TCaCompParam* grade = find("砼强度等级"))
+            grade->SetParamReceiveType(rcAutomatic);
 }
 
 bool TCompPropertiesFrame::IsPageVisible(int Page) const

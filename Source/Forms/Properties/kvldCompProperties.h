@@ -16,12 +16,27 @@
 
 class TCaCompParam;
 class TCaCompParamTreeView;
+class TCaCompSteelParamList;
 class TCaComponent;
 class TCaComponentCopy;
+class TCaListParameterizeShape;
+class TCaParamChangedList;
+class TCaPictureSet;
+class TCaPrjParamChangedList;
 class TCaProject;
 class TObject;
 
 namespace kvld {
+
+class IPropEditorDialogs;
+class ISectionEditor;
+
+// What the "..." of an expression cell did.
+enum class TCompEditButton {
+    None,        // no dialog, or it was cancelled: the cell keeps its text
+    Taken,       // the cell shows Value, the parameter's expression now
+    CloseEditor, // the choice is stored: the cell's editor closes
+};
 
 // What the property frames of one run remember: the last active page and
 // the two check boxes of the property dialog. Fresh for every application
@@ -105,7 +120,7 @@ public:
     std::function<bool(TCaComponent& Component, std::string& Expr)> OnEditExpression;
     // Stands for the property dialog "编辑属性" (mode 0 add, 1 edit); true on OK.
     std::function<bool(TCaCompParam& Param, int Mode)> OnPropertyDialog;
-    // A question with Yes and No.
+    // A question with Yes and No (also the rename offers'); none answers No.
     std::function<bool(const std::string& Text)> OnConfirm;
 
     // ---- Rows ----
@@ -146,6 +161,37 @@ public:
     // The category, the sub-class and the current parameter's code for "规则帮助".
     std::vector<std::string> RuleHelpCodes() const;
 
+    // ---- Edit buttons (kvldCompPropertiesButtons.cpp) ----
+    // The dialogs behind the "..." buttons (not owned; none: no dialog opens).
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
+    // The "..." of "表达式" on Row; Value is the cell's text, in and out.
+    TCompEditButton EditButton(int Row, const std::string& FieldName, std::string& Value);
+    // Stands for the colour dialog opened on Colour (a colour number); true on OK.
+    std::function<bool(int& Colour)> OnChooseColor;
+    // The grid's cell editor closes (before the limbs and long-bars dialogs).
+    std::function<void()> OnCloseEditor;
+    // The section's parameter and result grids are bound again.
+    std::function<void()> OnReloadShapeGrids;
+    // Written into C's section, not through the grid: the shape recalculated,
+    // its grids reloaded and "截面尺寸" given its size text.
+    void ShapeValuesChanged();
+    // Every shape parameter named in Set takes its value (nullptr: only the
+    // recalculation and the refreshes).
+    void ApplyPictureSet(TCaPictureSet* Set);
+    // The colour the shape is drawn in while it is edited.
+    int DrawnColor() const { return FDrawnColor; }
+    // The painted cells: the image of "锁定" (35 fixed, 15 locked, 16 free;
+    // -1 for other rows and columns) and the colour filling a cell of
+    // "图形颜色" (false when the cell is painted as text).
+    int LockImage(int Row, const std::string& FieldName);
+    bool ColourCell(int Row, const std::string& FieldName, int& Colour);
+    // Set while the shape grids reload after the long bars were edited.
+    bool BarsReset() const { return FBarsReset; }
+
+    // ---- Change logs ----
+    TCaParamChangedList& ParamChanges() const { return *FParamChanges; }
+    TCaPrjParamChangedList& PositionChanges() const { return *FPositionChanges; }
+
 private:
     TCaComponent* CopyOf(TObject* Param) const;
     std::string SubClass() const;
@@ -154,6 +200,25 @@ private:
     void RemoveUnusedNewDefinitions();
     void TakeDefinitionIDs();
     void SetFirstParamExpr(std::string_view Code, std::string_view Expr);
+    TCaListParameterizeShape* Shape() const;
+    // A change of kind 0 for C upward, C recalculated.
+    void SteelChanged();
+    void ChooseLimbs(TCaCompParam& Param, std::string& Value);
+    void EditLongBars();
+    void LogPosition(std::string_view Code, std::string_view Value);
+    void ApplyDefaultsAtLoad();
+    // The hoop and limbs follow each other on the kinds that have limbs.
+    bool HasLimbCoupling() const;
+    void HoopStored(std::string_view Value);
+    // Code in C's parameters, else in its own steel list.
+    TCaCompParam* OwnOrSteelParam(std::string_view Code) const;
+    // "截面编辑" on: the corner and side bars of Steel become its long bars.
+    void MergeSectionBars(TCaCompSteelParamList* Steel);
+    void LimbsStored(std::string_view Value);
+    // The rename offers: true when C got a new name.
+    bool OfferMaterialRename();
+    void OfferSummaryRename();
+    void Rename(std::string_view Name);
 
     TThunderDataProvider FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
@@ -171,6 +236,14 @@ private:
     bool FChangedForTop = false;
     bool FNameEdited = false;
     bool FNameApplied = false;
+    bool FMaterialPending = false;
+    bool FSummaryPromptStopped = false;
+    bool FBarsReset = false;
+    int FDrawnColor = 0;
+    IPropEditorDialogs* FDialogs = nullptr;
+    std::unique_ptr<ISectionEditor> FSectionEditor;
+    std::unique_ptr<TCaParamChangedList> FParamChanges;
+    std::unique_ptr<TCaPrjParamChangedList> FPositionChanges;
 };
 
 } // namespace kvld

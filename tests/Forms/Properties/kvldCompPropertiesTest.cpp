@@ -4,6 +4,11 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "PropEditorScene.h"
+#include "ScriptedPropDialogs.h"
+
+#include "BusiModel/Components/unCaParamChangedList.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -38,6 +43,14 @@ struct TCompPropertiesFrameTest : kvld::test::TPropEditorScene {
         return FFrame.CurrentCopy()->GetParamList()->FindParamByCode(Code);
     }
     bool Shown(std::string_view Code) { return FFrame.FilterParam(CopyParam(Code)); }
+    // The grid row of the copy's parameter Code (past the last row without it).
+    int RowOf(std::string_view Code)
+    {
+        int row = 0;
+        while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam(Code))
+            ++row;
+        return row;
+    }
 };
 
 TEST_F(TCompPropertiesFrameTest, ABrickWallSegmentListsNeitherItsNameNorItsWallOnlyRows)
@@ -273,6 +286,173 @@ TEST_F(TCompPropertiesFrameTest, NewAppendsAUserParameterAndInsertPutsItBeforeTh
     FFrame.NewParam(false);
     EXPECT_EQ(list.Count(), before + 2) << "a cancelled dialog adds nothing";
     EXPECT_TRUE(FFrame.GetChanged());
+}
+
+} // namespace
+
+namespace {
+
+// The "..." of the expression cells: each opens its dialog with the copy's
+// kind and values, and its choice goes into the copy only.
+TEST_F(TCompPropertiesFrameTest, EditButtonsOpenTheirDialogsAndWriteTheChoiceIntoTheCopy)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    pillar->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Param(*pillar, "肢数", "2*2");
+    Param(*pillar, "高度", "3000")->SetParamType(ptNumber);
+    Param(*pillar, "图集编号", "");
+    TCaCompParamList& params = *pillar->GetParamList();
+    TCaCompParam* colour =
+        params.Items(params.AddShapeBoundParam("图形颜色", "图形颜色", "Color", ptNumber, "图形信息", false, "255"));
+    colour->SetIsDisplay(true);
+    colour->SetPRI("1");
+    Load(*pillar);
+    ASSERT_NE(dynamic_cast<TCaDigitizerParam*>(CopyParam("图形颜色")), nullptr);
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FHoopLimbs = kvld::THoopLimbsChoice{"4*3", "0404/0403", 2, 3};
+    FFrame.SetDialogs(&dialogs);
+    FFrame.OnChooseColor = [](int& Colour) {
+        Colour = 0xFF0000;
+        return true;
+    };
+    std::vector<std::string> edited;
+    FFrame.OnEditExpression = [&](TCaComponent&, std::string& Expr) {
+        edited.push_back(Expr);
+        Expr = "2900+100";
+        return true;
+    };
+    struct {
+        const char* Code;
+        kvld::TCompEditButton Done;
+        const char* Shown;
+    } const cases[] = {
+        {"肢数", kvld::TCompEditButton::Taken, "4*3"},
+        {"高度", kvld::TCompEditButton::Taken, "2900+100"},
+        {"图形颜色", kvld::TCompEditButton::CloseEditor, "clBlue"},
+        {"图集编号", kvld::TCompEditButton::None, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(CopyParam(c.Code), nullptr) << c.Code;
+        std::string value = CopyParam(c.Code)->GetParamExpr();
+        EXPECT_EQ(FFrame.EditButton(RowOf(c.Code), "ParamExpr", value), c.Done) << c.Code;
+        EXPECT_EQ(value, c.Shown) << c.Code;
+    }
+    EXPECT_EQ(dialogs.FCalls, Texts{"选择箍筋 2*2 1 1"}) << "a pillar's layouts start at 1 without B and H";
+    TCaCompSteelParamList* own = FFrame.CurrentCopy()->GetSteelParamList();
+    EXPECT_EQ(kvld::SteelExpr(own, "B") + " " + kvld::SteelExpr(own, "H"), "2 3");
+    EXPECT_EQ(edited, Texts{"3000"});
+    EXPECT_EQ(CopyParam("高度")->GetParamExpr(), "2900+100");
+    EXPECT_EQ(FFrame.CurrentCopy()->GetDigitizerColor(), 0xFF0000);
+    EXPECT_EQ(FFrame.DrawnColor(), 0xFF0000);
+    EXPECT_EQ(Messages(), Texts{"请先选择图集名称！"});
+    EXPECT_EQ(pillar->GetParamList()->FindParamByCode("肢数")->GetParamExpr(), "2*2") << "the placed pillar waits";
+}
+
+TEST_F(TCompPropertiesFrameTest, ABeamsLimbsButtonShowsItsLayoutsAndTheChosenOneIsItsB)
+{
+    TCaComponent* beam = AddComponent("KL1", "梁", "框架梁");
+    beam->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Param(*beam, "肢数", "2");
+    Steel(*beam, "B", "2");
+    Load(*beam);
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FLimbLayout = 3;
+    FFrame.SetDialogs(&dialogs);
+    std::string value = "2";
+    FFrame.EditButton(RowOf("肢数"), "ParamExpr", value);
+    EXPECT_EQ(dialogs.FCalls, Texts{"肢数布置 2 2"});
+    EXPECT_EQ(kvld::SteelExpr(FFrame.CurrentCopy()->GetSteelParamList(), "B"), "3");
+    EXPECT_EQ(SteelExpr(*beam, "B"), "2") << "the placed beam waits for OK";
+}
+
+// What a stored value carries to its partners: the hoop and its limbs, the
+// merged section bars, and the logs of the changes.
+TEST_F(TCompPropertiesFrameTest, AStoredValueReachesItsPartnersAndTheLogs)
+{
+    TCaComponent* beam = AddComponent("KL1", "梁", "框架梁");
+    Param(*beam, "箍筋", "A8@100/200(2)");
+    Param(*beam, "肢数", "2");
+    Param(*beam, "工作面宽", "300");
+    Param(*beam, "板厚", "120");
+    // A shape class the working copy can make again.
+    beam->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Steel(*beam, "角筋", "4C25");
+    Steel(*beam, "B边一侧中部筋", "2C22");
+    Steel(*beam, "H边一侧中部筋", "");
+    Steel(*beam, "全部纵筋", "");
+    Steel(*beam, "截面编辑", "否");
+    Load(*beam);
+    TCaComponent& copy = *FFrame.CurrentCopy();
+    const auto store = [&](const char* Code, const char* Value) {
+        TCaCompParam* p = CopyParam(Code);
+        if (!p)
+            p = kvld::ListShapeOf(copy.GetParameterizeShape())->GetSteelParamList()->FindParamByCode(Code);
+        p->SetParamExpr(Value);
+        FFrame.AfterParamStored(*p, Value);
+    };
+    store("箍筋", "A8@100/200(4)");
+    EXPECT_EQ(CopyParam("肢数")->GetParamExpr(), "4");
+    EXPECT_EQ(copy.GetSteelLimbs(), "0401");
+    store("肢数", "6");
+    EXPECT_EQ(CopyParam("箍筋")->GetParamExpr(), "A8@100/200(6)");
+    store("板厚", "150");
+    store("工作面宽", "250");
+    auto* shape = kvld::ListShapeOf(copy.GetParameterizeShape());
+    store("截面编辑", "是");
+    EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "全部纵筋"), "4C25+4C22") << "the runs replace the long bars";
+    EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "角筋"), "");
+    EXPECT_EQ(FFrame.ParamChanges().FindByCode("工作面宽")->GetValue(), "250");
+    EXPECT_EQ(FFrame.ParamChanges().FindByCode("板厚"), nullptr);
+    TCaPrjParamChangedItem* logged = FFrame.PositionChanges().FindByCode("肢数");
+    ASSERT_NE(logged, nullptr);
+    EXPECT_EQ(logged->GetValue(), "6");
+    EXPECT_TRUE(logged->GetIsTop());
+}
+
+// A summary value of a wall offers a new name; its material offers one too,
+// and answered No that offer stops the summary question of the same edit.
+// Yes names the wall by its material and position.
+TEST_F(TCompPropertiesFrameTest, AWallsMaterialOffersANewNameAndStopsTheSummaryQuestion)
+{
+    TCaComponent* wall = AddComponent("Q1", "墙", "砖墙");
+    Param(*wall, "构件名称", "Q1");
+    Param(*wall, "材质", "页岩砖");
+    Param(*wall, "墙位置", "外墙");
+    Param(*wall, "墙体厚度", "240")->SetIsSumCharacter(true);
+    Load(*wall);
+    Texts asked;
+    bool yes = false;
+    FFrame.OnConfirm = [&](const std::string& Text) {
+        asked.push_back(Text);
+        return yes;
+    };
+    const std::string summary = "汇总特征参数已经改变，是否生成新构件名称？";
+    const std::string material = "材质已经改变，是否生成新构件名称？";
+    FFrame.AfterParamStored(*CopyParam("墙体厚度"), "200");
+    FFrame.AfterParamStored(*CopyParam("材质"), "灰砂砖");
+    FFrame.AfterParamStored(*CopyParam("墙体厚度"), "180");
+    EXPECT_EQ(asked, (Texts{summary, material}));
+    EXPECT_EQ(FFrame.CurrentCopy()->GetName(), "Q1");
+    yes = true;
+    CopyParam("材质")->SetParamExpr("灰砂砖");
+    FFrame.AfterParamStored(*CopyParam("材质"), "灰砂砖");
+    EXPECT_EQ(asked.back(), material);
+    EXPECT_EQ(FFrame.CurrentCopy()->GetName(), "灰砂砖外墙");
+    EXPECT_EQ(CopyParam("构件名称")->GetParamExpr(), "灰砂砖外墙");
+    EXPECT_EQ(wall->GetName(), "Q1") << "the placed wall waits for OK";
+}
+
+TEST_F(TCompPropertiesFrameTest, LockCellsShowWhetherARowIsFixedLockedOrFree)
+{
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "板厚", "120");
+    Param(*slab, "标高", "0")->SetISLock(true);
+    Param(*slab, "体积", "1"); // calculated: fixed
+    Load(*slab);
+    EXPECT_EQ(FFrame.LockImage(RowOf("板厚"), "ISLock"), 16);
+    EXPECT_EQ(FFrame.LockImage(RowOf("标高"), "ISLock"), 15);
+    EXPECT_EQ(FFrame.LockImage(RowOf("体积"), "ISLock"), 35);
+    EXPECT_EQ(FFrame.LockImage(RowOf("板厚"), "ParamExpr"), -1);
 }
 
 } // namespace
