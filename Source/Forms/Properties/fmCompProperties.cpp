@@ -8,6 +8,8 @@
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/ShapeEditor/kvldSketchMap.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Summaries/fmDeductionListFrame1.h"
 
@@ -131,6 +133,9 @@ TfrmCompProperties::~TfrmCompProperties()
     FResultGrid->SetDataProvider(nullptr);
     FParamView->SetOwnerObject(nullptr);
     FResultView->SetOwnerObject(nullptr);
+    // The section may go before the sketch does.
+    FSketch->Logic().OnApplyDone = nullptr;
+    FSketch->SetShape(nullptr, true);
 }
 
 void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
@@ -290,15 +295,28 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
 {
     auto* layout = new QVBoxLayout(Page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(Qt::Vertical, Page);
+    // The sketch on the left, the section's values and results on the right.
+    auto* split = new QSplitter(Qt::Horizontal, Page);
     split->setObjectName("spl2");
+    split->setChildrenCollapsible(false);
     layout->addWidget(split);
-    auto* title = new QLabel(QString::fromUtf8("  示意图参数列表"), split);
-    Q_UNUSED(title);
-    FParamGrid = new TThunderGrid(split);
+    auto* sketchSide = new QWidget(split);
+    auto* sketchLayout = new QVBoxLayout(sketchSide);
+    sketchLayout->setContentsMargins(0, 0, 0, 0);
+    sketchLayout->addWidget(new QLabel(QString::fromUtf8("  示意图"), sketchSide));
+    FSketch = new TframSketchMap(sketchSide);
+    FSketch->setObjectName("framSketchMap1");
+    sketchLayout->addWidget(FSketch, 1);
+    auto* gridSide = new QSplitter(Qt::Vertical, split);
+    // The splitter refuses sides of 10 pixels or less.
+    sketchSide->setMinimumWidth(11);
+    gridSide->setMinimumWidth(11);
+    new QLabel(QString::fromUtf8("  示意图参数列表"), gridSide);
+    FParamGrid = new TThunderGrid(gridSide);
     FParamGrid->setObjectName("thgParamList");
     kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
-    FResultGrid = new TThunderGrid(split);
+    FParamGrid->SetOptions(FParamGrid->Options().Include(goEditing));
+    FResultGrid = new TThunderGrid(gridSide);
     FResultGrid->setObjectName("thgParamResultList");
     kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
                               {"Code", "名称", 80, true},
@@ -307,22 +325,52 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
                               {"ParamResult", "结果", 80, true}});
     kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
     kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
-    const auto shapeText = [](TPlainDataView& View) {
-        return [&View](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                       int& HRValue) {
-            if (FieldName == "Index") {
-                Value = std::to_string(ARow + 1);
-                HRValue = 0;
-                return;
-            }
-            auto* param = dynamic_cast<TCaParameterizeShapeParam*>(View.GetRowObject(ARow));
-            if (FieldName != "ParamExpr" || !param)
-                return;
-            Value = kvld::ShapeValueText(*param);
-            HRValue = 0;
-        };
+    const auto paramOf = [this](int DataRow) {
+        return dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(DataRow));
     };
-    FParamProvider->OnGetProviderText = shapeText(*FParamView);
+    FParamProvider->OnGetProviderText = [this, paramOf](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                        std::string& Value, int& HRValue) {
+        TCaParameterizeShapeParam* param = paramOf(ARow);
+        if (FieldName == "Index")
+            Value = std::to_string(ARow + 1);
+        else if (FieldName == "ParamExpr" && param)
+            Value = FLogic.MapValueText(*param);
+        else
+            return;
+        HRValue = 0;
+    };
+    FResultProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                            std::string& Value, int& HRValue) {
+        if (FieldName != "Index")
+            return;
+        Value = std::to_string(ARow + 1);
+        HRValue = 0;
+    };
+    FParamGrid->OnGetCellCanEdit = [this, paramOf](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                                   bool& Value) {
+        Value = FLogic.MapCanEdit(paramOf(Grid->GridRowToDataRow(ARow)), FieldName);
+    };
+    FParamGrid->OnGetCellParams = [this, paramOf](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                                  TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        const bool current = ARow == Grid->Row() && ACol == Grid->Col();
+        if (FLogic.MapCellTinted(paramOf(Grid->GridRowToDataRow(ARow)), FieldName, current)) {
+            Background = QColor(250, 250, 210);
+            AFont.Color = Qt::black;
+        }
+    };
+    FResultGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                      TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    FParamProvider->OnBeforeSetProviderEidtText = [this, paramOf](TThunderDataProvider*, int ARow, const std::string&,
+                                                                  kvld::TVariant& Value, int& HRValue) {
+        if (TCaParameterizeShapeParam* param = paramOf(ARow))
+            FLogic.MapBeforeStore(*param, Value, HRValue);
+    };
+    FParamProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string& FieldName,
+                                                        kvld::TVariant&, int&) { FLogic.MapAfterStore(FieldName); };
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SketchEdited(); };
     FParamGrid->SetDataProvider(FParamProvider.get());
     FResultGrid->SetDataProvider(FResultProvider.get());
 }
@@ -363,8 +411,9 @@ void TfrmCompProperties::PagesLoaded()
 void TfrmCompProperties::BindShapeGrids()
 {
     TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
-    kvld::BindShapeGrids(copy ? kvld::ListShapeOf(copy->GetParameterizeShape()) : nullptr,
-                         {*FParamView, *FParamProvider, *FParamGrid}, {*FResultView, *FResultProvider, *FResultGrid});
+    TCaListParameterizeShape* shape = copy ? FLogic.MapShape() : nullptr;
+    FSketch->SetShape(shape, false);
+    kvld::BindShapeGrids(shape, {*FParamView, *FParamProvider, *FParamGrid}, {*FResultView, *FResultProvider, *FResultGrid});
 }
 
 void TfrmCompProperties::SetLocator(IImageForm*) {}

@@ -19,6 +19,7 @@ class TfrmDeductionListFrame1;
 class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
+class TframSketchMap;
 class IImageForm;
 
 namespace kvld {
@@ -35,6 +36,7 @@ public:
     QTabWidget& pgcProperties() const { return *FPages; }
     TThunderGrid& thgProperties() const { return *FGrid; }
     TThunderGrid& thgParamList() const { return *FParamGrid; }
+    TframSketchMap& framSketchMap1() const { return *FSketch; }
     TfrmCompQDRule& QDRuleForm() const { return *FQDRule; }
     TfrmCompDERule& DERuleForm() const { return *FDERule; }
     QAction* actNewProperties = nullptr;
@@ -71,6 +73,7 @@ private:
     QTabWidget* FPages = nullptr;
     TThunderGrid* FGrid = nullptr;
     TThunderGrid* FParamGrid = nullptr;
+    TframSketchMap* FSketch = nullptr;
     TThunderGrid* FResultGrid = nullptr;
     // The providers outlive their views.
     std::unique_ptr<TThunderDataProvider> FParamProvider;

@@ -21,6 +21,7 @@ class TCaComponent;
 class TCaComponentCopy;
 class TCaListParameterizeShape;
 class TCaParamChangedList;
+class TCaParameterizeShapeParam;
 class TCaPictureSet;
 class TCaPrjParamChangedList;
 class TCaProject;
@@ -187,6 +188,20 @@ public:
     bool ColourCell(int Row, const std::string& FieldName, int& Colour);
     // Set while the shape grids reload after the long bars were edited.
     bool BarsReset() const { return FBarsReset; }
+
+    // ---- "参数图" (kvldCompPropertiesMap.cpp) ----
+    // The section the page shows: the copy's, none for a group.
+    TCaListParameterizeShape* MapShape() const { return FMode == 0 ? Shape() : nullptr; }
+    // Only "属性值" is typed, "板厚" only on an other than plain section of a
+    // pillar or an isolated, equipment or pile-cap foundation.
+    bool MapCanEdit(TCaParameterizeShapeParam* Param, const std::string& FieldName);
+    // "板厚" that may not be typed is tinted while it is not the current cell.
+    bool MapCellTinted(TCaParameterizeShapeParam* Param, const std::string& FieldName, bool Current);
+    std::string MapValueText(TCaParameterizeShapeParam& Param);
+    void MapBeforeStore(TCaParameterizeShapeParam& Param, TVariant& Value, int& HRValue);
+    void MapAfterStore(const std::string& FieldName);
+    // A dimension changed on the sketch.
+    void SketchEdited();
 
     // ---- Change logs ----
     TCaParamChangedList& ParamChanges() const { return *FParamChanges; }

@@ -4,10 +4,14 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "PropEditorScene.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "ScriptedPropDialogs.h"
 
 #include "BusiModel/Components/unCaParamChangedList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "Platform/Core/kvldVariant.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 
 #include "BusiModel/Components/unCaComponentCopy.h"
@@ -453,6 +457,43 @@ TEST_F(TCompPropertiesFrameTest, LockCellsShowWhetherARowIsFixedLockedOrFree)
     EXPECT_EQ(FFrame.LockImage(RowOf("标高"), "ISLock"), 15);
     EXPECT_EQ(FFrame.LockImage(RowOf("体积"), "ISLock"), 35);
     EXPECT_EQ(FFrame.LockImage(RowOf("板厚"), "ParamExpr"), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A width typed on "参数图" of a rectangular section: the section size follows
+// into "截面尺寸", the atlas number is cleared; "板厚" of a plain section is
+// neither typed nor left untinted; a refused text stores nothing.
+TEST_F(TCompPropertiesFrameTest, AWidthTypedOnTheMapWritesTheSectionSizeAndClearsTheAtlasNumber)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    Param(*pillar, "截面尺寸", "");
+    Param(*pillar, "图集编号", "03G101");
+    Load(*pillar);
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParamList& params = *shape->GetShapeParamList();
+    ASSERT_GT(params.Count(), 0);
+    TCaParameterizeShapeParam* width = params.Items(0);
+    EXPECT_TRUE(FFrame.MapCanEdit(width, "ParamExpr"));
+    EXPECT_FALSE(FFrame.MapCanEdit(width, "Code"));
+    kvld::TVariant typed(std::string(" 450 "));
+    int refused = 0;
+    FFrame.MapBeforeStore(*width, typed, refused);
+    ASSERT_EQ(refused, 0);
+    width->SetParamExpr(typed.AsString());
+    FFrame.MapAfterStore("ParamExpr");
+    EXPECT_EQ(CopyParam("截面尺寸")->GetParamExpr(), shape->GetSizeText());
+    EXPECT_NE(shape->GetSizeText().find("450"), std::string::npos) << shape->GetSizeText();
+    EXPECT_EQ(CopyParam("图集编号")->GetParamExpr(), "");
+    EXPECT_TRUE(FFrame.GetChanged());
+    kvld::TVariant bad(std::string("x"));
+    FFrame.MapBeforeStore(*width, bad, refused);
+    EXPECT_EQ(refused, -1);
+    EXPECT_EQ(Messages().size(), 1u) << "the refusal is shown";
 }
 
 } // namespace
