@@ -382,6 +382,12 @@ void TfrmCompProperties::EmbedRuleForm(QWidget& Form, QWidget* Page)
     rules.btnApply->hide();
     rules.btnOK->hide();
     rules.btnCancel->hide();
+    // "恢复默认" takes the place of the hidden "取消".
+    for (QBoxLayout* row : rules.findChildren<QBoxLayout*>())
+        if (row->indexOf(rules.btnCancel) >= 0 && row->indexOf(rules.btnDefault) >= 0) {
+            row->removeWidget(rules.btnDefault);
+            row->insertWidget(row->indexOf(rules.btnCancel) + 1, rules.btnDefault);
+        }
     auto* layout = new QVBoxLayout(Page);
     layout->setContentsMargins(0, 0, 0, 0);
     rules.setParent(Page);

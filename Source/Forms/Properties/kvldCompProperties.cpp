@@ -21,11 +21,13 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -232,7 +234,21 @@ void TCompPropertiesFrame::ApplyChanges()
 {
     if (OnApplyPages)
         OnApplyPages();
+    RegisterKind();
     RemoveUnusedNewDefinitions();
+}
+
+void TCompPropertiesFrame::RegisterKind()
+{
+    TCaSimpleCompBusiType* kinds = FProject && FCurrentCopy && FMode == 0 ? FProject->GetCompKindCatalog() : nullptr;
+    if (!kinds)
+        return;
+    const std::string discipline(TrimText(FCurrentCopy->GetCompSpec()));
+    const std::string category(TrimText(Category()));
+    const std::string subClass(TrimText(SubClass()));
+    // A kind without all three names is no kind of the project.
+    if (!discipline.empty() && !category.empty() && !subClass.empty())
+        kinds->AddCompSubClass(discipline, category, subClass);
 }
 
 void TCompPropertiesFrame::PushSummaryToDefinition(TCaComponent* Component, TObject* Definition)

@@ -94,7 +94,8 @@ public:
     bool IsPageVisible(int Page) const;
     void PageChanged(int Page);
     int ActivePage() const { return FActivePage; }
-    // OK: the new definitions without instances are removed.
+    // OK: the rule pages commit, the copy's kind is registered with the
+    // project, the new definitions without instances are removed.
     void ApplyChanges();
     // Cancel: change notices stay suspended for its whole run, and are given
     // back also when it raises; the working copy is freed.
@@ -213,6 +214,8 @@ private:
     std::string Category() const;
     bool IsTop() const;
     void RemoveUnusedNewDefinitions();
+    // OK: the copy's discipline, category and sub-class are one of the project's kinds.
+    void RegisterKind();
     void TakeDefinitionIDs();
     void SetFirstParamExpr(std::string_view Code, std::string_view Expr);
     TCaListParameterizeShape* Shape() const;

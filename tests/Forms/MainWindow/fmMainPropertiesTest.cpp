@@ -14,6 +14,8 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -42,6 +44,7 @@
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Properties/fmCompProperties.h"
+#include "Forms/Properties/fmCompRule.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Properties/fmPropEditor.h"
@@ -66,6 +69,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -387,6 +391,21 @@ TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
             p->SetISLock(false); // a shape-bound value starts locked
         }
     }
+    // OK registers the beam's kind with the project again.
+    {
+        TCaNonUndoableScope removed;
+        if (auto* templ = dynamic_cast<TCaBaseComponent*>(beam->GetTempComp()))
+            templ->SetCompSpec("土建");
+        FForm.GetProject()->GetCompKindCatalog()->DeleteCompCategory("土建", "梁");
+    }
+    const std::string discipline = beam->GetCompSpec();
+    ASSERT_EQ(discipline, "土建");
+    const auto kindListed = [this, &discipline] {
+        auto kinds = kvld::MakeObject<TStringList>();
+        FForm.GetProject()->GetCompKindCatalog()->GetCompSubClassNamesIn(discipline, "梁", *kinds);
+        return kinds->IndexOf("框架梁") >= 0;
+    };
+    ASSERT_FALSE(kindListed());
     kvld::test::TScriptedPropDialogs dialogs;
     dialogs.FLimbLayout = 3;
     bool shown = false;
@@ -426,6 +445,16 @@ TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
             QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
         };
         EXPECT_FALSE(grid.GetCellImage(columnOf("ISLock"), gridRowOf("肢数")).isNull()) << "the lock is painted";
+        // The rule pages' "恢复默认" stands where their hidden "取消" stood.
+        int buttonRows = 0;
+        for (TfrmCompRule* rules : {static_cast<TfrmCompRule*>(&frame.QDRuleForm()),
+                                    static_cast<TfrmCompRule*>(&frame.DERuleForm())})
+            for (QBoxLayout* row : rules->findChildren<QBoxLayout*>())
+                if (const int cancel = row->indexOf(rules->btnCancel); cancel >= 0) {
+                    EXPECT_EQ(row->indexOf(rules->btnDefault), cancel + 1);
+                    ++buttonRows;
+                }
+        EXPECT_EQ(buttonRows, 2);
 
         clickButton("肢数");
         EXPECT_EQ(dialogs.FCalls, std::vector<std::string>{"肢数布置 2 1"});
@@ -467,6 +496,7 @@ TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
     EXPECT_EQ(kvld::SteelExpr(drawnShape->GetSteelParamList(), "B"), "3");
     EXPECT_EQ(Width(), "420");
     EXPECT_EQ(beam->GetDigitizerColor(), 0xFF0000);
+    EXPECT_TRUE(kindListed());
 }
 
 // No grid of the program lists "其它箍筋" (the panel hides the row): the panel's
