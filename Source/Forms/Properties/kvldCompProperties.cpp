@@ -148,8 +148,20 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     FView->SetOwnerObject(FMode == 0 ? static_cast<TObject*>(FCurrentCopy) : FGroup);
     FProvider.DataBind();
+    TakeNameChoices();
     FSummaryPromptStopped = false;
     return true;
+}
+
+void TCompPropertiesFrame::TakeNameChoices()
+{
+    FNameChoices.clear();
+    TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr;
+    // The placed component answers for its kind, floor and section.
+    TObject* fitting = SourceComponent() ? static_cast<TObject*>(SourceComponent()) : FCurrentCopy;
+    for (int i = 0; sets && fitting && i < sets->GetCount(); ++i)
+        if (TCaComponentSet* set = sets->GetComponentSet(i); set && set->CanTake(fitting))
+            FNameChoices.push_back(set->GetName());
 }
 
 void TCompPropertiesFrame::ApplyDefaultsAtLoad()
@@ -579,6 +591,8 @@ bool TCompPropertiesFrame::EditExpression()
     if (!OnEditExpression(*FCurrentCopy, expr))
         return false;
     if (p->GetCode() == "构件名称") {
+        if (OnCheckName && OnCheckName(FCurrentCopy, expr) == -1)
+            return false;
         if (OnNameChanged)
             OnNameChanged(FCurrentCopy);
     } else {

@@ -111,6 +111,8 @@ public:
     // Host callbacks.
     std::function<void()> OnChanged;
     std::function<void(TCaComponent* Copy)> OnNameChanged;
+    // Asked before "编辑表达式" renames the copy: -1 refuses the name.
+    std::function<int(TCaComponent* Copy, const std::string& Name)> OnCheckName;
     std::function<void()> OnParamListChanged;
     // Set by the widget: the grid repaints; the rule pages commit their
     // settings at OK; whether either rule page changed something.
@@ -187,6 +189,7 @@ public:
     // "图形颜色" (false when the cell is painted as text).
     int LockImage(int Row, const std::string& FieldName);
     bool ColourCell(int Row, const std::string& FieldName, int& Colour);
+    const std::vector<std::string>& NameChoices() const { return FNameChoices; }
     // Set while the shape grids reload after the long bars were edited.
     bool BarsReset() const { return FBarsReset; }
 
@@ -225,6 +228,7 @@ private:
     void EditLongBars();
     void LogPosition(std::string_view Code, std::string_view Value);
     void ApplyDefaultsAtLoad();
+    void TakeNameChoices();
     // The hoop and limbs follow each other on the kinds that have limbs.
     bool HasLimbCoupling() const;
     void HoopStored(std::string_view Value);
@@ -255,6 +259,9 @@ private:
     bool FNameEdited = false;
     bool FNameApplied = false;
     bool FMaterialPending = false;
+    // The names of the definitions the copy fits, and the atlas last named.
+    std::vector<std::string> FNameChoices;
+    std::string FAtlasName;
     bool FSummaryPromptStopped = false;
     bool FBarsReset = false;
     int FDrawnColor = 0;

@@ -141,6 +141,8 @@ void TCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const std::stri
         FParamChanges->SetValue(code, Value);
     } else if (IsOneOf(code, {"砼强度等级", "砖强度等级", "砂浆强度等级"})) {
         SetFirstParamExpr("图集编号", "");
+    } else if (code == "图集名称") {
+        FAtlasName = Value;
     } else if (code == "板厚") {
         if (TCaParameterizeShapeParam* thickness = shapeParam("板厚"))
             thickness->SetParamExpr(Value);

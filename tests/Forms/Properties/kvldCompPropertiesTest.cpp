@@ -11,6 +11,7 @@
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldVariant.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 
@@ -494,6 +495,51 @@ TEST_F(TCompPropertiesFrameTest, AWidthTypedOnTheMapWritesTheSectionSizeAndClear
     FFrame.MapBeforeStore(*width, bad, refused);
     EXPECT_EQ(refused, -1);
     EXPECT_EQ(Messages().size(), 1u) << "the refusal is shown";
+}
+
+} // namespace
+
+namespace {
+
+// "底标高" offers the bottoms a kind can stand on.
+TEST_F(TCompPropertiesFrameTest, TheBottomElevationListKeepsTheBottomsOfTheKind)
+{
+    TOption* option = GetGlobalOptionList()->FindOption("底标高列表");
+    if (!option)
+        option = GetGlobalOptionList()->AddOption("底标高列表");
+    Texts saved;
+    for (int i = 0; i < option->Count(); ++i)
+        saved.push_back(option->GetItem(i)->GetCode());
+    option->Clear();
+    for (const char* code : {"[层底标高]", "[基础顶标高]", "[基础梁顶标高]"})
+        option->AddItem(code, code);
+    struct {
+        const char* Category;
+        const char* SubClass;
+        Texts Offered;
+    } const cases[] = {
+        {"柱", "构造柱", {"[层底标高]", "[基础梁顶标高]"}},
+        {"墙", "砼墙", {"[层底标高]", "[基础梁顶标高]"}},
+        {"柱", "砼柱", {"[层底标高]", "[基础顶标高]"}},
+        {"板", "现浇板", {"[层底标高]"}},
+    };
+    for (const auto& c : cases) {
+        TCaComponent* component = AddComponent("C", c.Category, c.SubClass);
+        Param(*component, "底标高", "[层底标高]");
+        kvld::TCompPropertiesFrame frame;
+        frame.WorkingCopy()->Assign(component);
+        frame.LoadItem(frame.WorkingCopy(), true, false);
+        TCaCompParam* bottom = frame.CurrentCopy()->GetParamList()->FindParamByCode("底标高");
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != bottom)
+            ++row;
+        Texts offered;
+        EXPECT_TRUE(frame.PickList(row, "ParamExpr", offered)) << c.SubClass;
+        EXPECT_EQ(offered, c.Offered) << c.SubClass;
+    }
+    option->Clear();
+    for (const std::string& code : saved)
+        option->AddItem(code, code);
 }
 
 } // namespace
