@@ -316,11 +316,19 @@ void TCompPropertiesFrame::RecalcComponent()
 
 void TCompPropertiesFrame::RefreshAfterEdit()
 {
+    if (FCurrentCopy)
+        FDrawnColor = FCurrentCopy->GetDigitizerColor();
     RecalcComponent();
     FProvider.DataBind();
     FProvider.RefreshView();
     if (OnRefreshGrid)
         OnRefreshGrid();
+    // A new name may stand for another section: the sketch and its grids follow.
+    if (FNameEdited) {
+        UpdateSectionSize();
+        if (OnReloadShapeGrids)
+            OnReloadShapeGrids();
+    }
 }
 
 void TCompPropertiesFrame::MarkChanged(bool Flag)
@@ -564,6 +572,8 @@ void TCompPropertiesFrame::EditParam()
     } else if (p->GetParamType() != oldType) {
         SendChangeNotify(p, 0, 30);
     }
+    // The copy's quantities hear of the changed parameter.
+    p->NotifyOwnerParamChanged();
     MarkChanged(true);
     RefreshAfterEdit();
 }

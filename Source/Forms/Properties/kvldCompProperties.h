@@ -228,6 +228,8 @@ private:
     void EditLongBars();
     void LogPosition(std::string_view Code, std::string_view Value);
     void ApplyDefaultsAtLoad();
+    // "截面尺寸" takes a rectangle's size text, else it is emptied.
+    void UpdateSectionSize();
     void TakeNameChoices();
     // The hoop and limbs follow each other on the kinds that have limbs.
     bool HasLimbCoupling() const;

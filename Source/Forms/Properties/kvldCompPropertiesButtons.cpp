@@ -183,18 +183,24 @@ void TCompPropertiesFrame::ApplyPictureSet(TCaPictureSet* Set)
 
 void TCompPropertiesFrame::ShapeValuesChanged()
 {
-    TCaListParameterizeShape* shape = Shape();
-    if (shape) {
+    if (TCaListParameterizeShape* shape = Shape())
         shape->Calculate();
-        // Only a rectangle's size reads as a section size.
-        if (shape->GetName() == "矩形")
-            FCurrentCopy->SetSectionSize(shape->GetSizeText());
-        else if (TCaCompParam* size = FCurrentCopy->GetParamList()->FindParamByCode("截面尺寸"))
-            size->SetParamExpr("");
-    }
+    UpdateSectionSize();
     if (OnReloadShapeGrids)
         OnReloadShapeGrids();
     RefreshAfterEdit();
+}
+
+void TCompPropertiesFrame::UpdateSectionSize()
+{
+    TCaListParameterizeShape* shape = Shape();
+    if (!shape)
+        return;
+    // Only a rectangle's size reads as a section size.
+    if (shape->GetName() == "矩形")
+        FCurrentCopy->SetSectionSize(shape->GetSizeText());
+    else if (TCaCompParam* size = FCurrentCopy->GetParamList()->FindParamByCode("截面尺寸"))
+        size->SetParamExpr("");
 }
 
 int TCompPropertiesFrame::LockImage(int Row, const std::string& FieldName)
