@@ -68,6 +68,51 @@ QPixmap LockPicture(int Image)
     return pictures[Image == 15 ? 0 : Image == 16 ? 1 : 2];
 }
 
+// A point, a line, a line segment or an area.
+void DrawDigitizerType(QPainter& Painter, const QRectF& Square, int Kind)
+{
+    const QRectF box = Square.adjusted(3, 3, -3, -3);
+    Painter.setPen(QPen(QColor(0, 0, 160), 1.5));
+    switch (Kind) {
+    case 0:
+        Painter.setBrush(QColor(0, 0, 160));
+        Painter.drawEllipse(box.center(), 2.5, 2.5);
+        break;
+    case 1:
+        Painter.drawLine(box.bottomLeft(), box.topRight());
+        break;
+    case 2:
+        Painter.drawLine(box.bottomLeft(), box.topRight());
+        Painter.setBrush(QColor(0, 0, 160));
+        for (const QPointF& end : {box.bottomLeft(), box.topRight()})
+            Painter.drawEllipse(end, 1.5, 1.5);
+        break;
+    default:
+        Painter.setBrush(QColor(120, 160, 230));
+        Painter.drawRect(box);
+        break;
+    }
+}
+
+// The result of "数字化类型" right-aligned 3 pixels below the top, its
+// picture in a square just left of it, or at the cell's left edge when the
+// text leaves no room.
+QPixmap DigitizerTypeCell(const QSize& Cell, int Kind, const QString& Text, const QFont& Font)
+{
+    QPixmap cell(Cell.expandedTo(QSize(1, 1)));
+    cell.fill(Qt::transparent);
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(Font);
+    const int textWidth = painter.fontMetrics().horizontalAdvance(Text);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 3, cell.width() - 2, cell.height() - 3), Qt::AlignRight | Qt::AlignTop, Text);
+    const int side = std::min(cell.width(), cell.height());
+    const int left = std::max(0, cell.width() - 2 - textWidth - side);
+    DrawDigitizerType(painter, QRectF(left, 0, side, side), Kind);
+    return cell;
+}
+
 } // namespace
 
 TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic)
@@ -237,6 +282,12 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
         const int row = Grid->GridRowToDataRow(ARow);
         if (const int lock = FLogic.LockImage(row, FieldName); lock >= 0) {
             Image = LockPicture(lock);
+            return;
+        }
+        if (const int kind = FLogic.DigitizerTypeImage(row, FieldName); kind >= 0) {
+            TCaCompParam* p = FLogic.RowParam(row);
+            Image = DigitizerTypeCell(Grid->CellRect(ACol, ARow).size(), kind,
+                                      QString::fromStdString(p ? p->GetParamResult() : std::string()), Grid->font());
             return;
         }
         if (int colour = 0; FLogic.ColourCell(row, FieldName, colour)) {

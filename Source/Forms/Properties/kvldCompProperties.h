@@ -189,6 +189,9 @@ public:
     // "图形颜色" (false when the cell is painted as text).
     int LockImage(int Row, const std::string& FieldName);
     bool ColourCell(int Row, const std::string& FieldName, int& Colour);
+    // The picture beside the result of "数字化类型": 0 point, 1 line, 2 line
+    // segment, 3 area; -1 for other kinds, rows and columns.
+    int DigitizerTypeImage(int Row, const std::string& FieldName);
     const std::vector<std::string>& NameChoices() const { return FNameChoices; }
     // Set while the shape grids reload after the long bars were edited.
     bool BarsReset() const { return FBarsReset; }

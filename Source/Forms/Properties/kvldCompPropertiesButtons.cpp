@@ -211,6 +211,15 @@ int TCompPropertiesFrame::LockImage(int Row, const std::string& FieldName)
     return IsFixedParam(p) ? 35 : p->GetISLock() ? 15 : 16;
 }
 
+int TCompPropertiesFrame::DigitizerTypeImage(int Row, const std::string& FieldName)
+{
+    auto* p = dynamic_cast<TCaDigitizerParam*>(RowParam(Row));
+    if (!p || p->GetCode() != "数字化类型" || FieldName != "ParamResult")
+        return -1;
+    const std::string kind = p->GetParamResult();
+    return kind == "点" ? 0 : kind == "线" ? 1 : kind == "线段" ? 2 : IsOneOf(kind, {"面", "线式面"}) ? 3 : -1;
+}
+
 bool TCompPropertiesFrame::ColourCell(int Row, const std::string& FieldName, int& Colour)
 {
     auto* p = dynamic_cast<TCaDigitizerParam*>(RowParam(Row));

@@ -543,3 +543,34 @@ TEST_F(TCompPropertiesFrameTest, TheBottomElevationListKeepsTheBottomsOfTheKind)
 }
 
 } // namespace
+
+namespace {
+
+// "数字化类型" shows a picture of its kind beside its result.
+TEST_F(TCompPropertiesFrameTest, TheDigitizerTypeShowsThePictureOfItsKind)
+{
+    const struct {
+        const char* Kind;
+        int Image;
+    } cases[] = {{"点", 0}, {"线", 1}, {"线段", 2}, {"面", 3}, {"线式面", 3}, {"体", -1}};
+    for (const auto& c : cases) {
+        TCaComponent* component = AddComponent("C", "其他", "其他");
+        TCaCompParamList& params = *component->GetParamList();
+        TCaCompParam* kind =
+            params.Items(params.AddShapeBoundParam("数字化类型", "数字化类型", "", ptText, "图形信息", false, c.Kind));
+        kind->SetIsDisplay(true);
+        kind->SetPRI("1");
+        kvld::TCompPropertiesFrame frame;
+        frame.WorkingCopy()->Assign(component);
+        frame.LoadItem(frame.WorkingCopy(), true, false);
+        TCaCompParam* shown = frame.CurrentCopy()->GetParamList()->FindParamByCode("数字化类型");
+        ASSERT_EQ(shown->GetParamResult(), c.Kind);
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != shown)
+            ++row;
+        EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamResult"), c.Image) << c.Kind;
+        EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamExpr"), -1) << c.Kind;
+    }
+}
+
+} // namespace
