@@ -8,6 +8,7 @@
 #include "ScriptedPropDialogs.h"
 
 #include "BusiModel/Components/unCaParamChangedList.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
@@ -571,6 +572,39 @@ TEST_F(TCompPropertiesFrameTest, TheDigitizerTypeShowsThePictureOfItsKind)
         EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamResult"), c.Image) << c.Kind;
         EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamExpr"), -1) << c.Kind;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "图集编号" opens "选择图集编号" for the kind, the named atlas and the
+// section; the chosen set's values go into the copy's section and its number
+// into the cell.
+TEST_F(TCompPropertiesFrameTest, TheAtlasNumberButtonAppliesTheChosenSetToTheSection)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+    Param(*pillar, "图集名称", "11G101");
+    Param(*pillar, "图集编号", "");
+    Param(*pillar, "截面尺寸", "");
+    Load(*pillar);
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParam* width = shape->GetShapeParamList()->Items(0);
+    auto set = kvld::MakeObject<TCaPictureSet>();
+    set->SetPictureSetNo("KZ-3");
+    set->AddParam(width->GetCode(), "650");
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FPictureSet = set.get();
+    FFrame.SetDialogs(&dialogs);
+    std::string value;
+    EXPECT_EQ(FFrame.EditButton(RowOf("图集编号"), "ParamExpr", value), kvld::TCompEditButton::Taken);
+    EXPECT_EQ(value, "KZ-3");
+    EXPECT_EQ(dialogs.FCalls, Texts{"选择图集编号 柱 砼柱 11G101 " + shape->GetName()});
+    EXPECT_EQ(width->GetParamExpr(), "650");
+    EXPECT_NE(CopyParam("截面尺寸")->GetParamExpr().find("650"), std::string::npos);
+    EXPECT_TRUE(FFrame.GetChanged());
 }
 
 } // namespace
