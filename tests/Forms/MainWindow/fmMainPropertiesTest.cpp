@@ -499,6 +499,67 @@ TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
     EXPECT_TRUE(kindListed());
 }
 
+// The long bars' section editor of "构件属性" works on the clicked beam's
+// drawn section; when it closes the copy takes the bars it wrote, so that OK
+// keeps them instead of writing the copy's old bars back.
+struct TLongBarsEditor : kvld::ISectionEditor {
+    TCaBaseComponent* FTarget = nullptr;
+    bool Setup(TCaBaseComponent* Target, bool) override
+    {
+        FTarget = Target;
+        return false;
+    }
+    void Show() override {}
+    bool ShowModal() override
+    {
+        auto* drawn = dynamic_cast<TCaBluePrintComponent*>(FTarget);
+        if (TCaListParameterizeShape* shape = drawn ? kvld::ListShapeOf(drawn->GetParameterizeShape()) : nullptr)
+            shape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "8C20");
+        return false;
+    }
+};
+
+struct TLongBarsDialogs : kvld::test::TScriptedPropDialogs {
+    std::unique_ptr<kvld::ISectionEditor> CreateSectionEditor() override
+    {
+        auto editor = std::make_unique<TLongBarsEditor>();
+        FEditor = editor.get();
+        return editor;
+    }
+    TLongBarsEditor* FEditor = nullptr;
+};
+
+TEST_F(TPropertiesInMainWindow, TheLongBarsWrittenByTheSectionEditorStayAfterOK)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    GiveRectangleSection("4C20");
+    TLongBarsDialogs dialogs;
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        auto* dialog = static_cast<TfrmEstProperties*>(Modal);
+        kvld::TCompPropertiesFrame& frame = dialog->Logic().Frame();
+        frame.SetDialogs(&dialogs);
+        TCaCompSteelParamList* own = kvld::ListShapeOf(copy->GetParameterizeShape())->GetSteelParamList();
+        TCaCompSteelParam* bars = own->FindParamByCode("全部纵筋");
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != bars)
+            ++row;
+        ASSERT_NE(frame.RowObject(row), nullptr);
+        std::string value = bars->GetParamExpr();
+        EXPECT_EQ(frame.EditButton(row, "ParamExpr", value), kvld::TCompEditButton::None);
+        ASSERT_NE(dialogs.FEditor, nullptr);
+        EXPECT_EQ(dialogs.FEditor->FTarget, FBeam) << "the editor works on the drawn component";
+        EXPECT_EQ(bars->GetParamExpr(), "8C20");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kvld::SteelExpr(kvld::ListShapeOf(FBeam->GetParameterizeShape())->GetSteelParamList(), "全部纵筋"), "8C20");
+}
+
 // No grid of the program lists "其它箍筋" (the panel hides the row): the panel's
 // dialog hook opens the settings for the clicked beam's kind.
 TEST_F(TPropertiesInMainWindow, TheOtherHoopSettingsOfThePanelShowTheVariablesOfAFigureCell)
