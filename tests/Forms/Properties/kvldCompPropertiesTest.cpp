@@ -608,3 +608,26 @@ TEST_F(TCompPropertiesFrameTest, TheAtlasNumberButtonAppliesTheChosenSetToTheSec
 }
 
 } // namespace
+
+namespace {
+
+// A trench along a wall has no working face on that side: "是否靠墙" = "是"
+// clears the section's "b3"; "否" leaves it.
+TEST_F(TCompPropertiesFrameTest, ATrenchAlongAWallHasNoWorkingFaceOnThatSide)
+{
+    TCaComponent* trench = AddComponent("GC1", "土方工程", "地沟");
+    trench->SetParameterizeShape(kvld::test::NewShape("TCaTrenchAParameterizerShape"));
+    Param(*trench, "是否靠墙", "否");
+    Load(*trench);
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParam* face = shape->GetShapeParamList()->FindParamByCode("b3");
+    ASSERT_NE(face, nullptr);
+    face->SetParamExpr("300");
+    FFrame.AfterParamStored(*CopyParam("是否靠墙"), "否");
+    EXPECT_EQ(face->GetParamExpr(), "300");
+    FFrame.AfterParamStored(*CopyParam("是否靠墙"), "是");
+    EXPECT_EQ(face->GetParamExpr(), "0");
+}
+
+} // namespace
