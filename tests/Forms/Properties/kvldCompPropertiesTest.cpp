@@ -49,6 +49,16 @@ struct TCompPropertiesFrameTest : kvld::test::TPropEditorScene {
         return FFrame.CurrentCopy()->GetParamList()->FindParamByCode(Code);
     }
     bool Shown(std::string_view Code) { return FFrame.FilterParam(CopyParam(Code)); }
+    // "KZ1", a concrete pillar with a rectangular section and the parameters
+    // given (code, expression), loaded.
+    void LoadRectanglePillar(std::initializer_list<std::pair<const char*, const char*>> Params)
+    {
+        TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+        pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+        for (const auto& param : Params)
+            Param(*pillar, param.first, param.second);
+        Load(*pillar);
+    }
     // The grid row of the copy's parameter Code (past the last row without it).
     int RowOf(std::string_view Code)
     {
@@ -470,11 +480,7 @@ namespace {
 // neither typed nor left untinted; a refused text stores nothing.
 TEST_F(TCompPropertiesFrameTest, AWidthTypedOnTheMapWritesTheSectionSizeAndClearsTheAtlasNumber)
 {
-    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
-    pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
-    Param(*pillar, "截面尺寸", "");
-    Param(*pillar, "图集编号", "03G101");
-    Load(*pillar);
+    LoadRectanglePillar({{"截面尺寸", ""}, {"图集编号", "03G101"}});
     TCaListParameterizeShape* shape = FFrame.MapShape();
     ASSERT_NE(shape, nullptr);
     TCaParameterizeShapeParamList& params = *shape->GetShapeParamList();
@@ -583,12 +589,7 @@ namespace {
 // into the cell.
 TEST_F(TCompPropertiesFrameTest, TheAtlasNumberButtonAppliesTheChosenSetToTheSection)
 {
-    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
-    pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
-    Param(*pillar, "图集名称", "11G101");
-    Param(*pillar, "图集编号", "");
-    Param(*pillar, "截面尺寸", "");
-    Load(*pillar);
+    LoadRectanglePillar({{"图集名称", "11G101"}, {"图集编号", ""}, {"截面尺寸", ""}});
     TCaListParameterizeShape* shape = FFrame.MapShape();
     ASSERT_NE(shape, nullptr);
     TCaParameterizeShapeParam* width = shape->GetShapeParamList()->Items(0);
