@@ -123,14 +123,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     };
     FDialogs = MakePropEditorDialogs(this);
     FCells.SetDialogs(FDialogs.get());
-    FCells.OnChooseColor = [this](int& Colour) {
-        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(Colour))),
-                                                     window(), QString::fromUtf8("颜色"));
-        if (!chosen.isValid())
-            return false;
-        Colour = static_cast<int>(kvld::WinColor(chosen.rgba()));
-        return true;
-    };
+    FCells.OnChooseColor = [this](int& Colour) { return kvld::ChooseShapeColour(this, Colour); };
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {
         TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));

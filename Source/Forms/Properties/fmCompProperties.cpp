@@ -2,11 +2,14 @@
 
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Properties/fmCompRule.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Properties/kvldCompRule.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/ShapeEditor/kvldSketchMap.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Summaries/fmDeductionListFrame1.h"
 
@@ -19,11 +22,14 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -32,6 +38,82 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
+namespace {
+
+// The pictures of "锁定": 15 a closed lock, 16 an open one, 35 a grey bar
+// (never lockable). Made once.
+QPixmap LockPicture(int Image)
+{
+    static const std::array<QPixmap, 3> pictures = [] {
+        std::array<QPixmap, 3> made;
+        for (int i = 0; i < 3; ++i) {
+            QPixmap picture(14, 14);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (i == 2) {
+                painter.fillRect(QRect(2, 6, 10, 3), QColor(150, 150, 150));
+            } else {
+                painter.setPen(QPen(QColor(90, 70, 20), 1.5));
+                // The shackle: closed over the body, or swung open.
+                painter.drawArc(QRectF(i == 0 ? 3.5 : 6.5, 1.5, 7, 8), 0, 180 * 16);
+                painter.fillRect(QRect(2, 6, 10, 7), QColor(200, 160, 40));
+            }
+            made[static_cast<std::size_t>(i)] = picture;
+        }
+        return made;
+    }();
+    return pictures[Image == 15 ? 0 : Image == 16 ? 1 : 2];
+}
+
+// A point, a line, a line segment or an area.
+void DrawDigitizerType(QPainter& Painter, const QRectF& Square, int Kind)
+{
+    const QRectF box = Square.adjusted(3, 3, -3, -3);
+    Painter.setPen(QPen(QColor(0, 0, 160), 1.5));
+    switch (Kind) {
+    case 0:
+        Painter.setBrush(QColor(0, 0, 160));
+        Painter.drawEllipse(box.center(), 2.5, 2.5);
+        break;
+    case 1:
+        Painter.drawLine(box.bottomLeft(), box.topRight());
+        break;
+    case 2:
+        Painter.drawLine(box.bottomLeft(), box.topRight());
+        Painter.setBrush(QColor(0, 0, 160));
+        for (const QPointF& end : {box.bottomLeft(), box.topRight()})
+            Painter.drawEllipse(end, 1.5, 1.5);
+        break;
+    default:
+        Painter.setBrush(QColor(120, 160, 230));
+        Painter.drawRect(box);
+        break;
+    }
+}
+
+// The result of "数字化类型" right-aligned 3 pixels below the top, its
+// picture in a square just left of it, or at the cell's left edge when the
+// text leaves no room.
+QPixmap DigitizerTypeCell(const QSize& Cell, int Kind, const QString& Text, const QFont& Font)
+{
+    QPixmap cell(Cell.expandedTo(QSize(1, 1)));
+    cell.fill(Qt::transparent);
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(Font);
+    const int textWidth = painter.fontMetrics().horizontalAdvance(Text);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 3, cell.width() - 2, cell.height() - 3), Qt::AlignRight | Qt::AlignTop, Text);
+    const int side = std::min(cell.width(), cell.height());
+    const int left = std::max(0, cell.width() - 2 - textWidth - side);
+    DrawDigitizerType(painter, QRectF(left, 0, side, side), Kind);
+    return cell;
+}
+
+} // namespace
 
 TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFrame& Logic)
     : QWidget(Parent), FLogic(Logic)
@@ -83,6 +165,11 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.OnApplyPages = nullptr;
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
+    FLogic.OnEditExpression = nullptr;
+    FLogic.OnChooseColor = nullptr;
+    FLogic.OnCloseEditor = nullptr;
+    FLogic.OnReloadShapeGrids = nullptr;
+    FLogic.SetDialogs(nullptr);
     FGrid->SetDataProvider(nullptr);
     // The frame's provider outlives this widget (its dialog owns both) and
     // would tell the freed grid of its own end.
@@ -91,6 +178,9 @@ TfrmCompProperties::~TfrmCompProperties()
     FResultGrid->SetDataProvider(nullptr);
     FParamView->SetOwnerObject(nullptr);
     FResultView->SetOwnerObject(nullptr);
+    // The section may go before the sketch does.
+    FSketch->Logic().OnApplyDone = nullptr;
+    FSketch->SetShape(nullptr, true);
 }
 
 void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
@@ -173,17 +263,41 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     FLogic.OnEditExpression = [this](TCaComponent& Component, std::string& Expr) {
         return EditExpression(Component, Expr);
     };
-    // "..." of a row without a dialog of its own edits its expression.
+    FDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FDialogs.get());
+    FLogic.OnChooseColor = [this](int& Colour) { return kvld::ChooseShapeColour(this, Colour); };
+    FLogic.OnCloseEditor = [this] { FGrid->SetEditorMode(false); };
+    FLogic.OnReloadShapeGrids = [this] { BindShapeGrids(); };
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {
-        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
-        if (FieldName != "ParamExpr" || !p ||
-            kvld::IsOneOf(p->GetCode(), {"图形颜色", "其它箍筋", "图集编号", "肢数", "全部纵筋"}))
-            return;
-        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
-        if (FLogic.EditExpression() && FLogic.CurrentParam())
-            Value = FLogic.CurrentParam()->GetParamExpr();
+        if (FLogic.EditButton(Grid->GridRowToDataRow(ARow), FieldName, Value) == kvld::TCompEditButton::CloseEditor)
+            Grid->SetEditorMode(false);
+        Grid->RefreshView();
+        UpdateActions();
     };
+    // "锁定" shows whether a row is locked, free or never lockable; "图形颜色"
+    // shows its colours as swatches.
+    FGrid->OnGetCellImage = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                   QPixmap& Image) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        if (const int lock = FLogic.LockImage(row, FieldName); lock >= 0) {
+            Image = LockPicture(lock);
+            return;
+        }
+        if (const int kind = FLogic.DigitizerTypeImage(row, FieldName); kind >= 0) {
+            TCaCompParam* p = FLogic.RowParam(row);
+            Image = DigitizerTypeCell(Grid->CellRect(ACol, ARow).size(), kind,
+                                      QString::fromStdString(p ? p->GetParamResult() : std::string()), Grid->font());
+            return;
+        }
+        if (int colour = 0; FLogic.ColourCell(row, FieldName, colour)) {
+            const QRect cell = Grid->CellRect(ACol, ARow).adjusted(2, 2, -2, -2);
+            QPixmap swatch(cell.size().expandedTo(QSize(1, 1)));
+            swatch.fill(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour))));
+            Image = swatch;
+        }
+    };
+    FGrid->OnGetEditText = [this](TThunderGrid*, int, int, const std::string&, std::string&) { HookEditor(); };
     connect(actQuoteHelp, &QAction::triggered, this, [this] { ShowRuleHelp(); });
 }
 
@@ -194,19 +308,66 @@ bool TfrmCompProperties::EditExpression(TCaComponent& Component, std::string& Ex
     return kvld::RunModiExpr(window(), Component, shown, Expr, false, Expr);
 }
 
+void TfrmCompProperties::HookEditor()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    if (!editor || editor == FHookedEditor)
+        return;
+    FHookedEditor = editor;
+    connect(editor, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (Text == QString::fromUtf8("[自定义公式]") && !FCustomFormulaOpen)
+            // After the list has closed, not inside its closing.
+            QMetaObject::invokeMethod(this, [this] { CustomFormulaChosen(); }, Qt::QueuedConnection);
+    });
+}
+
+void TfrmCompProperties::CustomFormulaChosen()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    TCaCompParam* current = FLogic.RowParam(FGrid->GridRowToDataRow(FGrid->Row()));
+    if (!editor || !current || FCustomFormulaOpen)
+        return;
+    FCustomFormulaOpen = true;
+    FLogic.SetCurrentRow(FGrid->GridRowToDataRow(FGrid->Row()));
+    const std::string stored = current->GetParamExpr();
+    const bool applied = FLogic.EditExpression();
+    // OK shows the new expression, a cancel the cell's stored text again.
+    if (TCaCompParam* now = FLogic.CurrentParam(); applied && now)
+        editor->SetEditorText(now->GetParamExpr());
+    else
+        editor->SetEditorText(stored);
+    FCustomFormulaOpen = false;
+    FGrid->RefreshView();
+}
+
+void TfrmCompProperties::SetDialogs(kvld::IPropEditorDialogs* Dialogs) { FLogic.SetDialogs(Dialogs); }
+
 void TfrmCompProperties::BuildMapPage(QWidget* Page)
 {
     auto* layout = new QVBoxLayout(Page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(Qt::Vertical, Page);
+    // The sketch on the left, the section's values and results on the right.
+    auto* split = new QSplitter(Qt::Horizontal, Page);
     split->setObjectName("spl2");
+    split->setChildrenCollapsible(false);
     layout->addWidget(split);
-    auto* title = new QLabel(QString::fromUtf8("  示意图参数列表"), split);
-    Q_UNUSED(title);
-    FParamGrid = new TThunderGrid(split);
+    auto* sketchSide = new QWidget(split);
+    auto* sketchLayout = new QVBoxLayout(sketchSide);
+    sketchLayout->setContentsMargins(0, 0, 0, 0);
+    sketchLayout->addWidget(new QLabel(QString::fromUtf8("  示意图"), sketchSide));
+    FSketch = new TframSketchMap(sketchSide);
+    FSketch->setObjectName("framSketchMap1");
+    sketchLayout->addWidget(FSketch, 1);
+    auto* gridSide = new QSplitter(Qt::Vertical, split);
+    // The splitter refuses sides of 10 pixels or less.
+    sketchSide->setMinimumWidth(11);
+    gridSide->setMinimumWidth(11);
+    new QLabel(QString::fromUtf8("  示意图参数列表"), gridSide);
+    FParamGrid = new TThunderGrid(gridSide);
     FParamGrid->setObjectName("thgParamList");
     kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
-    FResultGrid = new TThunderGrid(split);
+    FParamGrid->SetOptions(FParamGrid->Options().Include(goEditing));
+    FResultGrid = new TThunderGrid(gridSide);
     FResultGrid->setObjectName("thgParamResultList");
     kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
                               {"Code", "名称", 80, true},
@@ -215,22 +376,52 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
                               {"ParamResult", "结果", 80, true}});
     kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
     kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
-    const auto shapeText = [](TPlainDataView& View) {
-        return [&View](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                       int& HRValue) {
-            if (FieldName == "Index") {
-                Value = std::to_string(ARow + 1);
-                HRValue = 0;
-                return;
-            }
-            auto* param = dynamic_cast<TCaParameterizeShapeParam*>(View.GetRowObject(ARow));
-            if (FieldName != "ParamExpr" || !param)
-                return;
-            Value = kvld::ShapeValueText(*param);
-            HRValue = 0;
-        };
+    const auto paramOf = [this](int DataRow) {
+        return dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(DataRow));
     };
-    FParamProvider->OnGetProviderText = shapeText(*FParamView);
+    FParamProvider->OnGetProviderText = [this, paramOf](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                        std::string& Value, int& HRValue) {
+        TCaParameterizeShapeParam* param = paramOf(ARow);
+        if (FieldName == "Index")
+            Value = std::to_string(ARow + 1);
+        else if (FieldName == "ParamExpr" && param)
+            Value = FLogic.MapValueText(*param);
+        else
+            return;
+        HRValue = 0;
+    };
+    FResultProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                            std::string& Value, int& HRValue) {
+        if (FieldName != "Index")
+            return;
+        Value = std::to_string(ARow + 1);
+        HRValue = 0;
+    };
+    FParamGrid->OnGetCellCanEdit = [this, paramOf](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                                   bool& Value) {
+        Value = FLogic.MapCanEdit(paramOf(Grid->GridRowToDataRow(ARow)), FieldName);
+    };
+    FParamGrid->OnGetCellParams = [this, paramOf](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                                  TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        const bool current = ARow == Grid->Row() && ACol == Grid->Col();
+        if (FLogic.MapCellTinted(paramOf(Grid->GridRowToDataRow(ARow)), FieldName, current)) {
+            Background = QColor(250, 250, 210);
+            AFont.Color = Qt::black;
+        }
+    };
+    FResultGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                      TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    FParamProvider->OnBeforeSetProviderEidtText = [this, paramOf](TThunderDataProvider*, int ARow, const std::string&,
+                                                                  kvld::TVariant& Value, int& HRValue) {
+        if (TCaParameterizeShapeParam* param = paramOf(ARow))
+            FLogic.MapBeforeStore(*param, Value, HRValue);
+    };
+    FParamProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int, const std::string& FieldName,
+                                                        kvld::TVariant&, int&) { FLogic.MapAfterStore(FieldName); };
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SketchEdited(); };
     FParamGrid->SetDataProvider(FParamProvider.get());
     FResultGrid->SetDataProvider(FResultProvider.get());
 }
@@ -242,6 +433,12 @@ void TfrmCompProperties::EmbedRuleForm(QWidget& Form, QWidget* Page)
     rules.btnApply->hide();
     rules.btnOK->hide();
     rules.btnCancel->hide();
+    // "恢复默认" takes the place of the hidden "取消".
+    for (QBoxLayout* row : rules.findChildren<QBoxLayout*>())
+        if (row->indexOf(rules.btnCancel) >= 0 && row->indexOf(rules.btnDefault) >= 0) {
+            row->removeWidget(rules.btnDefault);
+            row->insertWidget(row->indexOf(rules.btnCancel) + 1, rules.btnDefault);
+        }
     auto* layout = new QVBoxLayout(Page);
     layout->setContentsMargins(0, 0, 0, 0);
     rules.setParent(Page);
@@ -256,11 +453,7 @@ void TfrmCompProperties::PagesLoaded()
     FPages->setCurrentIndex(FLogic.ActivePage());
     FLoading = false;
     TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
-    TCaListParameterizeShape* shape = copy ? kvld::ListShapeOf(copy->GetParameterizeShape()) : nullptr;
-    FParamView->SetOwnerObject(shape ? shape->GetShapeParamList() : nullptr);
-    FResultView->SetOwnerObject(shape ? shape->GetShapeResultList() : nullptr);
-    FParamProvider->DataBind();
-    FResultProvider->DataBind();
+    BindShapeGrids();
     FDeduction->LoadComponent(copy);
     if (copy) {
         FQDRule->SetComponent(copy);
@@ -270,6 +463,14 @@ void TfrmCompProperties::PagesLoaded()
     }
     FGrid->RefreshView();
     UpdateActions();
+}
+
+void TfrmCompProperties::BindShapeGrids()
+{
+    TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
+    TCaListParameterizeShape* shape = copy ? FLogic.MapShape() : nullptr;
+    FSketch->SetShape(shape, false);
+    kvld::BindShapeGrids(shape, {*FParamView, *FParamProvider, *FParamGrid}, {*FResultView, *FResultProvider, *FResultGrid});
 }
 
 void TfrmCompProperties::SetLocator(IImageForm*) {}

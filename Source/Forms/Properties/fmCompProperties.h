@@ -19,9 +19,11 @@ class TfrmDeductionListFrame1;
 class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
+class TframSketchMap;
 class IImageForm;
 
 namespace kvld {
+class IPropEditorDialogs;
 class TCompPropertiesFrame;
 }
 
@@ -34,6 +36,7 @@ public:
     QTabWidget& pgcProperties() const { return *FPages; }
     TThunderGrid& thgProperties() const { return *FGrid; }
     TThunderGrid& thgParamList() const { return *FParamGrid; }
+    TframSketchMap& framSketchMap1() const { return *FSketch; }
     TfrmCompQDRule& QDRuleForm() const { return *FQDRule; }
     TfrmCompDERule& DERuleForm() const { return *FDERule; }
     QAction* actNewProperties = nullptr;
@@ -46,6 +49,8 @@ public:
     // After every load: the tabs shown, the start page chosen, the pages bound.
     void PagesLoaded();
     void SetLocator(IImageForm* Locator);
+    // The dialogs of the "..." buttons in place of the program's (not owned).
+    void SetDialogs(kvld::IPropEditorDialogs* Dialogs);
     // The commands' enabled states; also run when the application is idle.
     void UpdateActions();
 
@@ -56,6 +61,10 @@ private:
     void BuildPropertyPage(QWidget* Page);
     void BuildMapPage(QWidget* Page);
     void EmbedRuleForm(QWidget& Form, QWidget* Page);
+    void BindShapeGrids();
+    // The cell editor's text "[自定义公式]" opens the expression editor.
+    void HookEditor();
+    void CustomFormulaChosen();
     void ShowRuleHelp();
     // "编辑表达式" on the component with the cell's text; Expr in and out.
     bool EditExpression(TCaComponent& Component, std::string& Expr);
@@ -64,6 +73,7 @@ private:
     QTabWidget* FPages = nullptr;
     TThunderGrid* FGrid = nullptr;
     TThunderGrid* FParamGrid = nullptr;
+    TframSketchMap* FSketch = nullptr;
     TThunderGrid* FResultGrid = nullptr;
     // The providers outlive their views.
     std::unique_ptr<TThunderDataProvider> FParamProvider;
@@ -73,5 +83,8 @@ private:
     TfrmDeductionListFrame1* FDeduction = nullptr;
     TfrmCompQDRule* FQDRule = nullptr;
     TfrmCompDERule* FDERule = nullptr;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
+    QWidget* FHookedEditor = nullptr;
     bool FLoading = false;
+    bool FCustomFormulaOpen = false;
 };

@@ -12,6 +12,7 @@
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSplitter>
@@ -133,6 +134,14 @@ void TfrmEstProperties::showEvent(QShowEvent* Event)
 {
     HideMainWindowEditorPopup();
     QDialog::showEvent(Event);
+}
+
+void TfrmEstProperties::changeEvent(QEvent* Event)
+{
+    // Back from another window: the values may have been changed there.
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        FLogic.Frame().Provider().RefreshView();
+    QDialog::changeEvent(Event);
 }
 
 void TfrmEstProperties::done(int Result)

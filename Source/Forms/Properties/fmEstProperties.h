@@ -36,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void done(int Result) override;
 
 private:

@@ -6,6 +6,9 @@
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSelectPictureSetNo.h"
 
+#include "Platform/Graphics/kvldColorConvert.h"
+
+#include <QColorDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +31,15 @@ public:
         FForm->show();
         FForm->raise();
         FForm->activateWindow();
+    }
+    bool ShowModal() override
+    {
+        if (!FForm)
+            return false;
+        const int result = FForm->exec();
+        // Shown without blocking again for the grids that keep it open.
+        FForm->setModal(false);
+        return result == QDialog::Accepted;
     }
     // Hidden, not closed: closing would write the section's bars back once more.
     void Hide() override
@@ -97,4 +109,14 @@ private:
 std::unique_ptr<kvld::IPropEditorDialogs> MakePropEditorDialogs(QWidget* Owner)
 {
     return std::make_unique<TPropEditorDialogs>(Owner);
+}
+
+bool kvld::ChooseShapeColour(QWidget* Parent, int& Colour)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(Color32(static_cast<TColor>(Colour))),
+                                                 Parent ? Parent->window() : nullptr, QString::fromUtf8("颜色"));
+    if (!chosen.isValid())
+        return false;
+    Colour = static_cast<int>(WinColor(chosen.rgba()));
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
@@ -9,6 +10,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Components/unCaParamChangedList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingList.h"
@@ -19,10 +21,13 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Rules/kvldWallScaffoldPosition.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRoundParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -83,6 +88,8 @@ TCompPropertiesFrame::TCompPropertiesFrame() : FView(std::make_unique<TCaCompPar
     FProvider.SetDataView(FView.get());
     HookProviderEvents(FProvider, *this);
     FWorkingCopy = MakeObject<TCaComponentCopy>();
+    FParamChanges = MakeObject<TCaParamChangedList>();
+    FPositionChanges = MakeObject<TCaPrjParamChangedList>();
 }
 
 TCompPropertiesFrame::~TCompPropertiesFrame()
@@ -103,6 +110,7 @@ std::string TCompPropertiesFrame::Category() const
     return FCurrentCopy ? std::as_const(*FCurrentCopy).GetCompCategory() : "";
 }
 bool TCompPropertiesFrame::IsTop() const { return FCurrentCopy && FCurrentCopy->IsTopComponent(); }
+TCaListParameterizeShape* TCompPropertiesFrame::Shape() const { return ListShapeOf(FCurrentCopy); }
 
 // ---- Loading, OK and cancel --------------------------------------------------------
 
@@ -123,6 +131,9 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     if (FCurrentCopy)
         FCurrentCopy->Calculate();
+    // Without a component the shape is drawn dark green.
+    FDrawnColor = FCurrentCopy ? FCurrentCopy->GetDigitizerColor() : 0x007F00;
+    ApplyDefaultsAtLoad();
     FActivePage = StartPage(RememberPage);
     if (FActivePage == cpProperty)
         CompPropertiesMemory().FPage = 0;
@@ -137,7 +148,39 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     FView->SetOwnerObject(FMode == 0 ? static_cast<TObject*>(FCurrentCopy) : FGroup);
     FProvider.DataBind();
+    TakeNameChoices();
+    FSummaryPromptStopped = false;
     return true;
+}
+
+void TCompPropertiesFrame::TakeNameChoices()
+{
+    FNameChoices.clear();
+    TCaComponentSetList* sets = FProject ? FProject->GetComponentSetList() : nullptr;
+    // The placed component answers for its kind, floor and section.
+    TObject* fitting = SourceComponent() ? static_cast<TObject*>(SourceComponent()) : FCurrentCopy;
+    for (int i = 0; sets && fitting && i < sets->GetCount(); ++i)
+        if (TCaComponentSet* set = sets->GetComponentSet(i); set && set->CanTake(fitting))
+            FNameChoices.push_back(set->GetName());
+}
+
+void TCompPropertiesFrame::ApplyDefaultsAtLoad()
+{
+    TCaComponent* c = FCurrentCopy;
+    TCaCompParamList* params = c ? c->GetParamList() : nullptr;
+    if (!params)
+        return;
+    const auto find = [params](std::string_view Code) { return params->FindParamByCode(Code); };
+    if (FMode == 0 && SubClass() == "洞" && dynamic_cast<TCaRoundParameterizeShape*>(c->GetParameterizeShape()))
+        if (TCaCompParam* top = find("顶标高"); top && top->GetParamExpr() == top->GetDisposeTypeParamExpr())
+            top->SetParamExpr("[底标高]+[参数图!宽]");
+    // Taken from the atlas and the span's beam, never asked for.
+    for (const char* code : {"图集名称", "图集编号"})
+        if (TCaCompParam* automatic = find(code))
+            automatic->SetParamReceiveType(rcAutomatic);
+    if (FMode == 0 && !IsTop() && (Category() == "梁" || (Category() == "基础工程" && SubClass() == "基础梁")))
+        if (TCaCompParam* grade = find("砼强度等级"))
+            grade->SetParamReceiveType(rcAutomatic);
 }
 
 bool TCompPropertiesFrame::IsPageVisible(int Page) const
@@ -203,7 +246,21 @@ void TCompPropertiesFrame::ApplyChanges()
 {
     if (OnApplyPages)
         OnApplyPages();
+    RegisterKind();
     RemoveUnusedNewDefinitions();
+}
+
+void TCompPropertiesFrame::RegisterKind()
+{
+    TCaSimpleCompBusiType* kinds = FProject && FCurrentCopy && FMode == 0 ? FProject->GetCompKindCatalog() : nullptr;
+    if (!kinds)
+        return;
+    const std::string discipline(TrimText(FCurrentCopy->GetCompSpec()));
+    const std::string category(TrimText(Category()));
+    const std::string subClass(TrimText(SubClass()));
+    // A kind without all three names is no kind of the project.
+    if (!discipline.empty() && !category.empty() && !subClass.empty())
+        kinds->AddCompSubClass(discipline, category, subClass);
 }
 
 void TCompPropertiesFrame::PushSummaryToDefinition(TCaComponent* Component, TObject* Definition)
@@ -259,11 +316,19 @@ void TCompPropertiesFrame::RecalcComponent()
 
 void TCompPropertiesFrame::RefreshAfterEdit()
 {
+    if (FCurrentCopy)
+        FDrawnColor = FCurrentCopy->GetDigitizerColor();
     RecalcComponent();
     FProvider.DataBind();
     FProvider.RefreshView();
     if (OnRefreshGrid)
         OnRefreshGrid();
+    // A new name may stand for another section: the sketch and its grids follow.
+    if (FNameEdited) {
+        UpdateSectionSize();
+        if (OnReloadShapeGrids)
+            OnReloadShapeGrids();
+    }
 }
 
 void TCompPropertiesFrame::MarkChanged(bool Flag)
@@ -507,6 +572,8 @@ void TCompPropertiesFrame::EditParam()
     } else if (p->GetParamType() != oldType) {
         SendChangeNotify(p, 0, 30);
     }
+    // The copy's quantities hear of the changed parameter.
+    p->NotifyOwnerParamChanged();
     MarkChanged(true);
     RefreshAfterEdit();
 }
@@ -534,6 +601,8 @@ bool TCompPropertiesFrame::EditExpression()
     if (!OnEditExpression(*FCurrentCopy, expr))
         return false;
     if (p->GetCode() == "构件名称") {
+        if (OnCheckName && OnCheckName(FCurrentCopy, expr) == -1)
+            return false;
         if (OnNameChanged)
             OnNameChanged(FCurrentCopy);
     } else {

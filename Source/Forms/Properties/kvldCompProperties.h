@@ -16,12 +16,28 @@
 
 class TCaCompParam;
 class TCaCompParamTreeView;
+class TCaCompSteelParamList;
 class TCaComponent;
 class TCaComponentCopy;
+class TCaListParameterizeShape;
+class TCaParamChangedList;
+class TCaParameterizeShapeParam;
+class TCaPictureSet;
+class TCaPrjParamChangedList;
 class TCaProject;
 class TObject;
 
 namespace kvld {
+
+class IPropEditorDialogs;
+class ISectionEditor;
+
+// What the "..." of an expression cell did.
+enum class TCompEditButton {
+    None,        // no dialog, or it was cancelled: the cell keeps its text
+    Taken,       // the cell shows Value, the parameter's expression now
+    CloseEditor, // the choice is stored: the cell's editor closes
+};
 
 // What the property frames of one run remember: the last active page and
 // the two check boxes of the property dialog. Fresh for every application
@@ -78,7 +94,8 @@ public:
     bool IsPageVisible(int Page) const;
     void PageChanged(int Page);
     int ActivePage() const { return FActivePage; }
-    // OK: the new definitions without instances are removed.
+    // OK: the rule pages commit, the copy's kind is registered with the
+    // project, the new definitions without instances are removed.
     void ApplyChanges();
     // Cancel: change notices stay suspended for its whole run, and are given
     // back also when it raises; the working copy is freed.
@@ -94,6 +111,8 @@ public:
     // Host callbacks.
     std::function<void()> OnChanged;
     std::function<void(TCaComponent* Copy)> OnNameChanged;
+    // Asked before "编辑表达式" renames the copy: -1 refuses the name.
+    std::function<int(TCaComponent* Copy, const std::string& Name)> OnCheckName;
     std::function<void()> OnParamListChanged;
     // Set by the widget: the grid repaints; the rule pages commit their
     // settings at OK; whether either rule page changed something.
@@ -105,7 +124,7 @@ public:
     std::function<bool(TCaComponent& Component, std::string& Expr)> OnEditExpression;
     // Stands for the property dialog "编辑属性" (mode 0 add, 1 edit); true on OK.
     std::function<bool(TCaCompParam& Param, int Mode)> OnPropertyDialog;
-    // A question with Yes and No.
+    // A question with Yes and No (also the rename offers'); none answers No.
     std::function<bool(const std::string& Text)> OnConfirm;
 
     // ---- Rows ----
@@ -146,14 +165,87 @@ public:
     // The category, the sub-class and the current parameter's code for "规则帮助".
     std::vector<std::string> RuleHelpCodes() const;
 
+    // ---- Edit buttons (kvldCompPropertiesButtons.cpp) ----
+    // The dialogs behind the "..." buttons (not owned; none: no dialog opens).
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
+    // The "..." of "表达式" on Row; Value is the cell's text, in and out.
+    TCompEditButton EditButton(int Row, const std::string& FieldName, std::string& Value);
+    // Stands for the colour dialog opened on Colour (a colour number); true on OK.
+    std::function<bool(int& Colour)> OnChooseColor;
+    // The grid's cell editor closes (before the limbs and long-bars dialogs).
+    std::function<void()> OnCloseEditor;
+    // The section's parameter and result grids are bound again.
+    std::function<void()> OnReloadShapeGrids;
+    // Written into C's section, not through the grid: the shape recalculated,
+    // its grids reloaded and "截面尺寸" given its size text.
+    void ShapeValuesChanged();
+    // Every shape parameter named in Set takes its value (nullptr: only the
+    // recalculation and the refreshes).
+    void ApplyPictureSet(TCaPictureSet* Set);
+    // The colour the shape is drawn in while it is edited.
+    int DrawnColor() const { return FDrawnColor; }
+    // The painted cells: the image of "锁定" (35 fixed, 15 locked, 16 free;
+    // -1 for other rows and columns) and the colour filling a cell of
+    // "图形颜色" (false when the cell is painted as text).
+    int LockImage(int Row, const std::string& FieldName);
+    bool ColourCell(int Row, const std::string& FieldName, int& Colour);
+    // The picture beside the result of "数字化类型": 0 point, 1 line, 2 line
+    // segment, 3 area; -1 for other kinds, rows and columns.
+    int DigitizerTypeImage(int Row, const std::string& FieldName);
+    const std::vector<std::string>& NameChoices() const { return FNameChoices; }
+    // Set while the shape grids reload after the long bars were edited.
+    bool BarsReset() const { return FBarsReset; }
+
+    // ---- "参数图" (kvldCompPropertiesMap.cpp) ----
+    // The section the page shows: the copy's, none for a group.
+    TCaListParameterizeShape* MapShape() const { return FMode == 0 ? Shape() : nullptr; }
+    // Only "属性值" is typed, "板厚" only on an other than plain section of a
+    // pillar or an isolated, equipment or pile-cap foundation.
+    bool MapCanEdit(TCaParameterizeShapeParam* Param, const std::string& FieldName);
+    // "板厚" that may not be typed is tinted while it is not the current cell.
+    bool MapCellTinted(TCaParameterizeShapeParam* Param, const std::string& FieldName, bool Current);
+    std::string MapValueText(TCaParameterizeShapeParam& Param);
+    void MapBeforeStore(TCaParameterizeShapeParam& Param, TVariant& Value, int& HRValue);
+    void MapAfterStore(const std::string& FieldName);
+    // A dimension changed on the sketch.
+    void SketchEdited();
+
+    // ---- Change logs ----
+    TCaParamChangedList& ParamChanges() const { return *FParamChanges; }
+    TCaPrjParamChangedList& PositionChanges() const { return *FPositionChanges; }
+
 private:
     TCaComponent* CopyOf(TObject* Param) const;
     std::string SubClass() const;
     std::string Category() const;
     bool IsTop() const;
     void RemoveUnusedNewDefinitions();
+    // OK: the copy's discipline, category and sub-class are one of the project's kinds.
+    void RegisterKind();
     void TakeDefinitionIDs();
     void SetFirstParamExpr(std::string_view Code, std::string_view Expr);
+    TCaListParameterizeShape* Shape() const;
+    // A change of kind 0 for C upward, C recalculated.
+    void SteelChanged();
+    void ChooseLimbs(TCaCompParam& Param, std::string& Value);
+    void EditLongBars();
+    void LogPosition(std::string_view Code, std::string_view Value);
+    void ApplyDefaultsAtLoad();
+    // "截面尺寸" takes a rectangle's size text, else it is emptied.
+    void UpdateSectionSize();
+    void TakeNameChoices();
+    // The hoop and limbs follow each other on the kinds that have limbs.
+    bool HasLimbCoupling() const;
+    void HoopStored(std::string_view Value);
+    // Code in C's parameters, else in its own steel list.
+    TCaCompParam* OwnOrSteelParam(std::string_view Code) const;
+    // "截面编辑" on: the corner and side bars of Steel become its long bars.
+    void MergeSectionBars(TCaCompSteelParamList* Steel);
+    void LimbsStored(std::string_view Value);
+    // The rename offers: true when C got a new name.
+    bool OfferMaterialRename();
+    void OfferSummaryRename();
+    void Rename(std::string_view Name);
 
     TThunderDataProvider FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
@@ -171,6 +263,17 @@ private:
     bool FChangedForTop = false;
     bool FNameEdited = false;
     bool FNameApplied = false;
+    bool FMaterialPending = false;
+    // The names of the definitions the copy fits, and the atlas last named.
+    std::vector<std::string> FNameChoices;
+    std::string FAtlasName;
+    bool FSummaryPromptStopped = false;
+    bool FBarsReset = false;
+    int FDrawnColor = 0;
+    IPropEditorDialogs* FDialogs = nullptr;
+    std::unique_ptr<ISectionEditor> FSectionEditor;
+    std::unique_ptr<TCaParamChangedList> FParamChanges;
+    std::unique_ptr<TCaPrjParamChangedList> FPositionChanges;
 };
 
 } // namespace kvld

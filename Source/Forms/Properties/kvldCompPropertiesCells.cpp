@@ -6,6 +6,10 @@
 #include "Forms/Properties/kvldPropertyValueRules.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -46,7 +50,7 @@ TThunderButtonStyle TCompPropertiesFrame::ButtonStyle(int Row, const std::string
         return tgbsEllipsis;
     }
     if (code == "构件名称")
-        return tgbsNone; // the fitting names come with the definitions panel's list
+        return FNameChoices.empty() ? tgbsNone : tgbsDropDown;
     if (IsOneOf(code, {"砼强度等级", "砖强度等级", "砂浆强度等级", "土壤类别", "施工方式", "放坡方式", "支设挡土板",
                        "图集名称", "计算脚手架", "垫层砼强度等级", "垫层砼等级", "条基位置", "顶层连梁", "起点为顶层暗梁",
                        "终点为顶层暗梁", "墙位置", "砖基础材质", "砖基础截面类型", "砖基础强度等级", "砖基础砂浆强度等级",
@@ -76,7 +80,11 @@ bool TCompPropertiesFrame::PickList(int Row, const std::string& FieldName, std::
         return false;
     const std::string code = p->GetCode();
     const std::string s = CurrentCopy() ? CurrentCopy()->GetCompSubClass() : "";
-    const std::string special = CurrentCopy() ? CurrentCopy()->GetSpecialCode() : "";
+    const std::string kindCode = CurrentCopy() ? CurrentCopy()->GetSpecialCode() : "";
+    // The atlas the list's "图集名称" names now.
+    if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
+        if (TCaCompParam* atlas = list->FindParamByCode("图集名称"))
+            FAtlasName = atlas->GetParamExpr();
     const auto fixed = [&](std::initializer_list<const char*> Texts) { Items.assign(Texts.begin(), Texts.end()); };
     if (IsOneOf(code, {"砼强度等级", "垫层砼强度等级", "垫层砼等级"})) {
         Items.push_back("默认");
@@ -119,17 +127,31 @@ bool TCompPropertiesFrame::PickList(int Row, const std::string& FieldName, std::
     } else if (code == "施工方式") {
         AppendOption("施工方式列表", Items);
     } else if (code == "放坡方式") {
-        AppendOption("放坡方式列表", Items);
-        std::vector<std::string_view> dropped;
-        if (special == "挖沟槽土方")
-            dropped = {"由垫层下表面放坡", "由垫层上表面放坡"};
-        else if (IsOneOf(special, {"大开挖土方(长方形台体)", "挖基础土方(长方形台体)"}))
-            dropped = {"由垫层上表面双面放坡", "由垫层下表面双面放坡", "由垫层下表面单面放坡"};
-        std::erase_if(Items, [&](const std::string& Item) {
-            return std::find(dropped.begin(), dropped.end(), Item) != dropped.end();
-        });
+        AppendSlopeMethods(kindCode, Items);
     } else if (code == "支设挡土板") {
         AppendOption("支设挡土板列表", Items);
+        FilterShoring(Items, kindCode, CurrentCopy() ? CurrentCopy()->GetParamList() : nullptr);
+    } else if (code == "底标高") {
+        AppendOption("底标高列表", Items);
+        const std::string k = Category();
+        if ((k == "柱" && s == "构造柱") || k == "墙")
+            DropTexts(Items, {"[基础顶标高]"}, true);
+        else if (k == "柱" && IsOneOf(s, {"砼柱", "砖柱", "石柱"}))
+            DropTexts(Items, {"[基础梁顶标高]"}, true);
+        else
+            DropTexts(Items, {"[基础顶标高]", "[基础梁顶标高]"}, true);
+    } else if (code == "构件名称") {
+        Items = FNameChoices;
+    } else if (code == "图集名称" || code == "图集编号") {
+        TCaListParameterizeShape* shape = Shape();
+        const std::string shapeName = shape ? shape->GetName() : std::string();
+        TStringList found;
+        if (code == "图集名称")
+            PictureSetStore().GetPictureStores(Category(), s, shapeName, found);
+        else
+            PictureSetStore().GetPictureSetNos(Category(), s, shapeName, FAtlasName, found);
+        for (int i = 0; i < found.GetCount(); ++i)
+            Items.push_back(found.Get(i));
     } else if (code == "墙位置") {
         fixed({"内墙", "外墙"});
     } else if (code == "垫层材质") {

@@ -120,6 +120,33 @@ TCaCompParam* AtlasNameSibling(TCaCompParam* Param)
 
 } // namespace
 
+void SetSteelNumber(TCaCompSteelParamList* Steel, std::string_view Code, int Number)
+{
+    if (!Steel)
+        return;
+    const std::string text = IntToStr(Number);
+    if (TCaCompSteelParam* param = Steel->FindParamByCode(Code)) {
+        param->SetParamExpr(text);
+        return;
+    }
+    // A layout number of the program's own: not one of the listed steel values.
+    if (TCaCompSteelParam* added = Steel->Items(Steel->AddParam(Code, Code, text, "钢筋属性", ptText, etReadOnlyItem, "")))
+        added->SetIsChecked(false);
+}
+
+void TakePictureSetValues(TCaListParameterizeShape* Shape, const TCaPictureSet* Set)
+{
+    TCaParameterizeShapeParamList* params = Shape && Set ? Shape->GetShapeParamList() : nullptr;
+    for (int i = 0; params && i < params->Count(); ++i) {
+        TCaParameterizeShapeParam* param = params->Items(i);
+        for (int k = 0; param && k < Set->GetCount(); ++k)
+            if (const TCaPictureSetParam* given = Set->GetParam(k); given && given->GetParamCode() == param->GetCode()) {
+                param->SetParamExpr(given->GetParamValue());
+                break;
+            }
+    }
+}
+
 std::vector<std::string> CategoryTexts(std::string_view SubClass)
 {
     if (SubClass == "基础梁")
@@ -442,17 +469,7 @@ void TPropEditorFrame::ParamEllipsis(TCaCompParam* Param, std::string& Value)
 
 void TPropEditorFrame::SetSteelParamInt(TCaBaseComponent* Component, std::string_view Code, int Number)
 {
-    TCaCompSteelParamList* steel = SteelListOf(Component);
-    if (!steel)
-        return;
-    const std::string text = IntToStr(Number);
-    if (TCaCompSteelParam* param = steel->FindParamByCode(Code)) {
-        param->SetParamExpr(text);
-        return;
-    }
-    TCaCompSteelParam* added = steel->Items(steel->AddParam(Code, Code, text, "钢筋属性", ptText, etReadOnlyItem, ""));
-    if (added)
-        added->SetIsChecked(false);
+    SetSteelNumber(SteelListOf(Component), Code, Number);
 }
 
 void TPropEditorFrame::ApplyPictureSet(TCaPictureSet* Set)
@@ -460,16 +477,7 @@ void TPropEditorFrame::ApplyPictureSet(TCaPictureSet* Set)
     TCaBaseParameterizeShape* shape = FDefinition ? FDefinition->GetParameterizeShape() : nullptr;
     if (!Set || !shape)
         return;
-    TCaListParameterizeShape* listShape = ListShapeOf(shape);
-    if (TCaParameterizeShapeParamList* params = listShape ? listShape->GetShapeParamList() : nullptr)
-        for (int i = 0; i < params->Count(); ++i) {
-            TCaParameterizeShapeParam* param = params->Items(i);
-            for (int k = 0; param && k < Set->GetCount(); ++k)
-                if (const TCaPictureSetParam* given = Set->GetParam(k); given && given->GetParamCode() == param->GetCode()) {
-                    param->SetParamExpr(given->GetParamValue());
-                    break;
-                }
-        }
+    TakePictureSetValues(ListShapeOf(shape), Set);
     SendChangeNotify(shape, 1, 0);
     shape->Calculate();
     UpdateSectionSize(shape->GetName());

@@ -35,6 +35,13 @@ public:
     virtual void Show() = 0;
     // Hidden when it is showing; the bars it wrote stay.
     virtual void Hide() {}
+    // Shown until it is closed; true only when it closed with OK. One that
+    // cannot block shows as Show does and answers false.
+    virtual bool ShowModal()
+    {
+        Show();
+        return false;
+    }
 };
 
 class IPropEditorDialogs {

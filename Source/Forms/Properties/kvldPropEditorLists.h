@@ -9,6 +9,7 @@
 class TCaBaseParameterizeShape;
 class TCaCompSteelParamList;
 class TCaListParameterizeShape;
+class TCaPictureSet;
 class TCaParameterizeShapeParam;
 class TCaParameterizeShapeParamList;
 
@@ -26,6 +27,12 @@ std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
 std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
 // The entries "类别" offers for a sub-class; none for other sub-classes.
 std::vector<std::string> CategoryTexts(std::string_view SubClass);
+// The steel parameter Code of Steel takes Number as its expression; a missing
+// one is added (group "钢筋属性", not checked). Nothing without a list.
+void SetSteelNumber(TCaCompSteelParamList* Steel, std::string_view Code, int Number);
+// Every parameter of Shape named in Set takes the set's value (nothing
+// without either).
+void TakePictureSetValues(TCaListParameterizeShape* Shape, const TCaPictureSet* Set);
 // A new number parameter of the user's own, editable, appended to List.
 TCaParameterizeShapeParam* AppendCustomShapeParam(TCaParameterizeShapeParamList& List);
 

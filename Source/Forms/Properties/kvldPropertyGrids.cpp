@@ -1,6 +1,8 @@
 #include "Forms/Properties/kvldPropertyGrids.h"
 
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Library/DataView/unPlainDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -40,6 +42,16 @@ void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<T
     View = std::make_unique<TPlainDataView>();
     View->SetDataProvider(Provider.get());
     Provider->SetDataView(View.get());
+}
+
+void BindShapeGrids(TCaListParameterizeShape* Shape, const TFlatGrid& Params, const TFlatGrid& Results)
+{
+    Params.View.SetOwnerObject(Shape ? Shape->GetShapeParamList() : nullptr);
+    Results.View.SetOwnerObject(Shape ? Shape->GetShapeResultList() : nullptr);
+    for (const TFlatGrid* grid : {&Params, &Results}) {
+        grid->Provider.DataBind();
+        grid->Grid.RefreshView();
+    }
 }
 
 QAction* AddToolAction(QToolBar& Bar, const char* Name, const char* Caption)

@@ -13,6 +13,7 @@
 
 class QAction;
 class QToolBar;
+class TCaListParameterizeShape;
 class TCaParameterizeShapeParam;
 class TPlainDataView;
 class TThunderGrid;
@@ -32,6 +33,15 @@ void AddProviderFields(TThunderDataProvider& Provider, std::initializer_list<con
 // A new provider with the fields and a flat view bound to it.
 void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<TPlainDataView>& View,
               std::initializer_list<const char*> Fields);
+// One flat grid of "参数图": its view, its provider and the grid they feed.
+struct TFlatGrid {
+    TPlainDataView& View;
+    TThunderDataProvider& Provider;
+    TThunderGrid& Grid;
+};
+// The grids of a section's parameters and of its results show Shape's lists
+// (nothing without a shape).
+void BindShapeGrids(TCaListParameterizeShape* Shape, const TFlatGrid& Params, const TFlatGrid& Results);
 // The provider's text and store events handed to the frame's ProviderText,
 // BeforeStore and AfterStore.
 template <class TFrame> void HookProviderEvents(TThunderDataProvider& Provider, TFrame& Frame)

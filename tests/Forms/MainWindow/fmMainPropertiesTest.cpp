@@ -7,12 +7,15 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "EstPropertiesStep.h"
+#include "../Properties/ScriptedPropDialogs.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
@@ -41,10 +44,12 @@
 #include "Forms/Sheets/fmPrjPages.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Properties/fmCompProperties.h"
+#include "Forms/Properties/fmCompRule.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldCompSetPropShow.h"
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Settings/fmModiExpr.h"
@@ -64,7 +69,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -359,6 +366,198 @@ TEST_F(TPropertiesInMainWindow, TheLimbsButtonOfTheParameterPanelOpensTheHoopCho
     clickButtonOf("肢数");
     EXPECT_EQ(caption, "选择箍筋-[3 x 4]");
     EXPECT_EQ(limbs->GetParamExpr(), "10*4");
+}
+
+// The "..." buttons of "构件属性": a beam's limbs show its limb layouts (the
+// chosen one reaches the beam's section after OK), "图形颜色" opens the colour
+// dialog and closes its editor, and "[自定义公式]" typed in a cell opens
+// "编辑表达式". The lock column and the colour cell are painted.
+TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
+{
+    OpenClickedBeam();
+    TCaListParameterizeShape* shape = GiveRectangleSection("");
+    TCaComponent* beam = FBeam->GetFloorComponent(0);
+    TCaCompParamList& params = *beam->GetParamList();
+    {
+        TCaNonUndoableScope shown;
+        // With a hoop in the section the limbs may be chosen.
+        shape->GetSteelParamList()->SetParamExprByCode("箍筋", "A8@100/200(2)");
+        for (TCaCompParam* p :
+             {params.Items(params.AddParam("肢数", "肢数", etEditBox, pitCommon, ptText, "属性", false, "2")),
+              params.Items(params.AddShapeBoundParam("图形颜色", "图形颜色", "Color", ptNumber, "图形信息", false, "255"))}) {
+            p->SetIsChecked(true);
+            p->SetIsDisplay(true);
+            p->SetPRI("1");
+            p->SetISLock(false); // a shape-bound value starts locked
+        }
+    }
+    // OK registers the beam's kind with the project again.
+    {
+        TCaNonUndoableScope removed;
+        if (auto* templ = dynamic_cast<TCaBaseComponent*>(beam->GetTempComp()))
+            templ->SetCompSpec("土建");
+        FForm.GetProject()->GetCompKindCatalog()->DeleteCompCategory("土建", "梁");
+    }
+    const std::string discipline = beam->GetCompSpec();
+    ASSERT_EQ(discipline, "土建");
+    const auto kindListed = [this, &discipline] {
+        auto kinds = kvld::MakeObject<TStringList>();
+        FForm.GetProject()->GetCompKindCatalog()->GetCompSubClassNamesIn(discipline, "梁", *kinds);
+        return kinds->IndexOf("框架梁") >= 0;
+    };
+    ASSERT_FALSE(kindListed());
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FLimbLayout = 3;
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        auto* dialog = static_cast<TfrmEstProperties*>(Modal);
+        TfrmCompProperties& frame = dialog->frmCompProperties();
+        frame.SetDialogs(&dialogs);
+        TThunderGrid& grid = frame.thgProperties();
+        const auto gridRowOf = [&](std::string_view Code) {
+            TCaCompParam* wanted = copy->GetParamList()->FindParamByCode(Code);
+            int row = 0;
+            while (row < grid.DataProvider()->GetRowCount() && frame.Logic().RowObject(row) != wanted)
+                ++row;
+            EXPECT_LT(row, grid.DataProvider()->GetRowCount()) << Code;
+            return grid.DataRowToGridRow(row);
+        };
+        const auto columnOf = [&](std::string_view Field) {
+            int column = 0;
+            while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != Field)
+                ++column;
+            return column;
+        };
+        const auto openEditor = [&](std::string_view Code) {
+            dialog->activateWindow();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.CellRect(columnOf("ParamExpr"), gridRowOf(Code)).center());
+            grid.ShowEditor();
+            TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+            EXPECT_TRUE(editor && editor->isVisible()) << Code;
+            return editor;
+        };
+        const auto clickButton = [&](std::string_view Code) {
+            TThunderGridInplaceEdit* editor = openEditor(Code);
+            ASSERT_TRUE(editor && editor->EditStyle() == TThunderGridInplaceEdit::esEllipsis) << Code;
+            QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        };
+        EXPECT_FALSE(grid.GetCellImage(columnOf("ISLock"), gridRowOf("肢数")).isNull()) << "the lock is painted";
+        // The rule pages' "恢复默认" stands where their hidden "取消" stood.
+        int buttonRows = 0;
+        for (TfrmCompRule* rules : {static_cast<TfrmCompRule*>(&frame.QDRuleForm()),
+                                    static_cast<TfrmCompRule*>(&frame.DERuleForm())})
+            for (QBoxLayout* row : rules->findChildren<QBoxLayout*>())
+                if (const int cancel = row->indexOf(rules->btnCancel); cancel >= 0) {
+                    EXPECT_EQ(row->indexOf(rules->btnDefault), cancel + 1);
+                    ++buttonRows;
+                }
+        EXPECT_EQ(buttonRows, 2);
+
+        clickButton("肢数");
+        EXPECT_EQ(dialogs.FCalls, std::vector<std::string>{"肢数布置 2 1"});
+        EXPECT_EQ(kvld::SteelExpr(copy->GetSteelParamList(), "B"), "3");
+
+        OnNextModal([](QWidget* Inner) {
+            auto* picker = dynamic_cast<QColorDialog*>(Inner);
+            ASSERT_NE(picker, nullptr);
+            picker->setCurrentColor(QColor(0, 0, 255));
+            picker->accept();
+        });
+        clickButton("图形颜色");
+        EXPECT_EQ(copy->GetDigitizerColor(), 0xFF0000);
+        EXPECT_FALSE(grid.GetInplaceEditor()->isVisible()) << "the colour closes the editor";
+        const QImage swatch = grid.GetCellImage(columnOf("ParamExpr"), gridRowOf("图形颜色")).toImage();
+        ASSERT_FALSE(swatch.isNull());
+        EXPECT_EQ(swatch.pixelColor(0, 0), QColor(0, 0, 255));
+
+        TThunderGridInplaceEdit* editor = openEditor("截面宽度");
+        ASSERT_NE(editor, nullptr);
+        std::string started;
+        OnNextModal([&started](QWidget* Inner) {
+            auto* expr = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(expr, nullptr);
+            started = expr->memExpr().text().toStdString();
+            expr->memExpr().setText("420");
+            expr->findChild<QPushButton*>("btnOk")->click();
+        });
+        editor->setText(QString::fromUtf8("[自定义公式]"));
+        QApplication::processEvents();
+        EXPECT_EQ(started, "300") << "the editor starts on the stored expression";
+        EXPECT_EQ(copy->GetParamList()->FindParamByCode("截面宽度")->GetParamExpr(), "420");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    ASSERT_TRUE(shown);
+    TCaListParameterizeShape* drawnShape = kvld::ListShapeOf(FBeam->GetParameterizeShape());
+    ASSERT_NE(drawnShape, nullptr);
+    EXPECT_EQ(kvld::SteelExpr(drawnShape->GetSteelParamList(), "B"), "3");
+    EXPECT_EQ(Width(), "420");
+    EXPECT_EQ(beam->GetDigitizerColor(), 0xFF0000);
+    EXPECT_TRUE(kindListed());
+}
+
+// The long bars' section editor of "构件属性" works on the clicked beam's
+// drawn section; when it closes the copy takes the bars it wrote, so that OK
+// keeps them instead of writing the copy's old bars back.
+struct TLongBarsEditor : kvld::ISectionEditor {
+    TCaBaseComponent* FTarget = nullptr;
+    bool Setup(TCaBaseComponent* Target, bool) override
+    {
+        FTarget = Target;
+        return false;
+    }
+    void Show() override {}
+    bool ShowModal() override
+    {
+        auto* drawn = dynamic_cast<TCaBluePrintComponent*>(FTarget);
+        if (TCaListParameterizeShape* shape = drawn ? kvld::ListShapeOf(drawn->GetParameterizeShape()) : nullptr)
+            shape->GetSteelParamList()->SetParamExprByCode("全部纵筋", "8C20");
+        return false;
+    }
+};
+
+struct TLongBarsDialogs : kvld::test::TScriptedPropDialogs {
+    std::unique_ptr<kvld::ISectionEditor> CreateSectionEditor() override
+    {
+        auto editor = std::make_unique<TLongBarsEditor>();
+        FEditor = editor.get();
+        return editor;
+    }
+    TLongBarsEditor* FEditor = nullptr;
+};
+
+TEST_F(TPropertiesInMainWindow, TheLongBarsWrittenByTheSectionEditorStayAfterOK)
+{
+    FKind = {"KZ1", "柱", "框架柱"};
+    OpenClickedBeam();
+    GiveRectangleSection("4C20");
+    TLongBarsDialogs dialogs;
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        auto* dialog = static_cast<TfrmEstProperties*>(Modal);
+        kvld::TCompPropertiesFrame& frame = dialog->Logic().Frame();
+        frame.SetDialogs(&dialogs);
+        TCaCompSteelParamList* own = kvld::ListShapeOf(copy->GetParameterizeShape())->GetSteelParamList();
+        TCaCompSteelParam* bars = own->FindParamByCode("全部纵筋");
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != bars)
+            ++row;
+        ASSERT_NE(frame.RowObject(row), nullptr);
+        std::string value = bars->GetParamExpr();
+        EXPECT_EQ(frame.EditButton(row, "ParamExpr", value), kvld::TCompEditButton::None);
+        ASSERT_NE(dialogs.FEditor, nullptr);
+        EXPECT_EQ(dialogs.FEditor->FTarget, FBeam) << "the editor works on the drawn component";
+        EXPECT_EQ(bars->GetParamExpr(), "8C20");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kvld::SteelExpr(kvld::ListShapeOf(FBeam->GetParameterizeShape())->GetSteelParamList(), "全部纵筋"), "8C20");
 }
 
 // No grid of the program lists "其它箍筋" (the panel hides the row): the panel's

@@ -4,6 +4,17 @@
 #include "Forms/Properties/kvldCompProperties.h"
 
 #include "PropEditorScene.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "ScriptedPropDialogs.h"
+
+#include "BusiModel/Components/unCaParamChangedList.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
+#include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "Library/Rules/unOption.h"
+#include "Platform/Core/kvldVariant.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -38,6 +49,24 @@ struct TCompPropertiesFrameTest : kvld::test::TPropEditorScene {
         return FFrame.CurrentCopy()->GetParamList()->FindParamByCode(Code);
     }
     bool Shown(std::string_view Code) { return FFrame.FilterParam(CopyParam(Code)); }
+    // "KZ1", a concrete pillar with a rectangular section and the parameters
+    // given (code, expression), loaded.
+    void LoadRectanglePillar(std::initializer_list<std::pair<const char*, const char*>> Params)
+    {
+        TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+        pillar->SetParameterizeShape(kvld::test::NewShape("TCaRectangleParameterizeShape"));
+        for (const auto& param : Params)
+            Param(*pillar, param.first, param.second);
+        Load(*pillar);
+    }
+    // The grid row of the copy's parameter Code (past the last row without it).
+    int RowOf(std::string_view Code)
+    {
+        int row = 0;
+        while (FFrame.RowObject(row) && FFrame.RowObject(row) != CopyParam(Code))
+            ++row;
+        return row;
+    }
 };
 
 TEST_F(TCompPropertiesFrameTest, ABrickWallSegmentListsNeitherItsNameNorItsWallOnlyRows)
@@ -273,6 +302,333 @@ TEST_F(TCompPropertiesFrameTest, NewAppendsAUserParameterAndInsertPutsItBeforeTh
     FFrame.NewParam(false);
     EXPECT_EQ(list.Count(), before + 2) << "a cancelled dialog adds nothing";
     EXPECT_TRUE(FFrame.GetChanged());
+}
+
+} // namespace
+
+namespace {
+
+// The "..." of the expression cells: each opens its dialog with the copy's
+// kind and values, and its choice goes into the copy only.
+TEST_F(TCompPropertiesFrameTest, EditButtonsOpenTheirDialogsAndWriteTheChoiceIntoTheCopy)
+{
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    pillar->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Param(*pillar, "肢数", "2*2");
+    Param(*pillar, "高度", "3000")->SetParamType(ptNumber);
+    Param(*pillar, "图集编号", "");
+    TCaCompParamList& params = *pillar->GetParamList();
+    TCaCompParam* colour =
+        params.Items(params.AddShapeBoundParam("图形颜色", "图形颜色", "Color", ptNumber, "图形信息", false, "255"));
+    colour->SetIsDisplay(true);
+    colour->SetPRI("1");
+    Load(*pillar);
+    ASSERT_NE(dynamic_cast<TCaDigitizerParam*>(CopyParam("图形颜色")), nullptr);
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FHoopLimbs = kvld::THoopLimbsChoice{"4*3", "0404/0403", 2, 3};
+    FFrame.SetDialogs(&dialogs);
+    FFrame.OnChooseColor = [](int& Colour) {
+        Colour = 0xFF0000;
+        return true;
+    };
+    std::vector<std::string> edited;
+    FFrame.OnEditExpression = [&](TCaComponent&, std::string& Expr) {
+        edited.push_back(Expr);
+        Expr = "2900+100";
+        return true;
+    };
+    struct {
+        const char* Code;
+        kvld::TCompEditButton Done;
+        const char* Shown;
+    } const cases[] = {
+        {"肢数", kvld::TCompEditButton::Taken, "4*3"},
+        {"高度", kvld::TCompEditButton::Taken, "2900+100"},
+        {"图形颜色", kvld::TCompEditButton::CloseEditor, "clBlue"},
+        {"图集编号", kvld::TCompEditButton::None, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(CopyParam(c.Code), nullptr) << c.Code;
+        std::string value = CopyParam(c.Code)->GetParamExpr();
+        EXPECT_EQ(FFrame.EditButton(RowOf(c.Code), "ParamExpr", value), c.Done) << c.Code;
+        EXPECT_EQ(value, c.Shown) << c.Code;
+    }
+    EXPECT_EQ(dialogs.FCalls, Texts{"选择箍筋 2*2 1 1"}) << "a pillar's layouts start at 1 without B and H";
+    TCaCompSteelParamList* own = FFrame.CurrentCopy()->GetSteelParamList();
+    EXPECT_EQ(kvld::SteelExpr(own, "B") + " " + kvld::SteelExpr(own, "H"), "2 3");
+    EXPECT_EQ(edited, Texts{"3000"});
+    EXPECT_EQ(CopyParam("高度")->GetParamExpr(), "2900+100");
+    EXPECT_EQ(FFrame.CurrentCopy()->GetDigitizerColor(), 0xFF0000);
+    EXPECT_EQ(FFrame.DrawnColor(), 0xFF0000);
+    EXPECT_EQ(Messages(), Texts{"请先选择图集名称！"});
+    EXPECT_EQ(pillar->GetParamList()->FindParamByCode("肢数")->GetParamExpr(), "2*2") << "the placed pillar waits";
+}
+
+TEST_F(TCompPropertiesFrameTest, ABeamsLimbsButtonShowsItsLayoutsAndTheChosenOneIsItsB)
+{
+    TCaComponent* beam = AddComponent("KL1", "梁", "框架梁");
+    beam->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Param(*beam, "肢数", "2");
+    Steel(*beam, "B", "2");
+    Load(*beam);
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FLimbLayout = 3;
+    FFrame.SetDialogs(&dialogs);
+    std::string value = "2";
+    FFrame.EditButton(RowOf("肢数"), "ParamExpr", value);
+    EXPECT_EQ(dialogs.FCalls, Texts{"肢数布置 2 2"});
+    EXPECT_EQ(kvld::SteelExpr(FFrame.CurrentCopy()->GetSteelParamList(), "B"), "3");
+    EXPECT_EQ(SteelExpr(*beam, "B"), "2") << "the placed beam waits for OK";
+}
+
+// What a stored value carries to its partners: the hoop and its limbs, the
+// merged section bars, and the logs of the changes.
+TEST_F(TCompPropertiesFrameTest, AStoredValueReachesItsPartnersAndTheLogs)
+{
+    TCaComponent* beam = AddComponent("KL1", "梁", "框架梁");
+    Param(*beam, "箍筋", "A8@100/200(2)");
+    Param(*beam, "肢数", "2");
+    Param(*beam, "工作面宽", "300");
+    Param(*beam, "板厚", "120");
+    // A shape class the working copy can make again.
+    beam->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    Steel(*beam, "角筋", "4C25");
+    Steel(*beam, "B边一侧中部筋", "2C22");
+    Steel(*beam, "H边一侧中部筋", "");
+    Steel(*beam, "全部纵筋", "");
+    Steel(*beam, "截面编辑", "否");
+    Load(*beam);
+    TCaComponent& copy = *FFrame.CurrentCopy();
+    const auto store = [&](const char* Code, const char* Value) {
+        TCaCompParam* p = CopyParam(Code);
+        if (!p)
+            p = kvld::ListShapeOf(copy.GetParameterizeShape())->GetSteelParamList()->FindParamByCode(Code);
+        p->SetParamExpr(Value);
+        FFrame.AfterParamStored(*p, Value);
+    };
+    store("箍筋", "A8@100/200(4)");
+    EXPECT_EQ(CopyParam("肢数")->GetParamExpr(), "4");
+    EXPECT_EQ(copy.GetSteelLimbs(), "0401");
+    store("肢数", "6");
+    EXPECT_EQ(CopyParam("箍筋")->GetParamExpr(), "A8@100/200(6)");
+    store("板厚", "150");
+    store("工作面宽", "250");
+    auto* shape = kvld::ListShapeOf(copy.GetParameterizeShape());
+    store("截面编辑", "是");
+    EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "全部纵筋"), "4C25+4C22") << "the runs replace the long bars";
+    EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "角筋"), "");
+    EXPECT_EQ(FFrame.ParamChanges().FindByCode("工作面宽")->GetValue(), "250");
+    EXPECT_EQ(FFrame.ParamChanges().FindByCode("板厚"), nullptr);
+    TCaPrjParamChangedItem* logged = FFrame.PositionChanges().FindByCode("肢数");
+    ASSERT_NE(logged, nullptr);
+    EXPECT_EQ(logged->GetValue(), "6");
+    EXPECT_TRUE(logged->GetIsTop());
+}
+
+// A summary value of a wall offers a new name; its material offers one too,
+// and answered No that offer stops the summary question of the same edit.
+// Yes names the wall by its material and position.
+TEST_F(TCompPropertiesFrameTest, AWallsMaterialOffersANewNameAndStopsTheSummaryQuestion)
+{
+    TCaComponent* wall = AddComponent("Q1", "墙", "砖墙");
+    Param(*wall, "构件名称", "Q1");
+    Param(*wall, "材质", "页岩砖");
+    Param(*wall, "墙位置", "外墙");
+    Param(*wall, "墙体厚度", "240")->SetIsSumCharacter(true);
+    Load(*wall);
+    Texts asked;
+    bool yes = false;
+    FFrame.OnConfirm = [&](const std::string& Text) {
+        asked.push_back(Text);
+        return yes;
+    };
+    const std::string summary = "汇总特征参数已经改变，是否生成新构件名称？";
+    const std::string material = "材质已经改变，是否生成新构件名称？";
+    FFrame.AfterParamStored(*CopyParam("墙体厚度"), "200");
+    FFrame.AfterParamStored(*CopyParam("材质"), "灰砂砖");
+    FFrame.AfterParamStored(*CopyParam("墙体厚度"), "180");
+    EXPECT_EQ(asked, (Texts{summary, material}));
+    EXPECT_EQ(FFrame.CurrentCopy()->GetName(), "Q1");
+    yes = true;
+    CopyParam("材质")->SetParamExpr("灰砂砖");
+    FFrame.AfterParamStored(*CopyParam("材质"), "灰砂砖");
+    EXPECT_EQ(asked.back(), material);
+    EXPECT_EQ(FFrame.CurrentCopy()->GetName(), "灰砂砖外墙");
+    EXPECT_EQ(CopyParam("构件名称")->GetParamExpr(), "灰砂砖外墙");
+    EXPECT_EQ(wall->GetName(), "Q1") << "the placed wall waits for OK";
+}
+
+TEST_F(TCompPropertiesFrameTest, LockCellsShowWhetherARowIsFixedLockedOrFree)
+{
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "板厚", "120");
+    Param(*slab, "标高", "0")->SetISLock(true);
+    Param(*slab, "体积", "1"); // calculated: fixed
+    Load(*slab);
+    EXPECT_EQ(FFrame.LockImage(RowOf("板厚"), "ISLock"), 16);
+    EXPECT_EQ(FFrame.LockImage(RowOf("标高"), "ISLock"), 15);
+    EXPECT_EQ(FFrame.LockImage(RowOf("体积"), "ISLock"), 35);
+    EXPECT_EQ(FFrame.LockImage(RowOf("板厚"), "ParamExpr"), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A width typed on "参数图" of a rectangular section: the section size follows
+// into "截面尺寸", the atlas number is cleared; "板厚" of a plain section is
+// neither typed nor left untinted; a refused text stores nothing.
+TEST_F(TCompPropertiesFrameTest, AWidthTypedOnTheMapWritesTheSectionSizeAndClearsTheAtlasNumber)
+{
+    LoadRectanglePillar({{"截面尺寸", ""}, {"图集编号", "03G101"}});
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParamList& params = *shape->GetShapeParamList();
+    ASSERT_GT(params.Count(), 0);
+    TCaParameterizeShapeParam* width = params.Items(0);
+    EXPECT_TRUE(FFrame.MapCanEdit(width, "ParamExpr"));
+    EXPECT_FALSE(FFrame.MapCanEdit(width, "Code"));
+    kvld::TVariant typed(std::string(" 450 "));
+    int refused = 0;
+    FFrame.MapBeforeStore(*width, typed, refused);
+    ASSERT_EQ(refused, 0);
+    width->SetParamExpr(typed.AsString());
+    FFrame.MapAfterStore("ParamExpr");
+    EXPECT_EQ(CopyParam("截面尺寸")->GetParamExpr(), shape->GetSizeText());
+    EXPECT_NE(shape->GetSizeText().find("450"), std::string::npos) << shape->GetSizeText();
+    EXPECT_EQ(CopyParam("图集编号")->GetParamExpr(), "");
+    EXPECT_TRUE(FFrame.GetChanged());
+    kvld::TVariant bad(std::string("x"));
+    FFrame.MapBeforeStore(*width, bad, refused);
+    EXPECT_EQ(refused, -1);
+    EXPECT_EQ(Messages().size(), 1u) << "the refusal is shown";
+}
+
+} // namespace
+
+namespace {
+
+// "底标高" offers the bottoms a kind can stand on.
+TEST_F(TCompPropertiesFrameTest, TheBottomElevationListKeepsTheBottomsOfTheKind)
+{
+    TOption* option = GetGlobalOptionList()->FindOption("底标高列表");
+    if (!option)
+        option = GetGlobalOptionList()->AddOption("底标高列表");
+    Texts saved;
+    for (int i = 0; i < option->Count(); ++i)
+        saved.push_back(option->GetItem(i)->GetCode());
+    option->Clear();
+    for (const char* code : {"[层底标高]", "[基础顶标高]", "[基础梁顶标高]"})
+        option->AddItem(code, code);
+    struct {
+        const char* Category;
+        const char* SubClass;
+        Texts Offered;
+    } const cases[] = {
+        {"柱", "构造柱", {"[层底标高]", "[基础梁顶标高]"}},
+        {"墙", "砼墙", {"[层底标高]", "[基础梁顶标高]"}},
+        {"柱", "砼柱", {"[层底标高]", "[基础顶标高]"}},
+        {"板", "现浇板", {"[层底标高]"}},
+    };
+    for (const auto& c : cases) {
+        TCaComponent* component = AddComponent("C", c.Category, c.SubClass);
+        Param(*component, "底标高", "[层底标高]");
+        kvld::TCompPropertiesFrame frame;
+        frame.WorkingCopy()->Assign(component);
+        frame.LoadItem(frame.WorkingCopy(), true, false);
+        TCaCompParam* bottom = frame.CurrentCopy()->GetParamList()->FindParamByCode("底标高");
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != bottom)
+            ++row;
+        Texts offered;
+        EXPECT_TRUE(frame.PickList(row, "ParamExpr", offered)) << c.SubClass;
+        EXPECT_EQ(offered, c.Offered) << c.SubClass;
+    }
+    option->Clear();
+    for (const std::string& code : saved)
+        option->AddItem(code, code);
+}
+
+} // namespace
+
+namespace {
+
+// "数字化类型" shows a picture of its kind beside its result.
+TEST_F(TCompPropertiesFrameTest, TheDigitizerTypeShowsThePictureOfItsKind)
+{
+    const struct {
+        const char* Kind;
+        int Image;
+    } cases[] = {{"点", 0}, {"线", 1}, {"线段", 2}, {"面", 3}, {"线式面", 3}, {"体", -1}};
+    for (const auto& c : cases) {
+        TCaComponent* component = AddComponent("C", "其他", "其他");
+        TCaCompParamList& params = *component->GetParamList();
+        TCaCompParam* kind =
+            params.Items(params.AddShapeBoundParam("数字化类型", "数字化类型", "", ptText, "图形信息", false, c.Kind));
+        kind->SetIsDisplay(true);
+        kind->SetPRI("1");
+        kvld::TCompPropertiesFrame frame;
+        frame.WorkingCopy()->Assign(component);
+        frame.LoadItem(frame.WorkingCopy(), true, false);
+        TCaCompParam* shown = frame.CurrentCopy()->GetParamList()->FindParamByCode("数字化类型");
+        ASSERT_EQ(shown->GetParamResult(), c.Kind);
+        int row = 0;
+        while (frame.RowObject(row) && frame.RowObject(row) != shown)
+            ++row;
+        EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamResult"), c.Image) << c.Kind;
+        EXPECT_EQ(frame.DigitizerTypeImage(row, "ParamExpr"), -1) << c.Kind;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "图集编号" opens "选择图集编号" for the kind, the named atlas and the
+// section; the chosen set's values go into the copy's section and its number
+// into the cell.
+TEST_F(TCompPropertiesFrameTest, TheAtlasNumberButtonAppliesTheChosenSetToTheSection)
+{
+    LoadRectanglePillar({{"图集名称", "11G101"}, {"图集编号", ""}, {"截面尺寸", ""}});
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParam* width = shape->GetShapeParamList()->Items(0);
+    auto set = kvld::MakeObject<TCaPictureSet>();
+    set->SetPictureSetNo("KZ-3");
+    set->AddParam(width->GetCode(), "650");
+    kvld::test::TScriptedPropDialogs dialogs;
+    dialogs.FPictureSet = set.get();
+    FFrame.SetDialogs(&dialogs);
+    std::string value;
+    EXPECT_EQ(FFrame.EditButton(RowOf("图集编号"), "ParamExpr", value), kvld::TCompEditButton::Taken);
+    EXPECT_EQ(value, "KZ-3");
+    EXPECT_EQ(dialogs.FCalls, Texts{"选择图集编号 柱 砼柱 11G101 " + shape->GetName()});
+    EXPECT_EQ(width->GetParamExpr(), "650");
+    EXPECT_NE(CopyParam("截面尺寸")->GetParamExpr().find("650"), std::string::npos);
+    EXPECT_TRUE(FFrame.GetChanged());
+}
+
+} // namespace
+
+namespace {
+
+// A trench along a wall has no working face on that side: "是否靠墙" = "是"
+// clears the section's "b3"; "否" leaves it.
+TEST_F(TCompPropertiesFrameTest, ATrenchAlongAWallHasNoWorkingFaceOnThatSide)
+{
+    TCaComponent* trench = AddComponent("GC1", "土方工程", "地沟");
+    trench->SetParameterizeShape(kvld::test::NewShape("TCaTrenchAParameterizerShape"));
+    Param(*trench, "是否靠墙", "否");
+    Load(*trench);
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(shape, nullptr);
+    TCaParameterizeShapeParam* face = shape->GetShapeParamList()->FindParamByCode("b3");
+    ASSERT_NE(face, nullptr);
+    face->SetParamExpr("300");
+    FFrame.AfterParamStored(*CopyParam("是否靠墙"), "否");
+    EXPECT_EQ(face->GetParamExpr(), "300");
+    FFrame.AfterParamStored(*CopyParam("是否靠墙"), "是");
+    EXPECT_EQ(face->GetParamExpr(), "0");
 }
 
 } // namespace
