@@ -129,6 +129,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -296,6 +297,10 @@ constexpr TReference kReference[] = {
     {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 
+// The processor time of the whole process: the untimed drawing and
+// recalculation are reported beside the timed pass.
+double ProcessSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
 {
     const int floors = static_cast<int>(State.range(0));
@@ -312,14 +317,18 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
     TCaSteelProportionList* weights = project->GetProjectSettingsMngrs()->GetSteelProportionList();
     for (const char* diameter : {"8", "10", "12", "14", "16", "18", "20", "22", "25", "28"})
         weights->AddProportion(diameter, "1", "1", "普通钢筋");
+    const double drawStart = ProcessSeconds();
     {
         kvld::TUndoSuspendScope suspended;
         TSteelFloors drawn(*project);
         for (int i = 1; i <= floors; ++i)
             drawn.DrawFloor(*project->GetFloorList()->FloorAt(i), bays);
     }
+    const double recalcStart = ProcessSeconds();
     kvld::SetAutoCalcEnabled(true);
     project->RecalculateAll();
+    State.counters["s_draw"] = recalcStart - drawStart;
+    State.counters["s_recalc"] = ProcessSeconds() - recalcStart;
     GetDrawSetting().CalcSteel = true;
     for (auto _ : State)
         project->GetComponentList()->RefreshSteel();
@@ -364,6 +373,7 @@ BENCHMARK(BM_SteelCalculationOfDrawnFloors)
     ->Args({3, 12})
     ->Args({10, 12})
     ->Args({1, 16})
+    ->Args({3, 16})
     ->Args({30, 16})
     ->Args({1, 31})
     ->Args({3, 31})
