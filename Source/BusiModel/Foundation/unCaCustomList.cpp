@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
+#include "BusiModel/Foundation/kvldListNodeRewrites.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -171,15 +172,53 @@ TCursor CursorOf(const void* NodeKey, const void* IndexKey)
     return {static_cast<TLinkedListItem*>(const_cast<void*>(node)), static_cast<int>(index - 1)};
 }
 
-void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
+void ForgetReadCursor(const TLinkedList* List, const void* IndexKey) noexcept
 {
     kvld::TReadCacheTable& table = kvld::ReadCacheTable();
     table.Store(List, nullptr);
     table.Store(IndexKey, nullptr);
+}
+
+void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
+{
+    ForgetReadCursor(List, IndexKey);
     ForgetPlaces(List);
 }
 
+// A node linked at the tail of a list of Count nodes before it: a table of
+// places taken since the last write-back stays true with the node at its
+// end, and the node's object keeps an earlier first index. A list filled one
+// entry at a time and asked where its entries stand in between (each drawn
+// component checks its owning lists) then does not take its table anew for
+// every entry.
+void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noexcept
+{
+    auto& tables = PlaceTables();
+    if (tables.empty())
+        return;
+    const auto it = tables.find(List);
+    if (it == tables.end())
+        return;
+    TPlaces& places = it->second;
+    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
+        || places.FNodes.size() != static_cast<std::size_t>(Count)) {
+        places.Forget();
+        return;
+    }
+    try {
+        places.FNodes.push_back(Node);
+        if (places.FIndexed)
+            places.FIndexes.emplace(Node->Object, Count);
+    } catch (...) {
+        places.Forget();
+    }
+}
+
 } // namespace
+
+// The node last reached stays with its node (the rewriting code reached the
+// nodes by their links, not by index, after its last change of the list).
+void kvld::NoteNodesRewritten(const TLinkedList& List) noexcept { ForgetPlaces(&List); }
 
 TLinkedListItem* TLinkedList::NodeAt(int Index) const
 {
@@ -239,7 +278,10 @@ TLinkedListItem* TLinkedList::NewNode(TObject* Object)
 
 void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
 {
-    ForgetCursor(this, &FCount);
+    if (Before)
+        ForgetCursor(this, &FCount);
+    else
+        ForgetReadCursor(this, &FCount);
     Node->Next = Before;
     Node->Prev = Before ? Before->Prev : FTail;
     if (Node->Prev)
@@ -251,6 +293,8 @@ void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
     else
         FTail = Node;
     ++FCount;
+    if (!Before)
+        NoteAppended(this, Node, FCount - 1);
     MarkEntry(Node->Object, true);
 }
 

@@ -305,6 +305,22 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
              list->Extract(list->Get(20));
              mirror.erase(mirror.begin() + 20);
          }},
+        {"appended", [&] {
+             list->Add(kvld::NewObject<TCountedObject>(2000));
+             mirror.push_back(2000);
+         }},
+        {"inserted at the end", [&] {
+             list->Insert(list->Count(), kvld::NewObject<TCountedObject>(2001));
+             mirror.push_back(2001);
+         }},
+        {"an object held earlier appended again", [&] {
+             list->Add(list->Get(40));
+             mirror.push_back(mirror[40]);
+         }},
+        {"its first place taken out", [&] {
+             list->Extract(list->Get(40));
+             mirror.erase(mirror.begin() + 40);
+         }},
         {"refill", [&] {
              list->Clear();
              mirror = Iota(90);
