@@ -214,6 +214,34 @@ void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noe
     }
 }
 
+// The list's table of places when it is true of the list as it stands (all
+// its nodes, taken since the last write-back), taken out of the list's keeping;
+// empty otherwise.
+std::vector<TLinkedListItem*> TakeOutPlaces(const TLinkedList* List, int Count)
+{
+    auto& tables = PlaceTables();
+    const auto it = tables.empty() ? tables.end() : tables.find(List);
+    if (it == tables.end())
+        return {};
+    TPlaces& places = it->second;
+    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
+        || places.FNodes.size() != static_cast<std::size_t>(Count))
+        return {};
+    std::vector<TLinkedListItem*> nodes = std::move(places.FNodes);
+    places.Forget();
+    return nodes;
+}
+
+// A table of places true of the list again; the first indexes are taken anew
+// when searches ask for them.
+void GiveBackPlaces(const TLinkedList* List, std::vector<TLinkedListItem*> Nodes)
+{
+    TPlaces& places = PlaceTables()[List];
+    places.FNodes = std::move(Nodes);
+    places.FValid = true;
+    places.FIndexed = false;
+}
+
 } // namespace
 
 // The node last reached stays with its node (the rewriting code reached the
@@ -478,6 +506,25 @@ void TLinkedList::Move(int CurIndex, int NewIndex)
     auto* node = NodeAt(CurIndex);
     if (!node)
         IndexError(CurIndex);
+    // A long list moving one entry at a time (each component placed among
+    // those of its floor) keeps its table of places, moved along with the
+    // node, instead of walking its links anew for each move.
+    if (FDuplicates == ldAccept)
+        if (std::vector<TLinkedListItem*> places = TakeOutPlaces(this, FCount); !places.empty()) {
+            TObject* object = node->Object;
+            TLinkedListItem* moved = NewNode(object);
+            places.erase(places.begin() + CurIndex);
+            TLinkedListItem* before =
+                NewIndex < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(NewIndex)] : nullptr;
+            places.insert(places.begin() + NewIndex, moved);
+            Unlink(node);
+            Link(moved, before);
+            ReleaseNode(node);
+            GiveBackPlaces(this, std::move(places));
+            if (object)
+                Notify(object, lnAdded);
+            return;
+        }
     Unlink(node);
     TObject* object = node->Object;
     try {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -282,6 +283,16 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
              const int moved = mirror[3];
              mirror.erase(mirror.begin() + 3);
              mirror.insert(mirror.begin() + 200, moved);
+         }},
+        {"moved one after another, to the front, the end and between", [&] {
+             for (const auto& [from, to] : {std::pair{230, 0}, std::pair{0, 239}, std::pair{120, 60}, std::pair{61, 200},
+                                            std::pair{239, 238}}) {
+                 list->Move(from, to);
+                 const int moved = mirror[static_cast<std::size_t>(from)];
+                 mirror.erase(mirror.begin() + from);
+                 mirror.insert(mirror.begin() + to, moved);
+                 ASSERT_EQ(ValueOf(list->Get(to)), moved);
+             }
          }},
         {"extract", [&] {
              TObject* taken = list->Get(150);
