@@ -61,6 +61,24 @@
 // has; 30 floors of K = 8 45.3 -> 25.8 s (0.86/floor); 30 floors of K = 16
 // 90.5 s (3.0/floor, not run before). 30 floors of K = 31 were not run: 10
 // floors already hold 3 GB.
+// The untimed drawing and recalculation are reported too (s_draw, s_recalc,
+// processor time of the whole process). Drawing grew with the square of the
+// shapes of a floor: each placed shape refreshed its links against every shape
+// of the floor's sheets, and each component drawn made the long lists it
+// joined take their tables of places anew (an append forgot them) and the
+// component list walk its links to place the instance among its floor's.
+// Drawing, before -> with each sheet's shape boxes kept in a grid between
+// refreshes (TouchCandidatesIn) -> with the tables kept through appends and
+// moves at the tail and the placing read by index:
+//   K = 16, one floor    0.89 s -> 0.71 s -> 0.69 s
+//   3 floors of K = 16   3.08 s -> 2.50 s -> 2.06 s
+//   K = 31, one floor    7.69 s -> 3.74 s -> 2.89 s
+//   3 floors of K = 31   32.9 s -> 16.8 s -> 8.78 s (now three times a floor)
+// The timed pass and the recalculation are unchanged (3 floors of K = 16
+// 2.39 -> 2.35 s a floor, 3 floors of K = 31 8.44 s a floor before and after;
+// recalculation 0.40, 1.19, 1.51 and 4.7 s), the bars the same. What drawing
+// costs now is each component's own section and parameters; the refresh of
+// links is a twentieth of it.
 // (before the first mends, which made the gathering of related shapes and
 // the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
 // 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
