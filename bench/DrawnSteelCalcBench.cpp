@@ -24,7 +24,7 @@
 // bars there: those of K = 4, 8 and 16 were laid before the two roads below
 // were made faster, the others since (K = 12 also on the stacked pillars; 10
 // floors of K = 31 and 30 of K = 16 only once the summaries merged their new
-// bar paths).
+// bar paths; 3 floors of K = 16 before the drawing's shape boxes were kept).
 //
 // Each pillar's shape gets its insert point on the pillar's centre before its
 // section: a section is laid at the insert point, and without one every pillar
@@ -313,6 +313,7 @@ constexpr TReference kReference[] = {
     {3, 31, {{116736, 0x7d7a8c2850efef25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
     {30, 16, {{329460, 0x012365723178bcefull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
     {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 16, {{32946, 0xfaf4ff53e996110aull}, {11424, 0x9aae96f5b04ab325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 
 // The processor time of the whole process: the untimed drawing and
