@@ -24,7 +24,7 @@
 // bars there: those of K = 4, 8 and 16 were laid before the two roads below
 // were made faster, the others since (K = 12 also on the stacked pillars; 10
 // floors of K = 31 and 30 of K = 16 only once the summaries merged their new
-// bar paths).
+// bar paths; 3 floors of K = 16 before the drawing's shape boxes were kept).
 //
 // Each pillar's shape gets its insert point on the pillar's centre before its
 // section: a section is laid at the insert point, and without one every pillar
@@ -61,6 +61,24 @@
 // has; 30 floors of K = 8 45.3 -> 25.8 s (0.86/floor); 30 floors of K = 16
 // 90.5 s (3.0/floor, not run before). 30 floors of K = 31 were not run: 10
 // floors already hold 3 GB.
+// The untimed drawing and recalculation are reported too (s_draw, s_recalc,
+// processor time of the whole process). Drawing grew with the square of the
+// shapes of a floor: each placed shape refreshed its links against every shape
+// of the floor's sheets, and each component drawn made the long lists it
+// joined take their tables of places anew (an append forgot them) and the
+// component list walk its links to place the instance among its floor's.
+// Drawing, before -> with each sheet's shape boxes kept in a grid between
+// refreshes (TouchCandidatesIn) -> with the tables kept through appends and
+// moves at the tail and the placing read by index:
+//   K = 16, one floor    0.89 s -> 0.71 s -> 0.69 s
+//   3 floors of K = 16   3.08 s -> 2.50 s -> 2.06 s
+//   K = 31, one floor    7.69 s -> 3.74 s -> 2.89 s
+//   3 floors of K = 31   32.9 s -> 16.8 s -> 8.78 s (now three times a floor)
+// The timed pass and the recalculation are unchanged (3 floors of K = 16
+// 2.39 -> 2.35 s a floor, 3 floors of K = 31 8.44 s a floor before and after;
+// recalculation 0.40, 1.19, 1.51 and 4.7 s), the bars the same. What drawing
+// costs now is each component's own section and parameters; the refresh of
+// links is a twentieth of it.
 // (before the first mends, which made the gathering of related shapes and
 // the ID-path walks faster: K = 8 0.58 s, K = 16 3.9 s, 3 floors of K = 8
 // 9.2 s, 10 floors 79 s, 30 floors not finished.) A floor with floors above
@@ -129,6 +147,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -294,7 +313,12 @@ constexpr TReference kReference[] = {
     {3, 31, {{116736, 0x7d7a8c2850efef25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
     {30, 16, {{329460, 0x012365723178bcefull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
     {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 16, {{32946, 0xfaf4ff53e996110aull}, {11424, 0x9aae96f5b04ab325ull}, {0, 0xcbf29ce484222325ull}}},
 };
+
+// The processor time of the whole process: the untimed drawing and
+// recalculation are reported beside the timed pass.
+double ProcessSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
 {
@@ -312,14 +336,18 @@ void BM_SteelCalculationOfDrawnFloors(benchmark::State& State)
     TCaSteelProportionList* weights = project->GetProjectSettingsMngrs()->GetSteelProportionList();
     for (const char* diameter : {"8", "10", "12", "14", "16", "18", "20", "22", "25", "28"})
         weights->AddProportion(diameter, "1", "1", "普通钢筋");
+    const double drawStart = ProcessSeconds();
     {
         kvld::TUndoSuspendScope suspended;
         TSteelFloors drawn(*project);
         for (int i = 1; i <= floors; ++i)
             drawn.DrawFloor(*project->GetFloorList()->FloorAt(i), bays);
     }
+    const double recalcStart = ProcessSeconds();
     kvld::SetAutoCalcEnabled(true);
     project->RecalculateAll();
+    State.counters["s_draw"] = recalcStart - drawStart;
+    State.counters["s_recalc"] = ProcessSeconds() - recalcStart;
     GetDrawSetting().CalcSteel = true;
     for (auto _ : State)
         project->GetComponentList()->RefreshSteel();
@@ -364,6 +392,7 @@ BENCHMARK(BM_SteelCalculationOfDrawnFloors)
     ->Args({3, 12})
     ->Args({10, 12})
     ->Args({1, 16})
+    ->Args({3, 16})
     ->Args({30, 16})
     ->Args({1, 31})
     ->Args({3, 31})

@@ -45,6 +45,11 @@
 // entities 37.9 s -> 19.8 s. The refresh fell from about 21 % to 9 % of
 // the samples at 5,000; it still reads every shape of the floor's sheets
 // once per placed shape.
+// With each sheet's shape boxes kept in a grid between refreshes, read again
+// only for shapes announced as changed, and long lists keeping their tables
+// of places through appends and moves (processor time, one run each, load
+// about 18 to 20, before and after in the same minutes): 5,000 entities 368 ms
+// -> 350 ms, 50,000 entities 23.1 s -> 17.0 s; same counts.
 //
 // Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 #include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
+#include "BusiModel/Foundation/kvldListNodeRewrites.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -100,6 +101,8 @@ int TCaBluePrintComponentList::AddInKindOrder(TObject* Item)
         }
         placed = last;
     }
+    if (placed != tail)
+        kvld::NoteNodesRewritten(FEntries);
     if (known)
         run->Last = placed;
     else
@@ -500,6 +503,8 @@ void TCaBluePrintComponentList::Reorder(const std::vector<TObject*>& Order)
             node->Object = *it;
             moved = true;
         }
-    if (moved)
+    if (moved) {
+        kvld::NoteNodesRewritten(FEntries);
         EntriesChanged();
+    }
 }

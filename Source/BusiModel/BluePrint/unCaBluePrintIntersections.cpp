@@ -271,12 +271,16 @@ void TCaBluePrint::RefreshIntersectionsOf(TCaDigitizerShape* Shape)
     if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
         sheets.insert(sheets.begin(), this);
     // Boxes first: whether a shape is added and the kinds ShapesTouch reads
-    // are looked up by ID path.
+    // are looked up by ID path. The sheets' kept boxes leave out the shapes
+    // lying apart; the filter still decides on fresh boxes. The shape is
+    // refreshed because it changed, so its own box is read again.
+    kvld::NoteShapeGeometryChanged(*Shape);
     const kvld::TTouchFilter filter(*Shape);
     for (TCaBluePrint* sheet : sheets) {
-        std::vector<TCaDigitizerShape*> shapes;
-        sheet->CollectPlanShapes(shapes);
-        for (TCaDigitizerShape* other : shapes)
+        TCaShapeList* list = sheet->GetShapeList();
+        if (!list)
+            continue;
+        for (TCaDigitizerShape* other : kvld::TouchCandidatesIn(*list, filter))
             if (other != Shape && filter.MayTouch(*other) && other->GetIsAdded() && ShapesTouch(Shape, other))
                 Shape->AddIntersectShape(other);
     }

@@ -194,20 +194,16 @@ int TCaComponentList::PlaceLastByFloor()
     // above the added one's, found with as few floor lookups as a binary
     // search needs. The probes are those of std::upper_bound over the entries
     // before the added one, in its order, so that entries whose floor changed
-    // since they were placed lead to the same place; the search steps along
-    // the links from the start of its range, knowing the count and keeping
-    // the index instead of counting links before and after.
-    const TLinkedListItem* first = Entries().Head();
+    // since they were placed lead to the same place; each probe is read by
+    // index, which a long list answers from its table of places (kept through
+    // the appends and the moves of placing) instead of by stepping along the
+    // links from the start of the range.
     int index = 0;
     for (int length = last; length > 0;) {
         const int half = length / 2;
-        const TLinkedListItem* middle = first;
-        for (int step = 0; step < half; ++step)
-            middle = middle->Next;
-        if (key < FloorKey(middle->Object)) {
+        if (key < FloorKey(Entries().Get(index + half))) {
             length = half;
         } else {
-            first = middle->Next;
             index += half + 1;
             length -= half + 1;
         }

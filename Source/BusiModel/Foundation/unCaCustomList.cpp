@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
 
+#include "BusiModel/Foundation/kvldListNodeRewrites.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -171,15 +172,81 @@ TCursor CursorOf(const void* NodeKey, const void* IndexKey)
     return {static_cast<TLinkedListItem*>(const_cast<void*>(node)), static_cast<int>(index - 1)};
 }
 
-void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
+void ForgetReadCursor(const TLinkedList* List, const void* IndexKey) noexcept
 {
     kvld::TReadCacheTable& table = kvld::ReadCacheTable();
     table.Store(List, nullptr);
     table.Store(IndexKey, nullptr);
+}
+
+void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
+{
+    ForgetReadCursor(List, IndexKey);
     ForgetPlaces(List);
 }
 
+// A node linked at the tail of a list of Count nodes before it: a table of
+// places taken since the last write-back stays true with the node at its
+// end, and the node's object keeps an earlier first index. A list filled one
+// entry at a time and asked where its entries stand in between (each drawn
+// component checks its owning lists) then does not take its table anew for
+// every entry.
+void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noexcept
+{
+    auto& tables = PlaceTables();
+    if (tables.empty())
+        return;
+    const auto it = tables.find(List);
+    if (it == tables.end())
+        return;
+    TPlaces& places = it->second;
+    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
+        || places.FNodes.size() != static_cast<std::size_t>(Count)) {
+        places.Forget();
+        return;
+    }
+    try {
+        places.FNodes.push_back(Node);
+        if (places.FIndexed)
+            places.FIndexes.emplace(Node->Object, Count);
+    } catch (...) {
+        places.Forget();
+    }
+}
+
+// The list's table of places when it is true of the list as it stands (all
+// its nodes, taken since the last write-back), taken out of the list's keeping;
+// empty otherwise.
+std::vector<TLinkedListItem*> TakeOutPlaces(const TLinkedList* List, int Count)
+{
+    auto& tables = PlaceTables();
+    const auto it = tables.empty() ? tables.end() : tables.find(List);
+    if (it == tables.end())
+        return {};
+    TPlaces& places = it->second;
+    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
+        || places.FNodes.size() != static_cast<std::size_t>(Count))
+        return {};
+    std::vector<TLinkedListItem*> nodes = std::move(places.FNodes);
+    places.Forget();
+    return nodes;
+}
+
+// A table of places true of the list again; the first indexes are taken anew
+// when searches ask for them.
+void GiveBackPlaces(const TLinkedList* List, std::vector<TLinkedListItem*> Nodes)
+{
+    TPlaces& places = PlaceTables()[List];
+    places.FNodes = std::move(Nodes);
+    places.FValid = true;
+    places.FIndexed = false;
+}
+
 } // namespace
+
+// The node last reached stays with its node (the rewriting code reached the
+// nodes by their links, not by index, after its last change of the list).
+void kvld::NoteNodesRewritten(const TLinkedList& List) noexcept { ForgetPlaces(&List); }
 
 TLinkedListItem* TLinkedList::NodeAt(int Index) const
 {
@@ -239,7 +306,10 @@ TLinkedListItem* TLinkedList::NewNode(TObject* Object)
 
 void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
 {
-    ForgetCursor(this, &FCount);
+    if (Before)
+        ForgetCursor(this, &FCount);
+    else
+        ForgetReadCursor(this, &FCount);
     Node->Next = Before;
     Node->Prev = Before ? Before->Prev : FTail;
     if (Node->Prev)
@@ -251,6 +321,8 @@ void TLinkedList::Link(TLinkedListItem* Node, TLinkedListItem* Before)
     else
         FTail = Node;
     ++FCount;
+    if (!Before)
+        NoteAppended(this, Node, FCount - 1);
     MarkEntry(Node->Object, true);
 }
 
@@ -434,6 +506,25 @@ void TLinkedList::Move(int CurIndex, int NewIndex)
     auto* node = NodeAt(CurIndex);
     if (!node)
         IndexError(CurIndex);
+    // A long list moving one entry at a time (each component placed among
+    // those of its floor) keeps its table of places, moved along with the
+    // node, instead of walking its links anew for each move.
+    if (FDuplicates == ldAccept)
+        if (std::vector<TLinkedListItem*> places = TakeOutPlaces(this, FCount); !places.empty()) {
+            TObject* object = node->Object;
+            TLinkedListItem* moved = NewNode(object);
+            places.erase(places.begin() + CurIndex);
+            TLinkedListItem* before =
+                NewIndex < static_cast<int>(places.size()) ? places[static_cast<std::size_t>(NewIndex)] : nullptr;
+            places.insert(places.begin() + NewIndex, moved);
+            Unlink(node);
+            Link(moved, before);
+            ReleaseNode(node);
+            GiveBackPlaces(this, std::move(places));
+            if (object)
+                Notify(object, lnAdded);
+            return;
+        }
     Unlink(node);
     TObject* object = node->Object;
     try {

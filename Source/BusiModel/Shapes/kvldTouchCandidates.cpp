@@ -5,7 +5,9 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kvld {
 namespace {
@@ -186,5 +189,229 @@ std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigit
     }
     return candidates;
 }
+
+} // namespace kvld
+
+namespace kvld {
+namespace {
+
+// One list's plan shapes in order with the boxes BoxOf gave when last read.
+struct TKeptBoxes {
+    std::vector<TCaDigitizerShape*> FShapes;
+    std::unordered_map<const TCaDigitizerShape*, std::size_t> FPlace;
+    std::vector<TCadBox> FBoxes;
+    // Handed out every time: no box, one vertex (a footing's outline follows
+    // its section) or a hung vertex (an opening follows its host).
+    std::vector<std::uint8_t> FAlways;
+    std::vector<std::size_t> FAlwaysList;
+    // Read again since the grid was built; compared one by one.
+    std::vector<std::uint8_t> FIsLoose;
+    std::vector<std::size_t> FLoose;
+    cad::TCadGridIndex FGrid;
+    // The list's order must be collected again.
+    bool FStale = true;
+};
+
+struct TKeptLists {
+    std::unordered_map<const TCaShapeList*, TKeptBoxes> FLists;
+    std::unordered_set<const TCaDigitizerShape*> FChanged;
+    std::uint64_t FRestoreSerial = 0;
+    std::uint64_t FReads = 0;
+};
+
+// Never destroyed: shapes freed while the program ends still send their notice.
+TKeptLists& Kept()
+{
+    static auto* kept = new TKeptLists;
+    return *kept;
+}
+
+bool HasHungVertex(TCaDigitizerShape& Shape)
+{
+    try {
+        const TCaPointList* points = Shape.GetPointList();
+        for (int i = 0; points && i < points->GetCount(); ++i)
+            if (FastCast<TCaBaseParasiticPoint>(points->GetPoint(i)))
+                return true;
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void ReadBox(TKeptBoxes& Boxes, std::size_t Index)
+{
+    TCaDigitizerShape& shape = *Boxes.FShapes[Index];
+    ++Kept().FReads;
+    const std::optional<TCadBox> box = BoxOf(shape);
+    const TCaPointList* points = shape.GetPointList();
+    const bool always = !box || (points && points->GetCount() == 1) || HasHungVertex(shape);
+    Boxes.FBoxes[Index] = box && !always ? *box : TCadBox{};
+    if (always && !Boxes.FAlways[Index])
+        Boxes.FAlwaysList.push_back(Index);
+    Boxes.FAlways[Index] = always;
+}
+
+void BuildGrid(TKeptBoxes& Boxes)
+{
+    TCadBox extents;
+    for (const TCadBox& box : Boxes.FBoxes)
+        if (!box.IsEmpty())
+            extents.Include(box);
+    Boxes.FGrid.Build(Boxes.FBoxes, extents);
+    for (const std::size_t i : Boxes.FLoose)
+        Boxes.FIsLoose[i] = 0;
+    Boxes.FLoose.clear();
+    Boxes.FAlwaysList.clear();
+    for (std::size_t i = 0; i < Boxes.FAlways.size(); ++i)
+        if (Boxes.FAlways[i])
+            Boxes.FAlwaysList.push_back(i);
+}
+
+// The list's order collected again; boxes of shapes still held are kept.
+void Collect(TKeptBoxes& Boxes, TCaShapeList& List)
+{
+    TKeptBoxes fresh;
+    for (int i = 0; i < List.GetCount(); ++i)
+        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(List.GetItem(i)))
+            fresh.FShapes.push_back(shape);
+    const std::size_t count = fresh.FShapes.size();
+    fresh.FBoxes.resize(count);
+    fresh.FAlways.resize(count);
+    fresh.FIsLoose.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        fresh.FPlace.emplace(fresh.FShapes[i], i);
+        if (const auto held = Boxes.FPlace.find(fresh.FShapes[i]); held != Boxes.FPlace.end()) {
+            fresh.FBoxes[i] = Boxes.FBoxes[held->second];
+            fresh.FAlways[i] = Boxes.FAlways[held->second];
+        } else {
+            ReadBox(fresh, i);
+        }
+    }
+    BuildGrid(fresh);
+    fresh.FStale = false;
+    Boxes = std::move(fresh);
+}
+
+// Every announced change read into the lists that hold the shape; all
+// forgotten when an undo or a redo wrote pages back.
+void TakeNotices(TKeptLists& Lists)
+{
+    const std::uint64_t restored = TCaUndoRedoManager::GetInstance().RestoreSerial();
+    if (restored != Lists.FRestoreSerial) {
+        Lists.FRestoreSerial = restored;
+        Lists.FLists.clear();
+        Lists.FChanged.clear();
+        return;
+    }
+    if (Lists.FChanged.empty())
+        return;
+    for (auto& [list, boxes] : Lists.FLists) {
+        for (const TCaDigitizerShape* shape : Lists.FChanged)
+            if (const auto found = boxes.FPlace.find(shape); found != boxes.FPlace.end()) {
+                ReadBox(boxes, found->second);
+                if (!boxes.FIsLoose[found->second]) {
+                    boxes.FIsLoose[found->second] = 1;
+                    boxes.FLoose.push_back(found->second);
+                }
+            }
+    }
+    Lists.FChanged.clear();
+}
+
+} // namespace
+
+std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter)
+{
+    TKeptLists& lists = Kept();
+    TakeNotices(lists);
+    TKeptBoxes& boxes = lists.FLists[&List];
+    if (boxes.FStale)
+        Collect(boxes, List);
+    // The grid again once the boxes read one by one outweigh it.
+    if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8)
+        BuildGrid(boxes);
+    if (Filter.MayTouchAll())
+        return boxes.FShapes;
+    const TCadBox& box = *Filter.Box();
+    std::vector<std::size_t> found;
+    if (!box.IsEmpty())
+        for (const int i : boxes.FGrid.Query(box))
+            found.push_back(static_cast<std::size_t>(i));
+    for (const std::size_t i : boxes.FLoose)
+        if (boxes.FBoxes[i].Meets(box))
+            found.push_back(i);
+    found.insert(found.end(), boxes.FAlwaysList.begin(), boxes.FAlwaysList.end());
+    if (const auto host = Filter.Host() ? boxes.FPlace.find(Filter.Host()) : boxes.FPlace.end();
+        host != boxes.FPlace.end())
+        found.push_back(host->second);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<TCaDigitizerShape*> shapes;
+    shapes.reserve(found.size());
+    for (const std::size_t i : found)
+        shapes.push_back(boxes.FShapes[i]);
+    return shapes;
+}
+
+void NoteShapeGeometryChanged(TCaDigitizerShape& Shape)
+{
+    if (TKeptLists& lists = Kept(); !lists.FLists.empty())
+        lists.FChanged.insert(&Shape);
+}
+
+void NoteShapeAppended(TCaShapeList& List, TObject* Item)
+{
+    TKeptLists& lists = Kept();
+    const auto found = lists.FLists.find(&List);
+    if (found == lists.FLists.end())
+        return;
+    TKeptBoxes& boxes = found->second;
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(Item);
+    if (boxes.FStale || !shape)
+        return;
+    if (boxes.FPlace.count(shape)) {
+        boxes.FStale = true;
+        return;
+    }
+    // Its vertices usually follow: the box is read at the next question.
+    const std::size_t index = boxes.FShapes.size();
+    boxes.FShapes.push_back(shape);
+    boxes.FPlace.emplace(shape, index);
+    boxes.FBoxes.emplace_back();
+    boxes.FAlways.push_back(0);
+    boxes.FIsLoose.push_back(0);
+    lists.FChanged.insert(shape);
+}
+
+void NoteShapeListChanged(TCaShapeList& List)
+{
+    if (TKeptLists& lists = Kept(); !lists.FLists.empty())
+        if (const auto found = lists.FLists.find(&List); found != lists.FLists.end())
+            found->second.FStale = true;
+}
+
+void NoteShapeFreed(TCaDigitizerShape& Shape)
+{
+    TKeptLists& lists = Kept();
+    if (lists.FLists.empty())
+        return;
+    lists.FChanged.erase(&Shape);
+    // Its address may come back with another shape: nothing of it is kept.
+    for (auto& [list, boxes] : lists.FLists)
+        if (const auto found = boxes.FPlace.find(&Shape); found != boxes.FPlace.end()) {
+            boxes.FShapes[found->second] = nullptr;
+            boxes.FPlace.erase(found);
+            boxes.FStale = true;
+        }
+}
+
+void NoteShapeListFreed(TCaShapeList& List)
+{
+    if (TKeptLists& lists = Kept(); !lists.FLists.empty())
+        lists.FLists.erase(&List);
+}
+
+std::uint64_t KeptShapeBoxReads() { return Kept().FReads; }
 
 } // namespace kvld

@@ -5,11 +5,14 @@
 #include "BusiModel/Cad/kvldCadDocument.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TCaDigitizerShape;
+class TCaShapeList;
+class TObject;
 
 namespace kvld {
 
@@ -22,6 +25,13 @@ public:
     // hung on the other, or a box cannot be read. Every shape that
     // ShapesTouch accepts.
     bool MayTouch(TCaDigitizerShape& Other) const;
+
+    // The shape's box; none when it cannot be read.
+    const std::optional<cad::TCadBox>& Box() const { return FBox; }
+    // The host of the shape when it is an opening.
+    TCaDigitizerShape* Host() const { return FHost; }
+    // Whether every shape may touch it: its box or its host cannot be read.
+    bool MayTouchAll() const { return !FBox || FHostUnknown; }
 
 private:
     // Whether Other is an opening hung on the shape: its first hung point's
@@ -43,5 +53,27 @@ private:
 // cannot be read may touch any other. Every pair that ShapesTouch accepts is
 // among them.
 std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigitizerShape*>& Shapes);
+
+// The plan shapes of the list that the filter may accept, in the list's order:
+// every shape Filter.MayTouch accepts is among them. Refreshing each placed
+// shape against the whole list read every shape's box each time, so placing n
+// shapes cost n squared box reads; the list's boxes are now kept in a grid
+// between refreshes, outside the undo pages, and read again only for shapes
+// announced below as changed, all of them after an undo or a redo. Shapes
+// whose box follows something else (an opening's host, a footing's section)
+// or cannot be read are handed out every time.
+std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter);
+
+// The notices that keep the boxes above true. A shape's vertices or
+// polygons changed (its polygons are rebuilt, a change notice is sent, its
+// links are refreshed); shapes were added to, taken from or moved in a list; a
+// shape or a list is freed.
+void NoteShapeGeometryChanged(TCaDigitizerShape& Shape);
+void NoteShapeAppended(TCaShapeList& List, TObject* Item);
+void NoteShapeListChanged(TCaShapeList& List);
+void NoteShapeFreed(TCaDigitizerShape& Shape);
+void NoteShapeListFreed(TCaShapeList& List);
+// How many shape boxes the kept grids have read since the program started.
+std::uint64_t KeptShapeBoxReads();
 
 } // namespace kvld

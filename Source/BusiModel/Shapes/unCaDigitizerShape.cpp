@@ -3,6 +3,7 @@
 #include "BusiModel/Shapes/kvldGraphicVertices.h"
 #include "BusiModel/Shapes/kvldShapesState.h"
 #include "BusiModel/Shapes/kvldSlabBars.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
@@ -94,6 +95,7 @@ TCaDigitizerShape::TCaDigitizerShape(TCaDigitizerShapeData* Data)
 
 TCaDigitizerShape::~TCaDigitizerShape()
 {
+    kvld::NoteShapeFreed(*this);
     if (FHasIntersectPoints)
         kvld::ShapesState().FIntersectPoints.erase(this);
     DropComponentCaches();
@@ -368,7 +370,11 @@ void TCaDigitizerShape::Draw(kvld::TBitmap32& Bitmap, bool Plain, const kvld::TV
     TCaDrawingShape::Draw(Bitmap, Plain, View);
 }
 
-void TCaDigitizerShape::NotifyChanged() { SendManagerChangeNotify(this, cdDownward, kKindGeometry); }
+void TCaDigitizerShape::NotifyChanged()
+{
+    kvld::NoteShapeGeometryChanged(*this);
+    SendManagerChangeNotify(this, cdDownward, kKindGeometry);
+}
 
 void TCaDigitizerShape::NotifyParamChanged()
 {

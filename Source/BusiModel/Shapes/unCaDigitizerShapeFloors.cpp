@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
@@ -58,6 +59,7 @@ void CollectHoleLoops(TCaDigitizerShape& Shape, TCaMultiPolygon& Polygon)
 
 void TCaDigitizerShape::RebuildPolygons()
 {
+    kvld::NoteShapeGeometryChanged(*this);
     ICaFloorMultiPolygonList* floors = GetFloorPolygons();
     if (!floors)
         return;

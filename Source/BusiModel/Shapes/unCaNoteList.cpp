@@ -7,6 +7,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Shapes/kvldElementWriter.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -46,7 +47,11 @@ TObject* TCaNoteList::Extract(TObject* Item)
 }
 
 // Moving an item does not count as a change of the project.
-void TCaNoteList::Move(int CurIndex, int NewIndex) { FItems.Move(CurIndex, NewIndex); }
+void TCaNoteList::Move(int CurIndex, int NewIndex)
+{
+    FItems.Move(CurIndex, NewIndex);
+    kvld::NoteShapeListChanged(*this);
+}
 
 void TCaNoteList::Assign(TObject* Source)
 {

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldListEntryCheck.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 #include "BusiModel/Shapes/unCaShapeFactory.h"
 
@@ -30,6 +31,7 @@ TCaShapeList::~TCaShapeList()
 {
     // The shapes leave while the list is still whole.
     FItems.Clear();
+    kvld::NoteShapeListFreed(*this);
 }
 
 template <class TAction> void TCaShapeList::ForEachShape(bool SelectedOnly, TAction Action) const
@@ -182,6 +184,7 @@ int TCaShapeList::Add(TObject* Item)
     const int index = FItems.Count();
     item.BeforeInsert(this, index);
     FItems.Add(Item);
+    kvld::NoteShapeAppended(*this, Item);
     item.AfterInsert(this, index);
     MarkModified();
     return index;
@@ -196,10 +199,13 @@ void TCaShapeList::Insert(int Index, TObject* Item)
     const bool append = Index < 0 || Index > FItems.Count();
     const int at = append ? FItems.Count() : Index;
     item.BeforeInsert(this, at);
-    if (append)
+    if (append) {
         FItems.Add(Item);
-    else
+        kvld::NoteShapeAppended(*this, Item);
+    } else {
         FItems.Insert(Index, Item);
+        kvld::NoteShapeListChanged(*this);
+    }
     item.AfterInsert(this, at);
     MarkModified();
 }
@@ -214,24 +220,28 @@ void TCaShapeList::Delete(int Index)
     } else {
         FItems.Delete(Index);
     }
+    kvld::NoteShapeListChanged(*this);
     MarkModified();
 }
 
 int TCaShapeList::Remove(TObject* Item)
 {
     CheckedItem(Item).BeforeRemove(this);
+    kvld::NoteShapeListChanged(*this);
     return FItems.Remove(Item);
 }
 
 TObject* TCaShapeList::Extract(TObject* Item)
 {
     CheckedItem(Item).BeforeRemove(this);
+    kvld::NoteShapeListChanged(*this);
     return FItems.Extract(Item);
 }
 
 void TCaShapeList::Move(int CurIndex, int NewIndex)
 {
     FItems.Move(CurIndex, NewIndex);
+    kvld::NoteShapeListChanged(*this);
     MarkModified();
 }
 

@@ -269,6 +269,14 @@ TEST(BluePrintComponentList, AnAddGivesTheOrderOfAStableSortByKind)
         ASSERT_EQ(scene.FList->GetCount(), static_cast<int>(expected.size()));
         for (int i = 0; i < scene.FList->GetCount(); ++i)
             EXPECT_EQ(scene.FList->EntryAt(i), expected[static_cast<std::size_t>(i)]) << i;
+        // Reads jumping about a long list answer from its tables of places.
+        const int count = scene.FList->GetCount();
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < count; ++i) {
+                const int at = (i * 37 + round * 11) % count;
+                ASSERT_EQ(scene.FList->EntryAt(at), expected[static_cast<std::size_t>(at)]) << at;
+                ASSERT_EQ(scene.FList->IndexOf(expected[static_cast<std::size_t>(at)]), at) << at;
+            }
     };
     const auto add = [&](int SortOrder) {
         const std::string name = std::to_string(SortOrder) + "-" + std::to_string(expected.size());
@@ -297,6 +305,9 @@ TEST(BluePrintComponentList, AnAddGivesTheOrderOfAStableSortByKind)
     expected.erase(expected.begin() + 2);
     add(100);
     add(300);
+    // Long enough for those tables, each kind placed among the others.
+    for (int i = 0; i < 60; ++i)
+        add((i * 7919) % 9 * 100);
 }
 
 TEST(BluePrintComponentList, ClearRemovesHostsAndWallsWithRelatedComponentsLast)

@@ -10,11 +10,15 @@
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
 #include "BusiModel/Shapes/ShapeTestSupport.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "support/BluePrintComponentStub.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -114,6 +118,27 @@ struct BluePrintIntersections : ::testing::Test {
         return A->GetIntersectShapes()->IndexOfShape(B) >= 0 && B->GetIntersectShapes()->IndexOfShape(A) >= 0;
     }
     static int LinkCount(TCaDigitizerShape* Shape) { return Shape->GetIntersectShapes()->GetCount(); }
+    static std::vector<TCaDigitizerShape*> LinksOf(TCaDigitizerShape* Shape)
+    {
+        std::vector<TCaDigitizerShape*> links;
+        for (int i = 0; i < LinkCount(Shape); ++i)
+            links.push_back(Shape->GetIntersectShapes()->GetShape(i));
+        return links;
+    }
+    // What a search of every shape of the sheets finds, in their order.
+    static std::vector<TCaDigitizerShape*> TouchingIn(const std::vector<TCaBluePrint*>& Sheets,
+                                                      TCaDigitizerShape* Shape)
+    {
+        std::vector<TCaDigitizerShape*> touching;
+        for (TCaBluePrint* sheet : Sheets) {
+            std::vector<TCaDigitizerShape*> all;
+            sheet->CollectPlanShapes(all);
+            for (TCaDigitizerShape* other : all)
+                if (other != Shape && ShapesTouch(Shape, other))
+                    touching.push_back(other);
+        }
+        return touching;
+    }
     static TObject* ComponentOf(TCaDigitizerShape* Shape) { return Shape->GetPrjComponent(); }
 };
 
@@ -311,23 +336,83 @@ TEST_F(BluePrintIntersections, RefreshingAShapeLinksWhatTouchesItInSheetOrder)
         std::vector<TCaBluePrint*> sheets;
         sheet->GetSameFloorBluePrints(sheets);
         ASSERT_EQ(sheets.size(), 2U);
-        std::vector<TCaDigitizerShape*> expected;
-        for (TCaBluePrint* each : sheets) {
-            std::vector<TCaDigitizerShape*> all;
-            each->CollectPlanShapes(all);
-            for (TCaDigitizerShape* other : all)
-                if (other != shape && ShapesTouch(shape, other))
-                    expected.push_back(other);
-        }
+        const std::vector<TCaDigitizerShape*> expected = TouchingIn(sheets, shape);
         sheet->RefreshIntersectionsOf(shape);
-        std::vector<TCaDigitizerShape*> links;
-        for (int i = 0; i < LinkCount(shape); ++i)
-            links.push_back(shape->GetIntersectShapes()->GetShape(i));
+        const std::vector<TCaDigitizerShape*> links = LinksOf(shape);
         EXPECT_EQ(links, expected) << shape->GetName();
         linked += static_cast<int>(links.size());
     }
     EXPECT_GT(linked, static_cast<int>(shapes.size()) * 3);
     EXPECT_EQ(LinkCount(shapes[38]), 1) << "the door with its wall alone";
+}
+
+TEST_F(BluePrintIntersections, RefreshesBetweenMovesAdditionsAndReorderingsLinkWhatAFullSearchFinds)
+{
+    TCaBluePrint* second = AddSheet("1", "首层");
+    std::mt19937 random(1976);
+    const auto below = [&](int N) { return std::uniform_int_distribution<int>(0, N - 1)(random); };
+    std::vector<TCaDigitizerShape*> shapes;
+    std::map<TCaDigitizerShape*, TCaBluePrint*> sheets;
+    const auto place = [&] {
+        const double x = below(12) * 700.0;
+        const double y = below(12) * 700.0;
+        TCaBluePrint& sheet = below(4) == 0 ? *second : *First;
+        shapes.push_back(Place(sheet, below(3) == 0 ? "砼柱" : "砼墙", x, y, x + 400 + below(900), y + 400 + below(900)));
+        sheets[shapes.back()] = &sheet;
+    };
+    for (int i = 0; i < 60; ++i)
+        place();
+    const auto sheetOf = [&](TCaDigitizerShape* Shape) { return sheets.at(Shape); };
+    const auto refreshAndCompare = [&](TCaDigitizerShape* Shape) {
+        const std::vector<TCaDigitizerShape*> expected = TouchingIn({First, second}, Shape);
+        sheetOf(Shape)->RefreshIntersectionsOf(Shape);
+        return LinksOf(Shape) == expected;
+    };
+    for (TCaDigitizerShape* shape : shapes)
+        ASSERT_TRUE(refreshAndCompare(shape));
+    // Unchanged, each refresh reads again only the box of the shape refreshed.
+    const std::uint64_t reads = kvld::KeptShapeBoxReads();
+    for (TCaDigitizerShape* shape : shapes)
+        ASSERT_TRUE(refreshAndCompare(shape));
+    EXPECT_LE(kvld::KeptShapeBoxReads() - reads, shapes.size());
+    std::vector<TCaDigitizerShape*> taken;
+    int compared = 0;
+    for (int step = 0; step < 400; ++step) {
+        TCaDigitizerShape* shape = shapes[static_cast<std::size_t>(below(static_cast<int>(shapes.size())))];
+        TCaShapeList* list = sheetOf(shape)->GetShapeList();
+        switch (below(6)) {
+        case 0: // moved and its polygons rebuilt, as every edit does
+            if (list->IndexOf(shape) >= 0) {
+                shape->GetPointList()->Offset(below(5) * 700.0 - 1400, below(5) * 700.0 - 1400);
+                shape->RebuildPolygons();
+            }
+            break;
+        case 1:
+            place();
+            break;
+        case 2: // taken out, or put back at a place of its own
+            if (list->IndexOf(shape) >= 0) {
+                list->Extract(shape);
+                taken.push_back(shape);
+            } else if (auto at = std::find(taken.begin(), taken.end(), shape); at != taken.end()) {
+                list->Insert(below(list->GetCount() + 1), shape);
+                taken.erase(at);
+            }
+            break;
+        case 3:
+            if (list->GetCount() > 1)
+                list->Move(below(list->GetCount()), below(list->GetCount()));
+            break;
+        default:
+            if (list->IndexOf(shape) >= 0) {
+                EXPECT_TRUE(refreshAndCompare(shape)) << "step " << step;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 80);
+    for (TCaDigitizerShape* shape : taken)
+        sheetOf(shape)->GetShapeList()->Add(shape);
 }
 
 TEST_F(BluePrintIntersections, AHostHoldsTheInsertPointAndIsTriedByKindInOrder)

@@ -5,6 +5,7 @@
 // floor polygons, which live in the undo pages with them.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/LineArea/unCaDigitizerShapeList.h"
+#include "BusiModel/Shapes/unCaIntersectShapeList.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "support/ElementHolder.h"
 #include "support/UndoBackendFixture.h"
@@ -123,6 +124,26 @@ TEST_P(BluePrintShapesUndo, APlacingThatIsRolledBackLeavesNothing)
     ASSERT_EQ(FM.RollbackTransaction(1), 0);
     EXPECT_EQ(Shapes().GetCount(), 1);
     EXPECT_EQ(Written(*FSheet), before);
+}
+
+// An undo moves shapes back without any notice: a refresh after it still
+// finds a shape that stands again where the undone edit had taken it from.
+TEST_P(BluePrintShapesUndo, ARefreshAfterAnUndoLinksTheShapesWhereTheUndoLeftThem)
+{
+    auto* first = dynamic_cast<TCaDigitizerShape*>(Shapes().GetItem(0));
+    ASSERT_NE(first, nullptr);
+    TCaDigitizerShape* other = nullptr;
+    const auto links = [&] { return first->GetIntersectShapes()->GetCount(); };
+    Commit([&] { other = kvld::test::AddRectShape(*FSheet, "KZ2", 200, 200, 600, 600); });
+    Commit([&] {
+        other->GetPointList()->Offset(5000, 0);
+        other->RebuildPolygons();
+        FSheet->RefreshIntersectionsOf(first);
+    });
+    ASSERT_EQ(links(), 0);
+    ASSERT_EQ(FM.Undo(1), 0);
+    Commit([&] { FSheet->RefreshIntersectionsOf(first); });
+    EXPECT_EQ(links(), 1);
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(BluePrintShapesUndo);

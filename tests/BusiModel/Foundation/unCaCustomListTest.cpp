@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -283,6 +284,16 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
              mirror.erase(mirror.begin() + 3);
              mirror.insert(mirror.begin() + 200, moved);
          }},
+        {"moved one after another, to the front, the end and between", [&] {
+             for (const auto& [from, to] : {std::pair{230, 0}, std::pair{0, 239}, std::pair{120, 60}, std::pair{61, 200},
+                                            std::pair{239, 238}}) {
+                 list->Move(from, to);
+                 const int moved = mirror[static_cast<std::size_t>(from)];
+                 mirror.erase(mirror.begin() + from);
+                 mirror.insert(mirror.begin() + to, moved);
+                 ASSERT_EQ(ValueOf(list->Get(to)), moved);
+             }
+         }},
         {"extract", [&] {
              TObject* taken = list->Get(150);
              list->Extract(taken);
@@ -304,6 +315,22 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
         {"the first of the two taken out", [&] {
              list->Extract(list->Get(20));
              mirror.erase(mirror.begin() + 20);
+         }},
+        {"appended", [&] {
+             list->Add(kvld::NewObject<TCountedObject>(2000));
+             mirror.push_back(2000);
+         }},
+        {"inserted at the end", [&] {
+             list->Insert(list->Count(), kvld::NewObject<TCountedObject>(2001));
+             mirror.push_back(2001);
+         }},
+        {"an object held earlier appended again", [&] {
+             list->Add(list->Get(40));
+             mirror.push_back(mirror[40]);
+         }},
+        {"its first place taken out", [&] {
+             list->Extract(list->Get(40));
+             mirror.erase(mirror.begin() + 40);
          }},
         {"refill", [&] {
              list->Clear();
