@@ -120,6 +120,22 @@ void TCaBoardBearingSteelAnalysis::AddDistributionBars(TCaComponent& Component, 
     }
 }
 
+void TCaBoardBearingSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    const std::string subClass = board ? board->GetSubClass() : std::string();
+    std::vector<TCaComponent*> slabs;
+    if ((subClass != "板负筋" && subClass != "跨板受力筋") || !board->CollectSheetCompsBySubClass(slabs, {"现浇板"}))
+        return;
+    TCaMultiPolygonList within;
+    for (TCaComponent* slab : slabs)
+        if (TCaMultiPolygonList* slabPolygons = slab->GetFloorPolygons())
+            for (int k = 0; k < slabPolygons->GetCount(); ++k)
+                for (int i = 0; i < Region.GetCount(); ++i)
+                    IntersectInto(within, Region.GetPolygon(i), slabPolygons->GetPolygon(k));
+    Region.ClearAndMoveFrom(within);
+}
+
 std::vector<TCaBoardGroup> TCaBoardBearingSteelAnalysis::GroupBoardsByThickness(TCaComponent& Component)
 {
     std::vector<TCaBoardGroup> groups;
@@ -177,7 +193,12 @@ void TCaBoardBearingSteelAnalysis::DistributionFromNotation(TCaComponent& Compon
         return;
     ClearStrips();
     TCaMultiPolygonList* own = Component.GetFloorPolygons();
-    if (own && PrepareDistributionRegion(Component, *own, true))
+    if (!own)
+        return;
+    TCaMultiPolygonList laid;
+    laid.AddCopies(own);
+    LimitLaidRegion(Component, laid);
+    if (PrepareDistributionRegion(Component, laid, true))
         LayDistributionBars(Component, Steels, spacing);
 }
 

@@ -396,7 +396,10 @@ bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spac
         board->RefreshRelaCompInfo();
     TCaMultiPolygonList cutters;
     CollectSupportPolygons(Component, angle, cutters);
-    return PrepareRegion(*own, cutters, angle, kStripMinArea);
+    TCaMultiPolygonList laid;
+    laid.AddCopies(own);
+    LimitLaidRegion(Component, laid);
+    return PrepareRegion(laid, cutters, angle, kStripMinArea);
 }
 
 double TCaBoardTopSteelAnalysis::BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing)

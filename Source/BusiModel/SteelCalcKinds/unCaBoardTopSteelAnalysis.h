@@ -137,6 +137,9 @@ protected:
 
     // The components the bar is laid over, whose polygons leave the region.
     virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
+    // Narrows the component's own polygons to where its bars may lie, before
+    // the supports leave them; the bars over one slab keep them whole.
+    virtual void LimitLaidRegion(TCaComponent&, TCaMultiPolygonList&) {}
 
     std::string FGrade1;
     std::string FDiameter1;
