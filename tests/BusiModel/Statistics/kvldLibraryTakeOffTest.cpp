@@ -4110,3 +4110,32 @@ INSTANTIATE_TEST_SUITE_P(Placements, AutoNegativeBars,
                              return std::string(Info.param.ByGirder ? "Beams" : "") +
                                     (Info.param.ByBoard ? "Edges" : "");
                          });
+
+// Hand working (the shipped steel data as for the span-slab bar above): the
+// two bays, recalculated once; one 跨板受力筋 C10@200, labels 1000 / 0, laid by
+// "单板布置" over the right slab "垂直". Its range line runs along Y from the
+// slab's upper edge, where the left label starts, so the label reaches 1000
+// past the edge beam at y = 4000, where no slab lies: the bars cover the
+// slab only, y 150..3850 between the beams' faces, 3700, and anchor in both
+// beams, la = 320 not fitting in 300 - 20: 300 - 20 + 15 x 10 = 430 each,
+// 3700 + 860 = 4560 mm, 4.56 x 0.617 = 2.81352 -> 2.81 kg, picture 2001;
+// across x 6150..11850, (5700 - 200) / 200 = 27.5 -> 29 bars. Distribution
+// bars A8@250 along X over y 150..3850, (3700 - 125) / 250 = 14.3 -> 15, each
+// 5700 - 2 x 125 = 5450 mm, 2.15 kg. Before, the bars ran on through the
+// edge beam into the air, 4550 + 430 = 4980 mm, 3.07 kg, bent at one end.
+TEST_F(LibraryTakeOff, ASpanSlabBarWhoseLabelRunsPastAnEdgeBeamAnchorsInTheBeam)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("跨板受力筋"), "C10@200", "1000", "0",
+                                    "TCaSpanBoardCompSteelParameterizeShape"),
+              nullptr);
+    const std::vector<TCaDigitizerShape*> bars = LayOverTheSlabAt({9000, 2000}, "跨板受力筋", 1);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"跨板受力筋 C10 4560 2.81 2001", 29},
+                                                                         {"分布钢筋 A8 5450 2.15 0001", 15}}));
+}
