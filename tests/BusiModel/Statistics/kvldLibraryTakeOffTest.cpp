@@ -441,6 +441,10 @@ protected:
         return bars;
     }
 
+    // The bay of the pillar test below with its two top bars, along X and
+    // along Y.
+    void LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars);
+
     // The project's steel summary: each grade's total weight by its name.
     static std::map<std::string, std::string> SteelWeights(TCaProject& Project)
     {
@@ -3826,10 +3830,8 @@ TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributio
 //   with the slab.
 // Before, the bars lay over the slab as drawn and ran over the pillars into
 // the beams: 38 bars of 6570 mm each way.
-TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheyStopAt)
+void LibraryTakeOff::LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars)
 {
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
@@ -3839,13 +3841,19 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheySt
     ASSERT_NE(slab, nullptr);
     slab->RebuildPolygons();
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-
-    std::vector<TCaDigitizerShape*> bars;
     for (const std::uint8_t mode : {0, 1}) {
         ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "面筋", "C10@150"), nullptr);
-        bars = LayOverTheSlabAt({2000, 1500}, "板受力筋", mode);
+        Bars = LayOverTheSlabAt({2000, 1500}, "板受力筋", mode);
     }
-    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_EQ(Bars.size(), 2u);
+}
+
+TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheyStopAt)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayTopBarsBothWaysOverABayDugByPillars(bars));
 
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
@@ -4138,4 +4146,45 @@ TEST_F(LibraryTakeOff, ASpanSlabBarWhoseLabelRunsPastAnEdgeBeamAnchorsInTheBeam)
     FProject->GetComponentList()->RefreshSteel();
     EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"跨板受力筋 C10 4560 2.81 2001", 29},
                                                                          {"分布钢筋 A8 5450 2.15 0001", 15}}));
+}
+
+// Hand working (the bay dug by two pillars and its two top bars C10@150 of
+// the test above, with the steel setting 板受力筋/板带钢筋按平均长度计算 "是"): the
+// bars of each component, of one grade and diameter, merge into one bar of
+// their average length in whole millimetres and their summed count, its
+// formula "[钢筋平均长度]":
+// - along X, 37 of 6570 mm and 1 of 6355 mm: (37 x 6570 + 6355) / 38 =
+//   249445 / 38 = 6564.3 -> 6564 mm, 38 bars, 6.564 x 0.617 = 4.05 kg each;
+// - along Y, 33 of 6570 and 5 of 6355: (216810 + 31775) / 38 = 248585 / 38 =
+//   6541.7 -> 6542 mm, 38 bars, 4.04 kg each.
+// Summary HRB400 38 x 4.05 + 38 x 4.04 = 307.42 kg.
+TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfTheirMeanLength)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->FindByCode("板受力筋/板带钢筋按平均长度计算"), nullptr);
+    settings->FindByCode("板受力筋/板带钢筋按平均长度计算")->SetValue("是");
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayTopBarsBothWaysOverABayDugByPillars(bars));
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const auto merged = [](TCaDigitizerShape& Bar) {
+        std::vector<std::string> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(Bar).GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+        for (int k = 0; list && k < list->GetCount(); ++k) {
+            TCaBaseCompSteel& one = *list->Items(k);
+            rows.push_back(one.GetSteelLevel() + one.GetSteelDiameter() + " " + kvld::FloatToStr(one.GetSteelLength()) +
+                           " " + one.GetSteelRadical() + " " + kvld::FloatToStr(one.GetSteelWeight()) + " " +
+                           one.GetSteelFormula());
+        }
+        return rows;
+    };
+    EXPECT_EQ(merged(*bars[0]), std::vector<std::string>{"C10 6564 38 4.05 [钢筋平均长度]"});
+    EXPECT_EQ(merged(*bars[1]), std::vector<std::string>{"C10 6542 38 4.04 [钢筋平均长度]"});
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "307.42"}}));
 }
