@@ -41,13 +41,6 @@ bool AlongOrAcross(double A, double B)
     return std::abs(d) <= kTol;
 }
 
-void IntersectInto(TCaMultiPolygonList& Result, TCaMultiPolygon* A, TCaMultiPolygon* B)
-{
-    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
-    booleans.Execute(TCa2DBoolOperManage::opIntersection, A, B);
-    Result.AddCopies(booleans.GetResult());
-}
-
 } // namespace
 
 TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis() :
@@ -118,22 +111,6 @@ void TCaBoardBearingSteelAnalysis::AddDistributionBars(TCaComponent& Component, 
         MergePolygons(region);
         DistributionForRegion(Component, Steels, notation, region);
     }
-}
-
-void TCaBoardBearingSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region)
-{
-    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
-    const std::string subClass = board ? board->GetSubClass() : std::string();
-    std::vector<TCaComponent*> slabs;
-    if ((subClass != "板负筋" && subClass != "跨板受力筋") || !board->CollectSheetCompsBySubClass(slabs, {"现浇板"}))
-        return;
-    TCaMultiPolygonList within;
-    for (TCaComponent* slab : slabs)
-        if (TCaMultiPolygonList* slabPolygons = slab->GetFloorPolygons())
-            for (int k = 0; k < slabPolygons->GetCount(); ++k)
-                for (int i = 0; i < Region.GetCount(); ++i)
-                    IntersectInto(within, Region.GetPolygon(i), slabPolygons->GetPolygon(k));
-    Region.ClearAndMoveFrom(within);
 }
 
 std::vector<TCaBoardGroup> TCaBoardBearingSteelAnalysis::GroupBoardsByThickness(TCaComponent& Component)
@@ -263,7 +240,7 @@ void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, 
                 const GPointF to = ToPlan({xs[k + 1], y});
                 bar->SetSpacing(Spacing);
                 bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
-                AssignSupportNames(from, to, records, *bar);
+                AssignSupportNames(bar->GetStartPoint(), bar->GetEndPoint(), records, *bar);
                 bar->SetCode("分布筋");
                 std::string grade;
                 std::string diameter;

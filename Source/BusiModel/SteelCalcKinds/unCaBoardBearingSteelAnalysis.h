@@ -50,9 +50,6 @@ protected:
     // Between the main and the distribution bars; the span-slab analysis
     // turns to distribution mode there.
     virtual void BeforeDistribution() {}
-    // A slab bar's label may reach past an edge beam, where no slab holds it:
-    // its bars cover only the slabs of its floor (a raft bar keeps its area).
-    void LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region) override;
 
 private:
     void DistributionFromNotation(TCaComponent& Component, TObject* Steels, std::string_view Notation);

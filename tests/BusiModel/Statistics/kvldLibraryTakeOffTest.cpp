@@ -32,6 +32,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
+#include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
@@ -384,6 +385,13 @@ protected:
             ASSERT_NE(slab, nullptr);
             slab->RebuildPolygons();
         }
+    }
+
+    // The two bays drawn and recalculated once, as the slab bars find them.
+    void DrawTwoBaysRecalculated()
+    {
+        ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
     }
 
     // Bars of the current definition laid along X ("水平") by "单板布置" with a
@@ -3092,8 +3100,7 @@ TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameB
     const TNegativeBarLaying& c = GetParam();
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
     auto view = std::make_shared<kvld::test::TBoardSteelView>();
     TCaBaseCommand* command = StartAsking(c.Start, view);
@@ -3910,8 +3917,7 @@ TEST_P(RegionLaying, BarsLaidOverTheRegionOfTheCommandTakeTheirLengthsAndCountsF
     const TRegionLaying& c = GetParam();
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     if (c.OverABar) {
         ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
         ASSERT_EQ(LayAlongXOverTheSlabAt({2000, 1500}, "板受力筋").size(), 1u);
@@ -4070,8 +4076,7 @@ TEST_P(AutoNegativeBars, NegativeBarsLaidOnTheSpansOrEdgesCoverTheSlabsOnly)
     const TAutoNegativeCase& c = GetParam();
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "1000"), nullptr);
     kvld::SetAutoBoardBearingSteelDialog([&c](kvld::TAutoBoardBearingSteelSettings& Settings) {
         Settings.ByGirder = c.ByGirder;
@@ -4135,8 +4140,7 @@ TEST_F(LibraryTakeOff, ASpanSlabBarWhoseLabelRunsPastAnEdgeBeamAnchorsInTheBeam)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     ASSERT_NE(NegativeBarDefinition(FromLibrary("跨板受力筋"), "C10@200", "1000", "0",
                                     "TCaSpanBoardCompSteelParameterizeShape"),
               nullptr);
@@ -4187,4 +4191,57 @@ TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfThe
     EXPECT_EQ(merged(*bars[0]), std::vector<std::string>{"C10 6564 38 4.05 [钢筋平均长度]"});
     EXPECT_EQ(merged(*bars[1]), std::vector<std::string>{"C10 6542 38 4.04 [钢筋平均长度]"});
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "307.42"}}));
+}
+
+// Hand working (the shipped steel data as for the bars over one slab above;
+// the library 现浇板 120 with the cover 15): four library 框架梁 300 x 600
+// round the bay 0..6000 x 0..4000, the slab, and an opening 1000 x 1000 about
+// (3000, 2000) cut from it as "矩形板洞" cuts one (x 2500..3500, y
+// 1500..2500); recalculated: the slab less the beams and the opening, 5.7 x
+// 3.7 - 1 = 20.09 m2, 20.09 x 0.12 = 2.4108 -> 2.41 m3. Then two 板受力筋
+// C10@200 by "单板布置": a bottom bar "水平" and a top bar "垂直".
+// - Bottom bars: 19 lines across y 150..3850 at 250, 450, ..., 1850 and 3750,
+//   3550, ..., 1950; the five at 1650, 1850, 1950, 2150 and 2350 cross the
+//   opening and stop at its edges, each side its own bar. A full bar: 150 +
+//   5700 + 150 = 6000 mm, 3.7 kg; a piece from the beam to the opening,
+//   2350 in the slab, 150 into the beam and the cover less at the opening's
+//   free edge: 150 + 2350 - 15 = 2485 mm, 2.485 x 0.617 = 1.533 -> 1.53 kg,
+//   picture 0001. 14 full bars and 10 pieces.
+// - Top bars: 29 lines across x 150..5850, five (2650, 2850, 2950, 3150,
+//   3350) crossing the opening. A full bar: la = 320 does not fit in 300 -
+//   20, so 300 - 15 + 15 x 10 = 435 into each beam, 3700 + 870 = 4570 mm,
+//   2.82 kg, picture 2001; a piece: 435 + 1350 - 15 = 1770 mm, 1.77 x 0.617
+//   = 1.092 -> 1.09 kg, bent at the beam only, picture 1001. 24 and 10.
+// Summary HRB400 14 x 3.7 + 10 x 1.53 + 24 x 2.82 + 10 x 1.09 = 51.8 + 15.3
+// + 67.68 + 10.9 = 145.68 kg. Before, every bar ran on over the opening (19
+// x 6000 and 29 x 4570, 152.08 kg); and a bar along Y whose one end was free
+// took its support at that end.
+TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
+    ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{2500, 1500}, {2500, 2500}, {3500, 2500}, {3500, 1500}}, false, 0),
+              nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_DOUBLE_EQ(Instance(*slab).GetParamValue("清单实体"), 2.41);
+
+    std::vector<TCaDigitizerShape*> bars;
+    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), layer, "C10@200"), nullptr);
+        bars = LayOverTheSlabAt({1000, 1000}, "板受力筋", static_cast<std::uint8_t>(mode));
+    }
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C10 6000 3.7 0001", 14}, {"底筋 C10 2485 1.53 0001", 10}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24}, {"面筋 C10 1770 1.09 1001", 10}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "145.68"}}));
 }
