@@ -481,9 +481,12 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
-            for (const auto& [from, to] : BarPieces(xs, y))
+            for (const auto& [from, to] : BarPieces(xs, y)) {
                 if (!MakeBar(i, ToPlan({from, y}), ToPlan({to, y}), records, BarClass, *list, Steels))
                     return;
+                if (auto* made = dynamic_cast<TCaBaseBoardCompSteel*>(list->GetItem(list->GetCount() - 1)))
+                    BarMade(Component, *made);
+            }
         }
     }
 }

@@ -140,6 +140,9 @@ protected:
     // Turns the region and records the frame; strips from polygons of MinArea.
     bool TurnRegionIntoStrips(double DirectionAngle, double MinArea);
 
+    // Called for each bar LayBars has made and added, in plan.
+    virtual void BarMade(TCaComponent&, TCaBaseBoardCompSteel&) {}
+
     // The components the bar is laid over, whose polygons leave the region.
     virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
     // Narrows the component's own polygons to where its bars may lie, before

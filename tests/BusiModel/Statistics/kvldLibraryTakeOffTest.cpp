@@ -4245,3 +4245,54 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
     EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24}, {"面筋 C10 1770 1.09 1001", 10}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "145.68"}}));
 }
+
+// Hand working (the foundation storey; the shipped steel data:
+// 筏形基础边缘第一根钢筋距基础边/梁边的距离 min(75,s/2), 筏基受力筋根数计算方式 向上取整+1;
+// the library 筏板 with the foundation cover 40 of 混凝土保护层.xml, environment
+// 一; C12 0.888 kg/m): a library 筏板 0..6000 x 0..4000 with nothing round it,
+// and two 筏板主筋 C12@200 by "单板布置": a bottom bar "水平" and a top bar
+// "垂直".
+// - The first bar lies min(75, 200 / 2) = 75 from each edge: along X across
+//   y 0..4000, (4000 - 150) / 200 = 19.25 -> 20 + 1 = 21 bars; along Y
+//   across x 0..6000, (6000 - 150) / 200 = 29.25 -> 31.
+// - Each end meets nothing past the raft's edge (相交构件 无), so the bar stops
+//   the cover short of it: along X 6000 - 2 x 40 = 5920 mm, 5.92 x 0.888 =
+//   5.25696 -> 5.26 kg; along Y 4000 - 80 = 3920 mm, 3.48 kg.
+// Summary HRB400 21 x 5.26 + 31 x 3.48 = 110.46 + 107.88 = 218.34 kg.
+// Before, every raft main bar was 0 long and weighed nothing (no end rules,
+// and a formula that began with "+"); and the raft had no cover, and each
+// bar's far end looked for what it met from the origin.
+TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaBluePrint* foundations = StoreySheet(0);
+    TCaBluePrint* own = std::exchange(FSheet, foundations);
+    FMediator.SetBluePrint(foundations);
+    TCaDigitizerShape* raft = Draw("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    raft->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_EQ(Instance(*raft).GetParamValue("保护层厚度"), 40);
+    std::vector<TCaDigitizerShape*> bars;
+    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), layer, "C12@200"), nullptr);
+        bars = LayOverTheSlabAt({1000, 1000}, "筏板主筋", static_cast<std::uint8_t>(mode));
+    }
+    FSheet = own;
+    FMediator.SetBluePrint(own);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    // "kind grade length weight" of each bar, with their counts.
+    const auto rows = [](TCaDigitizerShape& Bar) {
+        std::map<std::string, std::size_t> counted;
+        for (const auto& [row, count] : SlabBarRows(Bar))
+            counted[row.substr(0, row.rfind(' '))] += count;
+        return counted;
+    };
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
+    EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
+}
