@@ -78,6 +78,16 @@ void BoundsOf(const TCaMultiPolygon& Polygon, double& MinX, double& MinY, double
     Polygon.GetBounds(MinX, MinY, MaxX, MaxY);
 }
 
+// Whether the boxes of two polygons meet (within 1): only then can the
+// polygons share a piece.
+bool BoxesMeet(const TCaMultiPolygon& A, const TCaMultiPolygon& B)
+{
+    double ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    BoundsOf(A, ax1, ay1, ax2, ay2);
+    BoundsOf(B, bx1, by1, bx2, by2);
+    return ax1 <= bx2 + 1 && bx1 <= ax2 + 1 && ay1 <= by2 + 1 && by1 <= ay2 + 1;
+}
+
 // A bend parameter: a number, "n*d" (times the diameter) or "n*lae".
 double BendLength(std::string_view Text, double Diameter, TCaBaseCompSteel& Bar)
 {
@@ -412,7 +422,8 @@ void TCaBoardTopSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMulti
         if (TCaMultiPolygonList* slabPolygons = slab->GetFloorPolygons())
             for (int k = 0; k < slabPolygons->GetCount(); ++k)
                 for (int i = 0; i < Region.GetCount(); ++i)
-                    IntersectInto(within, Region.GetPolygon(i), slabPolygons->GetPolygon(k));
+                    if (BoxesMeet(*Region.GetPolygon(i), *slabPolygons->GetPolygon(k)))
+                        IntersectInto(within, Region.GetPolygon(i), slabPolygons->GetPolygon(k));
     Region.ClearAndMoveFrom(within);
 }
 
