@@ -387,6 +387,19 @@ protected:
         }
     }
 
+    // Four library 框架梁 300 x 600 on the axes round the bay 0..6000 x
+    // 0..4000 and a library 现浇板 over it drawn after them, with the outline
+    // the board's outline-drawn message builds.
+    void DrawBayOnFourBeams(TCaDigitizerShape*& Slab)
+    {
+        const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+        Slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(Slab, nullptr);
+        Slab->RebuildPolygons();
+    }
+
     // The two bays drawn and recalculated once, as the slab bars find them.
     void DrawTwoBaysRecalculated()
     {
@@ -452,6 +465,10 @@ protected:
     // The bay of the pillar test below with its two top bars, along X and
     // along Y.
     void LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars);
+    // A bottom bar "水平" and then a top bar "垂直" of the sub-class and
+    // notation laid by "单板布置" with a click at (1000, 1000); the placed bars
+    // of the sub-class after them.
+    std::vector<TCaDigitizerShape*> LayBottomAndTopBars(std::string_view SubClass, const char* Notation);
 
     // The project's steel summary: each grade's total weight by its name.
     static std::map<std::string, std::string> SteelWeights(TCaProject& Project)
@@ -2750,13 +2767,8 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
-    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
-    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
-    ASSERT_NE(slab, nullptr);
-    // The outline the board's outline-drawn message builds.
-    slab->RebuildPolygons();
+    TCaDigitizerShape* slab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(slab));
 
     struct TCase {
         const char* Layer;
@@ -3071,6 +3083,29 @@ INSTANTIATE_TEST_SUITE_P(
         TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 
+// The two bays with the shipped steel data and section shapes, drawn and
+// recalculated once before each test, as the slab bar commands find them.
+class TwoBaySlabSteel : public LibraryTakeOff {
+protected:
+    void SetUp() override
+    {
+        LibraryTakeOff::SetUp();
+        FSteel.emplace(*FProject);
+        FShapes.emplace(KVLD_RESOURCES);
+        ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    }
+    void TearDown() override
+    {
+        FShapes.reset();
+        FSteel.reset();
+        LibraryTakeOff::TearDown();
+    }
+
+private:
+    std::optional<TShippedSteelTakeOff> FSteel;
+    std::optional<kvld::test::TProgramDataScope> FShapes;
+};
+
 // One edge negative bar laid by a placement command: its caption, the start of
 // its class and its clicks (model points; the last one, the label's side, off
 // every snap point).
@@ -3080,7 +3115,7 @@ struct TNegativeBarLaying {
     std::vector<GPointF> Clicks;
 };
 
-class NegativeBarLaying : public LibraryTakeOff, public ::testing::WithParamInterface<TNegativeBarLaying> {};
+class NegativeBarLaying : public TwoBaySlabSteel, public ::testing::WithParamInterface<TNegativeBarLaying> {};
 
 // Hand working (storey 1; the shipped steel data as for the negative bars
 // above): the two bays recalculated once, one 板负筋 C10@200, labels 1000 /
@@ -3098,9 +3133,6 @@ class NegativeBarLaying : public LibraryTakeOff, public ::testing::WithParamInte
 TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameBars)
 {
     const TNegativeBarLaying& c = GetParam();
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
     auto view = std::make_shared<kvld::test::TBoardSteelView>();
     TCaBaseCommand* command = StartAsking(c.Start, view);
@@ -3837,6 +3869,19 @@ TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributio
 //   with the slab.
 // Before, the bars lay over the slab as drawn and ran over the pillars into
 // the beams: 38 bars of 6570 mm each way.
+std::vector<TCaDigitizerShape*> LibraryTakeOff::LayBottomAndTopBars(std::string_view SubClass, const char* Notation)
+{
+    std::vector<TCaDigitizerShape*> bars;
+    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
+        if (!SlabBarDefinition(FromLibrary(SubClass), layer, Notation)) {
+            ADD_FAILURE() << SubClass;
+            return {};
+        }
+        bars = LayOverTheSlabAt({1000, 1000}, SubClass, static_cast<std::uint8_t>(mode));
+    }
+    return bars;
+}
+
 void LibraryTakeOff::LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars)
 {
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
@@ -3886,7 +3931,7 @@ struct TRegionLaying {
     std::map<std::string, std::size_t> Rows; // "kind grade length weight picture", count
 };
 
-class RegionLaying : public LibraryTakeOff, public ::testing::WithParamInterface<TRegionLaying> {};
+class RegionLaying : public TwoBaySlabSteel, public ::testing::WithParamInterface<TRegionLaying> {};
 
 // Hand working (storey 1; the shipped steel data as for the bars laid over
 // one slab above: s/2 from each side, 向上取整+1, 板底钢筋伸入支座的长度
@@ -3915,9 +3960,6 @@ class RegionLaying : public LibraryTakeOff, public ::testing::WithParamInterface
 TEST_P(RegionLaying, BarsLaidOverTheRegionOfTheCommandTakeTheirLengthsAndCountsFromIt)
 {
     const TRegionLaying& c = GetParam();
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     if (c.OverABar) {
         ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
         ASSERT_EQ(LayAlongXOverTheSlabAt({2000, 1500}, "板受力筋").size(), 1u);
@@ -3996,15 +4038,12 @@ TEST_F(LibraryTakeOff, BarsAppliedToTheSlabOfTheSameNameGetTheSourceSlabsFigures
     ASSERT_EQ(LayOverTheSlabAt({3000, 1500}, "板受力筋", 1).size(), 2u);
     FProject->Calculate();
 
-    auto view = std::make_shared<kvld::test::TBoardSteelView>();
-    FMediator.SetImageForm(view);
-    auto& command = Cached<TCaDisposeSupportSteelBySameNameBoardCommand>();
-    command.SetProxy(&FProxy);
-    StartOnMediator<TCaDisposeSupportSteelBySameNameBoardCommand>();
-    command.SetImageForm(view);
+    TCaBaseCommand* command = StartAsking(&LibraryTakeOff::StartCommand<TCaDisposeSupportSteelBySameNameBoardCommand>,
+                                          std::make_shared<kvld::test::TBoardSteelView>());
+    ASSERT_NE(command, nullptr);
     for (const TCaMouseButton button : {TCaMouseButton::Left, TCaMouseButton::Right}) {
-        command.MouseDown(button, 0, 0, 0, ImageOf(2000, 2000));
-        command.MouseUp(button, 0, 0, 0, ImageOf(2000, 2000));
+        command->MouseDown(button, 0, 0, 0, ImageOf(2000, 2000));
+        command->MouseUp(button, 0, 0, 0, ImageOf(2000, 2000));
     }
     FMediator.SetCurrentCommand(nullptr);
     EXPECT_EQ(MessageTexts().back(), "当前有1块板受力筋应用成功");
@@ -4038,7 +4077,7 @@ struct TAutoNegativeCase {
     bool ByBoard;
 };
 
-class AutoNegativeBars : public LibraryTakeOff, public ::testing::WithParamInterface<TAutoNegativeCase> {};
+class AutoNegativeBars : public TwoBaySlabSteel, public ::testing::WithParamInterface<TAutoNegativeCase> {};
 
 // Hand working (the shipped steel data as for the negative bars above: a
 // label measured from the support's centre line, both labels including the
@@ -4074,9 +4113,6 @@ class AutoNegativeBars : public LibraryTakeOff, public ::testing::WithParamInter
 TEST_P(AutoNegativeBars, NegativeBarsLaidOnTheSpansOrEdgesCoverTheSlabsOnly)
 {
     const TAutoNegativeCase& c = GetParam();
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "1000"), nullptr);
     kvld::SetAutoBoardBearingSteelDialog([&c](kvld::TAutoBoardBearingSteelSettings& Settings) {
         Settings.ByGirder = c.ByGirder;
@@ -4220,23 +4256,15 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
-    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
-    ASSERT_NE(slab, nullptr);
-    slab->RebuildPolygons();
+    TCaDigitizerShape* slab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(slab));
     FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
     ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{2500, 1500}, {2500, 2500}, {3500, 2500}, {3500, 1500}}, false, 0),
               nullptr);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     EXPECT_DOUBLE_EQ(Instance(*slab).GetParamValue("清单实体"), 2.41);
 
-    std::vector<TCaDigitizerShape*> bars;
-    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
-        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), layer, "C10@200"), nullptr);
-        bars = LayOverTheSlabAt({1000, 1000}, "板受力筋", static_cast<std::uint8_t>(mode));
-    }
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("板受力筋", "C10@200");
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
@@ -4274,11 +4302,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     raft->RebuildPolygons();
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     EXPECT_EQ(Instance(*raft).GetParamValue("保护层厚度"), 40);
-    std::vector<TCaDigitizerShape*> bars;
-    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
-        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), layer, "C12@200"), nullptr);
-        bars = LayOverTheSlabAt({1000, 1000}, "筏板主筋", static_cast<std::uint8_t>(mode));
-    }
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
     FSheet = own;
     FMediator.SetBluePrint(own);
     ASSERT_EQ(bars.size(), 2u);
