@@ -1,5 +1,7 @@
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
 
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+
 #include "BusiModel/Components/unCaComponentFactory.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -198,11 +200,19 @@ bool TCaBoardSteelComponent::IsPointInBoard(const GPointF& Point)
 
 bool TCaBoardSteelComponent::IsPointOnBoardEdge(const GPointF& Point)
 {
+    const auto onLoop = [&Point](const TArrayGPointF& Loop) {
+        return PointInPolygon(Loop.data(), static_cast<int>(Loop.size()), Point, 0.01) == -1;
+    };
     for (TCaComponent* slab : HostSlabs()) {
         TArrayGPointF outline;
-        if (slab->GetSectionOutline(outline)
-            && PointInPolygon(outline.data(), static_cast<int>(outline.size()), Point, 0.01) == -1)
+        if (slab->GetSectionOutline(outline) && onLoop(outline))
             return true;
+        // The edge of an opening in the slab is a free edge too.
+        if (TCaMultiPolygonList* polygons = slab->GetFloorPolygons())
+            for (int i = 0; i < polygons->GetCount(); ++i)
+                for (int k = 0; k < polygons->GetPolygon(i)->GetInnerLoopCount(); ++k)
+                    if (onLoop(polygons->GetPolygon(i)->GetInnerLoop(k)->GetPointArray()))
+                        return true;
     }
     return false;
 }

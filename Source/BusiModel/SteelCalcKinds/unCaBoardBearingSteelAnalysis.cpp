@@ -41,13 +41,6 @@ bool AlongOrAcross(double A, double B)
     return std::abs(d) <= kTol;
 }
 
-void IntersectInto(TCaMultiPolygonList& Result, TCaMultiPolygon* A, TCaMultiPolygon* B)
-{
-    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
-    booleans.Execute(TCa2DBoolOperManage::opIntersection, A, B);
-    Result.AddCopies(booleans.GetResult());
-}
-
 } // namespace
 
 TCaBoardBearingSteelAnalysis::TCaBoardBearingSteelAnalysis() :
@@ -177,7 +170,12 @@ void TCaBoardBearingSteelAnalysis::DistributionFromNotation(TCaComponent& Compon
         return;
     ClearStrips();
     TCaMultiPolygonList* own = Component.GetFloorPolygons();
-    if (own && PrepareDistributionRegion(Component, *own, true))
+    if (!own)
+        return;
+    TCaMultiPolygonList laid;
+    laid.AddCopies(own);
+    LimitLaidRegion(Component, laid);
+    if (PrepareDistributionRegion(Component, laid, true))
         LayDistributionBars(Component, Steels, spacing);
 }
 
@@ -242,7 +240,7 @@ void TCaBoardBearingSteelAnalysis::LayDistributionBars(TCaComponent& Component, 
                 const GPointF to = ToPlan({xs[k + 1], y});
                 bar->SetSpacing(Spacing);
                 bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
-                AssignSupportNames(from, to, records, *bar);
+                AssignSupportNames(bar->GetStartPoint(), bar->GetEndPoint(), records, *bar);
                 bar->SetCode("分布筋");
                 std::string grade;
                 std::string diameter;

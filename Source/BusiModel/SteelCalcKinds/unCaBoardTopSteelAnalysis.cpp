@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/kvldPolygonSubtract.h"
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
@@ -25,6 +26,8 @@ constexpr std::string_view kTopPattern =
 constexpr std::string_view kFormatMessage = "信息格式输入有误，正确格式如A10@100或A8/A10@100";
 // Pieces of the region smaller than this (mm²) hold no bars.
 constexpr double kStripMinArea = 160000;
+// Region pieces closer than this (mm) along a bar line touch: the bar runs on.
+constexpr double kSeamWidth = 1;
 
 bool IsDigitOrPoint(char C) { return (C >= '0' && C <= '9') || C == '.'; }
 bool IsUpper(char C) { return C >= 'A' && C <= 'Z'; }
@@ -75,6 +78,16 @@ void BoundsOf(const TCaMultiPolygon& Polygon, double& MinX, double& MinY, double
     Polygon.GetBounds(MinX, MinY, MaxX, MaxY);
 }
 
+// Whether the boxes of two polygons meet (within 1): only then can the
+// polygons share a piece.
+bool BoxesMeet(const TCaMultiPolygon& A, const TCaMultiPolygon& B)
+{
+    double ax1 = 0, ay1 = 0, ax2 = 0, ay2 = 0, bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    BoundsOf(A, ax1, ay1, ax2, ay2);
+    BoundsOf(B, bx1, by1, bx2, by2);
+    return ax1 <= bx2 + 1 && bx1 <= ax2 + 1 && ay1 <= by2 + 1 && by1 <= ay2 + 1;
+}
+
 // A bend parameter: a number, "n*d" (times the diameter) or "n*lae".
 double BendLength(std::string_view Text, double Diameter, TCaBaseCompSteel& Bar)
 {
@@ -113,7 +126,11 @@ TCaBoardTopSteelAnalysis::~TCaBoardTopSteelAnalysis() = default;
 
 double TCaBoardTopSteelAnalysis::GetEdgeLineOffset(double Spacing, double) const { return Spacing / 2; }
 
-TCaBoardTopSteelAnalysis::TRunScope::~TRunScope() { FAnalysis.FRegion.reset(); }
+TCaBoardTopSteelAnalysis::TRunScope::~TRunScope()
+{
+    FAnalysis.FRegion.reset();
+    FAnalysis.FSupports.reset();
+}
 
 TCaMultiPolygonList& TCaBoardTopSteelAnalysis::GetRegion()
 {
@@ -347,6 +364,8 @@ bool TCaBoardTopSteelAnalysis::PrepareRegion(const TCaMultiPolygonList& Own, con
     GetRegion().Clear();
     GetRegion().AddCopies(&Own);
     kvld::SubtractPolygons(GetRegion(), Cutters);
+    FSupports = std::make_unique<TCaMultiPolygonList>();
+    FSupports->AddCopies(&Cutters);
     return TurnRegionIntoStrips(DirectionAngle, MinArea);
 }
 
@@ -383,6 +402,31 @@ void TCaBoardTopSteelAnalysis::CollectSupportPolygons(TCaComponent& Component, d
     }
 }
 
+void TCaBoardTopSteelAnalysis::IntersectInto(TCaMultiPolygonList& Result, TCaMultiPolygon* A, TCaMultiPolygon* B)
+{
+    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
+    booleans.Execute(TCa2DBoolOperManage::opIntersection, A, B);
+    Result.AddCopies(booleans.GetResult());
+}
+
+void TCaBoardTopSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    const std::string subClass = board ? board->GetSubClass() : std::string();
+    std::vector<TCaComponent*> slabs;
+    if ((subClass != "板受力筋" && subClass != "板负筋" && subClass != "跨板受力筋")
+        || !board->CollectSheetCompsBySubClass(slabs, {"现浇板"}))
+        return;
+    TCaMultiPolygonList within;
+    for (TCaComponent* slab : slabs)
+        if (TCaMultiPolygonList* slabPolygons = slab->GetFloorPolygons())
+            for (int k = 0; k < slabPolygons->GetCount(); ++k)
+                for (int i = 0; i < Region.GetCount(); ++i)
+                    if (BoxesMeet(*Region.GetPolygon(i), *slabPolygons->GetPolygon(k)))
+                        IntersectInto(within, Region.GetPolygon(i), slabPolygons->GetPolygon(k));
+    Region.ClearAndMoveFrom(within);
+}
+
 bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spacing*/)
 {
     GetRegion().Clear();
@@ -396,7 +440,10 @@ bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spac
         board->RefreshRelaCompInfo();
     TCaMultiPolygonList cutters;
     CollectSupportPolygons(Component, angle, cutters);
-    return PrepareRegion(*own, cutters, angle, kStripMinArea);
+    TCaMultiPolygonList laid;
+    laid.AddCopies(own);
+    LimitLaidRegion(Component, laid);
+    return PrepareRegion(laid, cutters, angle, kStripMinArea);
 }
 
 double TCaBoardTopSteelAnalysis::BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing)
@@ -445,10 +492,36 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
-            if (!MakeBar(i, ToPlan({xs.front(), y}), ToPlan({xs.back(), y}), records, BarClass, *list, Steels))
-                return;
+            for (const auto& [from, to] : BarPieces(xs, y)) {
+                if (!MakeBar(i, ToPlan({from, y}), ToPlan({to, y}), records, BarClass, *list, Steels))
+                    return;
+                if (auto* made = dynamic_cast<TCaBaseBoardCompSteel*>(list->GetItem(list->GetCount() - 1)))
+                    BarMade(Component, *made);
+            }
         }
     }
+}
+
+std::vector<std::pair<double, double>> TCaBoardTopSteelAnalysis::BarPieces(const std::vector<double>& Xs,
+                                                                           double Y) const
+{
+    // Crossings that do not pair up leave the line whole, first to last.
+    if (Xs.size() % 2 != 0)
+        return {{Xs.front(), Xs.back()}};
+    std::vector<std::pair<double, double>> pieces;
+    double from = Xs.front();
+    for (std::size_t k = 1; k + 1 < Xs.size(); k += 2) {
+        const GPointF gap = ToPlan({(Xs[k] + Xs[k + 1]) / 2, Y});
+        // Pieces that touch, and a support the line crosses (a pillar or
+        // beam cut out of the region), carry the bar on; an opening of the
+        // slab, or the line leaving it, ends the bar there.
+        if (Xs[k + 1] - Xs[k] < kSeamWidth || (FSupports && FSupports->ContainsPoint(kSeamWidth, gap.X, gap.Y)))
+            continue;
+        pieces.emplace_back(from, Xs[k]);
+        from = Xs[k + 1];
+    }
+    pieces.emplace_back(from, Xs.back());
+    return pieces;
 }
 
 void TCaBoardTopSteelAnalysis::GetBendLengths(TCaComponent& Component)
@@ -484,8 +557,9 @@ bool TCaBoardTopSteelAnalysis::MakeBar(int I, const GPointF& From, const GPointF
         d = 0;
     bar->SetLeftBendLength(BendLength(FLeftBend, d, *bar));
     bar->SetRightBendLength(BendLength(FRightBend, d, *bar));
-    // The bends first: a spanning bar reaches supports by them.
-    AssignSupportNames(From, To, Records, *bar);
+    // The bends first: a spanning bar reaches supports by them. The supports
+    // go to the ends as the bar stores them, in its own order.
+    AssignSupportNames(bar->GetStartPoint(), bar->GetEndPoint(), Records, *bar);
     List.Add(made.release());
     return true;
 }

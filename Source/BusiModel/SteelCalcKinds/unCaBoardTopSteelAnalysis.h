@@ -16,6 +16,7 @@
 
 class TCaBaseBoardCompSteel;
 class TCaComponent;
+class TCaMultiPolygon;
 class TCaMultiPolygonList;
 class IList;
 struct TBoardRelaCompRecord;
@@ -63,6 +64,10 @@ public:
     // along the drawn direction, and its strips; false without strips.
     bool BuildZones(TCaComponent& Component, double Spacing);
     void LayBars(TCaComponent& Component, TObject* Steels, const kvld::TClassInfo& BarClass, double Spacing);
+    // The bars of one bar line at Y from the sorted crossings Xs of the turned
+    // region: first to last, broken where the line leaves the region other
+    // than over a support.
+    std::vector<std::pair<double, double>> BarPieces(const std::vector<double>& Xs, double Y) const;
     // "左弯折" and "右弯折" of the component, read for the bars to come.
     void GetBendLengths(TCaComponent& Component);
     // Bar line I of BarClass from From to To into List: its type by I, its
@@ -135,8 +140,19 @@ protected:
     // Turns the region and records the frame; strips from polygons of MinArea.
     bool TurnRegionIntoStrips(double DirectionAngle, double MinArea);
 
+    // Called for each bar LayBars has made and added, in plan.
+    virtual void BarMade(TCaComponent&, TCaBaseBoardCompSteel&) {}
+
     // The components the bar is laid over, whose polygons leave the region.
     virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
+    // Narrows the component's own polygons to where its bars may lie, before
+    // the supports leave them: a slab bar covers only the slabs of its floor,
+    // so none runs over an opening of a slab (the bar's outline is the outer
+    // edge alone) or where a label reaches past an edge beam; a raft bar
+    // keeps its area.
+    virtual void LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region);
+    // The pieces A and B share, added to Result.
+    static void IntersectInto(TCaMultiPolygonList& Result, TCaMultiPolygon* A, TCaMultiPolygon* B);
 
     std::string FGrade1;
     std::string FDiameter1;
@@ -146,6 +162,8 @@ protected:
     std::string FRightBend;
     std::vector<TBoardStrip> FStrips;
     std::unique_ptr<TCaMultiPolygonList> FRegion;
+    // The supports cut out of the region, in plan: a bar runs on over them.
+    std::unique_ptr<TCaMultiPolygonList> FSupports;
     GPointF FCentre{0, 0};
     double FAngle = 0;
     int FMinSpacing = 1;

@@ -2,6 +2,8 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Steel/kvldGirderText.h"
@@ -13,7 +15,9 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,6 +60,41 @@ bool TCaRaftBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::str
         return false;
     const TRunScope run(*this);
     return LayNotationBars(Component, BarClass, FAccepted, Steels, Notation) != nullptr;
+}
+
+void TCaRaftBoardTopSteelAnalysis::BarMade(TCaComponent& Component, TCaBaseBoardCompSteel& Bar)
+{
+    auto* bar = dynamic_cast<TCaRaftBoardCompTopSteel*>(&Bar);
+    TCaMultiPolygonList* raft = Component.GetFloorPolygons();
+    const GPointF a = Bar.GetStartPoint();
+    const GPointF b = Bar.GetEndPoint();
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!bar || !raft || !(length > 0))
+        return;
+    const GLineEquation line = GetLineEquation(a, b);
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    GPointF first;
+    GPointF last;
+    for (int i = 0; i < raft->GetCount(); ++i) {
+        const TArrayGPointF outline = raft->GetPolygon(i)->GetOuterLoop().GetPointArray();
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            GPointF cross;
+            if (!GetLineSegmentIntersection(line, {outline[k], outline[(k + 1) % outline.size()]}, cross, 0.1, 0.1))
+                continue;
+            const double t = ((cross.X - a.X) * (b.X - a.X) + (cross.Y - a.Y) * (b.Y - a.Y)) / length;
+            if (t < low) {
+                low = t;
+                first = cross;
+            }
+            if (t > high) {
+                high = t;
+                last = cross;
+            }
+        }
+    }
+    if (high > low)
+        bar->SetAnalysisLine(first.X, first.Y, last.X, last.Y);
 }
 
 double TCaRaftBoardTopSteelAnalysis::GetFirstBarDistance(TCaComponent* Component, double Spacing)

@@ -34,6 +34,9 @@ public:
     std::string GetConnectColumn() const override { return "基础"; }
 
 protected:
+    // A main bar's raft chord: its line across the raft's own outline, from
+    // which its ends look for what they meet (a spanning bar has none).
+    void BarMade(TCaComponent& Component, TCaBaseBoardCompSteel& Bar) override;
     TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind, const kvld::TClassInfo& Accepted);
     TCaRaftBoardTopSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
                                  const kvld::TClassInfo& Accepted, std::string_view Pattern);

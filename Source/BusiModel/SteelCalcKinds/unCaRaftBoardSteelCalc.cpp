@@ -78,7 +78,9 @@ void TCaRaftBoardSteelCalc::CalcMainBar(TCaRaftBoardCompTopSteel& Steel)
     const TCurSteelScope current(*this, &Steel);
     std::string formula = EndFormula(Steel, "左端点长度", "左侧");
     LocalizeLeftFormula(formula);
-    formula += "+[单筋!板内净长]";
+    // Without a left end the formula starts at the inner length: a leading
+    // "+" evaluates to nothing and left every such bar 0 long.
+    formula += formula.empty() ? "[单筋!板内净长]" : "+[单筋!板内净长]";
     if (std::string right = EndFormula(Steel, "右端点长度", "右侧"); !right.empty()) {
         LocalizeRightFormula(right);
         formula += "+" + right;

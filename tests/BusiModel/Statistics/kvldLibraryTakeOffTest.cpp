@@ -32,10 +32,16 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
+#include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByBoardCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByGirderCommand.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeByLineCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeBoardBearingSteelByAutoCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByMultiBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySameNameBoardCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardSteelCommand.h"
+#include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelByUserCommand.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
@@ -353,8 +359,9 @@ protected:
 
     // Seven library 框架梁 300 x 600 on the axes round two bays 0..6000 and
     // 6000..12000 x 0..4000, and a library 现浇板 120 over each bay drawn after
-    // the beams (so it lies on top of them), with its outline built.
-    void DrawTwoBays()
+    // the beams (so it lies on top of them), with its outline built; with
+    // OneSlabDefinition the right slab is drawn of the left one's definition.
+    void DrawTwoBays(bool OneSlabDefinition = false)
     {
         const std::pair<GPointF, GPointF> beams[] = {{{0, 0}, {6000, 0}},       {{6000, 0}, {12000, 0}},
                                                      {{0, 4000}, {6000, 4000}}, {{6000, 4000}, {12000, 4000}},
@@ -363,10 +370,41 @@ protected:
         for (const auto& [from, to] : beams)
             ASSERT_NE(Draw("框架梁", {from, to}), nullptr);
         for (double x : {0.0, 6000.0}) {
-            TCaDigitizerShape* slab = Draw("现浇板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+            const std::vector<GPointF> corners{{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}};
+            TCaDigitizerShape* slab = nullptr;
+            if (x > 0 && OneSlabDefinition) {
+                ASSERT_TRUE(FMediator.StartDrawComponent());
+                slab = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+                ASSERT_NE(slab, nullptr);
+                for (const GPointF& p : corners)
+                    slab->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+                FMediator.EndDrawMode(false);
+            } else {
+                slab = Draw("现浇板", corners);
+            }
             ASSERT_NE(slab, nullptr);
             slab->RebuildPolygons();
         }
+    }
+
+    // Four library 框架梁 300 x 600 on the axes round the bay 0..6000 x
+    // 0..4000 and a library 现浇板 over it drawn after them, with the outline
+    // the board's outline-drawn message builds.
+    void DrawBayOnFourBeams(TCaDigitizerShape*& Slab)
+    {
+        const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+        Slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(Slab, nullptr);
+        Slab->RebuildPolygons();
+    }
+
+    // The two bays drawn and recalculated once, as the slab bars find them.
+    void DrawTwoBaysRecalculated()
+    {
+        ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
     }
 
     // Bars of the current definition laid along X ("水平") by "单板布置" with a
@@ -388,11 +426,58 @@ protected:
         command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
         command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
         FMediator.SetCurrentCommand(nullptr);
+        return PlacedOf(SubClass);
+    }
+
+public:
+    // A placement command of class T started on the mediator; its class name.
+    template <class T> static std::string StartCommand(LibraryTakeOff& Scene)
+    {
+        Scene.StartOnMediator<T>();
+        return T::StaticClassInfo().FName;
+    }
+
+protected:
+    // The command Start starts, asking View; nullptr (and a failure) when
+    // the mediator runs another.
+    TCaBaseCommand* StartAsking(std::string (*Start)(LibraryTakeOff&), const std::shared_ptr<kvld::test::TBoardSteelView>& View)
+    {
+        FMediator.SetImageForm(View);
+        const std::string started = Start(*this);
+        TCaBaseCommand* command = FMediator.GetCurrentCommand();
+        if (!command || command->ClassInfo().FName != started) {
+            ADD_FAILURE() << started;
+            return nullptr;
+        }
+        command->SetImageForm(View);
+        return command;
+    }
+    // The placed shapes of the sub-class on the board's sheet, in drawing order.
+    std::vector<TCaDigitizerShape*> PlacedOf(std::string_view SubClass) const
+    {
         std::vector<TCaDigitizerShape*> bars;
         for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
             if (shape->GetCompSubClass() == SubClass)
                 bars.push_back(shape);
         return bars;
+    }
+
+    // The bay of the pillar test below with its two top bars, along X and
+    // along Y.
+    void LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars);
+    // A bottom bar "水平" and then a top bar "垂直" of the sub-class and
+    // notation laid by "单板布置" with a click at (1000, 1000); the placed bars
+    // of the sub-class after them.
+    std::vector<TCaDigitizerShape*> LayBottomAndTopBars(std::string_view SubClass, const char* Notation);
+
+    // The project's steel summary: each grade's total weight by its name.
+    static std::map<std::string, std::string> SteelWeights(TCaProject& Project)
+    {
+        std::map<std::string, std::string> weights;
+        TCaSteelSummaryList& summary = *Project.GetSteelSummaryList();
+        for (int i = 0; i < summary.GetCount(); ++i)
+            weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+        return weights;
     }
 
     // The bars of a placed slab bar as "kind grade length weight picture"
@@ -1403,10 +1488,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     std::ranges::sort(beamBars);
     EXPECT_EQ(BarRows(Instance(*beam)), beamBars);
 
-    std::map<std::string, std::string> weights;
-    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
-    for (int i = 0; i < summary.GetCount(); ++i)
-        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
@@ -1688,10 +1770,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
     bars.push_back("箍筋 箍筋 860 15 0.19");
     bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
-    std::map<std::string, std::string> weights;
-    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
-    for (int i = 0; i < summary.GetCount(); ++i)
-        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights,
               (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.44"}}));
 }
@@ -2688,13 +2767,8 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     const kvld::test::TShippedSteelRules steelRules{fs::path(KVLD_RESOURCES) / "系统数据"};
     const kvld::test::TShippedSteelSettings steelSettings{*FProject, fs::path(KVLD_RESOURCES) / "系统数据"};
-    const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
-    TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
-    ASSERT_NE(slab, nullptr);
-    // The outline the board's outline-drawn message builds.
-    slab->RebuildPolygons();
+    TCaDigitizerShape* slab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(slab));
 
     struct TCase {
         const char* Layer;
@@ -2742,10 +2816,7 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
         }
         EXPECT_EQ(rows, std::vector<std::string>(cases[i].Count, cases[i].Row));
     }
-    std::map<std::string, std::string> weights;
-    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
-    for (int i = 0; i < summary.GetCount(); ++i)
-        weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+    const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.79"},
                                                            {"HRB400(C)(20以内)", "274.24"}}));
     GetDrawSetting().CalcSteel = calcSteel;
@@ -2895,10 +2966,7 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
         EXPECT_EQ(Project.RecalculateAll(), 0);
         Project.GetComponentList()->RefreshSteel();
         std::vector<TRows> all = PlacedBarRows(Project, "板负筋");
-        std::map<std::string, std::string> weights;
-        TCaSteelSummaryList& summary = *Project.GetSteelSummaryList();
-        for (int i = 0; i < summary.GetCount(); ++i)
-            weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
+        const std::map<std::string, std::string> weights = SteelWeights(Project);
         EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "15.27"},
                                                                {"HRB400(C)(20以内)", "50.49"}}));
         return all;
@@ -3015,6 +3083,29 @@ INSTANTIATE_TEST_SUITE_P(
         TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 
+// The two bays with the shipped steel data and section shapes, drawn and
+// recalculated once before each test, as the slab bar commands find them.
+class TwoBaySlabSteel : public LibraryTakeOff {
+protected:
+    void SetUp() override
+    {
+        LibraryTakeOff::SetUp();
+        FSteel.emplace(*FProject);
+        FShapes.emplace(KVLD_RESOURCES);
+        ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    }
+    void TearDown() override
+    {
+        FShapes.reset();
+        FSteel.reset();
+        LibraryTakeOff::TearDown();
+    }
+
+private:
+    std::optional<TShippedSteelTakeOff> FSteel;
+    std::optional<kvld::test::TProgramDataScope> FShapes;
+};
+
 // One edge negative bar laid by a placement command: its caption, the start of
 // its class and its clicks (model points; the last one, the label's side, off
 // every snap point).
@@ -3024,14 +3115,7 @@ struct TNegativeBarLaying {
     std::vector<GPointF> Clicks;
 };
 
-class NegativeBarLaying : public LibraryTakeOff, public ::testing::WithParamInterface<TNegativeBarLaying> {
-public:
-    template <class T> static std::string StartCommand(LibraryTakeOff& Scene)
-    {
-        static_cast<NegativeBarLaying&>(Scene).StartOnMediator<T>();
-        return T::StaticClassInfo().FName;
-    }
-};
+class NegativeBarLaying : public TwoBaySlabSteel, public ::testing::WithParamInterface<TNegativeBarLaying> {};
 
 // Hand working (storey 1; the shipped steel data as for the negative bars
 // above): the two bays recalculated once, one 板负筋 C10@200, labels 1000 /
@@ -3049,18 +3133,10 @@ public:
 TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameBars)
 {
     const TNegativeBarLaying& c = GetParam();
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    ASSERT_NO_FATAL_FAILURE(DrawTwoBays());
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
     ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0"), nullptr);
     auto view = std::make_shared<kvld::test::TBoardSteelView>();
-    FMediator.SetImageForm(view);
-    const std::string started = c.Start(*this);
-    auto* command = FMediator.GetCurrentCommand();
+    TCaBaseCommand* command = StartAsking(c.Start, view);
     ASSERT_NE(command, nullptr);
-    ASSERT_EQ(command->ClassInfo().FName, started);
-    command->SetImageForm(view);
     for (std::size_t i = 0; i < c.Clicks.size(); ++i) {
         // The direction click lies off every snap point.
         FMediator.Snaps = i + 1 < c.Clicks.size();
@@ -3070,10 +3146,7 @@ TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameB
     }
     FMediator.Snaps = true;
     FMediator.SetCurrentCommand(nullptr);
-    std::vector<TCaDigitizerShape*> bars;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
-        if (shape->GetCompSubClass() == "板负筋")
-            bars.push_back(shape);
+    const std::vector<TCaDigitizerShape*> bars = PlacedOf("板负筋");
     ASSERT_EQ(bars.size(), 1u) << c.Caption;
 
     EXPECT_EQ(FProject->RecalculateAll(), 0);
@@ -3086,9 +3159,9 @@ TEST_P(NegativeBarLaying, AnEdgeNegativeBarLaidByAnyPlacementCommandGetsTheSameB
 INSTANTIATE_TEST_SUITE_P(
     Commands, NegativeBarLaying,
     ::testing::Values(
-        TNegativeBarLaying{"按梁布置", &NegativeBarLaying::StartCommand<TCaDisposeByGirderCommand>, {{3000, 50}, {3000, 1000}}},
-        TNegativeBarLaying{"按板布置", &NegativeBarLaying::StartCommand<TCaDisposeByBoardCommand>, {{3000, 100}, {3000, 1000}}},
-        TNegativeBarLaying{"按线布置", &NegativeBarLaying::StartCommand<TCaDisposeByLineCommand>,
+        TNegativeBarLaying{"按梁布置", &LibraryTakeOff::StartCommand<TCaDisposeByGirderCommand>, {{3000, 50}, {3000, 1000}}},
+        TNegativeBarLaying{"按板布置", &LibraryTakeOff::StartCommand<TCaDisposeByBoardCommand>, {{3000, 100}, {3000, 1000}}},
+        TNegativeBarLaying{"按线布置", &LibraryTakeOff::StartCommand<TCaDisposeByLineCommand>,
                            {{0, 0}, {6000, 0}, {3000, 1000}}}),
     [](const ::testing::TestParamInfo<TNegativeBarLaying>& Info) { return std::to_string(Info.index); });
 
@@ -3796,10 +3869,21 @@ TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributio
 //   with the slab.
 // Before, the bars lay over the slab as drawn and ran over the pillars into
 // the beams: 38 bars of 6570 mm each way.
-TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheyStopAt)
+std::vector<TCaDigitizerShape*> LibraryTakeOff::LayBottomAndTopBars(std::string_view SubClass, const char* Notation)
 {
-    const TShippedSteelTakeOff steel{*FProject};
-    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::vector<TCaDigitizerShape*> bars;
+    for (const auto& [layer, mode] : {std::pair{"底筋", 0}, std::pair{"面筋", 1}}) {
+        if (!SlabBarDefinition(FromLibrary(SubClass), layer, Notation)) {
+            ADD_FAILURE() << SubClass;
+            return {};
+        }
+        bars = LayOverTheSlabAt({1000, 1000}, SubClass, static_cast<std::uint8_t>(mode));
+    }
+    return bars;
+}
+
+void LibraryTakeOff::LayTopBarsBothWaysOverABayDugByPillars(std::vector<TCaDigitizerShape*>& Bars)
+{
     const GPointF corners[] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
@@ -3809,17 +3893,430 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheySt
     ASSERT_NE(slab, nullptr);
     slab->RebuildPolygons();
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-
-    std::vector<TCaDigitizerShape*> bars;
     for (const std::uint8_t mode : {0, 1}) {
         ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "面筋", "C10@150"), nullptr);
-        bars = LayOverTheSlabAt({2000, 1500}, "板受力筋", mode);
+        Bars = LayOverTheSlabAt({2000, 1500}, "板受力筋", mode);
     }
-    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_EQ(Bars.size(), 2u);
+}
+
+TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheyStopAt)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayTopBarsBothWaysOverABayDugByPillars(bars));
 
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     using TRows = std::map<std::string, std::size_t>;
     EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"面筋 C10 6570 4.05 2001", 37}, {"面筋 C10 6355 3.92 1001", 1}}));
     EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 6570 4.05 2001", 33}, {"面筋 C10 6355 3.92 1001", 5}}));
+}
+
+
+// Slab main bars laid by a command that takes its region from more than one
+// slab, from a drawn region or from a bar already laid: its caption, the
+// start of its class, its clicks (model points and buttons), the bar asked
+// for ("类别", notation, 0 "水平" or 1 "垂直") and whether a bottom bar along X
+// is laid over the left bay by "单板布置" first.
+struct TRegionLaying {
+    const char* Caption;
+    std::string (*Start)(LibraryTakeOff&);
+    std::vector<std::pair<GPointF, TCaMouseButton>> Clicks;
+    const char* Layer;
+    const char* Notation;
+    std::uint8_t Mode;
+    bool OverABar;
+    std::map<std::string, std::size_t> Rows; // "kind grade length weight picture", count
+};
+
+class RegionLaying : public TwoBaySlabSteel, public ::testing::WithParamInterface<TRegionLaying> {};
+
+// Hand working (storey 1; the shipped steel data as for the bars laid over
+// one slab above: s/2 from each side, 向上取整+1, 板底钢筋伸入支座的长度
+// _Max(ha/2,5*d), top bars straight when la = 32d fits in ha - 20; C8 0.395,
+// C10 0.617 kg/m; 其他钢筋定尺长度 9000, tied laps of slab bars at 50%
+// staggered, 1.4 x 32 = 44.8 -> 45d). The two bays, recalculated once.
+// - "多板布置", both slabs picked and a right click in the left one, "水平":
+//   the two slabs merge into one outline 0..12000 x 0..4000 and one bar
+//   component lies over it; less the beams its bars run along X from the
+//   face x = 150 to the face x = 11850 over the middle beam, a bar running
+//   from its first to its last cut with its region: 11700 in the slabs and
+//   the middle beam, 150 into each end beam, 12000 mm; across y 150..3850,
+//   (3700 - 200) / 200 = 17.5 -> 19 bars. 12000 exceeds the 9000 stock
+//   length: one tied lap of 45 x 10 = 450 weighs with it, 12.45 x 0.617 =
+//   7.68165 -> 7.68 kg; straight ends, picture 0001.
+// - "自定义布置", the region (0, 0) (3000, 0) (3000, 4000) (0, 4000) closed by
+//   a right click and the bar placed at (1500, 2000), "垂直": the region is
+//   the left slab's part x 0..3000, less the beam x 150..3000; bars along Y
+//   counted over its width, (2850 - 200) / 200 = 13.25 -> 15, each between
+//   the beams at y = 150 and 3850: 3700 + 2 x 256 (la fits) = 4212 mm, 1.66
+//   kg, picture 0001.
+// - "按受力筋区域布置", the bottom bar laid over the left slab picked on its
+//   range line, "垂直": the bars take that bar's region, the slab less the
+//   beams, as "单板布置" over the slab gives them: (5700 - 200) / 200 = 27.5
+//   -> 29 bars of 4212 mm, 1.66 kg.
+TEST_P(RegionLaying, BarsLaidOverTheRegionOfTheCommandTakeTheirLengthsAndCountsFromIt)
+{
+    const TRegionLaying& c = GetParam();
+    if (c.OverABar) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+        ASSERT_EQ(LayAlongXOverTheSlabAt({2000, 1500}, "板受力筋").size(), 1u);
+    }
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), c.Layer, c.Notation), nullptr);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    TCaBaseCommand* command = StartAsking(c.Start, view);
+    ASSERT_NE(command, nullptr);
+    view->Chosen = c.Mode;
+    for (const auto& [at, button] : c.Clicks) {
+        command->MouseDown(button, 0, 0, 0, ImageOf(at.X, at.Y));
+        command->MouseUp(button, 0, 0, 0, ImageOf(at.X, at.Y));
+    }
+    FMediator.SetCurrentCommand(nullptr);
+    const std::vector<TCaDigitizerShape*> bars = PlacedOf("板受力筋");
+    ASSERT_EQ(bars.size(), c.OverABar ? 2u : 1u) << c.Caption;
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(SlabBarRows(*bars.back()), c.Rows) << c.Caption;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RegionLaying,
+    ::testing::Values(
+        TRegionLaying{"多板布置",
+                      &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelByMultiBoardCommand>,
+                      {{{3000, 2000}, TCaMouseButton::Left},
+                       {{9000, 2000}, TCaMouseButton::Left},
+                       {{3000, 2000}, TCaMouseButton::Right}},
+                      "底筋", "C10@200", 0, false, {{"底筋 C10 12000 7.68 0001", 19}}},
+        TRegionLaying{"自定义布置",
+                      &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelByUserCommand>,
+                      {{{0, 0}, TCaMouseButton::Left},
+                       {{3000, 0}, TCaMouseButton::Left},
+                       {{3000, 4000}, TCaMouseButton::Left},
+                       {{0, 4000}, TCaMouseButton::Left},
+                       {{100, 100}, TCaMouseButton::Right},
+                       {{1500, 2000}, TCaMouseButton::Left}},
+                      "面筋", "C8@200", 1, false, {{"面筋 C8 4212 1.66 0001", 15}}},
+        TRegionLaying{"按受力筋区域布置",
+                      &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelBySingleBoardSteelCommand>,
+                      {{{3000, 1500}, TCaMouseButton::Left}},
+                      "面筋", "C8@200", 1, true, {{"面筋 C8 4212 1.66 0001", 29}}}),
+    [](const ::testing::TestParamInfo<TRegionLaying>& Info) { return std::to_string(Info.index); });
+
+// Hand working (the shipped steel data as above): the beams of the two bays,
+// the left slab drawn from the library and the right one of the same
+// definition (both named "现浇板"), recalculated once; over the left slab by
+// "单板布置" a bottom bar C10@200 "水平" through (2000, 1500) and a top bar
+// C8@200 "垂直" through (3000, 1500). Both lie over the slab less the beams,
+// 150..5850 x 150..3850, so "应用同名板" with the left slab picked measures
+// each range line in that box: the bottom bar's crosses the box's left edge
+// at y 1500, 1350 from its nearer end, r = 1350 / 3700; the top bar's the
+// box's upper edge at x 3000, r = 2850 / 5700 = 0.5. The right slab's box,
+// 6000..12000 x 0..4000, places the bottom bar at 4000 x 1350 / 3700 =
+// 1459.46 above its lower edge and the top bar at 6000 x 0.5 = 3000 from its
+// left edge (x 9000). Over the right slab less the beams, 6150..11850 x
+// 150..3850, the bars are those of the left slab: 19 of 6000 mm (3.7 kg)
+// and 29 of 4212 mm (1.66 kg). Before, each box started at the origin: the
+// bottom bar landed at 1558.44 and the top bar's line at x 5846.15 missed
+// the right slab, which got no top bar.
+TEST_F(LibraryTakeOff, BarsAppliedToTheSlabOfTheSameNameGetTheSourceSlabsFigures)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBays(true));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    const std::vector<TCaDigitizerShape*> slabs = PlacedOf("现浇板");
+    ASSERT_EQ(slabs.size(), 2u);
+    ASSERT_EQ(kvld::ComponentOf(slabs[1])->GetName(), kvld::ComponentOf(slabs[0])->GetName());
+
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+    ASSERT_EQ(LayOverTheSlabAt({2000, 1500}, "板受力筋", 0).size(), 1u);
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "面筋", "C8@200"), nullptr);
+    ASSERT_EQ(LayOverTheSlabAt({3000, 1500}, "板受力筋", 1).size(), 2u);
+    FProject->Calculate();
+
+    TCaBaseCommand* command = StartAsking(&LibraryTakeOff::StartCommand<TCaDisposeSupportSteelBySameNameBoardCommand>,
+                                          std::make_shared<kvld::test::TBoardSteelView>());
+    ASSERT_NE(command, nullptr);
+    for (const TCaMouseButton button : {TCaMouseButton::Left, TCaMouseButton::Right}) {
+        command->MouseDown(button, 0, 0, 0, ImageOf(2000, 2000));
+        command->MouseUp(button, 0, 0, 0, ImageOf(2000, 2000));
+    }
+    FMediator.SetCurrentCommand(nullptr);
+    EXPECT_EQ(MessageTexts().back(), "当前有1块板受力筋应用成功");
+
+    // Each bar laid on the right slab by its range line's middle.
+    std::map<std::pair<long, long>, TCaDigitizerShape*> copies;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (auto* line = dynamic_cast<TCaShapeSteelLine*>(shape->GetShapeGraphic());
+            line && shape->GetCompSubClass() == "板受力筋" && line->GetBarPoints()->GetCount() == 2) {
+            TCaDigitizerPointList& range = *line->GetBarPoints();
+            const double x = (range.GetPoint(0)->GetX() + range.GetPoint(1)->GetX()) / 2;
+            const double y = (range.GetPoint(0)->GetY() + range.GetPoint(1)->GetY()) / 2;
+            if (x > 6000)
+                copies[{std::lround(x), std::lround(y * 100)}] = shape;
+        }
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_TRUE(copies.contains({9000, 145946}));
+    ASSERT_TRUE(copies.contains({9000, 200000}));
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*copies[{9000, 145946}]), (TRows{{"底筋 C10 6000 3.7 0001", 19}}));
+    EXPECT_EQ(SlabBarRows(*copies[{9000, 200000}]), (TRows{{"面筋 C8 4212 1.66 0001", 29}}));
+}
+
+// "自动布置" of negative bars on the current sheet, by the beams' spans, by the
+// slabs' edges or by both.
+struct TAutoNegativeCase {
+    bool ByGirder;
+    bool ByBoard;
+};
+
+class AutoNegativeBars : public TwoBaySlabSteel, public ::testing::WithParamInterface<TAutoNegativeCase> {};
+
+// Hand working (the shipped steel data as for the negative bars above: a
+// label measured from the support's centre line, both labels including the
+// support, 负筋根数计算方式 向上取整+1, 分布钢筋根数计算方式 向下取整+1, A8@250 for
+// 120 slabs lapping 150 with a crossing negative bar, la = 320 not fitting
+// in 300 - 20, the bend 120 - 15 = 105 at a free end in the slab). The two
+// bays, recalculated once; a 板负筋 C10@200 with both labels 1000. Each of the
+// seven beam spans is a slab edge, and each gets one bar at its middle; with
+// both boxes ticked the edges find the beams' bars already there. The
+// labels run 1000 to each side of the support's line, and an edge bar's
+// outer label reaches past its edge beam, where no slab holds it: its bars
+// cover the slab only, from the beam's face to the inner label.
+// - Edge bars along X (y 0 and y 4000, each bay): across x 150..5850 between
+//   the side beams, (5700 - 200) / 200 = 27.5 -> 29 bars, each 1000 - 150 =
+//   850 in the slab, 300 - 20 + 15 x 10 = 430 into the beam and bent 105 at
+//   the free end: 1385 mm, 0.85 kg, picture 2001. Distribution bars over
+//   the 850 in the slab, (850 - 125) / 250 = 2.9 -> 3, along X between the
+//   side beams, 5700, their ends in the ranges of the bars on the side
+//   beams, lapping 150 each: 6000 mm, 2.37 kg.
+// - Edge bars along Y (x 0 and x 12000): across y 150..3850, (3700 - 200) /
+//   200 = 17.5 -> 19 bars of 1385 mm; 3 distribution bars of 3700 + 2 x 150
+//   = 4000 mm, 1.58 kg.
+// - The middle bar (x 6000): 5000..7000 over the beam, 19 bars of 2000 + 2 x
+//   105 = 2210 mm, 1.36 kg; 3 distribution bars each side of 4000 mm.
+// Summary: HRB400 4 x 29 x 0.85 + 2 x 19 x 0.85 + 19 x 1.36 = 98.6 + 32.3 +
+// 25.84 = 156.74 kg; HPB300 4 x 3 x 2.37 + 2 x 3 x 1.58 + 6 x 1.58 = 28.44 +
+// 9.48 + 9.48 = 47.4 kg. Before, an edge bar's bars ran on into the air past
+// the beam: along X 28 of 2105 mm (2000 + 105) and 2 of 1685 mm, along Y 18
+// and 2. And with both boxes ticked the beam spans along X, fitted to the
+// far faces of the beams they meet (-150..6150), were taken for other
+// supports than the slab edges on them, so each of those edges took a second
+// bar: HRB400 255.34 kg, HPB300 75.84 kg.
+TEST_P(AutoNegativeBars, NegativeBarsLaidOnTheSpansOrEdgesCoverTheSlabsOnly)
+{
+    const TAutoNegativeCase& c = GetParam();
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "1000"), nullptr);
+    kvld::SetAutoBoardBearingSteelDialog([&c](kvld::TAutoBoardBearingSteelSettings& Settings) {
+        Settings.ByGirder = c.ByGirder;
+        Settings.ByBoard = c.ByBoard;
+        Settings.CurBluePrint = true;
+        return true;
+    });
+    auto& command = Cached<TCaDisposeBoardBearingSteelByAutoCommand>();
+    command.SetProxy(&FProxy);
+    StartOnMediator<TCaDisposeBoardBearingSteelByAutoCommand>();
+    FMediator.SetCurrentCommand(nullptr);
+    kvld::SetAutoBoardBearingSteelDialog({});
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    // The bars of each bar by the middle of its support, "x y" (a beam's span
+    // runs on to the far faces of the beams it meets, a slab's edge not).
+    std::multimap<std::string, TRows> bars;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (TCaPointList* ends = shape->GetPointList(); shape->GetCompSubClass() == "板负筋" && ends->GetCount() == 2)
+            bars.emplace(kvld::FloatToStr((ends->GetPoint(0)->GetX() + ends->GetPoint(1)->GetX()) / 2) + " " +
+                             kvld::FloatToStr((ends->GetPoint(0)->GetY() + ends->GetPoint(1)->GetY()) / 2),
+                         SlabBarRows(*shape));
+    const TRows alongX{{"负筋 C10 1385 0.85 2001", 29}, {"分布钢筋 A8 6000 2.37 0001", 3}};
+    const TRows alongY{{"负筋 C10 1385 0.85 2001", 19}, {"分布钢筋 A8 4000 1.58 0001", 3}};
+    EXPECT_EQ(bars, (std::multimap<std::string, TRows>{
+                        {"3000 0", alongX},
+                        {"9000 0", alongX},
+                        {"3000 4000", alongX},
+                        {"9000 4000", alongX},
+                        {"0 2000", alongY},
+                        {"12000 2000", alongY},
+                        {"6000 2000", {{"负筋 C10 2210 1.36 2001", 19}, {"分布钢筋 A8 4000 1.58 0001", 6}}}}));
+    const std::map<std::string, std::string> weights = SteelWeights(*FProject);
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "47.4"},
+                                                           {"HRB400(C)(20以内)", "156.74"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, AutoNegativeBars,
+                         ::testing::Values(TAutoNegativeCase{true, false}, TAutoNegativeCase{false, true},
+                                           TAutoNegativeCase{true, true}),
+                         [](const ::testing::TestParamInfo<TAutoNegativeCase>& Info) {
+                             return std::string(Info.param.ByGirder ? "Beams" : "") +
+                                    (Info.param.ByBoard ? "Edges" : "");
+                         });
+
+// Hand working (the shipped steel data as for the span-slab bar above): the
+// two bays, recalculated once; one 跨板受力筋 C10@200, labels 1000 / 0, laid by
+// "单板布置" over the right slab "垂直". Its range line runs along Y from the
+// slab's upper edge, where the left label starts, so the label reaches 1000
+// past the edge beam at y = 4000, where no slab lies: the bars cover the
+// slab only, y 150..3850 between the beams' faces, 3700, and anchor in both
+// beams, la = 320 not fitting in 300 - 20: 300 - 20 + 15 x 10 = 430 each,
+// 3700 + 860 = 4560 mm, 4.56 x 0.617 = 2.81352 -> 2.81 kg, picture 2001;
+// across x 6150..11850, (5700 - 200) / 200 = 27.5 -> 29 bars. Distribution
+// bars A8@250 along X over y 150..3850, (3700 - 125) / 250 = 14.3 -> 15, each
+// 5700 - 2 x 125 = 5450 mm, 2.15 kg. Before, the bars ran on through the
+// edge beam into the air, 4550 + 430 = 4980 mm, 3.07 kg, bent at one end.
+TEST_F(LibraryTakeOff, ASpanSlabBarWhoseLabelRunsPastAnEdgeBeamAnchorsInTheBeam)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("跨板受力筋"), "C10@200", "1000", "0",
+                                    "TCaSpanBoardCompSteelParameterizeShape"),
+              nullptr);
+    const std::vector<TCaDigitizerShape*> bars = LayOverTheSlabAt({9000, 2000}, "跨板受力筋", 1);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"跨板受力筋 C10 4560 2.81 2001", 29},
+                                                                         {"分布钢筋 A8 5450 2.15 0001", 15}}));
+}
+
+// Hand working (the bay dug by two pillars and its two top bars C10@150 of
+// the test above, with the steel setting 板受力筋/板带钢筋按平均长度计算 "是"): the
+// bars of each component, of one grade and diameter, merge into one bar of
+// their average length in whole millimetres and their summed count, its
+// formula "[钢筋平均长度]":
+// - along X, 37 of 6570 mm and 1 of 6355 mm: (37 x 6570 + 6355) / 38 =
+//   249445 / 38 = 6564.3 -> 6564 mm, 38 bars, 6.564 x 0.617 = 4.05 kg each;
+// - along Y, 33 of 6570 and 5 of 6355: (216810 + 31775) / 38 = 248585 / 38 =
+//   6541.7 -> 6542 mm, 38 bars, 4.04 kg each.
+// Summary HRB400 38 x 4.05 + 38 x 4.04 = 307.42 kg.
+TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfTheirMeanLength)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->FindByCode("板受力筋/板带钢筋按平均长度计算"), nullptr);
+    settings->FindByCode("板受力筋/板带钢筋按平均长度计算")->SetValue("是");
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayTopBarsBothWaysOverABayDugByPillars(bars));
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const auto merged = [](TCaDigitizerShape& Bar) {
+        std::vector<std::string> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(Bar).GetCaSteel()->GetSteelItem());
+        TCaCompSingleSteelList* list = steel ? steel->GetCompSteelList() : nullptr;
+        for (int k = 0; list && k < list->GetCount(); ++k) {
+            TCaBaseCompSteel& one = *list->Items(k);
+            rows.push_back(one.GetSteelLevel() + one.GetSteelDiameter() + " " + kvld::FloatToStr(one.GetSteelLength()) +
+                           " " + one.GetSteelRadical() + " " + kvld::FloatToStr(one.GetSteelWeight()) + " " +
+                           one.GetSteelFormula());
+        }
+        return rows;
+    };
+    EXPECT_EQ(merged(*bars[0]), std::vector<std::string>{"C10 6564 38 4.05 [钢筋平均长度]"});
+    EXPECT_EQ(merged(*bars[1]), std::vector<std::string>{"C10 6542 38 4.04 [钢筋平均长度]"});
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "307.42"}}));
+}
+
+// Hand working (the shipped steel data as for the bars over one slab above;
+// the library 现浇板 120 with the cover 15): four library 框架梁 300 x 600
+// round the bay 0..6000 x 0..4000, the slab, and an opening 1000 x 1000 about
+// (3000, 2000) cut from it as "矩形板洞" cuts one (x 2500..3500, y
+// 1500..2500); recalculated: the slab less the beams and the opening, 5.7 x
+// 3.7 - 1 = 20.09 m2, 20.09 x 0.12 = 2.4108 -> 2.41 m3. Then two 板受力筋
+// C10@200 by "单板布置": a bottom bar "水平" and a top bar "垂直".
+// - Bottom bars: 19 lines across y 150..3850 at 250, 450, ..., 1850 and 3750,
+//   3550, ..., 1950; the five at 1650, 1850, 1950, 2150 and 2350 cross the
+//   opening and stop at its edges, each side its own bar. A full bar: 150 +
+//   5700 + 150 = 6000 mm, 3.7 kg; a piece from the beam to the opening,
+//   2350 in the slab, 150 into the beam and the cover less at the opening's
+//   free edge: 150 + 2350 - 15 = 2485 mm, 2.485 x 0.617 = 1.533 -> 1.53 kg,
+//   picture 0001. 14 full bars and 10 pieces.
+// - Top bars: 29 lines across x 150..5850, five (2650, 2850, 2950, 3150,
+//   3350) crossing the opening. A full bar: la = 320 does not fit in 300 -
+//   20, so 300 - 15 + 15 x 10 = 435 into each beam, 3700 + 870 = 4570 mm,
+//   2.82 kg, picture 2001; a piece: 435 + 1350 - 15 = 1770 mm, 1.77 x 0.617
+//   = 1.092 -> 1.09 kg, bent at the beam only, picture 1001. 24 and 10.
+// Summary HRB400 14 x 3.7 + 10 x 1.53 + 24 x 2.82 + 10 x 1.09 = 51.8 + 15.3
+// + 67.68 + 10.9 = 145.68 kg. Before, every bar ran on over the opening (19
+// x 6000 and 29 x 4570, 152.08 kg); and a bar along Y whose one end was free
+// took its support at that end.
+TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaDigitizerShape* slab = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(slab));
+    FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
+    ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{2500, 1500}, {2500, 2500}, {3500, 2500}, {3500, 1500}}, false, 0),
+              nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_DOUBLE_EQ(Instance(*slab).GetParamValue("清单实体"), 2.41);
+
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("板受力筋", "C10@200");
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C10 6000 3.7 0001", 14}, {"底筋 C10 2485 1.53 0001", 10}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24}, {"面筋 C10 1770 1.09 1001", 10}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "145.68"}}));
+}
+
+// Hand working (the foundation storey; the shipped steel data:
+// 筏形基础边缘第一根钢筋距基础边/梁边的距离 min(75,s/2), 筏基受力筋根数计算方式 向上取整+1;
+// the library 筏板 with the foundation cover 40 of 混凝土保护层.xml, environment
+// 一; C12 0.888 kg/m): a library 筏板 0..6000 x 0..4000 with nothing round it,
+// and two 筏板主筋 C12@200 by "单板布置": a bottom bar "水平" and a top bar
+// "垂直".
+// - The first bar lies min(75, 200 / 2) = 75 from each edge: along X across
+//   y 0..4000, (4000 - 150) / 200 = 19.25 -> 20 + 1 = 21 bars; along Y
+//   across x 0..6000, (6000 - 150) / 200 = 29.25 -> 31.
+// - Each end meets nothing past the raft's edge (相交构件 无), so the bar stops
+//   the cover short of it: along X 6000 - 2 x 40 = 5920 mm, 5.92 x 0.888 =
+//   5.25696 -> 5.26 kg; along Y 4000 - 80 = 3920 mm, 3.48 kg.
+// Summary HRB400 21 x 5.26 + 31 x 3.48 = 110.46 + 107.88 = 218.34 kg.
+// Before, every raft main bar was 0 long and weighed nothing (no end rules,
+// and a formula that began with "+"); and the raft had no cover, and each
+// bar's far end looked for what it met from the origin.
+TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaBluePrint* foundations = StoreySheet(0);
+    TCaBluePrint* own = std::exchange(FSheet, foundations);
+    FMediator.SetBluePrint(foundations);
+    TCaDigitizerShape* raft = Draw("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    raft->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_EQ(Instance(*raft).GetParamValue("保护层厚度"), 40);
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
+    FSheet = own;
+    FMediator.SetBluePrint(own);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    // "kind grade length weight" of each bar, with their counts.
+    const auto rows = [](TCaDigitizerShape& Bar) {
+        std::map<std::string, std::size_t> counted;
+        for (const auto& [row, count] : SlabBarRows(Bar))
+            counted[row.substr(0, row.rfind(' '))] += count;
+        return counted;
+    };
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
+    EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
 }

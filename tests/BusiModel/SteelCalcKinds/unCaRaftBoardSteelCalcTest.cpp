@@ -135,9 +135,10 @@ TEST_F(RaftBoardSteelCalc, MainBarsJoinTheEndRulesAroundTheInnerLength)
     auto& hooked = AddBar<TCaRaftBoardCompBottomSteel>("A");
     hooked.SetSteelPicNum("0004");
     Run();
-    // The left rule answers "undefine": only the inner length and the right end.
-    EXPECT_EQ(top.GetSteelFormula(), "+[单筋!板内净长]+[单筋!右支座宽]+[单筋!右锚固长]");
-    EXPECT_EQ(hooked.GetSteelFormula(), "+[单筋!板内净长]+[单筋!右支座宽]+[单筋!右锚固长]+12.5*[单筋!d]");
+    // The left rule answers "undefine": only the inner length and the right
+    // end, with no "+" in front (which evaluated to nothing).
+    EXPECT_EQ(top.GetSteelFormula(), "[单筋!板内净长]+[单筋!右支座宽]+[单筋!右锚固长]");
+    EXPECT_EQ(hooked.GetSteelFormula(), "[单筋!板内净长]+[单筋!右支座宽]+[单筋!右锚固长]+12.5*[单筋!d]");
     EXPECT_EQ(hooked.GetSteelPicNum(), "0102");
 
     FCalc.FRules["筏板钢筋|左端点长度"] = "[构件!保护层]";
@@ -145,6 +146,12 @@ TEST_F(RaftBoardSteelCalc, MainBarsJoinTheEndRulesAroundTheInnerLength)
     Run();
     EXPECT_EQ(top.GetSteelFormula(), "[单筋!左保护层]+[单筋!板内净长]");
     EXPECT_EQ(top.GetSteelMathFormula().find("+0<"), std::string::npos) << top.GetSteelMathFormula();
+
+    // Without end rules a bar is its inner length, not 0.
+    FCalc.FRules["筏板钢筋|左端点长度"] = "undefine";
+    Run();
+    EXPECT_EQ(top.GetSteelFormula(), "[单筋!板内净长]");
+    EXPECT_EQ(top.GetSteelLength(), 3000);
 }
 
 TEST_F(RaftBoardSteelCalc, BarsOfAnotherKindOrClassAreLeftAlone)

@@ -113,22 +113,48 @@ void LayNegativeBar(TCaImageMediator& Mediator, TCaDigitizerShape& Bar, const GL
     SendManagerChangeNotify(&Bar, cdUpward, kBarChanged);
 }
 
-std::vector<TCaDigitizerShape*> PlacedNegativeBars(TCaBluePrint& Sheet, const std::string& SubClass,
-                                                   const GLineSeg& Support)
+namespace {
+
+// The placed shapes of the sheet of the sub-class whose support (first to
+// last vertex) the test takes, in drawing order.
+template <class TTest>
+std::vector<TCaDigitizerShape*> BarsWhose(TCaBluePrint& Sheet, const std::string& SubClass, TTest Takes)
 {
-    constexpr double kSame = 1e-6;
     std::vector<TCaDigitizerShape*> found;
     for (TCaDigitizerShape* shape : PlacedShapesOf(Sheet)) {
         TCaPointList* points = shape->GetPointList();
         if (shape->GetCompSubClass() != SubClass || !points || points->GetCount() < 2)
             continue;
-        const GPointF first{points->GetPoint(0)->GetX(), points->GetPoint(0)->GetY()};
-        const GPointF last{points->GetLast()->GetX(), points->GetLast()->GetY()};
-        if ((IsSamePoint(first, Support.P0, kSame) && IsSamePoint(last, Support.P1, kSame))
-            || (IsSamePoint(first, Support.P1, kSame) && IsSamePoint(last, Support.P0, kSame)))
+        if (Takes(GLineSeg{{points->GetPoint(0)->GetX(), points->GetPoint(0)->GetY()},
+                           {points->GetLast()->GetX(), points->GetLast()->GetY()}}))
             found.push_back(shape);
     }
     return found;
+}
+
+} // namespace
+
+std::vector<TCaDigitizerShape*> PlacedNegativeBars(TCaBluePrint& Sheet, const std::string& SubClass,
+                                                   const GLineSeg& Support)
+{
+    constexpr double kSame = 1e-6;
+    return BarsWhose(Sheet, SubClass, [&Support](const GLineSeg& Own) {
+        return (IsSamePoint(Own.P0, Support.P0, kSame) && IsSamePoint(Own.P1, Support.P1, kSame))
+            || (IsSamePoint(Own.P0, Support.P1, kSame) && IsSamePoint(Own.P1, Support.P0, kSame));
+    });
+}
+
+std::vector<TCaDigitizerShape*> NegativeBarsOnSupport(TCaBluePrint& Sheet, const std::string& SubClass,
+                                                      const GLineSeg& Support)
+{
+    constexpr double kOnLine = 0.1;
+    const auto within = [](const GLineSeg& Inner, const GLineSeg& Outer) {
+        GPointF foot;
+        return GetPointSegmentDistance(Inner.P0, Outer, foot) <= kOnLine
+            && GetPointSegmentDistance(Inner.P1, Outer, foot) <= kOnLine;
+    };
+    return BarsWhose(Sheet, SubClass,
+                     [&](const GLineSeg& Own) { return within(Own, Support) || within(Support, Own); });
 }
 
 GLineSeg NearestSegment(const std::vector<GLineSeg>& Segments, const GPointF& At)

@@ -38,6 +38,11 @@ TCaDigitizerShape* PlaceNegativeBar(TCaImageMediator& Mediator, TCaComponentSet*
 // the support's two ends, in either order, in drawing order.
 std::vector<TCaDigitizerShape*> PlacedNegativeBars(TCaBluePrint& Sheet, const std::string& SubClass,
                                                    const GLineSeg& Support);
+// The same, and also the shapes whose support and Support lie on one line,
+// the one within the other: a beam span fitted to the beams it meets runs
+// past the slab edge on it, and both are one support.
+std::vector<TCaDigitizerShape*> NegativeBarsOnSupport(TCaBluePrint& Sheet, const std::string& SubClass,
+                                                      const GLineSeg& Support);
 inline bool IsNegativeBarPlaced(TCaBluePrint& Sheet, const std::string& SubClass, const GLineSeg& Support)
 {
     return !PlacedNegativeBars(Sheet, SubClass, Support).empty();

@@ -259,7 +259,7 @@ std::optional<GPointF> TCommand::NextBarPoint(const GLineSeg& Segment, int Count
 void TCommand::PlaceOnSegment(TCaBluePrint& Sheet, TCaComponentSet& Set, const GLineSeg& Segment)
 {
     FSegment = Segment;
-    const std::vector<TCaDigitizerShape*> there = kvld::PlacedNegativeBars(Sheet, Set.GetCompSubClass(), Segment);
+    const std::vector<TCaDigitizerShape*> there = kvld::NegativeBarsOnSupport(Sheet, Set.GetCompSubClass(), Segment);
     if (!there.empty() && !FRepeat)
         return;
     GLineSeg first;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 KVLD_DEFINE_CLASS(TCaDisposeSupportSteelBySameNameBoardCommand, TCaDisposeSupportSteelBySingleBoardCommand,
@@ -65,11 +66,16 @@ bool RangeLineOf(TCaDigitizerShape& Bar, GLineSeg& Line)
     return true;
 }
 
+// The box of the shape's first polygon. The polygon's bounds widen the
+// values given, so they start beyond every point: a box started at 0 would
+// reach the origin and put every slab away from it at a wrong place.
 bool BoxOf(TCaDigitizerShape& Shape, double& MinX, double& MinY, double& MaxX, double& MaxY)
 {
     TCaMultiPolygonList* polygons = Shape.GetMultiPolygonList();
     if (!polygons || polygons->GetCount() == 0)
         return false;
+    MinX = MinY = std::numeric_limits<double>::max();
+    MaxX = MaxY = std::numeric_limits<double>::lowest();
     polygons->GetPolygon(0)->GetBounds(MinX, MinY, MaxX, MaxY);
     return true;
 }
