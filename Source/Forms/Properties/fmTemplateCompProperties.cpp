@@ -1,6 +1,9 @@
 #include "Forms/Properties/fmTemplateCompProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
+#include "Forms/Properties/kvldPropEditorDialogs.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
@@ -12,10 +15,13 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Library/DataView/unPlainDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,14 +134,48 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
                         {"Units", "单位", 60, false},
                         {"Notes", "备注", 60, false}});
     kvld::BindPropertyGrid(*FGrid, FLogic);
-    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
-                                TThunderFont& AFont, QColor& Background) {
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        if (std::uint32_t colour = 0; FLogic.ColourCell(Grid->GridRowToDataRow(ARow), FieldName, colour))
+            Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
     };
-    // "锁定" is painted as a symbol, not written.
+    // "锁定" is painted as a symbol, not written; "数字化类型" shows its kind's symbol.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        const int row = Grid->GridRowToDataRow(ARow);
         if (FieldName == "ISLock")
-            Text = FLogic.LockSymbol(Grid->GridRowToDataRow(ARow));
+            Text = FLogic.LockSymbol(row);
+        else
+            FLogic.DigitizerKindText(row, FieldName, Text);
+    };
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) {
+        Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
+    };
+    FDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FDialogs.get());
+    FLogic.OnChooseColour = [this](std::uint32_t& Colour) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(Colour))),
+                                                     window(), QString::fromUtf8("颜色"));
+        if (!chosen.isValid())
+            return false;
+        Colour = kvld::WinColor(chosen.rgba());
+        return true;
+    };
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool&) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        TCaCompParam* p = FLogic.RowParam(row);
+        // The limb and section dialogs start from the stored value.
+        if (p && kvld::IsOneOf(p->GetCode(), {"肢数", "全部纵筋"}))
+            Grid->SetEditorMode(false);
+        const kvld::TTemplateEllipsis done = FLogic.EditButton(row, FieldName, Value);
+        if (done == kvld::TTemplateEllipsis::Colour)
+            Grid->SetEditorMode(false);
+        if (done == kvld::TTemplateEllipsis::Expression && FLogic.EditExpression() && FLogic.CurrentParam())
+            Value = FLogic.CurrentParam()->GetParamExpr();
+        Grid->RefreshView();
+        UpdateActions();
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         const int row = Grid->GridRowToDataRow(ARow);
@@ -165,8 +205,11 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     run(actEditProperties, [this] { FLogic.EditParam(); });
     run(actDelProperties, [this] { FLogic.DeleteParam(); });
     run(actExprProperties, [this] { FLogic.EditExpression(); });
+    // "编辑表达式" starts on the editor's text while it is open.
     FLogic.OnEditExpression = [this](TCaTemplateComponent& Template, std::string& Expr) {
-        return kvld::RunModiExpr(window(), Template, Expr, Expr, false, Expr);
+        const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+        const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
+        return kvld::RunModiExpr(window(), Template, shown, Expr, false, Expr);
     };
     const auto move = [this](int Delta) {
         const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);

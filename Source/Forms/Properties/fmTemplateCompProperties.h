@@ -18,6 +18,9 @@ class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
 class TframSketchMap;
+namespace kvld {
+class IPropEditorDialogs;
+}
 
 class TfrmTemplateCompProperties : public QWidget {
 public:
@@ -66,6 +69,7 @@ private:
     TThunderGrid* FParamGrid = nullptr;
     TThunderGrid* FResultGrid = nullptr;
     TframSketchMap* FSketch = nullptr;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
     std::unique_ptr<TThunderDataProvider> FParamProvider;
     std::unique_ptr<TThunderDataProvider> FResultProvider;
     std::unique_ptr<TPlainDataView> FParamView;

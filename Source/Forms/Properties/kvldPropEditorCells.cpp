@@ -442,17 +442,7 @@ void TPropEditorFrame::ParamEllipsis(TCaCompParam* Param, std::string& Value)
 
 void TPropEditorFrame::SetSteelParamInt(TCaBaseComponent* Component, std::string_view Code, int Number)
 {
-    TCaCompSteelParamList* steel = SteelListOf(Component);
-    if (!steel)
-        return;
-    const std::string text = IntToStr(Number);
-    if (TCaCompSteelParam* param = steel->FindParamByCode(Code)) {
-        param->SetParamExpr(text);
-        return;
-    }
-    TCaCompSteelParam* added = steel->Items(steel->AddParam(Code, Code, text, "钢筋属性", ptText, etReadOnlyItem, ""));
-    if (added)
-        added->SetIsChecked(false);
+    SetSteelNumber(SteelListOf(Component), Code, Number);
 }
 
 void TPropEditorFrame::ApplyPictureSet(TCaPictureSet* Set)

@@ -24,6 +24,9 @@ TCaListParameterizeShape* ListShapeOf(TCaBaseParameterizeShape* Shape);
 // Result and expression of a steel parameter by code; empty without list or parameter.
 std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
 std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
+// A figure number written into the steel parameter of that code; a missing
+// one is added read-only to "钢筋属性", unchecked. Nothing without a list.
+void SetSteelNumber(TCaCompSteelParamList* List, std::string_view Code, int Number);
 // The entries "类别" offers for a sub-class; none for other sub-classes.
 std::vector<std::string> CategoryTexts(std::string_view SubClass);
 // A new number parameter of the user's own, editable, appended to List.

@@ -12,7 +12,9 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
@@ -73,10 +75,24 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
     }
     if (FieldName != "ParamExpr" || dynamic_cast<TCaDigitizerParam*>(p))
         return true;
+    // The atlas name follows what the row's list answers for it.
+    if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
+        if (std::string atlas; list->GetRuleText("图集名称", atlas))
+            FAtlasName = atlas;
     const std::string code = p->GetCode();
     const std::string s = SubClass();
     const std::string k = Category();
     const std::string special = FTemplate ? FTemplate->GetSpecialCode() : "";
+    if (code == "图集名称" || code == "图集编号") {
+        TStringList found;
+        if (code == "图集名称")
+            PictureSetStore().GetPictureStores(k, s, SectionShapeName(), found);
+        else
+            PictureSetStore().GetPictureSetNos(k, s, SectionShapeName(), FAtlasName, found);
+        for (int i = 0; i < found.GetCount(); ++i)
+            Items.push_back(found.Get(i));
+        return true;
+    }
     if (FillPickList(kTemplatePickRules, code, s, Items))
         return true;
     if (code == "类别") {
@@ -98,6 +114,15 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
         AppendOptionCodes(p->GetDropDownItem(), Items);
     }
     return true;
+}
+
+bool TTemplateCompPropertiesFrame::HasChoices(TCaCompParam& Param) const
+{
+    const std::string code = Param.GetCode();
+    std::vector<std::string> items;
+    return (code != "构件名称" && FillPickList(kTemplatePickRules, code, SubClass(), items)) ||
+           IsOneOf(code, {"类别", "放坡方式", "支设挡土板", "底标高", "图集名称"}) ||
+           Param.GetParamEditType() == etCanEditItem || Param.GetParamEditType() == etReadOnlyItem;
 }
 
 bool TTemplateCompPropertiesFrame::CheckValue(TCaCompParam& Param, std::string& Value,
@@ -171,6 +196,7 @@ void TTemplateCompPropertiesFrame::AfterStore(int Row, const std::string& FieldN
         FModified = true;
         AfterParamStored(*p, Value.AsString());
     }
+    TakeColour();
     SendParamChangeNotify(p, 0);
     RecalcComponentSet();
     MarkEdited(p);
@@ -210,7 +236,9 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
     }
     const bool hoopKind = ((k == "梁" || k == "墙") && !IsOneOf(s, {"端柱", "暗柱"})) ||
                           IsOneOf(s, {"基础梁", "桩承台", "压顶"});
-    if (code == "板厚") {
+    if (code == "图集名称") {
+        FAtlasName = Value;
+    } else if (code == "板厚") {
         if (TCaListParameterizeShape* shape = MapShape())
             if (TCaParameterizeShapeParam* thickness = shape->GetShapeParamList()->FindParamByCode("板厚"))
                 thickness->SetParamExpr(Value);
