@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,28 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Tells of every child widget of the watched widget once it is polished (it
+// is whole then; when it is added it is not yet of its own class).
+class TChildWatcher final : public QObject {
+public:
+    TChildWatcher(QObject* Watched, std::function<void(QObject*)> Added) : QObject(Watched), FAdded(std::move(Added))
+    {
+        Watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ChildPolished)
+            FAdded(static_cast<QChildEvent*>(Event)->child());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> FAdded;
+};
+
+} // namespace
 
 TfrmTemplateCompProperties::TfrmTemplateCompProperties(QWidget* Parent) : QWidget(Parent)
 {
@@ -148,6 +171,17 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
         else
             FLogic.DigitizerKindText(row, FieldName, Text);
     };
+    // "[自定义公式]" chosen or typed in the cell's editor opens "编辑表达式".
+    new TChildWatcher(FGrid->viewport(), [this](QObject* Child) {
+        auto* editor = dynamic_cast<TThunderGridInplaceEdit*>(Child);
+        if (!editor || editor->property("kvldFormulaHook").toBool())
+            return;
+        editor->setProperty("kvldFormulaHook", true);
+        connect(editor, &QLineEdit::textChanged, this, [this](const QString& Text) {
+            if (Text.compare(QString::fromUtf8("[自定义公式]"), Qt::CaseInsensitive) == 0)
+                QTimer::singleShot(0, this, [this] { CustomFormula(); });
+        });
+    });
     FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                          TThunderButtonStyle& Style) {
         Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
@@ -359,6 +393,22 @@ void TfrmTemplateCompProperties::Loaded()
         BindMap();
     }
     FGrid->RefreshView();
+    UpdateActions();
+}
+
+void TfrmTemplateCompProperties::CustomFormula()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    TCaCompParam* p = FLogic.RowParam(FGrid->GridRowToDataRow(FGrid->Row()));
+    if (!editor || !p)
+        return;
+    FLogic.SetCurrentRow(FGrid->GridRowToDataRow(FGrid->Row()));
+    // The marker is no expression: the editor starts on the stored one.
+    editor->setText(QString::fromStdString(p->GetParamExpr()));
+    FLogic.EditExpression();
+    // After OK the new expression, after a cancel the stored text.
+    if (TCaCompParam* current = FLogic.CurrentParam())
+        editor->setText(QString::fromStdString(current->GetParamExpr()));
     UpdateActions();
 }
 

@@ -62,6 +62,8 @@ private:
     void BindMap();
     void Loaded();
     void FillTypeBoxes();
+    // "[自定义公式]" in the cell's editor: "编辑表达式" for the row's parameter.
+    void CustomFormula();
 
     kvld::TTemplateCompPropertiesFrame FLogic;
     QTabWidget* FPages = nullptr;

@@ -203,7 +203,8 @@ TEST_F(TClassPropertiesInMainWindow, CancelPutsTheTemplateBackAndTheRememberedTa
 
 // The "..." buttons of "构件类属性": "图形颜色" opens the colour dialog and fills
 // its cell, "图集编号" opens "选择图集编号" on the atlas of "图集名称" and brings
-// the set's grade, a number row opens "编辑表达式".
+// the set's grade, a number row opens "编辑表达式", and so does "[自定义公式]"
+// typed into a cell's editor.
 TEST_F(TClassPropertiesInMainWindow, TheEllipsisButtonsOpenTheColourTheAtlasNumberAndTheExpressionDialogs)
 {
     OpenWithBeams();
@@ -267,15 +268,30 @@ TEST_F(TClassPropertiesInMainWindow, TheEllipsisButtonsOpenTheColourTheAtlasNumb
             editor->memExpr().setText("300+50");
             editor->findChild<QPushButton*>("btnOk")->click();
         }));
+        // "[自定义公式]" in the editor opens "编辑表达式" on the stored expression.
+        TThunderGridInplaceEdit* editor =
+            kvld::test::OpenEllipsisEditor(grid, RowOf(*dialog, Param("截面宽度")), "截面宽度");
+        ASSERT_NE(editor, nullptr);
+        OnNextModal([&seen](QWidget* Inner) {
+            auto* expression = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(expression, nullptr);
+            seen.push_back(expression->memExpr().text().toStdString());
+            expression->memExpr().setText("320");
+            expression->findChild<QPushButton*>("btnOk")->click();
+        });
+        editor->setText(QString::fromUtf8("[自定义公式]"));
+        QApplication::processEvents();
+        seen.push_back(editor->text().toStdString());
         EXPECT_TRUE(frame.Logic().GetModified());
         dialog->btnOk->click();
     });
     EditClass();
-    EXPECT_EQ(seen, (std::vector<std::string>{"颜色", "closed", "选择图集编号 1", "KL-07", "编辑表达式 300", "300+50"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"颜色", "closed", "选择图集编号 1", "KL-07", "编辑表达式 300", "300+50",
+                                              "300+50", "320"}));
     EXPECT_EQ(params.GetParamExprByCode("图形颜色"), std::to_string(0xFF0000));
     EXPECT_EQ(params.GetParamExprByCode("图集编号"), "KL-07");
     EXPECT_EQ(params.GetParamExprByCode("砼强度等级"), "C35") << "the set's grade";
-    EXPECT_EQ(params.GetParamExprByCode("截面宽度"), "300+50");
+    EXPECT_EQ(params.GetParamExprByCode("截面宽度"), "320");
     while (store.GetCount() > before)
         store.Delete(store.GetCount() - 1);
 }
