@@ -336,10 +336,7 @@ void TfrmTemplateCompProperties::BuildMapPage(QWidget* Page)
             FLogic.MapBeforeStore(*param, Value, HRValue);
     };
     // A dimension changed on the sketch: the lists and the section size follow.
-    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) {
-        FLogic.RefreshSectionSize();
-        BindMap();
-    };
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SectionEdited(); };
     FParamProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string&,
                                                         kvld::TVariant& Value, int&) {
         if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(ARow)))

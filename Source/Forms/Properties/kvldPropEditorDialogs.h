@@ -2,6 +2,7 @@
 // The dialogs the parameter grid's "..." buttons open, behind one interface so
 // that the grid decides what a choice writes and a host (or a test) decides
 // which dialog answers. Every answer is empty when the dialog was cancelled.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     virtual void Show() = 0;
     // Hidden when it is showing; the bars it wrote stay.
     virtual void Hide() {}
+    // Called when the user closes the editor with Cancel.
+    std::function<void()> OnCancelled;
 };
 
 class IPropEditorDialogs {

@@ -121,6 +121,9 @@ public:
     void MapValueStored(TCaParameterizeShapeParam& Param, const std::string& Stored);
     // "截面尺寸" from the rectangle's size text, emptied for other shapes.
     void RefreshSectionSize();
+    // After a sketch edit or a cancelled section editor: the shape is told and
+    // recalculated, the section size and the "参数图" lists follow.
+    void SectionEdited();
 
     // ---- "..." dialogs (kvldTemplateCompPropertiesDialogs.cpp) ----
     void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }

@@ -184,8 +184,14 @@ void TTemplateCompPropertiesFrame::OpenSectionEditor()
 {
     if (!FTemplate || !FDialogs)
         return;
-    if (!FSectionEditor)
+    if (!FSectionEditor) {
         FSectionEditor = FDialogs->CreateSectionEditor();
+        if (FSectionEditor)
+            FSectionEditor->OnCancelled = [this] {
+                FModified = true;
+                SectionEdited();
+            };
+    }
     if (!FSectionEditor)
         return;
     // The cross bars may again be made from the notation while the bars are edited.
@@ -194,6 +200,17 @@ void TTemplateCompPropertiesFrame::OpenSectionEditor()
         Notifier().ShowMessage(TMessageKind::Warning, "纵筋数量过多，在当前范围无法布置，请重新输入！", "提示");
     else
         FSectionEditor->Show();
+}
+
+void TTemplateCompPropertiesFrame::SectionEdited()
+{
+    if (TCaListParameterizeShape* shape = MapShape()) {
+        SendChangeNotify(shape, 1, 0);
+        shape->Calculate();
+    }
+    RefreshSectionSize();
+    if (OnRefreshMap)
+        OnRefreshMap();
 }
 
 void TTemplateCompPropertiesFrame::ChoiceApplied()

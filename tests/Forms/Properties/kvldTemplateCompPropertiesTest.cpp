@@ -378,7 +378,8 @@ TEST_F(TTemplateFrameTest, TheEllipsisDialogsOfAPillarWriteTheirChoicesIntoTheTe
 }
 
 // A beam's "肢数" picks a limb layout into the steel "B" and leaves the cell;
-// "全部纵筋" asks for the section editor; "数字化类型" shows its kind's symbol.
+// "全部纵筋" opens the section editor, whose Cancel refreshes the sketch page;
+// "数字化类型" shows its kind's symbol.
 TEST_F(TTemplateFrameTest, ABeamsLimbLayoutGoesToTheSteelAndTheLongBarsOpenTheSectionEditor)
 {
     {
@@ -398,15 +399,37 @@ TEST_F(TTemplateFrameTest, ABeamsLimbLayoutGoesToTheSteelAndTheLongBarsOpenTheSe
     Load();
     kvld::test::TScriptedPropDialogs dialogs;
     FFrame.SetDialogs(&dialogs);
+    // The section editor: shown when the bars fit; closed with Cancel, the
+    // sketch page follows the section.
+    struct TSection : kvld::ISectionEditor {
+        std::vector<std::string>* FCalls = nullptr;
+        bool Setup(TCaBaseComponent*, bool) override { return false; }
+        void Show() override { FCalls->push_back("shown"); }
+    };
+    TSection* section = nullptr;
+    dialogs.FSectionEditor = [&] {
+        auto made = std::make_unique<TSection>();
+        made->FCalls = &dialogs.FCalls;
+        section = made.get();
+        return made;
+    };
+    int refreshed = 0;
+    FFrame.OnRefreshMap = [&refreshed] { ++refreshed; };
+    std::string value;
+    EXPECT_EQ(FFrame.EditButton(RowOf(Find("全部纵筋")), "ParamExpr", value), kvld::TTemplateEllipsis::None);
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(FFrame.GetModified());
+    section->OnCancelled();
+    EXPECT_TRUE(FFrame.GetModified());
+    EXPECT_EQ(refreshed, 1);
+    FFrame.OnRefreshMap = nullptr;
     dialogs.FLimbLayout = 4;
-    std::string value = "2";
+    value = "2";
     EXPECT_EQ(FFrame.EditButton(RowOf(Find("肢数")), "ParamExpr", value), kvld::TTemplateEllipsis::None);
     auto* shape = dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape());
     EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "B"), "4");
     EXPECT_EQ(Find("肢数")->GetParamExpr(), "2");
-    EXPECT_TRUE(FFrame.GetModified());
-    EXPECT_EQ(FFrame.EditButton(RowOf(Find("全部纵筋")), "ParamExpr", value), kvld::TTemplateEllipsis::None);
-    EXPECT_EQ(dialogs.FCalls, (std::vector<std::string>{"肢数布置 2 1", "截面编辑"}));
+    EXPECT_EQ(dialogs.FCalls, (std::vector<std::string>{"截面编辑", "shown", "肢数布置 2 1"}));
     TCaCompParam* kind = FTemplate.GetParamList()->FindParamByCode("数字化类型");
     std::string text = kind->GetParamResult();
     ASSERT_TRUE(FFrame.DigitizerKindText(RowOf(kind), "ParamResult", text));
