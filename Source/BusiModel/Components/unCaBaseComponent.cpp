@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "Library/BaseItem/kvldOwnerChain.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -373,6 +374,13 @@ TObject* TCaBaseComponent::ParamListObject()
 }
 
 std::string TCaBaseComponent::GetParamUnits(std::string_view Code) { return ParamStateOf(Code).FUnits; }
+
+void TCaBaseComponent::ChangeSteelLimbs(std::string_view Code)
+{
+    if (Code.empty())
+        return;
+    SetSteelLimbs(kvld::Utf8Length(Code) > 3 ? std::string(Code) : "0" + std::string(Code));
+}
 
 bool TCaBaseComponent::HasCombinParam()
 {

@@ -71,6 +71,9 @@ public:
     // The hoops' horizontal and vertical leg counts joined by "/".
     virtual std::string GetSteelLimbs() const { return FSteelLimbs.str(); }
     virtual void SetSteelLimbs(std::string_view Value) { FSteelLimbs = Value; }
+    // A code of up to three characters gets a leading "0" ("201" gives
+    // "0201"); an empty code changes nothing.
+    void ChangeSteelLimbs(std::string_view Code);
     // The component, template or system component it was last filled from.
     std::uint32_t GetSourceID() const { return FSourceID; }
     void SetSourceID(std::uint32_t Value) { FSourceID = Value; }

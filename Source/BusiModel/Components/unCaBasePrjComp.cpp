@@ -229,13 +229,6 @@ void TCaBasePrjComp::ApplySteelLimbsToAll(int Kind, std::string_view Code)
             child->ApplySteelLimbsToAll(Kind, Code);
 }
 
-void TCaBasePrjComp::ChangeSteelLimbs(std::string_view Code)
-{
-    if (Code.empty())
-        return;
-    SetSteelLimbs(kvld::Utf8Length(Code) > 3 ? std::string(Code) : "0" + std::string(Code));
-}
-
 // ---- Hosts -----------------------------------------------------------------------
 
 bool TCaBasePrjComp::IsListedHostKind(TCaBaseComponent* Component) const

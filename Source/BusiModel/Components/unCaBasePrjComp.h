@@ -106,9 +106,6 @@ public:
     virtual void ApplySteelLimbs(std::string_view Code);
     // ApplySteelLimbs on the component and on every child.
     void ApplySteelLimbsToAll(int Kind, std::string_view Code);
-    // A code of up to three characters gets a leading "0" ("201" gives
-    // "0201"); an empty code changes nothing.
-    void ChangeSteelLimbs(std::string_view Code);
     // The project's seismic grade for the component's kind (unCaBasePrjCompSeismic.cpp):
     // the sub-class, with foundations but foundation beams as "基础", roof
     // frame beams as "框架梁", wall-bound kinds as "砼墙", copings and lintels

@@ -10,6 +10,7 @@
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
+#include "Forms/ComponentSet/unCaSysBinCompView.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Settings/fmModiExpr.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -59,7 +61,14 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     setObjectName("frmSysCompProperties");
     setWindowTitle("构件属性");
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QToolBar(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(split, 1);
+    BuildCombination(*split);
+    auto* right = new QWidget(split);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    split->setStretchFactor(1, 1);
+    auto* tools = new QToolBar(right);
     const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
     actNew = action("actNew", "新增");
     actEdit = action("actEdit", "编辑");
@@ -70,11 +79,11 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     actPaste = action("actPaste", "粘贴");
     actUp = action("actUp", "向上");
     actDown = action("actDown", "向下");
-    layout->addWidget(tools);
+    rightLayout->addWidget(tools);
 
-    FGrid = new TThunderGrid(this);
+    FGrid = new TThunderGrid(right);
     FGrid->setObjectName("thgProperties");
-    layout->addWidget(FGrid, 1);
+    rightLayout->addWidget(FGrid, 1);
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 140},
                                   {"ParamResult", "结果", 93},
                                   {"Units", "单位", 40},
@@ -120,6 +129,8 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         FLogic.ApplyParasiticRule();
         ShowBoxes();
         FGrid->RefreshView();
+        if (FieldName == "ParamExpr")
+            NameStored(FView->GetRowObject(ARow));
     };
     FDialogs = MakePropEditorDialogs(this);
     FCells.SetDialogs(FDialogs.get());
@@ -214,6 +225,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
                                                                : std::string();
         FGrid->SetEditorMode(false);
         FLogic.EditExpression(FCells.GetLibrary(), shown);
+        NameStored(current);
         UpdateActions();
     });
     connect(cbbSpec, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
@@ -248,6 +260,84 @@ TfrmSysCompProperties::~TfrmSysCompProperties()
 {
     FView->SetOwnerObject(nullptr);
     FProvider->SetDataView(nullptr);
+    FCombineGrid->SetDataProvider(nullptr);
+    FCombineView->SetOwnerObject(nullptr);
+    FCombineProvider->SetDataView(nullptr);
+}
+
+void TfrmSysCompProperties::BuildCombination(QSplitter& Split)
+{
+    auto* panel = new QWidget(&Split);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(panel);
+    tools->setObjectName("tbCombine");
+    // The list is only chosen from here: its buttons carry no command.
+    actAddCombine = kvld::AddToolAction(*tools, "actAddCombine", "新增");
+    actDelCombine = kvld::AddToolAction(*tools, "actDelCombine", "删除");
+    actDelCombine->setToolTip(QString::fromUtf8("删除组合构件"));
+    actDelCombine->setEnabled(false);
+    actCombineUp = kvld::AddToolAction(*tools, "actCombineUp", "向上");
+    actCombineDown = kvld::AddToolAction(*tools, "actCombineDown", "向下");
+    actCombineUp->setVisible(false);
+    actCombineDown->setVisible(false);
+    column->addWidget(tools);
+    FCombineGrid = new TThunderGrid(panel);
+    FCombineGrid->setObjectName("thgSysCombineComp");
+    column->addWidget(FCombineGrid, 1);
+    kvld::AddGridColumns(*FCombineGrid, {{"Index", "序号", 30}, {"Name", "名称", 120}});
+    FCombineProvider = std::make_unique<TThunderDataProvider>();
+    FCombineView = std::make_unique<TCaSysBinCompView>();
+    kvld::AddProviderFields(*FCombineProvider, {"Index", "Name"});
+    FCombineView->SetDataProvider(FCombineProvider.get());
+    FCombineProvider->SetDataView(FCombineView.get());
+    FCombineProvider->OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                 std::string& Value, int& HRValue) {
+        if (FieldName == "Index") {
+            Value = std::to_string(ARow + 1);
+            HRValue = 0;
+        } else if (auto* item = dynamic_cast<TCaBaseItem*>(FCombineView->GetRowObject(ARow))) {
+            Value = item->GetName();
+            HRValue = 0;
+        }
+    };
+    FCombineGrid->SetDataProvider(FCombineProvider.get());
+    FCombineProvider->SetComponentView(FCombineGrid);
+    FCombineGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int ARow) {
+        if (!FBinding)
+            CombinationChosen(FCombineView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+    };
+}
+
+void TfrmSysCompProperties::RebuildCombination(TCaSysComponent* Component)
+{
+    FBinding = true;
+    FCombineView->SetOwnerObject(Component);
+    FCombineProvider->DataBind();
+    FCombineGrid->RefreshView();
+    FBinding = false;
+}
+
+void TfrmSysCompProperties::CombinationChosen(TObject* Row)
+{
+    if (!Row || Row == FLogic.GetShown())
+        return;
+    FGrid->SetEditorMode(false);
+    if (FProvider->GetRowCount() > 0)
+        FGrid->MoveCurrentCell(0, FGrid->DataRowToGridRow(0), true, true);
+    const TCaComponentStore* library = FCells.GetLibrary();
+    FLogic.ChooseCombination(Row, library && library->GetLocked());
+    ShowBoxes();
+    Rebind();
+    UpdateActions();
+}
+
+void TfrmSysCompProperties::NameStored(TObject* Row)
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    TCaSysComponent* component = FLogic.GetComponent();
+    if (param && param->GetCode() == "构件名称" && component && component->GetOwnerSet())
+        RebuildCombination(dynamic_cast<TCaSysComponent*>(FCombineView->GetOwnerObject()));
 }
 
 bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
@@ -261,7 +351,10 @@ bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
     FCells.SetLibrary(library);
     ShowBoxes();
     Rebind();
+    RebuildCombination(Component);
     UpdateActions();
+    // Nothing is added to a locked library.
+    actAddCombine->setEnabled(!(library && library->GetLocked()));
     return true;
 }
 
@@ -309,7 +402,7 @@ void TfrmSysCompProperties::TakeBoxes()
 
 void TfrmSysCompProperties::Rebind()
 {
-    FView->SetOwnerObject(FLogic.GetComponent());
+    FView->SetOwnerObject(FLogic.GetShown());
     FProvider->DataBind();
     FGrid->RefreshView();
 }

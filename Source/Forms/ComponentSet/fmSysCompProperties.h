@@ -14,6 +14,8 @@
 class QAction;
 class QComboBox;
 class QPushButton;
+class QSplitter;
+class TCaSysBinCompView;
 class TCaCompParamTreeView;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -43,6 +45,12 @@ public:
     void btnOkClick();
 
     TThunderGrid& thgProperties() const { return *FGrid; }
+    // The component and its groups of combined parameters; a chosen row is shown.
+    TThunderGrid& thgSysCombineComp() const { return *FCombineGrid; }
+    QAction* actAddCombine = nullptr;
+    QAction* actDelCombine = nullptr;
+    QAction* actCombineUp = nullptr;
+    QAction* actCombineDown = nullptr;
     QComboBox* cbbSpec = nullptr;
     QComboBox* cbbCategory = nullptr;
     QComboBox* cbbSubClass = nullptr;
@@ -62,6 +70,11 @@ public:
     QAction* actDown = nullptr;
 
 private:
+    void BuildCombination(QSplitter& Split);
+    void RebuildCombination(TCaSysComponent* Component);
+    void CombinationChosen(TObject* Row);
+    // After "构件名称" of a set's component is stored the combination grid shows the new name.
+    void NameStored(TObject* Row);
     void ShowBoxes();
     void TakeBoxes();
     void UpdateActions();
@@ -76,5 +89,9 @@ private:
     std::unique_ptr<TCaCompParamTreeView> FView;
     std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
     TThunderGrid* FGrid = nullptr;
+    std::unique_ptr<TThunderDataProvider> FCombineProvider;
+    std::unique_ptr<TCaSysBinCompView> FCombineView;
+    TThunderGrid* FCombineGrid = nullptr;
     bool FShowing = false;
+    bool FBinding = false;
 };

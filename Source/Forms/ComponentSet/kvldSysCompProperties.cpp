@@ -5,6 +5,7 @@
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
@@ -61,6 +62,7 @@ bool TSysCompProperties::LoadComponent(TCaSysComponent* Component, const TCaSimp
     if (!Component)
         return false;
     FComponent = Component;
+    FGroup = nullptr;
     FKinds = Kinds;
     FLocked = Locked;
     FCurrent = nullptr;
@@ -82,6 +84,26 @@ bool TSysCompProperties::LoadComponent(TCaSysComponent* Component, const TCaSimp
     ApplyParasiticRule();
     return true;
 }
+
+void TSysCompProperties::ChooseCombination(TObject* Row, bool Locked)
+{
+    if (auto* component = dynamic_cast<TCaSysComponent*>(Row)) {
+        LoadComponent(component, FKinds, Locked);
+        return;
+    }
+    auto* group = dynamic_cast<TCaCombinParamCollectItem*>(Row);
+    auto* owner = group ? dynamic_cast<TCaSysComponent*>(group->GetComponent()) : nullptr;
+    if (!owner)
+        return;
+    FComponent = owner;
+    FGroup = group;
+    FLocked = Locked;
+    FCurrent = nullptr;
+    for (TBox* box : {&Spec, &Category, &SubClass})
+        box->Enabled = false;
+}
+
+TObject* TSysCompProperties::GetShown() const { return FGroup ? FGroup : static_cast<TObject*>(FComponent); }
 
 void TSysCompProperties::SpecChanged(const std::string& Text)
 {
@@ -136,11 +158,14 @@ bool TSysCompProperties::Ok()
     // A locked library is only looked at: nothing is written, nothing flagged.
     if (FLocked)
         return true;
-    FComponent->SetCompSpec(OrOther(Spec.Text));
-    FComponent->SetCompCategory(OrOther(Category.Text));
-    FComponent->SetCompSubClass(OrOther(SubClass.Text));
-    FComponent->SetChsCompDirect(Direction.Text);
-    FComponent->SetChsIsParasitic(Parasitic.Text);
+    // A group of combined parameters has no class of its own.
+    if (!FGroup) {
+        FComponent->SetCompSpec(OrOther(Spec.Text));
+        FComponent->SetCompCategory(OrOther(Category.Text));
+        FComponent->SetCompSubClass(OrOther(SubClass.Text));
+        FComponent->SetChsCompDirect(Direction.Text);
+        FComponent->SetChsIsParasitic(Parasitic.Text);
+    }
     if (TCaSysComponentSet* set = FComponent->GetOwnerSet())
         set->SetModified(true);
     return true;

@@ -43,6 +43,14 @@ public:
     // library (nil: empty class lists); Locked copies the library's lock flag.
     bool LoadComponent(TCaSysComponent* Component, const TCaSimpleCompBusiType* Kinds, bool Locked);
     TCaSysComponent* GetComponent() const { return FComponent; }
+    // A row of the combination grid chosen: a library component is shown as
+    // loaded (its class boxes open only for a top component of an unlocked
+    // library), a group of combined parameters through its component with the
+    // class boxes closed. Locked is the library's lock flag read again.
+    void ChooseCombination(TObject* Row, bool Locked);
+    // What the parameter grid lists: the chosen group, else the component.
+    TObject* GetShown() const;
+    TObject* GetGroup() const { return FGroup; }
     bool GetLocked() const { return FLocked; }
     // A box's text changed: the boxes below it are refilled.
     void SpecChanged(const std::string& Text);
@@ -97,6 +105,7 @@ private:
     void Refresh();
 
     TCaSysComponent* FComponent = nullptr;
+    TObject* FGroup = nullptr;
     const TCaSimpleCompBusiType* FKinds = nullptr;
     TCaCompParam* FCurrent = nullptr;
     TCaCompParam* FCopyBuffer = nullptr;

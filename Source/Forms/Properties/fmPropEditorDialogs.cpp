@@ -18,7 +18,14 @@ namespace {
 // belongs to the owner's window; whichever goes first frees it.
 class TSectionEditor final : public kvld::ISectionEditor {
 public:
-    explicit TSectionEditor(QWidget* Owner) : FForm(new TfrmSectionEdit(Owner)) { FForm->setModal(false); }
+    explicit TSectionEditor(QWidget* Owner) : FForm(new TfrmSectionEdit(Owner))
+    {
+        FForm->setModal(false);
+        QObject::connect(FForm.data(), &QDialog::rejected, FForm.data(), [this] {
+            if (OnCancelled)
+                OnCancelled();
+        });
+    }
     ~TSectionEditor() override { delete FForm.data(); }
     TSectionEditor(const TSectionEditor&) = delete;
     TSectionEditor& operator=(const TSectionEditor&) = delete;

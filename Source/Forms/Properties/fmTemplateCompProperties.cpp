@@ -1,6 +1,9 @@
 #include "Forms/Properties/fmTemplateCompProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Properties/fmPropEditorDialogs.h"
+#include "Forms/Properties/kvldPropEditorDialogs.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
@@ -12,10 +15,14 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Library/DataView/unPlainDataView.h"
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +34,28 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Tells of every child widget of the watched widget once it is polished (it
+// is whole then; when it is added it is not yet of its own class).
+class TChildWatcher final : public QObject {
+public:
+    TChildWatcher(QObject* Watched, std::function<void(QObject*)> Added) : QObject(Watched), FAdded(std::move(Added))
+    {
+        Watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ChildPolished)
+            FAdded(static_cast<QChildEvent*>(Event)->child());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> FAdded;
+};
+
+} // namespace
 
 TfrmTemplateCompProperties::TfrmTemplateCompProperties(QWidget* Parent) : QWidget(Parent)
 {
@@ -128,14 +157,59 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
                         {"Units", "单位", 60, false},
                         {"Notes", "备注", 60, false}});
     kvld::BindPropertyGrid(*FGrid, FLogic);
-    FGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
-                                TThunderFont& AFont, QColor& Background) {
+    FGrid->OnGetCellParams = [this](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                    TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+        if (std::uint32_t colour = 0; FLogic.ColourCell(Grid->GridRowToDataRow(ARow), FieldName, colour))
+            Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
     };
-    // "锁定" is painted as a symbol, not written.
+    // "锁定" is painted as a symbol, not written; "数字化类型" shows its kind's symbol.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+        const int row = Grid->GridRowToDataRow(ARow);
         if (FieldName == "ISLock")
-            Text = FLogic.LockSymbol(Grid->GridRowToDataRow(ARow));
+            Text = FLogic.LockSymbol(row);
+        else
+            FLogic.DigitizerKindText(row, FieldName, Text);
+    };
+    // "[自定义公式]" chosen or typed in the cell's editor opens "编辑表达式".
+    new TChildWatcher(FGrid->viewport(), [this](QObject* Child) {
+        auto* editor = dynamic_cast<TThunderGridInplaceEdit*>(Child);
+        if (!editor || editor->property("kvldFormulaHook").toBool())
+            return;
+        editor->setProperty("kvldFormulaHook", true);
+        connect(editor, &QLineEdit::textChanged, this, [this](const QString& Text) {
+            if (Text.compare(QString::fromUtf8("[自定义公式]"), Qt::CaseInsensitive) == 0)
+                QTimer::singleShot(0, this, [this] { CustomFormula(); });
+        });
+    });
+    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                         TThunderButtonStyle& Style) {
+        Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
+    };
+    FDialogs = MakePropEditorDialogs(this);
+    FLogic.SetDialogs(FDialogs.get());
+    FLogic.OnChooseColour = [this](std::uint32_t& Colour) {
+        const QColor chosen = QColorDialog::getColor(QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(Colour))),
+                                                     window(), QString::fromUtf8("颜色"));
+        if (!chosen.isValid())
+            return false;
+        Colour = kvld::WinColor(chosen.rgba());
+        return true;
+    };
+    FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
+                                      std::string& Value, bool&) {
+        const int row = Grid->GridRowToDataRow(ARow);
+        TCaCompParam* p = FLogic.RowParam(row);
+        // The limb and section dialogs start from the stored value.
+        if (p && kvld::IsOneOf(p->GetCode(), {"肢数", "全部纵筋"}))
+            Grid->SetEditorMode(false);
+        const kvld::TTemplateEllipsis done = FLogic.EditButton(row, FieldName, Value);
+        if (done == kvld::TTemplateEllipsis::Colour)
+            Grid->SetEditorMode(false);
+        if (done == kvld::TTemplateEllipsis::Expression && FLogic.EditExpression() && FLogic.CurrentParam())
+            Value = FLogic.CurrentParam()->GetParamExpr();
+        Grid->RefreshView();
+        UpdateActions();
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         const int row = Grid->GridRowToDataRow(ARow);
@@ -165,8 +239,11 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     run(actEditProperties, [this] { FLogic.EditParam(); });
     run(actDelProperties, [this] { FLogic.DeleteParam(); });
     run(actExprProperties, [this] { FLogic.EditExpression(); });
+    // "编辑表达式" starts on the editor's text while it is open.
     FLogic.OnEditExpression = [this](TCaTemplateComponent& Template, std::string& Expr) {
-        return kvld::RunModiExpr(window(), Template, Expr, Expr, false, Expr);
+        const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+        const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
+        return kvld::RunModiExpr(window(), Template, shown, Expr, false, Expr);
     };
     const auto move = [this](int Delta) {
         const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);
@@ -259,10 +336,7 @@ void TfrmTemplateCompProperties::BuildMapPage(QWidget* Page)
             FLogic.MapBeforeStore(*param, Value, HRValue);
     };
     // A dimension changed on the sketch: the lists and the section size follow.
-    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) {
-        FLogic.RefreshSectionSize();
-        BindMap();
-    };
+    FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SectionEdited(); };
     FParamProvider->OnAfterSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string&,
                                                         kvld::TVariant& Value, int&) {
         if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(FParamView->GetRowObject(ARow)))
@@ -316,6 +390,22 @@ void TfrmTemplateCompProperties::Loaded()
         BindMap();
     }
     FGrid->RefreshView();
+    UpdateActions();
+}
+
+void TfrmTemplateCompProperties::CustomFormula()
+{
+    TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
+    TCaCompParam* p = FLogic.RowParam(FGrid->GridRowToDataRow(FGrid->Row()));
+    if (!editor || !p)
+        return;
+    FLogic.SetCurrentRow(FGrid->GridRowToDataRow(FGrid->Row()));
+    // The marker is no expression: the editor starts on the stored one.
+    editor->setText(QString::fromStdString(p->GetParamExpr()));
+    FLogic.EditExpression();
+    // After OK the new expression, after a cancel the stored text.
+    if (TCaCompParam* current = FLogic.CurrentParam())
+        editor->setText(QString::fromStdString(current->GetParamExpr()));
     UpdateActions();
 }
 

@@ -18,6 +18,9 @@ class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
 class TframSketchMap;
+namespace kvld {
+class IPropEditorDialogs;
+}
 
 class TfrmTemplateCompProperties : public QWidget {
 public:
@@ -59,6 +62,8 @@ private:
     void BindMap();
     void Loaded();
     void FillTypeBoxes();
+    // "[自定义公式]" in the cell's editor: "编辑表达式" for the row's parameter.
+    void CustomFormula();
 
     kvld::TTemplateCompPropertiesFrame FLogic;
     QTabWidget* FPages = nullptr;
@@ -66,6 +71,7 @@ private:
     TThunderGrid* FParamGrid = nullptr;
     TThunderGrid* FResultGrid = nullptr;
     TframSketchMap* FSketch = nullptr;
+    std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
     std::unique_ptr<TThunderDataProvider> FParamProvider;
     std::unique_ptr<TThunderDataProvider> FResultProvider;
     std::unique_ptr<TPlainDataView> FParamView;

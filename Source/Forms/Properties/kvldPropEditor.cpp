@@ -702,4 +702,17 @@ std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code)
     return text;
 }
 
+void SetSteelNumber(TCaCompSteelParamList* List, std::string_view Code, int Number)
+{
+    if (!List)
+        return;
+    const std::string text = IntToStr(Number);
+    if (TCaCompSteelParam* param = List->FindParamByCode(Code)) {
+        param->SetParamExpr(text);
+        return;
+    }
+    if (TCaCompSteelParam* added = List->Items(List->AddParam(Code, Code, text, "钢筋属性", ptText, etReadOnlyItem, "")))
+        added->SetIsChecked(false);
+}
+
 } // namespace kvld

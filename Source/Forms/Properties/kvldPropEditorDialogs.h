@@ -2,6 +2,7 @@
 // The dialogs the parameter grid's "..." buttons open, behind one interface so
 // that the grid decides what a choice writes and a host (or a test) decides
 // which dialog answers. Every answer is empty when the dialog was cancelled.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
         Show();
         return false;
     }
+    // Called when the user closes the editor with Cancel.
+    std::function<void()> OnCancelled;
 };
 
 class IPropEditorDialogs {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class TCaBaseComponent;
 class TCaBaseParameterizeShape;
 class TCaCompSteelParamList;
 class TCaListParameterizeShape;
@@ -25,6 +26,14 @@ TCaListParameterizeShape* ListShapeOf(TCaBaseParameterizeShape* Shape);
 // Result and expression of a steel parameter by code; empty without list or parameter.
 std::string SteelResult(TCaCompSteelParamList* List, std::string_view Code);
 std::string SteelExpr(TCaCompSteelParamList* List, std::string_view Code);
+// A figure number written into the steel parameter of that code; a missing
+// one is added read-only to "钢筋属性", unchecked. Nothing without a list.
+void SetSteelNumber(TCaCompSteelParamList* List, std::string_view Code, int Number);
+// What a stored steel value asks of the section's steel shape manager of
+// Owner: "箍筋" gives the hoops their notation, "截面编辑" has the hoops built
+// from the parameters again, "全部纵筋" of a pillar kind has every bar
+// generated from the notations again (kvldPropEditorSteelFlags.cpp).
+void SteelValueStored(TCaBaseComponent& Owner, std::string_view Code, std::string_view Value);
 // The entries "类别" offers for a sub-class; none for other sub-classes.
 std::vector<std::string> CategoryTexts(std::string_view SubClass);
 // The steel parameter Code of Steel takes Number as its expression; a missing

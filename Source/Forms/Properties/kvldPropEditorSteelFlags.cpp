@@ -51,8 +51,13 @@ void TPropEditorFrame::SectionValueStoredForSteel()
 
 void TPropEditorFrame::SteelValueStoredForSteel(std::string_view Code, std::string_view Value)
 {
-    TCaBaseComponent* owner = SteelOwner();
-    TCaSteelShapeManager* manager = owner ? SectionSteelManagerOf(owner) : nullptr;
+    if (TCaBaseComponent* owner = SteelOwner())
+        SteelValueStored(*owner, Code, Value);
+}
+
+void SteelValueStored(TCaBaseComponent& Owner, std::string_view Code, std::string_view Value)
+{
+    TCaSteelShapeManager* manager = SectionSteelManagerOf(&Owner);
     if (!manager)
         return;
     if (Code == "箍筋") {
@@ -61,8 +66,8 @@ void TPropEditorFrame::SteelValueStoredForSteel(std::string_view Code, std::stri
     } else if (Code == "截面编辑") {
         manager->SetParamHoopsEnabled(true);
     } else if (Code == "全部纵筋") {
-        const std::string subClass = owner->GetCompSubClass();
-        if (owner->GetCompCategory() == "柱" || IsOneOf(subClass, {"构造柱", "暗柱", "端柱"})) {
+        const std::string subClass = Owner.GetCompSubClass();
+        if (Owner.GetCompCategory() == "柱" || IsOneOf(subClass, {"构造柱", "暗柱", "端柱"})) {
             manager->SetParamHoopsEnabled(true);
             manager->SetLayoutHoopsEnabled(false);
             manager->SetHoopsChanged(true);

@@ -1,5 +1,6 @@
 #include "Forms/Properties/kvldTemplateCompProperties.h"
 
+#include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
@@ -135,7 +136,11 @@ bool TTemplateCompPropertiesFrame::LoadTemplate(TObject* Item, TCaCompViewItem* 
         FFittingNames.clear();
         FView->SetOwnerObject(nullptr);
     }
-    FColour = 0x007F00;
+    TakeColour();
+    FAtlasName.clear();
+    if (FTemplate && !group)
+        if (TCaCompParamList* list = FTemplate->GetParamList())
+            FAtlasName = list->GetParamExprByCode("图集名称");
     FProvider.DataBind();
     const int remembered = TemplatePageMemory();
     if (RememberPage && remembered >= 0 && remembered < tpPageCount && IsPageVisible(remembered)) {
@@ -157,6 +162,13 @@ bool TTemplateCompPropertiesFrame::IsPageVisible(int Page) const
         return false;
     TCaListParameterizeShape* shape = MapShape();
     return shape && shape->GetDrawingList() && shape->GetDrawingList()->GetCount() > 0;
+}
+
+void TTemplateCompPropertiesFrame::TakeColour()
+{
+    // The template keeps its drawing colour as the number text of "图形颜色".
+    TCaCompParamList* list = FTemplate ? FTemplate->GetParamList() : nullptr;
+    FColour = list ? static_cast<std::uint32_t>(StrToIntDef(list->GetParamExprByCode("图形颜色"), 0)) : 0x007F00;
 }
 
 void TTemplateCompPropertiesFrame::PageChanged(int Page)

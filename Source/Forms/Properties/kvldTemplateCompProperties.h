@@ -10,6 +10,7 @@
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,12 +23,21 @@ class TCaCompViewItem;
 class TCaListParameterizeShape;
 class TCaParamViewItem;
 class TCaParameterizeShapeParam;
+class TCaPictureSet;
 class TCaProject;
 class TCaTemplateComponent;
 class TCaTemplateComponentMemenTo;
 class TObject;
 
 namespace kvld {
+
+class IPropEditorDialogs;
+class ISectionEditor;
+
+// What a "..." of the property grid did: nothing (cancelled or no dialog), a
+// choice taken into the cell, the drawing colour chosen (the editor closes),
+// or the expression editor is the row's dialog.
+enum class TTemplateEllipsis { None, Taken, Colour, Expression };
 
 // Records a change state, never over stAdd: what was added in this dialog stays new.
 template <class T> void RecordState(T& Target, TStateType State)
@@ -111,6 +121,22 @@ public:
     void MapValueStored(TCaParameterizeShapeParam& Param, const std::string& Stored);
     // "截面尺寸" from the rectangle's size text, emptied for other shapes.
     void RefreshSectionSize();
+    // After a sketch edit or a cancelled section editor: the shape is told and
+    // recalculated, the section size and the "参数图" lists follow.
+    void SectionEdited();
+
+    // ---- "..." dialogs (kvldTemplateCompPropertiesDialogs.cpp) ----
+    void SetDialogs(IPropEditorDialogs* Dialogs) { FDialogs = Dialogs; }
+    TThunderButtonStyle ButtonStyle(int Row, const std::string& FieldName, TThunderButtonStyle Style);
+    TTemplateEllipsis EditButton(int Row, const std::string& FieldName, std::string& Value);
+    // The "表达式" cell of "图形颜色" is filled with the drawing colour.
+    bool ColourCell(int Row, const std::string& FieldName, std::uint32_t& Colour);
+    // The "结果" of "数字化类型" with the symbol of its shape kind on its left.
+    bool DigitizerKindText(int Row, const std::string& FieldName, std::string& Text);
+    // The "图集名称" the lists and "选择图集编号" go by.
+    const std::string& AtlasName() const { return FAtlasName; }
+    // Stands for the colour dialog opened on Colour (a colour number); true on OK.
+    std::function<bool(std::uint32_t& Colour)> OnChooseColour;
 
     // ---- Commands ----
     void SetCurrentRow(int Row);
@@ -150,6 +176,17 @@ private:
     void Rebuild();
     void RemoveNewEmptyDefinitions();
     void AfterParamStored(TCaCompParam& Param, const std::string& Value);
+    std::string SectionShapeName() const;
+    // The drawing colour taken from the template.
+    void TakeColour();
+    // The row offers a list of choices.
+    bool HasChoices(TCaCompParam& Param) const;
+    // The choices of "选择箍筋" and its limb layouts.
+    TTemplateEllipsis ChooseLimbs(TCaCompParam& Param, std::string& Value);
+    void ApplyPictureSet(TCaPictureSet& Set);
+    void OpenSectionEditor();
+    // A choice changed the template: it tells its owners and is recalculated.
+    void ChoiceApplied();
 
     TThunderDataProvider FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
@@ -169,6 +206,9 @@ private:
     // Parameters deleted in this dialog whose entries still stand for them:
     // kept here, out of the template, until the dialog is done.
     std::vector<std::unique_ptr<TCaCompParam>> FDeleted;
+    IPropEditorDialogs* FDialogs = nullptr;
+    std::unique_ptr<ISectionEditor> FSectionEditor;
+    std::string FAtlasName;
     std::uint32_t FColour = 0x007F00;
     int FActivePage = tpProperty;
     bool FShowAll = true;

@@ -12,7 +12,9 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
+#include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
@@ -23,6 +25,8 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
+#include "BusiModel/Params/unCaParamExtendArea.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -73,10 +77,24 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
     }
     if (FieldName != "ParamExpr" || dynamic_cast<TCaDigitizerParam*>(p))
         return true;
+    // The atlas name follows what the row's list answers for it.
+    if (auto* list = dynamic_cast<TCaCompParamList*>(p->GetOwner()))
+        if (std::string atlas; list->GetRuleText("图集名称", atlas))
+            FAtlasName = atlas;
     const std::string code = p->GetCode();
     const std::string s = SubClass();
     const std::string k = Category();
     const std::string special = FTemplate ? FTemplate->GetSpecialCode() : "";
+    if (code == "图集名称" || code == "图集编号") {
+        TStringList found;
+        if (code == "图集名称")
+            PictureSetStore().GetPictureStores(k, s, SectionShapeName(), found);
+        else
+            PictureSetStore().GetPictureSetNos(k, s, SectionShapeName(), FAtlasName, found);
+        for (int i = 0; i < found.GetCount(); ++i)
+            Items.push_back(found.Get(i));
+        return true;
+    }
     if (FillPickList(kTemplatePickRules, code, s, Items))
         return true;
     if (code == "类别") {
@@ -98,6 +116,15 @@ bool TTemplateCompPropertiesFrame::PickList(int Row, const std::string& FieldNam
         AppendOptionCodes(p->GetDropDownItem(), Items);
     }
     return true;
+}
+
+bool TTemplateCompPropertiesFrame::HasChoices(TCaCompParam& Param) const
+{
+    const std::string code = Param.GetCode();
+    std::vector<std::string> items;
+    return (code != "构件名称" && FillPickList(kTemplatePickRules, code, SubClass(), items)) ||
+           IsOneOf(code, {"类别", "放坡方式", "支设挡土板", "底标高", "图集名称"}) ||
+           Param.GetParamEditType() == etCanEditItem || Param.GetParamEditType() == etReadOnlyItem;
 }
 
 bool TTemplateCompPropertiesFrame::CheckValue(TCaCompParam& Param, std::string& Value,
@@ -171,6 +198,7 @@ void TTemplateCompPropertiesFrame::AfterStore(int Row, const std::string& FieldN
         FModified = true;
         AfterParamStored(*p, Value.AsString());
     }
+    TakeColour();
     SendParamChangeNotify(p, 0);
     RecalcComponentSet();
     MarkEdited(p);
@@ -210,7 +238,9 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
     }
     const bool hoopKind = ((k == "梁" || k == "墙") && !IsOneOf(s, {"端柱", "暗柱"})) ||
                           IsOneOf(s, {"基础梁", "桩承台", "压顶"});
-    if (code == "板厚") {
+    if (code == "图集名称") {
+        FAtlasName = Value;
+    } else if (code == "板厚") {
         if (TCaListParameterizeShape* shape = MapShape())
             if (TCaParameterizeShapeParam* thickness = shape->GetShapeParamList()->FindParamByCode("板厚"))
                 thickness->SetParamExpr(Value);
@@ -219,16 +249,20 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
         // A trench along a wall has no working face on that side.
         if (TCaParameterizeShapeParam* face = MapShape()->GetShapeParamList()->FindParamByCode("b3"))
             face->SetParamExpr("0");
-    } else if (code == "箍筋" && hoopKind) {
+    } else if (code == "箍筋") {
         const std::size_t open = Value.find('(');
         const std::size_t close = Value.find(')');
-        if (open != std::string::npos && close != std::string::npos && close > open) {
+        if (hoopKind && open != std::string::npos && close != std::string::npos && close > open) {
             const std::string limbs = Value.substr(open + 1, close - open - 1);
             SetParamExpr("肢数", limbs);
+            if (FTemplate)
+                FTemplate->ChangeSteelLimbs(limbs + "01");
         }
-    } else if (code == "截面编辑" && SameText(Value, "是")) {
+        if (FTemplate)
+            SteelValueStored(*FTemplate, code, Value);
+    } else if (code == "截面编辑") {
         TCaListParameterizeShape* shape = MapShape();
-        if (TCaCompSteelParamList* steel = shape ? shape->GetSteelParamList() : nullptr) {
+        if (TCaCompSteelParamList* steel = shape && SameText(Value, "是") ? shape->GetSteelParamList() : nullptr) {
             const std::string merged = MergeSectionBars(SteelResult(steel, "角筋"), SteelResult(steel, "B边一侧中部筋"),
                                                         SteelResult(steel, "H边一侧中部筋"));
             if (!merged.empty())
@@ -236,6 +270,11 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
             for (const char* side : {"角筋", "B边一侧中部筋", "H边一侧中部筋"})
                 steel->SetParamExprByCode(side, "");
         }
+        if (FTemplate)
+            SteelValueStored(*FTemplate, code, Value);
+    } else if (code == "全部纵筋") {
+        if (FTemplate)
+            SteelValueStored(*FTemplate, code, Value);
     } else if (code == "肢数" && hoopKind) {
         if (TCaCompParam* hoop = FindTemplateParam("箍筋")) {
             const std::string expr = hoop->GetParamExpr();
@@ -294,6 +333,18 @@ void TTemplateCompPropertiesFrame::MapValueStored(TCaParameterizeShapeParam& Par
         shape->Calculate();
     }
     RefreshSectionSize();
+    if (FTemplate) {
+        // The bars follow the changed section: generated again, the hoops as set.
+        TCaSteelShapeManager& manager = FTemplate->GetSteelShapeManager();
+        manager.SetHoopsChanged(true);
+        manager.SetLayoutHoopsEnabled(false);
+        manager.SetAutoGenerated(true);
+        if (TCaListParameterizeShape* shape = MapShape(); shape && SubClass() == "端柱") {
+            shape->BuildOutlinePoints();
+            if (TCaParamExtendAreaList* areas = shape->GetExtendAreaList())
+                areas->RebuildAreas();
+        }
+    }
     SetParamExpr("图集编号", "");
     RecordState(Param, stEdit);
     if (FViewItem) {

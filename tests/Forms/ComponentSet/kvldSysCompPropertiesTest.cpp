@@ -8,6 +8,7 @@
 
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Params/unCaCombinParamCollectItem.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -120,6 +121,36 @@ TEST_F(TSysCompPropertiesTest, ALockedLibraryIsOnlyLookedAt)
     EXPECT_TRUE(FDialog.Ok());
     EXPECT_EQ(wall.GetCompCategory(), "土方");
     EXPECT_FALSE(wall.GetOwnerSet()->GetModified());
+}
+
+// A group chosen in the combination grid is shown through its component with
+// the class boxes closed, and OK writes no class for it; the component chosen
+// again is loaded as before.
+TEST_F(TSysCompPropertiesTest, AChosenGroupClosesTheClassBoxesAndOkWritesNoClass)
+{
+    TCaSysComponent& wall = Component("墙");
+    TCaCompParam* combined = kvld::test::AddParam(wall, "厚度", "240");
+    combined->SetIsCombinParam(true);
+    combined->SetCollectInfo("墙身");
+    Load(wall);
+    TCaCombinParamCollectItem group;
+    group.SetComponent(&wall);
+    group.Add(combined);
+    FDialog.ChooseCombination(&group, false);
+    EXPECT_EQ(FDialog.GetShown(), &group);
+    EXPECT_EQ(FDialog.GetComponent(), &wall);
+    EXPECT_FALSE(FDialog.Spec.Enabled || FDialog.Category.Enabled || FDialog.SubClass.Enabled);
+    FDialog.SetCurrentRow(combined);
+    EXPECT_EQ(FDialog.CurrentParam(), combined) << "the group's parameters are the component's";
+    FDialog.Category.Text = "改";
+    ASSERT_TRUE(FDialog.Ok());
+    EXPECT_EQ(wall.GetCompCategory(), "土方");
+    EXPECT_TRUE(wall.GetOwnerSet()->GetModified());
+    FDialog.ChooseCombination(&wall, false);
+    EXPECT_EQ(FDialog.GetShown(), &wall);
+    EXPECT_TRUE(FDialog.Category.Enabled);
+    EXPECT_EQ(FDialog.Category.Text, "土方");
+    group.Clear();
 }
 
 TEST_F(TSysCompPropertiesTest, AShapeParameterIsStoredOnceAsItsShapeBoundCopyAfterItsGroup)

@@ -3,6 +3,7 @@
 // confirmed with 确定 is in the template, a cancelled one is put back.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "GridEllipsis.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -13,21 +14,27 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
 #include "Forms/Properties/kvldEdtCompSetProp.h"
 #include "Forms/Settings/fmModiExpr.h"
+#include "Forms/ShapeEditor/fmSelectPictureSetNo.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -91,6 +98,21 @@ struct TClassPropertiesInMainWindow : kvld::test::TMainWindowScene {
             if (frame.RowObject(row) == Param)
                 return row;
         return -1;
+    }
+    // A mouse click on the "..." of the row's expression cell, Dialog answering
+    // what opens, then Return; the editor's text after the dialog.
+    std::string ClickEllipsis(TfrmEdtCompSetProp& Dialog, TCaCompParam* Param, std::function<void(QWidget*)> Answer)
+    {
+        TThunderGridInplaceEdit* editor = kvld::test::OpenEllipsisEditor(
+            Dialog.frmTemplateCompProperties().thgProperties(), RowOf(Dialog, Param), Param->GetCode());
+        if (!editor)
+            return {};
+        OnNextModal(std::move(Answer));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
+        const std::string shown = editor->isVisible() ? editor->text().toStdString() : "closed";
+        if (editor->isVisible())
+            QTest::keyClick(editor, Qt::Key_Return);
+        return shown;
     }
     void EditClass()
     {
@@ -177,6 +199,101 @@ TEST_F(TClassPropertiesInMainWindow, CancelPutsTheTemplateBackAndTheRememberedTa
     EditClass();
     EXPECT_TRUE(cleared);
     EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300") << "the close box cancels too";
+}
+
+// The "..." buttons of "构件类属性": "图形颜色" opens the colour dialog and fills
+// its cell, "图集编号" opens "选择图集编号" on the atlas of "图集名称" and brings
+// the set's grade, a number row opens "编辑表达式", and so does "[自定义公式]"
+// typed into a cell's editor.
+TEST_F(TClassPropertiesInMainWindow, TheEllipsisButtonsOpenTheColourTheAtlasNumberAndTheExpressionDialogs)
+{
+    OpenWithBeams();
+    TCaCompParamList& params = *FBeam->GetCurrentTemplate()->GetParamList();
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParam* colour =
+            params.Items(params.AddShapeBoundParam("图形颜色", "图形颜色", "DigitizerColor", ptNone, "图形信息", false, "255"));
+        for (const auto& [code, expr] : {std::pair{"图集名称", "11G101"}, {"图集编号", ""}, {"砼强度等级", "C30"}})
+            params.AddParam(code, code, etEditBox, pitInput, ptText, "", false, expr);
+        for (TCaCompParam* param : {colour, params.FindParamByCode("图集名称"), params.FindParamByCode("图集编号"),
+                                    params.FindParamByCode("砼强度等级")}) {
+            param->SetIsDisplay(true);
+            param->SetPRI("1");
+        }
+        Param("截面宽度")->SetParamType(ptNumber);
+    }
+    TCaPictureSetStore& store = kvld::PictureSetStore();
+    const int before = store.GetCount();
+    TCaPictureSet& set = store.AddSet();
+    set.SetCategory("梁");
+    set.SetSubClass("框架梁");
+    set.SetParamPictureName("");
+    set.SetPictureStore("11G101");
+    set.SetPictureSetNo("KL-07");
+    set.SetLevel("C35");
+    std::vector<std::string> seen;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        TfrmTemplateCompProperties& frame = dialog->frmTemplateCompProperties();
+        TCaCompParam* colour = params.FindParamByCode("图形颜色");
+        TThunderGrid& grid = frame.thgProperties();
+        // The drawing colour comes locked: a click on "锁定" opens it.
+        ASSERT_TRUE(colour->GetISLock());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.CellRect(3, grid.DataRowToGridRow(RowOf(*dialog, colour))).center());
+        EXPECT_FALSE(colour->GetISLock());
+        seen.push_back(ClickEllipsis(*dialog, colour, [&seen](QWidget* Inner) {
+            auto* picker = dynamic_cast<QColorDialog*>(Inner);
+            ASSERT_NE(picker, nullptr);
+            seen.push_back(picker->windowTitle().toStdString());
+            picker->setCurrentColor(QColor(0, 0, 255));
+            picker->accept();
+        }));
+        TThunderFont font;
+        QColor background;
+        grid.OnGetCellParams(&grid, 4, grid.DataRowToGridRow(RowOf(*dialog, colour)), "ParamExpr", font, background);
+        EXPECT_EQ(background, QColor(0, 0, 255)) << "the cell is filled with the chosen colour";
+        seen.push_back(ClickEllipsis(*dialog, Param("图集编号"), [&seen](QWidget* Inner) {
+            auto* chooser = dynamic_cast<TFrmSelectPictureSetNo*>(Inner);
+            ASSERT_NE(chooser, nullptr);
+            seen.push_back(chooser->windowTitle().toStdString() + " " + std::to_string(chooser->lstPictureSetNo->count()));
+            chooser->lstPictureSetNo->setCurrentRow(0);
+            chooser->btnOK->click();
+        }));
+        seen.push_back(ClickEllipsis(*dialog, Param("截面宽度"), [&seen](QWidget* Inner) {
+            auto* editor = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(editor, nullptr);
+            seen.push_back(editor->windowTitle().toStdString() + " " + editor->memExpr().text().toStdString());
+            editor->memExpr().setText("300+50");
+            editor->findChild<QPushButton*>("btnOk")->click();
+        }));
+        // "[自定义公式]" in the editor opens "编辑表达式" on the stored expression.
+        TThunderGridInplaceEdit* editor =
+            kvld::test::OpenEllipsisEditor(grid, RowOf(*dialog, Param("截面宽度")), "截面宽度");
+        ASSERT_NE(editor, nullptr);
+        OnNextModal([&seen](QWidget* Inner) {
+            auto* expression = dynamic_cast<TfrmModiExpr*>(Inner);
+            ASSERT_NE(expression, nullptr);
+            seen.push_back(expression->memExpr().text().toStdString());
+            expression->memExpr().setText("320");
+            expression->findChild<QPushButton*>("btnOk")->click();
+        });
+        editor->setText(QString::fromUtf8("[自定义公式]"));
+        QApplication::processEvents();
+        seen.push_back(editor->text().toStdString());
+        EXPECT_TRUE(frame.Logic().GetModified());
+        dialog->btnOk->click();
+    });
+    EditClass();
+    EXPECT_EQ(seen, (std::vector<std::string>{"颜色", "closed", "选择图集编号 1", "KL-07", "编辑表达式 300", "300+50",
+                                              "300+50", "320"}));
+    EXPECT_EQ(params.GetParamExprByCode("图形颜色"), std::to_string(0xFF0000));
+    EXPECT_EQ(params.GetParamExprByCode("图集编号"), "KL-07");
+    EXPECT_EQ(params.GetParamExprByCode("砼强度等级"), "C35") << "the set's grade";
+    EXPECT_EQ(params.GetParamExprByCode("截面宽度"), "320");
+    while (store.GetCount() > before)
+        store.Delete(store.GetCount() - 1);
 }
 
 // A right press on the panel's list pops the menu of the selected

@@ -52,6 +52,7 @@
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -717,4 +718,83 @@ TEST_F(TComponentStoreWindow, SystemLibraryPaintsItsRowsAndWorksUnderTheHourglas
     EXPECT_TRUE(ran);
     system.Remove(pair);
     system.SetStoreFolder(folder);
+
+// The combination grid of "构件属性": the component, then its groups of
+// combined parameters, numbered from 1; a click on a group lists its
+// parameters with the class boxes closed, a click on the component brings it
+// back; a stored name shows in the grid at once. Its "删除" never acts, its
+// move buttons are hidden.
+TEST_F(TComponentStoreWindow, TheCombinationGridListsTheGroupsAndAChosenRowIsShown)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* set = kvld::test::AddStoreSet(custom, "DC1", "建筑工程", "基础工程", "垫层", false, ctCustomStore);
+    TCaSysComponent& cushion = *set->GetFirstComponent();
+    TCaCompParamList& params = *cushion.GetParamList();
+    TCaCompParam* name = params.FindParamByCode("构件名称");
+    name->SetIsDisplay(true);
+    const std::string group = name->GetGroup();
+    for (const auto& [code, collect] : {std::pair{"垫层厚度", "垫层"}, {"垫层宽度", "垫层"}, {"胎膜厚度", "砖胎膜"}}) {
+        TCaCompParam* param = kvld::test::AddParam(cushion, code, "100", ptText, group);
+        param->SetIsDisplay(true);
+        param->SetIsCombinParam(true);
+        param->SetCollectInfo(collect);
+    }
+    std::vector<std::string> seen;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        TThunderGrid& list = Window.thgComponentStore();
+        const std::vector<std::string> rows = GridRows(list, {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "DC1");
+        ASSERT_NE(at, rows.end());
+        list.SetRow(list.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            TThunderGrid& combine = Dialog.thgSysCombineComp();
+            EXPECT_EQ(GridRows(combine, {"Index", "Name"}), (std::vector<std::string>{"1 DC1", "2 垫层", "3 砖胎膜"}));
+            EXPECT_TRUE(Dialog.actAddCombine->isEnabled());
+            EXPECT_FALSE(Dialog.actDelCombine->isEnabled());
+            EXPECT_EQ(Dialog.actDelCombine->toolTip().toStdString(), "删除组合构件");
+            EXPECT_FALSE(Dialog.actCombineUp->isVisible());
+            EXPECT_FALSE(Dialog.actCombineDown->isVisible());
+            const auto click = [&combine](int Row) {
+                QTest::mouseClick(combine.viewport(), Qt::LeftButton, {},
+                                  combine.CellRect(1, combine.DataRowToGridRow(Row)).center());
+            };
+            const auto codes = [&Dialog] {
+                std::vector<std::string> listed;
+                IThunderDataProvider& shown = *Dialog.thgProperties().DataProvider();
+                for (int row = 0; row < shown.GetRowCount(); ++row) {
+                    auto* param = dynamic_cast<TCaCompParam*>(shown.GetRowDataObj(row));
+                    const std::string code = param ? param->GetCode() : "";
+                    if (code.starts_with("垫层") || code.starts_with("胎膜") || code == "构件名称")
+                        listed.push_back(code);
+                }
+                return listed;
+            };
+            Dialog.show();
+            QApplication::processEvents();
+            // The combined parameters are listed through their groups only.
+            const std::vector<std::string> own{"构件名称"};
+            EXPECT_EQ(codes(), own);
+            click(1);
+            EXPECT_EQ(codes(), (std::vector<std::string>{"垫层厚度", "垫层宽度"})) << "the group's parameters";
+            EXPECT_FALSE(Dialog.cbbCategory->isEnabled());
+            click(0);
+            EXPECT_EQ(codes(), own);
+            EXPECT_TRUE(Dialog.cbbCategory->isEnabled());
+            IThunderDataProvider& provider = *Dialog.thgProperties().DataProvider();
+            for (int row = 0; row < provider.GetRowCount(); ++row) {
+                if (provider.GetRowDataObj(row) == name) {
+                    EXPECT_EQ(provider.SetEditText(row, "ParamExpr", "DC2"), 0);
+                }
+            }
+            seen = GridRows(combine, {"Index", "Name"});
+            return static_cast<int>(QDialog::Rejected);
+        };
+        Window.AcProperties->trigger();
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 DC2", "2 垫层", "3 砖胎膜"}));
+    custom.Remove(set);
+    custom.SetStoreFolder(folder);
 }

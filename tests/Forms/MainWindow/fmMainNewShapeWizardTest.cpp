@@ -5,6 +5,7 @@
 // route makes the definition from a chosen set of the system library.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "GridEllipsis.h"
 #include "MainWindowScene.h"
 
 #include "../ComponentSet/StoreSets.h"
@@ -284,19 +285,9 @@ struct TLibraryWizardWindow : TNewShapeWizardWindow {
     static std::string ClickEllipsis(TfrmCompSetProperties& Frame, std::string_view Code,
                                      std::function<void(QWidget*)> Dialog)
     {
-        TThunderGrid& grid = Frame.thgParamExpr();
-        const int row = RowOf(Frame, Code);
-        EXPECT_GE(row, 0) << Code;
-        int column = 0;
-        while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != "ParamExpr")
-            ++column;
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(column, grid.DataRowToGridRow(row)).center());
-        grid.ShowEditor();
-        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
-        if (!editor || !editor->isVisible() || editor->EditStyle() != TThunderGridInplaceEdit::esEllipsis) {
-            ADD_FAILURE() << "no \"...\" on " << Code;
+        TThunderGridInplaceEdit* editor = kvld::test::OpenEllipsisEditor(Frame.thgParamExpr(), RowOf(Frame, Code), Code);
+        if (!editor)
             return {};
-        }
         OnNextModal(std::move(Dialog));
         QTest::mouseClick(editor, Qt::LeftButton, {}, editor->ButtonRect().center());
         const std::string shown = editor->text().toStdString();

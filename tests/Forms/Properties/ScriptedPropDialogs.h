@@ -4,6 +4,8 @@
 // (none: cancelled).
 #include "Forms/Properties/kvldPropEditorDialogs.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +42,13 @@ struct TScriptedPropDialogs : IPropEditorDialogs {
                          std::string(AtlasName) + " " + std::string(ShapeName));
         return FPictureSet;
     }
+    // Makes the section editor when set; none otherwise.
+    std::function<std::unique_ptr<ISectionEditor>()> FSectionEditor;
+
     std::unique_ptr<ISectionEditor> CreateSectionEditor() override
     {
         FCalls.push_back("截面编辑");
-        return nullptr;
+        return FSectionEditor ? FSectionEditor() : nullptr;
     }
 };
 

@@ -4,7 +4,11 @@
 // widths and cancel.
 #include "Forms/Properties/kvldTemplateCompProperties.h"
 
+#include "ScriptedPropDialogs.h"
 #include "TemplateScene.h"
+
+#include "BusiModel/FoundationShapes/unCaPictureSet.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 
 #include "BusiModel/Params/unCaCombinParamCollectItem.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -12,6 +16,7 @@
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Forms/Properties/kvldEdtCompSetProp.h"
+#include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
 #include "Forms/Properties/unCaCompSetEditView.h"
 
@@ -247,6 +252,224 @@ TEST_F(TTemplateFrameTest, ARectanglesThicknessOnTheSketchPageIsLockedAndTinted)
     EXPECT_TRUE(FFrame.MapCanEdit(width, "ParamExpr"));
     EXPECT_FALSE(FFrame.MapCanEdit(width, "Code"));
     EXPECT_FALSE(FFrame.MapCellTinted(width, "ParamExpr", false));
+}
+
+// The "..." of a pillar template ("其它箍筋" is never listed here): a cancel
+// changes nothing; "选择箍筋" starts on the limbs and the steel's side figures
+// and writes its sides back; "图集编号"
+// needs an atlas name, then applies the chosen set to the section; the colour
+// fills its cell; other rows open the expression editor.
+TEST_F(TTemplateFrameTest, TheEllipsisDialogsOfAPillarWriteTheirChoicesIntoTheTemplate)
+{
+    TCaListParameterizeShape* shape = nullptr;
+    {
+        TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+        shape = dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape());
+        ASSERT_NE(shape, nullptr);
+        TCaParameterizeShapeParamList* list = shape->GetShapeParamList();
+        auto param = kvld::MakeObject<TCaParameterizeShapeParam>();
+        param->SetCode("b");
+        param->SetParamExpr("400");
+        param->SetOwner(list);
+        list->Add(param.release());
+        TCaCompParamList* own = FTemplate.GetParamList();
+        TCaCompParam* colour =
+            own->Items(own->AddShapeBoundParam("图形颜色", "图形颜色", "DigitizerColor", ptNone, "图形信息", false, "255"));
+        colour->SetIsDisplay(true);
+        colour->SetPRI("1");
+    }
+    FSet->SetCompCategory("柱");
+    FSet->SetCompSubClass("砼柱");
+    for (const char* code : {"肢数", "图集名称", "图集编号", "砼强度等级", "构件名称"})
+        Shown(FTemplate, code, code == std::string("肢数") ? "2*2" : "");
+    Shown(FTemplate, "截面高度", "500")->SetParamType(ptNumber);
+    Load();
+    kvld::test::TScriptedPropDialogs dialogs;
+    FFrame.SetDialogs(&dialogs);
+    const auto click = [&](const char* Code) {
+        std::string value = "typed";
+        const kvld::TTemplateEllipsis done = FFrame.EditButton(RowOf(Find(Code)), "ParamExpr", value);
+        return std::to_string(static_cast<int>(done)) + " " + value + " " + Find(Code)->GetParamExpr();
+    };
+    const auto steel = [&](std::string_view Code) { return kvld::SteelExpr(shape->GetSteelParamList(), Code); };
+
+    // Which cells show which button.
+    const std::pair<const char*, TThunderButtonStyle> styles[] = {
+        {"肢数", tgbsEllipsis},   {"图集编号", tgbsEllipsis},   {"图形颜色", tgbsEllipsis},
+        {"图集名称", tgbsDropDown}, {"砼强度等级", tgbsDropDown}, {"截面高度", tgbsEllipsis},
+        {"构件名称", tgbsNone}};
+    for (const auto& [code, style] : styles)
+        EXPECT_EQ(FFrame.ButtonStyle(RowOf(Find(code)), "ParamExpr", tgbsNone), style) << code;
+
+    // Cancelled: nothing changes.
+    EXPECT_EQ(click("肢数"), "0 typed 2*2");
+    EXPECT_EQ(dialogs.FCalls, std::vector<std::string>{"选择箍筋 2*2 1 1"});
+    EXPECT_FALSE(FFrame.GetModified());
+    EXPECT_EQ(steel("B"), "") << "no side written";
+
+    dialogs.FHoopLimbs = kvld::THoopLimbsChoice{"4*3", "0403", 2, 3};
+    EXPECT_EQ(click("肢数"), "1 4*3 4*3");
+    EXPECT_EQ(steel("B") + " " + steel("H"), "2 3") << "the sides are added to the steel list";
+    EXPECT_EQ(dialogs.FCalls.back(), "选择箍筋 2*2 1 1");
+    EXPECT_EQ(click("肢数"), "1 4*3 4*3");
+    EXPECT_EQ(dialogs.FCalls.back(), "选择箍筋 4*3 2 3") << "started on the written sides";
+    EXPECT_TRUE(FFrame.GetModified());
+    EXPECT_EQ(Find("肢数")->GetState(), stEdit);
+
+    // The atlas lists of the picture-set store for the template's kind and section.
+    TCaPictureSetStore& store = kvld::PictureSetStore();
+    ASSERT_EQ(store.GetCount(), 0);
+    for (const auto& [atlas, number] : {std::pair{"11G101", "KZ-01"}, {"11G101", "KZ-02"}, {"16G101", "KZ-09"}}) {
+        TCaPictureSet& entry = store.AddSet();
+        entry.SetCategory("柱");
+        entry.SetSubClass("砼柱");
+        entry.SetParamPictureName(shape->GetName());
+        entry.SetPictureStore(atlas);
+        entry.SetPictureSetNo(number);
+    }
+    std::vector<std::string> items;
+    ASSERT_TRUE(FFrame.PickList(RowOf(Find("图集名称")), "ParamExpr", items));
+    EXPECT_EQ(items, (std::vector<std::string>{"11G101", "16G101"}));
+    EXPECT_EQ(FFrame.Provider().SetEditText(RowOf(Find("图集名称")), "ParamExpr", "16G101"), 0);
+    EXPECT_EQ(FFrame.AtlasName(), "16G101");
+    ASSERT_TRUE(FFrame.PickList(RowOf(Find("图集编号")), "ParamExpr", items));
+    EXPECT_EQ(items, std::vector<std::string>{"KZ-09"});
+    store.Clear();
+    Find("图集名称")->SetParamExpr("");
+
+    // "图集编号" needs "图集名称" first.
+    dialogs.FCalls.clear();
+    EXPECT_EQ(click("图集编号"), "0 typed ");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"请先选择图集名称！"});
+    EXPECT_TRUE(dialogs.FCalls.empty());
+    Find("图集名称")->SetParamExpr("11G101");
+    TCaPictureSet set;
+    set.SetPictureSetNo("KZ-07");
+    set.SetLevel("C35");
+    set.AddParam("b", "650");
+    set.AddParam("无此参数", "1");
+    dialogs.FPictureSet = &set;
+    EXPECT_EQ(click("图集编号"), "1 KZ-07 KZ-07");
+    EXPECT_EQ(dialogs.FCalls, std::vector<std::string>{"选择图集编号 柱 砼柱 11G101 " + shape->GetName()});
+    EXPECT_EQ(shape->GetShapeParamList()->FindParamByCode("b")->GetParamExpr(), "650");
+    EXPECT_EQ(Find("砼强度等级")->GetParamExpr(), "C35");
+
+    // The colour: chosen in the colour dialog, kept as its number, filling the cell.
+    TCaCompParam* colour = FTemplate.GetParamList()->FindParamByCode("图形颜色");
+    std::uint32_t shown = 0;
+    ASSERT_TRUE(FFrame.ColourCell(RowOf(colour), "ParamExpr", shown));
+    EXPECT_EQ(shown, 255u);
+    FFrame.OnChooseColour = [](std::uint32_t& Colour) {
+        Colour = 0xFF0000;
+        return true;
+    };
+    std::string value;
+    EXPECT_EQ(FFrame.EditButton(RowOf(colour), "ParamExpr", value), kvld::TTemplateEllipsis::Colour);
+    EXPECT_EQ(value, "16711680");
+    ASSERT_TRUE(FFrame.ColourCell(RowOf(colour), "ParamExpr", shown));
+    EXPECT_EQ(shown, 0xFF0000u);
+    EXPECT_FALSE(FFrame.ColourCell(RowOf(colour), "ParamResult", shown));
+
+    EXPECT_EQ(FFrame.EditButton(RowOf(Find("截面高度")), "ParamExpr", value), kvld::TTemplateEllipsis::Expression);
+    EXPECT_EQ(FFrame.CurrentParam(), Find("截面高度"));
+    EXPECT_EQ(FFrame.EditButton(RowOf(Find("截面高度")), "Code", value), kvld::TTemplateEllipsis::None);
+    FFrame.SetDialogs(nullptr);
+}
+
+// A beam's "肢数" picks a limb layout into the steel "B" and leaves the cell;
+// "全部纵筋" opens the section editor, whose Cancel refreshes the sketch page;
+// "数字化类型" shows its kind's symbol.
+TEST_F(TTemplateFrameTest, ABeamsLimbLayoutGoesToTheSteelAndTheLongBarsOpenTheSectionEditor)
+{
+    {
+        TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+        TCaCompParamList* own = FTemplate.GetParamList();
+        TCaCompParam* kind =
+            own->Items(own->AddShapeBoundParam("数字化类型", "数字化类型", "DigitizerType", ptNone, "图形信息", false, "线"));
+        kind->SetIsDisplay(true);
+        kind->SetPRI("1");
+        FTemplate.SetDigitizerType(kvld::DigitizerTypeFromText("线"));
+    }
+    FSet->SetCompCategory("梁");
+    FSet->SetCompSubClass("框架梁");
+    Shown(FTemplate, "肢数", "2");
+    Shown(FTemplate, "全部纵筋", "");
+    Load();
+    kvld::test::TScriptedPropDialogs dialogs;
+    FFrame.SetDialogs(&dialogs);
+    // The section editor: shown when the bars fit; closed with Cancel, the
+    // sketch page follows the section.
+    struct TSection : kvld::ISectionEditor {
+        std::vector<std::string>* FCalls = nullptr;
+        bool Setup(TCaBaseComponent*, bool) override { return false; }
+        void Show() override { FCalls->push_back("shown"); }
+    };
+    TSection* section = nullptr;
+    dialogs.FSectionEditor = [&] {
+        auto made = std::make_unique<TSection>();
+        made->FCalls = &dialogs.FCalls;
+        section = made.get();
+        return made;
+    };
+    int refreshed = 0;
+    FFrame.OnRefreshMap = [&refreshed] { ++refreshed; };
+    std::string value;
+    EXPECT_EQ(FFrame.EditButton(RowOf(Find("全部纵筋")), "ParamExpr", value), kvld::TTemplateEllipsis::None);
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(FFrame.GetModified());
+    section->OnCancelled();
+    EXPECT_TRUE(FFrame.GetModified());
+    EXPECT_EQ(refreshed, 1);
+    FFrame.OnRefreshMap = nullptr;
+    dialogs.FLimbLayout = 4;
+    value = "2";
+    EXPECT_EQ(FFrame.EditButton(RowOf(Find("肢数")), "ParamExpr", value), kvld::TTemplateEllipsis::None);
+    auto* shape = dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape());
+    EXPECT_EQ(kvld::SteelExpr(shape->GetSteelParamList(), "B"), "4");
+    EXPECT_EQ(Find("肢数")->GetParamExpr(), "2");
+    EXPECT_EQ(dialogs.FCalls, (std::vector<std::string>{"截面编辑", "shown", "肢数布置 2 1"}));
+    TCaCompParam* kind = FTemplate.GetParamList()->FindParamByCode("数字化类型");
+    std::string text = kind->GetParamResult();
+    ASSERT_TRUE(FFrame.DigitizerKindText(RowOf(kind), "ParamResult", text));
+    EXPECT_EQ(text, "━ " + kind->GetParamResult());
+    FFrame.SetDialogs(nullptr);
+}
+
+// A stored beam hoop gives "肢数" its bracket and the template the limb code
+// with "01", and its notation goes to the section's hoops; "肢数" stored turns
+// the bracket; a pillar's "全部纵筋" has its bars generated again.
+TEST_F(TTemplateFrameTest, AStoredHoopGivesTheLimbsAndTheBarsFollowTheLongBars)
+{
+    {
+        TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    }
+    FSet->SetCompCategory("梁");
+    FSet->SetCompSubClass("框架梁");
+    Shown(FTemplate, "箍筋", "A8@100/200(2)");
+    Shown(FTemplate, "肢数", "2");
+    Shown(FTemplate, "全部纵筋", "");
+    Load();
+    TThunderDataProvider& provider = FFrame.Provider();
+    ASSERT_EQ(provider.SetEditText(RowOf(Find("箍筋")), "ParamExpr", "A8@100/200(4)"), 0);
+    EXPECT_EQ(Find("肢数")->GetParamExpr(), "4");
+    EXPECT_EQ(FTemplate.GetSteelLimbs(), "0401");
+    TCaSteelShapeManager& manager = FTemplate.GetSteelShapeManager();
+    EXPECT_EQ(manager.GetHoopNotation(), "A8@100/200(4)");
+    ASSERT_EQ(provider.SetEditText(RowOf(Find("肢数")), "ParamExpr", "2"), 0);
+    EXPECT_EQ(Find("箍筋")->GetParamExpr(), "A8@100/200(2)");
+
+    FSet->SetCompCategory("柱");
+    FSet->SetCompSubClass("砼柱");
+    manager.SetAutoGenerated(false);
+    manager.SetCrossBarsFromNotation(true);
+    manager.SetHoopsChanged(false);
+    ASSERT_EQ(provider.SetEditText(RowOf(Find("全部纵筋")), "ParamExpr", "4C25"), 0);
+    EXPECT_TRUE(manager.GetAutoGenerated());
+    EXPECT_FALSE(manager.GetCrossBarsFromNotation());
+    EXPECT_TRUE(manager.GetHoopsChanged());
 }
 
 TEST_F(TTemplateFrameTest, UpStopsAtTheGroupRowSimpleModeHidesTheRestAndAPageWithoutSketchIsNotRemembered)
