@@ -168,6 +168,9 @@ public:
     // The whole view into the buffer, the cursor at the view pixel.
     void PaintView(TBitmap32& Buffer, int CursorX, int CursorY);
     void DrawCrossHair(TBitmap32& Buffer, int X, int Y);
+    // The magnifier's window around the cursor: the drawing and the nets
+    // enlarged by the magnifier factor.
+    void DrawMagnifier(TBitmap32& Buffer, int CursorX, int CursorY);
 
     // ---- Input (kvldAxisNetImageFrameInput.cpp) ----
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y);

@@ -367,3 +367,45 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
 }
 
 } // namespace
+
+namespace {
+
+// The magnifier's key ("Magnification" of the drawing settings, M) held on
+// the axis-net editor's view: the view shows the magnifier's window around
+// the cursor and nothing else changes; the key's release takes it away.
+TEST_F(TAxisNetRecognitionWindow, TheMagnifierKeyOnTheAxisNetViewShowsTheWindowAroundTheCursor)
+{
+    OpenCadSheet(WriteAxes());
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = FForm.GetAxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    frame.FitView();
+    QWidget* image = definition->frmAxisNetImageFrame->Image;
+    const int x = image->width() / 2;
+    const int y = image->height() / 2;
+    const auto paint = [&] {
+        kvld::TBitmap32 buffer(image->width(), image->height());
+        frame.PaintView(buffer, x, y);
+        return buffer;
+    };
+    const kvld::TBitmap32 plain = paint();
+    QTest::keyPress(image, Qt::Key_M);
+    ASSERT_TRUE(frame.MagnifierOn);
+    const kvld::TBitmap32 magnified = paint();
+    int inside = 0;
+    int outside = 0;
+    for (int row = 0; row < plain.Height(); ++row)
+        for (int column = 0; column < plain.Width(); ++column)
+            if (plain.PixelS(column, row) != magnified.PixelS(column, row))
+                ++(std::abs(column - x) <= frame.MagnifierWidth / 2 && std::abs(row - y) <= frame.MagnifierHeight / 2
+                       ? inside
+                       : outside);
+    EXPECT_GT(inside, 0) << "the enlarged drawing shows in the window";
+    EXPECT_EQ(outside, 0);
+    QTest::keyRelease(image, Qt::Key_M);
+    EXPECT_FALSE(frame.MagnifierOn);
+}
+
+} // namespace
