@@ -306,8 +306,11 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
         EXPECT_FALSE(frame.CommandRunning) << Why;
     };
 
+    TCaImageProxy& plan = Board().GetProxy();
+    plan.FirstViewSwitch = true;
     recognise("no net yet: no question");
     EXPECT_TRUE(FNotifier.FMessages.empty());
+    EXPECT_FALSE(plan.FirstViewSwitch) << "the board's next stored view counts as the sheet's first again";
     ASSERT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
     auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(1));
     ASSERT_NE(net, nullptr);
