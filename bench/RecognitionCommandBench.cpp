@@ -46,6 +46,14 @@
 // the samples at 5,000; it still reads every shape of the floor's sheets
 // once per placed shape.
 //
+// Beams, before and after the engine's recognition translated its points
+// through the drawing's and the sheet's mapping fixed once for the run (the
+// drawing-to-image matrix, the axis-net link's scales and reference point)
+// instead of building the matrix and finding the sheet and its link anew for
+// each point (processor time, ci preset, one run each, same minutes, load
+// about 7 to 8; the same counters): 5,000 entities 362-366 ms -> 309-323 ms,
+// 50,000 entities 20.9 s -> 16.5 s.
+//
 // Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the
 // engine, every group against every span, each distance converting its

@@ -153,7 +153,10 @@ void TCaGirderDistinguishCommand::MouseUp(TCaMouseButton Button, int Shift, int 
 bool TCaGirderDistinguishCommand::DoExecute()
 {
     TCaDistinguishBaseCommand::DoExecute();
-    FEngine->Recognize();
+    {
+        const TTranslationRun translation(*this);
+        FEngine->Recognize();
+    }
     UpdateSetsFromGirderSets();
     for (const auto& girder : FEngine->GetGirders()) {
         auto lable = kvld::MakeObject<TCaGirderLable>();
