@@ -51,6 +51,22 @@
 // about 18 to 20, before and after in the same minutes): 5,000 entities 368 ms
 // -> 350 ms, 50,000 entities 23.1 s -> 17.0 s; same counts.
 //
+// Beams, before and after the engine's recognition translated its points
+// through the drawing's and the sheet's mapping fixed once for the run (the
+// drawing-to-image matrix, the axis-net link's scales and reference point)
+// instead of building the matrix and finding the sheet and its link anew for
+// each point (processor time, ci preset, one run each, same minutes, load
+// about 7 to 8; the same counters): 5,000 entities 362-366 ms -> 309-323 ms,
+// 50,000 entities 20.9 s -> 16.5 s.
+//
+// Beams, before and after the definitions' re-sort on each addition found
+// the hierarchy-code catalogue once per sort instead of by a cast for every
+// definition, and moved the new definition alone into a list already in
+// order (the same order; at 50,000 entities the re-sort had been about 17 %
+// of the samples): 5,000 entities 309-323 ms -> 300-310 ms, 50,000 entities
+// 16.5 s -> 13.5 s (ci preset, one run each; load about 7 before and about
+// 17 after, so the gain is if anything understated).
+//
 // Beams grew with the square of the beams (10.6 times the beams, 107 times
 // the time). By samples at 50,000: 49 % matching text groups to spans in the
 // engine, every group against every span, each distance converting its

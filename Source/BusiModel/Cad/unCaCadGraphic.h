@@ -134,6 +134,9 @@ public:
     void Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const;
 
     kvld::cad::TCadPoint CadToImage(double X, double Y) const;
+    // The map CadToImage applies, for callers that map many points while the
+    // drawing stays as it is.
+    kvld::cad::TCadMatrix CadToImageMatrix() const;
     kvld::cad::TCadPoint ImageToCad(double X, double Y) const;
     double CadLengthToImage(double Length) const { return Length * GetPixelsPerUnit(); }
 
@@ -182,7 +185,6 @@ public:
     kvld::TNotifyEvent OnChange;
 
 private:
-    kvld::cad::TCadMatrix CadToImageMatrix() const;
     void BuildIndexes();
     void Changed();
     // After an edit: boxes and indexes anew, the drawing's extents kept.

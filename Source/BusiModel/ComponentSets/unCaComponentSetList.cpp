@@ -462,11 +462,15 @@ bool TCaComponentSetList::DispatchMessage(TMessage& Message)
     return true;
 }
 
-std::string TCaComponentSetList::HierarchyCodeOf(const TCaComponentSet& Definition)
+ICaCompHierarchyCodes* TCaComponentSetList::HierarchyCodes()
 {
     auto* codes = dynamic_cast<ICaCompHierarchyCodes*>(GetRoot());
-    if (!codes)
-        codes = kvld::FindOwnerIntf<ICaCompHierarchyCodes>(this);
+    return codes ? codes : kvld::FindOwnerIntf<ICaCompHierarchyCodes>(this);
+}
+
+std::string TCaComponentSetList::HierarchyCodeOf(const TCaComponentSet& Definition, ICaCompHierarchyCodes* Codes)
+{
+    auto* codes = Codes ? Codes : HierarchyCodes();
     return codes ? codes->GetHierarchyCode(Definition.GetCompSpec(), Definition.GetCompCategory(),
                                            Definition.GetCompSubClass())
                  : std::string();
@@ -476,15 +480,28 @@ void TCaComponentSetOrder::SortComponentSets(TCaComponentSetList& List)
 {
     if (TCaUndoRedoManager::GetInstance().InUndoRedo() || List.GetCount() < 2)
         return;
+    // The catalogue is found once for the whole list.
+    ICaCompHierarchyCodes* codes = List.HierarchyCodes();
     std::vector<std::pair<std::string, TCaComponentSet*>> keyed;
     for (TObject* item : List.FItems) {
         auto* definition = static_cast<TCaComponentSet*>(item);
-        keyed.emplace_back(List.HierarchyCodeOf(*definition), definition);
+        keyed.emplace_back(List.HierarchyCodeOf(*definition, codes), definition);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& A, const auto& B) {
+    const auto before = [](const auto& A, const auto& B) {
         const int byCode = kvld::CompareText(A.first, B.first);
         return byCode != 0 ? byCode < 0 : kvld::CompareText(A.second->GetName(), B.second->GetName()) < 0;
-    });
+    };
+    // An addition appends one definition to a list in order: the stable sort
+    // would put it after every definition it does not precede, so it moves
+    // there alone. A list out of order otherwise is sorted whole.
+    const auto last = keyed.end() - 1;
+    if (std::is_sorted(keyed.begin(), last, before)) {
+        const auto place = std::upper_bound(keyed.begin(), last, *last, before);
+        if (place != last)
+            List.FItems.Move(static_cast<int>(keyed.size() - 1), static_cast<int>(place - keyed.begin()));
+        return;
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     // The list's order is followed in a copy, so that each place is found
     // without walking the list: an addition costs one move, not a search of
     // the list for every definition. A definition stands once in its list.

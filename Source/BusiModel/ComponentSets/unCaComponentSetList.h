@@ -143,8 +143,11 @@ public:
     int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override;
 
     // The order of the definitions, by the catalogue's hierarchy codes; empty
-    // codes without a catalogue.
-    std::string HierarchyCodeOf(const TCaComponentSet& Definition);
+    // codes without a catalogue. Codes: the catalogue when the caller has
+    // found it already.
+    std::string HierarchyCodeOf(const TCaComponentSet& Definition, ICaCompHierarchyCodes* Codes = nullptr);
+    // The catalogue that answers those codes; nullptr without one.
+    ICaCompHierarchyCodes* HierarchyCodes();
 
 protected:
     bool DispatchMessage(TMessage& Message) override;

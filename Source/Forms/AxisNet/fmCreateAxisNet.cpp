@@ -416,11 +416,18 @@ void TfrmCreateAxisNet::FillGrid()
     TCaBaseAxisNet* net = CurrentNet();
     TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
     const int count = side ? side->GetCount() : 0;
+    // A side without axes keeps one blank row: the number or spacing typed
+    // there makes the side's first axis.
+    const int rows = side && count == 0 ? 1 : count;
     const int row = thgAxisProperties->currentRow();
     {
         // The grid's own filling is no edit of its cells.
         const kvld::TFlagScope filling(FFillingGrid);
-        thgAxisProperties->setRowCount(count);
+        thgAxisProperties->setRowCount(rows);
+        if (count == 0 && rows == 1) {
+            thgAxisProperties->setItem(0, 0, new QTableWidgetItem());
+            thgAxisProperties->setItem(0, 1, new QTableWidgetItem());
+        }
         for (int i = 0; i < count; ++i) {
             auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
             auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
@@ -428,8 +435,8 @@ void TfrmCreateAxisNet::FillGrid()
             thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
             thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
         }
-        if (count > 0)
-            thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), count - 1), 0);
+        if (rows > 0)
+            thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), rows - 1), 0);
     }
     UpdateEditControls();
     frmAxisNetImageFrame->update();

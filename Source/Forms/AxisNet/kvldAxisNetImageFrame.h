@@ -15,6 +15,7 @@
 #include <string_view>
 
 class TCaAxisImageProxy;
+class TCaImageProxy;
 class TCaAxisNetImageMediator;
 class TCaAxisNetList;
 class TCaBluePrint;
@@ -61,6 +62,9 @@ public:
     TAxisNetImageFrame& operator=(const TAxisNetImageFrame&) = delete;
 
     TCaAxisImageProxy& GetProxy() const { return *FProxy; }
+    // The plan board's proxy, handed by the main window: a recognition run
+    // here clears its first-view flag as a run on the board does.
+    void SetPlanProxy(TCaImageProxy* Proxy) { FPlanProxy = Proxy; }
     TCaAxisNetImageMediator& GetMediator() const { return *FMediator; }
     // Nothing once the project they belong to is freed, even when the frame
     // was not told (UnloadProject).
@@ -168,6 +172,9 @@ public:
     // The whole view into the buffer, the cursor at the view pixel.
     void PaintView(TBitmap32& Buffer, int CursorX, int CursorY);
     void DrawCrossHair(TBitmap32& Buffer, int X, int Y);
+    // The magnifier's window around the cursor: the drawing and the nets
+    // enlarged by the magnifier factor.
+    void DrawMagnifier(TBitmap32& Buffer, int CursorX, int CursorY);
 
     // ---- Input (kvldAxisNetImageFrameInput.cpp) ----
     void MouseDown(TCaMouseButton Button, int Shift, int X, int Y);
@@ -226,6 +233,7 @@ private:
     std::optional<TAutoFit> FAutoFit;
     IAxisNetFrameHost& FHost;
     std::unique_ptr<TCaAxisImageProxy> FProxy;
+    TCaImageProxy* FPlanProxy = nullptr;
     std::unique_ptr<TCaAxisNetImageMediator> FMediator;
     // The sheet and the net list are read only while the project they were
     // taken from lives.

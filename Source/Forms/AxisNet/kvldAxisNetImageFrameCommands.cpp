@@ -14,6 +14,7 @@
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Commands/AxisNet/unCaNewAssistantAxisNetCommand.h"
 #include "BusiModel/Commands/AxisNet/unCaNewAxisNetCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
@@ -223,6 +224,8 @@ bool TAxisNetImageFrame::StartRecogniseAxisNets()
     FProxy->InvalidateCache();
     if (!StartCommand(command->ClassName(), true))
         return false;
+    if (auto* recognition = dynamic_cast<TCaAxisNetDistinguishCommand*>(command))
+        recognition->SetPlanProxy(FPlanProxy);
     CommandRunning = true;
     return true;
 }

@@ -1,5 +1,6 @@
 // The axis-net editor's view paints the background colour, the sheet's
-// drawing with its work area, assistant shapes and axis nets, the current
+// drawing with its work area, assistant shapes and axis nets, the magnifier
+// while its key is held, the current
 // command's rubber band and an inverting cross-hair that keeps clear of the
 // cursor and of the view's edges.
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -12,6 +13,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "Forms/Common/kvldCursorHint.h"
+#include "Forms/Common/kvldMagnifierWindow.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
 #include "Forms/Common/kvldSnapMarker.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
@@ -71,6 +73,8 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
     }
     if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink())
         DrawAxisNetsInView(*link, Buffer, view);
+    if (MagnifierOn)
+        DrawMagnifier(Buffer, CursorX, CursorY);
     TCaBaseCommand* command = Current();
     // The running command says what it wants next.
     std::string hint;
@@ -91,6 +95,24 @@ void TAxisNetImageFrame::PaintView(TBitmap32& Buffer, int CursorX, int CursorY)
                            sheet->ModelToImageY(point.GetY()));
         FMediator->ClearSnapPoint();
     }
+}
+
+void TAxisNetImageFrame::DrawMagnifier(TBitmap32& Buffer, int CursorX, int CursorY)
+{
+    // The point under the cursor at the window's centre, enlarged by the
+    // factor; the background through the proxy's overview level.
+    const double zoom = FProxy->GetZoom() * MagnifierFactor;
+    const TCaImagePoint centre = ScreenToImage(CursorX, CursorY);
+    DrawMagnifierWindow(Buffer, CursorX, CursorY, MagnifierWidth, MagnifierHeight, kViewBackground,
+                        [&](TBitmap32& Window) {
+                            TViewTransform view;
+                            view.OffsetX = centre.X * zoom - Window.Width() / 2.0;
+                            view.OffsetY = centre.Y * zoom - Window.Height() / 2.0;
+                            view.Scale = zoom;
+                            FProxy->DrawOverview(Window, zoom, view.OffsetX, view.OffsetY);
+                            if (TCaAxisNetListLink* link = FMediator->GetAxisNetListLink())
+                                DrawAxisNetsInView(*link, Window, view);
+                        });
 }
 
 void TAxisNetImageFrame::DrawCrossHair(TBitmap32& Buffer, int X, int Y)

@@ -1,5 +1,7 @@
 #include "Forms/DrawingBoard/kvldImageBoardPaint.h"
+
 #include "Forms/Common/kvldCursorHint.h"
+#include "Forms/Common/kvldMagnifierWindow.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
 #include "Forms/Common/kvldSnapMarker.h"
 #include "Forms/Common/kvldWorkAreaFrame.h"
@@ -331,30 +333,7 @@ void TImageBoardPainter::DrawOpeningPreview(TBitmap32& Buffer, const TCaComponen
 
 // ---- The magnifier ----
 
-TColor32 TImageBoardPainter::MaskPixel(TColor32 Pixel, TColor32 Mask)
-{
-    if (Mask == kOpaqueBlack)
-        return Pixel | kOpaqueBlack;
-    if (AlphaComponent(Mask) >= 0x80)
-        return WithAlpha(Pixel, AlphaComponent(Mask));
-    return Mask;
-}
-
-const TBitmap32& TImageBoardPainter::MagnifierMask(int Width, int Height)
-{
-    if (FMask.Width() == Width && FMask.Height() == Height)
-        return FMask;
-    // A round window with a thin translucent rim; outside it nothing shows.
-    FMask.SetSize(Width, Height);
-    const double cx = (Width - 1) / 2.0, cy = (Height - 1) / 2.0;
-    const double radius = std::min(Width, Height) / 2.0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const double distance = std::hypot(x - cx, y - cy);
-            FMask.SetPixelS(x, y, distance <= radius - 3 ? kOpaqueBlack : distance <= radius ? 0x60202020 : 0);
-        }
-    return FMask;
-}
+TColor32 TImageBoardPainter::MaskPixel(TColor32 Pixel, TColor32 Mask) { return MagnifierMaskPixel(Pixel, Mask); }
 
 void TImageBoardPainter::DrawMagnifierContents(TBitmap32& Window, const TImagePoint& Centre)
 {
@@ -375,18 +354,13 @@ void TImageBoardPainter::DrawMagnifierContents(TBitmap32& Window, const TImagePo
 
 void TImageBoardPainter::DrawMagnifier(TBitmap32& Buffer)
 {
-    if (!FBoard.MagnifierOn || !FBoard.IsImageLoaded() || FBoard.MagnifierWidth <= 0 || FBoard.MagnifierHeight <= 0)
+    if (!FBoard.MagnifierOn || !FBoard.IsImageLoaded())
         return;
-    const int width = FBoard.MagnifierWidth, height = FBoard.MagnifierHeight;
-    TBitmap32 window(width, height);
-    window.Clear(kDrawingBackgroundColor);
     const TImagePoint cursor = Cursor();
-    DrawMagnifierContents(window, FBoard.ScreenToImage(cursor.X, cursor.Y));
-    const TBitmap32& mask = MagnifierMask(width, height);
-    const int left = static_cast<int>(cursor.X) - width / 2, top = static_cast<int>(cursor.Y) - height / 2;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            Buffer.BlendPixelS(left + x, top + y, MaskPixel(window.PixelS(x, y), mask.PixelS(x, y)));
+    DrawMagnifierWindow(Buffer, static_cast<int>(cursor.X), static_cast<int>(cursor.Y), FBoard.MagnifierWidth,
+                        FBoard.MagnifierHeight, kDrawingBackgroundColor, [&](TBitmap32& Window) {
+                            DrawMagnifierContents(Window, FBoard.ScreenToImage(cursor.X, cursor.Y));
+                        });
 }
 
 // ---- Rubber bands and the pick polygon ----

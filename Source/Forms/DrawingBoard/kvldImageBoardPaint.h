@@ -135,12 +135,10 @@ private:
     void DrawGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor, int Kind);
     // The ghosts of the mode in force.
     void DrawModeGhosts(TBitmap32& Buffer, const TViewTransform& View, const TImagePoint& Cursor);
-    const TBitmap32& MagnifierMask(int Width, int Height);
 
     TImageBoard& FBoard;
     IImageBoardPaintHost& FHost;
     bool FPainting = false;
-    TBitmap32 FMask;
     TBitmap32 FHoverIcon;
 };
 

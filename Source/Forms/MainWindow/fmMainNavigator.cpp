@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/AxisNet/fmAxisNetPages.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/BoardDialogs/fmLookupText.h"
@@ -319,6 +320,7 @@ void TfrmMain::CreateNavigator()
     parts.FCreateAxisNet = new TfrmCreateAxisNet(this);
     parts.FCreateAxisNet->setObjectName(QStringLiteral("frmCreateAxisNet"));
     parts.FCreateAxisNet->hide();
+    parts.FCreateAxisNet->frmAxisNetImageFrame->Logic().SetPlanProxy(&GetImageForm()->Board().GetProxy());
     parts.FAxisNetPages = new TfrmAxisNetPages(this);
     parts.FAxisNetPages->setObjectName(QStringLiteral("frmAxisNetPages"));
     parts.FAxisNetPages->SetDefinitionDialog(parts.FCreateAxisNet);

@@ -138,6 +138,8 @@ void TRecordingProgress::SetProgressMax(int Maximum)
     FState.SetProgressMax(Maximum);
 }
 
+void TRecordingProgress::ProcessMessages() { FCalls.push_back({TCall::ProcessMessages, {}, 0, 0}); }
+
 IProgress& Progress() { return ContextCore().Progress(); }
 
 IProgress* SetProgress(IProgress* Progress) { return ContextCore().SetProgress(Progress); }

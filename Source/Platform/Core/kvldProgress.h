@@ -67,6 +67,9 @@ public:
     virtual void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers) = 0;
     virtual void StepProgressText(std::string_view Text, int Step) = 0;
     virtual void SetProgressMax(int Maximum) = 0;
+    // Lets the messages already waiting run (painting the form and the views)
+    // while a long step holds the program; user input stays out of it.
+    virtual void ProcessMessages() = 0;
 };
 
 // Keeps every call and the view the form would show.
@@ -79,7 +82,8 @@ public:
         StepProgress,
         ShowProgress,
         StepProgressText,
-        SetProgressMax
+        SetProgressMax,
+        ProcessMessages
     };
     struct TEntry {
         TCall FCall;
@@ -94,6 +98,7 @@ public:
     void ShowProgress(std::string_view Text, bool Cancel, bool DisableOthers) override;
     void StepProgressText(std::string_view Text, int Step) override;
     void SetProgressMax(int Maximum) override;
+    void ProcessMessages() override;
 
     std::vector<TEntry> FCalls;
     TProgressState FState;

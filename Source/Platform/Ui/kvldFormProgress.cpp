@@ -2,6 +2,8 @@
 
 #include "Platform/Ui/fmMsg.h"
 
+#include <QCoreApplication>
+
 namespace kvld {
 
 void TFormProgress::ShowProgressMessage(std::string_view Text, int Position, int Maximum)
@@ -30,5 +32,7 @@ void TFormProgress::ShowProgress(std::string_view Text, bool Cancel, bool Disabl
 void TFormProgress::StepProgressText(std::string_view Text, int Step) { ::StepProgressFormText(Text, Step); }
 
 void TFormProgress::SetProgressMax(int Maximum) { ::SetProgressFormMax(Maximum); }
+
+void TFormProgress::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace kvld

@@ -15,6 +15,9 @@ public:
     // Nothing while the form is missing or hidden.
     void StepProgressText(std::string_view Text, int Step) override;
     void SetProgressMax(int Maximum) override;
+    // Pending events without user input: the caller may be inside an undo
+    // step, where a click on the board must not start another command.
+    void ProcessMessages() override;
 };
 
 } // namespace kvld

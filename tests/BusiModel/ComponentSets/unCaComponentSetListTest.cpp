@@ -111,10 +111,31 @@ TEST(ComponentSetList, ASortGivesTheStableOrderOfCodeThenNameWhereverTheDefiniti
         };
         TCaComponentSetOrder::SortComponentSets(*f.FList);
         EXPECT_EQ(Names(*f.FList), ordered(entries)) << seed;
+        // Each addition gives the stable order of the list before it with the
+        // new definition last: after the definitions it does not precede,
+        // equal names in other cases among them.
         for (int i = 0; i < 15; ++i) {
             const char* category = categories[next() % 4];
-            const std::string name = "L" + std::to_string(next() % 30);
-            f.Add(NewSet(name, category));
+            const std::string name = (next() % 2 ? "L" : "l") + std::to_string(next() % 10);
+            std::vector<std::pair<std::string, std::string>> was;
+            for (int k = 0; k < f.FList->GetCount(); ++k) {
+                TCaComponentSet* definition = f.FList->GetComponentSet(k);
+                const auto code = f.FRoot.FCodes.find(definition->GetCompCategory());
+                was.emplace_back(code == f.FRoot.FCodes.end() ? "" : code->second, definition->GetName());
+            }
+            const auto code = f.FRoot.FCodes.find(category);
+            was.emplace_back(code == f.FRoot.FCodes.end() ? "" : code->second, name);
+            std::vector<const TCaComponentSet*> before;
+            for (int k = 0; k < f.FList->GetCount(); ++k)
+                before.push_back(f.FList->GetComponentSet(k));
+            TCaComponentSet* added = NewSet(name, category);
+            f.Add(added);
+            EXPECT_EQ(Names(*f.FList), ordered(was)) << "seed " << seed << ", addition " << i;
+            std::vector<const TCaComponentSet*> others;
+            for (int k = 0; k < f.FList->GetCount(); ++k)
+                if (f.FList->GetComponentSet(k) != added)
+                    others.push_back(f.FList->GetComponentSet(k));
+            EXPECT_EQ(others, before) << "the others keep their order, seed " << seed;
         }
         std::vector<std::pair<std::string, std::string>> all;
         for (int i = 0; i < f.FList->GetCount(); ++i) {

@@ -358,6 +358,42 @@ TEST_F(AxisNetFrameScene, TheCrossHairKeepsClearOfTheCursorAndTheEdges)
 
 // The sheet's work area is framed in blue on the drawing, under the nets; a
 // sheet without one shows none.
+// While its key is held the magnifier shows the drawing around the cursor
+// three times enlarged in its round window; the view outside stays. The
+// cursor stands 4 pixels above the picture's lower edge; the points looked
+// at keep off the cross-hair's lines.
+TEST_F(AxisNetFrameScene, TheMagnifierShowsTheDrawingAroundTheCursorEnlarged)
+{
+    constexpr std::uint32_t kPicture = 0xFF336699;
+    constexpr std::uint32_t kBackground = 0xFF9E958B;
+    ShowPicture();
+    FFrame->FitView();
+    const int edge = static_cast<int>(std::lround(Proxy().ImageToScreenY(500)));
+    const int column = static_cast<int>(std::lround(Proxy().ImageToScreenX(500)));
+    ASSERT_LT(edge + 40, FHost.ViewHeight);
+    FFrame->MagnifierWidth = FFrame->MagnifierHeight = 60;
+    const auto paint = [&] {
+        kvld::TBitmap32 buffer(800, 600);
+        FFrame->PaintView(buffer, column, edge - 4);
+        return buffer;
+    };
+    const int x = column + 5;
+    kvld::TBitmap32 plain = paint();
+    ASSERT_EQ(plain.PixelS(x, edge - 10), kPicture);
+    ASSERT_EQ(plain.PixelS(x, edge + 6), kBackground);
+    FFrame->MagnifierOnKey();
+    ASSERT_TRUE(FFrame->MagnifierOn);
+    kvld::TBitmap32 magnified = paint();
+    // Three times enlarged, the edge lies 12 pixels below the cursor.
+    EXPECT_EQ(magnified.PixelS(x, edge + 6), kPicture) << std::hex << magnified.PixelS(x, edge + 6);
+    EXPECT_EQ(magnified.PixelS(x, edge + 12), kBackground);
+    // Outside the window, and in the corner of its square outside the round
+    // mask, the view as it was.
+    EXPECT_EQ(magnified.PixelS(x, edge + 30), kBackground);
+    EXPECT_EQ(magnified.PixelS(x, edge - 40), kPicture);
+    EXPECT_EQ(magnified.PixelS(column - 28, edge - 32), kPicture);
+}
+
 TEST_F(AxisNetFrameScene, TheSheetsWorkAreaIsFramedInBlueOnTheDrawing)
 {
     ShowPicture();

@@ -306,8 +306,11 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
         EXPECT_FALSE(frame.CommandRunning) << Why;
     };
 
+    TCaImageProxy& plan = Board().GetProxy();
+    plan.FirstViewSwitch = true;
     recognise("no net yet: no question");
     EXPECT_TRUE(FNotifier.FMessages.empty());
+    EXPECT_FALSE(plan.FirstViewSwitch) << "the board's next stored view counts as the sheet's first again";
     ASSERT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"}));
     auto* net = dynamic_cast<TCaOrthoAxisNet*>(Nets().GetItem(1));
     ASSERT_NE(net, nullptr);
@@ -364,6 +367,48 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
     definition->UnloadProject();
     EXPECT_EQ(TCaUndoRedoManager::GetInstance().Undo(1), 0);
     EXPECT_EQ(NetNames(), (std::vector<std::string>{"辅轴", "轴网1"})) << "one run, one undo step";
+}
+
+} // namespace
+
+namespace {
+
+// The magnifier's key ("Magnification" of the drawing settings, M) held on
+// the axis-net editor's view: the view shows the magnifier's window around
+// the cursor and nothing else changes; the key's release takes it away.
+TEST_F(TAxisNetRecognitionWindow, TheMagnifierKeyOnTheAxisNetViewShowsTheWindowAroundTheCursor)
+{
+    OpenCadSheet(WriteAxes());
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = FForm.GetAxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    frame.FitView();
+    QWidget* image = definition->frmAxisNetImageFrame->Image;
+    const int x = image->width() / 2;
+    const int y = image->height() / 2;
+    const auto paint = [&] {
+        kvld::TBitmap32 buffer(image->width(), image->height());
+        frame.PaintView(buffer, x, y);
+        return buffer;
+    };
+    const kvld::TBitmap32 plain = paint();
+    QTest::keyPress(image, Qt::Key_M);
+    ASSERT_TRUE(frame.MagnifierOn);
+    const kvld::TBitmap32 magnified = paint();
+    int inside = 0;
+    int outside = 0;
+    for (int row = 0; row < plain.Height(); ++row)
+        for (int column = 0; column < plain.Width(); ++column)
+            if (plain.PixelS(column, row) != magnified.PixelS(column, row))
+                ++(std::abs(column - x) <= frame.MagnifierWidth / 2 && std::abs(row - y) <= frame.MagnifierHeight / 2
+                       ? inside
+                       : outside);
+    EXPECT_GT(inside, 0) << "the enlarged drawing shows in the window";
+    EXPECT_EQ(outside, 0);
+    QTest::keyRelease(image, Qt::Key_M);
+    EXPECT_FALSE(frame.MagnifierOn);
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "BusiModel/AxisNet/unCaBaseAxis.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
+#include "Platform/Core/kvldNumText.h"
 #include "Forms/BoardDialogs/fmArcProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
@@ -56,6 +57,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
@@ -65,6 +67,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -332,6 +336,30 @@ TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
     EXPECT_EQ(FNotifier.FMessages.back().FText, "表达式值应不为空或大于0！");
     EXPECT_DOUBLE_EQ(axis(1)->GetAxisInterVal(), 3600);
     EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "3600") << "the old text back";
+
+    // An empty side shows one blank row: a number typed there makes the
+    // side's first axis, a spacing its first two (numbered clear of the
+    // depth B at 6000 on the opposite side).
+    struct TCase {
+        int Side;
+        int Column;
+        const char* Text;
+        std::vector<std::string> Axes;
+    };
+    for (const TCase& c : {TCase{2, 0, "1", {"1:0"}}, TCase{3, 1, "4500", {"A:0", "C:4500"}}}) {
+        definition->pgAxisType->setCurrentIndex(c.Side);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(net->GetAxisList(c.Side)->GetCount(), 0) << c.Side;
+        ASSERT_EQ(grid->rowCount(), 1) << c.Side;
+        type(0, c.Column, c.Text);
+        std::vector<std::string> axes;
+        TCaAxisList& side = *net->GetAxisList(c.Side);
+        for (int i = 0; i < side.GetCount(); ++i)
+            if (auto* made = dynamic_cast<TCaBaseAxis*>(side.GetItem(i)))
+                axes.push_back(made->GetAxisNo() + ":" + kvld::FloatToStr(made->GetAxisInterVal()));
+        EXPECT_EQ(axes, c.Axes) << c.Side;
+        EXPECT_EQ(grid->rowCount(), static_cast<int>(c.Axes.size())) << c.Side;
+    }
     FForm.actProjectCloseExecute();
 }
 

@@ -11,6 +11,8 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/CadRecognition/unCADSettingList.h"
+#include "BusiModel/Commands/CadRecognition/unCaPillarDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
 #include "BusiModel/Commands/Girders/unCaSpanCalcMediator.h"
 #include "BusiModel/Commands/SystemLibrary.h"
@@ -33,16 +35,23 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "support/OrthoAxisNet.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -307,11 +316,15 @@ namespace {
 
 // Two beams KL1 on the axes y 0 and 3000 of the drawing, 18000 long over
 // three bays, and a size text 250x500 above the middle bay of the lower one,
-// the drawing's last entity.
-std::filesystem::path WriteThreeSpanBeams(const TGirderRecognitionWindow& Scene)
+// the drawing's last entity; Before writes what precedes them.
+std::filesystem::path WriteThreeSpanBeams(const TGirderRecognitionWindow& Scene,
+                                          const std::function<void(TDxfWriter&)>& Before = {},
+                                          std::string_view FileName = "three.dxf")
 {
     TDxfWriter w;
     w(0, "SECTION")(2, "ENTITIES");
+    if (Before)
+        Before(w);
     w.Line("BEAM", 0, -150, 18000, -150).Line("BEAM", 0, 150, 18000, 150);
     w.Line("BEAM", 0, 2850, 18000, 2850).Line("BEAM", 0, 3150, 18000, 3150);
     w.Line("LABEL", 7500, 0, 7500, 1000);
@@ -320,7 +333,7 @@ std::filesystem::path WriteThreeSpanBeams(const TGirderRecognitionWindow& Scene)
     w(0, "TEXT")(8, "LABEL")(10, 4530.0)(20, 2500.0)(30, 0.0)(40, 100.0)(1, "KL1");
     w(0, "TEXT")(8, "LABEL")(10, 8800.0)(20, 250.0)(30, 0.0)(40, 100.0)(1, "250x500");
     w(0, "ENDSEC")(0, "EOF");
-    return Scene.WriteDrawing("three.dxf", w.Text());
+    return Scene.WriteDrawing(FileName, w.Text());
 }
 
 std::string SectionSize(TCaBaseParameterizeShape* Shape)
@@ -384,6 +397,67 @@ TEST_F(TGirderRecognitionWindow, ASizeTextBesideTheMiddleSpanChangesThatSpanInEv
     for (TCaDigitizerShape* beam : beams)
         EXPECT_EQ(SpanSizes(*beam), (std::vector<std::string>{"300x600", "250x500", "300x600"}))
             << (beam == lowest ? "the labelled beam" : "the other three-span beam");
+}
+
+} // namespace
+
+namespace {
+
+// The beams of WriteThreeSpanBeams with a pillar KZ1 of 400 x 400 at each
+// inner axis of both, drawn as closed polylines on "COLU", each named by a
+// text on "ZTEXT" beside it.
+std::filesystem::path WriteThreeSpanBeamsOnPillars(const TGirderRecognitionWindow& Scene)
+{
+    const auto pillars = [](TDxfWriter& W) {
+        for (double y : {0.0, 3000.0})
+            for (double x : {6000.0, 12000.0}) {
+                W(0, "LWPOLYLINE")(8, "COLU")(90, "4")(70, "1");
+                W(10, x - 200)(20, y - 200)(10, x + 200)(20, y - 200)(10, x + 200)(20, y + 200)(10, x - 200)(20, y + 200);
+                W(0, "TEXT")(8, "ZTEXT")(10, x + 250)(20, y + 250)(30, 0.0)(40, 100.0)(1, "KZ1");
+            }
+    };
+    return WriteThreeSpanBeams(Scene, pillars, "pillared.dxf");
+}
+
+// As the user works: "识别柱" first, so that the beams meet their supports
+// when "识别梁" places and recalculates them; the size text among the
+// picked labels then changes the middle span of every three-span instance.
+TEST_F(TGirderRecognitionWindow, ASizeTextOnBeamsWhosePillarsCameFirstChangesItsSpan)
+{
+    TCaBluePrint& sheet = OpenCadSheet(WriteThreeSpanBeamsOnPillars(*this));
+    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}).SetInsertPoint(0, 150);
+    TCaCADSettingList* options = kvld::CADSettingList();
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / TCaCADSettingList::kFileName), 0);
+    QTimer::singleShot(0, [] {
+        auto* form = qobject_cast<TfrmPillarSampleDistConfirmForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->rbRectangle->setChecked(true);
+        form->btnYes->click();
+    });
+    QAction* pillars = FForm.FindAction("actAutoCADPill");
+    ASSERT_NE(pillars, nullptr);
+    pillars->setEnabled(true);
+    pillars->trigger();
+    ASSERT_NE(dynamic_cast<TCaPillarDistinguishCommand*>(Board().GetMediator().GetCurrentCommand()), nullptr);
+    Click(kvld::kLeftButton, 6200, 0);
+    Click(kvld::kLeftButton, 6350, 3300);
+    Click(kvld::kRightButton, 9000, 1500);
+    TCaComponentSet* kz1 = Definition("KZ1");
+    ASSERT_NE(kz1, nullptr) << FNotifier.FMessages.back().FText;
+    ASSERT_EQ(kz1->GetInstanceCount(), 4);
+
+    StartFromRibbon();
+    ASSERT_NE(Running(), nullptr);
+    Click(kvld::kLeftButton, 9000, -150);
+    Click(kvld::kLeftButton, 7600, 540);
+    Click(kvld::kRightButton, 9000, 1500);
+    const std::vector<TCaDigitizerShape*> beams = PlacedOf(sheet, "框架梁");
+    ASSERT_EQ(beams.size(), 2u);
+    for (TCaDigitizerShape* beam : beams) {
+        ASSERT_EQ(beam->GetCurrentFloorSpanList()->GetCount(), 3) << "the pillars split each beam";
+        EXPECT_EQ(SpanSizes(*beam), (std::vector<std::string>{"300x600", "250x500", "300x600"}));
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // one undo step.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "Platform/Core/kvldProgress.h"
+
 #include "CadRecognitionScene.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
@@ -19,6 +21,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
@@ -215,28 +218,52 @@ TEST_F(TWallRecognitionWindow, RecognisedWallsGoWithOneUndoAndAreCountedByTheRec
     project.GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
     PickWallsAndLabel();
     AnswerConfirm(&TfrmWallDistConfirmForm::rbBrick, true);
+    const auto quantities = [&project] {
+        std::map<std::string, std::string> found;
+        TCaComponentList& components = *project.GetComponentList();
+        for (int i = 0; i < components.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i)))
+                found[component->GetName()] = component->GetQty();
+        return found;
+    };
+    const std::map<std::string, std::string> counted{
+        {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3/定额脚手架:0m2/定额外脚手架:0m2"},
+        {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3/定额脚手架:0m2/定额外脚手架:0m2"}};
+    // With automatic calculation on, the run's own calculation counts the
+    // walls inside its undo step.
+    struct TAutoCalc {
+        const bool FWas = kvld::AutoCalcEnabled();
+        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        ~TAutoCalc() { kvld::SetAutoCalcEnabled(FWas); }
+    } autoCalc;
+    kvld::TRecordingProgress progress;
+    kvld::IProgress* shown = kvld::SetProgress(&progress);
     Click(kvld::kRightButton, 3000, 1500);
+    kvld::SetProgress(shown);
     ASSERT_TRUE(FConfirmShown);
     ASSERT_EQ(PlacedWalls(sheet).size(), 2u);
+    EXPECT_EQ(quantities(), counted) << "the run counts its walls";
+    std::vector<kvld::TRecordingProgress::TCall> calls;
+    for (const auto& call : progress.FCalls)
+        calls.push_back(call.FCall);
+    using TCall = kvld::TRecordingProgress::TCall;
+    EXPECT_EQ(calls, (std::vector<TCall>{TCall::ShowProgressMessage, TCall::StepProgress, TCall::ProcessMessages,
+                                         TCall::StepProgress, TCall::StepProgress, TCall::HideProgressMessage}))
+        << "the waiting messages run before the calculation";
 
     Trigger("actUndo");
     EXPECT_TRUE(PlacedWalls(sheet).empty());
     EXPECT_EQ(project.GetComponentSetList()->GetCount(), 0);
+    EXPECT_TRUE(quantities().empty()) << "one step takes the walls, their definitions and their quantities";
     Trigger("actRedo");
     ASSERT_EQ(PlacedWalls(sheet).size(), 2u);
     EXPECT_EQ(project.GetComponentSetList()->GetCount(), 2);
+    EXPECT_EQ(quantities(), counted);
 
     FNotifier.FAnswer = true;
     Trigger("actPrjReCalc");
     EXPECT_EQ(FNotifier.FMessages.back().FText, "工程已全部重新计算！");
-    std::map<std::string, std::string> quantities;
-    TCaComponentList& components = *project.GetComponentList();
-    for (int i = 0; i < components.GetCount(); ++i)
-        if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i)))
-            quantities[component->GetName()] = component->GetQty();
-    EXPECT_EQ(quantities, (std::map<std::string, std::string>{
-                              {"砖外墙(200)", "清单工程量:0/定额工程量:0/砖墙清单实体:3.6m3/定额脚手架:0m2/定额外脚手架:0m2"},
-                              {"砖外墙(240)", "清单工程量:0/定额工程量:0/砖墙清单实体:4.32m3/定额脚手架:0m2/定额外脚手架:0m2"}}));
+    EXPECT_EQ(quantities(), counted);
 }
 
 // A whole 36 m floor fitted in the view shows tens of drawing units in one

@@ -57,4 +57,12 @@ TCaDigitizerShape* PlaceTwoPointShape(TCaImageMediator& Mediator, TCaComponentSe
     return shape;
 }
 
+void RecalculateInStep(TCaProject& Project, TObject* Sender)
+{
+    Project.NotifyRecalc();
+    Project.Calculate();
+    if (Sender)
+        Project.NotifyObservers(Sender);
+}
+
 } // namespace kvld::recognition

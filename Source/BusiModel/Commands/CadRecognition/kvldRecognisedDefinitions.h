@@ -13,6 +13,7 @@ class TCaDigitizerShape;
 class TCaImageMediator;
 class TCaProject;
 class TCaSysComponentSet;
+class TObject;
 
 namespace kvld::recognition {
 
@@ -31,5 +32,11 @@ TCaComponentSet* AddDefinitionFromSystem(TCaProject& Project, TCaSysComponentSet
 // nothing was placed.
 TCaDigitizerShape* PlaceTwoPointShape(TCaImageMediator& Mediator, TCaComponentSet& Set, const GPointF& Start,
                                       const GPointF& End);
+
+// The project recalculated as a part of the recognition's own undo step, its
+// observers told when Sender is given. Not the full recalculation, which
+// runs outside the undo history and would leave an undo that takes the
+// components away but keeps their quantities.
+void RecalculateInStep(TCaProject& Project, TObject* Sender = nullptr);
 
 } // namespace kvld::recognition

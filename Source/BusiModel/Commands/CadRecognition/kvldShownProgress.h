@@ -14,6 +14,7 @@ public:
     TShownProgress(const TShownProgress&) = delete;
     TShownProgress& operator=(const TShownProgress&) = delete;
     void Step() { kvld::Progress().StepProgress(1); }
+    void LetMessagesRun() { kvld::Progress().ProcessMessages(); }
 };
 
 } // namespace kvld

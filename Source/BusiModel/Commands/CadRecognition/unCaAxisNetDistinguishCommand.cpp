@@ -43,6 +43,8 @@ void TCaAxisNetDistinguishCommand::SetImageProxy(TCaAxisImageProxy* Proxy)
     FEngine->SetCadImage(GetCadImage());
 }
 
+void TCaAxisNetDistinguishCommand::SetPlanProxy(TCaImageProxy* Proxy) { BindProxy(GetViewProxy(), Proxy); }
+
 bool TCaAxisNetDistinguishCommand::DoStart()
 {
     const bool started = TCaDistinguishBaseCommand::DoStart();

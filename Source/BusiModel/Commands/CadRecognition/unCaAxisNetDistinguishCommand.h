@@ -58,6 +58,9 @@ public:
     using TCaDistinguishBaseCommand::SetMediator;
     void SetMediator(TCaAxisNetImageMediator* Mediator) override;
     void SetImageProxy(TCaAxisImageProxy* Proxy) override;
+    // Run in the axis-net editor: the plan board's proxy, whose first-view
+    // flag the nets clear as they do after a run on the board.
+    void SetPlanProxy(TCaImageProxy* Proxy);
 
     // The entity at the image point and every like one of its layer; false
     // (after a message) when nothing was taken.

@@ -2,12 +2,14 @@
 
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/CadRecognition/unCADSettingList.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -117,8 +119,49 @@ void TCaDistinguishBaseCommand::CadToImage(double X, double Y, double& ImageX, d
     CadPointToImage(X, Y, ImageX, ImageY);
 }
 
+TCaDistinguishBaseCommand::TTranslationRun::TTranslationRun(TCaDistinguishBaseCommand& Command)
+    : FCommand(Command), FWasActive(Command.FFixed.Active)
+{
+    if (FWasActive || !Command.FCadImage)
+        return;
+    TFixedTranslation fixed;
+    fixed.ToImage = Command.FCadImage->GetCadGraphic().CadToImageMatrix();
+    TCaBluePrint* sheet = Command.CurrentSheet();
+    TCaAxisNetListLink* link = Command.FViewMediator ? Command.FViewMediator->GetAxisNetListLink() : nullptr;
+    fixed.ThroughLink = sheet && link && sheet->HasAxisNet();
+    if (fixed.ThroughLink) {
+        // A link without its sheet leaves the points as they were: that case
+        // keeps the translation of each point.
+        if (!dynamic_cast<ICaBluePrint*>(link->GetOwner()))
+            return;
+        fixed.ScaleX = link->GetScaleX();
+        fixed.ScaleY = link->GetScaleY();
+        fixed.RefX = link->GetRefX();
+        fixed.RefY = link->GetRefY();
+    }
+    fixed.Active = true;
+    Command.FFixed = fixed;
+}
+
+TCaDistinguishBaseCommand::TTranslationRun::~TTranslationRun()
+{
+    if (!FWasActive)
+        FCommand.FFixed.Active = false;
+}
+
 void TCaDistinguishBaseCommand::CadToModel(double X, double Y, double& ModelX, double& ModelY)
 {
+    if (FFixed.Active) {
+        const kvld::cad::TCadPoint image = FFixed.ToImage.Apply({X, Y});
+        if (FFixed.ThroughLink) {
+            ModelX = FFixed.ScaleX * (image.X - FFixed.RefX);
+            ModelY = FFixed.ScaleY * (image.Y - FFixed.RefY);
+        } else {
+            ModelX = image.X * FHorzScale;
+            ModelY = image.Y * FVertScale;
+        }
+        return;
+    }
     double imageX = 0;
     double imageY = 0;
     if (!CadPointToImage(X, Y, imageX, imageY))

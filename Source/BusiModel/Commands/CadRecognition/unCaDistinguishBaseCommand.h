@@ -88,6 +88,23 @@ public:
     void CadToModel(double X, double Y, double& ModelX, double& ModelY) override;
     void ModelToCad(double ModelX, double ModelY, double& X, double& Y) override;
 
+    // While a run lasts, CadToModel takes the drawing's and the sheet's
+    // mapping as they stood when it began: an engine translates every point
+    // of every distance it measures, and nothing moves the drawing, the sheet
+    // or its axis-net link while it recognises. Same results, without
+    // finding the sheet and its link again for each point.
+    class TTranslationRun {
+    public:
+        explicit TTranslationRun(TCaDistinguishBaseCommand& Command);
+        ~TTranslationRun();
+        TTranslationRun(const TTranslationRun&) = delete;
+        TTranslationRun& operator=(const TTranslationRun&) = delete;
+
+    private:
+        TCaDistinguishBaseCommand& FCommand;
+        bool FWasActive;
+    };
+
     bool ImagePointToCad(double ImageX, double ImageY, double& X, double& Y) const;
     bool CadPointToImage(double X, double Y, double& ImageX, double& ImageY) const;
     // A model length in whole drawing units (halves to the even neighbour):
@@ -151,6 +168,19 @@ private:
     TCaProject* FProject = nullptr;
     double FHorzScale = 1.0;
     double FVertScale = 1.0;
+    // The mapping a translation run fixed: drawing to image, then through
+    // the axis-net link's scales and reference point, else the command's
+    // scales.
+    struct TFixedTranslation {
+        bool Active = false;
+        kvld::cad::TCadMatrix ToImage;
+        bool ThroughLink = false;
+        double ScaleX = 1.0;
+        double ScaleY = 1.0;
+        double RefX = 0;
+        double RefY = 0;
+    };
+    TFixedTranslation FFixed;
     // The names of the hidden layers, of the loading they were hidden in.
     std::vector<std::string> FHiddenLayers;
     std::uint64_t FHiddenGeneration = 0;

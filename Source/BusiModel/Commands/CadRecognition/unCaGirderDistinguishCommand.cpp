@@ -2,8 +2,10 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -151,7 +153,10 @@ void TCaGirderDistinguishCommand::MouseUp(TCaMouseButton Button, int Shift, int 
 bool TCaGirderDistinguishCommand::DoExecute()
 {
     TCaDistinguishBaseCommand::DoExecute();
-    FEngine->Recognize();
+    {
+        const TTranslationRun translation(*this);
+        FEngine->Recognize();
+    }
     UpdateSetsFromGirderSets();
     for (const auto& girder : FEngine->GetGirders()) {
         auto lable = kvld::MakeObject<TCaGirderLable>();
@@ -175,22 +180,28 @@ bool TCaGirderDistinguishCommand::DoExecute()
     }
     kvld::TShownProgress progress(kGeneratingSpans, 3);
     progress.Step();
+    progress.LetMessagesRun();
     TCaProject* project = GetProject();
-    if (project) {
-        project->NotifyRecalc();
-        project->Calculate();
-    }
+    if (project)
+        kvld::recognition::RecalculateInStep(*project);
     for (const auto& result : FResults)
         ApplyGirderLabels(*result);
     for (const auto& girder : FEngine->GetGirders())
         ApplySpanSections(*girder);
-    for (const auto& result : FResults)
+    // The labels and sections above changed the beams after their
+    // calculation; a placed component drops a change kind it has handled
+    // since then, so the kind is taken off before the notice that has the
+    // final calculation take the changes up.
+    for (const auto& result : FResults) {
+        TObject* component = result->Shape ? result->Shape->GetPrjComponent() : nullptr;
+        if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(component))
+            placed->ExcludeChangeKind(kShapePlaced);
         SendManagerChangeNotify(result->Shape, cdUpward, kShapePlaced);
+    }
     progress.Step();
     if (!FResults.empty() && project) {
-            project->NotifyRecalc();
-        project->Calculate();
-        project->NotifyObservers(this);
+        progress.LetMessagesRun();
+        kvld::recognition::RecalculateInStep(*project, this);
     }
     progress.Step();
     return true;

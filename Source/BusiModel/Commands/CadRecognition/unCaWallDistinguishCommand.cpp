@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/CadRecognition/kvldWallTexts.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -156,11 +157,10 @@ bool TCaWallDistinguishCommand::DoExecute()
     kvld::TShownProgress progress(kGeneratingWalls, 3);
     progress.Step();
     if (handled > 0) {
+        progress.LetMessagesRun();
         progress.Step();
-        if (TCaProject* project = GetProject()) {
-            project->NotifyRecalc();
-            project->NotifyObservers(this);
-        }
+        if (TCaProject* project = GetProject())
+            kvld::recognition::RecalculateInStep(*project, this);
     }
     progress.Step();
     return true;

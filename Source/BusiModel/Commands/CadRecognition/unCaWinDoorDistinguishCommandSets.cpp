@@ -5,6 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/CadRecognition/kvldLibraryDefinition.h"
+#include "BusiModel/Commands/CadRecognition/kvldRecognisedDefinitions.h"
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/Generation/kvldGeneratedOnWalls.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -82,9 +83,10 @@ bool TCaWinDoorDistinguishCommand::DoExecute()
     } else {
         {
             kvld::TShownProgress progress(kGenerating, 5);
-            if (TCaProject* project = GetProject())
-                project->NotifyRecalc();
+            progress.LetMessagesRun();
             progress.Step();
+            if (TCaProject* project = GetProject())
+                kvld::recognition::RecalculateInStep(*project);
         }
         if (TCaProject* project = GetProject())
             project->NotifyObservers(this);

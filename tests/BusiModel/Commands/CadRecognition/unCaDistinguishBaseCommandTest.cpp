@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 
+#include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
@@ -9,11 +11,13 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/StubPicture.h"
 #include "BusiModel/Render/unCaImageProxy.h"
+#include "support/OrthoAxisNet.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +88,50 @@ TEST_F(DistinguishBaseCommand, WithoutAnAxisNetModelPointsAreImagePointsTimesThe
     // Option lengths through the sheet's horizontal scale: 1000 mm at 1:2 is 500 units.
     EXPECT_EQ(FCommand.ModelLengthToCad(1000), 500);
     EXPECT_EQ(FCommand.ModelLengthToCad(5), 2);
+}
+
+// A translation run answers every point as the translation of each point
+// does, through the sheet's axis-net link and without one; it ends with its
+// scope and a nested run leaves the outer one in force.
+TEST_F(DistinguishBaseCommand, ATranslationRunTranslatesAsEachPointAlone)
+{
+    FSheet->SetHorzScale(2);
+    FSheet->SetVertScale(0.5);
+    const std::vector<std::pair<double, double>> points = {{0, 0}, {100, 100}, {37.5, -12.25}, {-4000, 2500.5}};
+    for (const bool withNet : {false, true}) {
+        if (withNet) {
+            kvld::test::AddOrthoAxisNet(FProject, {"6000"}, {"3000"});
+            auto* link = dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink());
+            ASSERT_NE(link, nullptr);
+            link->SetHasAxisNet(true);
+            link->SetRefPoint(130.5, -20.25);
+            ASSERT_TRUE(FSheet->HasAxisNet());
+        }
+        Bind();
+        for (const auto& [x, y] : points) {
+            double alone[2] = {-1, -1};
+            FCommand.CadToModel(x, y, alone[0], alone[1]);
+            double inRun[2] = {-2, -2};
+            {
+                const TCaDistinguishBaseCommand::TTranslationRun run(FCommand);
+                {
+                    const TCaDistinguishBaseCommand::TTranslationRun nested(FCommand);
+                }
+                FCommand.CadToModel(x, y, inRun[0], inRun[1]);
+            }
+            EXPECT_EQ(inRun[0], alone[0]) << withNet << " " << x << "," << y;
+            EXPECT_EQ(inRun[1], alone[1]) << withNet << " " << x << "," << y;
+        }
+        if (withNet) {
+            // Once the run has ended a moved reference point counts again.
+            double before[2] = {0, 0};
+            FCommand.CadToModel(10, 10, before[0], before[1]);
+            dynamic_cast<TCaAxisNetListLink*>(FSheet->GetAxisNetListLink())->SetRefPoint(0, 0);
+            double after[2] = {0, 0};
+            FCommand.CadToModel(10, 10, after[0], after[1]);
+            EXPECT_NE(after[0], before[0]);
+        }
+    }
 }
 
 TEST_F(DistinguishBaseCommand, WithoutASheetLengthsRoundHalvesToEvenAndConversionsNeedAnImage)
