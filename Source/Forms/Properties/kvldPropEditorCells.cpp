@@ -120,20 +120,6 @@ TCaCompParam* AtlasNameSibling(TCaCompParam* Param)
 
 } // namespace
 
-void SetSteelNumber(TCaCompSteelParamList* Steel, std::string_view Code, int Number)
-{
-    if (!Steel)
-        return;
-    const std::string text = IntToStr(Number);
-    if (TCaCompSteelParam* param = Steel->FindParamByCode(Code)) {
-        param->SetParamExpr(text);
-        return;
-    }
-    // A layout number of the program's own: not one of the listed steel values.
-    if (TCaCompSteelParam* added = Steel->Items(Steel->AddParam(Code, Code, text, "钢筋属性", ptText, etReadOnlyItem, "")))
-        added->SetIsChecked(false);
-}
-
 void TakePictureSetValues(TCaListParameterizeShape* Shape, const TCaPictureSet* Set)
 {
     TCaParameterizeShapeParamList* params = Shape && Set ? Shape->GetShapeParamList() : nullptr;

@@ -36,9 +36,6 @@ void SetSteelNumber(TCaCompSteelParamList* List, std::string_view Code, int Numb
 void SteelValueStored(TCaBaseComponent& Owner, std::string_view Code, std::string_view Value);
 // The entries "类别" offers for a sub-class; none for other sub-classes.
 std::vector<std::string> CategoryTexts(std::string_view SubClass);
-// The steel parameter Code of Steel takes Number as its expression; a missing
-// one is added (group "钢筋属性", not checked). Nothing without a list.
-void SetSteelNumber(TCaCompSteelParamList* Steel, std::string_view Code, int Number);
 // Every parameter of Shape named in Set takes the set's value (nothing
 // without either).
 void TakePictureSetValues(TCaListParameterizeShape* Shape, const TCaPictureSet* Set);
