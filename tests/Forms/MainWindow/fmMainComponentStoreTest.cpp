@@ -718,6 +718,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryPaintsItsRowsAndWorksUnderTheHourglas
     EXPECT_TRUE(ran);
     system.Remove(pair);
     system.SetStoreFolder(folder);
+}
 
 // The combination grid of "构件属性": the component, then its groups of
 // combined parameters, numbered from 1; a click on a group lists its
