@@ -96,12 +96,16 @@ std::vector<int> TCadGridIndex::QueryShared(const TCadBox& Box) const
     std::vector<int> found;
     if (FColumns == 0 || !Box.Meets(FExtents))
         return found;
+    // Marks of its own, read back in item order: no sorting of a view that
+    // holds most of a large drawing.
+    std::vector<std::uint8_t> marks(FBoxes.size(), 0);
     VisitCandidates(Box, [&](int Item) {
-        if (FBoxes[Item].Meets(Box))
-            found.push_back(Item);
+        if (!marks[Item] && FBoxes[Item].Meets(Box))
+            marks[Item] = 1;
     });
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i])
+            found.push_back(static_cast<int>(i));
     return found;
 }
 
