@@ -88,6 +88,11 @@ void TCaDrawThread::Execute()
 TCaGoogleViewCAD::TCaGoogleViewCAD(kvld::TGuiPost Post)
     : FPost(std::move(Post)), FLife(std::make_shared<TCaGoogleViewCAD*>(this))
 {
+    StartThread();
+}
+
+void TCaGoogleViewCAD::StartThread()
+{
     // The drawing thread reaches the component only through the GUI thread,
     // and only while it lives.
     const std::weak_ptr<TCaGoogleViewCAD*> life = FLife;
@@ -114,7 +119,7 @@ bool TCaGoogleViewCAD::IsBackgroundDrawOn() { return GetDrawSetting().IsGoogleDr
 
 TCaCadLoad* TCaGoogleViewCAD::DeferredLoader() const
 {
-    if (!FThread || !FProxy || !IsBackgroundDrawOn() || !FProxy->IsCadImage())
+    if (!FProxy || !IsBackgroundDrawOn() || !FProxy->IsCadImage())
         return nullptr;
     return dynamic_cast<TCaCadLoad*>(FProxy->GetLoader());
 }
@@ -124,13 +129,15 @@ bool TCaGoogleViewCAD::BeginDeferredDraw()
     TCaCadLoad* loader = DeferredLoader();
     if (!loader)
         return false;
+    if (!FThread)
+        StartThread();
     loader->UseStaleCache = true;
     return true;
 }
 
 void TCaGoogleViewCAD::RequestRedraw()
 {
-    TCaCadLoad* loader = DeferredLoader();
+    TCaCadLoad* loader = FThread ? DeferredLoader() : nullptr;
     TCaCadImage* image = loader ? loader->GetCadImage() : nullptr;
     if (!image || !image->IsLoaded())
         return;
@@ -143,7 +150,7 @@ void TCaGoogleViewCAD::RequestRedraw()
     job.Hold = std::make_shared<TCadOriginHold>(origin.GetZoomStep());
     job.Hold->CopyView(origin);
     job.Ticket = ++FTicket;
-    FAwaited.emplace(TAwaited{*job.Hold, graphic.GetRenderRevision()});
+    FAwaited.emplace(TAwaited{*job.Hold, graphic.GetRenderRevision(), job.Ticket});
     FThread->Request(std::move(job));
 }
 
@@ -157,8 +164,8 @@ void TCaGoogleViewCAD::StopBackgroundDraw()
 
 void TCaGoogleViewCAD::Accept(const TCadDrawJob& Job, bool Done)
 {
-    if (Job.Ticket != FTicket)
-        return;  // a newer request is on its way
+    if (!FAwaited || Job.Ticket != FAwaited->Ticket)
+        return;  // a newer request is on its way, or the view stopped
     FAwaited.reset();
     TCaCadLoad* loader = DeferredLoader();
     TCaCadImage* image = loader ? loader->GetCadImage() : nullptr;

@@ -90,13 +90,15 @@ public:
     static bool IsBackgroundDrawOn();
     // With background drawing on and a CAD drawing shown, the loader resamples
     // its last rendering until the exact one comes; true then. Called before
-    // the repaint of every zoom and scroll.
+    // the repaint of every zoom and scroll; after StopBackgroundDraw it starts
+    // a new thread (a view shown again, such as the axis-net dialog's).
     bool BeginDeferredDraw();
     // Has the exact frame rendered for the view as it is now, abandoning the
-    // rendering still running. Nothing after StopBackgroundDraw, without
-    // background drawing or without a CAD drawing.
+    // rendering still running. Nothing without a thread, without background
+    // drawing or without a CAD drawing.
     void RequestRedraw();
-    // Ends the thread and deferred drawing; further requests do nothing.
+    // Ends the thread and deferred drawing; requests do nothing until the
+    // next BeginDeferredDraw.
     void StopBackgroundDraw();
 
     // How many renderings were asked for and how many the loader took.
@@ -105,6 +107,7 @@ public:
     bool IsThreadBusy() const { return FThread && FThread->IsBusy(); }
 
 private:
+    void StartThread();
     // The CAD loader of the proxy when background drawing applies.
     TCaCadLoad* DeferredLoader() const;
     // On the GUI thread: the rendering of the ticket, when it is the newest
@@ -115,12 +118,13 @@ private:
     TCaBaseImageProxy* FProxy = nullptr;
     std::uint64_t FTicket = 0;
     std::uint64_t FAccepted = 0;
-    // The view and drawing revision of the newest request until its rendering
-    // comes back: a repaint of the same frame of the same drawing does not
-    // start it over.
+    // The view, drawing revision and number of the newest request until its
+    // rendering comes back or the view stops: only its rendering is taken, and
+    // a repaint of the same frame of the same drawing does not start it over.
     struct TAwaited {
         TCadOriginHold View;
         std::uint64_t Revision = 0;
+        std::uint64_t Ticket = 0;
     };
     std::optional<TAwaited> FAwaited;
     // Expires with the component: a late hand-back checks it first.

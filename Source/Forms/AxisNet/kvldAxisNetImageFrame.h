@@ -15,6 +15,7 @@
 #include <string_view>
 
 class TCaAxisImageProxy;
+class TCaGoogleViewCAD;
 class TCaAxisNetImageMediator;
 class TCaAxisNetList;
 class TCaBluePrint;
@@ -61,6 +62,8 @@ public:
     TAxisNetImageFrame& operator=(const TAxisNetImageFrame&) = delete;
 
     TCaAxisImageProxy& GetProxy() const { return *FProxy; }
+    // The deferred CAD rendering after zooms and scrolls.
+    TCaGoogleViewCAD& GetGoogleView() const { return *FGoogleView; }
     TCaAxisNetImageMediator& GetMediator() const { return *FMediator; }
     // Nothing once the project they belong to is freed, even when the frame
     // was not told (UnloadProject).
@@ -226,6 +229,7 @@ private:
     std::optional<TAutoFit> FAutoFit;
     IAxisNetFrameHost& FHost;
     std::unique_ptr<TCaAxisImageProxy> FProxy;
+    std::unique_ptr<TCaGoogleViewCAD> FGoogleView;
     std::unique_ptr<TCaAxisNetImageMediator> FMediator;
     // The sheet and the net list are read only while the project they were
     // taken from lives.

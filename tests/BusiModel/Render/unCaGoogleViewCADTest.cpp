@@ -284,17 +284,27 @@ TEST_F(GoogleViewCAD, ClosingTheViewWhileARenderingRunsEndsTheThreadFirst)
     EXPECT_DOUBLE_EQ(Loader().GetOriginHold().GetCachedZoom(), 0.1);
 }
 
-TEST_F(GoogleViewCAD, AfterStopBackgroundDrawZoomsRenderAtOnce)
+TEST_F(GoogleViewCAD, AStopDropsTheRenderingOnItsWayAndRequestsWaitForTheNextZoom)
 {
     LoadCad();
     Paint();
     ZoomTo(2.0);
-    View->StopBackgroundDraw();
-    EXPECT_FALSE(Loader().UseStaleCache);
-    EXPECT_FALSE(View->BeginDeferredDraw());
     View->RequestRedraw();
-    EXPECT_EQ(View->GetRequestCount(), 0u);
-    Proxy.SetScale(3.0);
+    Posts.WaitFor(1);
+    View->StopBackgroundDraw();
+    Posts.RunAll();
+    EXPECT_EQ(View->GetAcceptedCount(), 0u) << "handed back after the stop";
+    EXPECT_FALSE(Loader().UseStaleCache);
+    View->RequestRedraw();
+    EXPECT_EQ(View->GetRequestCount(), 1u);
     Paint();
+    EXPECT_DOUBLE_EQ(Loader().GetOriginHold().GetCachedZoom(), 2.0) << "rendered at once";
+
+    // The view shown again: its next zoom has a thread again.
+    ZoomTo(3.0);
+    View->RequestRedraw();
+    Posts.WaitFor(2);
+    Posts.RunAll();
+    EXPECT_EQ(View->GetAcceptedCount(), 1u);
     EXPECT_DOUBLE_EQ(Loader().GetOriginHold().GetCachedZoom(), 3.0);
 }

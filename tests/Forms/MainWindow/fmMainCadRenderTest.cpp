@@ -3,31 +3,46 @@
 // waiting thread after it, and no thread rendering where it does not apply.
 #include "Forms/MainWindow/fmMain.h"
 
+#include "CadRecognitionScene.h"
 #include "MainWindowCadSheet.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaGoogleViewCAD.h"
+#include "Forms/AxisNet/fmAxisNetImageFrame.h"
+#include "Forms/AxisNet/fmCreateAxisNet.h"
+#include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "support/SheetFiles.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TCadRenderWindow : kvld::test::TMainWindowCadSheet {
+// The views draw the drawing itself, not only its frame, with the deferred
+// rendering on; both settings back as they were afterwards.
+struct TDrawnBackdrops {
     const bool FSetting = GetDrawSetting().IsGoogleDrawCAD;
     const bool FDrawn = GetDrawSetting().GraphicsSetting.LoadBluePrint;
-    // The board draws the drawing itself, not only its frame.
-    TCadRenderWindow() { GetDrawSetting().GraphicsSetting.LoadBluePrint = true; }
-    ~TCadRenderWindow() override
+    TDrawnBackdrops()
+    {
+        GetDrawSetting().IsGoogleDrawCAD = true;
+        GetDrawSetting().GraphicsSetting.LoadBluePrint = true;
+    }
+    ~TDrawnBackdrops()
     {
         GetDrawSetting().IsGoogleDrawCAD = FSetting;
         GetDrawSetting().GraphicsSetting.LoadBluePrint = FDrawn;
     }
+};
+
+struct TCadRenderWindow : kvld::test::TMainWindowCadSheet {
+    TDrawnBackdrops FBackdrops;
 
     // A square of 20 x 20 short lines over 4000 units.
     static std::string GridDrawing()
@@ -64,7 +79,6 @@ struct TCadRenderWindow : kvld::test::TMainWindowCadSheet {
 
 TEST_F(TCadRenderWindow, AZoomAndAScrollShowTheResampledFrameAndThenTheExactRendering)
 {
-    GetDrawSetting().IsGoogleDrawCAD = true;
     OpenCadSheet(GridDrawing());
     Repaint();
     ASSERT_NE(Loader(), nullptr);
@@ -119,6 +133,44 @@ TEST_F(TCadRenderWindow, WithoutTheSettingOrOnAPictureAZoomRendersAtOnceAndTheTh
         QApplication::processEvents();
         EXPECT_EQ(Google().GetRequestCount(), 0u);
     }
+}
+
+// The axis-net definition's view of the sheet: its own thread renders after a
+// zoom, and closing the definition ends the rendering and the deferred drawing.
+struct TAxisNetRenderWindow : kvld::test::TCadRecognitionScene {
+    TDrawnBackdrops FBackdrops;
+};
+
+TEST_F(TAxisNetRenderWindow, AZoomInTheDefinitionIsRenderedByItsThreadUntilTheDefinitionCloses)
+{
+    OpenCadSheet(WriteDrawing("plan.dxf", TCadRenderWindow::GridDrawing()));
+    FForm.actAxisNetDefineExecute();
+    TfrmCreateAxisNet* definition = FForm.GetAxisNetDefinition();
+    ASSERT_NE(definition, nullptr);
+    kvld::TAxisNetImageFrame& frame = definition->frmAxisNetImageFrame->Logic();
+    ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.IsImageShown(); }, 5000));
+    QWidget* image = definition->frmAxisNetImageFrame->Image;
+    auto* loader = dynamic_cast<TCaCadLoad*>(frame.GetProxy().GetLoader());
+    ASSERT_NE(loader, nullptr);
+    // The frame's own paint, as its window runs it.
+    kvld::TBitmap32 buffer(image->width(), image->height());
+    const auto repaint = [&] { frame.PaintView(buffer, 0, 0); };
+    repaint();
+
+    frame.ZoomAtPoint(true, image->width() / 2.0, image->height() / 2.0);
+    repaint();
+    EXPECT_TRUE(loader->UseStaleCache);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.GetGoogleView().GetAcceptedCount() == 1; }, 10000));
+    EXPECT_FALSE(loader->UseStaleCache);
+    EXPECT_DOUBLE_EQ(loader->GetOriginHold().GetCachedZoom(), frame.GetProxy().GetZoom());
+
+    frame.ZoomAtPoint(true, image->width() / 2.0, image->height() / 2.0);
+    repaint();
+    definition->FormCloseQuery();
+    EXPECT_FALSE(loader->UseStaleCache) << "closing ends the deferred drawing";
+    EXPECT_FALSE(frame.GetGoogleView().IsThreadBusy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.GetGoogleView().GetAcceptedCount(), 1u) << "nothing rendered before the close comes back";
 }
 
 } // namespace
