@@ -150,7 +150,9 @@ double ZoomOf(const benchmark::State& State) { return Scene().FitZoom * static_c
 
 void Label(benchmark::State& State) { State.SetLabel(State.range(0) == 1 ? "fit" : "x20"); }
 
-void BM_ResampledFrame(benchmark::State& State)
+// Zooms up and down by 10 % about the drawing's middle, each repaint resampled
+// and, when Exactly, the exact rendering waited for.
+void ZoomUpAndDown(benchmark::State& State, bool Exactly)
 {
     TScene& scene = Scene();
     const double zoom = ZoomOf(State);
@@ -159,28 +161,19 @@ void BM_ResampledFrame(benchmark::State& State)
     bool up = true;
     for (auto _ : State) {
         scene.ZoomTo(up ? zoom * 1.1 : zoom / 1.1);
+        if (Exactly)
+            scene.RenderExactly();
         up = !up;
     }
-    Label(State);
-}
-BENCHMARK(BM_ResampledFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
-
-void BM_ExactRendering(benchmark::State& State)
-{
-    TScene& scene = Scene();
-    const double zoom = ZoomOf(State);
-    const double middle = scene.Proxy.GetImageWidth() / 2;
-    scene.Centre(zoom, middle, middle);
-    bool up = true;
-    for (auto _ : State) {
-        scene.ZoomTo(up ? zoom * 1.1 : zoom / 1.1);
-        scene.RenderExactly();
-        up = !up;
-    }
-    if (scene.Loader().UseStaleCache)
+    if (Exactly && scene.Loader().UseStaleCache)
         State.SkipWithError("the exact rendering was not taken");
     Label(State);
 }
+
+void BM_ResampledFrame(benchmark::State& State) { ZoomUpAndDown(State, false); }
+BENCHMARK(BM_ResampledFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_ExactRendering(benchmark::State& State) { ZoomUpAndDown(State, true); }
 BENCHMARK(BM_ExactRendering)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollExactRendering(benchmark::State& State)

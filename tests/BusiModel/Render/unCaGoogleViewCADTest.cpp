@@ -8,6 +8,7 @@
 #include "BusiModel/Render/unCaBaseImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/BitmapCompare.h"
 #include "support/SuiteContext.h"
 #include "support/TempFolder.h"
 
@@ -64,16 +65,7 @@ private:
     std::size_t FTotal = 0;
 };
 
-bool SamePixels(const kvld::TBitmap32& A, const kvld::TBitmap32& B)
-{
-    if (A.Width() != B.Width() || A.Height() != B.Height())
-        return false;
-    for (int y = 0; y < A.Height(); ++y)
-        for (int x = 0; x < A.Width(); ++x)
-            if (A.PixelS(x, y) != B.PixelS(x, y))
-                return false;
-    return true;
-}
+using kvld::test::SamePixels;
 
 struct GoogleViewCAD : ::testing::Test {
     kvld::test::TTempFolder Folder;
