@@ -35,13 +35,16 @@ public:
         if (!graphic)
             return;
         for (const std::size_t entity : found)
-            Hits.push_back({entity, graphic->GetDocument().Entities[entity].Text});
+            Hits.push_back({entity, graphic->GetDocument().Entities[entity].Text, graphic->GetGeneration()});
     }
-    void LocateEntity(const kvld::TLookupHit& Hit) override
+    bool LocateEntity(const kvld::TLookupHit& Hit) override
     {
+        const TCaCadGraphic* graphic = FImage ? FImage->Board().ShownCadGraphic() : nullptr;
+        if (!graphic || graphic->GetGeneration() != Hit.Generation)
+            return false;
         kvld::cad::TCadBox box;
-        if (FImage)
-            FImage->Board().ZoomToEntity(Hit.Entity, box);
+        FImage->Board().ZoomToEntity(Hit.Entity, box);
+        return true;
     }
     void ClearRegion() override
     {

@@ -209,3 +209,22 @@ TEST_F(TLookupTextWindow, ARegionOfFewerThanThreePointsIsRefusedAndADrawnOneLimi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TLookupTextWindow, AStepAfterADeletionShowsTheDrawingAsItIsNotTheEntityNowAtTheOldPosition)
+{
+    Open();
+    Search("kz");
+    Form()->btnNext->click();
+    ASSERT_EQ(CurrentText(), "KZ1");
+    // KZ1 deleted: kz-2 moves up to its position, which the old hit named.
+    ASSERT_EQ(Drawing().RemoveEntities({1}), 1u);
+    Form()->btnNext->click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(CurrentText(), "kz-2");
+    EXPECT_EQ(Form()->Logic().Hits().size(), 1u);
+    EXPECT_LE(DistanceFromViewCentre(1), 2) << "the view is centred on kz-2, now entity 1";
+}
+
+} // namespace
