@@ -823,6 +823,8 @@ public:
         std::function<void(const std::vector<TImagePoint>& Polygon, const std::string& SearchText)> ShowLookupText;
         std::function<bool()> LookupTextVisible;
         std::function<void()> RefreshLookupText;
+        // Closed whenever the board resets its view.
+        std::function<void()> CloseLookupText;
         // The work-region list window filled from the recognition command and
         // shown modeless, its jumps going to ZoomToWorkRegion; false when it
         // could not be filled.

@@ -1,6 +1,7 @@
 // The drawing board's find window "CAD文字查找": made with the board, opened
 // by the board's action and Ctrl+F on a CAD sheet, shown again after the user
-// drew its region, told to search anew after every visibility change.
+// drew its region, told to search anew after every visibility change, closed
+// when the board resets its view.
 #include "Forms/MainWindow/kvldMainLookupText.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
@@ -105,6 +106,10 @@ TfrmLookupText* CreateLookupTextForm(QWidget& Owner, TfrmImage& Image)
     board.CadFloorHooks.RefreshLookupText = [window] {
         if (window)
             window->SetSearchNeeded();
+    };
+    board.CadFloorHooks.CloseLookupText = [window] {
+        if (window)
+            window->close();
     };
     return form;
 }

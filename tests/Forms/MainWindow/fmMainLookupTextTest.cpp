@@ -227,4 +227,13 @@ TEST_F(TLookupTextWindow, AStepAfterADeletionShowsTheDrawingAsItIsNotTheEntityNo
     EXPECT_LE(DistanceFromViewCentre(1), 2) << "the view is centred on kz-2, now entity 1";
 }
 
+TEST_F(TLookupTextWindow, TheWindowClosesWhenTheBoardResetsItsView)
+{
+    Open();
+    ASSERT_TRUE(Form()->isVisible());
+    // As the sheet panels do before deleting sheets.
+    Board().ResetView(false, true, false);
+    EXPECT_FALSE(Form()->isVisible());
+}
+
 } // namespace
