@@ -8,20 +8,24 @@
 // - BM_ExactRendering / BM_ScrollExactRendering: from the zoom or scroll to
 //   the exact rendering taken by the loader on the GUI thread (the resampled
 //   repaint, the thread's rendering of the frozen drawing, the hand-back);
+// - BM_SnapshotAfterAChange: the frozen copy of the drawing that the first
+//   request after a change of the drawing makes on the GUI thread;
 // - BM_AbortLatency: from the abort of a running full-view rendering to the
 //   thread's report that it stopped, the abort raised as soon as the thread
 //   took the rendering up (/0) or 20 ms into it (/20).
 //
 // Measured 2027-01-03 (RelWithDebInfo, gcc 12, 15 cores at 2.4 GHz shared by
-// other builds and tests, load average 11 to 13 during the run):
-//   BM_ResampledFrame        fit 1.3 ms, x20 1.5 ms
-//   BM_ExactRendering        fit 56 ms, x20 7.3 ms
-//   BM_ScrollExactRendering  x20 5.7 ms
-//   BM_AbortLatency          at once 1.9 ms, 20 ms into the rendering 0.009 ms
-// The view never waits for more than the resampled frame. An abort is seen
-// before the next entity; right at the start the thread is still asking the
-// index which entities meet the view (all 200,000 of them at fit), which is
-// what the 1.9 ms are.
+// other builds and tests, load average 9 to 12 during the run):
+//   BM_ResampledFrame        fit 1.1 ms, x20 1.2 ms
+//   BM_ExactRendering        fit 56 ms, x20 6.9 ms
+//   BM_ScrollExactRendering  x20 5.1 ms
+//   BM_SnapshotAfterAChange  52 ms
+//   BM_AbortLatency          at once 1.9 ms, 20 ms into the rendering 0.004 ms
+// The view never waits for more than the resampled frame, except on the first
+// zoom after a change of the drawing, which copies it (52 ms at 200,000
+// entities, once per change). An abort is seen before the next entity; right
+// at the start the thread is still asking the index which entities meet the
+// view (all 200,000 of them at fit), which is what the 1.9 ms are.
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/kvldCadRenderSnapshot.h"
@@ -190,6 +194,20 @@ void BM_ScrollExactRendering(benchmark::State& State)
     Label(State);
 }
 BENCHMARK(BM_ScrollExactRendering)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// What the first request after a change of the drawing (a layer or an
+// entity hidden, an edit) pays on the GUI thread: the frozen copy.
+void BM_SnapshotAfterAChange(benchmark::State& State)
+{
+    TCaCadGraphic& graphic = dynamic_cast<TCaCadImage&>(*Scene().Proxy.GetImage()).GetCadGraphic();
+    bool visible = false;
+    for (auto _ : State) {
+        graphic.SetEntityVisible(1, visible);
+        visible = !visible;
+        benchmark::DoNotOptimize(graphic.GetRenderSnapshot());
+    }
+}
+BENCHMARK(BM_SnapshotAfterAChange)->Unit(benchmark::kMillisecond);
 
 void BM_AbortLatency(benchmark::State& State)
 {
