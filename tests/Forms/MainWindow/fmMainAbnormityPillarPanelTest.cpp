@@ -75,6 +75,22 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
         return nullptr;
     }
     std::vector<std::string> Messages() { return FRecorder.Take(); }
+    // The panel opened in pillar mode, the L pillar's edges and the label KZ1
+    // extracted.
+    TFrmDistinguishAbnormityPillar* ExtractTheLPillar()
+    {
+        Board().OnShowRecognitionPanel(0);
+        TFrmDistinguishAbnormityPillar* panel = Panel();
+        if (!panel)
+            return nullptr;
+        panel->actPickupLine->trigger();
+        Click(kvld::kLeftButton, 1300, 1000);
+        Click(kvld::kRightButton, 1300, 1000);
+        panel->actPickupText->trigger();
+        Click(kvld::kLeftButton, 1050, 1070);
+        Click(kvld::kRightButton, 1800, 1800);
+        return panel;
+    }
     std::string CurrentCommand() const
     {
         TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
@@ -184,15 +200,8 @@ TEST_F(TAbnormityPillarPanelWindow, ExtractedEdgesAndLabelsBecomePillarsAutomati
 TEST_F(TAbnormityPillarPanelWindow, AnExtractionOfAnEarlierReadingOfTheDrawingIsDroppedBeforeRecognising)
 {
     TCaBluePrint& sheet = Open();
-    Board().OnShowRecognitionPanel(0);
-    TFrmDistinguishAbnormityPillar* panel = Panel();
+    TFrmDistinguishAbnormityPillar* panel = ExtractTheLPillar();
     ASSERT_NE(panel, nullptr);
-    panel->actPickupLine->trigger();
-    Click(kvld::kLeftButton, 1300, 1000);
-    Click(kvld::kRightButton, 1300, 1000);
-    panel->actPickupText->trigger();
-    Click(kvld::kLeftButton, 1050, 1070);
-    Click(kvld::kRightButton, 1800, 1800);
     kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
     ASSERT_EQ(extraction.Edges.Count(), 6u);
     Messages();
@@ -234,15 +243,8 @@ TEST_F(TAbnormityPillarPanelWindow, ChoosingAnotherSheetBesideTheAxisNetDefiniti
     ASSERT_GE(chosen, 0);
     FForm.GetNavigator()->OpenGroup(kvld::TNavigatorGroup::Components);
 
-    Board().OnShowRecognitionPanel(0);
-    TFrmDistinguishAbnormityPillar* panel = Panel();
+    TFrmDistinguishAbnormityPillar* panel = ExtractTheLPillar();
     ASSERT_NE(panel, nullptr);
-    panel->actPickupLine->trigger();
-    Click(kvld::kLeftButton, 1300, 1000);
-    Click(kvld::kRightButton, 1300, 1000);
-    panel->actPickupText->trigger();
-    Click(kvld::kLeftButton, 1050, 1070);
-    Click(kvld::kRightButton, 1800, 1800);
     kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
     ASSERT_EQ(extraction.Edges.Count(), 6u);
     ASSERT_EQ(extraction.Labels.Count(), 2u);
