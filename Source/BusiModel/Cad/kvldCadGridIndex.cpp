@@ -58,6 +58,20 @@ int TCadGridIndex::CellY(double Y) const
     return static_cast<int>(std::min(cell, static_cast<double>(FRows - 1)));
 }
 
+// Every item listed in the cells the box covers, and the large ones; an item
+// may come more than once.
+template <class TTake>
+void TCadGridIndex::VisitCandidates(const TCadBox& Box, const TTake& Take) const
+{
+    for (int item : FLarge)
+        Take(item);
+    const int x1 = CellX(Box.Left), x2 = CellX(Box.Right), y1 = CellY(Box.Bottom), y2 = CellY(Box.Top);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            for (int item : FCells[static_cast<std::size_t>(y) * FColumns + x])
+                Take(item);
+}
+
 std::vector<int> TCadGridIndex::Query(const TCadBox& Box) const
 {
     std::vector<int> found;
@@ -67,20 +81,31 @@ std::vector<int> TCadGridIndex::Query(const TCadBox& Box) const
         std::fill(FStamps.begin(), FStamps.end(), 0);
         FStamp = 1;
     }
-    const auto take = [&](int Item) {
+    VisitCandidates(Box, [&](int Item) {
         if (FStamps[Item] != FStamp && FBoxes[Item].Meets(Box)) {
             FStamps[Item] = FStamp;
             found.push_back(Item);
         }
-    };
-    for (int item : FLarge)
-        take(item);
-    const int x1 = CellX(Box.Left), x2 = CellX(Box.Right), y1 = CellY(Box.Bottom), y2 = CellY(Box.Top);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            for (int item : FCells[static_cast<std::size_t>(y) * FColumns + x])
-                take(item);
+    });
     std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<int> TCadGridIndex::QueryShared(const TCadBox& Box) const
+{
+    std::vector<int> found;
+    if (FColumns == 0 || !Box.Meets(FExtents))
+        return found;
+    // Marks of its own, read back in item order: no sorting of a view that
+    // holds most of a large drawing.
+    std::vector<std::uint8_t> marks(FBoxes.size(), 0);
+    VisitCandidates(Box, [&](int Item) {
+        if (!marks[Item] && FBoxes[Item].Meets(Box))
+            marks[Item] = 1;
+    });
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i])
+            found.push_back(static_cast<int>(i));
     return found;
 }
 

@@ -15,11 +15,16 @@ public:
     void Build(const std::vector<TCadBox>& Boxes, const TCadBox& Extents);
     // The items whose boxes meet Box, each once, in ascending order.
     std::vector<int> Query(const TCadBox& Box) const;
+    // The same answer without touching the index's marks, so that threads may
+    // query one index at once.
+    std::vector<int> QueryShared(const TCadBox& Box) const;
     bool IsEmpty() const { return FBoxes.empty(); }
 
 private:
     int CellX(double X) const;
     int CellY(double Y) const;
+    template <class TTake>
+    void VisitCandidates(const TCadBox& Box, const TTake& Take) const;
 
     std::vector<TCadBox> FBoxes;
     TCadBox FExtents;

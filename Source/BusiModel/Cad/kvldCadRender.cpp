@@ -1,6 +1,7 @@
 #include "BusiModel/Cad/kvldCadRender.h"
 
 #include "BusiModel/Cad/kvldCadGridIndex.h"
+#include "BusiModel/Cad/kvldCadRenderSnapshot.h"
 #include "Platform/Graphics/kvldPainter32.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ struct TRenderer {
     const TCadRenderOptions& Options;
     TPainter32 Painter;
     std::vector<TGPointF> Points;
+
+    bool Aborted() const { return Options.Abort && Options.Abort->load(std::memory_order_relaxed); }
 
     TColor32 ColorOf(const TCadEntity& E, int InheritedColor) const
     {
@@ -148,8 +151,11 @@ struct TRenderer {
                                                                   ? Document.Layers[E.Layer].Color
                                                                   : 7)
                                                            : E.Color;
-            for (const TCadEntity& child : block.Entities)
+            for (const TCadEntity& child : block.Entities) {
+                if (Aborted())
+                    return;
                 Draw(child, inner, inherited, Depth + 1);
+            }
             break;
         }
         }
@@ -194,16 +200,16 @@ int NearestPaletteIndex(TColor32 Color, TColor32 Foreground)
     return best;
 }
 
-void RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index, TBitmap32& Bitmap,
+bool RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index, TBitmap32& Bitmap,
                        const TCadRenderOptions& Options)
 {
     if (Bitmap.Width() <= 0 || Bitmap.Height() <= 0)
-        return;
+        return true;
     // The bitmap in drawing units: the inverse map of its corners.
     const TCadMatrix& m = Options.ToPixels;
     const double det = m.A * m.D - m.B * m.C;
     if (det == 0 || !std::isfinite(det))
-        return;
+        return true;
     const TCadMatrix inverse{m.D / det, -m.B / det, -m.C / det, m.A / det, (m.C * m.F - m.D * m.E) / det,
                              (m.B * m.E - m.A * m.F) / det};
     TCadBox view;
@@ -211,8 +217,26 @@ void RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index,
     for (const TCadPoint corner : {TCadPoint{-1, -1}, TCadPoint{w + 1, -1}, TCadPoint{w + 1, h + 1}, TCadPoint{-1, h + 1}})
         view.Include(inverse.Apply(corner));
     TRenderer renderer{Document, Options, TPainter32(Bitmap), {}};
-    for (const int i : Index.Query(view))
+    for (const int i : Options.Abort ? Index.QueryShared(view) : Index.Query(view)) {
+        if (renderer.Aborted())
+            return false;
         renderer.Draw(Document.Entities[i], m, kColorByLayer, 0);
+    }
+    return !renderer.Aborted();
+}
+
+bool RenderFrame(const TCadDocument& Document, const TCadGridIndex& Index, const TCadFrameLook& Look,
+                 TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY, const std::atomic<bool>* Abort)
+{
+    Bitmap.Clear(Look.Background);
+    if (!Look.Loaded || Zoom <= 0 || !std::isfinite(Zoom))
+        return true;
+    TCadRenderOptions options;
+    options.ToPixels = Look.ToImage.Then({Zoom, 0, 0, Zoom, -OffsetX, -OffsetY});
+    options.Foreground = Look.Foreground;
+    options.Monochrome = Look.Monochrome;
+    options.Abort = Abort;
+    return RenderCadDocument(Document, Index, Bitmap, options);
 }
 
 } // namespace kvld::cad

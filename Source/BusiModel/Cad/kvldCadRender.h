@@ -4,6 +4,7 @@
 #include "BusiModel/Cad/kvldCadDocument.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 
+#include <atomic>
 #include <vector>
 
 namespace kvld::cad {
@@ -18,6 +19,10 @@ struct TCadRenderOptions {
     bool Monochrome = false;
     // Texts this many pixels high or more are written, smaller ones boxed.
     double MinTextPixels = 6.0;
+    // Raised to abandon the rendering before the next entity. A rendering that
+    // can be abandoned runs beside the GUI thread on a drawing it may share, so
+    // it also reads the index without writing to it.
+    const std::atomic<bool>* Abort = nullptr;
 };
 
 // The palette colour (1..255) as an opaque colour; 7 is the foreground.
@@ -26,8 +31,8 @@ TColor32 PaletteColor(int Index, TColor32 Foreground);
 int NearestPaletteIndex(TColor32 Color, TColor32 Foreground);
 
 // Draws the entities that meet the bitmap (the index answers which, by their
-// extents) without clearing it first.
-void RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index, TBitmap32& Bitmap,
+// extents) without clearing it first; false when the abort flag stopped it.
+bool RenderCadDocument(const TCadDocument& Document, const TCadGridIndex& Index, TBitmap32& Bitmap,
                        const TCadRenderOptions& Options);
 
 } // namespace kvld::cad

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "BusiModel/Cad/kvldCadRender.h"
+#include "BusiModel/Cad/kvldCadRenderSnapshot.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
 
 #include "BusiModel/Cad/kvldCadHitTest.h"
@@ -153,7 +154,11 @@ void TCaCadGraphic::BuildIndexes()
     FSnapPoints.clear();
 }
 
-void TCaCadGraphic::Changed() { OnChange(nullptr); }
+void TCaCadGraphic::Changed()
+{
+    RenderStateChanged();
+    OnChange(nullptr);
+}
 
 void TCaCadGraphic::UpdateSize()
 {
@@ -253,6 +258,7 @@ void TCaCadGraphic::SetWhiteBackground(bool Value)
     FWhiteBackground = Value;
     FBackground = Value ? 0xFFFFFFFF : 0xFF000000;
     FForeground = Value ? 0xFF000000 : 0xFFFFFFFF;
+    RenderStateChanged();
 }
 
 void TCaCadGraphic::Rotate(int Degrees)
@@ -265,14 +271,46 @@ void TCaCadGraphic::Rotate(int Degrees)
 
 void TCaCadGraphic::Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const
 {
-    Bitmap.Clear(FBackground);
-    if (!FLoaded || Zoom <= 0 || !std::isfinite(Zoom))
-        return;
-    kvld::cad::TCadRenderOptions options;
-    options.ToPixels = CadToImageMatrix().Then({Zoom, 0, 0, Zoom, -OffsetX, -OffsetY});
-    options.Foreground = FForeground;
-    options.Monochrome = FBlackWhiteMode;
-    kvld::cad::RenderCadDocument(FDocument, FEntityIndex, Bitmap, options);
+    kvld::cad::RenderFrame(FDocument, FEntityIndex, Look(), Bitmap, Zoom, OffsetX, OffsetY);
+}
+
+kvld::cad::TCadFrameLook TCaCadGraphic::Look() const
+{
+    return {CadToImageMatrix(), FBackground, FForeground, FBlackWhiteMode, FLoaded};
+}
+
+std::shared_ptr<const kvld::cad::TCadRenderSnapshot> TCaCadGraphic::GetRenderSnapshot() const
+{
+    if (!FSnapshot) {
+        auto snapshot = std::make_shared<kvld::cad::TCadRenderSnapshot>();
+        snapshot->Document = FDocument;
+        snapshot->Index = FEntityIndex;
+        snapshot->Look = Look();
+        snapshot->Revision = FRenderRevision;
+        FSnapshot = std::move(snapshot);
+    }
+    return FSnapshot;
+}
+
+void TCaCadGraphic::RenderStateChanged()
+{
+    // Numbered over every graphic of the run, so that a rendering of one
+    // drawing is never taken for another's.
+    static std::atomic<std::uint64_t> revisions{0};
+    FSnapshot.reset();
+    FRenderRevision = ++revisions;
+}
+
+void TCaCadGraphic::SetBackgroundColor(kvld::TColor32 Color)
+{
+    FBackground = Color;
+    RenderStateChanged();
+}
+
+void TCaCadGraphic::SetBlackWhiteMode(bool Value)
+{
+    FBlackWhiteMode = Value;
+    RenderStateChanged();
 }
 
 TCadPoint TCaCadGraphic::CadToImage(double X, double Y) const { return CadToImageMatrix().Apply({X, Y}); }
@@ -349,7 +387,7 @@ void TCaCadGraphic::RestoreMemento(const TCaCadGraphicMemenTo& State)
 {
     FRotation = State.Rotation == 90 || State.Rotation == 180 || State.Rotation == 270 ? State.Rotation : 0;
     SetWhiteBackground(State.WhiteBackground);
-    FBlackWhiteMode = State.BlackWhiteMode;
+    SetBlackWhiteMode(State.BlackWhiteMode);
 }
 
 const TCadEntity* TCaCadGraphic::Resolve(const kvld::cad::TCadEntityHandle& Handle) const

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <string_view>
@@ -35,6 +36,9 @@ struct TCadEntityHandle {
     std::uint64_t Generation = 0;
     bool operator==(const TCadEntityHandle&) const = default;
 };
+
+struct TCadRenderSnapshot;
+struct TCadFrameLook;
 
 } // namespace kvld::cad
 
@@ -117,11 +121,11 @@ public:
     double GetDefaultScale() const { return 1.0 / GetPixelsPerUnit(); }
 
     kvld::TColor32 GetBackgroundColor() const { return FBackground; }
-    void SetBackgroundColor(kvld::TColor32 Color) { FBackground = Color; }
+    void SetBackgroundColor(kvld::TColor32 Color);
     // White: white paper and black default colour; otherwise black and white.
     void SetWhiteBackground(bool Value);
     bool GetWhiteBackground() const { return FWhiteBackground; }
-    void SetBlackWhiteMode(bool Value) { FBlackWhiteMode = Value; }
+    void SetBlackWhiteMode(bool Value);
     bool GetBlackWhiteMode() const { return FBlackWhiteMode; }
 
     // Turns the drawing counter-clockwise by 90, 180 or 270 degrees (in its own
@@ -132,6 +136,13 @@ public:
     // The drawing scaled by Zoom with its top-left corner at (-OffsetX,
     // -OffsetY); the bitmap is first filled with the background colour.
     void Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const;
+    // What Render draws, frozen: made on first use after a change of anything
+    // it draws and shared until the next, so that a renderer beside the GUI
+    // thread reads no state of the graphic.
+    std::shared_ptr<const kvld::cad::TCadRenderSnapshot> GetRenderSnapshot() const;
+    // Renews with every change of what Render draws; never the same number for
+    // two graphics.
+    std::uint64_t GetRenderRevision() const { return FRenderRevision; }
 
     kvld::cad::TCadPoint CadToImage(double X, double Y) const;
     // The map CadToImage applies, for callers that map many points while the
@@ -187,6 +198,9 @@ public:
 private:
     void BuildIndexes();
     void Changed();
+    kvld::cad::TCadFrameLook Look() const;
+    // The frozen copy no longer shows the graphic.
+    void RenderStateChanged();
     // After an edit: boxes and indexes anew, the drawing's extents kept.
     void Edited();
 
@@ -213,4 +227,6 @@ private:
     double FReductionFactor = 1.0;
     double FPrecision = 1.0;
     std::uint64_t FGeneration = 0;
+    std::uint64_t FRenderRevision = 0;
+    mutable std::shared_ptr<const kvld::cad::TCadRenderSnapshot> FSnapshot;
 };

@@ -148,7 +148,9 @@ public:
     // image's errors (a picture too large to cut) pass to the caller
     // (unCaBaseImageProxyCrop.cpp).
     bool CropImageToFile(const std::filesystem::path& FileName, double X2, double Y2, double X1, double Y1);
-    // The backdrop at the view state, when shown and loaded.
+    // The backdrop at the view state, when shown and loaded; then
+    // OnRedrawNeeded when the CAD loader drew from a rendering that no longer
+    // fits the view.
     virtual void Paint(kvld::TBitmap32& Bitmap);
     // The loader's overview level; failures leave the bitmap as it was.
     virtual void DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY);
@@ -157,6 +159,7 @@ public:
     TProxyEvent OnOffsetChanged;
 
     TProxyEvent OnChange;
+    TProxyEvent OnRedrawNeeded;
     TProxyEvent OnBeforeLoad;
     TProxyEvent OnAfterLoad;
     TLoadStateEvent OnLoadState;

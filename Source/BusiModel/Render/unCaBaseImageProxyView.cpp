@@ -115,6 +115,9 @@ void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
     FImage->SetViewZoom(FZoom);
     DrawImage(Bitmap, FZoom, static_cast<double>(kvld::Round(GetScrollX())),
               static_cast<double>(kvld::Round(GetScrollY())));
+    const auto* cad = dynamic_cast<const TCaCadLoad*>(GetLoader());
+    if (cad && cad->GetCacheStale() && OnRedrawNeeded)
+        OnRedrawNeeded(*this);
 }
 
 void TCaBaseImageProxy::DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY)

@@ -136,6 +136,13 @@ void TCadDataHold::CopyView(const TCadDataHold& Hold)
     SetView(Hold.FViewWidth, Hold.FViewHeight, Hold.FViewZoom, Hold.FViewOffsetX, Hold.FViewOffsetY);
 }
 
+bool TCadDataHold::HasSameView(const TCadDataHold& Hold) const
+{
+    return FImageWidth == Hold.FImageWidth && FImageHeight == Hold.FImageHeight && FViewWidth == Hold.FViewWidth &&
+           FViewHeight == Hold.FViewHeight && FViewZoom == Hold.FViewZoom && FViewOffsetX == Hold.FViewOffsetX &&
+           FViewOffsetY == Hold.FViewOffsetY;
+}
+
 void TCadDataHold::Assign(const TCadDataHold& Hold) { *this = Hold; }
 
 TCadDataHoldMemenTo::~TCadDataHoldMemenTo()

@@ -40,6 +40,8 @@ public:
     // answers the bitmap to render into, its zoom and offsets.
     kvld::TBitmap32& Rebuild(double& RenderZoom, double& RenderOffsetX, double& RenderOffsetY);
     void CopyView(const TCadDataHold& Hold);
+    // The same image size and stored view.
+    bool HasSameView(const TCadDataHold& Hold) const;
     virtual void Assign(const TCadDataHold& Hold);
 
     double GetZoomStep() const { return FZoomStep; }

@@ -14,10 +14,12 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
+#include "Platform/Ui/kvldGuiPost.h"
 
 #include <array>
 #include <cmath>
@@ -66,13 +68,17 @@ private:
 
 TAxisNetImageFrame::TAxisNetImageFrame(IAxisNetFrameHost& Host)
     : FHost(Host), FProxy(std::make_unique<TCaAxisImageProxy>()),
+      FGoogleView(std::make_unique<TCaGoogleViewCAD>(kvld::PostToGuiThread)),
       FMediator(std::make_unique<TCaAxisNetImageMediator>())
 {
+    FGoogleView->SetImageProxy(FProxy.get());
     WireProxyEvents();
 }
 
 TAxisNetImageFrame::~TAxisNetImageFrame()
 {
+    // The rendering thread ends before anything of the view goes.
+    FGoogleView.reset();
     DropFreedProject();
     FMediator->SetCurrentCommand(nullptr);
     ForgetCommandEvents();
@@ -86,7 +92,13 @@ void TAxisNetImageFrame::WireProxyEvents()
     // brought back here it showed only a corner of the drawing, so the editor
     // shows it whole.
     FProxy->OnBufferRestored = [this](TCaBluePrint&) { FitWholeDrawing(); };
+    FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.InvalidateView(); };
+    // The frame's window posts nothing to itself: the paint that needs the
+    // exact rendering asks the thread right away.
+    FProxy->OnRedrawNeeded = [this](TCaBaseImageProxy&) { FGoogleView->RequestRedraw(); };
+    FProxy->OnOffsetChanged = [this](TCaBaseImageProxy&) { FGoogleView->BeginDeferredDraw(); };
     FProxy->OnScaleChanged = [this](TCaBaseImageProxy&) {
+        FGoogleView->BeginDeferredDraw();
         FMediator->SetScale(FProxy->GetZoom());
         FHost.InvalidateView();
         SyncTrackBar();
@@ -228,7 +240,11 @@ void TAxisNetImageFrame::EndFinishableCommand()
     }
 }
 
-void TAxisNetImageFrame::StopAll() { EndFinishableCommand(); }
+void TAxisNetImageFrame::StopAll()
+{
+    FGoogleView->StopBackgroundDraw();
+    EndFinishableCommand();
+}
 
 void TAxisNetImageFrame::BindProjectOf(TObject* Item)
 {

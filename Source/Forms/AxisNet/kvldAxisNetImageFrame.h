@@ -16,6 +16,7 @@
 
 class TCaAxisImageProxy;
 class TCaImageProxy;
+class TCaGoogleViewCAD;
 class TCaAxisNetImageMediator;
 class TCaAxisNetList;
 class TCaBluePrint;
@@ -65,6 +66,8 @@ public:
     // The plan board's proxy, handed by the main window: a recognition run
     // here clears its first-view flag as a run on the board does.
     void SetPlanProxy(TCaImageProxy* Proxy) { FPlanProxy = Proxy; }
+    // The deferred CAD rendering after zooms and scrolls.
+    TCaGoogleViewCAD& GetGoogleView() const { return *FGoogleView; }
     TCaAxisNetImageMediator& GetMediator() const { return *FMediator; }
     // Nothing once the project they belong to is freed, even when the frame
     // was not told (UnloadProject).
@@ -234,6 +237,7 @@ private:
     IAxisNetFrameHost& FHost;
     std::unique_ptr<TCaAxisImageProxy> FProxy;
     TCaImageProxy* FPlanProxy = nullptr;
+    std::unique_ptr<TCaGoogleViewCAD> FGoogleView;
     std::unique_ptr<TCaAxisNetImageMediator> FMediator;
     // The sheet and the net list are read only while the project they were
     // taken from lives.

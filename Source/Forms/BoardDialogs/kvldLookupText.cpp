@@ -62,26 +62,40 @@ bool TLookupText::SearchIfNeeded(bool Stepping)
 
 bool TLookupText::Step(int Direction)
 {
-    if (!SearchIfNeeded(true))
-        return false;
-    if (FHits.empty()) {
-        ShowInformation("已完成对图纸的搜索，未找到搜索项。");
-        return false;
+    // A second round searches the drawing as it is now when the first met a
+    // hit of an earlier reading.
+    for (int round = 0; round < 2; ++round) {
+        if (!SearchIfNeeded(true))
+            return false;
+        if (FHits.empty()) {
+            ShowInformation("已完成对图纸的搜索，未找到搜索项。");
+            return false;
+        }
+        const int next = FCurrent + Direction;
+        // Right after a search the index is -1, which is before the first hit.
+        if (Direction < 0 && FCurrent <= 0) {
+            ShowInformation("已到达第一个！");
+            return false;
+        }
+        if (next >= static_cast<int>(FHits.size())) {
+            ShowInformation("已到达最后一个！");
+            return false;
+        }
+        FCurrent = next;
+        if (Show(FCurrent))
+            return true;
     }
-    const int next = FCurrent + Direction;
-    // Right after a search the index is -1, which is before the first hit.
-    if (Direction < 0 && FCurrent <= 0) {
-        ShowInformation("已到达第一个！");
-        return false;
-    }
-    if (next >= static_cast<int>(FHits.size())) {
-        ShowInformation("已到达最后一个！");
-        return false;
-    }
-    FCurrent = next;
-    if (FBoard)
-        FBoard->LocateEntity(FHits[static_cast<std::size_t>(FCurrent)]);
-    return true;
+    return false;
+}
+
+bool TLookupText::Show(int Index)
+{
+    if (!FBoard || FBoard->LocateEntity(FHits[static_cast<std::size_t>(Index)]))
+        return true;
+    FHits.clear();
+    FCurrent = -1;
+    FSearchNeeded = true;
+    return false;
 }
 
 void TLookupText::BuildResultList()
@@ -121,15 +135,20 @@ void TLookupText::ChooseRow(int Row)
 {
     if (Row < 0 || Row >= static_cast<int>(FHits.size()))
         return;
-    if (FBoard)
-        FBoard->LocateEntity(FHits[static_cast<std::size_t>(Row)]);
-    FCurrent = Row;
+    if (Show(Row)) {
+        FCurrent = Row;
+        return;
+    }
+    // The listing named entities of an earlier reading: it lists the drawing
+    // as it is now.
+    if (SearchIfNeeded(false))
+        BuildResultList();
 }
 
 void TLookupText::Locate()
 {
-    if (CanLocate() && FBoard && FCurrent < static_cast<int>(FHits.size()))
-        FBoard->LocateEntity(FHits[static_cast<std::size_t>(FCurrent)]);
+    if (CanLocate() && FCurrent < static_cast<int>(FHits.size()))
+        Show(FCurrent);
 }
 
 void TLookupText::SetRegionChecked(bool Checked)

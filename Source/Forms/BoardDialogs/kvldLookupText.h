@@ -6,17 +6,19 @@
 // and the history of the texts searched. The form (fmLookupText) shows it; the
 // board is reached through ILookupOper.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kvld {
 
-// A found CAD text: its index in the drawing and its text (a multi-line
-// text's pieces joined).
+// A found CAD text: its index in the drawing, its text (a multi-line text's
+// pieces joined) and the reading of the drawing it was found in.
 struct TLookupHit {
     std::size_t Entity = 0;
     std::string Text;
+    std::uint64_t Generation = 0;
 };
 
 // The board's search operations for the find window.
@@ -26,8 +28,10 @@ public:
     // Appends the visible texts containing Text (any case), in drawing order;
     // inside the board's region of more than two points unless WholeDrawing.
     virtual void FindTexts(std::string_view Text, std::vector<TLookupHit>& Hits, bool WholeDrawing) = 0;
-    // Centres the view on the hit and flashes it.
-    virtual void LocateEntity(const TLookupHit& Hit) = 0;
+    // Centres the view on the hit and flashes it; false, showing nothing, for
+    // a hit of another reading of the drawing (read again, entities deleted,
+    // another sheet shown), whose index may name another entity now.
+    virtual bool LocateEntity(const TLookupHit& Hit) = 0;
     virtual void ClearRegion() = 0;
     // The user draws the region on the board, which shows the window again.
     virtual void BeginRegion() = 0;
@@ -90,6 +94,9 @@ public:
 private:
     bool SearchIfNeeded(bool Stepping);
     bool Step(int Direction);
+    // The board shows the hit; a hit it refuses belongs to an earlier reading
+    // of the drawing: every hit is dropped and the next step searches anew.
+    bool Show(int Index);
     void BuildResultList();
 
     ILookupOper* FBoard = nullptr;

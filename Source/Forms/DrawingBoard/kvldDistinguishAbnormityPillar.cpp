@@ -115,6 +115,7 @@ bool TDistinguishAbnormityPillar::Recognise(TAbnormityRecognition Kind)
     if (!board || !OffersRecognition(FMode, Kind))
         return false;
     board->GetMediator().EndCurrentCommand();
+    DropExtractionOfAnotherReading();
     if (FExtraction.Edges.IsEmpty()) {
         ShowInformation(NoEdgesMessage(FMode, Kind));
         return false;
@@ -188,6 +189,19 @@ void TDistinguishAbnormityPillar::ShowExtractedLayers(bool Visible)
         }
     }
     board->RefreshView();
+}
+
+void TDistinguishAbnormityPillar::DropExtractionOfAnotherReading()
+{
+    const TCaCadGraphic* graphic = Graphic();
+    if (!graphic)
+        return;
+    for (const TCadEntityList* list :
+         {&FExtraction.Edges, &FExtraction.Piles, &FExtraction.Labels, &FExtraction.LabelLayerLines})
+        if (!list->IsEmpty() && (*list)[0].Generation != graphic->GetGeneration()) {
+            ForgetExtracted();
+            return;
+        }
 }
 
 void TDistinguishAbnormityPillar::ForgetExtracted()

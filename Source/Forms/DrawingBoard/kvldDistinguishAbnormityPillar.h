@@ -69,6 +69,11 @@ private:
     using TPickupStart = bool (TCaDisposeCommandManager::*)(TPillarExtraction*, unsigned char, bool);
     bool StartPickup(TPickupStart Start, bool ShowExtracted);
     TCaCadGraphic* Graphic() const;
+    // What was extracted from an earlier reading of the drawing (read again,
+    // entities deleted) names positions that may hold other entities now, and
+    // its edge copies no longer follow the drawing: all of it is dropped, to be
+    // extracted anew.
+    void DropExtractionOfAnotherReading();
     void Divide();
     std::vector<cad::TCadEntity> Copies(const TCadEntityList& List) const;
     bool StartRecognition(TAbnormityRecognition Kind);

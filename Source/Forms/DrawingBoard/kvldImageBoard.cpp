@@ -16,6 +16,7 @@
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
@@ -23,6 +24,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/kvldGuiPost.h"
 
 #include <exception>
 #include <string_view>
@@ -81,17 +83,23 @@ std::shared_ptr<TImageBoard> TImageBoard::Create(IImageBoardHost& Host)
 }
 
 TImageBoard::TImageBoard(IImageBoardHost& Host)
-    : FHost(Host), FProxy(std::make_unique<TCaImageProxy>()), FMediator(std::make_unique<TCaImageMediator>())
+    : FHost(Host), FProxy(std::make_unique<TCaImageProxy>()),
+      FGoogleView(std::make_unique<TCaGoogleViewCAD>(kvld::PostToGuiThread)),
+      FMediator(std::make_unique<TCaImageMediator>())
 {
+    FGoogleView->SetImageProxy(FProxy.get());
     FCadOper = std::make_unique<TCaImageCADOper>(*FProxy, *FMediator);
     FClipboard = std::make_unique<TCaClipBoard>();
     WireClipboard(*FClipboard);
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kRepaintMessage); };
+    FProxy->OnRedrawNeeded = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kDrawAgainMessage); };
     WireViewEvents();
 }
 
 TImageBoard::~TImageBoard()
 {
+    // The rendering thread ends before anything of the view goes.
+    FGoogleView.reset();
     // The running command must not outlive the view it borrowed; a command
     // failing to finish keeps the board from going no more than any other.
     try {

@@ -41,6 +41,7 @@ class TCaPillarSampleDistinguishCommand;
 class TCaDragShapeLineCommand;
 class TCaImageMediator;
 class TCaImageProxy;
+class TCaGoogleViewCAD;
 class TCaMouseMoveController;
 class TCaProject;
 class TCaBaseFloor;
@@ -138,6 +139,8 @@ public:
     TImageBoard& operator=(const TImageBoard&) = delete;
 
     TCaImageProxy& GetProxy() const { return *FProxy; }
+    // The deferred CAD rendering after zooms and scrolls.
+    TCaGoogleViewCAD& GetGoogleView() const { return *FGoogleView; }
     TCaImageMediator& GetMediator() const { return *FMediator; }
     TCaDisposeCommandManager& GetDisposeCommandManager() const { return *FManager; }
 
@@ -689,6 +692,7 @@ private:
 
     IImageBoardHost& FHost;
     std::unique_ptr<TCaImageProxy> FProxy;
+    std::unique_ptr<TCaGoogleViewCAD> FGoogleView;
     std::unique_ptr<TCaImageMediator> FMediator;
     std::unique_ptr<TCaImageCADOper> FCadOper;
     std::unique_ptr<TCaDisposeCommandManager> FManager;
@@ -819,6 +823,8 @@ public:
         std::function<void(const std::vector<TImagePoint>& Polygon, const std::string& SearchText)> ShowLookupText;
         std::function<bool()> LookupTextVisible;
         std::function<void()> RefreshLookupText;
+        // Closed whenever the board resets its view.
+        std::function<void()> CloseLookupText;
         // The work-region list window filled from the recognition command and
         // shown modeless, its jumps going to ZoomToWorkRegion; false when it
         // could not be filled.

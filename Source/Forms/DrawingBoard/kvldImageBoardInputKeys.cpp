@@ -12,6 +12,7 @@
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 
 #include <cmath>
@@ -262,7 +263,7 @@ int TImageBoard::HandleBoardMessage(int Message)
         FHost.RefreshOverview(true);
         return 1;
     case kDrawAgainMessage:
-        // The background CAD viewer draws its further passes itself.
+        FGoogleView->RequestRedraw();
         return 1;
     case kRepaintMessage:
         RefreshView();

@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -253,13 +254,18 @@ void TImageBoard::SetMouseMoveController(std::unique_ptr<TCaMouseMoveController>
 
 void TImageBoard::ScaleChanged()
 {
+    FGoogleView->BeginDeferredDraw();
     FMediator->SetScale(FProxy->GetZoom());
     ShowScaleLabel(FProxy->GetDisplayScale());
     UpdateZoomBar();
     RefreshView();
 }
 
-void TImageBoard::OffsetChanged() { FHost.RefreshOverview(false); }
+void TImageBoard::OffsetChanged()
+{
+    FGoogleView->BeginDeferredDraw();
+    FHost.RefreshOverview(false);
+}
 
 int TImageBoard::ZoomBarPosition(int Max) const
 {

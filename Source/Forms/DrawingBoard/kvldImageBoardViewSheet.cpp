@@ -150,6 +150,8 @@ void TImageBoard::ResetView(bool ClearClipboard, bool HideBackdrop, bool CloseIm
     FHost.SetToolbarVisible(!HideBackdrop, IsCadImage());
     ShowGoogleControls(true);
     FRelatedForms->HideIdle();
+    if (CadFloorHooks.CloseLookupText)
+        CadFloorHooks.CloseLookupText();
     ExecuteAction(kAssociateClearView);
 }
 

@@ -1,6 +1,7 @@
 // The drawing board's find window "CAD文字查找": made with the board, opened
 // by the board's action and Ctrl+F on a CAD sheet, shown again after the user
-// drew its region, told to search anew after every visibility change.
+// drew its region, told to search anew after every visibility change, closed
+// when the board resets its view.
 #include "Forms/MainWindow/kvldMainLookupText.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
@@ -35,13 +36,16 @@ public:
         if (!graphic)
             return;
         for (const std::size_t entity : found)
-            Hits.push_back({entity, graphic->GetDocument().Entities[entity].Text});
+            Hits.push_back({entity, graphic->GetDocument().Entities[entity].Text, graphic->GetGeneration()});
     }
-    void LocateEntity(const kvld::TLookupHit& Hit) override
+    bool LocateEntity(const kvld::TLookupHit& Hit) override
     {
+        const TCaCadGraphic* graphic = FImage ? FImage->Board().ShownCadGraphic() : nullptr;
+        if (!graphic || graphic->GetGeneration() != Hit.Generation)
+            return false;
         kvld::cad::TCadBox box;
-        if (FImage)
-            FImage->Board().ZoomToEntity(Hit.Entity, box);
+        FImage->Board().ZoomToEntity(Hit.Entity, box);
+        return true;
     }
     void ClearRegion() override
     {
@@ -102,6 +106,10 @@ TfrmLookupText* CreateLookupTextForm(QWidget& Owner, TfrmImage& Image)
     board.CadFloorHooks.RefreshLookupText = [window] {
         if (window)
             window->SetSearchNeeded();
+    };
+    board.CadFloorHooks.CloseLookupText = [window] {
+        if (window)
+            window->close();
     };
     return form;
 }

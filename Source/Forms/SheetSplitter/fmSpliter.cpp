@@ -3,10 +3,12 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "Forms/SheetSplitter/fmBatchSave.h"
 #include "Forms/SheetSplitter/fmSplitPreview.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Graphics/kvldCanvas32.h"
+#include "Platform/Ui/kvldGuiPost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,8 +69,13 @@ QAction* NewAction(const char* Name, const char* Caption, QObject* Owner)
 
 TfrmSpliter::TfrmSpliter(const std::filesystem::path& SettingsFile, QWidget* Parent)
     : QDialog(Parent), NameQuery(kvld::SplitNameInputBox(this)), FSettingsFile(SettingsFile),
-      FProxy(std::make_unique<TCaGeneralImageProxy>()), FPromptColor(QToolTip::palette().color(QPalette::ToolTipBase))
+      FProxy(std::make_unique<TCaGeneralImageProxy>()),
+      FGoogleView(std::make_unique<TCaGoogleViewCAD>(kvld::PostToGuiThread)),
+      FPromptColor(QToolTip::palette().color(QPalette::ToolTipBase))
 {
+    FGoogleView->SetImageProxy(FProxy.get());
+    // The exact rendering taken after a zoom or a scroll.
+    FProxy->OnChange = [this](TCaBaseImageProxy&) { Image->update(); };
     setWindowTitle(kvld::kSpliterCaption);
     resize(900, 650);
     ShowModal = [](QDialog& Dialog) { Dialog.exec(); };
@@ -139,6 +146,8 @@ TfrmSpliter::TfrmSpliter(const std::filesystem::path& SettingsFile, QWidget* Par
 
 TfrmSpliter::~TfrmSpliter()
 {
+    // The rendering thread ends before anything of the view goes.
+    FGoogleView.reset();
     Image->removeEventFilter(this);
     FLogic.Close();
 }
@@ -338,7 +347,7 @@ void TfrmSpliter::Paint()
         // The image's origin on the screen.
         const double originX = view.GetOffsetX() + view.GetZoom() * view.GetMarginX();
         const double originY = view.GetOffsetY() + view.GetZoom() * view.GetMarginY();
-        cad->DrawView(FBuffer, view.GetZoom(), -originX, -originY);
+        DrawDrawing(-originX, -originY);
     }
     if (const auto drag = FLogic.GetDragRect())
         DashedRect(FBuffer, *drag);
@@ -348,6 +357,24 @@ void TfrmSpliter::Paint()
     painter.drawImage(0, 0, FBuffer.Image());
     PaintPrompt(painter);
     UpdateCursor();
+}
+
+void TfrmSpliter::DrawDrawing(double OffsetX, double OffsetY)
+{
+    const double zoom = FLogic.View().GetZoom();
+    auto* loader = dynamic_cast<TCaCadLoad*>(FProxy->GetLoader());
+    if (!loader || !TCaGoogleViewCAD::IsBackgroundDrawOn()) {
+        CadImage()->DrawView(FBuffer, zoom, OffsetX, OffsetY);
+        return;
+    }
+    const std::array<double, 3> shown{zoom, OffsetX, OffsetY};
+    if (shown != FShownView) {
+        FGoogleView->BeginDeferredDraw();
+        FShownView = shown;
+    }
+    loader->DrawOriginLevel(FBuffer, zoom, OffsetX, OffsetY);
+    if (loader->GetCacheStale())
+        FGoogleView->RequestRedraw();
 }
 
 void TfrmSpliter::PaintPrompt(QPainter& Painter) const

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class QStatusBar;
 class QToolBar;
 class TCaCadImage;
 class TCaGeneralImageProxy;
+class TCaGoogleViewCAD;
 
 class TfrmSpliter : public QDialog {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     const kvld::TSpliterLogic& Logic() const { return FLogic; }
     // The loaded CAD drawing; none without one.
     TCaCadImage* CadImage() const;
+    // The deferred rendering after zooms and scrolls.
+    const TCaGoogleViewCAD& GoogleView() const { return *FGoogleView; }
 
     // Runs the preview or the batch saving modally; exec unless replaced.
     std::function<void(QDialog& Dialog)> ShowModal;
@@ -60,6 +64,10 @@ protected:
 
 private:
     void Paint();
+    // The drawing into the buffer with its top-left corner at (-OffsetX,
+    // -OffsetY): through the loader's rendering and the waiting thread while
+    // background drawing applies, else rendered at once.
+    void DrawDrawing(double OffsetX, double OffsetY);
     void PaintPrompt(class QPainter& Painter) const;
     void Act(kvld::TSpliterAction Action);
     void Preview();
@@ -70,6 +78,10 @@ private:
 
     std::filesystem::path FSettingsFile;
     std::unique_ptr<TCaGeneralImageProxy> FProxy;
+    std::unique_ptr<TCaGoogleViewCAD> FGoogleView;
+    // The zoom and offsets of the last paint: a paint at others follows a zoom
+    // or a scroll.
+    std::array<double, 3> FShownView{};
     kvld::TSpliterLogic FLogic;
     kvld::TBitmap32 FBuffer;
     QColor FPromptColor;

@@ -1,7 +1,9 @@
 #pragma once
 // DXF texts written in the tests: group codes and values, one per line.
+#include "BusiModel/Cad/kvldCadDocument.h"
 #include "Platform/Core/kvldEncoding.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,32 @@ inline std::string RebarLabelDrawing()
     w.Line("0", 0, 1000, 1000, 1000);
     w(0, "ENDSEC")(0, "EOF");
     return w.Text();
+}
+
+// Count short lines spread evenly over a square of Side units (layer "0"), and
+// its two corners joined, so that the extents are the whole square.
+inline TCadDocument LineField(std::size_t Count, double Side)
+{
+    TCadDocument document;
+    document.LayerIndex("0");
+    const auto add = [&](TCadPoint A, TCadPoint B) {
+        TCadEntity line;
+        line.Kind = TCadEntityKind::Line;
+        line.Points = {A, B};
+        line.Extents.Include(A);
+        line.Extents.Include(B);
+        document.Entities.push_back(std::move(line));
+    };
+    add({0, 0}, {Side, Side});
+    const auto perRow = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(Count))));
+    const double step = Side / static_cast<double>(perRow);
+    for (std::size_t i = 1; i < Count; ++i) {
+        const double x = static_cast<double>(i % perRow) * step;
+        const double y = static_cast<double>(i / perRow) * step;
+        add({x, y}, {x + step * 0.8, y + step * 0.3});
+    }
+    document.Finish();
+    return document;
 }
 
 } // namespace kvld::cad::test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,22 @@ namespace {
 struct TFakeBoard : kvld::ILookupOper {
     std::vector<std::string> Texts;
     std::vector<std::string> Calls;
+    // The reading of the drawing: hits of another one are refused.
+    std::uint64_t Generation = 1;
     void FindTexts(std::string_view Text, std::vector<kvld::TLookupHit>& Hits, bool WholeDrawing) override
     {
         Calls.push_back(WholeDrawing ? "find whole" : "find region");
         for (std::size_t i = 0; i < Texts.size(); ++i)
             if (Texts[i].find(Text) != std::string::npos || Texts[i].empty())
-                Hits.push_back({i, Texts[i]});
+                Hits.push_back({i, Texts[i], Generation});
     }
-    void LocateEntity(const kvld::TLookupHit& Hit) override { Calls.push_back("locate " + Hit.Text); }
+    bool LocateEntity(const kvld::TLookupHit& Hit) override
+    {
+        if (Hit.Generation != Generation)
+            return false;
+        Calls.push_back("locate " + Hit.Text);
+        return true;
+    }
     void ClearRegion() override { Calls.push_back("clear"); }
     void BeginRegion() override { Calls.push_back("begin"); }
     void RefreshBoard() override { Calls.push_back("refresh"); }
@@ -79,3 +88,33 @@ TEST_F(TLookupTextLogic, TheRegionChoiceReachesTheBoardAndLimitsTheSearch)
 }
 
 } // namespace
+
+TEST_F(TLookupTextLogic, HitsOfAnEarlierReadingOfTheDrawingAreDroppedAndTheDrawingSearchedAgain)
+{
+    FBoard.Texts = {"x1", "x2", "x3"};
+    FLogic.BindBoard(&FBoard, "x");
+    ASSERT_TRUE(FLogic.FindAll());
+    ASSERT_TRUE(FLogic.FindNext());
+    ASSERT_TRUE(FLogic.FindNext());
+    EXPECT_EQ(FBoard.Calls.back(), "locate x2");
+
+    // Read again with the first text deleted: the next step shows the first
+    // hit of the drawing as it is, not the entity now at the old position.
+    FBoard.Texts = {"x2", "x3"};
+    ++FBoard.Generation;
+    EXPECT_TRUE(FLogic.FindNext());
+    EXPECT_EQ(FBoard.Calls.back(), "locate x2");
+    EXPECT_EQ(FLogic.CurrentIndex(), 0);
+    EXPECT_EQ(FLogic.Rows(), (std::vector<std::string>{"1、x2", "2、x3"}));
+
+    // A row of a listing made before the next reading lists the drawing anew
+    // and shows nothing.
+    FBoard.Texts = {"x3"};
+    ++FBoard.Generation;
+    const std::size_t calls = FBoard.Calls.size();
+    FLogic.ChooseRow(1);
+    EXPECT_EQ(FLogic.Rows(), (std::vector<std::string>{"1、x3"}));
+    EXPECT_EQ(FLogic.CurrentIndex(), -1);
+    EXPECT_EQ(FBoard.Calls.size(), calls + 1) << "only the search";
+    EXPECT_TRUE(FNotifier.FMessages.empty());
+}

@@ -9,6 +9,8 @@
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
@@ -73,6 +75,22 @@ struct TAbnormityPillarPanelWindow : kvld::test::TCadRecognitionScene {
         return nullptr;
     }
     std::vector<std::string> Messages() { return FRecorder.Take(); }
+    // The panel opened in pillar mode, the L pillar's edges and the label KZ1
+    // extracted.
+    TFrmDistinguishAbnormityPillar* ExtractTheLPillar()
+    {
+        Board().OnShowRecognitionPanel(0);
+        TFrmDistinguishAbnormityPillar* panel = Panel();
+        if (!panel)
+            return nullptr;
+        panel->actPickupLine->trigger();
+        Click(kvld::kLeftButton, 1300, 1000);
+        Click(kvld::kRightButton, 1300, 1000);
+        panel->actPickupText->trigger();
+        Click(kvld::kLeftButton, 1050, 1070);
+        Click(kvld::kRightButton, 1800, 1800);
+        return panel;
+    }
     std::string CurrentCommand() const
     {
         TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
@@ -179,6 +197,26 @@ TEST_F(TAbnormityPillarPanelWindow, ExtractedEdgesAndLabelsBecomePillarsAutomati
     EXPECT_TRUE(panel->rzShowOriginalLayer->isChecked());
 }
 
+TEST_F(TAbnormityPillarPanelWindow, AnExtractionOfAnEarlierReadingOfTheDrawingIsDroppedBeforeRecognising)
+{
+    TCaBluePrint& sheet = Open();
+    TFrmDistinguishAbnormityPillar* panel = ExtractTheLPillar();
+    ASSERT_NE(panel, nullptr);
+    kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
+    ASSERT_EQ(extraction.Edges.Count(), 6u);
+    Messages();
+
+    // A deletion moves every later entity up: the held positions name others.
+    TCaCadGraphic& drawing = dynamic_cast<TCaCadImage&>(*Board().GetProxy().GetImage()).GetCadGraphic();
+    ASSERT_EQ(drawing.RemoveEntities({7}), 1u);
+    panel->actByAuto->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"自动生成柱前请先提取柱边线！"});
+    EXPECT_TRUE(extraction.Edges.IsEmpty());
+    EXPECT_TRUE(extraction.EdgeSegments.empty());
+    EXPECT_TRUE(extraction.Labels.IsEmpty());
+    EXPECT_EQ(sheet.GetShapeList()->GetCount(), 0);
+}
+
 // What the panel extracted belongs to its sheet: choosing another sheet in
 // the list beside the axis-net definition empties it; opening the definition
 // again on the same sheet, or choosing the sheet already chosen, keeps it.
@@ -205,15 +243,8 @@ TEST_F(TAbnormityPillarPanelWindow, ChoosingAnotherSheetBesideTheAxisNetDefiniti
     ASSERT_GE(chosen, 0);
     FForm.GetNavigator()->OpenGroup(kvld::TNavigatorGroup::Components);
 
-    Board().OnShowRecognitionPanel(0);
-    TFrmDistinguishAbnormityPillar* panel = Panel();
+    TFrmDistinguishAbnormityPillar* panel = ExtractTheLPillar();
     ASSERT_NE(panel, nullptr);
-    panel->actPickupLine->trigger();
-    Click(kvld::kLeftButton, 1300, 1000);
-    Click(kvld::kRightButton, 1300, 1000);
-    panel->actPickupText->trigger();
-    Click(kvld::kLeftButton, 1050, 1070);
-    Click(kvld::kRightButton, 1800, 1800);
     kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
     ASSERT_EQ(extraction.Edges.Count(), 6u);
     ASSERT_EQ(extraction.Labels.Count(), 2u);

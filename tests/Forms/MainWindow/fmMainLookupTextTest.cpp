@@ -209,3 +209,31 @@ TEST_F(TLookupTextWindow, ARegionOfFewerThanThreePointsIsRefusedAndADrawnOneLimi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TLookupTextWindow, AStepAfterADeletionShowsTheDrawingAsItIsNotTheEntityNowAtTheOldPosition)
+{
+    Open();
+    Search("kz");
+    Form()->btnNext->click();
+    ASSERT_EQ(CurrentText(), "KZ1");
+    // KZ1 deleted: kz-2 moves up to its position, which the old hit named.
+    ASSERT_EQ(Drawing().RemoveEntities({1}), 1u);
+    Form()->btnNext->click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(CurrentText(), "kz-2");
+    EXPECT_EQ(Form()->Logic().Hits().size(), 1u);
+    EXPECT_LE(DistanceFromViewCentre(1), 2) << "the view is centred on kz-2, now entity 1";
+}
+
+TEST_F(TLookupTextWindow, TheWindowClosesWhenTheBoardResetsItsView)
+{
+    Open();
+    ASSERT_TRUE(Form()->isVisible());
+    // As the sheet panels do before deleting sheets.
+    Board().ResetView(false, true, false);
+    EXPECT_FALSE(Form()->isVisible());
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "Forms/SheetSplitter/fmBatchSave.h"
 #include "Forms/SheetSplitter/fmSplitPreview.h"
 #include "Forms/Sheets/kvldCadNavigator.h"
@@ -117,4 +119,28 @@ TEST_F(SpliterForm, WheelZoomsAboutThePointer)
     QCoreApplication::sendEvent(Form.Image, &wheel);
     EXPECT_NEAR(Form.Logic().View().GetZoom(), zoom * 1.1, 1e-6);
     EXPECT_NEAR(Form.Logic().View().ScreenToImage(at.x(), at.y()).X, 175, 0.5);
+}
+
+TEST_F(SpliterForm, AWheelZoomIsRenderedExactlyByTheThreadOnlyWhileTheSettingIsOn)
+{
+    const bool setting = GetDrawSetting().IsGoogleDrawCAD;
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        GetDrawSetting().IsGoogleDrawCAD = on;
+        Form.OpenFile(Drawing);
+        Form.Image->repaint();
+        const std::uint64_t requests = Form.GoogleView().GetRequestCount();
+        const std::uint64_t accepted = Form.GoogleView().GetAcceptedCount();
+        const QPoint at = At(175, 30);
+        QWheelEvent wheel(at, Form.Image->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Form.Image, &wheel);
+        Form.Image->repaint();
+        EXPECT_EQ(Form.GoogleView().GetRequestCount(), requests + (on ? 1 : 0));
+        if (on) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Form.GoogleView().GetAcceptedCount() > accepted; }, 10000));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form.GoogleView().GetAcceptedCount(), accepted + (on ? 1 : 0));
+    }
+    GetDrawSetting().IsGoogleDrawCAD = setting;
 }
