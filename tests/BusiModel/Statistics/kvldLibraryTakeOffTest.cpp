@@ -1830,6 +1830,15 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 //   six bars a side and two inner hoops a side, each around two neighbouring
 //   bars (419 / 5 + 41 = 124.8 wide: 2 x (124.8 + 460) + 160 = 1329.6 mm,
 //   1.3296 x 0.395 = 0.525 -> 0.53 kg).
+// - Over six legs every inner hoop holds two neighbouring bars, one space of
+//   the n - 1 between the n bars a side, and an odd count keeps its middle
+//   bar for a tie (620 mm as above): 7*7 with 24C25 (seven bars a side, two
+//   inner hoops and a tie a side): 419 / 6 + 41 = 110.83 wide, 2 x (110.83 +
+//   460) + 160 = 1301.67 mm, 0.514 -> 0.51 kg; 8*8 with 28C25 (three a
+//   side): 419 / 7 + 41 = 100.86, 1281.71 mm, 0.506 -> 0.51 kg; 9*9 with
+//   32C25 (three a side and a tie): 419 / 8 + 41 = 93.375, 1266.75 mm, 0.500
+//   -> 0.5 kg; 10*10 with 36C25 (four a side): 419 / 9 + 41 = 87.56,
+//   1255.11 mm, 0.496 -> 0.5 kg.
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1846,7 +1855,21 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
           "箍筋 箍筋 620 22 0.24"}},
         {"6*6", "20C25",
          {"箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53",
-          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}}};
+          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}},
+        {"7*7", "24C25",
+         {"箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51",
+          "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
+        {"8*8", "28C25",
+         {"箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51",
+          "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 2000 22 0.79"}},
+        {"9*9", "32C25",
+         {"箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5",
+          "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24",
+          "箍筋 箍筋 620 22 0.24"}},
+        {"10*10", "36C25",
+         {"箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
+          "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
+          "箍筋 箍筋 2000 22 0.79"}}};
     std::vector<TCaDigitizerShape*> lonePillars;
     for (const auto& [limbs, bars, hoops] : lone) {
         FNotations["砼柱"] = {{"全部纵筋", bars}, {"箍筋", "A8@100/200"}, {"肢数", limbs}};
