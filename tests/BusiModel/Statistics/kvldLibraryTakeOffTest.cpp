@@ -276,6 +276,21 @@ protected:
                 return {};
         return ring.size() == 4 ? ring : std::vector<TCaDigitizerShape*>{};
     }
+    // A library 构造柱 240 x 240 with 全部纵筋 4C12, 箍筋 A6@200 and 肢数 2*2
+    // in the middle of a 砖墙 0..6000 (and, when Above names a kind, under
+    // one of it drawn along the wall), recalculated once with its steel;
+    // none when a shape could not be drawn.
+    TCaDigitizerShape* DrawConstructPillarInAWall(const char* Above = nullptr)
+    {
+        if (!Draw("砖墙", {{0, 0}, {6000, 0}}) || (Above && !Draw(Above, {{0, 0}, {6000, 0}})))
+            return nullptr;
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+        if (pillar && FProject->RecalculateAll() != 0)
+            ADD_FAILURE() << "RecalculateAll";
+        FProject->GetComponentList()->RefreshSteel();
+        return pillar;
+    }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
     {
@@ -1677,12 +1692,8 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    ASSERT_NE(Draw("砖墙", {{0, 0}, {6000, 0}}), nullptr);
-    FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
-    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall();
     ASSERT_NE(pillar, nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
     bars.push_back("箍筋 箍筋 860 15 0.19");
@@ -1694,6 +1705,28 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
         weights[summary.GetSummary(i)->GetDisplayName()] = summary.GetSummary(i)->GetTotalWeight();
     EXPECT_EQ(weights,
               (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.44"}}));
+}
+
+// Hand working (the data of the test above): the same 构造柱 in the same
+// wall under a library 框架梁 300 x 600 drawn along the wall's axis.
+// - The beam is the node at the pillar's top: the corner bars end 600 lower
+//   in the embedded part, 3000 - 600 + 120 = 2520 mm, 2.52 x 0.888 =
+//   2.23776 -> 2.24 kg; the lower reserved bars stay 659 mm.
+// - The hoops fill the clear height under the beam: ceil((3000 - 600 - 50) /
+//   200) = ceil(11.75) = 12 of 860 mm.
+// Before, the construct pillar's steel read no beam height (it was kept only
+// by the concrete pillar's steel): 3120 mm and 15 hoops, as with nothing
+// above.
+TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
+    ASSERT_NE(pillar, nullptr);
+
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    bars.push_back("箍筋 箍筋 860 12 0.19");
+    bars.insert(bars.end(), 4, "角筋 角筋 2520 1 2.24");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
