@@ -277,15 +277,15 @@ protected:
         return ring.size() == 4 ? ring : std::vector<TCaDigitizerShape*>{};
     }
     // A library 构造柱 240 x 240 with 全部纵筋 4C12, 箍筋 A6@200 and 肢数 2*2
-    // in the middle of a 砖墙 0..6000 (and, when Above names a kind, under
-    // one of it drawn along the wall), recalculated once with its steel;
-    // none when a shape could not be drawn.
-    TCaDigitizerShape* DrawConstructPillarInAWall(const char* Above = nullptr)
+    // in the middle of a 砖墙 (0, Y)..(6000, Y) (and, when Above names a kind,
+    // under one of it drawn along the wall), recalculated once with its
+    // steel; none when a shape could not be drawn.
+    TCaDigitizerShape* DrawConstructPillarInAWall(const char* Above = nullptr, double Y = 0)
     {
-        if (!Draw("砖墙", {{0, 0}, {6000, 0}}) || (Above && !Draw(Above, {{0, 0}, {6000, 0}})))
+        if (!Draw("砖墙", {{0, Y}, {6000, Y}}) || (Above && !Draw(Above, {{0, Y}, {6000, Y}})))
             return nullptr;
         FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
-        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, Y}});
         if (pillar && FProject->RecalculateAll() != 0)
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
@@ -1709,24 +1709,44 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
 
 // Hand working (the data of the test above): the same 构造柱 in the same
 // wall under a library 框架梁 300 x 600 drawn along the wall's axis.
-// - The beam is the node at the pillar's top: the corner bars end 600 lower
-//   in the embedded part, 3000 - 600 + 120 = 2520 mm, 2.52 x 0.888 =
-//   2.23776 -> 2.24 kg; the lower reserved bars stay 659 mm.
+// - The beam is the node at the pillar's top. With 填充墙构造柱做法
+//   "下部预留钢筋，上部预留埋件" the corner bars end 600 lower in the
+//   embedded part, 3000 - 600 + 120 = 2520 mm, 2.52 x 0.888 = 2.23776 ->
+//   2.24 kg; the lower reserved bars stay 659 mm.
+// - With "下部预留钢筋，上部植筋" the corner bars stop at the beam, 3000 -
+//   600 - 2 x 0 = 2400 mm, 2.4 x 0.888 = 2.1312 -> 2.13 kg, and each gets a
+//   bar planted into the beam: no exposed length, the lap 540 and 植筋锚固深度
+//   10*d = 120, 660 mm, 0.66 x 0.888 = 0.586 -> 0.59 kg; the lower reserved
+//   bars as before.
 // - The hoops fill the clear height under the beam: ceil((3000 - 600 - 50) /
 //   200) = ceil(11.75) = 12 of 860 mm.
 // Before, the construct pillar's steel read no beam height (it was kept only
-// by the concrete pillar's steel): 3120 mm and 15 hoops, as with nothing
-// above.
+// by the concrete pillar's steel): 3120 mm (3000 with planted bars) and 15
+// hoops, as with nothing above.
 TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
-    ASSERT_NE(pillar, nullptr);
-
-    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
-    bars.push_back("箍筋 箍筋 860 12 0.19");
-    bars.insert(bars.end(), 4, "角筋 角筋 2520 1 2.24");
-    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"下部预留钢筋，上部预留埋件", "角筋 角筋 2520 1 2.24", nullptr},
+        {"下部预留钢筋，上部植筋", "角筋 角筋 2400 1 2.13", "构造柱植筋 构造柱植筋 660 1 0.59"}};
+    double y = 0;
+    for (const auto& [practice, corner, planted] : cases) {
+        SCOPED_TRACE(practice);
+        settings->FindByCode("填充墙构造柱做法")->SetValue(practice);
+        TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁", y);
+        ASSERT_NE(pillar, nullptr);
+        y += 10000;
+        std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+        if (planted)
+            bars.insert(bars.end(), 4, planted);
+        bars.push_back("箍筋 箍筋 860 12 0.19");
+        bars.insert(bars.end(), 4, corner);
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    }
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
