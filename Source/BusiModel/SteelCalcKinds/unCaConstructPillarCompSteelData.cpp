@@ -29,8 +29,11 @@ void TCaConstructPillarCompSteelData::GenerateSteel(TObject* Component)
     auto* pillar = dynamic_cast<TCaComponent*>(Component);
     if (!pillar)
         return;
-    // The exposed lengths and node heights read what stands below and above.
+    // The exposed lengths and node heights read what stands below and above,
+    // and the bars' node height and the hoops' clear height the beam height
+    // at the pillar's top kept on the pillar.
     pillar->RefreshRelations();
+    pillar->UpdatePillarHeights();
     const int layout = kvld::PillarLayoutKind(pillar);
     if (layout < 0)
         return;

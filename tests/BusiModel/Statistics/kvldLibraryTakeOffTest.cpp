@@ -282,6 +282,21 @@ protected:
                 return {};
         return ring.size() == 4 ? ring : std::vector<TCaDigitizerShape*>{};
     }
+    // A library 构造柱 240 x 240 with 全部纵筋 4C12, 箍筋 A6@200 and 肢数 2*2
+    // in the middle of a 砖墙 (0, Y)..(6000, Y) (and, when Above names a kind,
+    // under one of it drawn along the wall), recalculated once with its
+    // steel; none when a shape could not be drawn.
+    TCaDigitizerShape* DrawConstructPillarInAWall(const char* Above = nullptr, double Y = 0)
+    {
+        if (!Draw("砖墙", {{0, Y}, {6000, Y}}) || (Above && !Draw(Above, {{0, Y}, {6000, Y}})))
+            return nullptr;
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, Y}});
+        if (pillar && FProject->RecalculateAll() != 0)
+            ADD_FAILURE() << "RecalculateAll";
+        FProject->GetComponentList()->RefreshSteel();
+        return pillar;
+    }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
     {
@@ -1759,12 +1774,8 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    ASSERT_NE(Draw("砖墙", {{0, 0}, {6000, 0}}), nullptr);
-    FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
-    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall();
     ASSERT_NE(pillar, nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
     bars.push_back("箍筋 箍筋 860 15 0.19");
@@ -1773,6 +1784,48 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights,
               (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.44"}}));
+}
+
+// Hand working (the data of the test above): the same 构造柱 in the same
+// wall under a library 框架梁 300 x 600 drawn along the wall's axis.
+// - The beam is the node at the pillar's top. With 填充墙构造柱做法
+//   "下部预留钢筋，上部预留埋件" the corner bars end 600 lower in the
+//   embedded part, 3000 - 600 + 120 = 2520 mm, 2.52 x 0.888 = 2.23776 ->
+//   2.24 kg; the lower reserved bars stay 659 mm.
+// - With "下部预留钢筋，上部植筋" the corner bars stop at the beam, 3000 -
+//   600 - 2 x 0 = 2400 mm, 2.4 x 0.888 = 2.1312 -> 2.13 kg, and each gets a
+//   bar planted into the beam: no exposed length, the lap 540 and 植筋锚固深度
+//   10*d = 120, 660 mm, 0.66 x 0.888 = 0.586 -> 0.59 kg; the lower reserved
+//   bars as before.
+// - The hoops fill the clear height under the beam: ceil((3000 - 600 - 50) /
+//   200) = ceil(11.75) = 12 of 860 mm.
+// Before, the construct pillar's steel read no beam height (it was kept only
+// by the concrete pillar's steel): 3120 mm (3000 with planted bars) and 15
+// hoops, as with nothing above.
+TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"下部预留钢筋，上部预留埋件", "角筋 角筋 2520 1 2.24", nullptr},
+        {"下部预留钢筋，上部植筋", "角筋 角筋 2400 1 2.13", "构造柱植筋 构造柱植筋 660 1 0.59"}};
+    double y = 0;
+    for (const auto& [practice, corner, planted] : cases) {
+        SCOPED_TRACE(practice);
+        settings->FindByCode("填充墙构造柱做法")->SetValue(practice);
+        TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁", y);
+        ASSERT_NE(pillar, nullptr);
+        y += 10000;
+        std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+        if (planted)
+            bars.insert(bars.end(), 4, planted);
+        bars.push_back("箍筋 箍筋 860 12 0.19");
+        bars.insert(bars.end(), 4, corner);
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    }
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
@@ -1909,6 +1962,15 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 //   six bars a side and two inner hoops a side, each around two neighbouring
 //   bars (419 / 5 + 41 = 124.8 wide: 2 x (124.8 + 460) + 160 = 1329.6 mm,
 //   1.3296 x 0.395 = 0.525 -> 0.53 kg).
+// - Over six legs every inner hoop holds two neighbouring bars, one space of
+//   the n - 1 between the n bars a side, and an odd count keeps its middle
+//   bar for a tie (620 mm as above): 7*7 with 24C25 (seven bars a side, two
+//   inner hoops and a tie a side): 419 / 6 + 41 = 110.83 wide, 2 x (110.83 +
+//   460) + 160 = 1301.67 mm, 0.514 -> 0.51 kg; 8*8 with 28C25 (three a
+//   side): 419 / 7 + 41 = 100.86, 1281.71 mm, 0.506 -> 0.51 kg; 9*9 with
+//   32C25 (three a side and a tie): 419 / 8 + 41 = 93.375, 1266.75 mm, 0.500
+//   -> 0.5 kg; 10*10 with 36C25 (four a side): 419 / 9 + 41 = 87.56,
+//   1255.11 mm, 0.496 -> 0.5 kg.
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1925,7 +1987,21 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
           "箍筋 箍筋 620 22 0.24"}},
         {"6*6", "20C25",
          {"箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53",
-          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}}};
+          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}},
+        {"7*7", "24C25",
+         {"箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51",
+          "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
+        {"8*8", "28C25",
+         {"箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51",
+          "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 2000 22 0.79"}},
+        {"9*9", "32C25",
+         {"箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5",
+          "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24",
+          "箍筋 箍筋 620 22 0.24"}},
+        {"10*10", "36C25",
+         {"箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
+          "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
+          "箍筋 箍筋 2000 22 0.79"}}};
     std::vector<TCaDigitizerShape*> lonePillars;
     for (const auto& [limbs, bars, hoops] : lone) {
         FNotations["砼柱"] = {{"全部纵筋", bars}, {"箍筋", "A8@100/200"}, {"肢数", limbs}};
