@@ -9,6 +9,26 @@
 #include "MainWindowScene.h"
 
 #include "../ComponentSet/StoreSets.h"
+#include "../ComponentSet/ComponentSetTestShapes.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "support/SheetFiles.h"
+
+#include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/ComponentSet/fmShowAllSections.h"
+#include "Platform/Ui/VectorIconViewerGrid.h"
+#include "Platform/Core/kvldContextCore.h"
+#include "Platform/Core/kvldNumText.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
@@ -56,6 +76,8 @@
 #include <QTimer>
 #include <QWizardPage>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +91,19 @@ struct TNewShapeWizardWindow : kvld::test::TMainWindowScene {
         UnregisterCommandClasses();
     }
     kvld::TImageBoard& Board() const { return FForm.GetImageForm()->Board(); }
+    // The wizard's library page with the set Name of the building kinds chosen
+    // in its list.
+    static void ChooseLibrarySet(TfrmNewDigitizerWizard& Wizard, const char* Category, const char* SubClass,
+                                 const char* Name)
+    {
+        TfrmSysCompSetView& view = *Wizard.frmSysCompSetView;
+        view.cbbSpec->setCurrentText("建筑工程");
+        view.cbbCategory->setCurrentText(Category);
+        view.cbbSubClass->setCurrentText(SubClass);
+        const QList<QListWidgetItem*> found = view.lbComponent->findItems(Name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        view.lbComponent->setCurrentItem(found.front());
+    }
 };
 
 TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheSheetsFloor)
@@ -249,13 +284,7 @@ struct TLibraryWizardWindow : TNewShapeWizardWindow {
     // The wizard's library page with the test set chosen in its list.
     static void ChooseTheTestSet(TfrmNewDigitizerWizard& Wizard)
     {
-        TfrmSysCompSetView& view = *Wizard.frmSysCompSetView;
-        view.cbbSpec->setCurrentText("建筑工程");
-        view.cbbCategory->setCurrentText("墙");
-        view.cbbSubClass->setCurrentText("砌体墙");
-        const QList<QListWidgetItem*> found = view.lbComponent->findItems("砌块墙", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        view.lbComponent->setCurrentItem(found.front());
+        ChooseLibrarySet(Wizard, "墙", "砌体墙", "砌块墙");
     }
     static int RowOf(TfrmCompSetProperties& Frame, std::string_view Code)
     {
@@ -443,6 +472,161 @@ TEST_F(TLibraryWizardWindow, TheEllipsisOfTheOtherHoopsOpensTheirSettingsAndTheC
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetCurrentTemplate()->GetParamList()->GetParamExprByCode("其它箍筋"), "8002");
     EXPECT_EQ(wall.GetParamList()->GetParamExprByCode("其它箍筋"), "") << "the library keeps its value";
+    FForm.actProjectCloseExecute();
+}
+
+} // namespace
+
+namespace {
+
+// The shipped library's concrete pillar set (构件库13.xml), whose kind stores
+// the sections "矩形" and "圆形", on a sheet of the first storey with a
+// picture and an axis net, so that the board can place what is made.
+struct TSectionWizardWindow : TNewShapeWizardWindow {
+    TSectionWizardWindow()
+    {
+        kvld::TSysCompSetView::Memory() = {};
+        std::swap(ShapeStoreSlot(), FShapes.FStore);
+    }
+    ~TSectionWizardWindow() override
+    {
+        std::swap(ShapeStoreSlot(), FShapes.FStore);
+        kvld::TSysCompSetView::Memory() = {};
+    }
+    static std::unique_ptr<TCaParameterizeShapeStore>& ShapeStoreSlot()
+    {
+        return kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>().FStore;
+    }
+    TCaBluePrint* OpenDrawingSheet()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+        TCaProject* project = FForm.GetProject();
+        TCaBluePrint* sheet = project ? FForm.GetCurrentBluePrint() : nullptr;
+        if (!sheet)
+            return nullptr;
+        // The shipped decimals: quantities to two places.
+        project->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "Precision.prs");
+        sheet->GetMapToFloor()->AddFloor(*project->GetFloorList()->FloorAt(1));
+        kvld::test::LinkToAnAxisNet(*project, *sheet);
+        sheet->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 600, 400).string());
+        sheet->SetHorzScale(1);
+        sheet->SetVertScale(1);
+        FForm.GetImageForm()->resize(800, 600);
+        return FForm.GetImageForm()->ShowBluePrint(sheet) ? sheet : nullptr;
+    }
+    static int ShapeRowOf(TfrmCompSetProperties& Frame, std::string_view Code)
+    {
+        TThunderDataProvider& rows = Frame.Logic().ParamProvider();
+        for (int i = 0; i < rows.GetRowCount(); ++i)
+            if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(rows.GetRowDataObj(i));
+                param && param->GetCode() == Code)
+                return i;
+        return -1;
+    }
+    kvld::test::TPillarShapeStore FShapes;
+};
+
+// "新面积" → "从系统构件库选择" → the concrete pillar → "矩形" in
+// "参数图列表": its sketch and its lists stand on "构件属性", and sizes typed
+// there are the definition's and its pillars'. Worked by hand for b 500, h 600
+// on the first storey, 3000 high: 断面面积 300000 mm2 read as 0.3 m2 (柱断面面积),
+// 清单实体 [参数图!断面面积]*[层高]/1000 = 0.3 x 3 = 0.9 m3; 断面周长 2200 mm,
+// 清单模板 [参数图!断面周长]*[层高]/1000 = 2.2 x 3 = 6.6 m2.
+TEST_F(TSectionWizardWindow, APillarFinishedWithItsSectionDrawsWithTheTypedSizes)
+{
+    TCaBluePrint* sheet = OpenDrawingSheet();
+    ASSERT_NE(sheet, nullptr);
+    TCaProject& project = *FForm.GetProject();
+
+    bool sketchShown = false, listsShown = false;
+    std::string listTitle, shapeName, sketchShape;
+    std::vector<std::string> results;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->chkFromLibrary->setChecked(true);
+        wizard->button(QWizard::NextButton)->click();
+        ChooseLibrarySet(*wizard, "柱", "砼柱", "砼柱");
+        // "下一步>" asks for the section in "参数图列表": a click on "矩形", "确定".
+        OnNextModal([&listTitle](QWidget* Modal) {
+            auto* list = dynamic_cast<TfrmShowAllSections*>(Modal);
+            ASSERT_NE(list, nullptr);
+            listTitle = list->windowTitle().toStdString();
+            const std::vector<TCaListParameterizeShape*>& shapes = list->Logic().GetShapes();
+            const auto rectangle = std::ranges::find_if(shapes, [](TCaListParameterizeShape* Shape) {
+                return Shape->GetName() == "矩形";
+            });
+            ASSERT_NE(rectangle, shapes.end());
+            const int index = static_cast<int>(rectangle - shapes.begin());
+            QTest::mouseClick(list->vctrcnvwrgrd1->widget(), Qt::LeftButton, {},
+                              list->vctrcnvwrgrd1->CellRect(index).center());
+            list->bitBtnOK->click();
+        });
+        wizard->button(QWizard::NextButton)->click();
+        ASSERT_EQ(wizard->currentPage(), wizard->LibraryPropertiesPage);
+        TfrmCompSetProperties& frame = *wizard->frmCompSetProperties;
+        QApplication::processEvents();
+        TCaListParameterizeShape* shape = frame.Logic().GetShape();
+        ASSERT_NE(shape, nullptr);
+        shapeName = shape->GetName();
+        sketchShown = frame.framSketchMap().isVisible();
+        sketchShape = frame.framSketchMap().Logic().GetShape() ? frame.framSketchMap().Logic().GetShape()->GetName() : "";
+        listsShown = frame.Panel2->isVisible();
+        TThunderDataProvider& params = frame.Logic().ParamProvider();
+        const int b = ShapeRowOf(frame, "b");
+        const int h = ShapeRowOf(frame, "h");
+        ASSERT_GE(b, 0);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(params.SetEditText(b, "ParamExpr", "500"), 0);
+        EXPECT_EQ(params.SetEditText(h, "ParamExpr", "600"), 0);
+        TThunderDataProvider& values = frame.Logic().ResultProvider();
+        for (int i = 0; i < values.GetRowCount(); ++i)
+            if (auto* result = dynamic_cast<TCaParameterizeShapeParam*>(values.GetRowDataObj(i)))
+                results.push_back(result->GetCode() + " " + kvld::FloatToStr(result->GetParamValue().AsDouble()));
+        EXPECT_EQ(frame.Logic().ExprProvider().SetEditText(TLibraryWizardWindow::RowOf(frame, "构件名称"), "ParamExpr", "KZ5"), 0);
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    FForm.btnNewDigitizerShapeClick(DtArea);
+    EXPECT_EQ(listTitle, "参数图列表");
+    EXPECT_EQ(shapeName, "矩形");
+    EXPECT_TRUE(sketchShown);
+    EXPECT_EQ(sketchShape, "矩形");
+    EXPECT_TRUE(listsShown);
+    EXPECT_EQ(results, (std::vector<std::string>{"断面面积 300000", "断面周长 2200", "宽 500", "高 600"}));
+
+    TCaComponentSet* made = project.GetComponentSetList()->FindByName("KZ5");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(project.GetComponentSetList()->GetCurrentComponentSet(), made);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(made->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetName(), "矩形");
+    EXPECT_EQ(section->GetShapeParamList()->FindParamByCode("b")->GetParamExpr(), "500");
+    EXPECT_EQ(section->GetShapeParamList()->FindParamByCode("h")->GetParamExpr(), "600");
+    EXPECT_EQ(ShapeStoreSlot()->FindShape("柱", "砼柱", "矩形")->GetShapeParamList()->FindParamByCode("b")->GetParamExpr(), "400")
+        << "the stored section keeps its size";
+
+    // One click on a corner of a drawn outline places a pillar of it.
+    QApplication::processEvents();
+    TfrmImage& image = *FForm.GetImageForm();
+    kvld::TImageBoard& board = image.Board();
+    EXPECT_EQ(board.GetMediator().GetCurrentComponentSet(), made);
+    kvld::test::AddRectShape(*sheet, "轮廓", 100, 100, 300, 200);
+    double x = 0, y = 0;
+    ASSERT_TRUE(board.ModelToImage(100, 100, x, y));
+    QTest::mouseClick(image.Image, Qt::LeftButton, {}, QPoint(board.ImageToScreenX(x), board.ImageToScreenY(y)));
+    QApplication::processEvents();
+    ASSERT_EQ(made->GetInstanceCount(), 1);
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(made->GetInstance(0));
+    ASSERT_NE(placed, nullptr);
+    TCaComponent* onFloor = placed->GetFloorComponent(0);
+    ASSERT_NE(onFloor, nullptr);
+    EXPECT_NEAR(onFloor->GetParamValue("截面宽度"), 500, 1e-9);
+    EXPECT_NEAR(onFloor->GetParamValue("截面高度"), 600, 1e-9);
+    EXPECT_EQ(project.GetFloorList()->FloorAt(1)->GetHeight(), 3000) << "the storey worked with";
+    EXPECT_NEAR(onFloor->GetParamValue("柱断面面积"), 0.3, 1e-9);
+    EXPECT_NEAR(onFloor->GetParamValue("清单实体"), 0.9, 1e-9);
+    EXPECT_NEAR(onFloor->GetParamValue("清单模板"), 6.6, 1e-9);
     FForm.actProjectCloseExecute();
 }
 
