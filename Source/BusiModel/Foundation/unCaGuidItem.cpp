@@ -60,7 +60,7 @@ std::optional<std::filesystem::path> kvld::BillLibraryFolder(std::string_view Na
                 ReadDefaultIniCode(entry.path() / "Default.INI") == Name)
                 return entry.path();
     }
-    if (Name == ".." || Name.find_first_of("/\\") != std::string_view::npos)
+    if (Name.empty() || Name == "." || Name == ".." || Name.find_first_of("/\\") != std::string_view::npos)
         return std::nullopt;
     return root / std::filesystem::path(std::string(Name));
 }

@@ -17,8 +17,8 @@ namespace kvld {
 // A project keeps its library by the CODE of the library's "Default.INI", so the
 // first folder (in name order) whose CODE is Name is taken; else the folder
 // named Name, as projects of libraries named after their folders were stored.
-// None where no folder has that CODE and Name is no plain folder name (a
-// separator, "..").
+// None where no folder has that CODE and Name is no plain folder name (empty,
+// ".", "..", a separator).
 std::optional<std::filesystem::path> BillLibraryFolder(std::string_view Name);
 // "清单数据库.FDB" in the folder BillLibraryFolder finds.
 std::optional<std::filesystem::path> BillDatabaseFile(std::string_view LibraryName);
