@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Database/kvldDataSet.h"
 #include "Library/Database/unBaseDBFactory.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -48,12 +50,27 @@ void CopyGuidItems(TCaDefaultBaseItemList& Target, const TCaDefaultBaseItemList&
 }
 } // namespace
 
-std::optional<std::filesystem::path> kvld::BillDatabaseFile(std::string_view LibraryFolder)
+std::optional<std::filesystem::path> kvld::BillLibraryFolder(std::string_view Name)
 {
-    if (LibraryFolder == ".." || LibraryFolder.find_first_of("/\\") != std::string_view::npos)
+    const std::filesystem::path root = LibraryRootFolder() / "清单定额库" / "清单库";
+    if (!Name.empty()) {
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry : SortedEntries(root))
+            if (IsFolder(entry) && std::filesystem::is_regular_file(entry.path() / "Default.INI", error) &&
+                ReadDefaultIniCode(entry.path() / "Default.INI") == Name)
+                return entry.path();
+    }
+    if (Name.empty() || Name == "." || Name == ".." || Name.find_first_of("/\\") != std::string_view::npos)
         return std::nullopt;
-    return LibraryRootFolder() / "清单定额库" / "清单库" / std::filesystem::path(std::string(LibraryFolder))
-           / "清单数据库.FDB";
+    return root / std::filesystem::path(std::string(Name));
+}
+
+std::optional<std::filesystem::path> kvld::BillDatabaseFile(std::string_view LibraryName)
+{
+    std::optional<std::filesystem::path> folder = BillLibraryFolder(LibraryName);
+    if (folder)
+        *folder /= "清单数据库.FDB";
+    return folder;
 }
 
 KVLD_DEFINE_CLASS(TCaGuidItem, TCaDefaultBaseItemList, kvld::NewModelObject<TCaGuidItem>, kGuidItemProps)

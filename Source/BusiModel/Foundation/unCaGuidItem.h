@@ -13,10 +13,15 @@
 
 namespace kvld {
 
-// The bill database of a bill library: the run-time data folder, "清单定额库",
-// "清单库", the library's folder name and "清单数据库.FDB". A name that is no
-// plain folder name (a separator, "..") gives none.
-std::optional<std::filesystem::path> BillDatabaseFile(std::string_view LibraryFolder);
+// The folder of a bill library below the run-time data folder's "清单定额库\清单库".
+// A project keeps its library by the CODE of the library's "Default.INI", so the
+// first folder (in name order) whose CODE is Name is taken; else the folder
+// named Name, as projects of libraries named after their folders were stored.
+// None where no folder has that CODE and Name is no plain folder name (empty,
+// ".", "..", a separator).
+std::optional<std::filesystem::path> BillLibraryFolder(std::string_view Name);
+// "清单数据库.FDB" in the folder BillLibraryFolder finds.
+std::optional<std::filesystem::path> BillDatabaseFile(std::string_view LibraryName);
 
 } // namespace kvld
 

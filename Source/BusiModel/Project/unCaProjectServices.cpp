@@ -14,6 +14,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCompSpecList.h"
@@ -23,6 +24,7 @@
 #include "Platform/Core/kvldAppFolders.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -183,7 +185,10 @@ void TCaProject::FireAfterQDDEItemDelete(int Index)
 
 bool TCaProject::BillLibraryExists() const
 {
-    return LibraryDatabaseExists("清单库", FOptions.QDLibName, "清单数据库.FDB");
+    // Found as the bill windows find it: by the library's CODE, else its folder.
+    const std::optional<fs::path> file = kvld::BillDatabaseFile(FOptions.QDLibName);
+    std::error_code ec;
+    return file && fs::is_regular_file(*file, ec);
 }
 
 bool TCaProject::QuotaLibraryExists() const

@@ -9,6 +9,7 @@
 #include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmExceptionDialog.h"
+#include "Forms/MainWindow/kvldMainPanes.h"
 #include "Forms/MainWindow/kvldMainWindowRules.h"
 #include "Forms/Project/unCaHistoryPrj.h"
 #include "Forms/Project/unCaWorkDirReader.h"
@@ -160,7 +161,7 @@ void TfrmMain::SizeDesignPanes()
 {
     // The navigator keeps a sixth of the width at the first show; the board
     // takes the rest.
-    const int navigator = std::clamp(width() / 6, 200, 360);
+    const int navigator = kvld::DesignNavigatorWidth(width());
     resizeDocks({GetPane("NavigatorDock"), GetPane("ImageDock")}, {navigator, width() - navigator},
                 Qt::Horizontal);
 }
@@ -302,6 +303,7 @@ void TfrmMain::showEvent(QShowEvent* Event)
         return;
     FShown = true;
     SizeDesignPanes();
+    LoadUserDefaultLayout();
     ApplyStartupOptions();
     // The drawing board's pane shows no caption.
     if (QDockWidget* board = GetPane("ImageDock"))

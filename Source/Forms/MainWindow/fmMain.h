@@ -502,6 +502,11 @@ private:
     void CreatePanes();
     void ArrangeDesignPanes();
     void SizeDesignPanes();
+    // The default layout file the user made (saved, chosen or set as
+    // default) at the first show; without one the window's own arrangement stays.
+    void LoadUserDefaultLayout();
+    // "图纸" shows exactly while the navigator is on its sheets page.
+    void ShowPagesPaneByNavigator();
     void DockPaneForms();
     void ApplyStartupOptions();
     void ActivateBoardPane();

@@ -5,6 +5,7 @@
 
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/fmManageLayout.h"
+#include "Forms/MainWindow/kvldMainPanes.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/MainWindow/fmSaveLayout.h"
 #include "Forms/MainWindow/unCaDockController.h"
@@ -37,27 +38,6 @@ struct TMainLayoutParts {
 } // namespace kvld
 
 namespace {
-
-struct TPaneRow {
-    const char* Name;
-    const char* Caption;
-    const char* Key;
-};
-
-constexpr TPaneRow kPaneRows[] = {
-    {"PagesDock", "图纸", "{3F955F75-0366-4A46-94F1-EE28C30AC400}"},
-    {"BookmarksDock", "书签", "{B85DDCC1-9CC8-4790-AB67-91E265DCD4E8}"},
-    {"ImageDock", "图板", "{8D835DD0-3964-4394-A451-D6E7565C940D}"},
-    {"ShapePropertiesDock", "图形属性", "{487BDDFA-DB98-484E-A2AC-2E281B36231F}"},
-    {"ComponentStoreDock", "构件库", "{9D5CB991-6BC1-4C09-A389-91D120128CD7}"},
-    {"CompSetPropDock", "构件参数", "{27D191B4-71E1-443D-9233-57E87FE102D6}"},
-    {"AssociateImageDock", "关联图纸", "{9B599D7D-3EED-4393-9779-096A35EEF99E}"},
-    {"PrjQuantityDock", "工程量", "{8724C2BD-BD13-4FA5-8C3C-A27F0A61402D}"},
-    {"SteelPrjQuantityDock", "钢筋工程量", "{C273A5BD-6771-4B09-B0D8-5CDC46770E9D}"},
-    {"GirderInSituLabelDock", "原位标注", "{EDB249D6-56DC-48BF-B961-62E8F3037DB6}"},
-    {"NavigatorDock", "导航栏", "{6B6FA263-599B-463C-BB97-FF41CD1284FC}"},
-};
-constexpr const char* kSiteKey = "{CB3F9A82-70A1-4C7D-A24B-3A2A95211C9F}";
 
 kvld::TScreens ApplicationScreens()
 {
@@ -97,22 +77,17 @@ void MoveToSecondary(QDockWidget* Pane, const kvld::TScreens& Screens)
 
 } // namespace
 
-std::string_view TfrmMain::PaneKey(std::string_view Name)
-{
-    const auto found = std::find_if(std::begin(kPaneRows), std::end(kPaneRows),
-                                    [&](const TPaneRow& Row) { return Name == Row.Name; });
-    return found == std::end(kPaneRows) ? std::string_view() : std::string_view(found->Key);
-}
+std::string_view TfrmMain::PaneKey(std::string_view Name) { return kvld::MainPaneKey(Name); }
 
 void TfrmMain::SetupLayouts()
 {
     if (FLayoutParts)
         return;
-    FLayoutParts = {new kvld::TMainLayoutParts(this, kSiteKey, kvld::UserProgramFolder() / "系统数据",
+    FLayoutParts = {new kvld::TMainLayoutParts(this, kvld::kMainSiteKey, kvld::UserProgramFolder() / "系统数据",
                                                kvld::ProgramDataFolder() / "系统数据"),
                     [](kvld::TMainLayoutParts* Parts) { delete Parts; }};
     kvld::TDockingManager& docking = FLayoutParts->Docking;
-    for (const TPaneRow& row : kPaneRows) {
+    for (const kvld::TMainPane& row : kvld::MainPanes()) {
         QDockWidget* pane = GetPane(row.Name);
         if (!pane) {
             // Panes without a form yet still take part in the layouts; they
@@ -159,8 +134,22 @@ void TfrmMain::actResetLayoutExecute()
         ArrangeDesignPanes();
         SizeDesignPanes();
     }
+    ShowPagesPaneByNavigator();
+}
+
+void TfrmMain::ShowPagesPaneByNavigator()
+{
     if (QDockWidget* pages = GetPane("PagesDock"))
         pages->setVisible(GetNavigatorPage() == 4);
+}
+
+void TfrmMain::LoadUserDefaultLayout()
+{
+    // A changed layout the user kept is kept across a restart; a first run,
+    // with no default layout file yet, starts in the window's own arrangement.
+    TCaLayoutManager& layouts = GetLayoutManager();
+    if (layouts.LoadLayout(layouts.DefaultLayoutFile()))
+        ShowPagesPaneByNavigator();
 }
 void TfrmMain::actSaveLayoutExecute() { GetLayoutManager().SaveLayout(); }
 void TfrmMain::actManageLayoutsExecute() { GetLayoutManager().ManageLayouts(); }

@@ -19,14 +19,12 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldAsciiCase.h"
-#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -43,12 +41,6 @@ constexpr const char* kRuleChoiceFile = "选中规则.xml";
 const fs::path kQuotaRuleFolder = fs::path("系统数据") / "定额规则";
 const fs::path kBillRuleFolder = fs::path("系统数据") / "清单规则";
 const fs::path kHistoryFile = fs::path("系统数据") / "History.xml";
-
-std::string ReadFileBytes(const fs::path& File)
-{
-    std::ifstream in(File, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Trimmed(std::string_view Text) { return std::string(TrimText(Text)); }
 
@@ -99,24 +91,6 @@ std::string Caption(const std::vector<TNamedFile>& Entries, int Index)
 TNewProjectFolders ProgramNewProjectFolders()
 {
     return {ProgramDataFolder(), LibraryRootFolder(), UserProgramFolder(), DefaultWorkFolder()};
-}
-
-std::string ReadDefaultIniCode(const fs::path& File)
-{
-    std::istringstream lines(GbkToUtf8(ReadFileBytes(File)));
-    std::string line;
-    bool inDefault = false;
-    while (std::getline(lines, line)) {
-        const std::string text = Trimmed(line);
-        if (text.starts_with('[')) {
-            inDefault = SameText(text, "[Default]");
-            continue;
-        }
-        const std::size_t equals = text.find('=');
-        if (inDefault && equals != std::string::npos && SameText(TrimText(text.substr(0, equals)), "CODE"))
-            return Trimmed(text.substr(equals + 1));
-    }
-    return {};
 }
 
 std::string JobNameCaption() { return "工程名称：(不能包含以下字符 \\,/,:,*,?,\",<,>,|)"; }

@@ -5,6 +5,7 @@
 // be left. The project of the document handed in is filled in place; nothing
 // is written into the project folder before Finish.
 #include "Forms/Project/kvldDrawingFiles.h"
+#include "Library/Files/kvldFileFunc.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,9 +42,6 @@ struct TNewProjectFolders {
 // The program's: the program data folder, the library root, the user's
 // program folder and the default working folder.
 TNewProjectFolders ProgramNewProjectFolders();
-
-// The "[Default]" value of CODE in an INI file (GBK); empty when absent.
-std::string ReadDefaultIniCode(const std::filesystem::path& File);
 
 // "工程名称：(不能包含以下字符 \,/,:,*,?,",<,>,|)".
 std::string JobNameCaption();

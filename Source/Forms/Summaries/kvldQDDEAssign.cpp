@@ -57,6 +57,14 @@ TCaCompQtyStat* NewStat(TObject* Owner)
     return stat;
 }
 
+// The folder name of the project's bill library: the project keeps the
+// library's CODE, the lists and IsLibraryFolder go by folder names.
+std::string BillFolderName(std::string_view LibraryName)
+{
+    const std::optional<fs::path> folder = BillLibraryFolder(LibraryName);
+    return folder ? folder->filename().string() : std::string(LibraryName);
+}
+
 } // namespace
 
 TCaProject* TQDDEAssign::Project() const { return FWindow.GetCurProject(); }
@@ -83,7 +91,7 @@ void TQDDEAssign::FillLibraryLists()
     const auto selected = [](const std::vector<std::string>& Names, std::string Name) {
         return std::find(Names.begin(), Names.end(), Name) != Names.end() ? Name : std::string();
     };
-    FSelectedBill = project ? selected(FBillLibraries, project->GetQDLibName()) : std::string();
+    FSelectedBill = project ? selected(FBillLibraries, BillFolderName(project->GetQDLibName())) : std::string();
     FSelectedQuota = project ? selected(FQuotaLibraries, project->GetDELibName()) : std::string();
 }
 
@@ -95,7 +103,7 @@ void TQDDEAssign::OpenLibraries()
     if (!project)
         return;
     if (const auto file = BillDatabaseFile(project->GetQDLibName()); file && FileExists(*file))
-        OpenBillLibrary(project->GetQDLibName());
+        OpenBillLibrary(BillFolderName(project->GetQDLibName()));
     if (const auto file = QuotaDatabaseFile(project->GetDELibName()); file && FileExists(*file))
         OpenQuotaLibrary(project->GetDELibName());
 }

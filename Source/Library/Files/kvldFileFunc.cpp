@@ -1,11 +1,15 @@
 #include "Library/Files/kvldFileFunc.h"
 
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldShell.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <sys/statvfs.h>
 
 namespace fs = std::filesystem;
@@ -209,3 +213,22 @@ void DeleteFilesExcept(const fs::path& Folder, std::string_view Extension, std::
 }
 
 void LockFileDialogControls() {}
+
+std::string kvld::ReadDefaultIniCode(const fs::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::istringstream lines(GbkToUtf8(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+    std::string line;
+    bool inDefault = false;
+    while (std::getline(lines, line)) {
+        const std::string_view text = TrimText(line);
+        if (text.starts_with('[')) {
+            inDefault = SameText(text, "[Default]");
+            continue;
+        }
+        const std::size_t equals = text.find('=');
+        if (inDefault && equals != std::string_view::npos && SameText(TrimText(text.substr(0, equals)), "CODE"))
+            return std::string(TrimText(text.substr(equals + 1)));
+    }
+    return {};
+}

@@ -73,4 +73,7 @@ std::vector<std::filesystem::directory_entry> SortedEntries(const std::filesyste
 // True for a folder or a link to one.
 bool IsFolder(const std::filesystem::directory_entry& Entry);
 
+// The "[Default]" value of CODE in an INI file (GBK); empty when absent.
+std::string ReadDefaultIniCode(const std::filesystem::path& File);
+
 } // namespace kvld

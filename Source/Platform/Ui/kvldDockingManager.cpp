@@ -107,6 +107,10 @@ bool TDockingManager::LoadFromText(std::string_view Text)
     if (!std::getline(in, line) || line != kHeader)
         return false;
     QByteArray state;
+    struct TSizes {
+        QList<QDockWidget*> Panes;
+        QList<int> Sizes;
+    } across, down;
     while (std::getline(in, line)) {
         const std::vector<std::string> fields = SplitTabs(line);
         if (fields[0] == "State" && fields.size() >= 2) {
@@ -123,10 +127,28 @@ bool TDockingManager::LoadFromText(std::string_view Text)
             FWindow->addDockWidget(area, pane);
         pane->setFloating(fields[3] == "1");
         QRect rect;
-        if (pane->isFloating() && ParseRect(fields[5], rect))
+        const bool sized = ParseRect(fields[5], rect);
+        if (pane->isFloating() && sized)
             pane->setGeometry(rect);
         pane->setVisible(fields[2] == "1");
+        // A docked pane shown takes its recorded width in the left and right
+        // areas, its height in the top and bottom ones (all in one step, the
+        // window scaling them to the room it has).
+        if (sized && !pane->isFloating() && fields[2] == "1") {
+            const Qt::DockWidgetArea docked = FWindow->dockWidgetArea(pane);
+            TSizes& sizes = docked == Qt::LeftDockWidgetArea || docked == Qt::RightDockWidgetArea ? across : down;
+            if (docked != Qt::NoDockWidgetArea) {
+                sizes.Panes.push_back(pane);
+                sizes.Sizes.push_back(&sizes == &across ? rect.width() : rect.height());
+            }
+        }
     }
+    if (!across.Panes.isEmpty())
+        FWindow->resizeDocks(across.Panes, across.Sizes, Qt::Horizontal);
+    if (!down.Panes.isEmpty())
+        FWindow->resizeDocks(down.Panes, down.Sizes, Qt::Vertical);
+    // The window's own state, where it has one, holds the splits and tabs
+    // exactly and comes last.
     if (!state.isEmpty())
         FWindow->restoreState(state);
     return true;

@@ -9,7 +9,9 @@
 //   Site<TAB><site key>
 //   Pane<TAB><key><TAB><visible 0|1><TAB><floating 0|1><TAB><area><TAB><x>,<y>,<w>,<h>
 //   State<TAB><the window's own state, base64>
-// The pane records come first and are applied one by one; the state record
+// The pane records come first and are applied one by one: a floating pane
+// takes the rectangle, a docked pane shown takes its width (left and right
+// areas) or height (top and bottom); the state record, which a file may lack,
 // then restores splits and tabs where the window recognises it. Keys the
 // window does not hold are passed over, panes the file does not name keep
 // their place.

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <optional>
 
 using kvld::test::CreateDatabase;
 using kvld::test::ErrorText;
@@ -152,6 +154,45 @@ TEST_F(GuideDatabase, AddByListCodeOpensTheLibraryFolderBelowTheRoot)
                   "无法打开系统数据库。");
         EXPECT_EQ(list.GetCount(), before + 1);
     }
+}
+
+// A project keeps its bill library by the CODE of the library's "Default.INI"
+// (GBK), which need not be the folder's name.
+TEST_F(GuideDatabase, ALibraryIsFoundByItsCodeElseByItsFolderName)
+{
+    const auto root = Folder.Path() / "清单定额库" / "清单库";
+    const auto writeIni = [&](const char* LibFolder, const std::string& Bytes) {
+        std::filesystem::create_directories(root / LibFolder);
+        std::ofstream(root / LibFolder / "Default.INI", std::ios::binary) << Bytes;
+    };
+    // "2013清单库" in GBK.
+    const std::string gbkCode = "2013\xc7\xe5\xb5\xa5\xbf\xe2";
+    writeIni("LIB", "[Default]\r\nCODE = " + gbkCode + "\r\n");
+    writeIni("OTHER", "[Other]\r\nCODE=LIB\r\n[Default]\r\nNAME=x\r\n");
+
+    struct TCase {
+        const char* FName;
+        std::optional<std::filesystem::path> FFolder;
+    };
+    const TCase cases[] = {
+        {"2013清单库", root / "LIB"},
+        // A CODE outside "[Default]" names nothing; the folder of that name is taken.
+        {"LIB", root / "LIB"},
+        {"OTHER", root / "OTHER"},
+        {"NOLIB", root / "NOLIB"},
+        {"..", std::nullopt},
+        {"a/b", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        EXPECT_EQ(kvld::BillLibraryFolder(c.FName), c.FFolder);
+    }
+    EXPECT_EQ(kvld::BillDatabaseFile("2013清单库"), root / "LIB" / "清单数据库.FDB");
+
+    TCaGuidItemList list;
+    TCaGuidItem* item = list.AddByListCode("010101001", "2013清单库");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetName(), "平整场地");
 }
 
 TEST(BuiltBillDatabase, HoldsTheBillItemsOfTheStandard)

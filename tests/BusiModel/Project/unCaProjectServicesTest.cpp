@@ -300,6 +300,11 @@ TEST(ProjectLists, LibraryDatabasesAreLookedForInTheLibraryFolder)
     make("清单定额库/定额库/地区定额/定额数据库.FDB");
     EXPECT_TRUE(project.BillLibraryExists());
     EXPECT_TRUE(project.QuotaLibraryExists());
+    // The wizard keeps the bill library's CODE, which need not be its folder's name.
+    make("清单定额库/清单库/GB/清单数据库.FDB");
+    std::ofstream(folder.Path() / "清单定额库/清单库/GB/Default.INI") << "[Default]\r\nCODE=GB13\r\n";
+    project.SetQDLibName("GB13");
+    EXPECT_TRUE(project.BillLibraryExists());
 
     // A name from the project file that leaves the library folder names none.
     make("清单定额库/清单数据库.FDB");

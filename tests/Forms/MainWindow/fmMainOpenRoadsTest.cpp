@@ -182,7 +182,7 @@ TEST_F(TOpenRoads, TheWindowsOnlyReferenceToolAndAMissingHelpAreHidden)
     EXPECT_FALSE(FForm.GetRibbonBar()->FindGroup("dxbrHelp")->isHidden()) << "\"关于\" is left";
 }
 
-TEST(MainWindowRestart, ASavedLayoutIsTheDefaultThatRestoringGivesBackInTheNextRun)
+TEST(MainWindowRestart, ASavedLayoutIsTheDefaultTheNextRunStartsInAndRestoringGivesBack)
 {
     kvld::test::TTempFolder dir;
     const kvld::test::TEnvVar data("XDG_DATA_HOME", (dir.Path() / "data").string());
@@ -203,6 +203,9 @@ TEST(MainWindowRestart, ASavedLayoutIsTheDefaultThatRestoringGivesBackInTheNextR
         first.SetupMainWindow(&reader, &history);
         first.resize(1400, 900);
         first.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownPanes(first), (Texts{"NavigatorDock", "ImageDock"}))
+            << "without a default layout file a run starts in the window's own arrangement";
         first.GetPane("CompSetPropDock")->show();
         QCoreApplication::processEvents();
         saved = shownPanes(first);
@@ -224,7 +227,8 @@ TEST(MainWindowRestart, ASavedLayoutIsTheDefaultThatRestoringGivesBackInTheNextR
     second.resize(1400, 900);
     second.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(shownPanes(second), (Texts{"NavigatorDock", "ImageDock"})) << "a run starts in the window's own arrangement";
+    EXPECT_EQ(shownPanes(second), saved) << "the next run starts in the layout the user kept";
+    second.GetPane("CompSetPropDock")->hide();
     second.FindAction("actResetLayout")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(shownPanes(second), saved);

@@ -67,6 +67,21 @@ TEST_F(TQDDEAssignScene, LibrariesFollowTheStandardYearAndTheirDefaultIni)
     EXPECT_EQ(quota->GetItem()->GetName(), "矩形柱 C25");
 }
 
+// The wizard stores the library's CODE ("GB13") as the project's library; its
+// folder is "国标2013". An older project kept the folder's name, which still works.
+TEST_F(TQDDEAssignScene, TheProjectsBillLibraryIsFoundByItsCodeOrItsFolderName)
+{
+    for (const char* name : {"GB13", "国标2013"}) {
+        SCOPED_TRACE(name);
+        Open("2013", {{"KZ1", "框架柱"}}, name);
+        EXPECT_EQ(Assign().SelectedBillLibrary(), "国标2013");
+        EXPECT_EQ(Messages(), Strings{});
+        TCaCompQtyStat* pillar = Assign().AddBillToSummary("010502001", &Group(0));
+        ASSERT_NE(pillar, nullptr);
+        EXPECT_EQ(pillar->GetItem()->GetName(), "矩形柱");
+    }
+}
+
 TEST_F(TQDDEAssignScene, GuideItemsComeOnceFromTheSystemStoreWithTheirQuotas)
 {
     Open("2013");

@@ -1,5 +1,6 @@
 #include "Platform/Ui/kvldDockingManager.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST_F(DockingManagerTest, ForeignTextIsRefusedAndUnknownKeysPassedOver)
     EXPECT_TRUE(FManager.LoadFromText("KVLDDocking\t1\nPane\t{X}\t0\t0\t1\t0,0,10,10\nPane\t{P}\t0\t0\t1\t0,0,10,10\n"));
     EXPECT_TRUE(Pane("PagesDock")->isHidden());
     EXPECT_FALSE(Pane("NavigatorDock")->isHidden());
+}
+
+// A file without the window's own state, as the shipped layouts are: a
+// shown docked pane takes its recorded width, a hidden one's is passed over.
+TEST_F(DockingManagerTest, WithoutAStateRecordAShownDockedPaneTakesItsWidth)
+{
+    FWindow.resize(1000, 600);
+    Pane("PagesDock")->hide();
+    Pane("PrjQuantityDock")->hide();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(FManager.LoadFromText("KVLDDocking\t1\nPane\t{N}\t1\t0\t1\t0,0,240,600\n"
+                                      "Pane\t{Q}\t0\t0\t1\t0,0,700,600\n"));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(Pane("NavigatorDock")->width(), 240, 5);
+    EXPECT_TRUE(Pane("PrjQuantityDock")->isHidden());
 }
 
 TEST_F(DockingManagerTest, FilesRoundTripAndAMissingFileIsNotLoaded)
