@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <string_view>
@@ -53,6 +54,7 @@ public:
 
     // Reads the drawing (ReadCadFile); the loading flag is set meanwhile, the
     // loaded flag after a successful read. Raises the reader's message.
+    // OnProgress hears the share read, in percent.
     void LoadFromFile(const std::filesystem::path& FileName);
     // Takes a drawing read elsewhere.
     void SetDocument(kvld::cad::TCadDocument Document);
@@ -180,6 +182,7 @@ public:
     int TranslateTexts(const TCaCADTransList* List);
 
     kvld::TNotifyEvent OnChange;
+    std::function<void(int Percent)> OnProgress;
 
 private:
     kvld::cad::TCadMatrix CadToImageMatrix() const;
