@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     // Called when the picture changes.
     virtual void SetOnChange(kvld::TNotifyEvent Event) { FOnChange = Event; }
     kvld::TNotifyEvent GetOnChange() const { return FOnChange; }
+    // Hears the share of the file read, in percent, while a CAD drawing
+    // loads; a raster picture reads in one step and reports nothing.
+    virtual void SetOnProgress(std::function<void(int Percent)>) {}
     // The scale a CAD drawing suggests for a sheet that has none; false for pictures.
     virtual bool GetDefaultScale(double& Value) const
     {

@@ -6,6 +6,7 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 
 #include <string>
+#include <utility>
 
 class TCaCadImage;
 
@@ -76,6 +77,7 @@ public:
         TCaBaseImage::SetOnChange(Event);
         FGraphic.OnChange = Event;
     }
+    void SetOnProgress(std::function<void(int Percent)> Event) override { FGraphic.OnProgress = std::move(Event); }
     bool IsLoading() override { return FGraphic.IsLoading(); }
     bool IsLoaded() override { return FGraphic.IsLoaded(); }
     bool GetDrawPending() const override { return FGraphic.GetDrawPending(); }

@@ -54,6 +54,14 @@ class TDxfBuilder : public DL_CreationAdapter {
 public:
     TDxfBuilder(TCadDocument& Document, const TDxfRecordKinds& Kinds) : FDocument(Document), FKinds(Kinds) {}
 
+    // The stream dxflib reads and its length, whose consumed share is reported.
+    void ReportTo(const TCadReadProgress& Progress, std::istream& Stream, std::size_t Length)
+    {
+        FProgress = Progress ? &Progress : nullptr;
+        FStream = &Stream;
+        FLength = Length;
+    }
+
     void setVariableString(const std::string& Key, const std::string& Value, int) override
     {
         // AutoCAD 2007 (AC1021) and later write UTF-8; earlier versions the
@@ -230,6 +238,21 @@ private:
             FDocument.Blocks[block].Entities.push_back(std::move(Entity));
         else
             FDocument.Entities.push_back(std::move(Entity));
+        if (FProgress && ++FSinceReport >= kDxfProgressEntities)
+            Report();
+    }
+
+    void Report()
+    {
+        FSinceReport = 0;
+        const std::streamoff at = FStream->tellg();
+        if (at < 0 || FLength == 0)
+            return;
+        const int percent = static_cast<int>(std::min<std::size_t>(100, static_cast<std::size_t>(at) * 100 / FLength));
+        if (percent > FReported) {
+            FReported = percent;
+            (*FProgress)(percent);
+        }
     }
     void Add(TCadEntity Entity) { Add(std::move(Entity), FEntityPaper); }
 
@@ -255,6 +278,11 @@ private:
     bool FPolylinePaper = false;
     TCadEntity FPolyline;
     std::string FChunks;
+    const TCadReadProgress* FProgress = nullptr;
+    std::istream* FStream = nullptr;
+    std::size_t FLength = 0;
+    std::size_t FSinceReport = 0;
+    int FReported = 0;
 };
 
 } // namespace
@@ -307,12 +335,15 @@ std::string DecodeDxfText(std::string_view Raw, bool Utf8)
     return out;
 }
 
-TCadDocument ReadDxf(std::string_view Content)
+TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress)
 {
     TCadDocument document;
     TDxfRecordKinds kinds;
-    std::istringstream stream{TextsForAttdefs(BoundedDxfText(Content), kinds)};
+    std::string text = TextsForAttdefs(BoundedDxfText(Content), kinds);
+    const std::size_t length = text.size();
+    std::istringstream stream{std::move(text)};
     TDxfBuilder builder(document, kinds);
+    builder.ReportTo(Progress, stream, length);
     DL_Dxf dxf;
     bool read = false;
     try {
@@ -328,7 +359,7 @@ TCadDocument ReadDxf(std::string_view Content)
     return document;
 }
 
-TCadDocument ReadCadFile(const std::filesystem::path& FileName)
+TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadProgress& Progress)
 {
     const std::string extension = LowerCase(FileName.extension().string());
     if (extension == ".dwg" || extension == ".dwt" || extension == ".gp2")
@@ -339,7 +370,7 @@ TCadDocument ReadCadFile(const std::filesystem::path& FileName)
     std::ostringstream content;
     content << file.rdbuf();
     try {
-        return ReadDxf(content.str());
+        return ReadDxf(content.str(), Progress);
     } catch (const Exception&) {
         throw Exception(std::string(kCadReadFailed) + "\r\n" + FileName.string());
     }

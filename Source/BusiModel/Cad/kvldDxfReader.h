@@ -5,6 +5,7 @@
 #include "BusiModel/Cad/kvldCadDocument.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace kvld::cad {
@@ -17,12 +18,17 @@ extern const char* const kCadReadFailed;
 // are model space.
 extern const char* const kActivePaperSpace;
 
+// Told the percentage of the drawing's text read so far, rising, every
+// kDxfProgressEntities entities; a large drawing takes seconds to read.
+using TCadReadProgress = std::function<void(int Percent)>;
+inline constexpr std::size_t kDxfProgressEntities = 512;
+
 // The drawing of a DXF text; raises kvld::Exception with kCadReadFailed when it
 // is no DXF drawing.
-TCadDocument ReadDxf(std::string_view Content);
+TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress = {});
 // By extension: "dxf" is read, "dwg", "dwt" and "gp2" raise kDwgNotSupported;
 // a file that cannot be read raises kCadReadFailed with its name.
-TCadDocument ReadCadFile(const std::filesystem::path& FileName);
+TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadProgress& Progress = {});
 
 // A DXF text in the drawing's code page as UTF-8, its \U+XXXX escapes resolved.
 std::string DecodeDxfText(std::string_view Raw, bool Utf8);

@@ -101,7 +101,7 @@ void TCaCadGraphic::LoadFromFile(const std::filesystem::path& FileName)
     FLoading = true;
     FLoaded = false;
     try {
-        kvld::cad::TCadDocument document = kvld::cad::ReadCadFile(FileName);
+        kvld::cad::TCadDocument document = kvld::cad::ReadCadFile(FileName, OnProgress);
         FLoading = false;
         SetDocument(std::move(document));
     } catch (...) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -57,6 +58,7 @@ public:
 
     // Reads the drawing (ReadCadFile); the loading flag is set meanwhile, the
     // loaded flag after a successful read. Raises the reader's message.
+    // OnProgress hears the share read, in percent.
     void LoadFromFile(const std::filesystem::path& FileName);
     // Takes a drawing read elsewhere.
     void SetDocument(kvld::cad::TCadDocument Document);
@@ -194,6 +196,7 @@ public:
     int TranslateTexts(const TCaCADTransList* List);
 
     kvld::TNotifyEvent OnChange;
+    std::function<void(int Percent)> OnProgress;
 
 private:
     void BuildIndexes();

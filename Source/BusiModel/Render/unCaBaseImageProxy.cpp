@@ -122,8 +122,20 @@ void TCaBaseImageProxy::ReadImage(TCaBaseImage& Image, const std::filesystem::pa
         OnBeforeLoad(*this);
     // A picture that cannot be read keeps no size, which the loader's check reports.
     try {
+        // The image hears the proxy only while it reads: a picture the cache
+        // keeps outlives the proxy.
+        struct TProgressWiring {
+            TCaBaseImage& Image;
+            ~TProgressWiring() { Image.SetOnProgress({}); }
+        } wiring{Image};
+        if (OnProgress) {
+            Image.SetOnProgress([this](int Percent) { OnProgress(*this, Percent); });
+            OnProgress(*this, 0);
+        }
         Image.LoadFromFile(FileName);
         kvld::ApplyReadTranslations(Image);
+        if (OnProgress)
+            OnProgress(*this, 100);
     } catch (...) {
         if (OnAfterLoad)
             OnAfterLoad(*this);

@@ -30,6 +30,8 @@ public:
     using TOpenSheetEvent = std::function<void(TCaBluePrint&, bool)>;
     // Whether the sheet had no stored view, and whether a default scale was applied.
     using TLoadStateEvent = std::function<void(bool NoStoredView, bool ScaleApplied)>;
+    // The share of the file read, in percent.
+    using TProgressEvent = std::function<void(TCaBaseImageProxy&, int Percent)>;
 
     TCaBaseImageProxy() = default;
     ~TCaBaseImageProxy() override;
@@ -162,6 +164,12 @@ public:
     TProxyEvent OnRedrawNeeded;
     TProxyEvent OnBeforeLoad;
     TProxyEvent OnAfterLoad;
+    // Between the two load events: 0 when reading starts, the CAD reader's
+    // shares while it reads, 100 once the file is read.
+    TProgressEvent OnProgress;
+    // The shown picture has to be read again from its file; the owner does it
+    // later, outside the event that found out.
+    TProxyEvent OnReloadNeeded;
     TLoadStateEvent OnLoadState;
     TSheetEvent OnBufferRestored;
     TOpenSheetEvent OnBeforeOpenSheet;

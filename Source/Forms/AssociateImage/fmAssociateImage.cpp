@@ -154,6 +154,9 @@ TfrmAssociateImage::TfrmAssociateImage(QWidget* Parent)
         return std::nullopt;
     };
     logic.EnableForms = [this](bool Enabled) { setEnabled(Enabled); };
+    logic.ReloadLater = [this] {
+        QMetaObject::invokeMethod(this, [this] { FLogic->ReloadChosen(); }, Qt::QueuedConnection);
+    };
     connect(ComboBox, &QComboBox::currentIndexChanged, this, [this](int Index) { FLogic->ChooseSheet(Index); });
     connect(CheckBox, &QCheckBox::toggled, this, [this](bool Checked) { FLogic->Follow = Checked; });
 }

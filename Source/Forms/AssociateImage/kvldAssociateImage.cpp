@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 namespace kvld {
 
@@ -51,6 +52,18 @@ TAssociateImage::TAssociateImage() : FProxy(std::make_unique<TCaGeneralImageProx
     FProxy->OnAfterLoad = [this](TCaBaseImageProxy&) {
         if (EnableForms)
             EnableForms(true);
+    };
+    FProxy->OnProgress = [this](TCaBaseImageProxy&, int Percent) {
+        if (OnLoadProgress)
+            OnLoadProgress(Percent);
+    };
+    // Read at once, the picture would change under the paint or load that
+    // found it wanting.
+    FProxy->OnReloadNeeded = [this](TCaBaseImageProxy&) {
+        if (ReloadLater)
+            ReloadLater();
+        else
+            ReloadChosen();
     };
 }
 
@@ -99,17 +112,25 @@ void TAssociateImage::FillSheetList()
 void TAssociateImage::OpenChosen(TCaBluePrint& Sheet)
 {
     FRestored = false;
-    if (EnableForms)
-        EnableForms(false);
-    try {
+    {
+        // The forms come back however the opening ends.
+        struct TFormsOff {
+            const std::function<void(bool)>& Enable;
+            explicit TFormsOff(const std::function<void(bool)>& E) : Enable(E)
+            {
+                if (Enable)
+                    Enable(false);
+            }
+            ~TFormsOff()
+            {
+                if (Enable)
+                    Enable(true);
+            }
+            TFormsOff(const TFormsOff&) = delete;
+            TFormsOff& operator=(const TFormsOff&) = delete;
+        } off{EnableForms};
         FProxy->OpenBluePrint(&Sheet);
-    } catch (...) {
-        if (EnableForms)
-            EnableForms(true);
-        throw;
     }
-    if (EnableForms)
-        EnableForms(true);
     // A picture restored from the render buffer was fitted by the restore.
     if (!FRestored && HasPicture())
         ApplySheetView();
@@ -185,6 +206,21 @@ void TAssociateImage::ClearView()
     FProxy->Close();
     if (OnSheetsChanged)
         OnSheetsChanged();
+    Repaint();
+}
+
+void TAssociateImage::ReloadChosen()
+{
+    TCaBluePrint* sheet = ChosenSheet();
+    if (!sheet)
+        return;
+    // A later call has no caller to raise to: a file that no longer reads
+    // flags the sheet, as a failed opening does.
+    try {
+        FProxy->ReloadImage(sheet);
+    } catch (const std::exception&) {
+        sheet->LoadFailed = true;
+    }
     Repaint();
 }
 

@@ -44,6 +44,10 @@ public:
     std::function<std::optional<std::pair<double, double>>()> BoardCenter;
     // The application's forms enabled or disabled around a load.
     std::function<void(bool)> EnableForms;
+    // The share of the chosen sheet's file read so far, in percent.
+    std::function<void(int Percent)> OnLoadProgress;
+    // Runs ReloadChosen later, once the event that asked for it is over.
+    std::function<void()> ReloadLater;
 
     // ---- The sheet choice ----
     const std::vector<std::string>& SheetNames() const { return FSheetNames; }
@@ -73,6 +77,9 @@ public:
     void FollowBoard();
     // Empty picture and choice.
     void ClearView();
+    // The chosen sheet's picture read again from its file, then repainted;
+    // nothing without a chosen sheet.
+    void ReloadChosen();
 
     // ---- The view ----
     // The viewport's size.

@@ -3,7 +3,8 @@
 // open project's changes, caught up when its pane shows, and emptied when the
 // project closes. The board runs its handlers when it opened or is about to
 // leave a sheet, repainted, moved its view, or was reset; while it loads a
-// sheet's picture, the forms are off and the progress bar shows.
+// sheet's picture, the forms are off and the progress bar shows how much of
+// the file is read.
 #include "Forms/MainWindow/fmMain.h"
 
 #include "Forms/AssociateImage/fmAssociateImage.h"
@@ -35,6 +36,12 @@ void TfrmMain::CreateAssociateImageForm()
         ProgressBar1->setVisible(!Enabled);
         if (!Enabled)
             ProgressBar1->setValue((ProgressBar1->value() + 1) % (ProgressBar1->maximum() + 1));
+    };
+    // The reader's share of the file, over the bar's whole range.
+    form->Logic().OnLoadProgress = [this](int Percent) {
+        ProgressBar1->setVisible(true);
+        const int low = ProgressBar1->minimum();
+        ProgressBar1->setValue(low + (ProgressBar1->maximum() - low) * Percent / 100);
     };
     if (TfrmImage* image = GetImageForm()) {
         form->SetImageForm(image->ImageForm());

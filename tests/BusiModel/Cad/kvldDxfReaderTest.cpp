@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using namespace kvld::cad;
 
@@ -305,4 +306,29 @@ TEST(DxfReader, PolylinesKeepTheirGlobalWidth)
         EXPECT_DOUBLE_EQ(d.Entities[0].Width, c.Width) << c.Type << " " << (c.Start ? c.Start : "-") << " "
                                                        << (c.End ? c.End : "-");
     }
+}
+
+TEST(DxfReader, ProgressRisesWithTheShareReadEveryFewHundredEntities)
+{
+    const auto drawing = [](int Lines) {
+        test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        for (int i = 0; i < Lines; ++i)
+            w.Line("0", i, 0, i, 10);
+        w(0, "ENDSEC")(0, "EOF");
+        return w.Text();
+    };
+    std::vector<int> heard;
+    const TCadReadProgress progress = [&](int Percent) { heard.push_back(Percent); };
+
+    EXPECT_EQ(ReadDxf(drawing(3000), progress).Entities.size(), 3000u);
+    ASSERT_EQ(heard.size(), 3000 / kDxfProgressEntities);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_GT(heard[i], i == 0 ? 0 : heard[i - 1]);
+        EXPECT_LT(heard[i], 100);
+    }
+    // A small drawing reads before any report is due.
+    heard.clear();
+    EXPECT_EQ(ReadDxf(drawing(kDxfProgressEntities - 1), progress).Entities.size(), kDxfProgressEntities - 1);
+    EXPECT_TRUE(heard.empty());
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -170,6 +171,26 @@ TEST_F(ImageProxy, SwitchingBetweenTwoCadSheetsTakesTheDrawingFromTheCache)
     proxy.Close();
     EXPECT_EQ(Project->GetCadPictureList().GetCount(), 2);
     EXPECT_GT(Project->GetCadPictureList().GetItem(0)->GetCadImage()->GetWidth(), 0);
+}
+
+TEST_F(ImageProxy, AReadReportsItsStartAndItsEndOnlyOnceTheFileIsRead)
+{
+    std::ofstream(Folder.Path() / "junk.dxf") << "not a drawing";
+    const struct {
+        fs::path File;
+        std::vector<int> Heard;
+    } cases[] = {
+        {Picture("a.png", 100, 50), {0, 100}},
+        {Drawing("a.dxf", 100, 50), {0, 100}},
+        {Folder.Path() / "junk.dxf", {0}},
+    };
+    for (const auto& c : cases) {
+        TCaGeneralImageProxy proxy;
+        std::vector<int> heard;
+        proxy.OnProgress = [&](TCaBaseImageProxy&, int Percent) { heard.push_back(Percent); };
+        proxy.OpenBluePrint(&Sheet(c.File));
+        EXPECT_EQ(heard, c.Heard) << c.File;
+    }
 }
 
 TEST_F(ImageProxy, CalibrationTurnsByTheLinesAngleAndADeclinedOneIsDiscarded)

@@ -9,6 +9,7 @@
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -23,11 +24,17 @@
 #include "support/SheetFiles.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +47,108 @@ struct TAssociateImageInMainWindow : kvld::test::TMainWindowScene {
     ~TAssociateImageInMainWindow() override { FSetting.LoadBluePrint = FLoadBluePrint; }
     TfrmAssociateImage& Thumb() { return *FForm.GetAssociateImageForm(); }
     kvld::TImageBoard& Board() { return FForm.GetImageForm()->Board(); }
+
+    // A project whose sheet 一层 (a picture, current) has 二层 associated,
+    // drawn in the DXF file returned; the thumbnail's pane shown.
+    std::filesystem::path OpenWithAssociatedDrawing(int Lines)
+    {
+        FSetting.LoadBluePrint = true;
+        const std::string folder = SavedProject("关联工程", {"一层", "二层"});
+        FForm.show();
+        FForm.OpenProjectFolder(folder, "关联工程");
+        TCaBluePrintList& sheets = *FForm.GetProject()->GetBluePrintList();
+        FFirst = sheets.FindByName("一层");
+        FSecond = sheets.FindByName("二层");
+        EXPECT_TRUE(FFirst && FSecond);
+        const std::filesystem::path drawing = FDir.Path() / "二层.dxf";
+        WriteLines(drawing, Lines);
+        FFirst->SetImageFileName(kvld::test::WritePicture(FDir.Path(), "一层.png", 800, 600).string());
+        FSecond->SetImageFileName(drawing.string());
+        FFirst->AddAssociatedName("二层");
+        FSecond->AddAssociatedName("一层");
+        sheets.SetCurrentBluePrintID(FFirst->GetID());
+        FForm.GetPane("AssociateImageDock")->hide();
+        FForm.FindAction("actRelativeBluePrint")->trigger();
+        EXPECT_TRUE(Thumb().IsShowing());
+        return drawing;
+    }
+    static void WriteLines(const std::filesystem::path& File, int Lines)
+    {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        for (int i = 0; i < Lines; ++i)
+            w.Line("0", i, 0, i, 100);
+        w(0, "ENDSEC")(0, "EOF");
+        std::ofstream(File, std::ios::binary) << w.Text();
+    }
+    std::size_t ShownEntities()
+    {
+        auto* cad = dynamic_cast<TCaCadImage*>(Thumb().Logic().Proxy().GetImage());
+        return cad ? cad->GetCadGraphic().GetDocument().Entities.size() : 0;
+    }
+    // The values the main window's progress bar took while it showed.
+    std::vector<int> FSteps;
+    void WatchTheBar()
+    {
+        QObject::connect(FForm.ProgressBar1, &QProgressBar::valueChanged, &FForm, [this](int Value) {
+            if (FForm.ProgressBar1->isVisibleTo(&FForm))
+                FSteps.push_back(Value);
+        });
+    }
+    void ExpectTheBarGoneAndTheFormsBack()
+    {
+        EXPECT_FALSE(FForm.ProgressBar1->isVisibleTo(&FForm));
+        EXPECT_TRUE(FForm.isEnabled());
+        EXPECT_TRUE(Thumb().isEnabled());
+    }
+    TCaBluePrint* FFirst = nullptr;
+    TCaBluePrint* FSecond = nullptr;
 };
+
+TEST_F(TAssociateImageInMainWindow, ALargeDrawingStepsTheProgressBarWhileItLoadsAndAFailedLoadHidesItToo)
+{
+    const std::filesystem::path drawing = OpenWithAssociatedDrawing(4000);
+    WatchTheBar();
+    ASSERT_TRUE(Board().ShowBluePrint(FFirst));
+    EXPECT_EQ(ShownEntities(), 4000u);
+    // 0 at the start, the reader's seven reports, the full bar at the end.
+    ASSERT_GE(FSteps.size(), 9u);
+    EXPECT_EQ(FSteps.back(), FForm.ProgressBar1->maximum());
+    EXPECT_TRUE(std::is_sorted(FSteps.end() - 8, FSteps.end()));
+    ExpectTheBarGoneAndTheFormsBack();
+
+    // The file no longer reads: the load fails, the bar goes all the same.
+    std::ofstream(drawing, std::ios::binary) << "not a drawing";
+    FSteps.clear();
+    Thumb().Logic().ChooseSheet(0);
+    EXPECT_FALSE(FSteps.empty());
+    EXPECT_TRUE(FSecond->LoadFailed);
+    ExpectTheBarGoneAndTheFormsBack();
+}
+
+TEST_F(TAssociateImageInMainWindow, APictureThatNeedsReloadingIsReadAgainLater)
+{
+    const std::filesystem::path drawing = OpenWithAssociatedDrawing(3);
+    ASSERT_TRUE(Board().ShowBluePrint(FFirst));
+    ASSERT_EQ(ShownEntities(), 3u);
+    TCaGeneralImageProxy& proxy = Thumb().Logic().Proxy();
+
+    // Asked for, the reload waits for the event loop.
+    WriteLines(drawing, 5);
+    proxy.OnReloadNeeded(proxy);
+    EXPECT_EQ(ShownEntities(), 3u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownEntities(), 5u);
+    EXPECT_FALSE(FSecond->LoadFailed);
+    ExpectTheBarGoneAndTheFormsBack();
+
+    // A file that no longer reads flags the sheet instead of escaping the event loop.
+    std::ofstream(drawing, std::ios::binary) << "not a drawing";
+    proxy.OnReloadNeeded(proxy);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FSecond->LoadFailed);
+    ExpectTheBarGoneAndTheFormsBack();
+}
 
 TEST_F(TAssociateImageInMainWindow, TheBoardsSheetBringsItsAssociatedSheetWhichFollowsTheBoardWhileTicked)
 {
