@@ -11,6 +11,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -50,14 +51,15 @@ void TfrmImage::WireShapeOperations()
 std::optional<double> TfrmImage::LocateBreakPoint(int& Index, double& X, double& Y)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(FBoard->GetMediator().GetCurrentShape());
-    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
-    if (!points)
+    // The split is measured on the line the calculation cut, which the shape
+    // offers only for its marked piece.
+    std::unique_ptr<TCaMultiPolygonLine> line = shape ? shape->GetCalculationLine() : nullptr;
+    if (!line) {
+        FBoard->ShowInfo("目前只支持线式面构件断开！");
         return std::nullopt;
-    std::vector<GPointF> line;
-    for (int i = 0; i < points->GetCount(); ++i)
-        line.push_back(points->GetPoint(i)->GetGPointF());
+    }
     TfrmLocateSubsection dialog(this);
-    dialog.Setup(line, X, Y, shape);
+    dialog.Setup(*line, X, Y);
     FBoard->BeginModalDialog();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     FBoard->EndModalDialog();
