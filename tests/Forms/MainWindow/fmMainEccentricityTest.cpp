@@ -140,10 +140,10 @@ struct TEccentricityWindow : kvld::test::TMainWindowScene {
     static void MarkPiece(TCaDigitizerShape& Shape, std::optional<GPointF> Start = {}, std::optional<GPointF> End = {})
     {
         TCaNonUndoableScope building;
-        TCaMultiPolygon* piece = Shape.GetFloorPolygons()->GetCurrentFloorPolygons()->GetPolygon(0);
-        ASSERT_NE(piece, nullptr);
-        piece->SetMarked(true);
-        TCaMultiPolygonLine& line = piece->GetLine();
+        TCaMultiPolygon* marked = Shape.GetFloorPolygons()->GetCurrentFloorPolygons()->GetPolygon(0);
+        ASSERT_NE(marked, nullptr);
+        marked->SetMarked(true);
+        TCaMultiPolygonLine& line = marked->GetLine();
         const TCaPointList& vertices = *Shape.GetPointList();
         const GPointF first = Start.value_or(vertices.GetPoint(0)->GetGPointF());
         const GPointF last = End.value_or(vertices.GetPoint(vertices.GetCount() - 1)->GetGPointF());
