@@ -199,5 +199,6 @@ std::unique_ptr<TCaMultiPolygonLine> TCaDigitizerShape::GetCalculationLine()
     // it runs over the vertices as they are now.
     kvld::TUndoSuspendScope suspended;
     line->BuildFromPolyline(GetPointList());
-    return line;
+    // A stretch whose ends were never set has nothing to measure.
+    return line->GetLength() > 0 ? std::move(line) : nullptr;
 }

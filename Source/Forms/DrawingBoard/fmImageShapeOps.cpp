@@ -10,6 +10,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -48,12 +49,40 @@ void TfrmImage::WireShapeOperations()
     board.SetActionChecked = [this](std::string_view Name, bool Checked) { FActions->SetChecked(Name, Checked); };
 }
 
+namespace {
+
+// The line a split is measured on: the shape's calculation line, else, while
+// the calculation has built no stretch for the shape, its own vertices from
+// end to end; nullptr below two vertices.
+std::unique_ptr<TCaMultiPolygonLine> BreakLineOf(TCaDigitizerShape& Shape)
+{
+    if (std::unique_ptr<TCaMultiPolygonLine> line = Shape.GetCalculationLine())
+        return line;
+    TCaPointList* points = Shape.GetPointList();
+    if (!points || points->GetCount() < 2)
+        return nullptr;
+    // The caller's working copy: outside the undo pages.
+    kvld::TUndoSuspendScope suspended;
+    auto line = kvld::MakeObject<TCaMultiPolygonLine>();
+    line->SetOwner(&Shape);
+    const GPointF first = points->GetPoint(0)->GetGPointF();
+    const GPointF last = points->GetPoint(points->GetCount() - 1)->GetGPointF();
+    line->SetStartX(first.X);
+    line->SetStartY(first.Y);
+    line->SetEndX(last.X);
+    line->SetEndY(last.Y);
+    line->StartIndex = 0;
+    line->EndIndex = points->GetCount() - 2;
+    line->BuildFromPolyline(points);
+    return line;
+}
+
+} // namespace
+
 std::optional<double> TfrmImage::LocateBreakPoint(int& Index, double& X, double& Y)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(FBoard->GetMediator().GetCurrentShape());
-    // The split is measured on the line the calculation cut, which the shape
-    // offers only for its marked piece.
-    std::unique_ptr<TCaMultiPolygonLine> line = shape ? shape->GetCalculationLine() : nullptr;
+    std::unique_ptr<TCaMultiPolygonLine> line = shape ? BreakLineOf(*shape) : nullptr;
     if (!line) {
         FBoard->ShowInfo("目前只支持线式面构件断开！");
         return std::nullopt;

@@ -135,9 +135,10 @@ TEST_F(ShapeFloorsTest, TheCalculationLineRunsFromTheCutEndsOverTheShapesVertice
     TCaMultiPolygon& polygon = *Slab->GetMultiPolygonList()->GetPolygon(0);
     polygon.SetID(2);
     polygon.SetMarked(true);
+    TCaMultiPolygonLine& line = polygon.GetLine();
+    EXPECT_EQ(Slab->GetCalculationLine(), nullptr) << "a stretch never built";
     // The stretch the calculation left: cut ends, vertices 1 and 2 inside,
     // its points not yet built over them.
-    TCaMultiPolygonLine& line = polygon.GetLine();
     line.SetStartX(100);
     line.SetEndY(2900);
     line.StartIndex = 0;

@@ -135,9 +135,8 @@ struct TEccentricityWindow : kvld::test::TMainWindowScene {
         QTest::keyClicks(&Box, Text);
     }
     // The shape's first piece marked, as a click on it marks it, with the
-    // stretch its calculation left: from Start to End (empty: the shape's
-    // own ends), over the shape's vertices as they were then.
-    static void MarkPiece(TCaDigitizerShape& Shape, std::optional<GPointF> Start = {}, std::optional<GPointF> End = {})
+    // stretch its calculation left from Start to End over the shape's vertices.
+    static void MarkPiece(TCaDigitizerShape& Shape, GPointF Start, GPointF End)
     {
         TCaNonUndoableScope building;
         TCaMultiPolygon* marked = Shape.GetFloorPolygons()->GetCurrentFloorPolygons()->GetPolygon(0);
@@ -145,12 +144,10 @@ struct TEccentricityWindow : kvld::test::TMainWindowScene {
         marked->SetMarked(true);
         TCaMultiPolygonLine& line = marked->GetLine();
         const TCaPointList& vertices = *Shape.GetPointList();
-        const GPointF first = Start.value_or(vertices.GetPoint(0)->GetGPointF());
-        const GPointF last = End.value_or(vertices.GetPoint(vertices.GetCount() - 1)->GetGPointF());
-        line.SetStartX(first.X);
-        line.SetStartY(first.Y);
-        line.SetEndX(last.X);
-        line.SetEndY(last.Y);
+        line.SetStartX(Start.X);
+        line.SetStartY(Start.Y);
+        line.SetEndX(End.X);
+        line.SetEndY(End.Y);
         line.StartIndex = 0;
         line.EndIndex = vertices.GetCount() - 2;
         line.BuildFromPolyline(&vertices);
@@ -372,7 +369,6 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
         points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 1800, 0);
         straight->AddParasiticPoint(dynamic_cast<TCaBaseParasiticPoint*>(points->GetPoint(0)));
     }
-    MarkPiece(*straight);
     FSheet->SetCurrentShape(straight);
     Texts shown;
     Texts taken;
@@ -400,7 +396,6 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
 
     // Segments of 4000 and 3000, clicked 1000 into the second.
     TCaDigitizerShape* bent = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {4000, 0}, {7000, 0}});
-    MarkPiece(*bent);
     FSheet->SetCurrentShape(bent);
     Texts texts;
     Texts refusals;
@@ -434,20 +429,14 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
 
 // The calculation cut the beam at 250 and 6750 (the faces of what it meets);
 // the split is measured on that stretch over the beam's own vertices, and
-// answered in the beam's vertex numbering.
+// answered in the beam's vertex numbering. (A shape without such a stretch is
+// measured over its vertices from end to end, as above.)
 TEST_F(TEccentricityWindow, TheSplitPointIsMeasuredOnTheLineTheCalculationCut)
 {
     Open();
     TCaBluePrintComponent* beam = Beam();
     TCaDigitizerShape* bent = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {4000, 0}, {7000, 0}});
     FSheet->SetCurrentShape(bent);
-    FNotifier.FMessages.clear();
-    int index = 1;
-    double x = 5000;
-    double y = 0;
-    EXPECT_FALSE(Board().OnLocateBreakPoint(index, x, y)) << "no piece marked, no line to measure";
-    EXPECT_EQ(Messages(), Texts{"目前只支持线式面构件断开！"});
-
     MarkPiece(*bent, GPointF{250, 0}, GPointF{6750, 0});
     struct TCase {
         bool FWholeLine;
@@ -476,9 +465,9 @@ TEST_F(TEccentricityWindow, TheSplitPointIsMeasuredOnTheLineTheCalculationCut)
             if (dialog->isVisible())
                 dialog->btn1->click();
         });
-        index = 1;
-        x = 5000;
-        y = 0;
+        int index = 1;
+        double x = 5000;
+        double y = 0;
         const std::optional<double> ratio = Board().OnLocateBreakPoint(index, x, y);
         EXPECT_EQ(texts, (Texts{"长度：2750.00mm", "1000.00", "1750.00", "长度：6500.00mm", "4750.00", "1750.00"}))
             << c.FTyped;
