@@ -7,6 +7,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
@@ -297,6 +298,8 @@ TEST_F(TEccentricityWindow, ABentBeamIsNotForTheWindow)
 TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
 {
     Open();
+    // A write of the panel between steps faults here instead of refusing the next undo.
+    const kvld::test::TStrictPagesScope strict;
     TCaBluePrintComponent* beam = Beam();
     TCaComponentSet* definition = beam->GetComponentSetObj();
     auto* panel = FForm.findChild<TfrmLineAreaPXSet*>();
@@ -312,6 +315,17 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     EXPECT_EQ(Text(panel->edtRightPx), "140");
     EXPECT_DOUBLE_EQ(definition->GetPX(), 100);
     EXPECT_TRUE(definition->GetPXIsOwner());
+    // Each key typed is a step of its own; undo ends the drawing, which then
+    // starts again.
+    EXPECT_EQ(FRecording.Captions(), Texts(3, "修改构件类属性"));
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(definition->GetPX(), 10);
+    FForm.actRedoExecute();
+    EXPECT_DOUBLE_EQ(definition->GetPX(), 100);
+    FForm.GetProject()->GetComponentSetList()->SetCurrentComponentSet(definition);
+    Board().StartDrawingCurrentSet(true);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(Text(panel->edtLeftPx), "100");
 
     // The base-line switch of the line being drawn: the whole width left,
     // then right, then the split again; the boxes are locked meanwhile.
