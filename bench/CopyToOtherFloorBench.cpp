@@ -44,6 +44,17 @@
 // link change, and each pasted element adds entries. (Looking back from the
 // list's end first was tried and took nearly twice as long: reading by index
 // walks the nodes.)
+//
+// With the check that a list still holds a registered entry answered from the
+// entry's mark where its list marks its entries (kvld::RegisteredEntry), same
+// machine under a load of about 11 (the old code measured beside it gave 719
+// and 6,236 ms):
+//   N =   248:    698 ms
+//   N = 1,000:  5,286 ms
+// About n^1.5. Left (perf at 1,000): each notice reading the box of every
+// shape of every other-floor sheet (a quarter of the copy), the host search
+// of each pasted door over every shape of its sheet (TCaImageMediator::
+// FindHostShape, a sixth) and the sheet's intersection refresh (a fifth).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

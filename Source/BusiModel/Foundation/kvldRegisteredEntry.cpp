@@ -41,10 +41,15 @@ TCaBaseItem* RegisteredEntry(const TCaBaseItem& List, const IList& Entries, std:
     path += '\\';
     path += entryID;
     TObject* registered = scope->FRegistry.FindItem(path);
-    if (!registered || !ListHolds(Entries, registered))
-        return nullptr;
     auto* entry = FastCast<TCaBaseItem>(registered);
-    return entry && entry->GetID() == entryID ? entry : nullptr;
+    if (!entry || entry->GetID() != entryID)
+        return nullptr;
+    // A list that marks its entries tells at once that it still holds this
+    // one; only the others are searched. A paste adds entries to the lists
+    // before each element is bound, so a search there would start afresh for
+    // every element.
+    const TObject* list = &List;
+    return entry->GetListedBy() == list || ListHolds(Entries, registered) ? entry : nullptr;
 }
 
 } // namespace kvld

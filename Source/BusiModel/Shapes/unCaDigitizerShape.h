@@ -346,6 +346,10 @@ public:
     // A copy of the centre-line stretch of the current floor's marked polygon,
     // owned by this shape, for the caller; nullptr when that polygon has none.
     std::unique_ptr<TCaMultiPolygonLine> GetCurrentPolygonLine();
+    // The line a break is measured on: that copy with the stretch's adjusted
+    // start and end and this shape's own vertices between them; nullptr when
+    // the marked polygon has no line.
+    std::unique_ptr<TCaMultiPolygonLine> GetCalculationLine();
     // ---- Polygon lines (unCaDigitizerShapePolygonLines.cpp) ----
     // The polygon lines the line-area graphic finds for the polygons (the
     // stretch of the centre line each covers) go to the polygons of their IDs

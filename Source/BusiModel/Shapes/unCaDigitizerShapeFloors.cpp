@@ -191,3 +191,16 @@ std::unique_ptr<TCaMultiPolygonLine> TCaDigitizerShape::GetCurrentPolygonLine()
     copy->Assign(&polygon->GetLine());
     return copy;
 }
+
+std::unique_ptr<TCaMultiPolygonLine> TCaDigitizerShape::GetCalculationLine()
+{
+    std::unique_ptr<TCaMultiPolygonLine> line = GetCurrentPolygonLine();
+    if (!line)
+        return nullptr;
+    // The stretch's ends are where the calculation cut the shape; between them
+    // it runs over the vertices as they are now.
+    kvld::TUndoSuspendScope suspended;
+    line->BuildFromPolyline(GetPointList());
+    // A stretch whose ends were never set has nothing to measure.
+    return line->GetLength() > 0 ? std::move(line) : nullptr;
+}

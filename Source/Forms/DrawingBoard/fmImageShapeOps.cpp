@@ -10,7 +10,9 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
 
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -47,17 +49,46 @@ void TfrmImage::WireShapeOperations()
     board.SetActionChecked = [this](std::string_view Name, bool Checked) { FActions->SetChecked(Name, Checked); };
 }
 
+namespace {
+
+// The line a split is measured on: the shape's calculation line, else, while
+// the calculation has built no stretch for the shape, its own vertices from
+// end to end; nullptr below two vertices.
+std::unique_ptr<TCaMultiPolygonLine> BreakLineOf(TCaDigitizerShape& Shape)
+{
+    if (std::unique_ptr<TCaMultiPolygonLine> line = Shape.GetCalculationLine())
+        return line;
+    TCaPointList* points = Shape.GetPointList();
+    if (!points || points->GetCount() < 2)
+        return nullptr;
+    // The caller's working copy: outside the undo pages.
+    kvld::TUndoSuspendScope suspended;
+    auto line = kvld::MakeObject<TCaMultiPolygonLine>();
+    line->SetOwner(&Shape);
+    const GPointF first = points->GetPoint(0)->GetGPointF();
+    const GPointF last = points->GetPoint(points->GetCount() - 1)->GetGPointF();
+    line->SetStartX(first.X);
+    line->SetStartY(first.Y);
+    line->SetEndX(last.X);
+    line->SetEndY(last.Y);
+    line->StartIndex = 0;
+    line->EndIndex = points->GetCount() - 2;
+    line->BuildFromPolyline(points);
+    return line;
+}
+
+} // namespace
+
 std::optional<double> TfrmImage::LocateBreakPoint(int& Index, double& X, double& Y)
 {
     auto* shape = dynamic_cast<TCaDigitizerShape*>(FBoard->GetMediator().GetCurrentShape());
-    TCaPointList* points = shape ? shape->GetPointList() : nullptr;
-    if (!points)
+    std::unique_ptr<TCaMultiPolygonLine> line = shape ? BreakLineOf(*shape) : nullptr;
+    if (!line) {
+        FBoard->ShowInfo("目前只支持线式面构件断开！");
         return std::nullopt;
-    std::vector<GPointF> line;
-    for (int i = 0; i < points->GetCount(); ++i)
-        line.push_back(points->GetPoint(i)->GetGPointF());
+    }
     TfrmLocateSubsection dialog(this);
-    dialog.Setup(line, X, Y, shape);
+    dialog.Setup(*line, X, Y);
     FBoard->BeginModalDialog();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     FBoard->EndModalDialog();

@@ -1,22 +1,39 @@
 #include "Forms/Properties/fmLocateSubsection.h"
 
+#include "Platform/Core/kvldNumText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using TLogic = kvld::TLocateSubsection;
 
+namespace kvld {
+
+TLengthSpinBox::TLengthSpinBox(QWidget* Parent) : QDoubleSpinBox(Parent)
+{
+    setLocale(QLocale::c());
+    setAlignment(Qt::AlignRight);
+    setDecimals(5);
+    // Wide enough that the dialog, not the box, answers a length below 0 or
+    // beyond the total.
+    setRange(-999999999.0, 999999999.0);
+}
+
+QString TLengthSpinBox::textFromValue(double Value) const { return QString::number(Value, 'f', 2); }
+
+} // namespace kvld
+
 namespace {
 
-QLineEdit* AddBox(QWidget& Page, const char* Name, const char* Caption, int Top)
+kvld::TLengthSpinBox* AddBox(QWidget& Page, const char* Name, const char* Caption, int Top)
 {
     (new QLabel(Caption, &Page))->setGeometry(12, Top + 3, 50, 16);
-    auto* box = new QLineEdit(&Page);
+    auto* box = new kvld::TLengthSpinBox(&Page);
     box->setObjectName(Name);
-    box->setAlignment(Qt::AlignRight);
     box->setGeometry(64, Top, 120, 21);
     (new QLabel("mm", &Page))->setGeometry(188, Top + 3, 24, 16);
     return box;
@@ -61,7 +78,7 @@ TfrmLocateSubsection::TfrmLocateSubsection(QWidget* Parent) : QDialog(Parent)
 
     for (const TLogic::TTab tab : {TLogic::tbSingle, TLogic::tbAll})
         for (const TLogic::TBox box : {TLogic::bxFirst, TLogic::bxSecond})
-            connect(Box(tab, box), &QLineEdit::textEdited, this, [this, tab, box](const QString& Text) {
+            connect(Box(tab, box), &QDoubleSpinBox::textChanged, this, [this, tab, box](const QString& Text) {
                 // The partner is written without its own handler answering.
                 if (FRefreshing)
                     return;
@@ -72,16 +89,16 @@ TfrmLocateSubsection::TfrmLocateSubsection(QWidget* Parent) : QDialog(Parent)
     connect(btn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QLineEdit* TfrmLocateSubsection::Box(TLogic::TTab Tab, TLogic::TBox Box) const
+kvld::TLengthSpinBox* TfrmLocateSubsection::Box(TLogic::TTab Tab, TLogic::TBox Box) const
 {
     if (Tab == TLogic::tbSingle)
         return Box == TLogic::bxFirst ? edtFirstLineXVerify : edtSeconeLineXVerify;
     return Box == TLogic::bxFirst ? edtAllFirstLineXVerify : edtAllSeconeLineXVerify;
 }
 
-void TfrmLocateSubsection::Setup(const std::vector<GPointF>& Line, double X, double Y, TCaDigitizerShape* Owner)
+void TfrmLocateSubsection::Setup(TCaMultiPolygonLine& Line, double X, double Y)
 {
-    FLogic.Setup(Line, X, Y, Owner);
+    FLogic.Setup(Line, X, Y);
     lblTotalLength->setText(QString::fromStdString(FLogic.LengthLabel(TLogic::tbSingle)));
     lblAllTotalLength->setText(QString::fromStdString(FLogic.LengthLabel(TLogic::tbAll)));
     pgcBreakLine->setTabVisible(pgcBreakLine->indexOf(tsAllLine), FLogic.HasAllTab());
@@ -91,11 +108,15 @@ void TfrmLocateSubsection::Setup(const std::vector<GPointF>& Line, double X, dou
 
 void TfrmLocateSubsection::RefreshBoxes()
 {
+    // A box is written only where its value differs: the one being typed in
+    // keeps the text as typed.
     FRefreshing = true;
     for (const TLogic::TTab tab : {TLogic::tbSingle, TLogic::tbAll})
-        for (const TLogic::TBox box : {TLogic::bxFirst, TLogic::bxSecond})
-            if (Box(tab, box)->text().toStdString() != FLogic.Text(tab, box))
-                Box(tab, box)->setText(QString::fromStdString(FLogic.Text(tab, box)));
+        for (const TLogic::TBox box : {TLogic::bxFirst, TLogic::bxSecond}) {
+            double value = 0;
+            if (kvld::TryStrToFloat(FLogic.Text(tab, box), value) && Box(tab, box)->value() != value)
+                Box(tab, box)->setValue(value);
+        }
     FRefreshing = false;
 }
 

@@ -6,11 +6,23 @@
 #include "Forms/Properties/kvldLocateSubsection.h"
 
 #include <QDialog>
+#include <QDoubleSpinBox>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace kvld {
+
+// A length box of the dialog: right-aligned, five decimals taken, the value
+// written as "0.00"; numbers are read and written without the locale.
+class TLengthSpinBox : public QDoubleSpinBox {
+public:
+    explicit TLengthSpinBox(QWidget* Parent = nullptr);
+    QString textFromValue(double Value) const override;
+};
+
+} // namespace kvld
 
 class TfrmLocateSubsection : public QDialog {
     Q_OBJECT
@@ -19,22 +31,23 @@ public:
     explicit TfrmLocateSubsection(QWidget* Parent = nullptr);
 
     kvld::TLocateSubsection& Logic() { return FLogic; }
-    void Setup(const std::vector<GPointF>& Line, double X, double Y, TCaDigitizerShape* Owner);
+    // The calculation line stays the caller's and must outlive the dialog.
+    void Setup(TCaMultiPolygonLine& Line, double X, double Y);
 
     QTabWidget* pgcBreakLine;
     QWidget* tsSingleLine;
     QWidget* tsAllLine;
     QLabel* lblTotalLength;
-    QLineEdit* edtFirstLineXVerify;
-    QLineEdit* edtSeconeLineXVerify;
+    kvld::TLengthSpinBox* edtFirstLineXVerify;
+    kvld::TLengthSpinBox* edtSeconeLineXVerify;
     QLabel* lblAllTotalLength;
-    QLineEdit* edtAllFirstLineXVerify;
-    QLineEdit* edtAllSeconeLineXVerify;
+    kvld::TLengthSpinBox* edtAllFirstLineXVerify;
+    kvld::TLengthSpinBox* edtAllSeconeLineXVerify;
     QPushButton* btnOk;
     QPushButton* btn1;
 
 private:
-    QLineEdit* Box(kvld::TLocateSubsection::TTab Tab, kvld::TLocateSubsection::TBox Box) const;
+    kvld::TLengthSpinBox* Box(kvld::TLocateSubsection::TTab Tab, kvld::TLocateSubsection::TBox Box) const;
     void RefreshBoxes();
     void btnOkClick();
 

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -144,6 +145,10 @@ void TLineAreaPXSet::BoxChanged(TBox Box, std::string_view Text)
 
 void TLineAreaPXSet::Apply()
 {
+    // Each change of the split is a step of its own; while a shape is being
+    // drawn its open step takes the change, so undo never meets a write made
+    // between steps.
+    const TTransactionScope step("修改构件类属性", TTransactionScope::TUnchanged::Dropped);
     const double left = IsBlank(FTexts[bxLeft]) ? 0 : StrToFloatDef(FTexts[bxLeft], 0);
     TCaShapeLineArea* line = DrawnLine();
     if (line)
@@ -179,6 +184,8 @@ void TLineAreaPXSet::SwitchBaseLine(TCaDigitizerShape* Shape)
     auto* line = Shape ? dynamic_cast<TCaShapeLineArea*>(Shape->GetShapeGraphic()) : nullptr;
     if (!line)
         return;
+    // The new base line and the split it brings are one step.
+    const TTransactionScope step("修改构件属性", TTransactionScope::TUnchanged::Dropped);
     switch (line->GetBaseLineType()) {
     case 1:
         line->SetBaseLineType(2);

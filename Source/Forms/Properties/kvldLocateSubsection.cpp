@@ -1,21 +1,18 @@
 #include "Forms/Properties/kvldLocateSubsection.h"
 
-#include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace kvld {
 
 namespace {
-
-double Distance(const GPointF& A, const GPointF& B) { return RoundToDigit(std::hypot(B.X - A.X, B.Y - A.Y), -2); }
 
 std::string Fixed2(double Value)
 {
@@ -26,40 +23,22 @@ std::string Fixed2(double Value)
 
 } // namespace
 
-void TLocateSubsection::Setup(const std::vector<GPointF>& Line, double X, double Y, TCaDigitizerShape* Owner)
+void TLocateSubsection::Setup(TCaMultiPolygonLine& Line, double X, double Y)
 {
-    FLine = Line;
-    FOwner = Owner;
-    FLineLength = FPointDistance = FSegmentLength = FSegmentDistance = 0;
-    const GPointF clicked{X, Y};
-    // The segment nearest to the clicked point holds it.
-    std::size_t segment = 0;
-    double nearest = 1.7e308;
-    for (std::size_t i = 0; i + 1 < FLine.size(); ++i) {
-        GPointF foot = clicked;
-        const double d = GetPointSegmentDistance(clicked, {FLine[i], FLine[i + 1]}, foot);
-        if (d < nearest) {
-            nearest = d;
-            segment = i;
-        }
-    }
-    for (std::size_t i = 0; i + 1 < FLine.size(); ++i) {
-        const double length = Distance(FLine[i], FLine[i + 1]);
-        if (i < segment)
-            FPointDistance += length;
-        if (i == segment)
-            FSegmentLength = length;
-        FLineLength += length;
-    }
-    if (!FLine.empty())
-        FSegmentDistance = Distance(FLine[segment], clicked);
-    FPointDistance = RoundToDigit(FPointDistance + FSegmentDistance, -2);
-    FLineLength = RoundToDigit(FLineLength, -2);
+    FLine = &Line;
+    FOwner = dynamic_cast<TCaDigitizerShape*>(Line.GetOwner());
+    // The line's own measures, each to two decimals.
+    FLineLength = Line.GetLength();
+    FPointDistance = Line.GetLengthTo(X, Y);
+    FSegmentLength = Line.GetHitSegmentLength(X, Y);
+    FSegmentDistance = Line.GetOffsetInHitSegment(X, Y);
     FTexts[tbSingle][bxFirst] = Fixed2(FSegmentDistance);
     FTexts[tbSingle][bxSecond] = Fixed2(FSegmentLength - FSegmentDistance);
     FTexts[tbAll][bxFirst] = Fixed2(FPointDistance);
     FTexts[tbAll][bxSecond] = Fixed2(FLineLength - FPointDistance);
 }
+
+bool TLocateSubsection::HasAllTab() const { return FLine && FLine->GetPointCount() >= 3; }
 
 std::string TLocateSubsection::LengthLabel(TTab Tab) const { return "长度：" + Fixed2(Total(Tab)) + "mm"; }
 
@@ -110,25 +89,8 @@ void TLocateSubsection::Locate(double Distance)
 {
     FSplitIndex = -1;
     FSplitRatio = 0;
-    for (std::size_t i = 0; i + 1 < FLine.size(); ++i) {
-        const double length = std::hypot(FLine[i + 1].X - FLine[i].X, FLine[i + 1].Y - FLine[i].Y);
-        if (length == 0)
-            continue;
-        if (Distance > length + 1e-9) {
-            Distance -= length;
-            continue;
-        }
-        if (std::abs(Distance - length) <= 1e-9) {
-            FSplit = FLine[i + 1];
-            FSplitIndex = static_cast<int>(i + 1);
-            return;
-        }
-        FSplitIndex = static_cast<int>(i);
-        FSplitRatio = Distance / length;
-        FSplit = {FLine[i].X + (FLine[i + 1].X - FLine[i].X) * FSplitRatio,
-                  FLine[i].Y + (FLine[i + 1].Y - FLine[i].Y) * FSplitRatio};
-        return;
-    }
+    if (FLine)
+        FLine->LocateAtDistance(FSplit.X, FSplit.Y, Distance, FSplitRatio, FSplitIndex);
 }
 
 bool TLocateSubsection::IsTaken(const GPointF& Point) const

@@ -8,9 +8,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TCaDigitizerShape;
+class TCaMultiPolygonLine;
 
 namespace kvld {
 
@@ -19,22 +19,23 @@ public:
     enum TTab { tbSingle, tbAll };
     enum TBox { bxFirst, bxSecond };
 
-    // The line's points in order, the clicked point on it and the shape
-    // that owns the line (nullptr: none).
-    void Setup(const std::vector<GPointF>& Line, double X, double Y, TCaDigitizerShape* Owner);
+    // The shape's calculation line (kept by the caller while the dialog
+    // lives) and the point clicked on it; the line's owner, when a placed
+    // shape, is the shape whose hosted points may refuse a split.
+    void Setup(TCaMultiPolygonLine& Line, double X, double Y);
 
     const std::string& Text(TTab Tab, TBox Box) const { return FTexts[Tab][Box]; }
     std::string LengthLabel(TTab Tab) const;
     // The whole-line tab only for more than one segment.
-    bool HasAllTab() const { return FLine.size() >= 3; }
+    bool HasAllTab() const;
 
     // A typed box; the partner follows.
     void BoxChanged(TTab Tab, TBox Box, std::string_view Text);
     // "确定" on the tab: true when the split point is accepted.
     bool Confirm(TTab Tab);
 
-    // After OK: the split point, the vertex it lies after and its ratio on
-    // that segment (0: the vertex itself).
+    // After OK: the split point, the vertex it lies after (in the shape's
+    // numbering) and its ratio on that segment (0: the vertex itself).
     GPointF GetSplitPoint() const { return FSplit; }
     int GetSplitIndex() const { return FSplitIndex; }
     double GetSplitRatio() const { return FSplitRatio; }
@@ -44,7 +45,7 @@ private:
     void Locate(double Distance);
     bool IsTaken(const GPointF& Point) const;
 
-    std::vector<GPointF> FLine;
+    TCaMultiPolygonLine* FLine = nullptr;
     TCaDigitizerShape* FOwner = nullptr;
     double FLineLength = 0;
     double FPointDistance = 0;

@@ -9,7 +9,9 @@
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
+#include "BusiModel/Geometry/unCaMultiPolygonPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "ShapeTestSupport.h"
@@ -125,6 +127,37 @@ TEST_F(ShapeFloorsTest, TheCurrentPolygonLineIsTheCallersCopy)
     EXPECT_EQ(copy->Number, 2);
     EXPECT_EQ(copy->GetPointCount(), 2);
     EXPECT_DOUBLE_EQ(copy->GetLength(), 4000);
+}
+
+TEST_F(ShapeFloorsTest, TheCalculationLineRunsFromTheCutEndsOverTheShapesVertices)
+{
+    EXPECT_EQ(Slab->GetCalculationLine(), nullptr) << "no marked polygon";
+    TCaMultiPolygon& polygon = *Slab->GetMultiPolygonList()->GetPolygon(0);
+    polygon.SetID(2);
+    polygon.SetMarked(true);
+    TCaMultiPolygonLine& line = polygon.GetLine();
+    EXPECT_EQ(Slab->GetCalculationLine(), nullptr) << "a stretch never built";
+    // The stretch the calculation left: cut ends, vertices 1 and 2 inside,
+    // its points not yet built over them.
+    line.SetStartX(100);
+    line.SetEndY(2900);
+    line.StartIndex = 0;
+    line.EndIndex = 2;
+    line.BuildFromEnds();
+
+    std::unique_ptr<TCaMultiPolygonLine> copy = Slab->GetCalculationLine();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetOwner(), Slab);
+    const TCaPointList& vertices = *Slab->GetPointList();
+    std::vector<GPointF> points;
+    for (int i = 0; i < copy->GetPointCount(); ++i)
+        points.push_back(copy->GetPoints().GetPoint(i)->GetGPointF());
+    const std::vector<GPointF> expected{
+        {100, 0}, vertices.GetPoint(1)->GetGPointF(), vertices.GetPoint(2)->GetGPointF(), {0, 2900}};
+    ASSERT_EQ(points.size(), expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(IsSamePoint(points[i], expected[i], 0)) << i;
+    EXPECT_EQ(line.GetPointCount(), 2) << "the polygon's own line stays";
 }
 
 TEST_F(ShapeFloorsTest, FloorLookUpsTakeTheFloorsItemElseTheOwnPolygons)

@@ -7,6 +7,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
@@ -15,6 +16,9 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "BusiModel/ParamShapes/unCaParameterizeShapeFactory.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
@@ -37,6 +41,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +128,31 @@ struct TEccentricityWindow : kvld::test::TMainWindowScene {
         emit Box.textEdited(Box.text());
     }
     static std::string Text(const QLineEdit* Box) { return Box->text().toStdString(); }
+    static std::string Text(const QAbstractSpinBox* Box) { return Box->text().toStdString(); }
+    // Typed key by key over the whole text, as a person does.
+    static void Type(QAbstractSpinBox& Box, const char* Text)
+    {
+        Box.selectAll();
+        QTest::keyClicks(&Box, Text);
+    }
+    // The shape's first piece marked, as a click on it marks it, with the
+    // stretch its calculation left from Start to End over the shape's vertices.
+    static void MarkPiece(TCaDigitizerShape& Shape, GPointF Start, GPointF End)
+    {
+        TCaNonUndoableScope building;
+        TCaMultiPolygon* marked = Shape.GetFloorPolygons()->GetCurrentFloorPolygons()->GetPolygon(0);
+        ASSERT_NE(marked, nullptr);
+        marked->SetMarked(true);
+        TCaMultiPolygonLine& line = marked->GetLine();
+        const TCaPointList& vertices = *Shape.GetPointList();
+        line.SetStartX(Start.X);
+        line.SetStartY(Start.Y);
+        line.SetEndX(End.X);
+        line.SetEndY(End.Y);
+        line.StartIndex = 0;
+        line.EndIndex = vertices.GetCount() - 2;
+        line.BuildFromPolyline(&vertices);
+    }
     static GPointF First(TCaDigitizerShape& Shape) { return Shape.GetPointList()->GetPoint(0)->GetGPointF(); }
     Texts Messages() const
     {
@@ -267,6 +298,8 @@ TEST_F(TEccentricityWindow, ABentBeamIsNotForTheWindow)
 TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
 {
     Open();
+    // A write of the panel between steps faults here instead of refusing the next undo.
+    const kvld::test::TStrictPagesScope strict;
     TCaBluePrintComponent* beam = Beam();
     TCaComponentSet* definition = beam->GetComponentSetObj();
     auto* panel = FForm.findChild<TfrmLineAreaPXSet*>();
@@ -282,6 +315,17 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     EXPECT_EQ(Text(panel->edtRightPx), "140");
     EXPECT_DOUBLE_EQ(definition->GetPX(), 100);
     EXPECT_TRUE(definition->GetPXIsOwner());
+    // Each key typed is a step of its own; undo ends the drawing, which then
+    // starts again.
+    EXPECT_EQ(FRecording.Captions(), Texts(3, "修改构件类属性"));
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(definition->GetPX(), 10);
+    FForm.actRedoExecute();
+    EXPECT_DOUBLE_EQ(definition->GetPX(), 100);
+    FForm.GetProject()->GetComponentSetList()->SetCurrentComponentSet(definition);
+    Board().StartDrawingCurrentSet(true);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(Text(panel->edtLeftPx), "100");
 
     // The base-line switch of the line being drawn: the whole width left,
     // then right, then the split again; the boxes are locked meanwhile.
@@ -350,7 +394,7 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
                  Text(dialog->edtSeconeLineXVerify),
                  dialog->pgcBreakLine->isTabVisible(1) ? "总长" : "单段长 only"};
         FNotifier.FMessages.clear();
-        Paste(*dialog->edtFirstLineXVerify, "1000");
+        Type(*dialog->edtFirstLineXVerify, "1000");
         dialog->btnOk->click();
         taken = Messages();
         stayed = dialog->isVisible();
@@ -376,23 +420,78 @@ TEST_F(TEccentricityWindow, TheSplitPointIsTypedOnTheClickedSegmentOrTheWholeLin
                  Text(dialog->edtSeconeLineXVerify), Text(dialog->edtAllFirstLineXVerify),
                  Text(dialog->edtAllSeconeLineXVerify)};
         FNotifier.FMessages.clear();
-        Paste(*dialog->edtFirstLineXVerify, "4000");
+        Type(*dialog->edtFirstLineXVerify, "4000");
         texts.push_back(Text(dialog->edtFirstLineXVerify) + "/" + Text(dialog->edtSeconeLineXVerify));
         dialog->btnOk->click();
         refusals = Messages();
         EXPECT_TRUE(dialog->isVisible()) << "a zero length keeps it open";
-        Paste(*dialog->edtSeconeLineXVerify, "1500");
+        Type(*dialog->edtSeconeLineXVerify, "1500");
         dialog->btnOk->click();
     });
     index = 1;
     x = 5000;
     const std::optional<double> ratio = Board().OnLocateBreakPoint(index, x, y);
-    EXPECT_EQ(texts, (Texts{"长度：3000.00mm", "1000.00", "2000.00", "5000.00", "2000.00", "3000.00/0"}));
+    EXPECT_EQ(texts, (Texts{"长度：3000.00mm", "1000.00", "2000.00", "5000.00", "2000.00", "3000.00/0.00"}));
     EXPECT_EQ(refusals, (Texts{"第一段的长度已超过总长，请重输!", "长度不能为0，请重输!"}));
     ASSERT_TRUE(ratio);
     EXPECT_EQ(index, 1);
     EXPECT_DOUBLE_EQ(*ratio, 0.5);
     EXPECT_DOUBLE_EQ(x, 5500);
+    FSheet->SetCurrentShape(nullptr);
+    FForm.actProjectCloseExecute();
+}
+
+// The calculation cut the beam at 250 and 6750 (the faces of what it meets);
+// the split is measured on that stretch over the beam's own vertices, and
+// answered in the beam's vertex numbering. (A shape without such a stretch is
+// measured over its vertices from end to end, as above.)
+TEST_F(TEccentricityWindow, TheSplitPointIsMeasuredOnTheLineTheCalculationCut)
+{
+    Open();
+    TCaBluePrintComponent* beam = Beam();
+    TCaDigitizerShape* bent = Draw(*beam, kvld::GraphicClassOf<TCaShapeLineArea>(), {{0, 0}, {4000, 0}, {7000, 0}});
+    FSheet->SetCurrentShape(bent);
+    MarkPiece(*bent, GPointF{250, 0}, GPointF{6750, 0});
+    struct TCase {
+        bool FWholeLine;
+        const char* FTyped;
+        int FIndex;
+        double FRatio;
+        double FX;
+    };
+    // On the vertex between the segments, then 500 into the clicked segment.
+    const TCase cases[] = {{true, "3750", 1, 0, 4000}, {false, "500", 1, 500.0 / 2750, 4500}};
+    for (const TCase& c : cases) {
+        Texts texts;
+        bool rightAlignedWithFiveDecimals = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const kvld::TLengthSpinBox* first = dialog->edtFirstLineXVerify;
+            rightAlignedWithFiveDecimals = first->decimals() == 5 && (first->alignment() & Qt::AlignRight);
+            texts = {dialog->lblTotalLength->text().toStdString(), Text(dialog->edtFirstLineXVerify),
+                     Text(dialog->edtSeconeLineXVerify), dialog->lblAllTotalLength->text().toStdString(),
+                     Text(dialog->edtAllFirstLineXVerify), Text(dialog->edtAllSeconeLineXVerify)};
+            if (c.FWholeLine)
+                dialog->pgcBreakLine->setCurrentWidget(dialog->tsAllLine);
+            Type(c.FWholeLine ? *dialog->edtAllFirstLineXVerify : *dialog->edtFirstLineXVerify, c.FTyped);
+            dialog->btnOk->click();
+            if (dialog->isVisible())
+                dialog->btn1->click();
+        });
+        int index = 1;
+        double x = 5000;
+        double y = 0;
+        const std::optional<double> ratio = Board().OnLocateBreakPoint(index, x, y);
+        EXPECT_EQ(texts, (Texts{"长度：2750.00mm", "1000.00", "1750.00", "长度：6500.00mm", "4750.00", "1750.00"}))
+            << c.FTyped;
+        EXPECT_TRUE(rightAlignedWithFiveDecimals);
+        ASSERT_TRUE(ratio) << c.FTyped;
+        EXPECT_EQ(index, c.FIndex) << c.FTyped;
+        EXPECT_DOUBLE_EQ(*ratio, c.FRatio) << c.FTyped;
+        EXPECT_DOUBLE_EQ(x, c.FX) << c.FTyped;
+        EXPECT_DOUBLE_EQ(y, 0) << c.FTyped;
+    }
     FSheet->SetCurrentShape(nullptr);
     FForm.actProjectCloseExecute();
 }

@@ -97,6 +97,7 @@
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/fmLocateSubsection.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
@@ -3865,4 +3866,53 @@ TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
     EXPECT_EQ(dynamic_cast<TCaGirderLabelInputCommand*>(Board().GetMediator().GetCurrentCommand()), nullptr);
     EXPECT_FALSE(store.NonUndoable()) << "the store records again";
     EXPECT_FALSE(window->isVisible());
+}
+
+// With "AdjustShapeLine" on, "断开" on a calculated wall asks "定位分段点"
+// for the split point; while the calculation has built no stretch for the
+// wall, the lengths run over its vertices. Cancel leaves the wall whole.
+TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    Trigger("actPrjReCalc");
+    // The shipped options with the split dialog switched on.
+    std::string table = kvld::test::TTempFolder::Read(kvld::ProgramOptionsFilePath());
+    const std::string rows = "<DATA>";
+    ASSERT_NE(table.find(rows), std::string::npos);
+    table.insert(table.find(rows) + rows.size(),
+                 kvld::Utf8ToGbk("<数据 PropName=\"AdjustShapeLine\" Caption=\"定位分段点\" Value=\"是\" Index=\"99\"/>"));
+    kvld::test::TTempFolder options;
+    kvld::LoadProgramOptionsFile(options.Write("RUMBOX2009.stb", table));
+    const struct TRestoreOptions {
+        ~TRestoreOptions() { kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath()); }
+    } restore;
+    BackToTheBoard();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2500, 0}));
+    Texts shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = {dialog->windowTitle().toStdString(), dialog->lblTotalLength->text().toStdString(),
+                 dialog->edtFirstLineXVerify->text().toStdString(), dialog->edtSeconeLineXVerify->text().toStdString()};
+        dialog->btn1->click();
+    });
+    EXPECT_TRUE(Board().ExecuteAction("actCutLineAreaShape"));
+    // The click lands within a pixel of 2500 along the wall.
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"定位分段点", "长度：6000.00mm"}));
+    EXPECT_NEAR(kvld::StrToFloat(shown[2]), 2500, 1);
+    EXPECT_DOUBLE_EQ(kvld::StrToFloat(shown[2]) + kvld::StrToFloat(shown[3]), 6000);
+    const GPointF base = Crossings().front();
+    Texts walls;
+    for (TCaDigitizerShape* wall : PlacedOfKind("砖墙")) {
+        const TCaPointList& points = *wall->GetPointList();
+        walls.push_back(std::to_string(std::lround(points.GetPoint(0)->GetX() - base.X)) + "-" +
+                        std::to_string(std::lround(points.GetPoint(points.GetCount() - 1)->GetX() - base.X)));
+    }
+    std::sort(walls.begin(), walls.end());
+    EXPECT_EQ(walls, (Texts{"0-6000"}));
 }
