@@ -72,7 +72,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     actDown = action("actDown", "向下");
     layout->addWidget(tools);
 
-    FGrid = new TThunderGrid(this);
+    FGrid = new TParamPictureGrid(this);
     FGrid->setObjectName("thgProperties");
     layout->addWidget(FGrid, 1);
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 140},
@@ -152,10 +152,30 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         if (int colour = 0; FCells.ShapeColourCell(FView->GetRowObject(Grid->GridRowToDataRow(ARow)), FieldName, colour))
             Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
     };
-    // "锁住" is painted as a symbol, not written.
-    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
+    // "锁住" shows a picture, not its value.
+    FGrid->OnDrawCellText = [](TThunderGrid*, int, int, const std::string& FieldName, std::string& Text) {
         if (FieldName == "ISLock")
-            Text = FCells.LockSymbol(FView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+            Text.clear();
+    };
+    FGrid->OnGetCellImage = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QPixmap& Image) {
+        if (FieldName == "ISLock" && ARow >= Grid->TitleRows())
+            Image = kvld::LockPicture(FCells.LockPicture(FView->GetRowObject(Grid->GridRowToDataRow(ARow))));
+    };
+    FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        TThunderColumn* column = Grid->Columns().GetColumn(ACol);
+        if (ARow < Grid->TitleRows() || !column)
+            return;
+        auto& grid = static_cast<TParamPictureGrid&>(*Grid);
+        TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));
+        if (row && !dynamic_cast<TCaCompParam*>(row)) {
+            grid.PaintGroupTitle(ACol, ARow, Rect);
+            return;
+        }
+        const std::string& field = column->FieldName();
+        if (int colour = 0; FCells.ShapeColourSwatch(row, field, colour))
+            grid.PaintSwatch(Rect, QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour))), 0);
+        else if (const int picture = FCells.DigitizerPictureIndex(row, field); picture >= 0)
+            grid.PaintDigitizerCell(ACol, ARow, Rect, picture, Grid->GetCellText(ACol, ARow));
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         RowSelected();

@@ -75,6 +75,6 @@ private:
     std::unique_ptr<TThunderDataProvider> FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
     std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
-    TThunderGrid* FGrid = nullptr;
+    TParamPictureGrid* FGrid = nullptr;
     bool FShowing = false;
 };
