@@ -73,6 +73,19 @@ QPixmap kvld::DigitizerPicture(int Index, int Side)
     return image;
 }
 
+void kvld::ShowLockPictures(TThunderGrid& Grid, std::function<TLockPicture(int DataRow)> Picture)
+{
+    Grid.OnDrawCellText = [](TThunderGrid*, int, int, const std::string& FieldName, std::string& Text) {
+        if (FieldName == "ISLock")
+            Text.clear();
+    };
+    Grid.OnGetCellImage = [Picture = std::move(Picture)](TThunderGrid* Grid, int, int ARow,
+                                                         const std::string& FieldName, QPixmap& Image) {
+        if (FieldName == "ISLock" && ARow >= Grid->TitleRows())
+            Image = LockPicture(Picture(Grid->GridRowToDataRow(ARow)));
+    };
+}
+
 void TParamPictureGrid::PaintGroupTitle(int ACol, int ARow, const QRect& Rect)
 {
     const QRect first = CellRect(0, ARow);

@@ -5,6 +5,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QPixmap>
+#include <functional>
 #include <string>
 
 namespace kvld {
@@ -21,6 +22,9 @@ QPixmap LockPicture(TLockPicture Kind);
 // The picture of a digitizer type: 0 a point, 1 a line, 2 a segment, 3 an
 // area; Side pixels square. A null pixmap for any other index.
 QPixmap DigitizerPicture(int Index, int Side);
+// The lock column (field "ISLock") of Grid shows the picture Picture gives
+// for a data row in place of its value.
+void ShowLockPictures(TThunderGrid& Grid, std::function<TLockPicture(int DataRow)> Picture);
 
 } // namespace kvld
 

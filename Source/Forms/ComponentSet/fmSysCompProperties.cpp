@@ -153,14 +153,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
             Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
     };
     // "锁住" shows a picture, not its value.
-    FGrid->OnDrawCellText = [](TThunderGrid*, int, int, const std::string& FieldName, std::string& Text) {
-        if (FieldName == "ISLock")
-            Text.clear();
-    };
-    FGrid->OnGetCellImage = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QPixmap& Image) {
-        if (FieldName == "ISLock" && ARow >= Grid->TitleRows())
-            Image = kvld::LockPicture(FCells.LockPicture(FView->GetRowObject(Grid->GridRowToDataRow(ARow))));
-    };
+    kvld::ShowLockPictures(*FGrid, [this](int Row) { return FCells.LockPicture(FView->GetRowObject(Row)); });
     FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
         TThunderColumn* column = Grid->Columns().GetColumn(ACol);
         if (ARow < Grid->TitleRows() || !column)

@@ -96,13 +96,8 @@ bool TSysCompParamGrid::PickList(TObject* Row, const std::string& FieldName, std
     TCaSysComponent* component = FDialog.GetComponent();
     if (!param || !component)
         return false;
-    Items.clear();
-    if (FieldName == "Units") {
-        AppendOptionCodes("单位列表", Items);
-        return true;
-    }
-    if (FieldName != "ParamExpr")
-        return false;
+    if (bool listed = false; !StartParamPickList(FieldName, Items, listed))
+        return listed;
     const std::string code = param->GetCode();
     if (IsShapeBound(*param)) {
         if (code != "数字化类型")
