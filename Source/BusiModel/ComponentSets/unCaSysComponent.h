@@ -98,6 +98,11 @@ public:
     void SetSteelLimbs(std::string_view Value) override;
     // The same for a code "h/v" of a horizontal and a vertical layout.
     void SetHoopLimbs(std::string_view Value);
+    // A ring beam's limbs: the first horizontal hoop figure registered for
+    // Notation makes the hoops (in place of those made before, so that a
+    // second edit does not double them) and the main notations fill them.
+    // False, nothing changed, when no figure is registered for it.
+    bool SetRingBeamLimbs(std::string_view Notation);
     std::string GetCustomShapeName() const { return FCustomShapeName.str(); }
     void SetCustomShapeName(std::string_view Value) { FCustomShapeName = Value; }
     TCaCompDirection GetCompDirect() const override { return FDirection; }

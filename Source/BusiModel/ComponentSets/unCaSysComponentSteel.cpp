@@ -8,9 +8,11 @@
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
 #include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "BusiModel/Steel/unCaSysSteelList.h"
+#include "Platform/Core/kvldClassInfo.h"
 #include "Library/Text/kvldUtf8.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -97,4 +99,23 @@ void TCaSysComponent::SetHoopLimbs(std::string_view Value)
     FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
     SortSteelList();
     ApplyMainSteelNotations();
+}
+
+bool TCaSysComponent::SetRingBeamLimbs(std::string_view Notation)
+{
+    if (Notation.empty())
+        return false;
+    std::vector<const kvld::TClassInfo*> figures;
+    GetSteelParameterizeShapeFactory().CollectClasses("HOR", Notation, figures);
+    if (figures.empty())
+        return false;
+    std::unique_ptr<TCaBaseSteelParameterizeShape> shape =
+        GetSteelParameterizeShapeFactory().CreateShapeByName(figures.front()->FName, HoopFormulas());
+    if (!shape)
+        return false;
+    shape->InitSteels(false);
+    FSteelList->LoadParamShapeSteels(shape->GetShapeSteelList());
+    SortSteelList();
+    ApplyMainSteelNotations();
+    return true;
 }

@@ -125,6 +125,18 @@ std::string TCaTemplateComponent::GetImageStorePath() const
     return store ? store->GetImageStorePath() : std::string();
 }
 
+std::int32_t TCaTemplateComponent::GetDigitizerColor()
+{
+    TCaCompParam* colour = GetParamList() ? GetParamList()->FindParamByCode("图形颜色") : nullptr;
+    return colour ? kvld::StrToIntDef(colour->GetParamExpr(), 0) : 0;
+}
+
+void TCaTemplateComponent::SetDigitizerColor(std::int32_t Value)
+{
+    if (TCaCompParam* colour = GetParamList() ? GetParamList()->FindParamByCode("图形颜色") : nullptr)
+        colour->SetParamExpr(std::to_string(Value));
+}
+
 TCaComponentImage& TCaTemplateComponent::GetComponentImage()
 {
     FImage.SetFolder(GetImageStorePath());

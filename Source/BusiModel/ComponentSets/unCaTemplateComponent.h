@@ -115,6 +115,9 @@ public:
     void RebuildSectionOutline() override;
     bool GetExtendAreaOutlines(std::vector<std::vector<GPointF>>& Areas) override;
     TCaComponentImage& GetImage() { return FImage; }
+    // The shape colour: the colour number "图形颜色" holds (0 without it).
+    std::int32_t GetDigitizerColor();
+    void SetDigitizerColor(std::int32_t Value);
     // The picture folder of the nearest owner that keeps one.
     std::string GetImageStorePath() const;
     // The image, pointed at the picture folder with the template GUID as name.

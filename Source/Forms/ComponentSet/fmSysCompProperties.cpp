@@ -81,7 +81,7 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     actDown = action("actDown", "向下");
     rightLayout->addWidget(tools);
 
-    FGrid = new TThunderGrid(right);
+    FGrid = new TParamPictureGrid(right);
     FGrid->setObjectName("thgProperties");
     rightLayout->addWidget(FGrid, 1);
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 140},
@@ -156,10 +156,23 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         if (int colour = 0; FCells.ShapeColourCell(FView->GetRowObject(Grid->GridRowToDataRow(ARow)), FieldName, colour))
             Background = QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour)));
     };
-    // "锁住" is painted as a symbol, not written.
-    FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {
-        if (FieldName == "ISLock")
-            Text = FCells.LockSymbol(FView->GetRowObject(Grid->GridRowToDataRow(ARow)));
+    // "锁住" shows a picture, not its value.
+    kvld::ShowLockPictures(*FGrid, [this](int Row) { return FCells.LockPicture(FView->GetRowObject(Row)); });
+    FGrid->OnDrawCell = [this](TThunderGrid* Grid, int ACol, int ARow, const QRect& Rect, TGridDrawState) {
+        TThunderColumn* column = Grid->Columns().GetColumn(ACol);
+        if (ARow < Grid->TitleRows() || !column)
+            return;
+        auto& grid = static_cast<TParamPictureGrid&>(*Grid);
+        TObject* row = FView->GetRowObject(Grid->GridRowToDataRow(ARow));
+        if (row && !dynamic_cast<TCaCompParam*>(row)) {
+            grid.PaintGroupTitle(ACol, ARow, Rect);
+            return;
+        }
+        const std::string& field = column->FieldName();
+        if (int colour = 0; FCells.ShapeColourSwatch(row, field, colour))
+            grid.PaintSwatch(Rect, QColor::fromRgba(kvld::Color32(static_cast<kvld::TColor>(colour))), 0);
+        else if (const int picture = FCells.DigitizerPictureIndex(row, field); picture >= 0)
+            grid.PaintDigitizerCell(ACol, ARow, Rect, picture, Grid->GetCellText(ACol, ARow));
     };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
         RowSelected();

@@ -88,7 +88,7 @@ private:
     std::unique_ptr<TThunderDataProvider> FProvider;
     std::unique_ptr<TCaCompParamTreeView> FView;
     std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
-    TThunderGrid* FGrid = nullptr;
+    TParamPictureGrid* FGrid = nullptr;
     std::unique_ptr<TThunderDataProvider> FCombineProvider;
     std::unique_ptr<TCaSysBinCompView> FCombineView;
     TThunderGrid* FCombineGrid = nullptr;

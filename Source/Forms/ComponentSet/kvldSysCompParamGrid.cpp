@@ -96,13 +96,8 @@ bool TSysCompParamGrid::PickList(TObject* Row, const std::string& FieldName, std
     TCaSysComponent* component = FDialog.GetComponent();
     if (!param || !component)
         return false;
-    Items.clear();
-    if (FieldName == "Units") {
-        AppendOptionCodes("单位列表", Items);
-        return true;
-    }
-    if (FieldName != "ParamExpr")
-        return false;
+    if (bool listed = false; !StartParamPickList(FieldName, Items, listed))
+        return listed;
     const std::string code = param->GetCode();
     if (IsShapeBound(*param)) {
         if (code != "数字化类型")
@@ -161,14 +156,34 @@ bool TSysCompParamGrid::ShapeColourCell(TObject* Row, const std::string& FieldNa
     return true;
 }
 
-std::string TSysCompParamGrid::LockSymbol(TObject* Row) const
+bool TSysCompParamGrid::ShapeColourSwatch(TObject* Row, const std::string& FieldName, int& Colour) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    TCaSysComponent* component = FDialog.GetComponent();
+    if (!param || !component || !IsShapeBound(*param) || param->GetCode() != "图形颜色" ||
+        !IsOneOf(FieldName, {"ParamExpr", "ParamResult"}))
+        return false;
+    Colour = component->GetDigitizerColor();
+    return true;
+}
+
+TLockPicture TSysCompParamGrid::LockPicture(TObject* Row) const
 {
     TCaCompParam* param = ParamOf(Row);
     if (!param)
-        return {};
+        return TLockPicture::None;
     if (FDialog.GetLocked() || (IsShapeBound(*param) && param->GetISLock() && !IsOpenShapeCode(param->GetCode())))
-        return "■";
-    return param->GetISLock() ? "●" : "○";
+        return TLockPicture::Fixed;
+    return param->GetISLock() ? TLockPicture::Locked : TLockPicture::Open;
+}
+
+int TSysCompParamGrid::DigitizerPictureIndex(TObject* Row, const std::string& FieldName) const
+{
+    TCaCompParam* param = ParamOf(Row);
+    if (!param || FieldName != "ParamResult" || !IsShapeBound(*param) || param->GetCode() != "数字化类型")
+        return -1;
+    const std::string type = param->GetParamResult();
+    return type == "点" ? 0 : type == "线" ? 1 : type == "线段" ? 2 : IsOneOf(type, {"面", "线式面"}) ? 3 : -1;
 }
 
 bool TSysCompParamGrid::LockClicked(TObject* Row) const
@@ -283,6 +298,9 @@ void TSysCompParamGrid::AfterStore(TObject* Row, const std::string& FieldName) c
         if (IsOneOf(code, {"箍筋", "纵筋", "上部通长筋", "下部通长筋", "侧面纵筋", "拉筋"}) ||
             (IsRingSubClass(*component) && IsOneOf(code, {"上部钢筋", "下部钢筋"})))
             component->ApplySteelParamChange(param);
+        // A ring beam's hoops come from the horizontal figure its limbs name.
+        if (code == "肢数" && IsRingSubClass(*component) && component->SetRingBeamLimbs(TrimText(value)))
+            SendChangeNotify(component, 0, 3);
         if (code == "侧面纵筋")
             if (TCaCompParam* ties = params.FindParamByCode("拉筋")) {
                 ties->SetParamExpr("A6");

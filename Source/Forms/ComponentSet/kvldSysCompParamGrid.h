@@ -6,6 +6,7 @@
 // it, the earthwork coupling, the beam's limbs and tie bars and the
 // component's recalculation. Rows are the objects of the dialog's parameter
 // tree: group lists and parameters.
+#include "Forms/Common/kvldParamGridPictures.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <functional>
@@ -51,10 +52,16 @@ public:
     // The "表达式" cell of a "图形颜色" that has an expression is filled
     // with the shape colour (a colour number, set into Colour).
     bool ShapeColourCell(TObject* Row, const std::string& FieldName, int& Colour) const;
-    // The picture of "锁住": "■" fixed (a locked library, or a locked
-    // shape-bound parameter the manager may not change), else "●" locked and
-    // "○" open; empty for a group row.
-    std::string LockSymbol(TObject* Row) const;
+    // The "表达式" and "结果" cells of the shape-bound "图形颜色" are painted
+    // as a swatch of the shape colour (set into Colour).
+    bool ShapeColourSwatch(TObject* Row, const std::string& FieldName, int& Colour) const;
+    // The picture of "锁住": fixed (a locked library, or a locked shape-bound
+    // parameter the manager may not change), else locked or open; none for
+    // a group row.
+    TLockPicture LockPicture(TObject* Row) const;
+    // The picture of the shape-bound "数字化类型" in its "结果" cell: "点" 0,
+    // "线" 1, "线段" 2, "面" and "线式面" 3; -1 for other rows and types.
+    int DigitizerPictureIndex(TObject* Row, const std::string& FieldName) const;
     // A mouse-down on "锁住": plain parameters and the shape-bound "图形颜色",
     // "数字化类型" and "线宽" change their lock; true when it changed.
     bool LockClicked(TObject* Row) const;

@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmNoteCompProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Common/kvldParamGridPictures.h"
 #include "Forms/Properties/fmPropertyDlg.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Settings/fmModiExpr.h"
@@ -18,10 +19,8 @@
 #include "Platform/Graphics/kvldColorConvert.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
-#include "Platform/Ui/Grid/ThunderGridRunOnText.h"
 
 #include <QAbstractEventDispatcher>
-#include <QPainter>
 #include <QColorDialog>
 #include <algorithm>
 #include <functional>
@@ -36,33 +35,6 @@
 namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-// A group row has only its name to show, which is often longer than the
-// first column: the name runs on over the next six columns. The grid paints
-// each cell after its left neighbour, so every cell of that span repaints its
-// own slice of the name; the expand box stays where the grid drew it.
-class TNoteParamGrid : public TThunderGrid {
-public:
-    using TThunderGrid::TThunderGrid;
-    using TThunderGrid::Canvas;
-};
-
-void PaintGroupName(TNoteParamGrid& Grid, int ACol, int ARow, const QRect& Rect)
-{
-    const QRect first = Grid.CellRect(0, ARow);
-    if (ACol > 6 || first.isEmpty())
-        return;
-    QRect span = first;
-    for (int c = 1; c <= 6 && c < Grid.ColCount(); ++c)
-        if (const QRect cell = Grid.CellRect(c, ARow); !cell.isEmpty())
-            span.setRight(std::max(span.right(), cell.right()));
-    if (span.intersected(Rect).isEmpty())
-        return;
-    TThunderFont font{Grid.Canvas().font(), Qt::black};
-    QColor background;
-    Grid.GetCellParams(0, ARow, font, background);
-    kvld::PaintRunOnText(Grid, Grid.Canvas(), 0, ARow, span, Rect, font, background);
-}
 
 // The box filled with the names a type-list query gives, showing Text.
 void FillBox(QComboBox* Box, const std::function<void(TStrings&)>& Query, const std::string& Text)
@@ -161,7 +133,7 @@ TfrmNoteCompProperties::~TfrmNoteCompProperties()
 
 void TfrmNoteCompProperties::BuildGrid()
 {
-    FGrid = new TNoteParamGrid(this);
+    FGrid = new TParamPictureGrid(this);
     FGrid->setObjectName("thgProperties");
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 150, true},
                                   {"ParamResult", "结果", 67, true},
@@ -186,7 +158,7 @@ void TfrmNoteCompProperties::BuildGrid()
             return;
         const int row = Grid->GridRowToDataRow(ARow);
         if (FLogic.RowObject(row) && !FLogic.RowParam(row))
-            PaintGroupName(static_cast<TNoteParamGrid&>(*Grid), ACol, ARow, Rect);
+            static_cast<TParamPictureGrid&>(*Grid).PaintGroupTitle(ACol, ARow, Rect);
     };
     // "锁定" is painted as a symbol: fixed, locked or open.
     FGrid->OnDrawCellText = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, std::string& Text) {

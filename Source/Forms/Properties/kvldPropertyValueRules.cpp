@@ -374,4 +374,13 @@ void CheckedStore(TCaCompParam* Param, bool Checked, const std::string& FieldNam
     Value = TVariant(text);
 }
 
+bool StartParamPickList(std::string_view FieldName, std::vector<std::string>& Items, bool& Listed)
+{
+    Items.clear();
+    Listed = FieldName == "Units";
+    if (Listed)
+        AppendOptionCodes("单位列表", Items);
+    return !Listed && FieldName == "ParamExpr";
+}
+
 } // namespace kvld

@@ -79,5 +79,9 @@ void FilterShoring(std::vector<std::string>& Items, std::string_view SpecialCode
 void AppendSlopeMethods(std::string_view SpecialCode, std::vector<std::string>& Items);
 // The codes of a named option list appended; nothing without the list.
 void AppendOptionCodes(std::string_view Name, std::vector<std::string>& Items);
+// The start of a parameter grid's pick list: Items emptied; "单位" offers
+// the option list "单位列表" (Listed true). False, Listed false, for the
+// other columns but "表达式", whose list the grid builds itself.
+bool StartParamPickList(std::string_view FieldName, std::vector<std::string>& Items, bool& Listed);
 
 } // namespace kvld

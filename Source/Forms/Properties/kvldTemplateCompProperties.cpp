@@ -54,8 +54,9 @@ TCaCompSteelParamList* SteelListOf(TCaTemplateComponent* Template)
     return shape ? shape->GetSteelParamList() : nullptr;
 }
 
-// Definitions of the template's kind, floor and section class.
-std::vector<std::string> CollectFittingNames(TCaProject* Project, TCaTemplateComponent* Template)
+} // namespace
+
+std::vector<std::string> CollectTemplateFittingNames(TCaProject* Project, TCaTemplateComponent* Template)
 {
     std::vector<std::string> names;
     TCaComponentSetList* sets = Project ? Project->GetComponentSetList() : nullptr;
@@ -74,8 +75,6 @@ std::vector<std::string> CollectFittingNames(TCaProject* Project, TCaTemplateCom
     }
     return names;
 }
-
-} // namespace
 
 TTemplateCompPropertiesFrame::TTemplateCompPropertiesFrame() : FView(std::make_unique<TCaCompParamTreeView>())
 {
@@ -129,7 +128,7 @@ bool TTemplateCompPropertiesFrame::LoadTemplate(TObject* Item, TCaCompViewItem* 
             FSaved->SaveState(FTemplate);
         }
         FView->SetOwnerObject(group ? static_cast<TObject*>(group) : FTemplate);
-        FFittingNames = CollectFittingNames(FProject, FTemplate);
+        FFittingNames = CollectTemplateFittingNames(FProject, FTemplate);
     } else {
         FProject = nullptr;
         FDefinitionIDs.clear();

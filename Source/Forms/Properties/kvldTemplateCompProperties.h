@@ -39,6 +39,10 @@ class ISectionEditor;
 // or the expression editor is the row's dialog.
 enum class TTemplateEllipsis { None, Taken, Colour, Expression };
 
+// The names of the project's definitions the template fits: its kind, floor
+// and section class; none without a project or a definition.
+std::vector<std::string> CollectTemplateFittingNames(TCaProject* Project, TCaTemplateComponent* Template);
+
 // Records a change state, never over stAdd: what was added in this dialog stays new.
 template <class T> void RecordState(T& Target, TStateType State)
 {

@@ -1,13 +1,18 @@
 #include "Forms/Properties/kvldUserCompProperties.h"
 
+#include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
+#include "Forms/Properties/kvldTemplateCompProperties.h"
 
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 namespace kvld {
@@ -30,6 +35,8 @@ bool TUserCompProperties::LoadComponent(TCaTemplateComponent* Component)
     if (!Component)
         return false;
     FComponent = Component;
+    FShapeColour = Component->GetDigitizerColor();
+    FNames = CollectTemplateFittingNames(GetProject(), Component);
     FCurrent = nullptr;
     FGroupRow = false;
     // Until a row is chosen only "新增" stands.
@@ -161,6 +168,159 @@ bool TUserCompProperties::MoveParam(TObject* Neighbour)
     list->Move(list->IndexOf(FCurrent), list->IndexOf(other));
     Refresh();
     return true;
+}
+
+TCaProject* TUserCompProperties::GetProject() const
+{
+    return FComponent ? dynamic_cast<TCaProject*>(FComponent->GetRoot()) : nullptr;
+}
+
+namespace {
+
+bool IsNameRow(const TCaCompParam& Param) { return Param.GetCode() == "构件名称"; }
+
+} // namespace
+
+bool TUserCompProperties::CanEditCell(TObject* Row, const std::string& FieldName) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param || !FComponent || IsFixedRow(param))
+        return false;
+    if (FieldName == "ParamExpr" && IsNameRow(*param) && !FComponent->IsMainComponent())
+        return false;
+    if (IsOneOf(FieldName, {"ISLock", "ParamResult", "Code"}))
+        return false;
+    return !param->GetISLock();
+}
+
+bool TUserCompProperties::IsCellReadOnly(TObject* Row, const std::string& FieldName) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param || !FComponent)
+        return false;
+    if (FieldName == "ParamExpr")
+        return (IsNameRow(*param) && !FComponent->IsTopComponent()) || param->GetParamEditType() == etReadOnlyItem ||
+               param->GetCode() == "数字化类型";
+    if (FieldName == "AdjTag")
+        return param->GetParamType() != ptNumber;
+    return false;
+}
+
+TThunderButtonStyle TUserCompProperties::ButtonStyle(const std::string& FieldName, TThunderButtonStyle Style) const
+{
+    if (FieldName == "Units")
+        return tgbsDropDown;
+    if (FieldName != "ParamExpr" || !FCurrent)
+        return Style;
+    const std::string code = FCurrent->GetCode();
+    if (IsShapeBound(FCurrent))
+        return code == "数字化类型" ? tgbsDropDown : code == "图形颜色" ? tgbsEllipsis : tgbsNone;
+    if (FCurrent->GetParamType() == ptNumber)
+        return tgbsEllipsis;
+    if (IsNameRow(*FCurrent))
+        return FNames.empty() ? tgbsNone : tgbsDropDown;
+    switch (FCurrent->GetParamEditType()) {
+    case etCanEditItem:
+    case etReadOnlyItem:
+        return tgbsDropDown;
+    case etPopuWindow:
+        return tgbsEllipsis;
+    default:
+        return tgbsNone;
+    }
+}
+
+bool TUserCompProperties::PickList(TObject* Row, const std::string& FieldName, std::vector<std::string>& Items) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param)
+        return false;
+    if (bool listed = false; !StartParamPickList(FieldName, Items, listed))
+        return listed;
+    if (param->GetCode() == "数字化类型") {
+        Items = {"无", "点", "线", "线段", "面"};
+        return true;
+    }
+    if (IsNameRow(*param)) {
+        Items = FNames;
+        return true;
+    }
+    if (param->GetParamEditType() != etCanEditItem && param->GetParamEditType() != etReadOnlyItem)
+        return false;
+    AppendOptionCodes(param->GetDropDownItem(), Items);
+    return true;
+}
+
+TLockPicture TUserCompProperties::LockPicture(TObject* Row) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param)
+        return TLockPicture::None;
+    if (IsFixedRow(param))
+        return TLockPicture::Fixed;
+    return param->GetISLock() ? TLockPicture::Locked : TLockPicture::Open;
+}
+
+int TUserCompProperties::DigitizerPictureIndex(TObject* Row, const std::string& FieldName) const
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param || FieldName != "ParamResult" || param->GetCode() != "数字化类型")
+        return -1;
+    const std::string type = param->GetParamResult();
+    return type == "点" ? 0 : type == "线" ? 1 : type == "面" ? 2 : IsOneOf(type, {"线式面", "便签"}) ? 3 : -1;
+}
+
+bool TUserCompProperties::LockClicked(TObject* Row)
+{
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param || IsFixedRow(param))
+        return false;
+    param->SetISLock(!param->GetISLock());
+    UpdateActions();
+    return true;
+}
+
+void TUserCompProperties::ColourChosen(int Colour)
+{
+    FShapeColour = Colour;
+    if (FComponent)
+        FComponent->SetDigitizerColor(Colour);
+}
+
+bool TUserCompProperties::BeforeStore(TObject* Row, const std::string& FieldName, std::string& Value) const
+{
+    Value = std::string(TrimText(Value));
+    auto* param = dynamic_cast<TCaCompParam*>(Row);
+    if (!param || FieldName != "ParamExpr" || !IsNameRow(*param))
+        return true;
+    const auto refuse = [this](const char* Text) {
+        if (OnInfo)
+            OnInfo(Text);
+        return false;
+    };
+    if (Value.empty())
+        return refuse("构件名称不能为空！");
+    TCaProject* project = GetProject();
+    TCaComponentSetList* sets = project ? project->GetComponentSetList() : nullptr;
+    TCaComponentSet* own = FComponent ? FComponent->GetOwnerComponentSet() : nullptr;
+    // Without a project no other definition can bear the name.
+    if (!sets || !own)
+        return true;
+    if (!sets->IsNameFree(Value, own->GetCompFloorName(), &FNames))
+        return refuse("构件名称不合法！");
+    return true;
+}
+
+void TUserCompProperties::AfterStore()
+{
+    if (!FComponent)
+        return;
+    SendChangeNotify(FComponent, 1, 3);
+    FComponent->Calculate();
+    FShapeColour = FComponent->GetDigitizerColor();
+    if (TCaProject* project = GetProject())
+        project->NotifyObservers(FComponent);
+    Refresh();
 }
 
 } // namespace kvld

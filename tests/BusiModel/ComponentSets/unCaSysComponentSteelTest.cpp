@@ -219,6 +219,21 @@ TEST_F(SysComponentHoopLayouts, LimbsCodesLoadTheHoopRowsOfTheirLayouts)
     EXPECT_EQ(component->GetSteelLimbs(), "0301/0301");
 }
 
+TEST_F(SysComponentHoopLayouts, ARingBeamsLimbsTakeTheFirstHorizontalFigureTheyName)
+{
+    auto component = ComponentWithSteel();
+    EXPECT_TRUE(component->SetRingBeamLimbs("3"));
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;箍筋;");
+    // Again, or another figure: the hoops made before give way.
+    EXPECT_TRUE(component->SetRingBeamLimbs("3"));
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;箍筋;");
+    EXPECT_TRUE(component->SetRingBeamLimbs("2"));
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;");
+    for (const char* none : {"9", ""})
+        EXPECT_FALSE(component->SetRingBeamLimbs(none)) << none;
+    EXPECT_EQ(Codes(*component->GetSteelList()), "上部通长筋;侧面构造筋;侧面受扭筋;外侧箍筋;");
+}
+
 TEST_F(SysComponentHoopLayouts, TheHoopsOfANewLayoutTakeTheHoopNotation)
 {
     RegisterPillarNotationClasses();

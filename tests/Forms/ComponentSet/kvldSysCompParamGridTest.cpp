@@ -117,14 +117,31 @@ TEST_F(TSysCompParamGridTest, TheLockToggleChangesPlainAndOpenShapeParametersOnl
     EXPECT_NE(colour->GetISLock(), colourLocked);
     EXPECT_FALSE(FCells.LockClicked(outline));
     EXPECT_FALSE(outline->GetISLock());
-    EXPECT_EQ(FCells.LockSymbol(depth), "○");
+    EXPECT_EQ(FCells.LockPicture(depth), kvld::TLockPicture::Open);
     outline->SetISLock(true);
-    EXPECT_EQ(FCells.LockSymbol(outline), "■") << "fixed: the manager may not change it";
+    EXPECT_EQ(FCells.LockPicture(outline), kvld::TLockPicture::Fixed) << "fixed: the manager may not change it";
     EXPECT_TRUE(FCells.LockClicked(depth));
-    EXPECT_EQ(FCells.LockSymbol(depth), "●");
+    EXPECT_EQ(FCells.LockPicture(depth), kvld::TLockPicture::Locked);
     EXPECT_TRUE(FCells.LockClicked(depth));
+    // The digitizer type's picture in its "结果" cell, and the colour swatch.
+    TCaCompParam* type = Bound("数字化类型");
+    for (const auto& [text, index] : std::vector<std::pair<const char*, int>>{
+             {"点", 0}, {"线", 1}, {"线段", 2}, {"面", 3}, {"线式面", 3}, {"便签", -1}, {"无", -1}}) {
+        type->SetParamExpr(text);
+        EXPECT_EQ(FCells.DigitizerPictureIndex(type, "ParamResult"), index) << text;
+        EXPECT_EQ(FCells.DigitizerPictureIndex(type, "ParamExpr"), -1) << text;
+    }
+    EXPECT_EQ(FCells.DigitizerPictureIndex(depth, "ParamResult"), -1);
+    int swatch = -1;
+    FTrench.SetDigitizerColor(255);
+    EXPECT_TRUE(FCells.ShapeColourSwatch(colour, "ParamResult", swatch));
+    EXPECT_EQ(swatch, 255);
+    EXPECT_TRUE(FCells.ShapeColourSwatch(colour, "ParamExpr", swatch));
+    EXPECT_FALSE(FCells.ShapeColourSwatch(colour, "Units", swatch));
+    EXPECT_FALSE(FCells.ShapeColourSwatch(depth, "ParamResult", swatch));
+    EXPECT_EQ(FCells.LockPicture(FTrench.GetParamList()), kvld::TLockPicture::None);
     Load(true);
-    EXPECT_EQ(FCells.LockSymbol(depth), "■");
+    EXPECT_EQ(FCells.LockPicture(depth), kvld::TLockPicture::Fixed);
     EXPECT_FALSE(FCells.LockClicked(depth)) << "a locked library keeps its parameters as they are";
     EXPECT_FALSE(depth->GetISLock());
 }

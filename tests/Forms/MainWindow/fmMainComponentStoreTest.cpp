@@ -18,6 +18,7 @@
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Steel/unCaSysSteelList.h"
 #include "Forms/Common/fmInputBox.h"
 #include "Forms/ComponentSet/fmCompStoreExImport.h"
 #include "Forms/ComponentSet/fmComponentStore.h"
@@ -797,5 +798,92 @@ TEST_F(TComponentStoreWindow, TheCombinationGridListsTheGroupsAndAChosenRowIsSho
     FForm.FindAction("actUserPartsLibrary")->trigger();
     EXPECT_EQ(seen, (std::vector<std::string>{"1 DC2", "2 垫层", "3 砖胎膜"}));
     custom.Remove(set);
+    custom.SetStoreFolder(folder);
+}
+
+// The library component's grid as painted: the "锁住" pictures, the shape's
+// type beside its name, the shape colour over "图形颜色", and a ring beam's
+// "肢数" making its hoops from the horizontal figure it names.
+TEST_F(TComponentStoreWindow, LibraryComponentGridPaintsItsPicturesAndARingBeamsLimbsMakeItsHoops)
+{
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    TCaSysComponentSet* ringSet = kvld::test::AddStoreSet(custom, "QL1", "建筑工程", "梁", "圈梁", false, ctCustomStore);
+    TCaSysComponent& ring = *ringSet->GetFirstComponent();
+    ring.SetDigitizerColor(0x00FF00);
+    TCaCompParamList& params = *ring.GetParamList();
+    TCaCompParam* limbs =
+        kvld::test::AddParam(ring, "肢数", "2", ptText, params.FindParamByCode("构件名称")->GetGroup());
+    TCaCompParam* type = params.FindParamByCode("数字化类型");
+    TCaCompParam* colour = params.FindParamByCode("图形颜色");
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(colour, nullptr);
+    type->SetParamExpr("点");
+    for (TCaCompParam* shown : {limbs, type, colour}) {
+        shown->SetIsDisplay(true);
+        shown->SetISLock(false);
+    }
+    bool ran = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ran = true;
+        TThunderGrid& store = Window.thgComponentStore();
+        const std::vector<std::string> rows = GridRows(store, {"Name"});
+        const auto at = std::find(rows.begin(), rows.end(), "QL1");
+        ASSERT_NE(at, rows.end());
+        store.SetRow(store.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+        bool opened = false;
+        const auto check = [&](TfrmSysCompProperties& Dialog) {
+            TThunderGrid& grid = Dialog.thgProperties();
+            Dialog.resize(900, 1400);
+            const auto rowOf = [&grid](TCaCompParam* Param) {
+                for (int data = 0; data < grid.DataProvider()->GetRowCount(); ++data)
+                    if (grid.DataProvider()->GetRowDataObj(data) == Param)
+                        return grid.DataRowToGridRow(data);
+                ADD_FAILURE() << Param->GetCode() << " is not listed";
+                return -1;
+            };
+            const QImage painted = grid.grab().toImage();
+            // Colour in Rect, as painted.
+            const auto holds = [&painted](const QRect& Rect, const QColor& Colour) {
+                for (int y = Rect.top(); y <= Rect.bottom(); ++y)
+                    for (int x = Rect.left(); x <= Rect.right(); ++x)
+                        if (painted.pixelColor(x, y) == Colour)
+                            return true;
+                return false;
+            };
+            const int typeRow = rowOf(type);
+            const int colourRow = rowOf(colour);
+            const int limbsRow = rowOf(limbs);
+            ASSERT_TRUE(typeRow > 0 && colourRow > 0 && limbsRow > 0);
+            const QRect result = grid.CellRect(1, colourRow);
+            ASSERT_FALSE(result.isEmpty()) << "the dialog shows every row";
+            EXPECT_EQ(painted.pixelColor(result.center()), QColor(0, 255, 0)) << "the shape colour over its result";
+            EXPECT_EQ(painted.pixelColor(grid.CellRect(5, colourRow).center()), QColor(0, 255, 0));
+            const QRect typeResult = grid.CellRect(1, typeRow);
+            const int side = std::min(typeResult.width(), typeResult.height());
+            EXPECT_TRUE(holds(QRect(typeResult.topLeft(), QSize(side, side)), QColor(0, 0, 160)))
+                << "the type's picture at the left of its result";
+            EXPECT_TRUE(holds(grid.CellRect(4, limbsRow), QColor(0, 128, 0))) << "the open lock's picture";
+
+            ASSERT_EQ(grid.DataProvider()->SetEditText(grid.GridRowToDataRow(limbsRow), "ParamExpr", "3"), 0);
+            EXPECT_EQ(limbs->GetParamExpr(), "3");
+            const TCaSysSteelList& steel = *ring.GetSteelList();
+            int hoops = 0;
+            for (int i = 0; i < steel.GetCount(); ++i)
+                hoops += steel.Items(i)->GetSteelOwner() == soParamShape ? 1 : 0;
+            EXPECT_EQ(hoops, 2) << "the outer hoop and the hoop of three limbs";
+        };
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            opened = true;
+            check(Dialog);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        Window.AcProperties->trigger();
+        EXPECT_TRUE(opened);
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(ran);
+    custom.Remove(ringSet);
     custom.SetStoreFolder(folder);
 }

@@ -54,6 +54,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Properties/fmUserCompProperties.h"
+#include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
@@ -69,6 +70,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,7 +136,7 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
         wizard->button(QWizard::NextButton)->click();
         ASSERT_EQ(wizard->currentPage(), wizard->PropertiesPage);
         // The second page edits the working definition's template.
-        EXPECT_EQ(wizard->frmUserCompProperties->frmPropEditor->Logic().GetBoundDefinition(), wizard->GetResultSet());
+        EXPECT_EQ(wizard->frmUserCompProperties->GetComponent(), wizard->GetResultTemplate());
         seen.push_back(wizard->button(QWizard::FinishButton)->text().toStdString());
         wizard->button(QWizard::FinishButton)->click();
     });
@@ -244,9 +247,9 @@ TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
         TCaCompParam* width = made->GetParamList()->FindParamByCodeExact("宽度");
         ASSERT_NE(width, nullptr);
         TCaCompParam* twice = kvld::test::AddParam(*made, "双宽", "[宽度]*2");
-        frame.frmPropEditor->Logic().Refresh();
-        TThunderGrid& grid = frame.frmPropEditor->thgParamList();
-        const int row = frame.frmPropEditor->Logic().View().IndexOfRowObject(width);
+        frame.Logic().OnRefresh();
+        TThunderGrid& grid = frame.thgProperties();
+        const int row = frame.View().IndexOfRowObject(width);
         ASSERT_GE(row, 0) << "the new parameter is listed";
         grid.MoveCurrentCell(1, grid.DataRowToGridRow(row), true, true);
         frame.RowSelected();

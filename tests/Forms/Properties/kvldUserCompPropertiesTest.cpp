@@ -150,3 +150,31 @@ TEST_F(TUserCompPropertiesTest, MovesStayAmongParametersAndDeleteAsksFirst)
 }
 
 } // namespace
+
+TEST_F(TUserCompPropertiesTest, TheNameIsRefusedEmptyOrBorneByAnotherDefinitionOfTheFloor)
+{
+    AddDefinition("L1", "梁", "框架梁");
+    FFrame.LoadComponent(&FTemplate);
+    std::vector<std::string> infos;
+    FFrame.OnInfo = [&infos](const std::string& Text) { infos.push_back(Text); };
+    TCaCompParam* name = Grouped("构件名称", "基本属性", "Q1");
+    struct TCase {
+        const char* Typed;
+        bool Stored;
+        const char* Kept;
+    };
+    for (const TCase& test : {TCase{"  ", false, ""}, TCase{"l1", false, "l1"}, TCase{" Q1 ", true, "Q1"},
+                              TCase{"Q9", true, "Q9"}}) {
+        std::string value = test.Typed;
+        infos.clear();
+        EXPECT_EQ(FFrame.BeforeStore(name, "ParamExpr", value), test.Stored) << test.Typed;
+        EXPECT_EQ(value, test.Kept) << "trimmed";
+        EXPECT_EQ(infos.size(), test.Stored ? 0u : 1u) << test.Typed;
+    }
+    std::string empty;
+    FFrame.BeforeStore(name, "ParamExpr", empty);
+    EXPECT_EQ(infos.back(), "构件名称不能为空！");
+    std::string taken = "L1";
+    FFrame.BeforeStore(name, "ParamExpr", taken);
+    EXPECT_EQ(infos.back(), "构件名称不合法！");
+}
