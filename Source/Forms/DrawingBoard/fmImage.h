@@ -30,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class QStatusBar;
 class QTimer;
 class QToolButton;
 class TFrmLinkImageError;
@@ -111,6 +112,15 @@ public:
     void SetLineAreaPXSetForm(TfrmLineAreaPXSet* Form);
     void SetRotateAngleForm(TfrmRotateAngleSet* Form);
     void SetAssociateImageForm(TfrmAssociateImage* Form);
+    // Steel property views (each a QObject implementing
+    // kvld::ISteelPropertyView; any other object counts as none): the first
+    // and third follow what is edited, the second a changed floor choice.
+    void SetSteelPropertyView1(QObject* View);
+    void SetSteelPropertyView2(QObject* View);
+    void SetSteelPropertyView3(QObject* View);
+    // The main window's status bar: clearing the view state empties the
+    // notices of features not yet there that it shows, and nothing else.
+    void SetStatusBar(QStatusBar* StatusBar);
     TfrmEstimating* EstimatingForm() const;
     TfrmCompInputParamEdit* CompInputParamForm() const;
     TfrmAreaComSetPXInput* AreaPXInputForm() const;
@@ -244,6 +254,12 @@ private:
     QPointer<TfrmAreaComSetPXInput> FAreaPXInput;
     QPointer<TfrmLineAreaPXSet> FLineAreaPXSet;
     QPointer<TfrmAssociateImage> FAssociateImage;
+    QPointer<QObject> FSteelViews[3];
+    QPointer<QStatusBar> FStatusBar;
+    void SetSteelPropertyView(int Index, QObject* View);
+    void RefreshSteelPropertyView(int Index);
+    // The handler of kRefreshPropertyViews stands while a view can follow.
+    void UpdatePropertyViewsHandler();
     // Every lent form forgotten, the board's links in them undone.
     void ForgetDockedForms();
     QPointer<TfrmAreaComPxEdit> FAreaEccentricity;

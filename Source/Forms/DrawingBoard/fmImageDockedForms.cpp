@@ -8,9 +8,14 @@
 #include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
 #include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 #include "Forms/DrawingBoard/kvldBoardToolForms.h"
+#include "Forms/DrawingBoard/kvldSteelPropertyView.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
 #include "Forms/Sheets/fmModPageFloor.h"
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
+
+#include <QLabel>
+#include <QStatusBar>
 
 #include <utility>
 
@@ -36,8 +41,47 @@ void LendPanel(QPointer<TPanel>& Field, TPanel* Panel, TJoin Join)
 void TfrmImage::SetEstimatingForm(TfrmEstimating* Form)
 {
     FEstimating = Form;
-    FBoard->SetActionHandler(kvld::kRefreshPropertyViews, Form ? std::function<void()>([this] {
-        RefreshPropertyViews();
+    UpdatePropertyViewsHandler();
+}
+
+void TfrmImage::UpdatePropertyViewsHandler()
+{
+    const bool any = FEstimating || FSteelViews[0] || FSteelViews[2];
+    FBoard->SetActionHandler(kvld::kRefreshPropertyViews,
+                             any ? std::function<void()>([this] { RefreshPropertyViews(); }) : nullptr);
+}
+
+void TfrmImage::SetSteelPropertyView1(QObject* View) { SetSteelPropertyView(0, View); }
+void TfrmImage::SetSteelPropertyView2(QObject* View) { SetSteelPropertyView(1, View); }
+void TfrmImage::SetSteelPropertyView3(QObject* View) { SetSteelPropertyView(2, View); }
+
+void TfrmImage::SetSteelPropertyView(int Index, QObject* View)
+{
+    FSteelViews[Index] = View;
+    if (Index == 1)
+        FBoard->SetActionHandler(kvld::kRefreshSecondSteelView,
+                                 View ? std::function<void()>([this] { RefreshSteelPropertyView(1); }) : nullptr);
+    else
+        UpdatePropertyViewsHandler();
+}
+
+// A view already gone, or one that is no steel property view, is skipped.
+void TfrmImage::RefreshSteelPropertyView(int Index)
+{
+    if (auto* view = dynamic_cast<kvld::ISteelPropertyView*>(FSteelViews[Index].data()))
+        view->RefreshView();
+}
+
+void TfrmImage::SetStatusBar(QStatusBar* StatusBar)
+{
+    FStatusBar = StatusBar;
+    FBoard->SetActionHandler(kvld::kClearStatusTexts, StatusBar ? std::function<void()>([this] {
+        if (!FStatusBar)
+            return;
+        // The floor of the sheet and the other panels are the window's own.
+        for (QLabel* panel : FStatusBar->findChildren<QLabel*>())
+            if (kvld::IsNotAvailableText(panel->text().toStdString()))
+                panel->clear();
     }) : nullptr);
 }
 
@@ -47,6 +91,8 @@ TfrmEstimating* TfrmImage::EstimatingForm() const { return FEstimating.data(); }
 // no project has nothing to follow.
 void TfrmImage::RefreshPropertyViews()
 {
+    RefreshSteelPropertyView(0);
+    RefreshSteelPropertyView(2);
     if (FEstimating && FEstimating->Logic().GetProject())
         FEstimating->Logic().Refresh();
 }
@@ -122,4 +168,7 @@ void TfrmImage::ForgetDockedForms()
     SetLineAreaPXSetForm(nullptr);
     SetModPageFloorForm(nullptr);
     SetRotateAngleForm(nullptr);
+    for (int i = 0; i < 3; ++i)
+        SetSteelPropertyView(i, nullptr);
+    SetStatusBar(nullptr);
 }

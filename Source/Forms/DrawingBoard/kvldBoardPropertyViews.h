@@ -5,5 +5,10 @@
 namespace kvld {
 
 inline constexpr const char* kRefreshPropertyViews = "RefreshPropertyViews";
+// The second steel property view follows a changed floor choice.
+inline constexpr const char* kRefreshSecondSteelView = "RefreshSecondSteelView";
+// The board's own notices leave the main window's status bar when its view
+// state is cleared.
+inline constexpr const char* kClearStatusTexts = "ClearStatusTexts";
 
 } // namespace kvld

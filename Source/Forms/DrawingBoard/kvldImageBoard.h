@@ -564,8 +564,8 @@ public:
     void CopySelectionToClipboard(int Kind);
     // The paste at the last mouse point (or by the drag while the batch copy
     // sets the dragged kind), one undo step: 0 done, -1 without a project or
-    // sheet, -2 when the sheet's scale was not set. A snapped paste places
-    // as a plain one (nothing asks for it).
+    // sheet, -2 when the sheet's scale was not set. A snapped paste moves
+    // each copy by the snapped vector from the anchor to the cursor.
     int PasteFromClipboard(bool Snapped);
     // The batch copy's paste by the drag from the anchor to the release.
     int PasteDragged();
@@ -591,7 +591,14 @@ private:
     void WireClipboard(TCaClipBoard& Clipboard);
     void PlacePastedShape(TObject* Copy, TObject* Pasted);
     bool CanDragMove(TCaBaseShape* Shape) const;
-    // 0 plain, 2 dragged.
+    int PasteWithCurrentKind();
+    // The model offset of a snapped paste: the vector from the anchor to the
+    // cursor, snapped and rounded in image coordinates.
+    bool SnappedPasteOffset(double& DX, double& DY);
+    // Moves a copy by that offset under the hourglass; a failure is told
+    // with the drawing file's name and leaves the copy where it is.
+    bool MoveSnappedCopy(TObject* Pasted);
+    // 0 plain, 1 snapped, 2 dragged.
     int FPasteKind = 0;
     std::unique_ptr<TCaClipBoard> FClipboard;
 

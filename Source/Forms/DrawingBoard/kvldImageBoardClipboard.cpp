@@ -38,7 +38,9 @@ namespace {
 
 constexpr std::uint8_t kGeometryChanged = 6;
 constexpr int kPlainPaste = 0;
+constexpr int kSnappedPaste = 1;
 constexpr int kDraggedPaste = 2;
+constexpr int kHourGlassCursor = -11;
 constexpr int kNoProjectOrSheet = -1;
 constexpr int kScaleRefused = -2;
 
@@ -106,6 +108,18 @@ private:
     bool FOwn = false;
 };
 
+// A paste of another kind than the plain one lasts for that paste alone.
+class TPasteKindScope {
+public:
+    TPasteKindScope(int& Kind, int Value) : FKind(Kind) { FKind = Value; }
+    ~TPasteKindScope() { FKind = kPlainPaste; }
+    TPasteKindScope(const TPasteKindScope&) = delete;
+    TPasteKindScope& operator=(const TPasteKindScope&) = delete;
+
+private:
+    int& FKind;
+};
+
 } // namespace
 
 void TImageBoard::WireClipboard(TCaClipBoard& Clipboard)
@@ -151,7 +165,15 @@ void TImageBoard::CopySelectionToClipboard(int Kind)
 
 int TImageBoard::PasteFromClipboard(bool Snapped)
 {
-    static_cast<void>(Snapped);
+    if (Snapped) {
+        const TPasteKindScope snapped(FPasteKind, kSnappedPaste);
+        return PasteWithCurrentKind();
+    }
+    return PasteWithCurrentKind();
+}
+
+int TImageBoard::PasteWithCurrentKind()
+{
     TCaProject* project = CurrentProject();
     TCaBluePrint* sheet = FMediator->GetBluePrint();
     if (!project || !sheet)
@@ -183,16 +205,45 @@ int TImageBoard::PasteFromClipboard(bool Snapped)
 
 int TImageBoard::PasteDragged()
 {
-    FPasteKind = kDraggedPaste;
-    int result = 0;
+    const TPasteKindScope dragged(FPasteKind, kDraggedPaste);
+    return PasteWithCurrentKind();
+}
+
+bool TImageBoard::SnappedPasteOffset(double& DX, double& DY)
+{
+    DX = 0;
+    DY = 0;
+    int toX = 0;
+    int toY = 0;
+    FMediator->AdjustInputPointRounded(0, toX, toY, MouseDownImage.X, MouseDownImage.Y, MouseMoveImage.X,
+                                       MouseMoveImage.Y);
+    double fromModelX = 0, fromModelY = 0, toModelX = 0, toModelY = 0;
+    if (!ImageToModel(MouseDownImage.X, MouseDownImage.Y, fromModelX, fromModelY) ||
+        !ImageToModel(toX, toY, toModelX, toModelY))
+        return false;
+    DX = toModelX - fromModelX;
+    DY = toModelY - fromModelY;
+    return true;
+}
+
+bool TImageBoard::MoveSnappedCopy(TObject* Pasted)
+{
+    auto* drawing = dynamic_cast<TCaDrawingShape*>(Pasted);
+    auto* note = drawing ? nullptr : dynamic_cast<TCaNote*>(Pasted);
+    if (!drawing && !note)
+        return true;
+    bool moved = false;
+    FHost.SetScreenCursor(kHourGlassCursor);
     try {
-        result = PasteFromClipboard(false);
-    } catch (...) {
-        FPasteKind = kPlainPaste;
-        throw;
+        double dx = 0, dy = 0;
+        moved = SnappedPasteOffset(dx, dy) && (drawing ? drawing->MoveBy(dx, dy) : note->MoveBy(dx, dy));
+    } catch (const std::exception&) {
+        moved = false;
     }
-    FPasteKind = kPlainPaste;
-    return result;
+    FHost.SetScreenCursor(0);
+    if (!moved)
+        ShowInfo("图纸文件太大，目前版本无法操作!\r\n" + GetSheetFilePath());
+    return moved;
 }
 
 bool TImageBoard::PasteOffset(int Kind, const TImagePoint& Target, double& DX, double& DY) const
@@ -226,8 +277,14 @@ void TImageBoard::PlacePastedShape(TObject* Copy, TObject* Pasted)
     // from its source sheet's scales: only the offset differs by kind.
     double dx = 0;
     double dy = 0;
-    const TMousePoint& target = FPasteKind == kDraggedPaste ? LeftMouseUpImage : MouseMoveImage;
-    PasteOffset(FPasteKind, {target.X, target.Y}, dx, dy);
+    if (FPasteKind == kSnappedPaste) {
+        // A snapped copy that could not be moved stays where the clipboard
+        // put it; the checks below still decide whether it may stay.
+        MoveSnappedCopy(Pasted);
+    } else {
+        const TMousePoint& target = FPasteKind == kDraggedPaste ? LeftMouseUpImage : MouseMoveImage;
+        PasteOffset(FPasteKind, {target.X, target.Y}, dx, dy);
+    }
     if (!PlacePastedCopy(*FMediator, *project, *sheet, *FClipboard, Copy, Pasted, dx, dy))
         return;
     auto* shape = dynamic_cast<TCaDigitizerShape*>(Pasted);

@@ -4,6 +4,7 @@
 // dialog; the chosen floor becomes the sheet's current floor, on which the
 // sheet's definitions are recalculated.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 #include "Forms/DrawingBoard/kvldMainBusy.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -205,6 +206,7 @@ void TImageBoard::ApplyFloorSelection()
             CadFloorHooks.ShowSheetFloorDialog(*sheet);
     }
     RefreshView();
+    ExecuteAction(kRefreshSecondSteelView);
     if (CadFloorHooks.FloorApplied)
         CadFloorHooks.FloorApplied(*sheet);
     sheet->RebuildSnapPoints();

@@ -11,6 +11,7 @@
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/DrawingBoard/kvldAssociateImageHooks.h"
+#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -133,6 +134,7 @@ void TImageBoard::ClearViewState()
 {
     FMediator->ClearSelectionState();
     FoundObjects.clear();
+    ExecuteAction(kClearStatusTexts);
     RefreshView();
 }
 

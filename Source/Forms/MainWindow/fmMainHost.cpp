@@ -143,6 +143,7 @@ void TfrmMain::CreateChildForms()
     parts.FOverview->resize(240, 180);
     parts.FOverview->hide();
     image.SetOverviewForm(parts.FOverview);
+    image.SetStatusBar(statusBar());
     parts.FModPageFloor = new TfrmModPageFloor(this);
     parts.FModPageFloor->hide();
     image.SetModPageFloorForm(parts.FModPageFloor);

@@ -12,6 +12,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/MainWindow/kvldRibbonEccentricity.h"
 #include "Forms/MainWindow/kvldRibbonLayout.h"
@@ -405,7 +406,7 @@ void TfrmMain::BindAction(QAction* Action)
     const TActionHandler handler = found == handlers.end() ? nullptr : found->second;
     connect(Action, &QAction::triggered, this, [this, Action, handler] {
         // A notice that an action waits for a feature belongs to that action alone.
-        if (ToolStatus && ToolStatus->text().endsWith(kvld::ToQString("尚未提供")))
+        if (ToolStatus && kvld::IsNotAvailableText(ToolStatus->text().toStdString()))
             ToolStatus->clear();
         ActionManager1Execute(Action);
         if (handler)

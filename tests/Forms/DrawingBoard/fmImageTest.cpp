@@ -2,6 +2,8 @@
 // with the tool bar, the view cursor, the view interface answering through
 // the form's widgets, and the repaint it posts itself.
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldBoardPropertyViews.h"
+#include "Forms/DrawingBoard/kvldSteelPropertyView.h"
 
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -58,6 +60,13 @@ protected:
 
 private:
     QEvent::Type FType;
+};
+
+// A steel property view that counts its refreshes.
+class TCountingSteelView : public QObject, public kvld::ISteelPropertyView {
+public:
+    void RefreshView() override { ++Refreshes; }
+    int Refreshes = 0;
 };
 
 struct ImageForm : ::testing::Test {
@@ -233,6 +242,31 @@ TEST_F(ImageForm, APictureChangePostsTheFormARepaint)
     EXPECT_EQ(counter.Count, 0) << "posted, not sent";
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.Count, 1);
+}
+
+// The first and third views follow what is edited, the second the floor
+// choice; a view that went, or an object that is no view, is skipped.
+TEST(ImageFormSteelViews, TheLentSteelViewsFollowTheirEventsAndOneThatWentIsForgotten)
+{
+    TfrmImage form;
+    auto* first = new TCountingSteelView;
+    TCountingSteelView second, third;
+    QObject plain;
+    form.SetSteelPropertyView1(first);
+    form.SetSteelPropertyView2(&second);
+    form.SetSteelPropertyView3(&third);
+    kvld::TImageBoard& board = form.Board();
+    EXPECT_TRUE(board.ExecuteAction(kvld::kRefreshPropertyViews));
+    EXPECT_TRUE(board.ExecuteAction(kvld::kRefreshSecondSteelView));
+    EXPECT_EQ((std::vector<int>{first->Refreshes, second.Refreshes, third.Refreshes}), (std::vector<int>{1, 1, 1}));
+    delete first;
+    form.SetSteelPropertyView2(&plain);
+    EXPECT_TRUE(board.ExecuteAction(kvld::kRefreshPropertyViews));
+    EXPECT_TRUE(board.ExecuteAction(kvld::kRefreshSecondSteelView));
+    EXPECT_EQ(second.Refreshes, 1);
+    EXPECT_EQ(third.Refreshes, 2);
+    form.SetSteelPropertyView2(nullptr);
+    EXPECT_FALSE(board.ExecuteAction(kvld::kRefreshSecondSteelView));
 }
 
 TEST(ImageFormDelay, ADelayTakesItsTimeAndProcessesTheMessagesMeanwhile)

@@ -17,6 +17,7 @@
 #include "BusiModel/Commands/Framework/unCaBaseDisposeCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -464,6 +465,34 @@ TEST_F(BoardActions, AnOpeningSelectedWithItsWallMovesOnceWithIt)
         EXPECT_NEAR(after.Y, before.Y + by.Y, 1e-6) << before.X << ", " << before.Y;
     }
     EXPECT_EQ(window->GetHostShape(), wall);
+}
+
+// A snapped paste moves the copy by the vector from the anchor to the
+// cursor, rounded to whole image points; the next paste is plain again.
+TEST_F(BoardActions, ASnappedPasteMovesTheCopyByTheRoundedVectorFromTheAnchorToTheCursor)
+{
+    ShowPicture();
+    FSheet->SetHorzScale(1);
+    TCaDigitizerShape* wall = AddLine(AddDefinition("Q1", "墙", "砖墙", "线"), 0, 0, 6000, 0);
+    wall->GetPointList()->Clear();
+    wall->AddPoint(nullptr, 0, 0);
+    wall->AddPoint(nullptr, 6000, 0);
+    Select(wall);
+    ASSERT_TRUE(Board->ExecuteAction("actCopy"));
+    Board->MouseDownImage = {100, 100};
+    Board->MouseMoveImage = {160.4, 130.6};
+    ASSERT_EQ(Board->PasteFromClipboard(true), 0);
+    std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(*FSheet);
+    ASSERT_EQ(shapes.size(), 2u);
+    TCaDigitizerShape* pasted = shapes[0] == wall ? shapes[1] : shapes[0];
+    GPointF from, to;
+    Board->ImageToModel(100, 100, from.X, from.Y);
+    Board->ImageToModel(160, 131, to.X, to.Y);
+    const GPointF first = pasted->GetPointList()->GetPoint(0)->GetGPointF();
+    EXPECT_NEAR(first.X, to.X - from.X, 1e-6);
+    EXPECT_NEAR(first.Y, to.Y - from.Y, 1e-6);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(wall->GetPointList()->GetPoint(0)->GetGPointF().X, 0);
 }
 
 TEST_F(BoardActions, TheStopItemFollowsWhetherTheRunningCommandCanFinish)

@@ -134,6 +134,19 @@ TEST_F(AssembledWindow, AStartedCommandThatWaitsNamesItsFeatureInTheStatusBar)
     EXPECT_EQ(Status(), "");
 }
 
+// Clearing the board's view state takes its notice away and leaves the
+// window's own panel (the sheet's floor) as it was.
+TEST_F(AssembledWindow, ClearingTheBoardsViewStateEmptiesOnlyItsNoticeInTheStatusBar)
+{
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    ASSERT_TRUE(board.ExecuteAction("actChangeSpanBoardSteelLeftRightLable"));
+    ASSERT_EQ(Status(), "板钢筋布置尚未提供");
+    FForm.FileNameStatus->setText(QString::fromUtf8("楼层：一层"));
+    board.ResetView(false, false, false);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(FForm.FileNameStatus->text().toStdString(), "楼层：一层");
+}
+
 TEST_F(AssembledWindow, TheShapeToolsTurnAndMirrorTheSelectionAsOneUndoStepEach)
 {
     TRecordingStore recording;

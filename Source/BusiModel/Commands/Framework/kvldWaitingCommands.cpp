@@ -24,9 +24,15 @@ const TWaitingCommand* FindWaitingCommand(std::string_view ClassName)
     return found == std::end(kWaiting) ? nullptr : found;
 }
 
+namespace {
+constexpr std::string_view kNotAvailable = "尚未提供";
+}
+
+bool IsNotAvailableText(std::string_view Text) { return Text.ends_with(kNotAvailable); }
+
 std::string NotAvailableText(std::string_view Feature)
 {
-    return Feature.empty() ? std::string("此功能尚未提供") : std::string(Feature) + "尚未提供";
+    return Feature.empty() ? std::string("此功能尚未提供") : std::string(Feature) + std::string(kNotAvailable);
 }
 
 } // namespace kvld

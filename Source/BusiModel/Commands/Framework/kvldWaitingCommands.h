@@ -21,5 +21,7 @@ const TWaitingCommand* FindWaitingCommand(std::string_view ClassName);
 // What the status bar says of a feature not there yet; a general text for an
 // empty Feature.
 std::string NotAvailableText(std::string_view Feature = {});
+// Whether Text is such a notice.
+bool IsNotAvailableText(std::string_view Text);
 
 } // namespace kvld
