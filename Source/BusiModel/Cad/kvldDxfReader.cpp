@@ -359,10 +359,38 @@ TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress)
     return document;
 }
 
+std::span<const TCadDrawingFormat> CadDrawingFormats()
+{
+    // A drawing template and a "gp2" file are DWG drawings to the reader.
+    static constexpr TCadDrawingFormat kFormats[] = {
+        {"dwg", "AutoCAD DWG", false},
+        {"dwt", "AutoCAD DWT", false},
+        {"gp2", "AutoCAD DWG", false},
+        {"dxf", "AutoCAD DXF", true},
+    };
+    return kFormats;
+}
+
+const TCadDrawingFormat* FindCadDrawingFormat(std::string_view Extension)
+{
+    if (!Extension.empty() && Extension.front() == '.')
+        Extension.remove_prefix(1);
+    const std::string wanted = LowerCase(Extension);
+    for (const TCadDrawingFormat& format : CadDrawingFormats())
+        if (format.Extension == wanted)
+            return &format;
+    return nullptr;
+}
+
 TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadProgress& Progress)
 {
-    const std::string extension = LowerCase(FileName.extension().string());
-    if (extension == ".dwg" || extension == ".dwt" || extension == ".gp2")
+    // Without a drawing class for the extension nothing can read the file: it is
+    // not taken for a DXF text.
+    const std::string extension = FileName.extension().string();
+    const TCadDrawingFormat* format = FindCadDrawingFormat(extension);
+    if (!format)
+        throw Exception("不支持的文件扩展名！(" + extension + ")");
+    if (!format->Read)
         throw Exception(kDwgNotSupported);
     std::ifstream file(FileName, std::ios::binary);
     if (!file)

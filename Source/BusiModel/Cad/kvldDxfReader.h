@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace kvld::cad {
@@ -26,7 +27,22 @@ inline constexpr std::size_t kDxfProgressEntities = 512;
 // The drawing of a DXF text; raises kvld::Exception with kCadReadFailed when it
 // is no DXF drawing.
 TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress = {});
-// By extension: "dxf" is read, "dwg", "dwt" and "gp2" raise kDwgNotSupported;
+// A kind of CAD drawing file, known by its extension (lower case, no dot) and
+// the description it is registered under; Read tells whether its content is
+// read here.
+struct TCadDrawingFormat {
+    std::string_view Extension;
+    std::string_view Description;
+    bool Read = false;
+};
+// "dwg", "dwt", "gp2" and "dxf", in their order of registration.
+std::span<const TCadDrawingFormat> CadDrawingFormats();
+// The kind of the extension, given with or without its dot in any ASCII case;
+// nullptr for none.
+const TCadDrawingFormat* FindCadDrawingFormat(std::string_view Extension);
+
+// By extension (CadDrawingFormats): a read kind is read, the others raise
+// kDwgNotSupported; an extension of no kind raises "不支持的文件扩展名！(ext)";
 // a file that cannot be read raises kCadReadFailed with its name.
 TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadProgress& Progress = {});
 

@@ -1,6 +1,7 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
 #include "CadTestSupport.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,58 @@ TEST(DxfReader, FilesByExtension)
             ADD_FAILURE() << name;
         } catch (const kvld::Exception& e) {
             EXPECT_EQ(std::string(e.what()), std::string(kCadReadFailed) + "\r\n" + (folder / name).string());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DxfReader, TheDrawingKindsAreKnownByExtensionAndOnlyDxfIsRead)
+{
+    struct TRow {
+        const char* Extension;
+        const char* Description;
+        bool Read;
+    };
+    const TRow rows[] = {
+        {"dwg", "AutoCAD DWG", false},
+        {"dwt", "AutoCAD DWT", false},
+        {"gp2", "AutoCAD DWG", false},
+        {"dxf", "AutoCAD DXF", true},
+    };
+    const auto formats = CadDrawingFormats();
+    ASSERT_EQ(formats.size(), std::size(rows));
+    const auto folder = std::filesystem::temp_directory_path() / "kvld-dxf-kinds-test";
+    std::filesystem::create_directories(folder);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const TRow& row = rows[i];
+        EXPECT_EQ(formats[i].Extension, row.Extension);
+        EXPECT_EQ(formats[i].Description, row.Description) << row.Extension;
+        EXPECT_EQ(formats[i].Read, row.Read) << row.Extension;
+        const std::string upper = "." + kvld::UpperCase(row.Extension);
+        EXPECT_EQ(FindCadDrawingFormat(upper), &formats[i]) << upper;
+
+        // Every kind holds the same DXF text: only the kind that is read opens it.
+        const auto file = folder / ("plan" + upper);
+        std::ofstream(file) << test::SmallDrawing();
+        try {
+            EXPECT_EQ(ReadCadFile(file).Entities.size(), 4u);
+            EXPECT_TRUE(row.Read) << row.Extension;
+        } catch (const kvld::Exception& e) {
+            EXPECT_FALSE(row.Read) << row.Extension;
+            EXPECT_STREQ(e.what(), kDwgNotSupported);
+        }
+    }
+
+    // A DXF text under any other name is no drawing of a known kind.
+    for (const char* name : {"plan.txt", "plan", "plan.dxf.bak"}) {
+        std::ofstream(folder / name) << test::SmallDrawing();
+        const std::string extension = std::filesystem::path(name).extension().string();
+        EXPECT_EQ(FindCadDrawingFormat(extension), nullptr) << name;
+        try {
+            ReadCadFile(folder / name);
+            ADD_FAILURE() << name;
+        } catch (const kvld::Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "不支持的文件扩展名！(" + extension + ")");
         }
     }
     std::filesystem::remove_all(folder);
