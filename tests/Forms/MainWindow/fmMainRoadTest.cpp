@@ -525,7 +525,9 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         const fs::path shipped =
             fs::path(KVLD_BUILD_RESOURCES) / "清单定额库" / "清单库" / KVLD_BILL_LIBRARY_FOLDER / "清单数据库.FDB";
         ASSERT_TRUE(fs::is_regular_file(shipped));
-        const fs::path library = FDir.Path() / "lib" / "清单定额库" / "清单库" / "2013清单库";
+        // The project keeps the library's CODE ("2013清单库"), found in the
+        // folder "国标" whose Default.INI names it.
+        const fs::path library = FDir.Path() / "lib" / "清单定额库" / "清单库" / "国标";
         fs::create_directories(library);
         fs::copy_file(shipped, library / "清单数据库.FDB");
     }
