@@ -1,5 +1,8 @@
 #include "Forms/BoardDialogs/fmNewDigitizerWizard.h"
 
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Project/unCaProject.h"
+#include "Forms/Properties/kvldUserCompProperties.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
@@ -244,8 +247,14 @@ void TfrmNewDigitizerWizard::initializePage(int Id)
     QWizard::initializePage(Id);
     if (page(Id) == WelcomePage)
         txtName->setFocus();
-    else if (page(Id) == PropertiesPage)
+    else if (page(Id) == PropertiesPage) {
+        // The working definition joins the project only on "完成"; its name is
+        // checked against the floor it is made for.
+        TCaProject* project = FLogic->GetProject();
+        TCaBluePrintMapToFloor* mapping = project ? project->GetCurMapToFloor() : nullptr;
+        frmUserCompProperties->Logic().SetTargetProject(project, mapping ? mapping->GetIDPath() : std::string());
         frmUserCompProperties->SetComponent(FLogic->GetResultTemplate());
+    }
     else if (page(Id) == LibraryPage)
         frmSysCompSetView->Setup(FLogic->GetProject(), static_cast<TDigitizerType>(FLogic->GetDigitizerType()), true);
     else if (page(Id) == LibraryPropertiesPage) {

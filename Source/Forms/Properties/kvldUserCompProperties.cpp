@@ -12,6 +12,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -172,7 +173,15 @@ bool TUserCompProperties::MoveParam(TObject* Neighbour)
 
 TCaProject* TUserCompProperties::GetProject() const
 {
-    return FComponent ? dynamic_cast<TCaProject*>(FComponent->GetRoot()) : nullptr;
+    if (auto* project = FComponent ? dynamic_cast<TCaProject*>(FComponent->GetRoot()) : nullptr)
+        return project;
+    return FTargetProject;
+}
+
+void TUserCompProperties::SetTargetProject(TCaProject* Project, std::string FloorIDPath)
+{
+    FTargetProject = Project;
+    FTargetFloorPath = std::move(FloorIDPath);
 }
 
 namespace {
@@ -306,7 +315,13 @@ bool TUserCompProperties::BeforeStore(TObject* Row, const std::string& FieldName
     // Without a project no other definition can bear the name.
     if (!sets || !own)
         return true;
-    if (!sets->IsNameFree(Value, own->GetCompFloorName(), &FNames))
+    // A definition not yet in the project has no floor of its own: the name
+    // must be free on the floor it is being made for.
+    std::string floor = own->GetCompFloorName();
+    if (!own->GetFloor() && project == FTargetProject)
+        if (auto* target = dynamic_cast<TCaBaseFloor*>(project->FindByIDPath(FTargetFloorPath)))
+            floor = target->GetName();
+    if (!sets->IsNameFree(Value, floor, &FNames))
         return refuse("构件名称不合法！");
     return true;
 }

@@ -54,8 +54,11 @@ public:
     bool MoveParam(TObject* Neighbour);
 
     // ---- The frame's grid (rows are the objects of its parameter tree) ----
-    // The component's project (its root), nil when it has none.
+    // The component's project (its root); for a definition still being made
+    // outside it, the project and floor (ID path) it is made for, given by
+    // SetTargetProject; nil when there is neither.
     TCaProject* GetProject() const;
+    void SetTargetProject(TCaProject* Project, std::string FloorIDPath);
     // The names "构件名称" offers: the project's definitions the component fits.
     const std::vector<std::string>& NameList() const { return FNames; }
     // The shape colour shown, as the component last gave it.
@@ -104,6 +107,8 @@ private:
     TUserCompActions FActions;
     std::vector<std::string> FNames;
     int FShapeColour = 0;
+    TCaProject* FTargetProject = nullptr;
+    std::string FTargetFloorPath;
 };
 
 } // namespace kvld

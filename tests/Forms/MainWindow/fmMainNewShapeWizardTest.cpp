@@ -56,6 +56,7 @@
 #include "Forms/Properties/fmUserCompProperties.h"
 #include "BusiModel/Project/unCaCompParamTreeView.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -106,6 +107,31 @@ struct TNewShapeWizardWindow : kvld::test::TMainWindowScene {
         const QList<QListWidgetItem*> found = view.lbComponent->findItems(Name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         view.lbComponent->setCurrentItem(found.front());
+    }
+    // The open wizard, Name typed on its first page and "下一步>" pressed; null
+    // when no wizard is open.
+    static TfrmNewDigitizerWizard* NameTheShape(const char* Name)
+    {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return nullptr;
+        wizard->txtName->setText(QString::fromUtf8(Name));
+        wizard->button(QWizard::NextButton)->click();
+        return wizard;
+    }
+    // The project the wizard adds to, its sheet on floor "1" at scale 1; null
+    // when it did not open.
+    TCaBluePrint* OpenWizardProject()
+    {
+        FForm.show();
+        FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+        TCaBluePrint* sheet = FForm.GetProject() ? FForm.GetCurrentBluePrint() : nullptr;
+        if (!sheet)
+            return nullptr;
+        sheet->SetFloorName("1");
+        sheet->SetHorzScale(1);
+        sheet->SetVertScale(1);
+        return sheet;
     }
 };
 
@@ -233,10 +259,8 @@ TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
         });
     };
     QTimer::singleShot(0, [&] {
-        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        TfrmNewDigitizerWizard* wizard = NameTheShape("Q2");
         ASSERT_NE(wizard, nullptr);
-        wizard->txtName->setText("Q2");
-        wizard->button(QWizard::NextButton)->click();
         TfrmUserCompProperties& frame = *wizard->frmUserCompProperties;
         TCaTemplateComponent* made = wizard->GetResultTemplate();
         ASSERT_NE(made, nullptr);
@@ -264,6 +288,61 @@ TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
     EXPECT_EQ(seen, (std::vector<std::string>{"新增属性", "编辑属性"}));
     EXPECT_TRUE(renamed);
     EXPECT_EQ(twiceExpr, "[宽]*2");
+    FForm.actProjectCloseExecute();
+}
+
+// The name typed into the template's own grid: empty, or a name another
+// definition of the floor bears (in other letter case), is refused with its
+// message and leaves the name; a free name is stored trimmed.
+TEST_F(TNewShapeWizardWindow, TheTemplateGridRefusesAnEmptyOrTakenNameAndStoresAFreeOne)
+{
+    ASSERT_NE(OpenWizardProject(), nullptr);
+    QTimer::singleShot(0, [] {
+        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        wizard->txtName->setText("Q1");
+        wizard->button(QWizard::NextButton)->click();
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    ASSERT_NE(FForm.GetProject()->GetComponentSetList()->FindByName("Q1"), nullptr);
+
+    struct TCase {
+        const char* Typed;
+        int Result;
+        const char* Message;
+        const char* Stored;
+    };
+    const std::vector<TCase> cases = {{"  ", -1, "构件名称不能为空！", "Q2"},
+                                      {"", -1, "构件名称不能为空！", "Q2"},
+                                      {"q1", -1, "构件名称不合法！", "Q2"},
+                                      {" Q3 ", 0, "", "Q3"}};
+    std::vector<std::string> stored;
+    QTimer::singleShot(0, [&] {
+        TfrmNewDigitizerWizard* wizard = NameTheShape("Q2");
+        ASSERT_NE(wizard, nullptr);
+        TfrmUserCompProperties& frame = *wizard->frmUserCompProperties;
+        ASSERT_TRUE(frame.GetComponent() && frame.GetComponent() == wizard->GetResultTemplate());
+        TCaCompParam* name = frame.GetComponent()->GetParamList()->FindParamByCodeExact("构件名称");
+        ASSERT_NE(name, nullptr);
+        auto* provider = dynamic_cast<TThunderDataProvider*>(frame.thgProperties().DataProvider());
+        ASSERT_NE(provider, nullptr);
+        for (const TCase& Case : cases) {
+            FNotifier.FMessages.clear();
+            const int row = frame.View().IndexOfRowObject(name);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(provider->SetEditText(row, "ParamExpr", Case.Typed), Case.Result) << Case.Typed;
+            EXPECT_EQ(FNotifier.FMessages.empty() ? "" : FNotifier.FMessages.back().FText, Case.Message)
+                << Case.Typed;
+            stored.push_back(name->GetParamExpr());
+        }
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    std::vector<std::string> expected;
+    for (const TCase& Case : cases)
+        expected.emplace_back(Case.Stored);
+    EXPECT_EQ(stored, expected);
     FForm.actProjectCloseExecute();
 }
 
@@ -297,20 +376,6 @@ struct TLibraryWizardWindow : TNewShapeWizardWindow {
                 row && row->GetCode() == Code)
                 return i;
         return -1;
-    }
-    // The project the wizard adds to, its sheet on floor "1" at scale 1; null
-    // when it did not open.
-    TCaBluePrint* OpenWizardProject()
-    {
-        FForm.show();
-        FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
-        TCaBluePrint* sheet = FForm.GetProject() ? FForm.GetCurrentBluePrint() : nullptr;
-        if (!sheet)
-            return nullptr;
-        sheet->SetFloorName("1");
-        sheet->SetHorzScale(1);
-        sheet->SetVertScale(1);
-        return sheet;
     }
     // Clicks "..." of the "参数值" cell of the entry Code, after Dialog's
     // work ends the edit with Return, and answers what the editor showed.
