@@ -36,6 +36,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -191,6 +192,15 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         else if (const int picture = FCells.DigitizerPictureIndex(row, field); picture >= 0)
             grid.PaintDigitizerCell(ACol, ARow, Rect, picture, Grid->GetCellText(ACol, ARow));
     };
+    pmProperties = new QMenu(this);
+    pmProperties->setObjectName("pmProperties");
+    pmProperties->addAction(actCopy);
+    pmProperties->addAction(actPaste);
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        pmPropertiesPopup();
+        pmProperties->popup(FGrid->mapToGlobal(At));
+    });
     FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { RowSelected(); };
     FGrid->OnCellMouseDown = [this](int ACol, int ARow) {
         if (TThunderColumn* column = FGrid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
@@ -637,6 +647,8 @@ void TfrmSysCompProperties::Move(int Delta)
     FGrid->MoveCurrentCell(FGrid->Col(), FGrid->DataRowToGridRow(row + Delta), true, true);
     RowSelected();
 }
+
+void TfrmSysCompProperties::pmPropertiesPopup() { UpdateActions(); }
 
 void TfrmSysCompProperties::UpdateActions()
 {

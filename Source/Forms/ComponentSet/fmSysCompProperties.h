@@ -18,6 +18,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -80,6 +81,10 @@ public:
     QAction* actPaste = nullptr;
     QAction* actUp = nullptr;
     QAction* actDown = nullptr;
+    // The grid's context menu: "复制" and "粘贴" of the tool bar.
+    QMenu* pmProperties = nullptr;
+    // What the grid's context menu does before it is shown.
+    void pmPropertiesPopup();
 
     QTabWidget* pgcProperties = nullptr;
     QWidget* tsProperties = nullptr;

@@ -941,7 +941,7 @@ void ChooseStoreRow(TfrmComponentStore& Window, const std::string& Name)
 // A pillar of the locked system library: its "参数图" page lists the section
 // types of its kind, shows the first one's sketch and result formulas and
 // another one's when it is chosen; the picture and steel pages stay hidden,
-// the picture buttons closed.
+// the picture buttons and the grid's context menu closed.
 TEST_F(TComponentStoreWindow, ASystemComponentsSectionPageShowsTheTypesOfItsKind)
 {
     TTestShapeStore shapes(FDir.Path() / "data");
@@ -992,6 +992,13 @@ TEST_F(TComponentStoreWindow, ASystemComponentsSectionPageShowsTheTypesOfItsKind
             // Locked: the pictures are shown only.
             EXPECT_FALSE(Dialog.frmComponentPicture->actPicAdd->isEnabled());
             EXPECT_FALSE(Dialog.actDelSteel->isEnabled());
+            // The grid's context menu holds the tool bar's "复制" and "粘贴", closed as they are.
+            EXPECT_EQ(Dialog.pmProperties->actions(), (QList<QAction*>{Dialog.actCopy, Dialog.actPaste}));
+            emit Dialog.thgProperties().customContextMenuRequested(QPoint(5, 30));
+            EXPECT_TRUE(Dialog.pmProperties->isVisible());
+            EXPECT_FALSE(Dialog.actCopy->isEnabled());
+            EXPECT_FALSE(Dialog.actPaste->isEnabled());
+            Dialog.pmProperties->close();
         };
         Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
             check(Dialog);
