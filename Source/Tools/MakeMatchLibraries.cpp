@@ -1,14 +1,18 @@
-// Build step: computes the section recogniser's shipped data from its sample
-// outlines, with the recogniser's own signature routine.
+// Build step: computes the section recogniser's shipped data from the sampled
+// outlines of the program's own section shapes, with the recogniser's own
+// signature routine.
 //
 //   MakeMatchLibraries <work folder> <program data folder>
 //
-// Writes "ShapeTexts.txt" (GBK, one shape name a line) into the program data
-// folder, and into the work folder one "MatchLibrary_<n>.tsv" per vertex count:
-// a row per sample, the 100 signature values and the label, tab-separated.
+// The program data folder holds the "系统数据" that start-up reads, so that the
+// shapes are the ones the program makes. Writes "ShapeTexts.txt" (GBK, one
+// shape name a line) into it, and into the work folder one
+// "MatchLibrary_<n>.tsv" per vertex count: a row per sample, the 100 signature
+// values and the label, tab-separated.
 // WriteMatchLibraries.py turns those into the ".xls" workbooks.
 #include "BusiModel/Commands/PillarConversion/kvldMatchSamples.h"
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
+#include "BusiModel/Project/kvldAppContext.h"
 #include "Platform/Core/kvldEncoding.h"
 
 #include <charconv>
@@ -30,8 +34,13 @@ int main(int argc, char** argv)
         const fs::path work = argv[1];
         fs::remove_all(work);
         fs::create_directories(work);
+        std::vector<kvld::TMatchSampleOutline> samples;
+        {
+            kvld::TAppContext context(argv[2]);
+            samples = kvld::MatchSampleOutlines();
+        }
         std::map<std::size_t, std::ostringstream> tables;
-        for (const kvld::TMatchSampleOutline& sample : kvld::MatchSampleOutlines()) {
+        for (const kvld::TMatchSampleOutline& sample : samples) {
             std::vector<double> signature;
             std::size_t count = 0;
             if (!TCaPatternRecognition::OutlineSignature(sample.Points, signature, count))

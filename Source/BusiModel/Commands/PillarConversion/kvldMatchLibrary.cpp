@@ -79,13 +79,13 @@ std::string TMemoryMatchLibrary::CellText(std::size_t Row, std::size_t Column) c
     return FRows[Row][Column];
 }
 
-TXlsMatchLibrary::TXlsMatchLibrary(const std::filesystem::path& File)
+TXlsMatchLibrary::TXlsMatchLibrary(const std::filesystem::path& File, unsigned short Sheet)
 {
     TXlsHandle xls;
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_open(File.string().c_str(), &xls.Handle) != FREEXL_OK ||
-        freexl_select_active_worksheet(xls.Handle, 0) != FREEXL_OK ||
+        freexl_select_active_worksheet(xls.Handle, Sheet) != FREEXL_OK ||
         freexl_worksheet_dimensions(xls.Handle, &rows, &columns) != FREEXL_OK)
         throw EReadError("匹配数据库打开失败！");
     for (unsigned int r = 0; r < rows; ++r) {

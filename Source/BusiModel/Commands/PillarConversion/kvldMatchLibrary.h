@@ -42,11 +42,12 @@ private:
     std::vector<std::vector<std::string>> FRows;
 };
 
-// The first sheet of an ".xls" workbook, read whole when opened.
+// A sheet of an ".xls" workbook (a library is the first), read whole when
+// opened.
 class TXlsMatchLibrary : public IMatchLibrary {
 public:
-    // Raises EReadError when the file is no readable workbook.
-    explicit TXlsMatchLibrary(const std::filesystem::path& File);
+    // Raises EReadError when the file is no readable workbook or has no such sheet.
+    explicit TXlsMatchLibrary(const std::filesystem::path& File, unsigned short Sheet = 0);
     std::size_t RowCount() const override { return FCells.RowCount(); }
     std::string CellText(std::size_t Row, std::size_t Column) const override { return FCells.CellText(Row, Column); }
 

@@ -71,6 +71,16 @@ TBounds BoundsOf(const TArrayGPointF& Points)
     return bounds;
 }
 
+// The outline as the drawing and the section figures have it: y upwards, where
+// the plan has y downwards.
+TArrayGPointF Upwards(const TArrayGPointF& Outline)
+{
+    TArrayGPointF upwards = Outline;
+    for (GPointF& p : upwards)
+        p.Y = -p.Y;
+    return upwards;
+}
+
 bool IsLVariant(std::string_view Name)
 {
     return Name == "L-a形" || Name == "L-b形" || Name == "L-c形" || Name == "L-d形";
@@ -163,10 +173,7 @@ void TCaCovertPillarDisposeBaseCommand::RecognizeOutlineShape(const TArrayGPoint
         ShapeName = kUnknownShape;
         return;
     }
-    // The recogniser's figures have y upwards.
-    TArrayGPointF upwards = Outline;
-    for (GPointF& p : upwards)
-        p.Y = -p.Y;
+    const TArrayGPointF upwards = Upwards(Outline);
     GetPatternRecognition().RecognizeShape(upwards, ShapeName);
     if (ShapeName == "Z字形")
         ShapeName = kUnknownShape;
@@ -193,8 +200,11 @@ bool TCaCovertPillarDisposeBaseCommand::FindStoredSection(std::string_view Shape
 void TCaCovertPillarDisposeBaseCommand::MeasureSection(std::string_view ShapeName, const TArrayGPointF& Outline,
                                                         std::vector<std::string>& Pairs)
 {
+    // The angled L's angle is signed by the outline's turning sense and its legs
+    // are corrected by that sign: read on the plan's y downwards, its section
+    // would take a negative angle and legs longer by the leg widths.
     if (auto kind = GetCADSectionShapeFactory().CreateKind(ShapeName))
-        GetSectionParams(*kind, {}, {}, Outline, Pairs, false, false, {});
+        GetSectionParams(*kind, {}, {}, ShapeName == "L-e形" ? Upwards(Outline) : Outline, Pairs, false, false, {});
 }
 
 std::string TCaCovertPillarDisposeBaseCommand::MakeUnrecognisedName(std::string_view ShapeName,

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 
+#include "BusiModel/Commands/PillarConversion/kvldXlsWriter.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -109,8 +111,11 @@ void TCaPatternRecognition::RecognizeShape(const TArrayGPointF& Points, std::str
     tables.Vertices = FOutline;
     FOutline.clear();
     tables.Resampled = ResampleOutline(tables.Vertices, kStep);
+    const bool sampled = ComputeSignature(tables);
+    if (!FWorkFile.empty())
+        KeepWorkTables(tables);
     // A library without samples, or an outline too short to sample, names nothing.
-    if (!library || library->RowCount() == 0 || !ComputeSignature(tables))
+    if (!library || library->RowCount() == 0 || !sampled)
         return;
     const int k = library->RowCount() < static_cast<std::size_t>(kNeighbours) ? 1 : kNeighbours;
     const std::int32_t label = VoteLabel(FindNearest(*library, tables.Signature, k),
@@ -366,6 +371,40 @@ std::int32_t TCaPatternRecognition::VoteLabel(const TKNNRecords& Records, int Na
     return answer;
 }
 
+void TCaPatternRecognition::KeepWorkTables(const TCaPatternWorkTables& Tables) const
+{
+    try {
+        if (FWorkFile.has_parent_path())
+            std::filesystem::create_directories(FWorkFile.parent_path());
+        WriteWorkTables(Tables, FWorkFile);
+    } catch (const std::exception&) {
+        // A file error or a table past the format's limits: the name does not
+        // depend on the copy.
+        Warn("文件创建失败！");
+    }
+}
+
+void TCaPatternRecognition::WriteWorkTables(const TCaPatternWorkTables& Tables, const std::filesystem::path& File)
+{
+    std::vector<kvld::TXlsSheet> sheets;
+    for (int i = 1; i <= 5; ++i)
+        sheets.emplace_back("Sheet" + std::to_string(i));
+    const auto points = [](kvld::TXlsSheet& Sheet, const TArrayGPointF& Points) {
+        for (std::size_t r = 0; r < Points.size(); ++r) {
+            Sheet.SetNumber(r, 0, Points[r].X);
+            Sheet.SetNumber(r, 1, Points[r].Y);
+        }
+    };
+    points(sheets[0], Tables.Vertices);
+    points(sheets[1], Tables.Resampled);
+    points(sheets[2], Tables.Samples);
+    for (std::size_t r = 0; r < Tables.Distances.size(); ++r)
+        sheets[3].SetNumber(r, 0, Tables.Distances[r]);
+    for (std::size_t c = 0; c < Tables.Signature.size(); ++c)
+        sheets[4].SetNumber(0, c, Tables.Signature[c]);
+    kvld::WriteXlsWorkbook(sheets, File);
+}
+
 TCaPatternRecognition& GetPatternRecognition()
 {
     // One for the run; made again only when the program data folder it read
@@ -375,6 +414,9 @@ TCaPatternRecognition& GetPatternRecognition()
     if (!recogniser || folder != kvld::ProgramDataFolder()) {
         folder = kvld::ProgramDataFolder();
         recogniser = std::make_unique<TCaPatternRecognition>();
+        const char* asked = std::getenv("KVLD_RECOGNITION_WORK_FILE");
+        if (asked && *asked)
+            recogniser->SetWorkFile(kvld::UserProgramFolder() / TCaPatternRecognition::kWorkFileName);
     }
     return *recogniser;
 }

@@ -50,6 +50,18 @@ public:
     // outline's corners in either orientation, closed or not.
     void RecognizeShape(const TArrayGPointF& Points, std::string& Name);
 
+    // Where every recognition that reaches a library leaves its tables, the
+    // diagnostic copy "exlapp1.xls" (WriteWorkTables); empty, the default,
+    // writes none. A copy that cannot be written says "文件创建失败！" and the
+    // recognition goes on.
+    static constexpr const char* kWorkFileName = "exlapp1.xls";
+    void SetWorkFile(std::filesystem::path File) { FWorkFile = std::move(File); }
+    const std::filesystem::path& GetWorkFile() const { return FWorkFile; }
+    // Five sheets: 1 the canonical vertices and 2 the resampled outline (X in
+    // column 1, Y in 2), 3 the samples likewise, 4 their centroid distances in
+    // column 1, 5 the signature in row 1. Raises EWriteError.
+    static void WriteWorkTables(const TCaPatternWorkTables& Tables, const std::filesystem::path& File);
+
     const std::vector<std::string>& GetShapeNames() const { return FShapeNames; }
     const TArrayGPointF& GetOutline() const { return FOutline; }
 
@@ -78,11 +90,16 @@ public:
     static std::int32_t VoteLabel(const TKNNRecords& Records, int NameCount);
 
 private:
+    void KeepWorkTables(const TCaPatternWorkTables& Tables) const;
+
     std::vector<std::string> FShapeNames;
     std::shared_ptr<const kvld::IMatchLibrarySource> FLibraries;
     TArrayGPointF FOutline;
+    std::filesystem::path FWorkFile;
 };
 
 // The program's one classifier, reading the names and libraries of the
-// program data folder.
+// program data folder. Run with the environment variable
+// KVLD_RECOGNITION_WORK_FILE set (not empty), it leaves "exlapp1.xls" in the
+// per-user program folder.
 TCaPatternRecognition& GetPatternRecognition();

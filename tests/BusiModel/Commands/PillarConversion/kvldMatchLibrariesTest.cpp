@@ -57,6 +57,9 @@ TEST(MatchLibraries, TheProgramsRecogniserNamesTheSectionsItServes)
     TArrayGPointF hexagon;
     for (int i = 0; i < 6; ++i)
         hexagon.push_back({250 * std::cos(i * std::numbers::pi / 3), 250 * std::sin(i * std::numbers::pi / 3)});
+    // An angled L of the program's section at proportions the samples do not have.
+    const TArrayGPointF angledL = kvld::SectionShapeOutline(
+        "TCaLeShapedParameterizeShape", {{"jd", "125"}, {"C1", "90"}, {"C2", "90"}, {"L2", "400"}});
     struct Case {
         TArrayGPointF Points;
         const char* Name;
@@ -72,6 +75,8 @@ TEST(MatchLibraries, TheProgramsRecogniserNamesTheSectionsItServes)
         {cross, "十字形"},
         {hexagon, "正六边形"},
         {{{0, 0}, {800, 0}, {400, 600}}, "等腰三角形"},
+        {angledL, "L-e形"},
+        {Moved(Turned(angledL, 200), 3000, 1000), "L-e形"},
     };
     for (const Case& c : cases) {
         std::string name;

@@ -5,9 +5,11 @@
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 
+#include "BusiModel/Commands/PillarConversion/kvldMatchSamples.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishAbnormityPillarBaseCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
@@ -17,6 +19,7 @@
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "Platform/Core/kvldContextCore.h"
+#include "Platform/Core/kvldNumText.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
@@ -348,5 +351,39 @@ TEST_F(CovertPillarBase, TheShippedStoreHoldsASectionForEveryRecognisedShapeThat
     ASSERT_TRUE(made->GetParameterizeShape());
     EXPECT_FALSE(dynamic_cast<TCaCustomParameterizeShape*>(made->GetParameterizeShape()));
     EXPECT_EQ(made->GetParameterizeShape()->GetName(), "矩形");
+    state.FStore.reset();
+}
+
+TEST_F(CovertPillarBase, AnAngledLIsRecognisedAndTakesTheStoredAngledLMeasured)
+{
+    kvld::test::TProgramDataScope scope{KVLD_RESOURCES};
+    auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
+    state.FStore.reset();
+    // The program's own angled L at 135° with legs 400 and 300, drawn turned by
+    // 20° in the plan (y downwards).
+    TArrayGPointF outline = Turned(
+        kvld::SectionShapeOutline("TCaLeShapedParameterizeShape", {{"jd", "135"}, {"L1", "400"}}), 20);
+    for (GPointF& p : outline)
+        p.Y = -p.Y;
+    TCaCovertPillarDisposeBaseCommand& command = Command();
+    std::string name;
+    command.RecognizeOutlineShape(outline, name);
+    EXPECT_EQ(name, "L-e形");
+    command.SetSubClass("暗柱");
+    command.SetPillarName("AZ2");
+    TCaComponentSet* made = command.CreateSetForOutline(outline);
+    ASSERT_TRUE(made);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(made->GetParameterizeShape());
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->GetName(), "L-e形");
+    // The section the outline was drawn from (its figure takes π to ten decimals).
+    const auto value = [&](const char* Code) {
+        return kvld::StrToFloat(section->GetShapeParamList()->FindParamByCode(Code)->GetParamExpr());
+    };
+    EXPECT_EQ(value("jd"), 135);
+    for (const char* width : {"C1", "C2", "C3", "C4"})
+        EXPECT_EQ(value(width), 100) << width;
+    EXPECT_NEAR(value("L1"), 400, 1e-6);
+    EXPECT_NEAR(value("L2"), 300, 1e-6);
     state.FStore.reset();
 }

@@ -1,13 +1,18 @@
 #include "BusiModel/Commands/PillarConversion/OutlineFigures.h"
 #include "BusiModel/Commands/PillarConversion/unCaPatternRecognition.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldNumText.h"
+#include "support/EnvVar.h"
+#include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 namespace {
@@ -222,6 +227,60 @@ TEST(PatternRecognitionFiles, NamesAreReadOneALineAndAnUnreadableLibraryFails)
     EXPECT_TRUE(source.HasLibrary(4));
     EXPECT_FALSE(source.HasLibrary(5));
     EXPECT_THROW(source.OpenLibrary(4), kvld::EReadError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PatternRecognition, AskedForItARecognitionLeavesItsFiveTablesInTheWorkFile)
+{
+    kvld::test::TTempFolder folder;
+    const TArrayGPointF rect = Rect(400, 600);
+    EXPECT_EQ(Recognize(rect), "矩形");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+    const auto file = folder.Path() / "work" / TRecognition::kWorkFileName;
+    FRecogniser.SetWorkFile(file);
+    EXPECT_EQ(Recognize(rect), "矩形");
+    const TArrayGPointF vertices =
+        TRecognition::OrderFromTopVertex(TRecognition::RemoveRedundantVertices(rect));
+    const kvld::TXlsMatchLibrary corners(file, 0);
+    ASSERT_EQ(corners.RowCount(), 4u);
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_EQ(kvld::StrToFloat(corners.CellText(r, 0)), vertices[r].X);
+        EXPECT_EQ(kvld::StrToFloat(corners.CellText(r, 1)), vertices[r].Y);
+    }
+    EXPECT_EQ(kvld::TXlsMatchLibrary(file, 1).RowCount(), TRecognition::ResampleOutline(vertices, 1.0).size());
+    EXPECT_EQ(kvld::TXlsMatchLibrary(file, 2).RowCount(), 100u);
+    EXPECT_EQ(kvld::TXlsMatchLibrary(file, 3).RowCount(), 100u);
+    const kvld::TXlsMatchLibrary signature(file, 4);
+    ASSERT_EQ(signature.RowCount(), 1u);
+    const std::vector<double> expected = SignatureOf(rect);
+    for (std::size_t c = 0; c < 100; ++c)
+        EXPECT_EQ(kvld::StrToFloat(signature.CellText(0, c)), expected[c]) << c;
+}
+
+TEST_F(PatternRecognition, AWorkFileThatCannotBeWrittenIsSaidAndTheShapeStillNamed)
+{
+    kvld::test::TTempFolder folder;
+    const auto blocker = folder.Write("file", "not a folder");
+    FRecogniser.SetWorkFile(blocker / TRecognition::kWorkFileName);
+    TMessages messages;
+    EXPECT_EQ(Recognize(Rect(400, 600)), "矩形");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"文件创建失败！"});
+}
+
+TEST(PatternRecognitionFiles, TheProgramsRecogniserWritesTheWorkFileOnlyWhenTheEnvironmentAsks)
+{
+    kvld::test::TTempFolder folder;
+    {
+        kvld::test::TProgramDataScope scope{folder.Path()};
+        EXPECT_TRUE(GetPatternRecognition().GetWorkFile().empty());
+    }
+    kvld::test::TEnvVar asked("KVLD_RECOGNITION_WORK_FILE", "1");
+    kvld::test::TProgramDataScope scope{folder.Path() / "other"};
+    EXPECT_EQ(GetPatternRecognition().GetWorkFile(), kvld::UserProgramFolder() / "exlapp1.xls");
 }
 
 } // namespace
