@@ -12,6 +12,7 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaRule.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Library/Rules/unCondSet.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -266,6 +267,12 @@ void TCaBreakDeductionCalc::UpdatePieces()
     AssignPieces();
     if (FFloorCompDC)
         FFloorCompDC->SetIsMultiPolygonMaster(FPolygons->GetCount() > 1);
+    // Each piece now has its ID: its line runs between the ends the cuts
+    // left on the drawn line, which is what a split of the shape measures on.
+    // The height deductions that follow rebuild the lines' points and
+    // segments their own way and keep these ends.
+    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShape))
+        shape->RefreshPolygonLinesIn(FPolygons);
 }
 
 void TCaBreakDeductionCalc::UpdatePieceCount()

@@ -3871,8 +3871,9 @@ TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
 }
 
 // With "AdjustShapeLine" on, "断开" on a calculated wall asks "定位分段点"
-// for the split point; while the calculation has built no stretch for the
-// wall, the lengths run over its vertices. Cancel leaves the wall whole.
+// for the split point. The lengths run between the ends the pillars cut: the
+// 400 pillars at 0 and 6000 leave 200 .. 5800, 5600 long, and the click at
+// 2500 lies 2300 from the cut start. Cancel leaves the wall whole.
 TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
 {
     FForm.show();
@@ -3905,9 +3906,9 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
     EXPECT_TRUE(Board().ExecuteAction("actCutLineAreaShape"));
     // The click lands within a pixel of 2500 along the wall.
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"定位分段点", "长度：6000.00mm"}));
-    EXPECT_NEAR(kvld::StrToFloat(shown[2]), 2500, 1);
-    EXPECT_DOUBLE_EQ(kvld::StrToFloat(shown[2]) + kvld::StrToFloat(shown[3]), 6000);
+    EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"定位分段点", "长度：5600.00mm"}));
+    EXPECT_NEAR(kvld::StrToFloat(shown[2]), 2300, 1);
+    EXPECT_DOUBLE_EQ(kvld::StrToFloat(shown[2]) + kvld::StrToFloat(shown[3]), 5600);
     const GPointF base = Crossings().front();
     Texts walls;
     for (TCaDigitizerShape* wall : PlacedOfKind("砖墙")) {
