@@ -267,12 +267,19 @@ void TCaBreakDeductionCalc::UpdatePieces()
     AssignPieces();
     if (FFloorCompDC)
         FFloorCompDC->SetIsMultiPolygonMaster(FPolygons->GetCount() > 1);
-    // Each piece now has its ID: its line runs between the ends the cuts
-    // left on the drawn line, which is what a split of the shape measures on.
-    // The height deductions that follow rebuild the lines' points and
-    // segments their own way and keep these ends.
-    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShape))
-        shape->RefreshPolygonLinesIn(FPolygons);
+    // Each piece has its ID now, which its line is matched by.
+    RefreshPieceLines(FPolygons);
+}
+
+void TCaBreakDeductionCalc::RefreshPieceLines(TCaMultiPolygonList* Polygons)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(FShape);
+    if (!shape || !Polygons)
+        return;
+    shape->RefreshPolygonLinesIn(Polygons);
+    // The ends stay; the points and segments become those the deductions
+    // would otherwise have built on first use.
+    shape->BuildPolygonLines(*Polygons);
 }
 
 void TCaBreakDeductionCalc::UpdatePieceCount()
