@@ -55,6 +55,16 @@
 // shape of every other-floor sheet (a quarter of the copy), the host search
 // of each pasted door over every shape of its sheet (TCaImageMediator::
 // FindHostShape, a sixth) and the sheet's intersection refresh (a fifth).
+//
+// With each notice asking only the other-floor shapes that the sheets' kept
+// boxes hand out near the changed one (kvld::TouchCandidatesIn), same machine
+// under a load of about 17 (the old code measured beside it gave 644 and
+// 4,791 ms):
+//   N =   248:    575 ms
+//   N = 1,000:  3,686 ms
+// About n^1.3. Left (perf at 1,000): the host search of each pasted door over
+// every shape of its sheet (TCaImageMediator::FindHostShape, now a quarter of
+// the copy: each shape's visibility and kinds are read before its geometry).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

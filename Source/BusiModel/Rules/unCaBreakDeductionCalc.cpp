@@ -12,6 +12,7 @@
 #include "BusiModel/Rules/unCaDeductionCalcFactory.h"
 #include "BusiModel/Rules/unCaDeductionRule.h"
 #include "BusiModel/Rules/unCaRule.h"
+#include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Library/Rules/unCondSet.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -266,6 +267,19 @@ void TCaBreakDeductionCalc::UpdatePieces()
     AssignPieces();
     if (FFloorCompDC)
         FFloorCompDC->SetIsMultiPolygonMaster(FPolygons->GetCount() > 1);
+    // Each piece has its ID now, which its line is matched by.
+    RefreshPieceLines(FPolygons);
+}
+
+void TCaBreakDeductionCalc::RefreshPieceLines(TCaMultiPolygonList* Polygons)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(FShape);
+    if (!shape || !Polygons)
+        return;
+    shape->RefreshPolygonLinesIn(Polygons);
+    // The ends stay; the points and segments become those the deductions
+    // would otherwise have built on first use.
+    shape->BuildPolygonLines(*Polygons);
 }
 
 void TCaBreakDeductionCalc::UpdatePieceCount()

@@ -47,6 +47,12 @@ protected:
     void UpdatePieceCount();
     void AssignPieces();
     static void AssignPolygonTo(TObject* Component, TCaMultiPolygon* Polygon, int Index);
+    // Each numbered piece of a line-area shape gets its line: the stretch of
+    // the drawn line between the ends the cuts left it, which a split of the
+    // shape measures on. The line's points and segments are those the height
+    // deductions and the wall relations build for themselves, so that nothing
+    // they measure changes.
+    void RefreshPieceLines(TCaMultiPolygonList* Polygons);
     void SetStripFoundationLengths();
 
     // FloorComponent's polygon sub-component view, rebound for every floor item.

@@ -122,6 +122,10 @@ void TCaGirderBreakDeductionCalc::AfterFloors()
     if (SpansMayHaveMoved())
         RecalcBySpans();
     AssignSpans();
+    // The pieces are numbered by span only now.
+    for (int i = 0; FShapeIntf && i < FShapeIntf->GetFloorItemCount(); ++i)
+        if (kvld::IDeductionFloorItem* item = FShapeIntf->GetFloorItem(i))
+            RefreshPieceLines(item->GetMPList());
     FBoundPolygons.reset();
     FCoveredParts.reset();
 }

@@ -354,6 +354,16 @@ std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTou
     return shapes;
 }
 
+TCaShapeList* KeptShapeListOf(const TObject* Owner)
+{
+    if (!Owner)
+        return nullptr;
+    for (const auto& entry : Kept().FLists)
+        if (entry.first->GetOwner() == Owner)
+            return const_cast<TCaShapeList*>(entry.first);
+    return nullptr;
+}
+
 void NoteShapeGeometryChanged(TCaDigitizerShape& Shape)
 {
     if (TKeptLists& lists = Kept(); !lists.FLists.empty())

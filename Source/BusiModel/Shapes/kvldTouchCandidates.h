@@ -63,6 +63,9 @@ std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigit
 // whose box follows something else (an opening's host, a footing's section)
 // or cannot be read are handed out every time.
 std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter);
+// The list among those whose boxes are kept that Owner holds its plan shapes
+// in; nullptr when none is kept for it.
+TCaShapeList* KeptShapeListOf(const TObject* Owner);
 
 // The notices that keep the boxes above true. A shape's vertices or
 // polygons changed (its polygons are rebuilt, a change notice is sent, its

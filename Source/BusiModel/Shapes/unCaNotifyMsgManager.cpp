@@ -8,6 +8,7 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -162,6 +163,24 @@ bool FloorRangeHolds(std::string_view Range, std::string_view Other)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The sheet's plan shapes, in list order, among them every one the filter
+// accepts. A copy to other floors sends a notice for each pasted shape, and
+// reading every shape's box of every other floor for each one grew with the
+// square of the paste; the sheet's kept boxes hand out only those near.
+std::vector<TCaDigitizerShape*> PlanShapesNear(ICaRecalcSheet& Sheet, TObject* SheetObject,
+                                               const kvld::TTouchFilter& Filter)
+{
+    if (TCaShapeList* kept = kvld::KeptShapeListOf(SheetObject))
+        return kvld::TouchCandidatesIn(*kept, Filter);
+    std::vector<TCaDigitizerShape*> shapes;
+    Sheet.CollectPlanShapes(shapes);
+    // The list the sheet holds them in, kept from now on.
+    auto* list = shapes.empty() ? nullptr : dynamic_cast<TCaShapeList*>(shapes.front()->GetOwner());
+    if (!list || list->GetOwner() != SheetObject)
+        return shapes;
+    return kvld::TouchCandidatesIn(*list, Filter);
 }
 
 } // namespace
@@ -361,9 +380,7 @@ void NotifyOtherFloorShapes(TMessage& Message)
         const std::string otherFloors = SheetFloorNoText(other);
         if (!otherSheet || SameText(otherFloors, floors) || FloorRangeHolds(otherFloors, floors))
             continue;
-        std::vector<TCaDigitizerShape*> shapes;
-        otherSheet->CollectPlanShapes(shapes);
-        for (TCaDigitizerShape* neighbour : shapes)
+        for (TCaDigitizerShape* neighbour : PlanShapesNear(*otherSheet, other, filter))
             if (neighbour && filter.MayTouch(*neighbour) && IsAffectedByChange(neighbour, changed)
                 && ShapesTouch(neighbour, changed) && IsNotSlabSteel(neighbour)
                 && ElevationsOverlap(changed, neighbour))

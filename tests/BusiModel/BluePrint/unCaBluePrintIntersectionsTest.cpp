@@ -415,6 +415,24 @@ TEST_F(BluePrintIntersections, RefreshesBetweenMovesAdditionsAndReorderingsLinkW
         sheetOf(shape)->GetShapeList()->Add(shape);
 }
 
+// A change notice finds another floor's sheet's kept boxes through the
+// sheet: they are kept once a refresh asked for them, until the list goes.
+TEST_F(BluePrintIntersections, ASheetsKeptBoxesAreFoundByTheSheet)
+{
+    TCaDigitizerShape* wall = Place(*First, "砼墙", 0, 0, 6000, 240);
+    EXPECT_EQ(kvld::KeptShapeListOf(First), nullptr) << "nothing asked yet";
+    First->RefreshIntersectionsOf(wall);
+    EXPECT_EQ(kvld::KeptShapeListOf(First), First->GetShapeList());
+    EXPECT_EQ(kvld::KeptShapeListOf(Foundation), nullptr);
+    EXPECT_EQ(kvld::KeptShapeListOf(nullptr), nullptr);
+    TCaBluePrint* other = AddSheet("1", "首层");
+    other->RefreshIntersectionsOf(Place(*other, "砼柱", 0, 0, 400, 400));
+    ASSERT_NE(kvld::KeptShapeListOf(other), nullptr);
+    const TObject* gone = other;
+    Project->GetBluePrintList()->Remove(other);
+    EXPECT_EQ(kvld::KeptShapeListOf(gone), nullptr) << "freed with its sheet";
+}
+
 TEST_F(BluePrintIntersections, AHostHoldsTheInsertPointAndIsTriedByKindInOrder)
 {
     TCaDigitizerShape* pillar = PlaceKind(*First, "柱", "砼柱", 400, 400, 600, 600);

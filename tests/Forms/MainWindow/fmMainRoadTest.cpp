@@ -3870,16 +3870,21 @@ TEST_F(TUserRoad, TheLabelInputsLimbsButtonPicksTheSpansHoopLayout)
     EXPECT_FALSE(window->isVisible());
 }
 
-// With "AdjustShapeLine" on, "断开" on a calculated wall asks "定位分段点"
-// for the split point; while the calculation has built no stretch for the
-// wall, the lengths run over its vertices. Cancel leaves the wall whole.
+// With "AdjustShapeLine" on, "断开" on a calculated wall or beam asks
+// "定位分段点" for the split point. The lengths run between the ends the
+// pillars cut: the 400 pillars at 0 and 6000 leave 200 .. 5800, 5600 long,
+// and the click at 2500 lies 2300 from the cut start. A wall's pieces are
+// numbered as they are cut, a beam's by its spans. Cancel leaves each whole.
 TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
 {
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {6000, 0}}});
-    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    TCaComponentSet* wall = AddDefinition("砖墙", "Q1");
+    Place(wall, {{{0, 0}, {6000, 0}}});
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    Place(beam, {{{0, -6000}, {6000, -6000}}});
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}, {{0, -6000}}, {{6000, -6000}}});
     Trigger("actPrjReCalc");
     // The shipped options with the split dialog switched on.
     std::string table = kvld::test::TTempFolder::Read(kvld::ProgramOptionsFilePath());
@@ -3892,29 +3897,40 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
     const struct TRestoreOptions {
         ~TRestoreOptions() { kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath()); }
     } restore;
-    BackToTheBoard();
-    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2500, 0}));
-    Texts shown;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        shown = {dialog->windowTitle().toStdString(), dialog->lblTotalLength->text().toStdString(),
-                 dialog->edtFirstLineXVerify->text().toStdString(), dialog->edtSeconeLineXVerify->text().toStdString()};
-        dialog->btn1->click();
-    });
-    EXPECT_TRUE(Board().ExecuteAction("actCutLineAreaShape"));
-    // The click lands within a pixel of 2500 along the wall.
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"定位分段点", "长度：6000.00mm"}));
-    EXPECT_NEAR(kvld::StrToFloat(shown[2]), 2500, 1);
-    EXPECT_DOUBLE_EQ(kvld::StrToFloat(shown[2]) + kvld::StrToFloat(shown[3]), 6000);
     const GPointF base = Crossings().front();
-    Texts walls;
-    for (TCaDigitizerShape* wall : PlacedOfKind("砖墙")) {
-        const TCaPointList& points = *wall->GetPointList();
-        walls.push_back(std::to_string(std::lround(points.GetPoint(0)->GetX() - base.X)) + "-" +
-                        std::to_string(std::lround(points.GetPoint(points.GetCount() - 1)->GetX() - base.X)));
+    const struct {
+        TCaComponentSet* Definition;
+        const char* Kind;
+        double Y;
+    } cases[] = {{wall, "砖墙", 0}, {beam, "框架梁", -6000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        // The board picks among the shapes of the chosen definition's kind.
+        ChooseDefinition(c.Definition);
+        QTest::keyClick(View(), Qt::Key_Escape);
+        BackToTheBoard();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2500, c.Y}));
+        Texts shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmLocateSubsection*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = {dialog->windowTitle().toStdString(), dialog->lblTotalLength->text().toStdString(),
+                     dialog->edtFirstLineXVerify->text().toStdString(),
+                     dialog->edtSeconeLineXVerify->text().toStdString()};
+            dialog->btn1->click();
+        });
+        EXPECT_TRUE(Board().ExecuteAction("actCutLineAreaShape"));
+        // The click lands within a pixel of 2500 along the line.
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(Texts(shown.begin(), shown.begin() + 2), (Texts{"定位分段点", "长度：5600.00mm"}));
+        EXPECT_NEAR(kvld::StrToFloat(shown[2]), 2300, 1);
+        EXPECT_DOUBLE_EQ(kvld::StrToFloat(shown[2]) + kvld::StrToFloat(shown[3]), 5600);
+        Texts placed;
+        for (TCaDigitizerShape* shape : PlacedOfKind(c.Kind)) {
+            const TCaPointList& points = *shape->GetPointList();
+            placed.push_back(std::to_string(std::lround(points.GetPoint(0)->GetX() - base.X)) + "-" +
+                             std::to_string(std::lround(points.GetPoint(points.GetCount() - 1)->GetX() - base.X)));
+        }
+        EXPECT_EQ(placed, (Texts{"0-6000"}));
     }
-    std::sort(walls.begin(), walls.end());
-    EXPECT_EQ(walls, (Texts{"0-6000"}));
 }
