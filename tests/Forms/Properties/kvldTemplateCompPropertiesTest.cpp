@@ -7,7 +7,6 @@
 #include "ScriptedPropDialogs.h"
 #include "TemplateScene.h"
 
-#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 
@@ -22,8 +21,6 @@
 #include "Forms/Properties/unCaCompSetEditView.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -475,28 +472,12 @@ TEST_F(TTemplateFrameTest, AStoredHoopGivesTheLimbsAndTheBarsFollowTheLongBars)
     EXPECT_TRUE(manager.GetHoopsChanged());
 }
 
-// The owner of a definition kept out of the project: the kinds of the
-// changes the definition hands up.
-class TChangeKinds : public TCaBaseItemNotify {
-public:
-    std::vector<int> FKinds;
-    int Count(int Kind) const { return static_cast<int>(std::count(FKinds.begin(), FKinds.end(), Kind)); }
-
-protected:
-    bool DispatchMessage(TMessage& Message) override
-    {
-        if (Message.Msg == CM_CHANGE)
-            FKinds.push_back(static_cast<int>(Message.WParam));
-        return true;
-    }
-};
-
 // Stored limbs turn the hoop's bracket; a ring beam's limbs that name a
 // horizontal hoop figure announce the change (kind 48) up from the template,
 // and the definition is calculated again; other limbs and other beams do not.
 TEST_F(TTemplateFrameTest, ARingBeamsLimbsNamingAHoopFigureAnnounceTheChange)
 {
-    TChangeKinds kinds;
+    kvld::test::TChangeKinds kinds;
     auto ring = kvld::MakeObject<TCaComponentSet>();
     TCaTemplateComponent* beam = kvld::test::NewTemplate("QL1");
     {
