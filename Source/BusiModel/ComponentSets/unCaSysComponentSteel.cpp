@@ -12,7 +12,6 @@
 #include "Library/Text/kvldUtf8.h"
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -103,14 +102,11 @@ void TCaSysComponent::SetHoopLimbs(std::string_view Value)
 
 bool TCaSysComponent::SetRingBeamLimbs(std::string_view Notation)
 {
-    if (Notation.empty())
-        return false;
-    std::vector<const kvld::TClassInfo*> figures;
-    GetSteelParameterizeShapeFactory().CollectClasses("HOR", Notation, figures);
-    if (figures.empty())
+    const kvld::TClassInfo* figure = GetSteelParameterizeShapeFactory().FindFirstClass("HOR", Notation);
+    if (!figure)
         return false;
     std::unique_ptr<TCaBaseSteelParameterizeShape> shape =
-        GetSteelParameterizeShapeFactory().CreateShapeByName(figures.front()->FName, HoopFormulas());
+        GetSteelParameterizeShapeFactory().CreateShapeByName(figure->FName, HoopFormulas());
     if (!shape)
         return false;
     shape->InitSteels(false);

@@ -246,6 +246,16 @@ void TCaSteelParameterizeShapeFactory::CollectClasses(std::string_view Kind, std
     }
 }
 
+const kvld::TClassInfo* TCaSteelParameterizeShapeFactory::FindFirstClass(std::string_view Kind,
+                                                                         std::string_view Code) const
+{
+    if (Code.empty())
+        return nullptr;
+    std::vector<const kvld::TClassInfo*> found;
+    CollectClasses(Kind, Code, found);
+    return found.empty() ? nullptr : found.front();
+}
+
 TCaSteelParameterizeShapeFactory& GetSteelParameterizeShapeFactory()
 {
     static TCaSteelParameterizeShapeFactory factory;

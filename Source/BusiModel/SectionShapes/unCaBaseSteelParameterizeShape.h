@@ -128,6 +128,9 @@ public:
     // Every class whose upper-cased name holds Code at a position 0 < p <
     // length - 1 and also holds Kind ("HOR").
     void CollectClasses(std::string_view Kind, std::string_view Code, std::vector<const kvld::TClassInfo*>& Out) const;
+    // The first of those classes; nullptr for none, and for an empty Code,
+    // which every name would hold.
+    const kvld::TClassInfo* FindFirstClass(std::string_view Kind, std::string_view Code) const;
 };
 
 TCaSteelParameterizeShapeFactory& GetSteelParameterizeShapeFactory();

@@ -314,11 +314,30 @@ void TfrmCompProperties::HookEditor()
     if (!editor || editor == FHookedEditor)
         return;
     FHookedEditor = editor;
-    connect(editor, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        if (Text == QString::fromUtf8("[自定义公式]") && !FCustomFormulaOpen)
-            // After the list has closed, not inside its closing.
-            QMetaObject::invokeMethod(this, [this] { CustomFormulaChosen(); }, Qt::QueuedConnection);
+    const QString marker = QString::fromUtf8("[自定义公式]");
+    connect(editor, &QLineEdit::textChanged, this, [this, marker](const QString& Text) {
+        if (Text == marker)
+            QueueCustomFormula();
     });
+    // A list closed on the text the editor already shows changes no text.
+    editor->OnCloseUp = [this, editor, marker] {
+        if (editor->text() == marker)
+            QueueCustomFormula();
+    };
+}
+
+void TfrmCompProperties::QueueCustomFormula()
+{
+    if (FCustomFormulaOpen || FCustomFormulaQueued)
+        return;
+    FCustomFormulaQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FCustomFormulaQueued = false;
+            CustomFormulaChosen();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmCompProperties::CustomFormulaChosen()

@@ -65,6 +65,9 @@ private:
     // The cell editor's text "[自定义公式]" opens the expression editor.
     void HookEditor();
     void CustomFormulaChosen();
+    // Once for a text change and the list's closing on that text, after the
+    // list has closed, not inside its closing.
+    void QueueCustomFormula();
     void ShowRuleHelp();
     // "编辑表达式" on the component with the cell's text; Expr in and out.
     bool EditExpression(TCaComponent& Component, std::string& Expr);
@@ -87,4 +90,5 @@ private:
     QWidget* FHookedEditor = nullptr;
     bool FLoading = false;
     bool FCustomFormulaOpen = false;
+    bool FCustomFormulaQueued = false;
 };

@@ -15,7 +15,6 @@
 #include "BusiModel/Components/unCaParamChangedList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
-#include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Forms/Properties/kvldPropEditor.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -188,12 +187,7 @@ void TCompPropertiesFrame::LogPosition(std::string_view Code, std::string_view V
     FPositionChanges->SetValue(Code, Value, placed ? placed->GetIDPath() : std::string(), c->GetPolygonID(), IsTop());
 }
 
-bool TCompPropertiesFrame::HasLimbCoupling() const
-{
-    const std::string k = Category();
-    const std::string s = SubClass();
-    return ((k == "梁" || k == "墙") && !IsOneOf(s, {"端柱", "暗柱"})) || IsOneOf(s, {"基础梁", "桩承台", "压顶"});
-}
+bool TCompPropertiesFrame::HasLimbCoupling() const { return kvld::HasLimbCoupling(Category(), SubClass()); }
 
 TCaCompParam* TCompPropertiesFrame::OwnOrSteelParam(std::string_view Code) const
 {
@@ -220,10 +214,7 @@ void TCompPropertiesFrame::LimbsStored(std::string_view Value)
         return;
     if (TCaCompParam* hoop = OwnOrSteelParam("箍筋"))
         hoop->SetParamExpr(TPropEditorFrame::ReplaceParenText(hoop->GetParamExpr(), Value));
-    std::vector<const TClassInfo*> hoopShapes;
-    if (SubClass() == "圈梁")
-        GetSteelParameterizeShapeFactory().CollectClasses("HOR", Value, hoopShapes);
-    if (!hoopShapes.empty()) {
+    if (NamesRingBeamFigure(SubClass(), Value)) {
         SendChangeNotify(FCurrentCopy, 0, 48);
         RecalcComponent();
     }

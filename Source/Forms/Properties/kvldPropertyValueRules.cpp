@@ -6,6 +6,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/unCaParamValidCheck.h"
+#include "BusiModel/SectionShapes/unCaBaseSteelParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -142,6 +143,17 @@ std::string MergeSectionBars(std::string_view Corner, std::string_view BSide, st
         i = run;
     }
     return text;
+}
+
+bool HasLimbCoupling(std::string_view Category, std::string_view SubClass)
+{
+    return ((Category == "梁" || Category == "墙") && !IsOneOf(SubClass, {"端柱", "暗柱"})) ||
+           IsOneOf(SubClass, {"基础梁", "桩承台", "压顶"});
+}
+
+bool NamesRingBeamFigure(std::string_view SubClass, std::string_view Limbs)
+{
+    return SubClass == "圈梁" && GetSteelParameterizeShapeFactory().FindFirstClass("HOR", Limbs);
 }
 
 std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode)

@@ -42,6 +42,14 @@ bool RealIn(std::string& Text, double Low, double High, bool LowOpen);
 // and diameter counted into one run ("4C25+4C22+2C20"). Empty without bars.
 std::string MergeSectionBars(std::string_view Corner, std::string_view BSide, std::string_view HSide);
 
+// Whether a hoop's bracketed limbs and "肢数" follow each other: beams and
+// walls (but their end and hidden pillars), foundation beams, pile caps and
+// copings.
+bool HasLimbCoupling(std::string_view Category, std::string_view SubClass);
+// A ring beam's hoops are a horizontal hoop figure of the steel shapes:
+// whether Limbs names one, for the sub-class "圈梁" only.
+bool NamesRingBeamFigure(std::string_view SubClass, std::string_view Limbs);
+
 // Every "[" + OldCode + "]" (ASCII case ignored) becomes "[" + NewCode + "]".
 std::string ReplaceBracketedCode(std::string_view Expr, std::string_view OldCode, std::string_view NewCode);
 // The other parameters of Renamed's list refer to its new code instead of

@@ -236,8 +236,7 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
             SetParamExpr("支设挡土板", "不支设");
         return;
     }
-    const bool hoopKind = ((k == "梁" || k == "墙") && !IsOneOf(s, {"端柱", "暗柱"})) ||
-                          IsOneOf(s, {"基础梁", "桩承台", "压顶"});
+    const bool hoopKind = HasLimbCoupling(k, s);
     if (code == "图集名称") {
         FAtlasName = Value;
     } else if (code == "板厚") {
@@ -281,6 +280,13 @@ void TTemplateCompPropertiesFrame::AfterParamStored(TCaCompParam& Param, const s
             const std::size_t open = expr.find('(');
             if (open != std::string::npos)
                 hoop->SetParamExpr(expr.substr(0, open + 1) + Value + ")");
+        }
+        // A ring beam's hoops are the horizontal figure its limbs name; the
+        // steel list to refresh lives on the steel page, which templates
+        // never show.
+        if (NamesRingBeamFigure(s, Value)) {
+            SendChangeNotify(FTemplate, 0, 48);
+            RecalcComponentSet();
         }
     }
 }

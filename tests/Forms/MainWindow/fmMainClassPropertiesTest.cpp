@@ -17,6 +17,9 @@
 #include "BusiModel/FoundationShapes/unCaPictureSet.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
@@ -294,6 +297,47 @@ TEST_F(TClassPropertiesInMainWindow, TheEllipsisButtonsOpenTheColourTheAtlasNumb
     EXPECT_EQ(params.GetParamExprByCode("截面宽度"), "320");
     while (store.GetCount() > before)
         store.Delete(store.GetCount() - 1);
+}
+
+// "肢数" typed into a ring beam's "构件类属性", whether or not the limbs name
+// a horizontal hoop figure ("3" does, "9" not), turns the bracket of its hoop
+// and leaves the definition calculated; OK keeps both.
+TEST_F(TClassPropertiesInMainWindow, ARingBeamsTypedLimbsTurnItsHoop)
+{
+    OpenWithBeams();
+    {
+        kvld::TUndoSuspendScope suspended;
+        FBeam->SetCompSubClass("圈梁");
+        // The limbs are typed where the section has hoops.
+        auto section = kvld::test::NewShape("TCaRectangleParameterizeShape");
+        section->GetSteelParamList()->SetParamExprByCode("箍筋", "A8@200(2)");
+        FBeam->SetParameterizeShape(std::move(section));
+        TCaCompParamList& params = *FBeam->GetCurrentTemplate()->GetParamList();
+        for (const auto& [code, expr] : {std::pair{"箍筋", "A8@200(2)"}, {"肢数", "2"}}) {
+            TCaCompParam* param = params.Items(params.AddParam(code, code, etEditBox, pitInput, ptText, "", false, expr));
+            param->SetIsDisplay(true);
+            param->SetPRI("1");
+        }
+    }
+    std::vector<std::string> seen;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
+        for (const char* limbs : {"9", "3"}) {
+            TThunderGridInplaceEdit* editor = kvld::test::OpenEllipsisEditor(grid, RowOf(*dialog, Param("肢数")), "肢数");
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, limbs);
+            QTest::keyClick(editor, Qt::Key_Return);
+            seen.push_back(Param("箍筋")->GetParamExpr() + (FBeam->GetIsCalculated() ? " calculated" : ""));
+        }
+        dialog->btnOk->click();
+    });
+    EditClass();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A8@200(9) calculated", "A8@200(3) calculated"}));
+    EXPECT_EQ(Param("肢数")->GetParamExpr(), "3");
+    EXPECT_EQ(Param("箍筋")->GetParamExpr(), "A8@200(3)");
 }
 
 // A right press on the panel's list pops the menu of the selected

@@ -57,6 +57,7 @@
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
@@ -497,6 +498,88 @@ TEST_F(TPropertiesInMainWindow, TheEditButtonsOfThePropertiesOpenTheirDialogs)
     EXPECT_EQ(Width(), "420");
     EXPECT_EQ(beam->GetDigitizerColor(), 0xFF0000);
     EXPECT_TRUE(kindListed());
+}
+
+// "[自定义公式]" stored: the editor opening on it opens "编辑表达式", and after
+// a cancel, the drop-down list closed on that text, which changes no text,
+// opens it again, once each time; a cancel puts the stored expression back,
+// an OK shows and keeps the new one.
+TEST_F(TPropertiesInMainWindow, AListClosedOnTheCustomFormulaItShowsOpensTheExpressionEditor)
+{
+    OpenClickedBeam({}, {{"截面宽度", "300", "mm"}, {"浇筑方式", "[自定义公式]", ""}});
+    const char* const option = "浇筑方式列表";
+    TOption* pourings = GetGlobalOptionList()->AddOption(option);
+    for (const char* item : {"泵送", "[自定义公式]"})
+        pourings->AddItem(item, item);
+    {
+        TCaNonUndoableScope shown;
+        TCaCompParam* pouring = FBeam->GetFloorComponent(0)->GetParamList()->FindParamByCode("浇筑方式");
+        pouring->SetParamType(ptText);
+        pouring->SetParamEditType(etCanEditItem);
+        pouring->SetDropDownItem(option);
+        pouring->SetIsDisplay(true);
+        pouring->SetPRI("1");
+    }
+    std::vector<std::string> seen;
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+        ASSERT_NE(copy, nullptr);
+        auto* dialog = static_cast<TfrmEstProperties*>(Modal);
+        TThunderGrid& grid = dialog->frmCompProperties().thgProperties();
+        kvld::TCompPropertiesFrame& logic = dialog->frmCompProperties().Logic();
+        int row = 0;
+        while (row < grid.DataProvider()->GetRowCount() &&
+               logic.RowObject(row) != copy->GetParamList()->FindParamByCode("浇筑方式"))
+            ++row;
+        int column = 0;
+        while (column < grid.Columns().Count() && grid.Columns().GetColumn(column)->FieldName() != "ParamExpr")
+            ++column;
+        ASSERT_LT(row, grid.DataProvider()->GetRowCount());
+        const auto answer = [&seen](std::function<void(TfrmModiExpr&)> Answer) {
+            OnNextModal([&seen, Answer](QWidget* Inner) {
+                auto* expr = dynamic_cast<TfrmModiExpr*>(Inner);
+                ASSERT_NE(expr, nullptr);
+                seen.push_back(expr->windowTitle().toStdString());
+                Answer(*expr);
+            });
+        };
+        const auto cancel = [](TfrmModiExpr& Expr) { Expr.findChild<QPushButton*>("btnCancel")->click(); };
+        // Armed after the choice is queued: the expression editor opens once
+        // the list has closed.
+        dialog->activateWindow();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(column, grid.DataRowToGridRow(row)).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList);
+        answer(cancel);
+        QApplication::processEvents();
+        seen.push_back(editor->text().toStdString());
+        const auto closeOnTheFormula = [&](std::function<void(TfrmModiExpr&)> Answer) {
+            editor->DropDown();
+            ASSERT_TRUE(editor->PopupVisible());
+            QListWidget& list = *editor->ListPopup();
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+            answer(std::move(Answer));
+            QApplication::processEvents();
+            seen.push_back(editor->text().toStdString());
+        };
+        closeOnTheFormula(cancel);
+        closeOnTheFormula([](TfrmModiExpr& Expr) {
+            Expr.memExpr().setText("泵送");
+            Expr.findChild<QPushButton*>("btnOk")->click();
+        });
+        ASSERT_TRUE(dialog->isVisible()) << "a step answered the wrong window";
+        EXPECT_EQ(copy->GetParamList()->GetParamExprByCode("浇筑方式"), "泵送");
+        dialog->btnOk->click();
+    });
+    RunProperty();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(seen, (std::vector<std::string>{"编辑表达式", "[自定义公式]", "编辑表达式", "[自定义公式]", "编辑表达式",
+                                              "泵送"}));
+    EXPECT_EQ(FBeam->GetFloorComponent(0)->GetParamList()->GetParamExprByCode("浇筑方式"), "泵送");
+    GetGlobalOptionList()->DeleteOption(option);
 }
 
 // The long bars' section editor of "构件属性" works on the clicked beam's

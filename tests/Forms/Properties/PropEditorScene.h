@@ -4,6 +4,8 @@
 #include "BusiModel/Components/ComponentTestSupport.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaCalculateIntf.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -14,10 +16,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace kvld::test {
+
+// The owner of an item kept out of the project: the kinds of the changes the
+// item hands up. Always calculated, as components hand their changes only to
+// a calculated owner.
+class TChangeKinds : public TCaBaseItemNotify, public ICaCalculate {
+public:
+    std::vector<int> FKinds;
+    int Count(int Kind) const { return static_cast<int>(std::count(FKinds.begin(), FKinds.end(), Kind)); }
+    bool GetIsCalculated() override { return true; }
+    int Calculate() override { return 0; }
+    void SetIsCalculated(bool) override {}
+
+protected:
+    bool DispatchMessage(TMessage& Message) override
+    {
+        if (Message.Msg == CM_CHANGE)
+            FKinds.push_back(static_cast<int>(Message.WParam));
+        return true;
+    }
+};
 
 struct TPropEditorScene : ::testing::Test {
     TCaProject& FProject = *AppContext()->NewDocument().GetProject();

@@ -425,6 +425,27 @@ TEST_F(TCompPropertiesFrameTest, AStoredValueReachesItsPartnersAndTheLogs)
     EXPECT_TRUE(logged->GetIsTop());
 }
 
+// Limbs stored on a ring beam announce the change (kind 48) up from the copy
+// only when they name a horizontal hoop figure; empty limbs name none.
+TEST_F(TCompPropertiesFrameTest, ARingBeamsLimbsNamingAHoopFigureAnnounceTheChange)
+{
+    TCaComponent* beam = AddComponent("QL1", "梁", "圈梁");
+    Param(*beam, "箍筋", "A8@200(2)");
+    Param(*beam, "肢数", "2");
+    Load(*beam);
+    kvld::test::TChangeKinds kinds;
+    FFrame.WorkingCopy()->SetOwner(&kinds);
+    for (const auto& [limbs, announced] : {std::pair{"9", 0}, {"3", 1}, {"", 0}}) {
+        kinds.FKinds.clear();
+        TCaCompParam* count = CopyParam("肢数");
+        count->SetParamExpr(limbs);
+        FFrame.AfterParamStored(*count, limbs);
+        EXPECT_EQ(kinds.Count(48), announced) << limbs;
+    }
+    EXPECT_EQ(CopyParam("箍筋")->GetParamExpr(), "A8@200()");
+    FFrame.WorkingCopy()->SetOwner(nullptr);
+}
+
 // A summary value of a wall offers a new name; its material offers one too,
 // and answered No that offer stops the summary question of the same edit.
 // Yes names the wall by its material and position.

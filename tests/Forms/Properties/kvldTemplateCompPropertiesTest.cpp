@@ -472,6 +472,46 @@ TEST_F(TTemplateFrameTest, AStoredHoopGivesTheLimbsAndTheBarsFollowTheLongBars)
     EXPECT_TRUE(manager.GetHoopsChanged());
 }
 
+// Stored limbs turn the hoop's bracket; a ring beam's limbs that name a
+// horizontal hoop figure announce the change (kind 48) up from the template,
+// and the definition is calculated again; other limbs and other beams do not.
+TEST_F(TTemplateFrameTest, ARingBeamsLimbsNamingAHoopFigureAnnounceTheChange)
+{
+    kvld::test::TChangeKinds kinds;
+    auto ring = kvld::MakeObject<TCaComponentSet>();
+    TCaTemplateComponent* beam = kvld::test::NewTemplate("QL1");
+    {
+        TUndoSuspendScope suspended;
+        ring->SetOwner(&kinds);
+        ring->SetCompCategory("梁");
+        ring->AddTemplate(beam);
+    }
+    Shown(*beam, "箍筋", "A8@200(2)");
+    TCaCompParam* limbs = Shown(*beam, "肢数", "2");
+    auto item = kvld::MakeObject<TCaCompViewItem>();
+    item->Load(beam);
+    ASSERT_TRUE(FFrame.LoadTemplate(beam, item.get(), false, true));
+    int row = 0;
+    while (FFrame.RowObject(row) && FFrame.RowObject(row) != limbs)
+        ++row;
+    const struct {
+        const char* SubClass;
+        const char* Limbs;
+        bool Announced;
+    } cases[] = {{"圈梁", "9", false}, {"圈梁", "3", true}, {"圈梁", "2", true}, {"框架梁", "3", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.SubClass) + " " + c.Limbs);
+        ring->SetCompSubClass(c.SubClass);
+        ring->CalcIfNeeded();
+        kinds.FKinds.clear();
+        EXPECT_EQ(FFrame.Provider().SetEditText(row, "ParamExpr", c.Limbs), 0);
+        EXPECT_EQ(beam->GetParamList()->GetParamExprByCode("箍筋"), std::string("A8@200(") + c.Limbs + ")");
+        EXPECT_EQ(kinds.Count(48), c.Announced ? 1 : 0);
+        EXPECT_TRUE(ring->GetIsCalculated());
+    }
+    FFrame.ReleaseData();
+}
+
 TEST_F(TTemplateFrameTest, UpStopsAtTheGroupRowSimpleModeHidesTheRestAndAPageWithoutSketchIsNotRemembered)
 {
     TCaCompParam* first = Shown(FTemplate, "板厚", "120");

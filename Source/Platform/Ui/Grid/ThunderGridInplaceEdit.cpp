@@ -316,15 +316,15 @@ void TThunderGridInplaceEdit::CloseUp(bool Accept)
     FActivePopup->hide();
     FPopupVisible = false;
     update(ButtonRect());
-    if (!Accept)
-        return;
-    if (FActivePopup == FListPopup) {
+    if (Accept && FActivePopup == FListPopup) {
         if (hasPending && DataGrid()->EditorCanModify())
             setText(pending);
-    } else {
+    } else if (Accept) {
         const QDate date = FCalendarPopup->selectedDate();
         SetEditorText(kvld::DateToGridText(date.isValid() ? DateToDayCount(date) : DateToDayCount(QDate::currentDate())));
     }
+    if (OnCloseUp)
+        OnCloseUp();
 }
 
 bool TThunderGridInplaceEdit::EditorKeyPress(QKeyEvent* Event)

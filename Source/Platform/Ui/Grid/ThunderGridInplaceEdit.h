@@ -7,6 +7,8 @@
 #include <QCalendarWidget>
 #include <QListWidget>
 
+#include <functional>
+
 class TThunderGrid;
 class TThunderGridInplaceEdit;
 
@@ -57,6 +59,9 @@ public:
 
     void DropDown();
     void CloseUp(bool Accept);
+    // Told after a pop-up has closed, accepted or not, its choice written:
+    // a list closed on the text it started with changes no text.
+    std::function<void()> OnCloseUp;
 
 protected:
     void BoundsChanged() override;
