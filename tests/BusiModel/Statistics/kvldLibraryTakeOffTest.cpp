@@ -176,7 +176,8 @@ protected:
     }
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
-    // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500), a door 900 x 2100, a door with a window
+    // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500, a ring beam
+    // 240 x 240), a door 900 x 2100, a door with a window
     // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
@@ -194,6 +195,7 @@ protected:
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
+                                                 {"圈梁", "TCaRectangleGirderParameterizeShape", "240", "240"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -1828,6 +1830,35 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
     }
 }
 
+// The pillar of the test above, calculated with "下部预留钢筋，上部预留埋件"
+// (corner bars 2520 mm), then 填充墙构造柱做法 changed to "下部预留钢筋，上部植筋"
+// in the project's steel settings: "重新计算" gives the bars of the new
+// practice, corner bars 2400 mm and four planted bars of 660 mm. Before, the
+// steel counted as calculated and kept the corner bars of 2520 mm.
+TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesItsBarsAtTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部预留埋件");
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
+    ASSERT_NE(pillar, nullptr);
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    bars.push_back("箍筋 箍筋 860 12 0.19");
+    bars.insert(bars.end(), 4, "角筋 角筋 2520 1 2.24");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+
+    settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部植筋");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    bars.resize(5);
+    bars.insert(bars.end(), 4, "构造柱植筋 构造柱植筋 660 1 0.59");
+    bars.insert(bars.end(), 4, "角筋 角筋 2400 1 2.13");
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+}
+
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
 // data: wall pillars seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度 at
 // the lowest storey _Max(Hn/3,HC(D),500); the library kinds' cover 20, as
@@ -2625,6 +2656,13 @@ TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop
 //   x 0.3 + 0.5 x (0.7 + 1) x 0.2 + 1 x 0.2) = 0.58 m2, 6 x 0.58 = 3.48 m3;
 //   each side 300 + sqrt(150^2 + 200^2) + 200 = 750 mm, 2 x 6 x 0.75 = 9 m2;
 //   700 high, to -700.
+// - 桩承台 of the two-pile cap "矩形(二桩)", b 400 (pile row to edge), d 400
+//   (pile to end), e 600 (centre to pile), h 1000: 2 x (400 + 600) = 2000
+//   long and 2 x 400 = 800 wide, 2 x 0.8 x 1 = 1.6 m3, sides 2 x (2 + 0.8) x
+//   1 = 5.6 m2, to -1000.
+// - 桩承台 of the four-pile cap "矩形(四桩)", b 300, c 600, d 300, e 600, h
+//   800: 1800 x 1800, 1.8 x 1.8 x 0.8 = 2.592 -> 2.59 m3, sides 4 x 1.8 x
+//   0.8 = 5.76 m2, to -800.
 TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSection)
 {
     struct TCase {
@@ -2647,7 +2685,11 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
          2.4, 4.8, 1000, -400},
         {"砼条基", "TCaConcreteBaseAParameterizeShape",
          {{"A", "700"}, {"B", "1000"}, {"H1", "300"}, {"H2", "200"}, {"H3", "200"}}, {{0, -20000}, {6000, -20000}},
-         3.48, 9, 1000, -700}};
+         3.48, 9, 1000, -700},
+        {"桩承台", "TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}},
+         {{30000, 0}}, 1.6, 5.6, 800, -1000},
+        {"桩承台", "TCaRectFourPegStageParameterizeShape",
+         {{"b", "300"}, {"c", "600"}, {"d", "300"}, {"e", "600"}, {"h", "800"}}, {{40000, 0}}, 2.59, 5.76, 1800, -800}};
     std::vector<TCaDigitizerShape*> drawn;
     for (const TCase& c : cases) {
         FFootingShapes[c.FKind] = c.FShape;
@@ -2669,9 +2711,10 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
     EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("线宽"), 1000, 1e-9);
     EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("基础长度"), 6, 1e-9);
     EXPECT_NEAR(Instance(*drawn[4]).GetParamValue("基础长度"), 6, 1e-9);
-    // The bills of the two kinds: 3 + 1.35 + 1.9 and 2.4 + 3.48.
+    // The bills of the three kinds: 3 + 1.35 + 1.9, 2.4 + 3.48 and 1.6 + 2.59.
     EXPECT_NEAR(Billed("010501003"), 6.25, 1e-9);
     EXPECT_NEAR(Billed("010501002"), 5.88, 1e-9);
+    EXPECT_NEAR(Billed("010501005"), 4.19, 1e-9);
 }
 
 // Hand working (storey 1, 0..3000), the take-off of a small frame: four
@@ -4396,3 +4439,63 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
 }
+
+// The library's 筏板 is 500 thick ("板厚度", the raft's thickness in every
+// rule that reads one) with C30 concrete. Hand working for a raft 6000 x
+// 4000 drawn on the foundation storey with nothing round it:
+// - 清单实体, plan times thickness: 6 x 4 x 0.5 = 12 m3, 010501004 满堂基础;
+// - 清单模板, the side faces: perimeter 2 x (6 + 4) = 20 m times 0.5 = 10 m2,
+//   011702001 基础;
+// - its bottom lies its thickness below its top: 顶标高 - 底标高 = 500.
+TEST_F(LibraryTakeOff, ALibraryRaftBillsItsVolumeAndSideFormworkByItsThickness)
+{
+    TCaDigitizerShape* raft = DrawOnTheFoundationStorey("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    TCaComponent& instance = Instance(*raft);
+    EXPECT_EQ(instance.GetParamValue("板厚度"), 500);
+    EXPECT_NEAR(instance.GetParamValue("清单实体"), 12, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("清单模板"), 10, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("顶标高") - instance.GetParamValue("底标高"), 500, 1e-9);
+    for (auto [code, name, units, hand] : {std::tuple{"010501004", "满堂基础", "m3", 12.0}, {"011702001", "基础", "m2", 10.0}}) {
+        SCOPED_TRACE(code);
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr);
+        EXPECT_EQ(bill->GetName(), name);
+        EXPECT_EQ(bill->GetUnits(), units);
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6);
+    }
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 桩承台 rows,
+// 桩承台纵筋根数计算方式 向上取整+1, 桩承台基础边缘第一根钢筋距基础边的距离
+// min(75,s/2), 承台下部钢筋弯折长度 10*d; the library cap's cover 40; unit
+// weights C12 0.888, C16 1.58 kg/m). A 桩承台 of the two-pile cap "矩形(二桩)"
+// 2000 long and 800 wide (b 400, d 400, e 600) and 1000 high, on the
+// foundation storey on its own, plate style, with 横向受力筋 C16@150 and
+// 纵向受力筋 C12@200, both bottom bars.
+// - 横向 along the 2000, spread over the 800: the first bar min(75, 75) = 75
+//   from each edge, ceil((800 - 150) / 150) + 1 = 5 + 1 = 6 bars; each the
+//   chord less the cover at both ends, bent down 10 x 16 = 160 at each:
+//   2000 - 80 + 320 = 2240 mm, 2.24 x 1.58 = 3.5392 -> 3.54 kg.
+// - 纵向 along the 800, spread over the 2000: min(75, 100) = 75,
+//   ceil((2000 - 150) / 200) + 1 = 10 + 1 = 11 bars of 800 - 80 + 2 x 120 =
+//   960 mm, 0.96 x 0.888 = 0.85248 -> 0.85 kg.
+// The summary, all HRB400 up to 20: 6 x 3.54 + 11 x 0.85 = 30.59 kg.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryPileCapItsBarsBothWaysAcrossItsOutline)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
+    FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+    FNotations["桩承台"] = {{"横向受力筋", "C16@150"}, {"纵向受力筋", "C12@200"}};
+    TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars(6, "横向底筋 横向受力筋 2240 1 3.54");
+    bars.insert(bars.end(), 11, "纵向底筋 纵向受力筋 960 1 0.85");
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "30.59"}}));
+}
+
