@@ -1830,6 +1830,32 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
     }
 }
 
+// Hand working (the data of the tests above): the 构造柱 in the 砖墙 under a
+// library 圈梁 of the rectangle 240 x 240 drawn along the wall's axis, 0..6000.
+// - The ring beam is a band as wide as its section: 梁长 6 m; 清单实体 6 x
+//   0.24 x 0.24 = 0.3456 -> 0.35 m3, 010503004 圈梁; 清单模板 its two sides, 2
+//   x 6 x 0.24 = 2.88 m2, 011702008 圈梁.
+// - A pillar's top beam passes over ring beams, so the ring beam is no node
+//   at the pillar's top: the bars are those of the pillar with nothing above
+//   it, corner bars 3120 mm, reserved bars 659 mm and ceil((3000 - 50) / 200)
+//   = 15 hoops.
+TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
+    ASSERT_NE(pillar, nullptr);
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    bars.push_back("箍筋 箍筋 860 15 0.19");
+    bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"011702008", 2.88}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), "圈梁");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
+}
+
 // The pillar of the test above, calculated with "下部预留钢筋，上部预留埋件"
 // (corner bars 2520 mm), then 填充墙构造柱做法 changed to "下部预留钢筋，上部植筋"
 // in the project's steel settings: "重新计算" gives the bars of the new
