@@ -4525,3 +4525,58 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryPileCapItsBarsBothWaysAcro
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "30.59"}}));
 }
 
+
+// Hand working (storey 1, 0..3000; library 砖墙 240 thick, each drawn along
+// its axis; a library 构造柱 240 x 240 clicked on the walls' meeting point,
+// where it hangs in the wall drawn last, B, with 马牙槎边数 set by the user
+// to the number of its toothed sides, as no rule counts them).
+// - The pillar bills its body and n toothed sides of 60 (30 on average)
+//   through the wall's thickness: (0.24 + n x 0.03) x 0.24 x 3 = 0.216 ->
+//   0.22 (L, n = 2), 0.2376 -> 0.24 (T, 3), 0.2592 -> 0.26 (cross, 4) m3.
+// - It is taken whole out of the wall it hangs in (the brick wall's rule
+//   takes the components hung in it), none out of the other:
+//   - L, A (0,0)-(6000,0) and B (0,0)-(0,-6000), each 6 m: A 6 x 0.24 x 3 =
+//     4.32, B 4.32 - 0.22 = 4.1 m3.
+//   - T, A through (-6000..6000) and B the stem, which stops at A's face:
+//     A 12 x 0.72 = 8.64; B 5.88 x 0.72 = 4.2336, 4.2336 - 0.24 = 3.9936 ->
+//     3.99.
+//   - Cross, A through and B in two pieces of 5.88, each kept 4.23: A 8.64;
+//     B 2 x 4.23 - 0.26 = 8.2.
+// - So the pillar's share lands in its host, but each junction's bricks sum
+//   to the walls less the pillar once: at the T 8.64 + 4.2336 - 0.1728 body
+//   - 3 x 0.0216 teeth = 12.636, billed 8.64 + 3.99 = 12.63.
+TEST_F(LibraryTakeOff, AConstructPillarAtACornerATOrACrossIsTakenOnceOutOfTheWallItHangsIn)
+{
+    struct TCase {
+        std::vector<std::pair<GPointF, GPointF>> FWalls;
+        GPointF FAt;
+        const char* FSides;
+        double FEntity, FWallA, FWallB;
+    };
+    const TCase cases[] = {
+        {{{{0, 0}, {6000, 0}}, {{0, 0}, {0, -6000}}}, {0, 0}, "2", 0.22, 4.32, 4.1},
+        {{{{-6000, -20000}, {6000, -20000}}, {{0, -20000}, {0, -26000}}}, {0, -20000}, "3", 0.24, 8.64, 3.99},
+        {{{{-6000, -40000}, {6000, -40000}}, {{0, -34000}, {0, -46000}}}, {0, -40000}, "4", 0.26, 8.64, 8.2}};
+    std::vector<std::vector<TCaDigitizerShape*>> walls;
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const TCase& c : cases) {
+        walls.emplace_back();
+        for (const auto& [from, to] : c.FWalls)
+            walls.back().push_back(Draw("砖墙", {from, to}));
+        pillars.push_back(Draw("构造柱", {c.FAt}));
+        ASSERT_TRUE(walls.back()[0] && walls.back()[1] && pillars.back());
+        Instance(*pillars.back()).SetParamExpr("马牙槎边数", c.FSides);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FSides);
+        TCaComponent& pillar = Instance(*pillars[i]);
+        EXPECT_EQ(pillar.GetHostComponent(), &Instance(*walls[i][1]));
+        EXPECT_NEAR(pillar.GetParamValue("清单实体"), cases[i].FEntity, 1e-9);
+        EXPECT_NEAR(Instance(*walls[i][0]).GetParamValue("砖墙清单实体"), cases[i].FWallA, 1e-9);
+        EXPECT_NEAR(Instance(*walls[i][1]).GetParamValue("砖墙清单实体"), cases[i].FWallB, 1e-9);
+    }
+    // 0.22 + 0.24 + 0.26, and the six walls.
+    EXPECT_NEAR(Billed("010502002"), 0.72, 1e-9);
+    EXPECT_NEAR(Billed("010401003"), 4.32 + 4.1 + 8.64 + 3.99 + 8.64 + 8.2, 1e-9);
+}
