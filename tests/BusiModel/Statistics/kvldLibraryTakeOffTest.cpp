@@ -195,7 +195,7 @@ protected:
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
-                                                 {"圈梁", "TCaRectangleGirderParameterizeShape", "240", "240"},
+                                                 {"圈梁", "TCaRectQuanGirderParameterizeShape", "240", "240"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -4579,4 +4579,40 @@ TEST_F(LibraryTakeOff, AConstructPillarAtACornerATOrACrossIsTakenOnceOutOfTheWal
     // 0.22 + 0.24 + 0.26, and the six walls.
     EXPECT_NEAR(Billed("010502002"), 0.72, 1e-9);
     EXPECT_NEAR(Billed("010401003"), 4.32 + 4.1 + 8.64 + 3.99 + 8.64 + 8.2, 1e-9);
+}
+
+// Hand working (the shipped steel data: 构造柱箍筋根数计算方式 向上取整, the first
+// hoop 50 up, 构造柱箍筋加密长度 by its two zone expressions _max(CG/6,500), CG
+// the pillar's height): the 构造柱 of the tests above with 箍筋 A6@100/200, in
+// its wall under a library 圈梁 240 x 240. Its height 3000 (the ring beam is no
+// node, no footing below); each zone max(3000 / 6, 500) = 500.
+// - 构造柱遇圈梁时是否加密 "否": the lower zone ceil((500 - 50) / 100) = 5, the
+//   upper zone ceil(500 / 100) = 5, the rest 3000 - 1000 = 2000 at 200,
+//   ceil(2000 / 200) - 1 = 9: 19 hoops.
+// - "是": the ring beam's height 240 leaves 2760 for the zones and the rest:
+//   5 + 5, the ring beam ceil(240 / 100) = 3, and ceil((2760 - 1000) / 200) -
+//   1 = 8: 21 hoops.
+// Before, both gave 14: the shipped zones "max(Hn/6,500)" (a code the
+// setting does not offer) evaluated to nothing, and a ring beam's height was
+// read as a section parameter "a" that a beam section does not have.
+TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBeamOverIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    double y = 0;
+    for (auto [densify, hoops] : {std::pair{"否", "19"}, {"是", "21"}}) {
+        SCOPED_TRACE(densify);
+        settings->FindByCode("构造柱遇圈梁时是否加密")->SetValue(densify);
+        ASSERT_TRUE(Draw("砖墙", {{0, y}, {6000, y}}) && Draw("圈梁", {{0, y}, {6000, y}}));
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@100/200"}, {"肢数", "2*2"}};
+        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, y}});
+        ASSERT_NE(pillar, nullptr);
+        y -= 10000;
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        const std::vector<std::string> rows = BarRows(Instance(*pillar));
+        EXPECT_NE(std::ranges::find(rows, std::string("箍筋 箍筋 860 ") + hoops + " 0.19"), rows.end()) << rows.size();
+    }
 }
