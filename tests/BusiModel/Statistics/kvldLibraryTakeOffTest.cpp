@@ -1856,6 +1856,51 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
     }
 }
 
+// Hand working (the data of the test above: the same 构造柱 under the 框架梁
+// 300 x 600, "节点高" 600, no exposed length, lap 540 for C12, 10*d = 120 for
+// 使用预埋件时构造柱端部纵筋弯折长度 and 植筋锚固深度; each of the four bars of
+// 全部纵筋 4C12 gets its own practice bars; 12 hoops of 860 mm as above):
+// - "上下部均预留钢筋": corner bars 3000 - 600 - 2 x 0 = 2400 mm (2.13 kg);
+//   a lower reserved bar 0 + 540 + 12 x 12 + 0 (no footing) - 25 = 659 mm
+//   (0.59 kg) and an upper one into the beam, 0 + 540 + 144 + 600 - 25 =
+//   1259 mm, 1.259 x 0.888 = 1.118 -> 1.12 kg, each four.
+// - "上下部均预留埋件": corner bars end in the embedded part at the top, 3000
+//   - 0 - 600 + 120 = 2520 mm (2.24 kg); each lapped at the bottom with a
+//   dowel of the reserved piece, 0 + 540 + 120 = 660 mm (0.59 kg).
+// - "上下部均采用植筋": corner bars 2400 mm; two planted bars each, 0 + 540 +
+//   120 = 660 mm, eight in all.
+TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeamItsReservedPlantedOrPieceBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    struct TCase {
+        const char* FPractice;
+        const char* FCorner;
+        std::vector<std::pair<const char*, std::size_t>> FExtra;
+    };
+    const TCase cases[] = {
+        {"上下部均预留钢筋", "角筋 角筋 2400 1 2.13",
+         {{"构造柱预留筋 构造柱预留筋 659 1 0.59", 4}, {"构造柱预留筋 构造柱预留筋 1259 1 1.12", 4}}},
+        {"上下部均预留埋件", "角筋 角筋 2520 1 2.24", {{"构造柱预留件插筋 构造柱预留件插筋 660 1 0.59", 4}}},
+        {"上下部均采用植筋", "角筋 角筋 2400 1 2.13", {{"构造柱植筋 构造柱植筋 660 1 0.59", 8}}}};
+    double y = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FPractice);
+        settings->FindByCode("填充墙构造柱做法")->SetValue(c.FPractice);
+        TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁", y);
+        ASSERT_NE(pillar, nullptr);
+        y -= 10000;
+        std::vector<std::string> bars(4, c.FCorner);
+        bars.push_back("箍筋 箍筋 860 12 0.19");
+        for (const auto& [row, count] : c.FExtra)
+            bars.insert(bars.end(), count, row);
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    }
+}
+
 // The pillar of the test above, calculated with "下部预留钢筋，上部预留埋件"
 // (corner bars 2520 mm), then 填充墙构造柱做法 changed to "下部预留钢筋，上部植筋"
 // in the project's steel settings: "重新计算" gives the bars of the new
@@ -4616,3 +4661,4 @@ TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBe
         EXPECT_NE(std::ranges::find(rows, std::string("箍筋 箍筋 860 ") + hoops + " 0.19"), rows.end()) << rows.size();
     }
 }
+
