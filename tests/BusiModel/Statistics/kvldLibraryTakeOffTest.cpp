@@ -4662,3 +4662,43 @@ TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBe
     }
 }
 
+
+// Hand working (the data of the tests above, "下部预留钢筋，上部预留埋件"): the
+// 构造柱 in a 砖墙 on storey 2 (3000 high, not the lowest), once over a 框架梁
+// 300 x 600 of storey 1 along the wall and once over a 现浇板 of storey 1.
+// What stands below is no node of the pillar (its node is the beam over it,
+// none here) and no footing is taken off above the lowest storey:
+// - corner bars 3000 - 0 - 0 + 120 = 3120 mm (2.77 kg); each lower reserved
+//   bar anchors its 12d into what is below, 0 + 540 + 144 + 0 (no node above)
+//   - 25 = 659 mm (0.59 kg); ceil((3000 - 50) / 200) = 15 hoops;
+// - 柱净高 3000, 清单实体 (0.24 + 0.06) x 0.24 x 3 = 0.216 -> 0.22 m3.
+TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnStorey)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    std::vector<TCaDigitizerShape*> pillars;
+    double y = 0;
+    for (const std::string_view under : {"框架梁", "现浇板"}) {
+        SCOPED_TRACE(under);
+        const std::vector<GPointF> below =
+            under == "框架梁" ? std::vector<GPointF>{{0, y}, {6000, y}}
+                             : std::vector<GPointF>{{-1000, y - 1000}, {7000, y - 1000}, {7000, y + 1000}, {-1000, y + 1000}};
+        ASSERT_NE(Draw(under, below), nullptr);
+        ASSERT_NE(DrawOn(*second, "砖墙", {{0, y}, {6000, y}}), nullptr);
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+        pillars.push_back(DrawOn(*second, "构造柱", {{3000, y}}));
+        ASSERT_NE(pillars.back(), nullptr);
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    bars.push_back("箍筋 箍筋 860 15 0.19");
+    bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
+    for (TCaDigitizerShape* pillar : pillars) {
+        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+        EXPECT_NEAR(Instance(*pillar).GetParamValue("柱净高"), 3000, 1e-9);
+        EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.22, 1e-9);
+    }
+}
