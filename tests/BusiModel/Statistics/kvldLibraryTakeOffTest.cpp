@@ -4702,3 +4702,38 @@ TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnSt
         EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.22, 1e-9);
     }
 }
+
+// Hand working (storey 1, 0..3000; library 砼柱 500 x 500, 框架梁 300 x 600,
+// 砖墙 240): no rule moves a beam's end to a pillar or a wall it stops short
+// of (only a beam it nearly meets), so each beam keeps its drawn length.
+// - A beam drawn 400..5600 between pillars centred on 0 and 6000, whose faces
+//   are at 250 and 5750: 梁长 5.2 m, 5.2 x 0.3 x 0.6 = 0.936 -> 0.94 m3, 5.2
+//   x (0.3 + 2 x 0.6) = 7.8 m2; it meets no support, so it has no spans.
+// - A beam drawn 300..5700 along a wall 0..6000: 梁长 5.4 m, 0.972 -> 0.97 m3,
+//   8.1 m2; it lowers the wall by its height over the part it covers, 600 x
+//   5.4 / 6 = 540 (墙高扣减值), 6 x 0.24 x (3 - 0.54) = 3.5424 -> 3.54 m3:
+//   under the beam 5.4 x 0.24 x 2.4 = 3.1104 and the full height at the ends
+//   0.6 x 0.24 x 3 = 0.432.
+TEST_F(LibraryTakeOff, ABeamDrawnShortOfAPillarOrAWallEndKeepsItsDrawnLength)
+{
+    Draw("砼柱", {{0, 0}});
+    Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* between = Draw("框架梁", {{400, 0}, {5600, 0}});
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, -10000}, {6000, -10000}});
+    TCaDigitizerShape* over = Draw("框架梁", {{300, -10000}, {5700, -10000}});
+    ASSERT_TRUE(between && wall && over);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    struct TCase {
+        TCaDigitizerShape* FBeam;
+        double FLength, FEntity, FFormwork;
+    };
+    for (const TCase& c : {TCase{between, 5.2, 0.94, 7.8}, TCase{over, 5.4, 0.97, 8.1}}) {
+        TCaComponent& beam = Instance(*c.FBeam);
+        EXPECT_NEAR(beam.GetParamValue("梁长"), c.FLength, 1e-9);
+        EXPECT_NEAR(beam.GetParamValue("清单实体"), c.FEntity, 1e-9);
+        EXPECT_NEAR(beam.GetParamValue("清单模板"), c.FFormwork, 1e-9);
+    }
+    EXPECT_EQ(Instance(*between).GetChildCount(), 0);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 540, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.54, 1e-9);
+}
