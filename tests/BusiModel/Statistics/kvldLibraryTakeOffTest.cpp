@@ -4540,34 +4540,39 @@ TEST_F(LibraryTakeOff, ALibraryRaftBillsItsVolumeAndSideFormworkByItsThickness)
 
 // Hand working (the shipped steel data: 计算设置.xml's 桩承台 rows,
 // 桩承台纵筋根数计算方式 向上取整+1, 桩承台基础边缘第一根钢筋距基础边的距离
-// min(75,s/2), 承台下部钢筋弯折长度 10*d; the library cap's cover 40; unit
-// weights C12 0.888, C16 1.58 kg/m). A 桩承台 of the two-pile cap "矩形(二桩)"
-// 2000 long and 800 wide (b 400, d 400, e 600) and 1000 high, on the
-// foundation storey on its own, plate style, with 横向受力筋 C16@150 and
-// 纵向受力筋 C12@200, both bottom bars.
+// min(75,s/2), 承台下部钢筋弯折长度 and 承台上部钢筋弯折长度 10*d; the library
+// cap's cover 40; unit weights C12 0.888, C14 1.21, C16 1.58 kg/m). A 桩承台
+// of the two-pile cap "矩形(二桩)" 2000 long and 800 wide (b 400, d 400, e
+// 600) and 1000 high, on the foundation storey on its own, plate style, with
+// 横向受力筋 C16@150/C14@200 (bottom/top) and 纵向受力筋 C12@200 (bottom).
 // - 横向 along the 2000, spread over the 800: the first bar min(75, 75) = 75
 //   from each edge, ceil((800 - 150) / 150) + 1 = 5 + 1 = 6 bars; each the
 //   chord less the cover at both ends, bent down 10 x 16 = 160 at each:
-//   2000 - 80 + 320 = 2240 mm, 2.24 x 1.58 = 3.5392 -> 3.54 kg.
+//   2000 - 80 + 320 = 2240 mm, 2.24 x 1.58 = 3.5392 -> 3.54 kg. The top
+//   layer at 200: min(75, 100) = 75, ceil((800 - 150) / 200) + 1 = 5 bars,
+//   bent up 10 x 14 = 140 at each end: 2000 - 80 + 280 = 2200 mm, 2.2 x 1.21
+//   = 2.662 -> 2.66 kg.
 // - 纵向 along the 800, spread over the 2000: min(75, 100) = 75,
 //   ceil((2000 - 150) / 200) + 1 = 10 + 1 = 11 bars of 800 - 80 + 2 x 120 =
 //   960 mm, 0.96 x 0.888 = 0.85248 -> 0.85 kg.
-// The summary, all HRB400 up to 20: 6 x 3.54 + 11 x 0.85 = 30.59 kg.
+// The summary, all HRB400 up to 20: 6 x 3.54 + 5 x 2.66 + 11 x 0.85 = 43.89
+// kg.
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryPileCapItsBarsBothWaysAcrossItsOutline)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
     FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
-    FNotations["桩承台"] = {{"横向受力筋", "C16@150"}, {"纵向受力筋", "C12@200"}};
+    FNotations["桩承台"] = {{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}};
     TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars(6, "横向底筋 横向受力筋 2240 1 3.54");
+    bars.insert(bars.end(), 5, "横向面筋 横向受力筋 2200 1 2.66");
     bars.insert(bars.end(), 11, "纵向底筋 纵向受力筋 960 1 0.85");
     EXPECT_EQ(BarRows(Instance(*cap)), bars);
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "30.59"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "43.89"}}));
 }
 
 
@@ -4737,3 +4742,4 @@ TEST_F(LibraryTakeOff, ABeamDrawnShortOfAPillarOrAWallEndKeepsItsDrawnLength)
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 540, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.54, 1e-9);
 }
+
