@@ -1398,6 +1398,17 @@ std::vector<std::string> BarRows(TCaComponent& Component)
     return rows;
 }
 
+// The rows of BarRows for the 构造柱 4C12 of DrawConstructPillarInAWall with
+// "下部预留钢筋，上部预留埋件": four lower reserved bars of 659 mm, the hoops
+// and the four corner bars, each row given as "length count weight".
+std::vector<std::string> EmbeddedTopPillarRows(const std::string& Hoops, const std::string& Corner)
+{
+    std::vector<std::string> rows(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    rows.push_back("箍筋 箍筋 " + Hoops);
+    rows.insert(rows.end(), 4, "角筋 角筋 " + Corner);
+    return rows;
+}
+
 // The rows of BarRows for the long bars of a 12C25 pillar, four corner,
 // four B-side and four H-side bars, each main bar ending in Main ("length
 // count weight") and each of its dowels in Dowel; not sorted.
@@ -1844,10 +1855,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
     const TShippedSteelTakeOff takeOff{*FProject};
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
     ASSERT_NE(pillar, nullptr);
-    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
-    bars.push_back("箍筋 箍筋 860 15 0.19");
-    bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
-    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
     for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"011702008", 2.88}}) {
         TCaListing* bill = Bill(code);
         ASSERT_NE(bill, nullptr) << code;
@@ -1915,9 +1923,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
     settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部预留埋件");
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
     ASSERT_NE(pillar, nullptr);
-    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
-    bars.push_back("箍筋 箍筋 860 12 0.19");
-    bars.insert(bars.end(), 4, "角筋 角筋 2520 1 2.24");
+    std::vector<std::string> bars = EmbeddedTopPillarRows("860 12 0.19", "2520 1 2.24");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 
     settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部植筋");
@@ -4698,11 +4704,8 @@ TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnSt
     }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
-    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
-    bars.push_back("箍筋 箍筋 860 15 0.19");
-    bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
     for (TCaDigitizerShape* pillar : pillars) {
-        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+        EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
         EXPECT_NEAR(Instance(*pillar).GetParamValue("柱净高"), 3000, 1e-9);
         EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.22, 1e-9);
     }
