@@ -105,7 +105,9 @@ double TCaComponent::GetShapeLength() { return ShapeValue(ShapeScript(), "长");
 
 double TCaComponent::GetShapeWidth() { return ShapeValue(ShapeScript(), "宽"); }
 
-double TCaComponent::GetPileCapHeight() { return kvld::StrToFloatDef(ShapeText(ShapeScript(), "h"), 0); }
+// The section's parameter "h" as a number: a section answers no rule text, so
+// reading one gave 0 and a loop bar lost the cap's height twice.
+double TCaComponent::GetPileCapHeight() { return ShapeValue(ShapeScript(), "h"); }
 
 double TCaComponent::GetBottomNonJoinZone()
 {

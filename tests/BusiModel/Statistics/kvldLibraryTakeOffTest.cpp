@@ -299,6 +299,21 @@ protected:
         FProject->GetComponentList()->RefreshSteel();
         return pillar;
     }
+    // A library 桩承台 of the two-pile cap "矩形(二桩)" 2000 x 800 (b 400, d
+    // 400, e 600) and 1000 high, with the steel notations, drawn at the origin
+    // of the foundation storey and recalculated once with its steel; none when
+    // it could not be drawn.
+    TCaDigitizerShape* DrawTwoPileCap(std::vector<std::pair<std::string, std::string>> Notations)
+    {
+        FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
+        FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+        FNotations["桩承台"] = std::move(Notations);
+        TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
+        if (cap && FProject->RecalculateAll() != 0)
+            ADD_FAILURE() << "RecalculateAll";
+        FProject->GetComponentList()->RefreshSteel();
+        return cap;
+    }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
     {
@@ -4566,13 +4581,8 @@ TEST_F(LibraryTakeOff, ALibraryRaftBillsItsVolumeAndSideFormworkByItsThickness)
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryPileCapItsBarsBothWaysAcrossItsOutline)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
-    FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
-    FNotations["桩承台"] = {{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}};
-    TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}});
     ASSERT_NE(cap, nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars(6, "横向底筋 横向受力筋 2240 1 3.54");
     bars.insert(bars.end(), 5, "横向面筋 横向受力筋 2200 1 2.66");
@@ -4746,3 +4756,28 @@ TEST_F(LibraryTakeOff, ABeamDrawnShortOfAPillarOrAWallEndKeepsItsDrawnLength)
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.54, 1e-9);
 }
 
+
+// Hand working (the data of the test above; unit weights C10 0.617, C12
+// 0.888 kg/m; 环式弯钩 10d, at least 75): the same two-pile cap 2000 x 800 x
+// 1000 reinforced "环式配筋", with 环式横向受力筋 C12@200, 环式纵向受力筋
+// C10@200 and a 横向受力筋 C16@150 that the loop form does not lay.
+// - A loop runs round the cap's length and height less the covers, with two
+//   loop hooks: along the 2000, 2 x (2000 - 80 + 1000 - 80) + 2 x (120 + 1.9
+//   x 12) = 5680 + 285.6 = 5965.6 mm, 5.9656 x 0.888 = 5.297 -> 5.3 kg; over
+//   the 800, ceil((800 - 150) / 200) + 1 = 5 of them.
+// - Along the 800: 2 x (800 - 80 + 920) + 2 x (100 + 19) = 3518 mm, 3.518 x
+//   0.617 = 2.171 -> 2.17 kg; over the 2000, ceil((2000 - 150) / 200) + 1 = 11.
+// The summary: 5 x 5.3 + 11 x 2.17 = 50.37 kg. Before, the cap's height
+// ("桩承台高") read 0, and the loops were 2000 mm shorter: 3965.6 and 1518 mm.
+TEST_F(LibraryTakeOff, ALoopStylePileCapsLoopsRunRoundItsLengthAndHeight)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap(
+        {{"配筋形式", "环式配筋"}, {"环式横向受力筋", "C12@200"}, {"环式纵向受力筋", "C10@200"}, {"横向受力筋", "C16@150"}});
+    ASSERT_NE(cap, nullptr);
+
+    std::vector<std::string> bars(5, "横向受力筋 环式横向受力筋 5965.6 1 5.3");
+    bars.insert(bars.end(), 11, "纵向受力筋 环式纵向受力筋 3518 1 2.17");
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "50.37"}}));
+}
