@@ -45,10 +45,16 @@ double ShapeValue(ICaScript* Shape, std::string_view Name)
     return Shape && Shape->GetVarValue(Name, value, unit) ? value : 0;
 }
 
+// A section's parameters and results are numbers, which it answers as
+// values, not as rule texts: a number is written as its text.
 std::string ShapeText(ICaScript* Shape, std::string_view Name)
 {
     std::string text;
-    return Shape && Shape->GetRuleText(Name, text) ? text : std::string();
+    if (!Shape || Shape->GetRuleText(Name, text))
+        return text;
+    double value = 0;
+    std::string unit;
+    return Shape->GetVarValue(Name, value, unit) ? kvld::FloatToStr(value) : std::string();
 }
 
 // Hn, hc and the divisor of a non-joint zone.
