@@ -105,7 +105,13 @@ bool TCaComponent::GetSlabThickness(double& Value)
     return true;
 }
 
-double TCaComponent::GetFoundationBeamHeight() { return SmallerOfSlashed(ShapeText(ShapeScript(), "h")); }
+double TCaComponent::GetFoundationBeamHeight()
+{
+    // A height written as two values ("500/600") is text, not a quotient.
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    const std::string written = shape ? shape->GetShapeParamExpr("h") : std::string();
+    return SmallerOfSlashed(written.find('/') != std::string::npos ? written : ShapeText(ShapeScript(), "h"));
+}
 
 double TCaComponent::GetShapeLength() { return ShapeValue(ShapeScript(), "长"); }
 

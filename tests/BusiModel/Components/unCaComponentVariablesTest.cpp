@@ -201,7 +201,8 @@ TEST(ComponentVariables, QuantityFormulasReadSectionSteelAndTheKindsExpectedPara
 
 // The sizes that bar formulas read off a component's section are its
 // parameters and results as numbers: a beam section's "宽" for "梁宽", its
-// "h" for "基础梁高", a pile cap's "h" for "桩承台高" and "长" for "基础底长".
+// "h" for "基础梁高" (the smaller of a height written as two values), a pile
+// cap's "h" for "桩承台高" and "长" for "基础底长".
 // A section answers no rule texts, and each of the first three read 0.
 TEST(ComponentVariables, SectionSizesReadTheSectionsNumbers)
 {
@@ -214,6 +215,7 @@ TEST(ComponentVariables, SectionSizesReadTheSectionsNumbers)
     const TCase cases[] = {
         {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "600"}}, "梁宽", 300},
         {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "600"}}, "基础梁高", 600},
+        {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "500/600"}}, "基础梁高", 500},
         {"TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, "桩承台高", 1000},
         {"TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, "基础底长", 2000}};
     for (const TCase& c : cases) {
