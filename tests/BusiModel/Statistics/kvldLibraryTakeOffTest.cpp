@@ -177,7 +177,7 @@ protected:
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
     // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500, a ring beam
-    // 240 x 240), a door 900 x 2100, a door with a window
+    // 240 x 240, a foundation beam 300 x 600), a door 900 x 2100, a door with a window
     // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
@@ -196,6 +196,7 @@ protected:
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
                                                  {"圈梁", "TCaRectQuanGirderParameterizeShape", "240", "240"},
+                                                 {"基础梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -4780,4 +4781,32 @@ TEST_F(LibraryTakeOff, ALoopStylePileCapsLoopsRunRoundItsLengthAndHeight)
     bars.insert(bars.end(), 11, "纵向受力筋 环式纵向受力筋 3518 1 2.17");
     EXPECT_EQ(BarRows(Instance(*cap)), bars);
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "50.37"}}));
+}
+
+// Hand working (the foundation storey, whose top is 0): a library 基础梁 of
+// the rectangle 300 x 600 drawn 6000 long on its own.
+// - A band as wide as its section: 梁长 6 m; 清单实体 6 x 0.3 x 0.6 = 1.08
+//   m3, 010503001 基础梁; 清单模板 its two sides (it stands on its cushion), 2
+//   x 6 x 0.6 = 7.2 m2, 011702005 基础梁.
+// - Its height as bar formulas read it, 基础梁高 600, and its bottom 600 below
+//   its top.
+// Before, the library kind was a bare line with no section: 0 everywhere.
+TEST_F(LibraryTakeOff, ALibraryFoundationBeamBillsItsVolumeAndItsTwoSides)
+{
+    TCaDigitizerShape* beam = DrawOnTheFoundationStorey("基础梁", {{0, 0}, {6000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    TCaComponent& instance = Instance(*beam);
+    EXPECT_NEAR(instance.GetParamValue("梁长"), 6, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("顶标高") - instance.GetParamValue("底标高"), 600, 1e-9);
+    double height = 0;
+    std::string unit = "mm";
+    EXPECT_TRUE(instance.GetVariableValue("基础梁高", height, unit));
+    EXPECT_NEAR(height, 600, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503001", 1.08}, {"011702005", 7.2}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), "基础梁");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
 }
