@@ -100,6 +100,10 @@ public:
     // refreshed. Without it every component's calculated bars are cleared.
     // Answers 0.
     virtual int RefreshSteel();
+    // A steel setting changed since the bars were made: every component's
+    // steel counts as not calculated, so that the next refresh makes its bars
+    // again by the present settings (the bars stay until then).
+    void MarkSteelNotCalculated();
     // Selections (unCaComponentListSelection.cpp): the components that are
     // selected or whose drawing-sheet component is, in list order; the same
     // buffer each time, refilled.

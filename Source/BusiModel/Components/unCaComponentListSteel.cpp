@@ -31,10 +31,15 @@ template <class F> void ForEachComponent(TCaComponentList& List, F Each)
     });
 }
 
-bool SteelCalculated(TCaComponent& Component)
+ICaCalculate* SteelCalculation(TCaComponent& Component)
 {
     ICaComponentSteel* steel = Component.GetCaSteel();
-    auto* calculation = steel ? dynamic_cast<ICaCalculate*>(steel->GetSteelItem()) : nullptr;
+    return steel ? dynamic_cast<ICaCalculate*>(steel->GetSteelItem()) : nullptr;
+}
+
+bool SteelCalculated(TCaComponent& Component)
+{
+    ICaCalculate* calculation = SteelCalculation(Component);
     return !calculation || calculation->GetIsCalculated();
 }
 
@@ -82,4 +87,13 @@ int TCaComponentList::RefreshSteel()
     });
     FSteelRefreshed = true;
     return 0;
+}
+
+void TCaComponentList::MarkSteelNotCalculated()
+{
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (ICaCalculate* calculation = SteelCalculation(Component))
+            calculation->SetIsCalculated(false);
+    });
+    FSteelRefreshed = false;
 }

@@ -469,13 +469,10 @@ double TCaComponent::GetMaxRingBeamWidth()
 {
     std::vector<TCaComponent*> ringBeams;
     CollectOnFloor(*this, ringBeams, false, [](TCaComponent& Other) { return Other.GetSubClass() == "圈梁"; });
+    // The section's first size: the height "h" of a beam section, which has
+    // no parameter "a" (the widest was always 0 for a drawn ring beam).
     double widest = 0;
     for (TCaComponent* ringBeam : ringBeams)
-        if (auto* shape = dynamic_cast<ICaScript*>(ringBeam->GetParameterizeShape())) {
-            double width = 0;
-            std::string unit;
-            if (shape->GetVarValue("a", width, unit))
-                widest = std::max(widest, width);
-        }
+        widest = std::max(widest, ringBeam->GetShapeA());
     return widest;
 }

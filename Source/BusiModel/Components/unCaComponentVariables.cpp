@@ -45,10 +45,16 @@ double ShapeValue(ICaScript* Shape, std::string_view Name)
     return Shape && Shape->GetVarValue(Name, value, unit) ? value : 0;
 }
 
+// A section's parameters and results are numbers, which it answers as
+// values, not as rule texts: a number is written as its text.
 std::string ShapeText(ICaScript* Shape, std::string_view Name)
 {
     std::string text;
-    return Shape && Shape->GetRuleText(Name, text) ? text : std::string();
+    if (!Shape || Shape->GetRuleText(Name, text))
+        return text;
+    double value = 0;
+    std::string unit;
+    return Shape->GetVarValue(Name, value, unit) ? kvld::FloatToStr(value) : std::string();
 }
 
 // Hn, hc and the divisor of a non-joint zone.
@@ -99,13 +105,21 @@ bool TCaComponent::GetSlabThickness(double& Value)
     return true;
 }
 
-double TCaComponent::GetFoundationBeamHeight() { return SmallerOfSlashed(ShapeText(ShapeScript(), "h")); }
+double TCaComponent::GetFoundationBeamHeight()
+{
+    // A height written as two values ("500/600") is text, not a quotient.
+    ICaComponentParameterizeShape* shape = GetParameterizeShapeIntf();
+    const std::string written = shape ? shape->GetShapeParamExpr("h") : std::string();
+    return SmallerOfSlashed(written.find('/') != std::string::npos ? written : ShapeText(ShapeScript(), "h"));
+}
 
 double TCaComponent::GetShapeLength() { return ShapeValue(ShapeScript(), "长"); }
 
 double TCaComponent::GetShapeWidth() { return ShapeValue(ShapeScript(), "宽"); }
 
-double TCaComponent::GetPileCapHeight() { return kvld::StrToFloatDef(ShapeText(ShapeScript(), "h"), 0); }
+// The section's parameter "h" as a number: a section answers no rule text, so
+// reading one gave 0 and a loop bar lost the cap's height twice.
+double TCaComponent::GetPileCapHeight() { return ShapeValue(ShapeScript(), "h"); }
 
 double TCaComponent::GetBottomNonJoinZone()
 {

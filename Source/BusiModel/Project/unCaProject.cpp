@@ -841,6 +841,10 @@ int TCaProject::RecalculateAll()
     for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)
         if (auto* component = dynamic_cast<ICaBluePrintComponent*>(FBluePrintComponentList->EntryAt(i)))
             component->SetCalculated(false);
+    // Nothing in a component tells its steel that the settings its bars were
+    // made by changed: the bars would keep the old settings' figures.
+    if (FProjectSettingsMngrs && FProjectSettingsMngrs->HasSteelSettingChanged())
+        FComponentList->MarkSteelNotCalculated();
     Calculate();
     return 0;
 }

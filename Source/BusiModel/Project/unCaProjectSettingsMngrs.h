@@ -100,6 +100,13 @@ public:
     void ClearChangedKinds() { FChangedSettingKinds = 0; }
     bool HasChangedKind(int Kind) const { return Kind >= 0 && Kind <= 15 && (FChangedSettingKinds >> Kind & 1u); }
     std::uint16_t GetChangedSettingKinds() const { return FChangedSettingKinds; }
+    // A kind the bars are made by changed: the unit weights and hoop formulas
+    // (1), the steel calculation (2), node (3), hoop (4) and connection (5)
+    // settings, the bend hooks (7) or the seismic grades (8).
+    bool HasSteelSettingChanged() const
+    {
+        return (FChangedSettingKinds & (1u << 1 | 1u << 2 | 1u << 3 | 1u << 4 | 1u << 5 | 1u << 7 | 1u << 8)) != 0;
+    }
 
     // kvld::ISettingsChange: nothing while the root project is busy (loading,
     // calculating, saving ...); otherwise the project becomes modified and the

@@ -198,3 +198,39 @@ TEST(ComponentVariables, QuantityFormulasReadSectionSteelAndTheKindsExpectedPara
         EXPECT_EQ(text, "A10@100/200(2)");
     }
 }
+
+// The sizes that bar formulas read off a component's section are its
+// parameters and results as numbers: a beam section's "宽" for "梁宽", its
+// "h" for "基础梁高" (the smaller of a height written as two values), a pile
+// cap's "h" for "桩承台高" and "长" for "基础底长".
+// A section answers no rule texts, and each of the first three read 0.
+TEST(ComponentVariables, SectionSizesReadTheSectionsNumbers)
+{
+    struct TCase {
+        const char* FShape;
+        std::vector<std::pair<const char*, const char*>> FSizes;
+        const char* FName;
+        double FExpected;
+    };
+    const TCase cases[] = {
+        {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "600"}}, "梁宽", 300},
+        {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "600"}}, "基础梁高", 600},
+        {"TCaRectangleGirderParameterizeShape", {{"b", "300"}, {"h", "500/600"}}, "基础梁高", 500},
+        {"TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, "桩承台高", 1000},
+        {"TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, "基础底长", 2000}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        TFloorScene scene;
+        auto shape = kvld::CreateParameterizeShape(c.FShape);
+        auto* list = dynamic_cast<TCaListParameterizeShape*>(shape.get());
+        ASSERT_NE(list, nullptr);
+        list->InitNewShape();
+        for (const auto& [code, size] : c.FSizes)
+            list->GetShapeParamList()->SetParamExprByCode(code, size);
+        scene.C().SetParameterizeShape(std::move(shape));
+        scene.C().GetOwnParameterizeShape()->Calculate();
+        bool found = false;
+        EXPECT_EQ(Variable(scene.C(), c.FName, &found, "mm"), c.FExpected);
+        EXPECT_TRUE(found);
+    }
+}

@@ -176,7 +176,8 @@ protected:
     }
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
-    // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500), a door 900 x 2100, a door with a window
+    // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500, a ring beam
+    // 240 x 240, a foundation beam 300 x 600), a door 900 x 2100, a door with a window
     // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
@@ -194,6 +195,8 @@ protected:
         static constexpr TSection kSections[] = {{"砼柱", "TCaRectangleParameterizeShape", "500", "500"},
                                                  {"框架梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
+                                                 {"圈梁", "TCaRectQuanGirderParameterizeShape", "240", "240"},
+                                                 {"基础梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -296,6 +299,21 @@ protected:
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
         return pillar;
+    }
+    // A library 桩承台 of the two-pile cap "矩形(二桩)" 2000 x 800 (b 400, d
+    // 400, e 600) and 1000 high, with the steel notations, drawn at the origin
+    // of the foundation storey and recalculated once with its steel; none when
+    // it could not be drawn.
+    TCaDigitizerShape* DrawTwoPileCap(std::vector<std::pair<std::string, std::string>> Notations)
+    {
+        FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
+        FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+        FNotations["桩承台"] = std::move(Notations);
+        TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
+        if (cap && FProject->RecalculateAll() != 0)
+            ADD_FAILURE() << "RecalculateAll";
+        FProject->GetComponentList()->RefreshSteel();
+        return cap;
     }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
@@ -1396,6 +1414,17 @@ std::vector<std::string> BarRows(TCaComponent& Component)
     return rows;
 }
 
+// The rows of BarRows for the 构造柱 4C12 of DrawConstructPillarInAWall with
+// "下部预留钢筋，上部预留埋件": four lower reserved bars of 659 mm, the hoops
+// and the four corner bars, each row given as "length count weight".
+std::vector<std::string> EmbeddedTopPillarRows(const std::string& Hoops, const std::string& Corner)
+{
+    std::vector<std::string> rows(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    rows.push_back("箍筋 箍筋 " + Hoops);
+    rows.insert(rows.end(), 4, "角筋 角筋 " + Corner);
+    return rows;
+}
+
 // The rows of BarRows for the long bars of a 12C25 pillar, four corner,
 // four B-side and four H-side bars, each main bar ending in Main ("length
 // count weight") and each of its dowels in Dowel; not sorted.
@@ -1826,6 +1855,101 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     }
+}
+
+// Hand working (the data of the tests above): the 构造柱 in the 砖墙 under a
+// library 圈梁 of the rectangle 240 x 240 drawn along the wall's axis, 0..6000.
+// - The ring beam is a band as wide as its section: 梁长 6 m; 清单实体 6 x
+//   0.24 x 0.24 = 0.3456 -> 0.35 m3, 010503004 圈梁; 清单模板 its two sides, 2
+//   x 6 x 0.24 = 2.88 m2, 011702008 圈梁.
+// - A pillar's top beam passes over ring beams, so the ring beam is no node
+//   at the pillar's top: the bars are those of the pillar with nothing above
+//   it, corner bars 3120 mm, reserved bars 659 mm and ceil((3000 - 50) / 200)
+//   = 15 hoops.
+TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
+    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"011702008", 2.88}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), "圈梁");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
+}
+
+// Hand working (the data of the test above: the same 构造柱 under the 框架梁
+// 300 x 600, "节点高" 600, no exposed length, lap 540 for C12, 10*d = 120 for
+// 使用预埋件时构造柱端部纵筋弯折长度 and 植筋锚固深度; each of the four bars of
+// 全部纵筋 4C12 gets its own practice bars; 12 hoops of 860 mm as above):
+// - "上下部均预留钢筋": corner bars 3000 - 600 - 2 x 0 = 2400 mm (2.13 kg);
+//   a lower reserved bar 0 + 540 + 12 x 12 + 0 (no footing) - 25 = 659 mm
+//   (0.59 kg) and an upper one into the beam, 0 + 540 + 144 + 600 - 25 =
+//   1259 mm, 1.259 x 0.888 = 1.118 -> 1.12 kg, each four.
+// - "上下部均预留埋件": corner bars end in the embedded part at the top, 3000
+//   - 0 - 600 + 120 = 2520 mm (2.24 kg); each lapped at the bottom with a
+//   dowel of the reserved piece, 0 + 540 + 120 = 660 mm (0.59 kg).
+// - "上下部均采用植筋": corner bars 2400 mm; two planted bars each, 0 + 540 +
+//   120 = 660 mm, eight in all.
+TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeamItsReservedPlantedOrPieceBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    struct TCase {
+        const char* FPractice;
+        const char* FCorner;
+        std::vector<std::pair<const char*, std::size_t>> FExtra;
+    };
+    const TCase cases[] = {
+        {"上下部均预留钢筋", "角筋 角筋 2400 1 2.13",
+         {{"构造柱预留筋 构造柱预留筋 659 1 0.59", 4}, {"构造柱预留筋 构造柱预留筋 1259 1 1.12", 4}}},
+        {"上下部均预留埋件", "角筋 角筋 2520 1 2.24", {{"构造柱预留件插筋 构造柱预留件插筋 660 1 0.59", 4}}},
+        {"上下部均采用植筋", "角筋 角筋 2400 1 2.13", {{"构造柱植筋 构造柱植筋 660 1 0.59", 8}}}};
+    double y = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FPractice);
+        settings->FindByCode("填充墙构造柱做法")->SetValue(c.FPractice);
+        TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁", y);
+        ASSERT_NE(pillar, nullptr);
+        y -= 10000;
+        std::vector<std::string> bars(4, c.FCorner);
+        bars.push_back("箍筋 箍筋 860 12 0.19");
+        for (const auto& [row, count] : c.FExtra)
+            bars.insert(bars.end(), count, row);
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    }
+}
+
+// The pillar of the test above, calculated with "下部预留钢筋，上部预留埋件"
+// (corner bars 2520 mm), then 填充墙构造柱做法 changed to "下部预留钢筋，上部植筋"
+// in the project's steel settings: "重新计算" gives the bars of the new
+// practice, corner bars 2400 mm and four planted bars of 660 mm. Before, the
+// steel counted as calculated and kept the corner bars of 2520 mm.
+TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesItsBarsAtTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部预留埋件");
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
+    ASSERT_NE(pillar, nullptr);
+    std::vector<std::string> bars = EmbeddedTopPillarRows("860 12 0.19", "2520 1 2.24");
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+
+    settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部植筋");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    bars.resize(5);
+    bars.insert(bars.end(), 4, "构造柱植筋 构造柱植筋 660 1 0.59");
+    bars.insert(bars.end(), 4, "角筋 角筋 2400 1 2.13");
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
@@ -2625,6 +2749,13 @@ TEST_F(LibraryTakeOff, ALibraryFootingReachesDownByItsThicknessFromItsStoreysTop
 //   x 0.3 + 0.5 x (0.7 + 1) x 0.2 + 1 x 0.2) = 0.58 m2, 6 x 0.58 = 3.48 m3;
 //   each side 300 + sqrt(150^2 + 200^2) + 200 = 750 mm, 2 x 6 x 0.75 = 9 m2;
 //   700 high, to -700.
+// - 桩承台 of the two-pile cap "矩形(二桩)", b 400 (pile row to edge), d 400
+//   (pile to end), e 600 (centre to pile), h 1000: 2 x (400 + 600) = 2000
+//   long and 2 x 400 = 800 wide, 2 x 0.8 x 1 = 1.6 m3, sides 2 x (2 + 0.8) x
+//   1 = 5.6 m2, to -1000.
+// - 桩承台 of the four-pile cap "矩形(四桩)", b 300, c 600, d 300, e 600, h
+//   800: 1800 x 1800, 1.8 x 1.8 x 0.8 = 2.592 -> 2.59 m3, sides 4 x 1.8 x
+//   0.8 = 5.76 m2, to -800.
 TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSection)
 {
     struct TCase {
@@ -2647,7 +2778,11 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
          2.4, 4.8, 1000, -400},
         {"砼条基", "TCaConcreteBaseAParameterizeShape",
          {{"A", "700"}, {"B", "1000"}, {"H1", "300"}, {"H2", "200"}, {"H3", "200"}}, {{0, -20000}, {6000, -20000}},
-         3.48, 9, 1000, -700}};
+         3.48, 9, 1000, -700},
+        {"桩承台", "TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}},
+         {{30000, 0}}, 1.6, 5.6, 800, -1000},
+        {"桩承台", "TCaRectFourPegStageParameterizeShape",
+         {{"b", "300"}, {"c", "600"}, {"d", "300"}, {"e", "600"}, {"h", "800"}}, {{40000, 0}}, 2.59, 5.76, 1800, -800}};
     std::vector<TCaDigitizerShape*> drawn;
     for (const TCase& c : cases) {
         FFootingShapes[c.FKind] = c.FShape;
@@ -2669,9 +2804,10 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
     EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("线宽"), 1000, 1e-9);
     EXPECT_NEAR(Instance(*drawn[3]).GetParamValue("基础长度"), 6, 1e-9);
     EXPECT_NEAR(Instance(*drawn[4]).GetParamValue("基础长度"), 6, 1e-9);
-    // The bills of the two kinds: 3 + 1.35 + 1.9 and 2.4 + 3.48.
+    // The bills of the three kinds: 3 + 1.35 + 1.9, 2.4 + 3.48 and 1.6 + 2.59.
     EXPECT_NEAR(Billed("010501003"), 6.25, 1e-9);
     EXPECT_NEAR(Billed("010501002"), 5.88, 1e-9);
+    EXPECT_NEAR(Billed("010501005"), 4.19, 1e-9);
 }
 
 // Hand working (storey 1, 0..3000), the take-off of a small frame: four
@@ -4395,4 +4531,282 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
     EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
+}
+
+// The library's 筏板 is 500 thick ("板厚度", the raft's thickness in every
+// rule that reads one) with C30 concrete. Hand working for a raft 6000 x
+// 4000 drawn on the foundation storey with nothing round it:
+// - 清单实体, plan times thickness: 6 x 4 x 0.5 = 12 m3, 010501004 满堂基础;
+// - 清单模板, the side faces: perimeter 2 x (6 + 4) = 20 m times 0.5 = 10 m2,
+//   011702001 基础;
+// - its bottom lies its thickness below its top: 顶标高 - 底标高 = 500.
+TEST_F(LibraryTakeOff, ALibraryRaftBillsItsVolumeAndSideFormworkByItsThickness)
+{
+    TCaDigitizerShape* raft = DrawOnTheFoundationStorey("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    TCaComponent& instance = Instance(*raft);
+    EXPECT_EQ(instance.GetParamValue("板厚度"), 500);
+    EXPECT_NEAR(instance.GetParamValue("清单实体"), 12, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("清单模板"), 10, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("顶标高") - instance.GetParamValue("底标高"), 500, 1e-9);
+    for (auto [code, name, units, hand] : {std::tuple{"010501004", "满堂基础", "m3", 12.0}, {"011702001", "基础", "m2", 10.0}}) {
+        SCOPED_TRACE(code);
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr);
+        EXPECT_EQ(bill->GetName(), name);
+        EXPECT_EQ(bill->GetUnits(), units);
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6);
+    }
+}
+
+// Hand working (the shipped steel data: 计算设置.xml's 桩承台 rows,
+// 桩承台纵筋根数计算方式 向上取整+1, 桩承台基础边缘第一根钢筋距基础边的距离
+// min(75,s/2), 承台下部钢筋弯折长度 and 承台上部钢筋弯折长度 10*d; the library
+// cap's cover 40; unit weights C12 0.888, C14 1.21, C16 1.58 kg/m). A 桩承台
+// of the two-pile cap "矩形(二桩)" 2000 long and 800 wide (b 400, d 400, e
+// 600) and 1000 high, on the foundation storey on its own, plate style, with
+// 横向受力筋 C16@150/C14@200 (bottom/top) and 纵向受力筋 C12@200 (bottom).
+// - 横向 along the 2000, spread over the 800: the first bar min(75, 75) = 75
+//   from each edge, ceil((800 - 150) / 150) + 1 = 5 + 1 = 6 bars; each the
+//   chord less the cover at both ends, bent down 10 x 16 = 160 at each:
+//   2000 - 80 + 320 = 2240 mm, 2.24 x 1.58 = 3.5392 -> 3.54 kg. The top
+//   layer at 200: min(75, 100) = 75, ceil((800 - 150) / 200) + 1 = 5 bars,
+//   bent up 10 x 14 = 140 at each end: 2000 - 80 + 280 = 2200 mm, 2.2 x 1.21
+//   = 2.662 -> 2.66 kg.
+// - 纵向 along the 800, spread over the 2000: min(75, 100) = 75,
+//   ceil((2000 - 150) / 200) + 1 = 10 + 1 = 11 bars of 800 - 80 + 2 x 120 =
+//   960 mm, 0.96 x 0.888 = 0.85248 -> 0.85 kg.
+// The summary, all HRB400 up to 20: 6 x 3.54 + 5 x 2.66 + 11 x 0.85 = 43.89
+// kg.
+TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryPileCapItsBarsBothWaysAcrossItsOutline)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}});
+    ASSERT_NE(cap, nullptr);
+
+    std::vector<std::string> bars(6, "横向底筋 横向受力筋 2240 1 3.54");
+    bars.insert(bars.end(), 5, "横向面筋 横向受力筋 2200 1 2.66");
+    bars.insert(bars.end(), 11, "纵向底筋 纵向受力筋 960 1 0.85");
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "43.89"}}));
+}
+
+
+// Hand working (storey 1, 0..3000; library 砖墙 240 thick, each drawn along
+// its axis; a library 构造柱 240 x 240 clicked on the walls' meeting point,
+// where it hangs in the wall drawn last, B, with 马牙槎边数 set by the user
+// to the number of its toothed sides, as no rule counts them).
+// - The pillar bills its body and n toothed sides of 60 (30 on average)
+//   through the wall's thickness: (0.24 + n x 0.03) x 0.24 x 3 = 0.216 ->
+//   0.22 (L, n = 2), 0.2376 -> 0.24 (T, 3), 0.2592 -> 0.26 (cross, 4) m3.
+// - It is taken whole out of the wall it hangs in (the brick wall's rule
+//   takes the components hung in it), none out of the other:
+//   - L, A (0,0)-(6000,0) and B (0,0)-(0,-6000), each 6 m: A 6 x 0.24 x 3 =
+//     4.32, B 4.32 - 0.22 = 4.1 m3.
+//   - T, A through (-6000..6000) and B the stem, which stops at A's face:
+//     A 12 x 0.72 = 8.64; B 5.88 x 0.72 = 4.2336, 4.2336 - 0.24 = 3.9936 ->
+//     3.99.
+//   - Cross, A through and B in two pieces of 5.88, each kept 4.23: A 8.64;
+//     B 2 x 4.23 - 0.26 = 8.2.
+// - So the pillar's share lands in its host, but each junction's bricks sum
+//   to the walls less the pillar once: at the T 8.64 + 4.2336 - 0.1728 body
+//   - 3 x 0.0216 teeth = 12.636, billed 8.64 + 3.99 = 12.63.
+TEST_F(LibraryTakeOff, AConstructPillarAtACornerATOrACrossIsTakenOnceOutOfTheWallItHangsIn)
+{
+    struct TCase {
+        std::vector<std::pair<GPointF, GPointF>> FWalls;
+        GPointF FAt;
+        const char* FSides;
+        double FEntity, FWallA, FWallB;
+    };
+    const TCase cases[] = {
+        {{{{0, 0}, {6000, 0}}, {{0, 0}, {0, -6000}}}, {0, 0}, "2", 0.22, 4.32, 4.1},
+        {{{{-6000, -20000}, {6000, -20000}}, {{0, -20000}, {0, -26000}}}, {0, -20000}, "3", 0.24, 8.64, 3.99},
+        {{{{-6000, -40000}, {6000, -40000}}, {{0, -34000}, {0, -46000}}}, {0, -40000}, "4", 0.26, 8.64, 8.2}};
+    std::vector<std::vector<TCaDigitizerShape*>> walls;
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const TCase& c : cases) {
+        walls.emplace_back();
+        for (const auto& [from, to] : c.FWalls)
+            walls.back().push_back(Draw("砖墙", {from, to}));
+        pillars.push_back(Draw("构造柱", {c.FAt}));
+        ASSERT_TRUE(walls.back()[0] && walls.back()[1] && pillars.back());
+        Instance(*pillars.back()).SetParamExpr("马牙槎边数", c.FSides);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FSides);
+        TCaComponent& pillar = Instance(*pillars[i]);
+        EXPECT_EQ(pillar.GetHostComponent(), &Instance(*walls[i][1]));
+        EXPECT_NEAR(pillar.GetParamValue("清单实体"), cases[i].FEntity, 1e-9);
+        EXPECT_NEAR(Instance(*walls[i][0]).GetParamValue("砖墙清单实体"), cases[i].FWallA, 1e-9);
+        EXPECT_NEAR(Instance(*walls[i][1]).GetParamValue("砖墙清单实体"), cases[i].FWallB, 1e-9);
+    }
+    // 0.22 + 0.24 + 0.26, and the six walls.
+    EXPECT_NEAR(Billed("010502002"), 0.72, 1e-9);
+    EXPECT_NEAR(Billed("010401003"), 4.32 + 4.1 + 8.64 + 3.99 + 8.64 + 8.2, 1e-9);
+}
+
+// Hand working (the shipped steel data: 构造柱箍筋根数计算方式 向上取整, the first
+// hoop 50 up, 构造柱箍筋加密长度 by its two zone expressions _max(CG/6,500), CG
+// the pillar's height): the 构造柱 of the tests above with 箍筋 A6@100/200, in
+// its wall under a library 圈梁 240 x 240. Its height 3000 (the ring beam is no
+// node, no footing below); each zone max(3000 / 6, 500) = 500.
+// - 构造柱遇圈梁时是否加密 "否": the lower zone ceil((500 - 50) / 100) = 5, the
+//   upper zone ceil(500 / 100) = 5, the rest 3000 - 1000 = 2000 at 200,
+//   ceil(2000 / 200) - 1 = 9: 19 hoops.
+// - "是": the ring beam's height 240 leaves 2760 for the zones and the rest:
+//   5 + 5, the ring beam ceil(240 / 100) = 3, and ceil((2760 - 1000) / 200) -
+//   1 = 8: 21 hoops.
+// Before, both gave 14: the shipped zones "max(Hn/6,500)" (a code the
+// setting does not offer) evaluated to nothing, and a ring beam's height was
+// read as a section parameter "a" that a beam section does not have.
+TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBeamOverIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    double y = 0;
+    for (auto [densify, hoops] : {std::pair{"否", "19"}, {"是", "21"}}) {
+        SCOPED_TRACE(densify);
+        settings->FindByCode("构造柱遇圈梁时是否加密")->SetValue(densify);
+        ASSERT_TRUE(Draw("砖墙", {{0, y}, {6000, y}}) && Draw("圈梁", {{0, y}, {6000, y}}));
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@100/200"}, {"肢数", "2*2"}};
+        TCaDigitizerShape* pillar = Draw("构造柱", {{3000, y}});
+        ASSERT_NE(pillar, nullptr);
+        y -= 10000;
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        const std::vector<std::string> rows = BarRows(Instance(*pillar));
+        EXPECT_NE(std::ranges::find(rows, std::string("箍筋 箍筋 860 ") + hoops + " 0.19"), rows.end()) << rows.size();
+    }
+}
+
+
+// Hand working (the data of the tests above, "下部预留钢筋，上部预留埋件"): the
+// 构造柱 in a 砖墙 on storey 2 (3000 high, not the lowest), once over a 框架梁
+// 300 x 600 of storey 1 along the wall and once over a 现浇板 of storey 1.
+// What stands below is no node of the pillar (its node is the beam over it,
+// none here) and no footing is taken off above the lowest storey:
+// - corner bars 3000 - 0 - 0 + 120 = 3120 mm (2.77 kg); each lower reserved
+//   bar anchors its 12d into what is below, 0 + 540 + 144 + 0 (no node above)
+//   - 25 = 659 mm (0.59 kg); ceil((3000 - 50) / 200) = 15 hoops;
+// - 柱净高 3000, 清单实体 (0.24 + 0.06) x 0.24 x 3 = 0.216 -> 0.22 m3.
+TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnStorey)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    std::vector<TCaDigitizerShape*> pillars;
+    double y = 0;
+    for (const std::string_view under : {"框架梁", "现浇板"}) {
+        SCOPED_TRACE(under);
+        const std::vector<GPointF> below =
+            under == "框架梁" ? std::vector<GPointF>{{0, y}, {6000, y}}
+                             : std::vector<GPointF>{{-1000, y - 1000}, {7000, y - 1000}, {7000, y + 1000}, {-1000, y + 1000}};
+        ASSERT_NE(Draw(under, below), nullptr);
+        ASSERT_NE(DrawOn(*second, "砖墙", {{0, y}, {6000, y}}), nullptr);
+        FNotations["构造柱"] = {{"全部纵筋", "4C12"}, {"箍筋", "A6@200"}, {"肢数", "2*2"}};
+        pillars.push_back(DrawOn(*second, "构造柱", {{3000, y}}));
+        ASSERT_NE(pillars.back(), nullptr);
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (TCaDigitizerShape* pillar : pillars) {
+        EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
+        EXPECT_NEAR(Instance(*pillar).GetParamValue("柱净高"), 3000, 1e-9);
+        EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.22, 1e-9);
+    }
+}
+
+// Hand working (storey 1, 0..3000; library 砼柱 500 x 500, 框架梁 300 x 600,
+// 砖墙 240): no rule moves a beam's end to a pillar or a wall it stops short
+// of (only a beam it nearly meets), so each beam keeps its drawn length.
+// - A beam drawn 400..5600 between pillars centred on 0 and 6000, whose faces
+//   are at 250 and 5750: 梁长 5.2 m, 5.2 x 0.3 x 0.6 = 0.936 -> 0.94 m3, 5.2
+//   x (0.3 + 2 x 0.6) = 7.8 m2; it meets no support, so it has no spans.
+// - A beam drawn 300..5700 along a wall 0..6000: 梁长 5.4 m, 0.972 -> 0.97 m3,
+//   8.1 m2; it lowers the wall by its height over the part it covers, 600 x
+//   5.4 / 6 = 540 (墙高扣减值), 6 x 0.24 x (3 - 0.54) = 3.5424 -> 3.54 m3:
+//   under the beam 5.4 x 0.24 x 2.4 = 3.1104 and the full height at the ends
+//   0.6 x 0.24 x 3 = 0.432.
+TEST_F(LibraryTakeOff, ABeamDrawnShortOfAPillarOrAWallEndKeepsItsDrawnLength)
+{
+    Draw("砼柱", {{0, 0}});
+    Draw("砼柱", {{6000, 0}});
+    TCaDigitizerShape* between = Draw("框架梁", {{400, 0}, {5600, 0}});
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, -10000}, {6000, -10000}});
+    TCaDigitizerShape* over = Draw("框架梁", {{300, -10000}, {5700, -10000}});
+    ASSERT_TRUE(between && wall && over);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    struct TCase {
+        TCaDigitizerShape* FBeam;
+        double FLength, FEntity, FFormwork;
+    };
+    for (const TCase& c : {TCase{between, 5.2, 0.94, 7.8}, TCase{over, 5.4, 0.97, 8.1}}) {
+        TCaComponent& beam = Instance(*c.FBeam);
+        EXPECT_NEAR(beam.GetParamValue("梁长"), c.FLength, 1e-9);
+        EXPECT_NEAR(beam.GetParamValue("清单实体"), c.FEntity, 1e-9);
+        EXPECT_NEAR(beam.GetParamValue("清单模板"), c.FFormwork, 1e-9);
+    }
+    EXPECT_EQ(Instance(*between).GetChildCount(), 0);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 540, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.54, 1e-9);
+}
+
+
+// Hand working (the data of the test above; unit weights C10 0.617, C12
+// 0.888 kg/m; 环式弯钩 10d, at least 75): the same two-pile cap 2000 x 800 x
+// 1000 reinforced "环式配筋", with 环式横向受力筋 C12@200, 环式纵向受力筋
+// C10@200 and a 横向受力筋 C16@150 that the loop form does not lay.
+// - A loop runs round the cap's length and height less the covers, with two
+//   loop hooks: along the 2000, 2 x (2000 - 80 + 1000 - 80) + 2 x (120 + 1.9
+//   x 12) = 5680 + 285.6 = 5965.6 mm, 5.9656 x 0.888 = 5.297 -> 5.3 kg; over
+//   the 800, ceil((800 - 150) / 200) + 1 = 5 of them.
+// - Along the 800: 2 x (800 - 80 + 920) + 2 x (100 + 19) = 3518 mm, 3.518 x
+//   0.617 = 2.171 -> 2.17 kg; over the 2000, ceil((2000 - 150) / 200) + 1 = 11.
+// The summary: 5 x 5.3 + 11 x 2.17 = 50.37 kg. Before, the cap's height
+// ("桩承台高") read 0, and the loops were 2000 mm shorter: 3965.6 and 1518 mm.
+TEST_F(LibraryTakeOff, ALoopStylePileCapsLoopsRunRoundItsLengthAndHeight)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap(
+        {{"配筋形式", "环式配筋"}, {"环式横向受力筋", "C12@200"}, {"环式纵向受力筋", "C10@200"}, {"横向受力筋", "C16@150"}});
+    ASSERT_NE(cap, nullptr);
+
+    std::vector<std::string> bars(5, "横向受力筋 环式横向受力筋 5965.6 1 5.3");
+    bars.insert(bars.end(), 11, "纵向受力筋 环式纵向受力筋 3518 1 2.17");
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "50.37"}}));
+}
+
+// Hand working (the foundation storey, whose top is 0): a library 基础梁 of
+// the rectangle 300 x 600 drawn 6000 long on its own.
+// - A band as wide as its section: 梁长 6 m; 清单实体 6 x 0.3 x 0.6 = 1.08
+//   m3, 010503001 基础梁; 清单模板 its two sides (it stands on its cushion), 2
+//   x 6 x 0.6 = 7.2 m2, 011702005 基础梁.
+// - Its height as bar formulas read it, 基础梁高 600, and its bottom 600 below
+//   its top.
+// Before, the library kind was a bare line with no section: 0 everywhere.
+TEST_F(LibraryTakeOff, ALibraryFoundationBeamBillsItsVolumeAndItsTwoSides)
+{
+    TCaDigitizerShape* beam = DrawOnTheFoundationStorey("基础梁", {{0, 0}, {6000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    TCaComponent& instance = Instance(*beam);
+    EXPECT_NEAR(instance.GetParamValue("梁长"), 6, 1e-9);
+    EXPECT_NEAR(instance.GetParamValue("顶标高") - instance.GetParamValue("底标高"), 600, 1e-9);
+    double height = 0;
+    std::string unit = "mm";
+    EXPECT_TRUE(instance.GetVariableValue("基础梁高", height, unit));
+    EXPECT_NEAR(height, 600, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503001", 1.08}, {"011702005", 7.2}}) {
+        TCaListing* bill = Bill(code);
+        ASSERT_NE(bill, nullptr) << code;
+        EXPECT_EQ(bill->GetName(), "基础梁");
+        EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
 }
