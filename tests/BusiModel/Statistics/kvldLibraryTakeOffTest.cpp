@@ -76,6 +76,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "Platform/Core/kvldNumText.h"
@@ -2363,7 +2364,7 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   meet (the mitre of the two bands passes through it), less half the other
 //   wall's width, which the bar crosses whole along its line (200, not the
 //   100 of the mitred half): 6000 - 100 = 5900 to the other wall's inner
-//   face. The outer face's bars run on round the corner (外侧钢筋连续通过,
+//   face. The outer face's bars run on round the corner (同墙外侧水平筋,
 //   the shipped 拐角墙中间层水平筋计算方式): across the other wall to its outer
 //   face less the cover, 200 - 15 = 185, where the other wall's outer bars go
 //   on: 5900 + 185 + 85 = 6170 mm, 6.17 x 0.617 = 3.807 -> 3.81 kg. The inner
@@ -2546,6 +2547,81 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
         std::ranges::sort(bars);
         EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
     }
+}
+
+// The rows of BarRows whose code starts with Code.
+std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Code)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : BarRows(Component))
+        if (row.starts_with(Code))
+            rows.push_back(row);
+    return rows;
+}
+
+// Hand working (the shipped steel data as above; laE of C10 HRB400 in the
+// library wall's C30 at 二级抗震 37d = 370; stock length 9000, C10 tied, 搭接设置.xml):
+// the lone wall drawn 12000 long. Its horizontal bars run the wall and bend
+// 10d at both free ends: 12000 + 2 x 85 = 12170 mm. The shipped
+// "墙身钢筋搭接长度" "按平法图集计算" laps them 1.2 laE in whole diameters:
+// ceil(1.2 x 370 / 10) x 10 = 45 x 10 = 450 (lle the same, ceil(1.2 x 37) x d).
+// One joint: ceil((12170 - 450) / (9000 - 450)) - 1 = ceil(1.37) - 1 = 1.
+// The weight counts the lap: (12170 + 450) / 1000 x 0.617 = 7.787 -> 7.79 kg;
+// 30 bars (15 levels, two faces).
+// Before, the setting shipped as "1.2*lae", which names no lap method, so
+// every wall lap was its floor of 300: 12.47 x 0.617 = 7.69 kg.
+TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDrawingsLap)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {12000, 0}});
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.79"));
+}
+
+// Hand working (the shipped steel data as above; lle of C10 450 as in the
+// test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
+// construction 1, as the node settings offer it: U bars, the horizontal
+// bars stopping at the cover ("-[单筋!保护层]") where a U bar laps them.
+// Each U bar runs across the wall between the covers and laps lle into both
+// faces: 200 - 2 x 15 + 2 x 450 = 1070 mm, 1.07 x 0.617 = 0.660 -> 0.66 kg.
+// - The lone wall, 6000, both ends free: one U bar per level at each end,
+//   15 x 2 = 30. Its free ends keep their rule (-15 + 100 = 85): 30 x 6170 mm.
+// - The wall with the door of the door test (1050..1950, 2100 high): the 11
+//   levels under the head break into 22 pieces 1050 long and 22 of 4050,
+//   each with one U bar at the door; each ends at the door at the cover:
+//   1050 - 15 + 85 = 1120 mm, 1.12 x 0.617 = 0.691 -> 0.69 kg, and 4050 - 15
+//   + 85 = 4120 mm, 4.12 x 0.617 = 2.542 -> 2.54 kg; 8 bars over the door
+//   6170 mm; U bars 30 + 44 = 74.
+TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEndOfItsHorizontalBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaNodeSettingParam* node = FProject->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode("水平钢筋遇洞口或端部无节点构造");
+    ASSERT_NE(node, nullptr);
+    node->Set<TNodeField::DispName>("水平钢筋遇洞口或端部无节点构造1");
+    node->Set<TNodeField::NodeFormula>("-[单筋!保护层]{}");
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* lone = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* withDoor = Draw("砼墙", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(lone && withDoor);
+    ASSERT_NE(Draw("门", {{1500, -20000}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto hand = [](std::initializer_list<std::pair<const char*, int>> Bars) {
+        std::vector<std::string> rows;
+        for (const auto& [bar, count] : Bars)
+            rows.insert(rows.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"6170 1 3.81", 30}, {"1070 1 0.66", 30}}));
+    EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
+              hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
 }
 
 } // namespace
