@@ -2624,6 +2624,60 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
               hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
 }
 
+// Hand working (the shipped steel data as above; walls 200 thick, cover 15,
+// two faces, s = 200 - 2 x 15 = 170 between them; C10 0.617 kg/m). The walls
+// meet at the angle of a 3-4-5 triangle: the bar's line and the other wall's
+// make 0.93 rad (53.13 degrees rounded to two digits: sin 0.8016, tan of its
+// half 0.5020) or, across a T, 2.21 rad (sin 0.8021, cot -0.7434). The
+// shipped rows send both oblique ends to their nodes ("水平钢筋斜交转角墙节点",
+// "水平钢筋斜交丁字墙节点", construction "水平钢筋斜交节点1"), whose lines are
+// keyed by the face: face 1 "水平筋-外侧", face 2 "水平筋-内侧". Free ends -15
+// + 100 = 85.
+// - Oblique corner: (6000, 0) to (0, 0) and on to (-3600, -4800). Each bar
+//   runs to the corner of the centre lines, 6000, and on to the mitre of its
+//   face: tan(0.465) x (100 - 15) = 42.67 -> +43 on face 1, -43 on face 2.
+//   Face 1 runs on round the corner (the other wall's face 1 goes on from
+//   the mitre): slant 0 ((200 - 15) - 15 - 170 = 0), 6043 + 85 = 6128 mm,
+//   6.128 x 0.617 = 3.781 -> 3.78 kg. Face 2 crosses the other wall to its
+//   far face's bars along its own line, 170 / 0.8016 = 212.07 -> 212, and
+//   bends 15d: 5957 + 212 + 150 + 85 = 6404 mm, 3.951 -> 3.95 kg.
+// - Oblique T: a stem 6000 long from (0, -20000), the middle of a through
+//   wall 6000 long, to (3600, -24800). The stem's centre line meets the
+//   through wall's face 100 / 0.8 = 125 from the T: 5875; face 1 meets it
+//   |cot| x 85 = 63.19 -> 63 further, face 2 63 nearer: 5938 and 5812. Both
+//   cross the through wall along their line to its far face less the cover,
+//   (200 - 15) / 0.8021 = 230.65 -> 231, and bend 15d: 5938 + 231 + 150 + 85
+//   = 6404 mm, 3.95 kg; 5812 + 466 = 6278 mm, 6.278 x 0.617 = 3.874 -> 3.87
+//   kg. The through wall runs past the T as a lone wall, 6170 mm.
+// Before, no row served an oblique end: it had no length of its own, 6128
+// and 6042 mm at the corner, 6023 and 5897 mm at the T.
+TEST_F(LibraryTakeOff, WallsMeetingAtAnObliqueCornerOrTCrossEachOtherAlongTheirBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* into = Draw("砼墙", {{6000, 0}, {0, 0}});
+    TCaDigitizerShape* outOf = Draw("砼墙", {{0, 0}, {-3600, -4800}});
+    TCaDigitizerShape* through = Draw("砼墙", {{-3000, -20000}, {3000, -20000}});
+    TCaDigitizerShape* stem = Draw("砼墙", {{0, -20000}, {3600, -24800}});
+    ASSERT_TRUE(into && outOf && through && stem);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto faces = [](const char* First, const char* Second) {
+        std::vector<std::string> rows(15, std::string("水平分布钢筋 水平分布钢筋 ") + First);
+        rows.insert(rows.end(), 15, std::string("水平分布钢筋 水平分布钢筋 ") + Second);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    const std::pair<TCaDigitizerShape*, std::vector<std::string>> cases[] = {
+        {into, faces("6128 1 3.78", "6404 1 3.95")},
+        {outOf, faces("6128 1 3.78", "6404 1 3.95")},
+        {through, faces("6170 1 3.81", "6170 1 3.81")},
+        {stem, faces("6404 1 3.95", "6278 1 3.87")}};
+    for (const auto& [wall, bars] : cases)
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), bars) << bars.front();
+}
+
 } // namespace
 
 // The wall made thicker above, with automatic calculation on: the project's
