@@ -2146,9 +2146,11 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   Alone, each runs the wall's length and at each free end stops at the
 //   cover and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x
 //   0.617 = 3.807 -> 3.81 kg. Between the pillars, each runs from face to
-//   face, 5500, and into each pillar up to its far face less the cover, bent
-//   15d: 500 - 15 + 15 x 10 = 635, so 5500 + 2 x 635 = 6770 mm, 6.77 x 0.617
-//   = 4.177 -> 4.18 kg.
+//   face, 5500, and into each pillar straight by labE (the node
+//   "水平钢筋端部端柱节点": the pillar holds laE 37d = 370, 500 - 15 - 370 >= 0;
+//   the shipped 端柱满足直锚时，水平筋伸入端柱内的长度 labe, 37d = 370): 5500 + 2 x
+//   370 = 6240 mm, 6.24 x 0.617 = 3.850 -> 3.85 kg (bent 15d at the far face,
+//   as the row gave before the node, 6770 mm).
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
 //   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
 //   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
@@ -2180,7 +2182,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
         for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
-                               TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
+                               TCase{between, 54, "6240 1 3.85", "342.8 46 0.08"}}) {
             std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
             bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
             bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
@@ -2677,6 +2679,49 @@ TEST_F(LibraryTakeOff, WallsMeetingAtAnObliqueCornerOrTCrossEachOtherAlongTheirB
     for (const auto& [wall, bars] : cases)
         EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), bars) << bars.front();
 }
+
+// A wall's horizontal bars into the end pillar at its end, by the setting
+// "端柱满足直锚时，水平筋伸入端柱内的长度", and their "length count weight".
+struct TEndPillarCase {
+    const char* FSetting;
+    const char* FBar;
+};
+class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TEndPillarCase> {};
+
+// Hand working (the shipped steel data as above; laE and labE of C10 HRB400
+// in the library wall's C30 at 二级抗震 both 37d = 370): an 端柱 400 x 400
+// centred at (0, 0) and the lone wall from it, (0, 0) to (6000, 0). The
+// bars start at the pillar's face, 6000 - 200 = 5800, and bend 10d at the
+// free end, +85. Into the pillar the shipped row sends them to the node
+// "水平钢筋端部端柱节点" (construction "端部端柱节点1"): straight, as the pillar
+// holds laE (400 - 15 - 370 = 15 >= 0), by the setting: "labe" (shipped)
+// labE 370, 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 -> 3.86 kg;
+// "lae" laE, the same; "伸至对边" to the far face less the cover, 400 - 15 =
+// 385: 6270 mm, 3.869 -> 3.87 kg. 30 bars (15 levels, two faces).
+// Before, the row bent every bar 15d at the far face whatever the setting:
+// 5800 + 385 + 150 + 85 = 6420 mm.
+TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraightByTheSetting)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue(GetParam().FSetting);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+              std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + GetParam().FBar));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
+                         ::testing::Values(TEndPillarCase{"labe", "6255 1 3.86"}, TEndPillarCase{"lae", "6255 1 3.86"},
+                                           TEndPillarCase{"伸至对边", "6270 1 3.87"}));
 
 } // namespace
 
