@@ -2378,9 +2378,14 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   6170 mm, inner 5900 + 335 + 85 = 6320 mm, as without the pillar (the
 //   hidden pillar lies inside the walls' faces).
 // - Corner or T at an 端柱: both faces stop at the pillar's face, 6000 - 200
-//   = 5800, and run to its far face less the wall's cover, bent 15d: 400 -
-//   15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x 0.617 = 3.961 -> 3.96
-//   kg.
+//   = 5800. At a corner the outer face runs to its far face less the wall's
+//   cover, bent 15d: 400 - 15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x
+//   0.617 = 3.961 -> 3.96 kg. The inner face at a corner, and both faces of
+//   the T's stem, go to their nodes ("水平钢筋拐角端柱内侧节点", "水平钢筋丁字端柱节点",
+//   construction 1): the pillar holds laE (400 - 15 - 370 = 15 >= 0), so
+//   they run straight in by the shipped 端柱满足直锚时，水平筋伸入端柱内的长度
+//   labe, labE 37d = 370: 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 ->
+//   3.86 kg (6420 mm, bent at the far face, before the nodes).
 // - T at a 暗柱: the stem's end is fitted to the pillar's near face, 5900;
 //   its bars run across the whole support, 200 - 15, and bend 15d: 5900 + 185
 //   + 150 + 85 = 6320 mm.
@@ -2399,6 +2404,7 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
     constexpr const char* kOuter = "6170 1 3.81";
     constexpr const char* kInner = "6320 1 3.9";
     constexpr const char* kEndPillar = "6420 1 3.96";
+    constexpr const char* kIntoEndPillar = "6255 1 3.86";
     constexpr const char* kThrough = kOuter;
     struct TCase {
         const char* FName;
@@ -2412,9 +2418,9 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
         {"corner", nullptr, {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
         {"corner drawn into it", nullptr, {6000, 0}, {0, 0}, {kOuter, kInner}, {kOuter, kInner}},
         {"corner at a hidden pillar", "暗柱", {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
-        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kEndPillar}, {kEndPillar, kEndPillar}},
+        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kIntoEndPillar}, {kEndPillar, kIntoEndPillar}},
         {"T at a hidden pillar", "暗柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kInner, kInner}},
-        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kEndPillar, kEndPillar}}};
+        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kIntoEndPillar, kIntoEndPillar}}};
     double y = 0;
     for (TCase& c : cases) {
         // Each case 20 m below the one before; the second wall leaves (0, y) downwards.
