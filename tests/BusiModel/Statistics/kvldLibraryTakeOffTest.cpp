@@ -2690,7 +2690,8 @@ TEST_F(LibraryTakeOff, WallsMeetingAtAnObliqueCornerOrTCrossEachOtherAlongTheirB
 // "端柱满足直锚时，水平筋伸入端柱内的长度", and their "length count weight".
 struct TEndPillarCase {
     const char* FSetting;
-    const char* FBar;
+    std::vector<std::pair<const char*, int>> FBars;
+    bool FDoor = false;
 };
 class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TEndPillarCase> {};
 
@@ -2706,6 +2707,16 @@ class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInter
 // 385: 6270 mm, 3.869 -> 3.87 kg. 30 bars (15 levels, two faces).
 // Before, the row bent every bar 15d at the far face whatever the setting:
 // 5800 + 385 + 150 + 85 = 6420 mm.
+// With a door: the wall from its 端柱 (the pillar's face at 200) holds the
+// library 门 900 x 2100 centred 1500 from the wall's start, 1050..1950 along
+// it, as in the door test. The 11 levels under the head break at the door:
+// the piece from the wall's start runs from the pillar's face to the left
+// jamb, 1050 - 200 = 850, into the pillar straight by labE 370 (as a whole
+// bar there), and bends 10d at the door (the opening node, construction 2: -15 + 100 = 85):
+// 850 + 370 + 85 = 1305 mm, 1.305 x 0.617 = 0.805 -> 0.81 kg, 22 of them;
+// the piece from the right jamb to the free end, 4050 + 2 x 85 = 4220 mm,
+// 2.6 kg, 22; the 4 levels over the door run the wall, 5800 + 370 + 85 =
+// 6255 mm, 3.86 kg, 8.
 TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraightByTheSetting)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2718,46 +2729,24 @@ TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraigh
     ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
     TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
     ASSERT_NE(wall, nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-
-    EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
-              std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + GetParam().FBar));
-}
-
-// Hand working (the shipped steel data as above): the wall of the test
-// above from its 端柱 (the pillar's face at 200), holding the library 门 900
-// x 2100 centred 1500 from the wall's start, 1050..1950 along it, as in the
-// door test. The 11 levels under the head break at the door: the piece from
-// the wall's start runs from the pillar's face to the left jamb, 1050 - 200
-// = 850, into the pillar straight by labE 370 (as a whole bar there), and
-// bends 10d at the door (the opening node, construction 2: -15 + 100 = 85):
-// 850 + 370 + 85 = 1305 mm, 1.305 x 0.617 = 0.805 -> 0.81 kg, 22 of them;
-// the piece from the right jamb to the free end, 4050 + 2 x 85 = 4220 mm,
-// 2.6 kg, 22; the 4 levels over the door run the wall, 5800 + 370 + 85 =
-// 6255 mm, 3.86 kg, 8.
-TEST_F(LibraryTakeOff, AWallsPieceBetweenAnEndPillarAndADoorAnchorsInThePillarAndBendsAtTheDoor)
-{
-    const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-    FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
-    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
-    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
-    ASSERT_NE(wall, nullptr);
-    ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    if (GetParam().FDoor) {
+        ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> hand;
-    for (const auto& [bar, count] : {std::pair{"1305 1 0.81", 22}, std::pair{"4220 1 2.6", 22}, std::pair{"6255 1 3.86", 8}})
+    for (const auto& [bar, count] : GetParam().FBars)
         hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
     std::ranges::sort(hand);
     EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), hand);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
-                         ::testing::Values(TEndPillarCase{"labe", "6255 1 3.86"}, TEndPillarCase{"lae", "6255 1 3.86"},
-                                           TEndPillarCase{"伸至对边", "6270 1 3.87"}));
+                         ::testing::Values(TEndPillarCase{"labe", {{"6255 1 3.86", 30}}},
+                                           TEndPillarCase{"lae", {{"6255 1 3.86", 30}}},
+                                           TEndPillarCase{"伸至对边", {{"6270 1 3.87", 30}}},
+                                           TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true}));
 
 } // namespace
 
