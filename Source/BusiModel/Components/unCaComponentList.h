@@ -100,6 +100,9 @@ public:
     // refreshed. Without it every component's calculated bars are cleared.
     // Answers 0.
     virtual int RefreshSteel();
+    // Every component's calculated bars are cleared, so that the first
+    // refresh after the next change makes them again.
+    void ClearAllCalculatedSteel();
     // Selections (unCaComponentListSelection.cpp): the components that are
     // selected or whose drawing-sheet component is, in list order; the same
     // buffer each time, refilled.

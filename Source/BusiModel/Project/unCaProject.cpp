@@ -22,6 +22,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
+#include "BusiModel/Foundation/unCaBaseCalcSettingItem.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -822,6 +823,22 @@ void TCaProject::NotifyRecalc()
     Notify(message);
 }
 
+namespace {
+
+// The kinds of settings the bars are calculated by.
+bool SteelSettingsChanged(const TCaProjectSettingsMngrs* Settings)
+{
+    if (!Settings)
+        return false;
+    for (int kind : {skSteelProportion, skCalcSettingParam, skNodeSetting, skHoopSetting, skConnectSetting,
+                     skBaseCalcSetting})
+        if (Settings->HasChangedKind(kind))
+            return true;
+    return false;
+}
+
+} // namespace
+
 int TCaProject::RecalculateAll()
 {
     // The recalculation is no step the user could undo: the history it opened
@@ -841,9 +858,14 @@ int TCaProject::RecalculateAll()
     for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)
         if (auto* component = dynamic_cast<ICaBluePrintComponent*>(FBluePrintComponentList->EntryAt(i)))
             component->SetCalculated(false);
+    // Bars calculated before a steel setting changed would keep the old
+    // setting's lengths: the whole recalculation makes them again.
+    if (FComponentList && SteelSettingsChanged(GetProjectSettingsMngrs()))
+        FComponentList->ClearAllCalculatedSteel();
     Calculate();
     return 0;
 }
+
 
 // ---- plain reads -------------------------------------------------------------------
 

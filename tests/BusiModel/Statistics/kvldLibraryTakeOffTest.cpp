@@ -2748,6 +2748,36 @@ INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
                                            TEndPillarCase{"伸至对边", {{"6270 1 3.87", 30}}},
                                            TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true}));
 
+// The same wall calculated with the shipped "labe" (6255 mm), then the
+// setting changed to "伸至对边" as its page writes it, and "重新计算" again:
+// the bars are made again by the new setting, 6270 mm. Before, the steel
+// calculated under the old setting was kept: 6255 mm.
+TEST_F(LibraryTakeOff, ASteelSettingChangedAfterACalculationReachesTheBarsAtTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    const auto recalculated = [&] {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        return BarRowsOf(Instance(*wall), "水平分布钢筋");
+    };
+    const auto bars = [](const char* Bar) { return std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + Bar); };
+    EXPECT_EQ(recalculated(), bars("6255 1 3.86"));
+
+    TCaProjectSettingsMngrs* managers = FProject->GetProjectSettingsMngrs();
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(managers->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue("伸至对边");
+    EXPECT_TRUE(managers->HasChangedKind(2));
+    EXPECT_EQ(recalculated(), bars("6270 1 3.87"));
+    EXPECT_FALSE(managers->HasChangedKind(2)) << "calculated now";
+    EXPECT_EQ(recalculated(), bars("6270 1 3.87")) << "and kept";
+}
+
 } // namespace
 
 // The wall made thicker above, with automatic calculation on: the project's
