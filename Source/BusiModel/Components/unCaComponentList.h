@@ -104,6 +104,9 @@ public:
     // steel counts as not calculated, so that the next refresh makes its bars
     // again by the present settings (the bars stay until then).
     void MarkSteelNotCalculated();
+    // Every component's calculated bars are cleared, so that the first
+    // refresh after the next change makes them again.
+    void ClearAllCalculatedSteel();
     // Selections (unCaComponentListSelection.cpp): the components that are
     // selected or whose drawing-sheet component is, in list order; the same
     // buffer each time, refilled.

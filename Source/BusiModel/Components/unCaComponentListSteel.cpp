@@ -45,6 +45,14 @@ bool SteelCalculated(TCaComponent& Component)
 
 } // namespace
 
+void TCaComponentList::ClearAllCalculatedSteel()
+{
+    ForEachComponent(*this, [](TCaComponent& Component) {
+        if (ICaComponentSteel* steel = Component.GetCaSteel())
+            steel->ClearCalculatedSteel();
+    });
+}
+
 void TCaComponentList::RefreshBeamSteel()
 {
     if (FSteelRefreshed)
@@ -60,10 +68,7 @@ void TCaComponentList::RefreshBeamSteel()
 int TCaComponentList::RefreshSteel()
 {
     if (!kvld::CalcSteelWithModel()) {
-        ForEachComponent(*this, [](TCaComponent& Component) {
-            if (ICaComponentSteel* steel = Component.GetCaSteel())
-                steel->ClearCalculatedSteel();
-        });
+        ClearAllCalculatedSteel();
         return 0;
     }
     if (FSteelRefreshed)

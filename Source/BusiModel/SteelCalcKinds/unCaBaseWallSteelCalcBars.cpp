@@ -111,7 +111,8 @@ std::string TCaBaseWallSteelCalc::GetVertEndHookText(TCaBaseCompSteel& Steel)
     const std::string treatment = GetCalcSetting("三、四级抗震及非抗震时竖向一级钢筋的端部做法");
     if (treatment == "5*d直钩")
         return "5*[单筋!d]";
-    if (treatment == "180度弯钩")
+    // The settings page offers the hook as "180°弯钩"; choosing it must give the hook.
+    if (treatment == "180度弯钩" || treatment == "180°弯钩")
         return "6.25*[单筋!d]";
     return {};
 }

@@ -76,6 +76,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "Platform/Core/kvldNumText.h"
@@ -2269,9 +2270,11 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   Alone, each runs the wall's length and at each free end stops at the
 //   cover and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x
 //   0.617 = 3.807 -> 3.81 kg. Between the pillars, each runs from face to
-//   face, 5500, and into each pillar up to its far face less the cover, bent
-//   15d: 500 - 15 + 15 x 10 = 635, so 5500 + 2 x 635 = 6770 mm, 6.77 x 0.617
-//   = 4.177 -> 4.18 kg.
+//   face, 5500, and into each pillar straight by labE (the node
+//   "水平钢筋端部端柱节点": the pillar holds laE 37d = 370, 500 - 15 - 370 >= 0;
+//   the shipped 端柱满足直锚时，水平筋伸入端柱内的长度 labe, 37d = 370): 5500 + 2 x
+//   370 = 6240 mm, 6.24 x 0.617 = 3.850 -> 3.85 kg (bent 15d at the far face,
+//   as the row gave before the node, 6770 mm).
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
 //   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
 //   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
@@ -2303,7 +2306,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
         for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
-                               TCase{between, 54, "6770 1 4.18", "342.8 46 0.08"}}) {
+                               TCase{between, 54, "6240 1 3.85", "342.8 46 0.08"}}) {
             std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
             bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
             bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
@@ -2487,7 +2490,7 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   meet (the mitre of the two bands passes through it), less half the other
 //   wall's width, which the bar crosses whole along its line (200, not the
 //   100 of the mitred half): 6000 - 100 = 5900 to the other wall's inner
-//   face. The outer face's bars run on round the corner (外侧钢筋连续通过,
+//   face. The outer face's bars run on round the corner (同墙外侧水平筋,
 //   the shipped 拐角墙中间层水平筋计算方式): across the other wall to its outer
 //   face less the cover, 200 - 15 = 185, where the other wall's outer bars go
 //   on: 5900 + 185 + 85 = 6170 mm, 6.17 x 0.617 = 3.807 -> 3.81 kg. The inner
@@ -2499,9 +2502,14 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   6170 mm, inner 5900 + 335 + 85 = 6320 mm, as without the pillar (the
 //   hidden pillar lies inside the walls' faces).
 // - Corner or T at an 端柱: both faces stop at the pillar's face, 6000 - 200
-//   = 5800, and run to its far face less the wall's cover, bent 15d: 400 -
-//   15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x 0.617 = 3.961 -> 3.96
-//   kg.
+//   = 5800. At a corner the outer face runs to its far face less the wall's
+//   cover, bent 15d: 400 - 15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x
+//   0.617 = 3.961 -> 3.96 kg. The inner face at a corner, and both faces of
+//   the T's stem, go to their nodes ("水平钢筋拐角端柱内侧节点", "水平钢筋丁字端柱节点",
+//   construction 1): the pillar holds laE (400 - 15 - 370 = 15 >= 0), so
+//   they run straight in by the shipped 端柱满足直锚时，水平筋伸入端柱内的长度
+//   labe, labE 37d = 370: 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 ->
+//   3.86 kg (6420 mm, bent at the far face, before the nodes).
 // - T at a 暗柱: the stem's end is fitted to the pillar's near face, 5900;
 //   its bars run across the whole support, 200 - 15, and bend 15d: 5900 + 185
 //   + 150 + 85 = 6320 mm.
@@ -2520,6 +2528,7 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
     constexpr const char* kOuter = "6170 1 3.81";
     constexpr const char* kInner = "6320 1 3.9";
     constexpr const char* kEndPillar = "6420 1 3.96";
+    constexpr const char* kIntoEndPillar = "6255 1 3.86";
     constexpr const char* kThrough = kOuter;
     struct TCase {
         const char* FName;
@@ -2533,9 +2542,9 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
         {"corner", nullptr, {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
         {"corner drawn into it", nullptr, {6000, 0}, {0, 0}, {kOuter, kInner}, {kOuter, kInner}},
         {"corner at a hidden pillar", "暗柱", {0, 0}, {6000, 0}, {kOuter, kInner}, {kOuter, kInner}},
-        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kEndPillar}, {kEndPillar, kEndPillar}},
+        {"corner at an end pillar", "端柱", {0, 0}, {6000, 0}, {kEndPillar, kIntoEndPillar}, {kEndPillar, kIntoEndPillar}},
         {"T at a hidden pillar", "暗柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kInner, kInner}},
-        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kEndPillar, kEndPillar}}};
+        {"T at an end pillar", "端柱", {-3000, 0}, {3000, 0}, {kThrough, kThrough}, {kIntoEndPillar, kIntoEndPillar}}};
     double y = 0;
     for (TCase& c : cases) {
         // Each case 20 m below the one before; the second wall leaves (0, y) downwards.
@@ -2670,6 +2679,227 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
         std::ranges::sort(bars);
         EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
     }
+}
+
+// The rows of BarRows whose code starts with Code.
+std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Code)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : BarRows(Component))
+        if (row.starts_with(Code))
+            rows.push_back(row);
+    return rows;
+}
+
+// Hand working (the shipped steel data as above; laE of C10 HRB400 in the
+// library wall's C30 at 二级抗震 37d = 370; stock length 9000, C10 tied, 搭接设置.xml):
+// the lone wall drawn 12000 long. Its horizontal bars run the wall and bend
+// 10d at both free ends: 12000 + 2 x 85 = 12170 mm. The shipped
+// "墙身钢筋搭接长度" "按平法图集计算" laps them 1.2 laE in whole diameters:
+// ceil(1.2 x 370 / 10) x 10 = 45 x 10 = 450 (lle the same, ceil(1.2 x 37) x d).
+// One joint: ceil((12170 - 450) / (9000 - 450)) - 1 = ceil(1.37) - 1 = 1.
+// The weight counts the lap: (12170 + 450) / 1000 x 0.617 = 7.787 -> 7.79 kg;
+// 30 bars (15 levels, two faces).
+// Before, the setting shipped as "1.2*lae", which names no lap method, so
+// every wall lap was its floor of 300: 12.47 x 0.617 = 7.69 kg.
+TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDrawingsLap)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {12000, 0}});
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.79"));
+}
+
+// Hand working (the shipped steel data as above; lle of C10 450 as in the
+// test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
+// construction 1, as the node settings offer it: U bars, the horizontal
+// bars stopping at the cover ("-[单筋!保护层]") where a U bar laps them.
+// Each U bar runs across the wall between the covers and laps lle into both
+// faces: 200 - 2 x 15 + 2 x 450 = 1070 mm, 1.07 x 0.617 = 0.660 -> 0.66 kg.
+// - The lone wall, 6000, both ends free: one U bar per level at each end,
+//   15 x 2 = 30. Its free ends keep their rule (-15 + 100 = 85): 30 x 6170 mm.
+// - The wall with the door of the door test (1050..1950, 2100 high): the 11
+//   levels under the head break into 22 pieces 1050 long and 22 of 4050,
+//   each with one U bar at the door; each ends at the door at the cover:
+//   1050 - 15 + 85 = 1120 mm, 1.12 x 0.617 = 0.691 -> 0.69 kg, and 4050 - 15
+//   + 85 = 4120 mm, 4.12 x 0.617 = 2.542 -> 2.54 kg; 8 bars over the door
+//   6170 mm; U bars 30 + 44 = 74.
+TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEndOfItsHorizontalBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaNodeSettingParam* node = FProject->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode("水平钢筋遇洞口或端部无节点构造");
+    ASSERT_NE(node, nullptr);
+    node->Set<TNodeField::DispName>("水平钢筋遇洞口或端部无节点构造1");
+    node->Set<TNodeField::NodeFormula>("-[单筋!保护层]{}");
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* lone = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* withDoor = Draw("砼墙", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(lone && withDoor);
+    ASSERT_NE(Draw("门", {{1500, -20000}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto hand = [](std::initializer_list<std::pair<const char*, int>> Bars) {
+        std::vector<std::string> rows;
+        for (const auto& [bar, count] : Bars)
+            rows.insert(rows.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"6170 1 3.81", 30}, {"1070 1 0.66", 30}}));
+    EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
+              hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
+}
+
+// Hand working (the shipped steel data as above; walls 200 thick, cover 15,
+// two faces, s = 200 - 2 x 15 = 170 between them; C10 0.617 kg/m). The walls
+// meet at the angle of a 3-4-5 triangle: the bar's line and the other wall's
+// make 0.93 rad (53.13 degrees rounded to two digits: sin 0.8016, tan of its
+// half 0.5020) or, across a T, 2.21 rad (sin 0.8021, cot -0.7434). The
+// shipped rows send both oblique ends to their nodes ("水平钢筋斜交转角墙节点",
+// "水平钢筋斜交丁字墙节点", construction "水平钢筋斜交节点1"), whose lines are
+// keyed by the face: face 1 "水平筋-外侧", face 2 "水平筋-内侧". Free ends -15
+// + 100 = 85.
+// - Oblique corner: (6000, 0) to (0, 0) and on to (-3600, -4800). Each bar
+//   runs to the corner of the centre lines, 6000, and on to the mitre of its
+//   face: tan(0.465) x (100 - 15) = 42.67 -> +43 on face 1, -43 on face 2.
+//   Face 1 runs on round the corner (the other wall's face 1 goes on from
+//   the mitre): slant 0 ((200 - 15) - 15 - 170 = 0), 6043 + 85 = 6128 mm,
+//   6.128 x 0.617 = 3.781 -> 3.78 kg. Face 2 crosses the other wall to its
+//   far face's bars along its own line, 170 / 0.8016 = 212.07 -> 212, and
+//   bends 15d: 5957 + 212 + 150 + 85 = 6404 mm, 3.951 -> 3.95 kg.
+// - Oblique T: a stem 6000 long from (0, -20000), the middle of a through
+//   wall 6000 long, to (3600, -24800). The stem's centre line meets the
+//   through wall's face 100 / 0.8 = 125 from the T: 5875; face 1 meets it
+//   |cot| x 85 = 63.19 -> 63 further, face 2 63 nearer: 5938 and 5812. Both
+//   cross the through wall along their line to its far face less the cover,
+//   (200 - 15) / 0.8021 = 230.65 -> 231, and bend 15d: 5938 + 231 + 150 + 85
+//   = 6404 mm, 3.95 kg; 5812 + 466 = 6278 mm, 6.278 x 0.617 = 3.874 -> 3.87
+//   kg. The through wall runs past the T as a lone wall, 6170 mm.
+// Before, no row served an oblique end: it had no length of its own, 6128
+// and 6042 mm at the corner, 6023 and 5897 mm at the T.
+TEST_F(LibraryTakeOff, WallsMeetingAtAnObliqueCornerOrTCrossEachOtherAlongTheirBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* into = Draw("砼墙", {{6000, 0}, {0, 0}});
+    TCaDigitizerShape* outOf = Draw("砼墙", {{0, 0}, {-3600, -4800}});
+    TCaDigitizerShape* through = Draw("砼墙", {{-3000, -20000}, {3000, -20000}});
+    TCaDigitizerShape* stem = Draw("砼墙", {{0, -20000}, {3600, -24800}});
+    ASSERT_TRUE(into && outOf && through && stem);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto faces = [](const char* First, const char* Second) {
+        std::vector<std::string> rows(15, std::string("水平分布钢筋 水平分布钢筋 ") + First);
+        rows.insert(rows.end(), 15, std::string("水平分布钢筋 水平分布钢筋 ") + Second);
+        std::ranges::sort(rows);
+        return rows;
+    };
+    const std::pair<TCaDigitizerShape*, std::vector<std::string>> cases[] = {
+        {into, faces("6128 1 3.78", "6404 1 3.95")},
+        {outOf, faces("6128 1 3.78", "6404 1 3.95")},
+        {through, faces("6170 1 3.81", "6170 1 3.81")},
+        {stem, faces("6404 1 3.95", "6278 1 3.87")}};
+    for (const auto& [wall, bars] : cases)
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), bars) << bars.front();
+}
+
+// A wall's horizontal bars into the end pillar at its end, by the setting
+// "端柱满足直锚时，水平筋伸入端柱内的长度", and their "length count weight".
+struct TEndPillarCase {
+    const char* FSetting;
+    std::vector<std::pair<const char*, int>> FBars;
+    bool FDoor = false;
+};
+class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TEndPillarCase> {};
+
+// Hand working (the shipped steel data as above; laE and labE of C10 HRB400
+// in the library wall's C30 at 二级抗震 both 37d = 370): an 端柱 400 x 400
+// centred at (0, 0) and the lone wall from it, (0, 0) to (6000, 0). The
+// bars start at the pillar's face, 6000 - 200 = 5800, and bend 10d at the
+// free end, +85. Into the pillar the shipped row sends them to the node
+// "水平钢筋端部端柱节点" (construction "端部端柱节点1"): straight, as the pillar
+// holds laE (400 - 15 - 370 = 15 >= 0), by the setting: "labe" (shipped)
+// labE 370, 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 -> 3.86 kg;
+// "lae" laE, the same; "伸至对边" to the far face less the cover, 400 - 15 =
+// 385: 6270 mm, 3.869 -> 3.87 kg. 30 bars (15 levels, two faces).
+// Before, the row bent every bar 15d at the far face whatever the setting:
+// 5800 + 385 + 150 + 85 = 6420 mm.
+// With a door: the wall from its 端柱 (the pillar's face at 200) holds the
+// library 门 900 x 2100 centred 1500 from the wall's start, 1050..1950 along
+// it, as in the door test. The 11 levels under the head break at the door:
+// the piece from the wall's start runs from the pillar's face to the left
+// jamb, 1050 - 200 = 850, into the pillar straight by labE 370 (as a whole
+// bar there), and bends 10d at the door (the opening node, construction 2: -15 + 100 = 85):
+// 850 + 370 + 85 = 1305 mm, 1.305 x 0.617 = 0.805 -> 0.81 kg, 22 of them;
+// the piece from the right jamb to the free end, 4050 + 2 x 85 = 4220 mm,
+// 2.6 kg, 22; the 4 levels over the door run the wall, 5800 + 370 + 85 =
+// 6255 mm, 3.86 kg, 8.
+TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraightByTheSetting)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue(GetParam().FSetting);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    if (GetParam().FDoor) {
+        ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> hand;
+    for (const auto& [bar, count] : GetParam().FBars)
+        hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+    std::ranges::sort(hand);
+    EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
+                         ::testing::Values(TEndPillarCase{"labe", {{"6255 1 3.86", 30}}},
+                                           TEndPillarCase{"lae", {{"6255 1 3.86", 30}}},
+                                           TEndPillarCase{"伸至对边", {{"6270 1 3.87", 30}}},
+                                           TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true}));
+
+// The same wall calculated with the shipped "labe" (6255 mm), then the
+// setting changed to "伸至对边" as its page writes it, and "重新计算" again:
+// the bars are made again by the new setting, 6270 mm. Before, the steel
+// calculated under the old setting was kept: 6255 mm.
+TEST_F(LibraryTakeOff, ASteelSettingChangedAfterACalculationReachesTheBarsAtTheNextRecalculation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    const auto recalculated = [&] {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        return BarRowsOf(Instance(*wall), "水平分布钢筋");
+    };
+    const auto bars = [](const char* Bar) { return std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + Bar); };
+    EXPECT_EQ(recalculated(), bars("6255 1 3.86"));
+
+    TCaProjectSettingsMngrs* managers = FProject->GetProjectSettingsMngrs();
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(managers->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue("伸至对边");
+    EXPECT_TRUE(managers->HasChangedKind(2));
+    EXPECT_EQ(recalculated(), bars("6270 1 3.87"));
+    EXPECT_FALSE(managers->HasChangedKind(2)) << "calculated now";
+    EXPECT_EQ(recalculated(), bars("6270 1 3.87")) << "and kept";
 }
 
 } // namespace

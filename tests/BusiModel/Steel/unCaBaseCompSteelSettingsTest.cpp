@@ -65,7 +65,7 @@ protected:
 TEST_F(BarSettings, SettingsByCodeComeThroughTheMediator)
 {
     TCaBaseCompSteel& bar = BarOf("砼墙");
-    EXPECT_EQ(bar.GetLapMethodSetting(), "1.2*lae");
+    EXPECT_EQ(bar.GetLapMethodSetting(), "按平法图集计算");
     EXPECT_EQ(bar.GetCalcSetting("植筋锚固深度"), "10*d");
     EXPECT_EQ(bar.GetCalcSetting("没有的设置"), "");
     EXPECT_EQ(bar.GetLapMethod(), "按搭接错开百分率计算");

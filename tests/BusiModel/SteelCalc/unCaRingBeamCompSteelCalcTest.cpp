@@ -440,7 +440,7 @@ TEST_F(RingBeamCompSteelCalc, EndConnectionBarsReservedOrPlantedByTheInfillWallS
     FCalc.SetCurSteel(&top);
     TCaCompSingleSteelList& list = *SteelOf(beam).GetCompSteelList();
 
-    // The shipped lap method "1.2*lae" laps 300 (its floor); the depths are
+    // The scene names no lap method, which laps 300 (its floor); the depths are
     // 10 d for planted and 30 d for reserved bars: with d 20, 200 + 300 and
     // 600 + 300 mm.
     const struct {

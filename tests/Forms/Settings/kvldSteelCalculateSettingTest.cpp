@@ -371,4 +371,45 @@ TEST(ShippedSteelCalcSettings, EveryFoundationValueIsOneTheSettingsPageAccepts)
     }
 }
 
+// What ships for every kind but the foundations (their own test above) is
+// what a user could have chosen: a value picked from a fixed drop-down is one
+// of its options, and any other value passes the check the page makes of a
+// typed one. Before, the lap methods of walls and edge pillars shipped as
+// "1.2*lae", which is no option and which the calculation reads as no method
+// (every wall lap 300); the beam setting "不伸入支座的下部钢筋距支座边的距离" as
+// "0.1*ln", which the page refused; the counting methods' drop-downs offered
+// "按规范计算" and "按设定计算" (the shipped "计算方式列表"), none of them a
+// counting method; and two wall settings held texts their drop-downs lack.
+TEST(ShippedSteelCalcSettings, EveryValueIsOneTheSettingsPageOffersOrAccepts)
+{
+    auto list = kvld::MakeObject<TCaSteelCalcSettingParamList>();
+    ASSERT_EQ(list->LoadFromFile(kSteelData / "计算设置.xml"), 0);
+    kvld::TSteelCalculateSettingPage page;
+    page.BindList("计算设置.xml", list.get());
+    for (const kvld::TSteelCalcKind& kind : kvld::SteelCalcKinds()) {
+        if (std::string_view(kind.FCode) == "JC")
+            continue;
+        page.SelectKind(kind.FCode);
+        for (int row = 0; row < page.View().GetRowCount(); ++row) {
+            const TCaSteelCalcSettingParam* setting = page.Setting(row);
+            if (!setting)
+                continue;
+            // The counting methods' options come from the program's option list ("计算方式列表").
+            const std::vector<std::string> options = kvld::TSteelCalculateSettingPage::PickList(setting->GetCode());
+            const bool offered = std::find(options.begin(), options.end(), setting->GetValue()) != options.end();
+            if (page.IsReadOnly(row, "Value")) {
+                EXPECT_TRUE(offered) << kind.FCode << " " << setting->GetCode() << " " << setting->GetValue();
+                continue;
+            }
+            if (offered)
+                continue;
+            std::string text = setting->GetValue();
+            std::string message;
+            EXPECT_TRUE(kvld::CheckSteelCalcSettingValue(*setting, text, message))
+                << kind.FCode << " " << setting->GetCode() << " " << setting->GetValue() << " " << message;
+        }
+    }
+    page.ClearView();
+}
+
 } // namespace
