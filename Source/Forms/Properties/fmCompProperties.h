@@ -15,7 +15,9 @@ class QToolBar;
 class TCaComponent;
 class TfrmCompDERule;
 class TfrmCompQDRule;
+class TfrmComponentPicture;
 class TfrmDeductionListFrame1;
+class TfrmSteelDeductionListFrame;
 class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -39,6 +41,9 @@ public:
     TframSketchMap& framSketchMap1() const { return *FSketch; }
     TfrmCompQDRule& QDRuleForm() const { return *FQDRule; }
     TfrmCompDERule& DERuleForm() const { return *FDERule; }
+    TfrmDeductionListFrame1& DeductionFrame() const { return *FDeduction; }
+    TfrmComponentPicture& PictureFrame() const { return *FPicture; }
+    TfrmSteelDeductionListFrame& SteelFrame() const { return *FSteel; }
     QAction* actNewProperties = nullptr;
     QAction* actEditProperties = nullptr;
     QAction* actInsertProperties = nullptr;
@@ -48,7 +53,8 @@ public:
 
     // After every load: the tabs shown, the start page chosen, the pages bound.
     void PagesLoaded();
-    void SetLocator(IImageForm* Locator);
+    // The board's locator for "反查图元" of the quantity page.
+    void SetLocator(std::weak_ptr<IImageForm> Locator);
     // The dialogs of the "..." buttons in place of the program's (not owned).
     void SetDialogs(kvld::IPropEditorDialogs* Dialogs);
     // The commands' enabled states; also run when the application is idle.
@@ -60,6 +66,8 @@ public:
 private:
     void BuildPropertyPage(QWidget* Page);
     void BuildMapPage(QWidget* Page);
+    // "图片" and "钢筋": filled and saved, never shown.
+    void BuildHiddenPages();
     void EmbedRuleForm(QWidget& Form, QWidget* Page);
     void BindShapeGrids();
     // The cell editor's text "[自定义公式]" opens the expression editor.
@@ -81,6 +89,8 @@ private:
     std::unique_ptr<TPlainDataView> FParamView;
     std::unique_ptr<TPlainDataView> FResultView;
     TfrmDeductionListFrame1* FDeduction = nullptr;
+    TfrmComponentPicture* FPicture = nullptr;
+    TfrmSteelDeductionListFrame* FSteel = nullptr;
     TfrmCompQDRule* FQDRule = nullptr;
     TfrmCompDERule* FDERule = nullptr;
     std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;
