@@ -1,8 +1,9 @@
 #pragma once
 // The embeddable component property frame: the pages "属性" (the parameter
 // grid and its commands), "参数图" (the section's parameter and result grids)
-// and the embedded bill and quota rule pages, with the quantity page bound
-// but not shown. What it decides lives in kvld::TCompPropertiesFrame.
+// and the embedded bill and quota rule pages, with the quantity, picture and
+// steel pages bound but not shown. What it decides lives in
+// kvld::TCompPropertiesFrame.
 #include <QWidget>
 
 #include <functional>
