@@ -40,6 +40,12 @@ public:
                              std::string_view /*SpecialCode*/)
     {
     }
+    // The shape's own objection to a text typed for its parameter Name: a
+    // message refuses the text, an empty one takes it. The base takes any text.
+    virtual void CheckParamValue(std::string_view /*Name*/, std::string_view /*Text*/, std::string& Message)
+    {
+        Message.clear();
+    }
     // Sets the changed flag of every parameter of the shape; nothing in the base.
     virtual void MarkAllParamsChanged(bool /*Flag*/) {}
     // Evaluates the shape once until it changes: 0.

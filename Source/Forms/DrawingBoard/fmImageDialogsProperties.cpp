@@ -12,7 +12,9 @@ kvld::TLoadedDialogAnswer TfrmImageDialogs::ShowComponentProperties(TCaComponent
     TfrmEstProperties dialog(&FForm);
     if (!dialog.LoadComponent(Component, SpanText))
         return kvld::TLoadedDialogAnswer::NotLoaded;
-    dialog.SetLocator(&Board);
+    // The board's own locator, held weakly: the dialog must not keep it alive.
+    const std::shared_ptr<IImageForm> board = FForm.ImageForm();
+    dialog.SetLocator(board.get() == &Board ? std::weak_ptr<IImageForm>(board) : std::weak_ptr<IImageForm>());
     return dialog.exec() == QDialog::Accepted ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel;
 }
 

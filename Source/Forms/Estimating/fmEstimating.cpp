@@ -196,7 +196,7 @@ TfrmEstimating::TfrmEstimating(QWidget* Parent, const std::filesystem::path& Pre
     connect(Action("AcNewSubItem"), &QAction::triggered, this, [this] { FLogic->NewSubItem(); });
     connect(Action("actCopy"), &QAction::triggered, this, [this] { FLogic->CopyItems(); });
     connect(Action("actPaste"), &QAction::triggered, this, [this] { FLogic->PasteItems(); });
-    logic.EditNewComponent = [this](TCaComponent& Component) { return kvld::ShowEstProperties(this, Component, "0", nullptr); };
+    logic.EditNewComponent = [this](TCaComponent& Component) { return kvld::ShowEstProperties(this, Component, "0", {}); };
     logic.ShowTypeEdit = [this](TCaBaseComponent& Component) {
         TfrmTypeEdit dialog(this);
         if (dialog.Setup(&Component, FLogic->GetProject()))

@@ -52,7 +52,7 @@ void TfrmEstimating::EditItem()
     {
         kvld::TTransactionScope step("编辑构件");
         KeepEditedForUndo(*component);
-        if (!kvld::ShowEstProperties(this, *component, "0", nullptr))
+        if (!kvld::ShowEstProperties(this, *component, "0", {}))
             step.Rollback();
     }
     RebuildList();

@@ -8,10 +8,12 @@
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
+#include "Forms/ShapeEditor/fmComponentPicture.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Forms/ShapeEditor/kvldSketchMap.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/Summaries/fmDeductionListFrame1.h"
+#include "Forms/Summaries/fmSteelDeductionListFrame.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -138,6 +140,7 @@ TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFra
     auto* deductionLayout = new QVBoxLayout(FPages->widget(kvld::cpDeduction));
     FDeduction = new TfrmDeductionListFrame1(FPages->widget(kvld::cpDeduction));
     deductionLayout->addWidget(FDeduction);
+    BuildHiddenPages();
     FQDRule = new TfrmCompQDRule(this);
     FDERule = new TfrmCompDERule(this);
     EmbedRuleForm(*FQDRule, FPages->widget(kvld::cpQDRule));
@@ -169,6 +172,10 @@ TfrmCompProperties::~TfrmCompProperties()
     FLogic.OnChooseColor = nullptr;
     FLogic.OnCloseEditor = nullptr;
     FLogic.OnReloadShapeGrids = nullptr;
+    FLogic.OnBindPicture = nullptr;
+    FLogic.OnSavePicture = nullptr;
+    FLogic.OnReleasePicture = nullptr;
+    FLogic.OnReloadSteel = nullptr;
     FLogic.SetDialogs(nullptr);
     FGrid->SetDataProvider(nullptr);
     // The frame's provider outlives this widget (its dialog owns both) and
@@ -445,6 +452,27 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
     FResultGrid->SetDataProvider(FResultProvider.get());
 }
 
+void TfrmCompProperties::BuildHiddenPages()
+{
+    auto* pictureLayout = new QVBoxLayout(FPages->widget(kvld::cpPicture));
+    FPicture = new TfrmComponentPicture(FPages->widget(kvld::cpPicture));
+    FPicture->setObjectName("frmComponentPicture");
+    pictureLayout->addWidget(FPicture);
+    FLogic.OnBindPicture = [this](TCaComponentImage* Image, const std::string& Path, const std::string& FileName) {
+        if (Image)
+            FPicture->Init(Image, std::filesystem::path(Path), "构件", FileName);
+        else
+            FPicture->Release();
+    };
+    FLogic.OnSavePicture = [this](const std::string& Path) { FPicture->Save(std::filesystem::path(Path)); };
+    FLogic.OnReleasePicture = [this] { FPicture->Release(); };
+    auto* steelLayout = new QVBoxLayout(FPages->widget(kvld::cpSteel));
+    FSteel = new TfrmSteelDeductionListFrame(FPages->widget(kvld::cpSteel));
+    FSteel->setObjectName("frmSteelDeductionListFrame");
+    steelLayout->addWidget(FSteel);
+    FLogic.OnReloadSteel = [this](TCaComponent* Copy) { FSteel->LoadComponent(Copy); };
+}
+
 void TfrmCompProperties::EmbedRuleForm(QWidget& Form, QWidget* Page)
 {
     auto& rules = static_cast<TfrmCompRule&>(Form);
@@ -492,7 +520,7 @@ void TfrmCompProperties::BindShapeGrids()
     kvld::BindShapeGrids(shape, {*FParamView, *FParamProvider, *FParamGrid}, {*FResultView, *FResultProvider, *FResultGrid});
 }
 
-void TfrmCompProperties::SetLocator(IImageForm*) {}
+void TfrmCompProperties::SetLocator(std::weak_ptr<IImageForm> Locator) { FDeduction->SetLocator(std::move(Locator)); }
 
 void TfrmCompProperties::UpdateActions()
 {

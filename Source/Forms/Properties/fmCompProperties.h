@@ -1,8 +1,9 @@
 #pragma once
 // The embeddable component property frame: the pages "属性" (the parameter
 // grid and its commands), "参数图" (the section's parameter and result grids)
-// and the embedded bill and quota rule pages, with the quantity page bound
-// but not shown. What it decides lives in kvld::TCompPropertiesFrame.
+// and the embedded bill and quota rule pages, with the quantity, picture and
+// steel pages bound but not shown. What it decides lives in
+// kvld::TCompPropertiesFrame.
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +16,9 @@ class QToolBar;
 class TCaComponent;
 class TfrmCompDERule;
 class TfrmCompQDRule;
+class TfrmComponentPicture;
 class TfrmDeductionListFrame1;
+class TfrmSteelDeductionListFrame;
 class TPlainDataView;
 class TThunderDataProvider;
 class TThunderGrid;
@@ -39,6 +42,9 @@ public:
     TframSketchMap& framSketchMap1() const { return *FSketch; }
     TfrmCompQDRule& QDRuleForm() const { return *FQDRule; }
     TfrmCompDERule& DERuleForm() const { return *FDERule; }
+    TfrmDeductionListFrame1& DeductionFrame() const { return *FDeduction; }
+    TfrmComponentPicture& PictureFrame() const { return *FPicture; }
+    TfrmSteelDeductionListFrame& SteelFrame() const { return *FSteel; }
     QAction* actNewProperties = nullptr;
     QAction* actEditProperties = nullptr;
     QAction* actInsertProperties = nullptr;
@@ -48,7 +54,8 @@ public:
 
     // After every load: the tabs shown, the start page chosen, the pages bound.
     void PagesLoaded();
-    void SetLocator(IImageForm* Locator);
+    // The board's locator for "反查图元" of the quantity page.
+    void SetLocator(std::weak_ptr<IImageForm> Locator);
     // The dialogs of the "..." buttons in place of the program's (not owned).
     void SetDialogs(kvld::IPropEditorDialogs* Dialogs);
     // The commands' enabled states; also run when the application is idle.
@@ -60,6 +67,8 @@ public:
 private:
     void BuildPropertyPage(QWidget* Page);
     void BuildMapPage(QWidget* Page);
+    // "图片" and "钢筋": filled and saved, never shown.
+    void BuildHiddenPages();
     void EmbedRuleForm(QWidget& Form, QWidget* Page);
     void BindShapeGrids();
     // The cell editor's text "[自定义公式]" opens the expression editor.
@@ -84,6 +93,8 @@ private:
     std::unique_ptr<TPlainDataView> FParamView;
     std::unique_ptr<TPlainDataView> FResultView;
     TfrmDeductionListFrame1* FDeduction = nullptr;
+    TfrmComponentPicture* FPicture = nullptr;
+    TfrmSteelDeductionListFrame* FSteel = nullptr;
     TfrmCompQDRule* FQDRule = nullptr;
     TfrmCompDERule* FDERule = nullptr;
     std::unique_ptr<kvld::IPropEditorDialogs> FDialogs;

@@ -121,7 +121,7 @@ bool TfrmEstProperties::LoadComponent(TCaComponent& Component, std::string_view 
     return loaded;
 }
 
-void TfrmEstProperties::SetLocator(IImageForm* Locator) { FFrame->SetLocator(Locator); }
+void TfrmEstProperties::SetLocator(std::weak_ptr<IImageForm> Locator) { FFrame->SetLocator(std::move(Locator)); }
 
 void TfrmEstProperties::btnOkClick()
 {
@@ -155,12 +155,13 @@ void TfrmEstProperties::done(int Result)
 
 namespace kvld {
 
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator)
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText,
+                       std::weak_ptr<IImageForm> Locator)
 {
     TfrmEstProperties dialog(Parent);
     if (!dialog.LoadComponent(Component, IndexText))
         return false;
-    dialog.SetLocator(Locator);
+    dialog.SetLocator(std::move(Locator));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class IImageForm;
@@ -31,7 +32,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
     bool LoadComponent(TCaComponent& Component, std::string_view IndexText);
-    void SetLocator(IImageForm* Locator);
+    void SetLocator(std::weak_ptr<IImageForm> Locator);
     void btnOkClick();
 
 protected:
@@ -48,5 +49,6 @@ private:
 
 namespace kvld {
 // Opens "构件属性" modally over Parent for Component: true after 确定.
-bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText, IImageForm* Locator);
+bool ShowEstProperties(QWidget* Parent, TCaComponent& Component, std::string_view IndexText,
+                       std::weak_ptr<IImageForm> Locator);
 } // namespace kvld

@@ -148,6 +148,7 @@ bool TCompPropertiesFrame::LoadItem(TObject* Item, bool BindProject, bool Rememb
     }
     FView->SetOwnerObject(FMode == 0 ? static_cast<TObject*>(FCurrentCopy) : FGroup);
     FProvider.DataBind();
+    BindPicture();
     TakeNameChoices();
     FSummaryPromptStopped = false;
     return true;
@@ -247,6 +248,7 @@ void TCompPropertiesFrame::ApplyChanges()
     if (OnApplyPages)
         OnApplyPages();
     RegisterKind();
+    SavePicture();
     RemoveUnusedNewDefinitions();
 }
 
@@ -288,6 +290,7 @@ void TCompPropertiesFrame::PushSummaryToDefinition(TCaComponent* Component, TObj
 void TCompPropertiesFrame::CancelChanges()
 {
     TNotifySuspendScope suspended;
+    ReleasePages();
     if (FCurrentCopy) {
         FView->SetOwnerObject(nullptr);
         FProvider.DataBind();
@@ -300,6 +303,7 @@ void TCompPropertiesFrame::CancelChanges()
 
 void TCompPropertiesFrame::ReleaseData()
 {
+    ReleasePages();
     FView->SetOwnerObject(nullptr);
     FProvider.DataBind();
     FCurrentCopy = nullptr;
@@ -323,6 +327,7 @@ void TCompPropertiesFrame::RefreshAfterEdit()
     FProvider.RefreshView();
     if (OnRefreshGrid)
         OnRefreshGrid();
+    ReloadSteel();
     // A new name may stand for another section: the sketch and its grids follow.
     if (FNameEdited) {
         UpdateSectionSize();

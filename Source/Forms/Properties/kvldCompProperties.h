@@ -19,6 +19,7 @@ class TCaCompParamTreeView;
 class TCaCompSteelParamList;
 class TCaComponent;
 class TCaComponentCopy;
+class TCaComponentImage;
 class TCaListParameterizeShape;
 class TCaParamChangedList;
 class TCaParameterizeShapeParam;
@@ -210,6 +211,19 @@ public:
     // A dimension changed on the sketch.
     void SketchEdited();
 
+    // ---- The hidden pages "图片" and "钢筋" (kvldCompPropertiesPages.cpp) ----
+    // Set by the widget. The picture frame takes the copy's image with its
+    // store path and GUID, or nothing (Image nullptr) when the copy has no
+    // store path; it saves into Path at OK and lets its pictures go at a
+    // cancel and when the window closes.
+    std::function<void(TCaComponentImage* Image, const std::string& Path, const std::string& FileName)> OnBindPicture;
+    std::function<void(const std::string& Path)> OnSavePicture;
+    std::function<void()> OnReleasePicture;
+    // The steel item list takes the copy after every edit (nullptr: forgets it).
+    std::function<void(TCaComponent* Copy)> OnReloadSteel;
+    // The folder of the copy's pictures; empty without one.
+    std::string PictureStorePath() const;
+
     // ---- Change logs ----
     TCaParamChangedList& ParamChanges() const { return *FParamChanges; }
     TCaPrjParamChangedList& PositionChanges() const { return *FPositionChanges; }
@@ -231,6 +245,11 @@ private:
     void EditLongBars();
     void LogPosition(std::string_view Code, std::string_view Value);
     void ApplyDefaultsAtLoad();
+    void BindPicture();
+    void SavePicture();
+    // The pages let the copy go before it is freed or forgotten.
+    void ReleasePages();
+    void ReloadSteel();
     // "截面尺寸" takes a rectangle's size text, else it is emptied.
     void UpdateSectionSize();
     void TakeNameChoices();

@@ -76,6 +76,16 @@ void TCompPropertiesFrame::MapBeforeStore(TCaParameterizeShapeParam& Param, TVar
         HRValue = -1;
         return;
     }
+    // The section may object to the text itself: the store then keeps the
+    // parameter as it was, with no error mark on the grid.
+    if (TCaBaseParameterizeShape* shape = FCurrentCopy ? FCurrentCopy->GetParameterizeShape() : nullptr) {
+        shape->CheckParamValue(Param.GetCode(), text, message);
+        if (!message.empty()) {
+            ShowInformation(message);
+            Value = TVariant(Param.GetParamExpr());
+            return;
+        }
+    }
     Value = TVariant(text);
 }
 

@@ -48,6 +48,7 @@ public:
     void ClearBinding();
     // The board that shows a line's component; the frame never keeps it alive.
     void SetLocator(std::weak_ptr<IImageForm> Locator) { FLocator = std::move(Locator); }
+    const std::weak_ptr<IImageForm>& GetLocator() const { return FLocator; }
 
     // The radio group's chosen text (empty: none chosen); "清单工程量" at start.
     const std::string& GetKindChoice() const { return FKindChoice; }

@@ -4,7 +4,11 @@
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Properties/kvldEstProperties.h"
 
+#include "Platform/Ui/UiTestSupport.h"
+
 #include <QWidget>
+
+#include <functional>
 
 namespace kvld::test {
 
@@ -17,6 +21,17 @@ inline TCaComponentCopy* EstPropertiesCopy(QWidget* Modal, bool& Shown)
         return nullptr;
     Shown = true;
     return dialog->Logic().Frame().WorkingCopy();
+}
+
+// Step runs on "构件属性" when it is the next modal window; Shown is set then.
+inline void OnNextEstProperties(bool& Shown, std::function<void(TfrmEstProperties&)> Step)
+{
+    OnNextModal([&Shown, step = std::move(Step)](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        Shown = true;
+        step(*dialog);
+    });
 }
 
 } // namespace kvld::test

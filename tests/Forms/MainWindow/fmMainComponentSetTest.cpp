@@ -16,6 +16,25 @@
 #include "Forms/ComponentSet/fmComponentSetToOtherBluePrint.h"
 #include "Forms/ComponentSet/fmCopyCompSetToOherBPQuery.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Properties/fmCompProperties.h"
+#include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/kvldCompProperties.h"
+#include "Forms/Properties/kvldEstProperties.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "BusiModel/Project/unCaFloor.h"
+#include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/UiTestSupport.h"
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/Render/unCaDrawSetting.h"
+#include "support/SheetFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +51,8 @@ namespace {
 
 struct TComponentSetPane : kvld::test::TMainWindowScene {
     // A definition of the current sheet's floor, drawn as an area.
-    TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name)
+    TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name, std::string_view SubClass = "矩形柱",
+                                   const char* Digitizer = "面")
     {
         TCaBluePrint* sheet = Project.GetCurBluePrint();
         TCaComponentSetList* sets = Project.GetComponentSetList();
@@ -41,10 +61,10 @@ struct TComponentSetPane : kvld::test::TMainWindowScene {
         definition->SetName(Name);
         definition->SetCompSpec("土建");
         definition->SetCompCategory("柱");
-        definition->SetCompSubClass("矩形柱");
+        definition->SetCompSubClass(SubClass);
         TCaTemplateComponent* made = kvld::test::NewTemplate(Name);
-        made->SetDigitizerType(kvld::DigitizerTypeFromText("面"));
-        kvld::test::AddParam(*made, "数字化类型", "面");
+        made->SetDigitizerType(kvld::DigitizerTypeFromText(Digitizer));
+        kvld::test::AddParam(*made, "数字化类型", Digitizer);
         definition->AddTemplate(made);
         if (sheet)
             definition->SetFloorIDPath(sheet->GetMapToFloor()->GetIDPath());
@@ -108,6 +128,91 @@ TEST_F(TComponentSetPane, ClickingADefinitionMakesItCurrentAndTheBoardStartsDraw
     // Closing the project empties the panel.
     FForm.actProjectCloseExecute();
     EXPECT_EQ(panel.GetRowCount(), 0);
+}
+
+// A pillar drawn through the board is a line of its definition in the panel;
+// a double click on that line opens "构件属性" on the pillar of the sheet's
+// floor, whose "构件名称" offers the definitions that take it, and a value
+// confirmed there is in the pillar.
+TEST_F(TComponentSetPane, ADoubleClickedComponentLineOpensItsPropertiesWithTheNamesThatTakeIt)
+{
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("工程", {"一层平面"}), "工程");
+    TCaProject& project = *FForm.GetProject();
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    // A drawing in millimetres: a press places a pillar without asking for a scale.
+    sheet.SetImageFileName(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000).string());
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    ASSERT_TRUE(board.ShowBluePrint(&sheet));
+    // Placed components stand on the sheet's axis net.
+    kvld::test::LinkToAnAxisNet(project, sheet);
+    TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();
+    ASSERT_NE(storey, nullptr);
+    sheet.GetMapToFloor()->AddFloor(*storey);
+    board.FillFloorBox();
+    TCaComponentSet* pillar = AddDefinition(project, "KZ1", "砼柱", "点");
+    {
+        TCaNonUndoableScope shown;
+        TCaCompParamList& params = *pillar->GetCurrentTemplate()->GetParamList();
+        TCaCompParam* width = params.Items(params.AddParam("截面宽度", "截面宽度", etEditBox, pitCommon, ptNumber, "属性",
+                                                           false, "400"));
+        width->SetIsDisplay(true);
+        width->SetPRI("1");
+    }
+    AddDefinition(project, "KZ2", "砼柱", "点");
+    AddDefinition(project, "GZ1", "构造柱", "点");
+    project.GetComponentSetList()->SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(board.StartDrawingCurrentSet(true));
+    // The press snaps to the end of the drawing's line.
+    TCaDrawSetting& setting = board.GetMediator().GetDrawSetting();
+    setting.SnapPoint = true;
+    setting.AutoSnap.SnapCADObj = true;
+    const kvld::TImagePoint point = board.CadToImagePoint(8000, 6000);
+    const int x = board.ImageToScreenX(point.X);
+    const int y = board.ImageToScreenY(point.Y);
+    board.ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x, y);
+    board.ImageMouseUp(kvld::kLeftButton, 0, x, y);
+    ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1);
+    TCaBluePrintComponent* placed = kvld::ComponentOf(dynamic_cast<TCaBaseShape*>(sheet.GetShapeList()->GetItem(0)));
+    ASSERT_NE(placed, nullptr);
+    board.StopDrawing();
+
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    TfrmComponentSet& form = *FForm.GetComponentSetForm();
+    kvld::TComponentSetPanel& panel = form.Logic();
+    panel.ToggleComponents();
+    int line = -1;
+    for (int row = 0; row < panel.GetRowCount(); ++row)
+        if (panel.GetRow(row)->GetDataObject() == placed)
+            line = row;
+    ASSERT_GE(line, 0) << "the drawn pillar is a line of its definition";
+    const int rowHeight = panel.Metrics.RowHeight;
+    const QPoint at(60, (line - panel.GetTopIndex()) * rowHeight + rowHeight / 2);
+    QTest::mouseClick(&form.List(), Qt::LeftButton, {}, at);
+    std::string title;
+    std::vector<std::string> names;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle().toStdString();
+        kvld::TCompPropertiesFrame& frame = dialog->Logic().Frame();
+        names = frame.NameChoices();
+        TCaCompParam* width = frame.WorkingCopy()->GetParamList()->FindParamByCode("截面宽度");
+        IThunderDataProvider& rows = *dialog->frmCompProperties().thgProperties().DataProvider();
+        int row = 0;
+        while (row < rows.GetRowCount() && frame.RowObject(row) != width)
+            ++row;
+        ASSERT_LT(row, rows.GetRowCount());
+        ASSERT_EQ(rows.SetEditText(row, "ParamExpr", "450"), 0);
+        dialog->btnOk->click();
+    });
+    QTest::mouseDClick(&form.List(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(title, "构件属性");
+    EXPECT_EQ(names, (std::vector<std::string>{"KZ1", "KZ2"})) << "not the construction pillar";
+    TCaComponent* onFloor = placed->GetFloorComponent(0);
+    ASSERT_NE(onFloor, nullptr);
+    EXPECT_EQ(onFloor->GetParamList()->FindParamByCode("截面宽度")->GetParamExpr(), "450");
 }
 
 TEST_F(TComponentSetPane, AHiddenPanelCatchesUpWhenItsPaneShows)

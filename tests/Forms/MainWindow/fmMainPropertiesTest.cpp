@@ -56,7 +56,9 @@
 #include "Forms/SteelFigures/fmStoreSteelParamEdit.h"
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+#include "Forms/ShapeEditor/fmComponentPicture.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/Summaries/fmDeductionListFrame1.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldStream.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -1163,5 +1165,45 @@ INSTANTIATE_TEST_SUITE_P(
                                      QApplication::processEvents();
                                  });
                              }}));
+
+} // namespace
+
+namespace {
+
+// The board hands its own locator to the quantity page; the pages that are
+// never shown are there, a placed beam's pictures bound to nothing; a value
+// the copy took meanwhile shows when the dialog is active again.
+TEST_F(TPropertiesInMainWindow, TheBoardsLocatorReachesTheQuantityPageAndActivationShowsNewValues)
+{
+    OpenClickedBeam();
+    bool shown = false;
+    kvld::test::OnNextEstProperties(shown, [&](TfrmEstProperties& Dialog) {
+        TfrmCompProperties& frame = Dialog.frmCompProperties();
+        EXPECT_EQ(frame.DeductionFrame().Logic().GetLocator().lock(), FForm.GetImageForm()->ImageForm());
+        for (int page : {kvld::cpDeduction, kvld::cpPicture, kvld::cpSteel})
+            EXPECT_FALSE(frame.pgcProperties().isTabVisible(page)) << page;
+        EXPECT_EQ(frame.PictureFrame().Logic().GetImage(), nullptr) << "a placed beam has no picture store";
+
+        IThunderDataProvider& rows = *frame.thgProperties().DataProvider();
+        const int before = rows.GetRowCount();
+        {
+            TCaNonUndoableScope elsewhere;
+            TCaCompParamList& params = *Dialog.Logic().Frame().WorkingCopy()->GetParamList();
+            TCaCompParam* added = params.Items(params.AddParam("备注说明", "备注说明", etEditBox, pitCommon, ptText,
+                                                               "属性", false, "甲"));
+            added->SetIsDisplay(true);
+            added->SetPRI("1");
+        }
+        EXPECT_EQ(rows.GetRowCount(), before) << "nothing shows it yet";
+        QEvent activated(QEvent::ActivationChange);
+        Dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+        QApplication::sendEvent(&Dialog, &activated);
+        EXPECT_EQ(rows.GetRowCount(), before + 1);
+        Dialog.btnCancel->click();
+    });
+    RunProperty();
+    EXPECT_TRUE(shown);
+}
 
 } // namespace

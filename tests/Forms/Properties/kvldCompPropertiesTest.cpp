@@ -16,7 +16,14 @@
 #include "Platform/Core/kvldVariant.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 
+#include "BusiModel/ComponentSets/unCaComponentImage.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
+#include "BusiModel/Components/unCaComponentSetAccessIntf.h"
+#include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "Forms/ShapeEditor/kvldComponentPicture.h"
+#include "Platform/Core/kvldNumText.h"
+#include "support/SheetFiles.h"
+#include "support/TempFolder.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -25,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -650,6 +658,149 @@ TEST_F(TCompPropertiesFrameTest, ATrenchAlongAWallHasNoWorkingFaceOnThatSide)
     EXPECT_EQ(face->GetParamExpr(), "300");
     FFrame.AfterParamStored(*CopyParam("是否靠墙"), "是");
     EXPECT_EQ(face->GetParamExpr(), "0");
+}
+
+} // namespace
+
+namespace {
+
+// An owner that keeps the pictures of the copy it holds in a folder of the test.
+class TCopyPictureStore : public TCaBaseItem, public ICaImageStore {
+    KVLD_CLASS(TCopyPictureStore, TCaBaseItem)
+
+public:
+    std::string FPath;
+    std::string GetImageStorePath() override { return FPath; }
+};
+KVLD_DEFINE_CLASS_INLINE(TCopyPictureStore, TCaBaseItem, nullptr, {})
+
+// A rectangle that objects to sizes over 2000 itself.
+class TBoundedRectangle : public TCaRectangleParameterizeShape {
+    KVLD_CLASS(TBoundedRectangle, TCaRectangleParameterizeShape)
+
+public:
+    void CheckParamValue(std::string_view Name, std::string_view Text, std::string& Message) override
+    {
+        Message = kvld::StrToFloatDef(Text, 0) > 2000 ? std::string(Name) + "不能大于2000！" : std::string();
+    }
+};
+KVLD_DEFINE_CLASS_INLINE(TBoundedRectangle, TCaRectangleParameterizeShape, kvld::NewModelObject<TBoundedRectangle>, {})
+
+// The picture frame's logic behind the hidden page "图片" of Frame.
+void WirePicturePage(kvld::TCompPropertiesFrame& Frame, kvld::TComponentPicture& Picture, Texts& Bound)
+{
+    Frame.OnBindPicture = [&Picture, &Bound](TCaComponentImage* Image, const std::string& Path,
+                                             const std::string& FileName) {
+        Bound.push_back(Image ? Path + " " + FileName : "nothing");
+        Picture.Init(Image, Path, "构件", FileName);
+    };
+    Frame.OnSavePicture = [&Picture](const std::string& Path) { Picture.Save(Path); };
+    Frame.OnReleasePicture = [&Picture] { Picture.Release(); };
+}
+
+// The names of the files in Folder.
+Texts FileNames(const std::filesystem::path& Folder)
+{
+    Texts names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder, error))
+        names.push_back(entry.path().stem().string());
+    return names;
+}
+
+// The hidden page "图片": a copy without a picture store binds nothing; with
+// one its image is bound with the store and its GUID, a picture added is
+// written there at OK only, and a cancel lets it go unwritten.
+TEST_F(TCompPropertiesFrameTest, ThePicturePageWritesTheCopysPicturesAtOkOnly)
+{
+    kvld::test::TTempFolder folder;
+    const std::filesystem::path picture = kvld::test::WritePicture(folder.Path(), "blue.png", 40, 30);
+    TCopyPictureStore store;
+    store.FPath = (folder.Path() / "库").string();
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    const std::string guid = "{5E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}";
+    slab->SetTemplateGUID(guid);
+
+    kvld::TComponentPicture shown;
+    Texts bound;
+    WirePicturePage(FFrame, shown, bound);
+    Load(*slab);
+    EXPECT_EQ(bound, Texts{"nothing"});
+    EXPECT_EQ(shown.GetImage(), nullptr);
+
+    FFrame.WorkingCopy()->Assign(slab);
+    // Set after the copy was made: a top component's copy has no owner.
+    FFrame.WorkingCopy()->SetOwner(&store);
+    FFrame.LoadItem(FFrame.WorkingCopy(), true, false);
+    EXPECT_EQ(bound.back(), store.FPath + " " + guid);
+    ASSERT_NE(shown.GetImage(), nullptr);
+    shown.Add(kvld::TComponentPictures::ckPicture, picture);
+    EXPECT_TRUE(FileNames(store.FPath + "/图片").empty()) << "nothing is written before OK";
+    FFrame.ApplyChanges();
+    EXPECT_EQ(FileNames(store.FPath + "/图片"), Texts{guid});
+    FFrame.ReleaseData();
+    EXPECT_EQ(shown.GetImage(), nullptr);
+    FFrame.WorkingCopy()->SetOwner(nullptr);
+
+    kvld::TCompPropertiesFrame cancelled;
+    kvld::TComponentPicture other;
+    WirePicturePage(cancelled, other, bound);
+    slab->SetTemplateGUID("{6E6F9A21-8A52-4E8B-9D6C-1A2B3C4D5E6F}");
+    cancelled.WorkingCopy()->Assign(slab);
+    cancelled.WorkingCopy()->SetOwner(&store);
+    cancelled.LoadItem(cancelled.WorkingCopy(), true, false);
+    other.Add(kvld::TComponentPictures::ckPicture, picture);
+    cancelled.CancelChanges();
+    EXPECT_EQ(other.GetImage(), nullptr);
+    EXPECT_EQ(FileNames(store.FPath + "/图片"), Texts{guid}) << "the cancelled picture is not written";
+}
+
+// The hidden page "钢筋" takes the copy after every edit, not at the load,
+// and forgets it at a cancel.
+TEST_F(TCompPropertiesFrameTest, TheSteelPageTakesTheCopyAfterEachEditAndForgetsItAtACancel)
+{
+    std::vector<TCaComponent*> loaded;
+    FFrame.OnReloadSteel = [&loaded](TCaComponent* Copy) { loaded.push_back(Copy); };
+    TCaComponent* slab = AddComponent("B1", "板", "现浇板");
+    Param(*slab, "板厚", "120");
+    Load(*slab);
+    EXPECT_TRUE(loaded.empty());
+    ASSERT_EQ(FFrame.Provider().SetEditText(RowOf("板厚"), "ParamExpr", "150"), 0);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(), FFrame.CurrentCopy());
+    FFrame.CancelChanges();
+    EXPECT_EQ(loaded.back(), nullptr);
+}
+
+// The section's own objection to a typed value shows its message, and the
+// store keeps the parameter's expression.
+TEST_F(TCompPropertiesFrameTest, TheSectionsOwnObjectionKeepsTheValue)
+{
+    TCaBaseItemFactory::GetInstance().RegisterClass(TBoundedRectangle::StaticClassInfo());
+    TCaComponent* pillar = AddComponent("KZ1", "柱", "砼柱");
+    auto section = kvld::MakeObject<TBoundedRectangle>();
+    section->InitNewShape();
+    pillar->SetParameterizeShape(std::move(section));
+    Load(*pillar);
+    TCaBaseItemFactory::GetInstance().UnregisterClass(TBoundedRectangle::StaticClassInfo());
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(dynamic_cast<TBoundedRectangle*>(shape), nullptr) << "the copy holds the same kind of section";
+    TCaParameterizeShapeParam* width = shape->GetShapeParamList()->Items(0);
+    const std::string before = width->GetParamExpr();
+    struct {
+        const char* Typed;
+        std::string Stored;
+        Texts Messages;
+    } const cases[] = {{"900", "900", {}}, {"2500", before, {width->GetCode() + "不能大于2000！"}}};
+    for (const auto& c : cases) {
+        FNotifier.FMessages.clear();
+        kvld::TVariant typed(std::string(c.Typed));
+        int refused = 0;
+        FFrame.MapBeforeStore(*width, typed, refused);
+        EXPECT_EQ(refused, 0) << c.Typed << ": the store completes";
+        EXPECT_EQ(typed.AsString(), c.Stored) << c.Typed;
+        EXPECT_EQ(Messages(), c.Messages) << c.Typed;
+    }
 }
 
 } // namespace
