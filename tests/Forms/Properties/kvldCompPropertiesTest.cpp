@@ -382,10 +382,13 @@ TEST_F(TCompPropertiesFrameTest, ABeamsLimbsButtonShowsItsLayoutsAndTheChosenOne
     kvld::test::TScriptedPropDialogs dialogs;
     dialogs.FLimbLayout = 3;
     FFrame.SetDialogs(&dialogs);
+    std::vector<TCaComponent*> reloaded;
+    FFrame.OnReloadSteel = [&reloaded](TCaComponent* Copy) { reloaded.push_back(Copy); };
     std::string value = "2";
     FFrame.EditButton(RowOf("肢数"), "ParamExpr", value);
     EXPECT_EQ(dialogs.FCalls, Texts{"肢数布置 2 2"});
     EXPECT_EQ(kvld::SteelExpr(FFrame.CurrentCopy()->GetSteelParamList(), "B"), "3");
+    EXPECT_EQ(reloaded, std::vector<TCaComponent*>{FFrame.CurrentCopy()}) << "the steel page shows the new layout";
     EXPECT_EQ(SteelExpr(*beam, "B"), "2") << "the placed beam waits for OK";
 }
 
