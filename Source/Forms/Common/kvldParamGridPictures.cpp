@@ -1,6 +1,7 @@
 #include "Forms/Common/kvldParamGridPictures.h"
 
 #include "Platform/Ui/Grid/ThunderGridRunOnText.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -131,4 +132,12 @@ void TParamPictureGrid::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifi
     TThunderGrid::GridMouseDown(Button, Shift, X, Y, Double);
     if (OnCellMouseDown && Button == Qt::LeftButton && !Double && cell.X >= 0 && cell.Y >= TitleRows())
         OnCellMouseDown(cell.X, cell.Y);
+}
+
+void TParamPictureGrid::ToggleLocksOnPress(std::function<void(int DataRow)> Toggle)
+{
+    OnCellMouseDown = [this, Toggle = std::move(Toggle)](int ACol, int ARow) {
+        if (TThunderColumn* column = Columns().GetColumn(ACol); column && column->FieldName() == "ISLock")
+            Toggle(GridRowToDataRow(ARow));
+    };
 }

@@ -47,6 +47,9 @@ public:
     // Every left press on a data cell, after the grid moved to it: a lock is
     // toggled by each press, also on the cell that is current already.
     std::function<void(int ACol, int ARow)> OnCellMouseDown;
+    // Sets OnCellMouseDown so that each press on the lock column (field
+    // "ISLock") hands Toggle the data row pressed.
+    void ToggleLocksOnPress(std::function<void(int DataRow)> Toggle);
 
 protected:
     void GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double) override;

@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmCompProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Common/kvldParamGridPictures.h"
 #include "Forms/Properties/fmCompRule.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldCompProperties.h"
@@ -205,7 +206,8 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     tools->addSeparator();
     actQuoteHelp = action("actQuoteHelp", "规则帮助");
     layout->addWidget(tools);
-    FGrid = new TThunderGrid(Page);
+    auto* lockGrid = new TParamPictureGrid(Page);
+    FGrid = lockGrid;
     FGrid->setObjectName("thgProperties");
     layout->addWidget(FGrid);
     // The dialog's copy of the frame puts "锁定" before "表达式".
@@ -234,15 +236,17 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
                                          TThunderButtonStyle& Style) {
         Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
     };
-    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
-        const int row = Grid->GridRowToDataRow(ARow);
-        FLogic.SetCurrentRow(row);
-        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
-            FLogic.ToggleLock(row);
-            Grid->RefreshView();
-        }
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int ARow) {
+        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
         UpdateActions();
     };
+    // A lock answers every press, also on the cell that is current already.
+    lockGrid->ToggleLocksOnPress([this](int Row) {
+        FGrid->SetEditorMode(false);
+        FLogic.ToggleLock(Row);
+        FGrid->RefreshView();
+        UpdateActions();
+    });
     FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
                                           bool& CanAccept) {
         // "*" is no character of the long bars "全部纵筋".

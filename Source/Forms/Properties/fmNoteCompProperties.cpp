@@ -133,7 +133,8 @@ TfrmNoteCompProperties::~TfrmNoteCompProperties()
 
 void TfrmNoteCompProperties::BuildGrid()
 {
-    FGrid = new TParamPictureGrid(this);
+    auto* lockGrid = new TParamPictureGrid(this);
+    FGrid = lockGrid;
     FGrid->setObjectName("thgProperties");
     kvld::AddGridColumns(*FGrid, {{"Code", "属性名", 150, true},
                                   {"ParamResult", "结果", 67, true},
@@ -167,16 +168,18 @@ void TfrmNoteCompProperties::BuildGrid()
         TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
         Text = !p ? "" : FLogic.IsFixedParam(p) ? "■" : p->GetISLock() ? "●" : "○";
     };
-    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
-        const int row = Grid->GridRowToDataRow(ARow);
-        FLogic.SetCurrentRow(row);
-        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
-            Grid->SetEditorMode(false);
-            FLogic.ToggleLock(row);
-        }
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int ARow) {
+        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
         Grid->RefreshView();
         UpdateButtons();
     };
+    // A lock answers every press, also on the cell that is current already.
+    lockGrid->ToggleLocksOnPress([this](int Row) {
+        FGrid->SetEditorMode(false);
+        FLogic.ToggleLock(Row);
+        FGrid->RefreshView();
+        UpdateButtons();
+    });
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {
         TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));

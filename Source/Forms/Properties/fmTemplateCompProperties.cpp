@@ -1,6 +1,7 @@
 #include "Forms/Properties/fmTemplateCompProperties.h"
 
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Common/kvldParamGridPictures.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
@@ -145,7 +146,8 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     cbbSubClass->setObjectName("cbbSubClass");
     layout->addWidget(kinds);
 
-    FGrid = new TThunderGrid(Page);
+    auto* lockGrid = new TParamPictureGrid(Page);
+    FGrid = lockGrid;
     FGrid->setObjectName("thgProperties");
     layout->addWidget(FGrid, 1);
     kvld::AddGridColumns(*FGrid, {{"Index", "序号", 30, true},
@@ -211,16 +213,18 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
         Grid->RefreshView();
         UpdateActions();
     };
-    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
-        const int row = Grid->GridRowToDataRow(ARow);
-        FLogic.SetCurrentRow(row);
-        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
-            Grid->SetEditorMode(false);
-            FLogic.ToggleLock(row);
-        }
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int ARow) {
+        FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
         Grid->RefreshView();
         UpdateActions();
     };
+    // A lock answers every press, also on the cell that is current already.
+    lockGrid->ToggleLocksOnPress([this](int Row) {
+        FGrid->SetEditorMode(false);
+        FLogic.ToggleLock(Row);
+        FGrid->RefreshView();
+        UpdateActions();
+    });
     FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
                                           bool& CanAccept) {
         TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));

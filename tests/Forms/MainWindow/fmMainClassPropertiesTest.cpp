@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "GridEllipsis.h"
+#include "LockPresses.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -202,6 +203,41 @@ TEST_F(TClassPropertiesInMainWindow, CancelPutsTheTemplateBackAndTheRememberedTa
     EditClass();
     EXPECT_TRUE(cleared);
     EXPECT_EQ(Param("截面宽度")->GetParamExpr(), "300") << "the close box cancels too";
+}
+
+// "锁定" of "构件类属性" answers each press, also on the cell that is current
+// already; a fixed row keeps its lock.
+TEST_F(TClassPropertiesInMainWindow, EachPressOnALockCellTogglesItExceptOnAFixedRow)
+{
+    OpenWithBeams();
+    {
+        kvld::TUndoSuspendScope suspended;
+        TCaCompParamList* list = FBeam->GetCurrentTemplate()->GetParamList();
+        TCaCompParam* shape =
+            list->Items(list->AddParam("截面形式", "截面形式", etEditBox, pitInput, ptText, "", false, "矩形"));
+        shape->SetIsDisplay(true);
+        shape->SetPRI("1");
+        Param("截面宽度")->SetISLock(false);
+    }
+    const std::vector<kvld::test::TLockPresses> table = {{"截面宽度", false, {true, false}},
+                                                         {"截面形式", false, {false, false}}};
+    bool shown = false;
+    OnNextModal([&](QWidget* Modal) {
+        auto* dialog = dynamic_cast<TfrmEdtCompSetProp*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        TThunderGrid& grid = dialog->frmTemplateCompProperties().thgProperties();
+        for (const kvld::test::TLockPresses& row : table) {
+            TCaCompParam* p = Param(row.Code);
+            ASSERT_GE(RowOf(*dialog, p), 0) << row.Code;
+            EXPECT_EQ(p->GetISLock(), row.Locked) << row.Code;
+            EXPECT_EQ(kvld::test::LocksAfterTwoPresses(grid, grid.DataRowToGridRow(RowOf(*dialog, p)), *p), row.After)
+                << row.Code;
+        }
+        dialog->close();
+    });
+    EditClass();
+    EXPECT_TRUE(shown);
 }
 
 // The "..." buttons of "构件类属性": "图形颜色" opens the colour dialog and fills

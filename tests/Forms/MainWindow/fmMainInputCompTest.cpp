@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "InputCompGroup.h"
+#include "LockPresses.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
@@ -11,6 +12,8 @@
 #include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
 #include "BusiModel/Components/unCaManualInputCompList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Properties/fmInputComp.h"
@@ -217,4 +220,38 @@ TEST_F(TInputCompInMainWindow, APanelShowingWhenAProjectOpensTakesItsList)
     header->click();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->GetList(), FForm.GetProject()->GetManualInputCompList());
+}
+
+// "锁定" of the editor's note frame answers each press, also on the cell that
+// is current already; a fixed row keeps its lock.
+TEST_F(TInputCompInMainWindow, EachPressOnALockCellOfTheNoteFrameTogglesItExceptOnAFixedRow)
+{
+    OpenGroup();
+    Add(Type("楼梯", "楼梯"));
+    TfrmNoteCompProperties& frame = FEditor->NoteFrame();
+    TCaComponent* component = frame.Logic().GetComponent();
+    ASSERT_NE(component, nullptr);
+    {
+        TCaNonUndoableScope building;
+        TCaCompParamList& list = *component->GetParamList();
+        for (const char* code : {"面积", "截面形式"}) {
+            TCaCompParam* p = list.Items(list.AddParam(code, code, etEditBox, pitInput, ptNumber, "清单工程量", false, "1"));
+            p->SetIsChecked(true);
+            p->SetISLock(false);
+        }
+    }
+    frame.BindComponent(component, false, 0, true);
+    QApplication::processEvents();
+    TThunderGrid& grid = frame.thgProperties();
+    const std::vector<kvld::test::TLockPresses> table = {{"面积", false, {true, false}},
+                                                         {"截面形式", false, {false, false}}};
+    for (const kvld::test::TLockPresses& row : table) {
+        TCaCompParam* p = component->GetParamList()->FindParamByCodeExact(row.Code);
+        int data = 0;
+        while (frame.Logic().RowObject(data) && frame.Logic().RowObject(data) != p)
+            ++data;
+        ASSERT_TRUE(p && frame.Logic().RowObject(data)) << row.Code << " is listed";
+        EXPECT_EQ(p->GetISLock(), row.Locked) << row.Code;
+        EXPECT_EQ(kvld::test::LocksAfterTwoPresses(grid, grid.DataRowToGridRow(data), *p), row.After) << row.Code;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "EstPropertiesStep.h"
 #include "../Properties/ScriptedPropDialogs.h"
+#include "LockPresses.h"
 #include "MainWindowScene.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -197,6 +198,19 @@ struct TPropertiesInMainWindow : kvld::test::TMainWindowScene {
         action->trigger();
         QApplication::processEvents();
     }
+    // "构件属性" run on the clicked beam, Body given the dialog and its copy of
+    // the beam; whether the dialog showed.
+    bool RunPropertyOnCopy(const std::function<void(TfrmEstProperties&, TCaComponentCopy&)>& Body)
+    {
+        bool shown = false;
+        OnNextModal([&](QWidget* Modal) {
+            TCaComponentCopy* copy = kvld::test::EstPropertiesCopy(Modal, shown);
+            ASSERT_NE(copy, nullptr);
+            Body(*static_cast<TfrmEstProperties*>(Modal), *copy);
+        });
+        RunProperty();
+        return shown;
+    }
     std::string Width() const
     {
         return FBeam->GetFloorComponent(0)->GetParamList()->FindParamByCode("截面宽度")->GetParamExpr();
@@ -242,6 +256,38 @@ TEST_F(TPropertiesInMainWindow, TheClickedBeamsPropertiesOpenNarrowAndAConfirmed
     EXPECT_TRUE(shown);
     EXPECT_EQ(Width(), "350");
     EXPECT_FALSE(TCaBaseItemNotify::NotificationsSuppressed());
+}
+
+// "锁定" of "构件属性" answers each press, also on the cell that is current
+// already; a fixed row keeps its lock.
+TEST_F(TPropertiesInMainWindow, EachPressOnALockCellTogglesItExceptOnAFixedRow)
+{
+    OpenClickedBeam({}, {{"截面宽度", "300", "mm"}, {"梁高", "500", "mm"}});
+    {
+        TCaNonUndoableScope shown;
+        for (const char* code : {"截面宽度", "梁高"}) {
+            TCaCompParam* p = FBeam->GetFloorComponent(0)->GetParamList()->FindParamByCode(code);
+            p->SetIsDisplay(true);
+            p->SetPRI("1");
+            p->SetISLock(false);
+        }
+    }
+    const std::vector<kvld::test::TLockPresses> table = {{"截面宽度", false, {true, false}},
+                                                         {"梁高", false, {false, false}}};
+    EXPECT_TRUE(RunPropertyOnCopy([&](TfrmEstProperties& Dialog, TCaComponentCopy& Copy) {
+        TThunderGrid& grid = Dialog.frmCompProperties().thgProperties();
+        for (const kvld::test::TLockPresses& row : table) {
+            TCaCompParam* p = Copy.GetParamList()->FindParamByCode(row.Code);
+            int data = 0;
+            while (data < grid.DataProvider()->GetRowCount() && Dialog.Logic().Frame().RowObject(data) != p)
+                ++data;
+            ASSERT_TRUE(p && data < grid.DataProvider()->GetRowCount()) << row.Code << " is listed";
+            EXPECT_EQ(p->GetISLock(), row.Locked) << row.Code;
+            EXPECT_EQ(kvld::test::LocksAfterTwoPresses(grid, grid.DataRowToGridRow(data), *p), row.After)
+                << row.Code;
+        }
+        Dialog.close();
+    }));
 }
 
 TEST_F(TPropertiesInMainWindow, TheExpressionEditorWritesTheExpressionOfTheCurrentParameter)
