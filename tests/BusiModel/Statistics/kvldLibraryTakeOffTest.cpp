@@ -1944,7 +1944,10 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 
     settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部植筋");
+    EXPECT_TRUE(FProject->GetProjectSettingsMngrs()->HasSteelSettingChanged());
     EXPECT_EQ(FProject->RecalculateAll(), 0);
+    // The recalculation has taken up the change.
+    EXPECT_FALSE(FProject->GetProjectSettingsMngrs()->HasSteelSettingChanged());
     FProject->GetComponentList()->RefreshSteel();
     bars.resize(5);
     bars.insert(bars.end(), 4, "构造柱植筋 构造柱植筋 660 1 0.59");
