@@ -9,7 +9,12 @@
 // Free slots stay poisoned, so a freed object touched again is still reported.
 #define KVLD_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define KVLD_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+// The leak checker looks for pointers in heap blocks but not in mapped
+// memory: the pool's blocks stay heap blocks, or every text a pooled object
+// owns would count as leaked.
+#define KVLD_POOL_MAP_BLOCKS 0
 #else
+#define KVLD_POOL_MAP_BLOCKS 1
 #define KVLD_POOL_POISON(p, n) ((void)(p), (void)(n))
 #define KVLD_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
@@ -45,7 +50,7 @@ void* TModelObjectPool::Bump(std::size_t Bytes)
         // The rest of the old block is too small for this class: left unused.
         if (FBlocks.size() == FBlocks.capacity())
             FBlocks.reserve(2 * FBlocks.size() + 8);
-        auto* mapped = static_cast<std::byte*>(MapHugeBlock(kBlockSize));
+        auto* mapped = KVLD_POOL_MAP_BLOCKS ? static_cast<std::byte*>(MapHugeBlock(kBlockSize)) : nullptr;
         FBlocks.push_back({mapped ? mapped : static_cast<std::byte*>(::operator new[](kBlockSize)), mapped != nullptr});
         FNext = FBlocks.back().FStart;
         FEnd = FNext + kBlockSize;
