@@ -9,7 +9,9 @@
 // BM_If re-evaluates an _IF formula from its kept form and the kept plan of its
 // call (pieces, their forms and the form of the text the last outcome gave):
 // 1,050 ns when the call was found and substituted as text at every
-// evaluation, 180 ns now (ci preset, shared machine).
+// evaluation, 180-240 ns with the kept plan, 168-178 ns (seven runs) since a
+// call that gives the number it gave before is not formatted again (ci
+// preset, shared machine).
 #include "BusiModel/Expression/unCaCalcObj.h"
 
 #include <benchmark/benchmark.h>

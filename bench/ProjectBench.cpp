@@ -16,7 +16,16 @@
 // left in place. On this machine's file system (ext4 without a journal,
 // mounted with discard) each rename over a file frees its blocks with a
 // synchronous discard of about 4 ms: the main file's ".bak" and the status
-// file's two writes are most of what is left besides the flushes.
+// file's two writes are most of what is left besides the flushes. Making an
+// inode there scans the inodes freed of late: with the thirty unchanged list
+// and settings files of a save compared in memory instead of written to
+// temporary files that were then removed, a save took 13.6-14.2 ms (from
+// 43-53 ms in the same hour; x_bare_sax 0.98-1.01, mean 0.92-1.01).
+// The first open of a fresh process (first_open_ms against first_sax_ms, the
+// bare passes around it; first_open_faults its page faults): 32-44 ms, median
+// 36 ms (x_bare_sax_first_open 0.26-0.32, 2,777 faults) with the model
+// objects' pool in blocks of 64 KB; 26-34 ms, median 26.2 ms (0.28-0.38,
+// median 0.37; 698 faults) in huge-page blocks of 2 MB.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -37,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -68,11 +78,20 @@ std::string ReadFile(const fs::path& Path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The page faults of the process so far.
+long PageFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 // A folder with the saved project, removed at exit.
 struct TBenchProject {
     fs::path FFolder = fs::temp_directory_path() / ("kvld-projectbench-" + std::to_string(::getpid()));
     std::unique_ptr<TCaDocument> FDocument;
     kvld::bench::TPassTimes FFirstOpen, FFirstSax;
+    long FFirstOpenFaults = 0; // page faults of the first open
 
     TBenchProject()
     {
@@ -91,9 +110,11 @@ struct TBenchProject {
         const kvld::bench::TPassStart saxBefore;
         kvld::bench::BareSAX(main);
         FFirstSax.Add(saxBefore);
+        const long faultsBefore = PageFaults();
         const kvld::bench::TPassStart open;
         FDocument = Open();
         FFirstOpen.Add(open);
+        FFirstOpenFaults = PageFaults() - faultsBefore;
         const kvld::bench::TPassStart saxAfter;
         kvld::bench::BareSAX(main);
         FFirstSax.Add(saxAfter);
@@ -226,6 +247,9 @@ void BM_LoadProject(benchmark::State& State)
     // The process's first open (of the main file before the floors were
     // added) against the mean of the bare passes around it.
     State.counters["x_bare_sax_first_open"] = Bench().FFirstSax.FTotal / 2 / Bench().FFirstOpen.FTotal;
+    State.counters["first_open_ms"] = Bench().FFirstOpen.FTotal * 1000;
+    State.counters["first_sax_ms"] = Bench().FFirstSax.FTotal / 2 * 1000;
+    State.counters["first_open_faults"] = static_cast<double>(Bench().FFirstOpenFaults);
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)

@@ -5,6 +5,9 @@
 // Counters: ratio (the phase's time over the re-read's), pages written, delta
 // bytes, and the digests' share of the phase (digest_ns: the digests the phase
 // computes, timed alone on the same pages).
+// Commit, ci preset, shared machine: ratio 0.19-0.20 while the list of page
+// records grew by one at every page (each page moved all records before it);
+// 0.16-0.17 with the list grown by doubling and each delta encoded in place.
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -234,6 +235,28 @@ struct TCaCalcObj::TPlannedIf {
     // was replaced by.
     const kvld::TFormView* FSubstitutedForm = nullptr;
     std::string FSubstitutedValue;
+    // The last number the call gave and its text: a call that keeps giving
+    // the same number is not formatted again.
+    double FNumber = 0;
+    bool FHasNumber = false;
+    std::string FNumberText;
+
+    // The text of the call's outcome, as TVariant::AsString gives it.
+    std::string_view OutcomeText(const kvld::TVariant& Value)
+    {
+        if (Value.Type() != kvld::TVarType::Double) {
+            FHasNumber = false;
+            FNumberText = Value.AsString();
+            return FNumberText;
+        }
+        const double number = Value.AsDouble();
+        if (!FHasNumber || std::memcmp(&number, &FNumber, sizeof number) != 0) {
+            FNumberText = Value.AsString();
+            FNumber = number;
+            FHasNumber = true;
+        }
+        return FNumberText;
+    }
 
     void Make(std::string_view Text)
     {
@@ -803,7 +826,7 @@ bool TCaCalcObj::SubstituteIf(ICaScript* Context, TPlannedIf& Planned, std::stri
         } leave{FIfDepth};
         TVariant value;
         const bool done = EvaluateIf(Context, Planned, Unit, value);
-        outcome = FIfMemo->Add(key, done, done ? value.AsString() : std::string(), FUnknownField);
+        outcome = FIfMemo->Add(key, done, done ? Planned.OutcomeText(value) : std::string_view(), FUnknownField);
     }
     FUnknownField = outcome->FUnknownField;
     if (!outcome->FDone)

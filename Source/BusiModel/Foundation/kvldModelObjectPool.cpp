@@ -1,5 +1,7 @@
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 
+#include "Platform/Core/kvldHugeBlocks.h"
+
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -7,7 +9,12 @@
 // Free slots stay poisoned, so a freed object touched again is still reported.
 #define KVLD_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define KVLD_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+// The leak checker looks for pointers in heap blocks but not in mapped
+// memory: the pool's blocks stay heap blocks, or every text a pooled object
+// owns would count as leaked.
+#define KVLD_POOL_MAP_BLOCKS 0
 #else
+#define KVLD_POOL_MAP_BLOCKS 1
 #define KVLD_POOL_POISON(p, n) ((void)(p), (void)(n))
 #define KVLD_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
@@ -16,6 +23,18 @@ namespace kvld::detail {
 
 static_assert(TModelObjectPool::kGrain % alignof(std::max_align_t) == 0);
 static_assert(TModelObjectPool::kGrain >= sizeof(void*));
+static_assert(TModelObjectPool::kBlockSize % kvld::kHugeBlockSize == 0);
+
+TModelObjectPool::~TModelObjectPool()
+{
+    for (const TBlock& block : FBlocks) {
+        KVLD_POOL_UNPOISON(block.FStart, kBlockSize);
+        if (block.FMapped)
+            UnmapHugeBlock(block.FStart, kBlockSize);
+        else
+            ::operator delete[](block.FStart);
+    }
+}
 
 TModelObjectPool& TModelObjectPool::Instance()
 {
@@ -29,8 +48,11 @@ void* TModelObjectPool::Bump(std::size_t Bytes)
 {
     if (static_cast<std::size_t>(FEnd - FNext) < Bytes) {
         // The rest of the old block is too small for this class: left unused.
-        FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockSize));
-        FNext = FBlocks.back().get();
+        if (FBlocks.size() == FBlocks.capacity())
+            FBlocks.reserve(2 * FBlocks.size() + 8);
+        auto* mapped = KVLD_POOL_MAP_BLOCKS ? static_cast<std::byte*>(MapHugeBlock(kBlockSize)) : nullptr;
+        FBlocks.push_back({mapped ? mapped : static_cast<std::byte*>(::operator new[](kBlockSize)), mapped != nullptr});
+        FNext = FBlocks.back().FStart;
         FEnd = FNext + kBlockSize;
         KVLD_POOL_POISON(FNext, kBlockSize);
     }

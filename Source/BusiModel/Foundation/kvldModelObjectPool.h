@@ -1,10 +1,13 @@
 #pragma once
 // Memory of the model objects that live outside the undo pages. A project read
 // from its files creates hundreds of thousands of small objects at once and frees
-// them together when it is closed: taking them from blocks of 64 KB kept for
+// them together when it is closed: taking them from blocks of 2 MB kept for
 // reuse makes creating one a pointer bump or a pop from a free list, and the next
 // project read after a close reuses the same pages instead of faulting fresh ones
-// in. Objects larger than the largest size class come from the global heap.
+// in. The blocks are huge-page blocks where the system has them, so the first
+// project a process reads faults one page per block instead of one per 4 KB (the
+// faults were the largest cost of a first open). Objects larger than the largest
+// size class come from the global heap.
 //
 // Model objects are created and freed on the program's main thread only (the
 // undo store's bookkeeping beside every creation assumes the same), so the pool
@@ -12,7 +15,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace kvld::detail {
@@ -21,11 +23,12 @@ class TModelObjectPool {
 public:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kLargestPooled = 1024;
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kBlockSize = std::size_t{2} << 20;
 
     static TModelObjectPool& Instance();
 
     TModelObjectPool() = default;
+    ~TModelObjectPool();
     TModelObjectPool(const TModelObjectPool&) = delete;
     TModelObjectPool& operator=(const TModelObjectPool&) = delete;
 
@@ -51,7 +54,11 @@ private:
     void* Bump(std::size_t Bytes);
 
     std::array<TFreeSlot*, kLargestPooled / kGrain + 1> FFree{};
-    std::vector<std::unique_ptr<std::byte[]>> FBlocks;
+    struct TBlock {
+        std::byte* FStart;
+        bool FMapped; // a huge-page block; else taken from the global heap
+    };
+    std::vector<TBlock> FBlocks;
     std::byte* FNext = nullptr;
     std::byte* FEnd = nullptr;
     std::uint64_t FFreed = 0;

@@ -57,7 +57,9 @@ public:
     TDeltaData(const TDeltaData&) = delete;
     TDeltaData& operator=(const TDeltaData&) = delete;
 
-    void append(const unsigned char* Bytes, std::size_t Length)
+    // Room for Length more bytes at the end, where the caller writes them
+    // before Added: a delta is encoded in place instead of being copied in.
+    unsigned char* Reserve(std::size_t Length)
     {
         if (FSize + Length > FCapacity) {
             const std::size_t capacity = std::max({FCapacity * 2, FSize + Length, std::size_t{4096}});
@@ -69,9 +71,9 @@ public:
             FData = grown;
             FCapacity = capacity;
         }
-        std::memcpy(FData + FSize, Bytes, Length);
-        FSize += Length;
+        return FData + FSize;
     }
+    void Added(std::size_t Length) noexcept { FSize += Length; }
     void clear() noexcept
     {
         if (FData)
@@ -334,16 +336,21 @@ TUndoCode TCaUndoRedoManager::BeginTransaction(std::string_view Caption, std::ui
 
 void TCaUndoRedoManager::StoreDelta(TTransaction& Transaction, char* Page, const char* Before)
 {
-    unsigned char encoded[kvld::kMaxPageDelta];
+    // Room first, so that the record cannot fail once its bytes are in; the
+    // records' room grows by doubling, as one more each time would move every
+    // record kept so far at every page.
+    auto& data = Transaction.FData;
+    auto& pages = Transaction.FPages;
+    unsigned char* encoded = data.Reserve(kvld::kMaxPageDelta);
+    if (pages.size() == pages.capacity())
+        pages.reserve(std::max<std::size_t>(64, 2 * pages.size()));
     kvld::TPageDigests digests;
     const std::size_t length = kvld::EncodePageDelta(Before, Page, encoded, &digests);
     if (length == 0)
         return; // written with what was there
-    auto& data = Transaction.FData;
     const auto offset = static_cast<std::uint32_t>(data.size());
-    Transaction.FPages.reserve(Transaction.FPages.size() + 1);
-    data.append(encoded, length);
-    Transaction.FPages.push_back(
+    data.Added(length);
+    pages.push_back(
         {Page, digests.FBefore, digests.FAfter, offset, static_cast<std::uint32_t>(length)});
 }
 

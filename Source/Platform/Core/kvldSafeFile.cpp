@@ -11,6 +11,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace kvld {
 
@@ -62,17 +64,37 @@ void SyncFolder(const std::filesystem::path& Folder)
 
 namespace {
 
+// The permission bits a file committed over Target gets.
+mode_t CommitMode(const std::filesystem::path& Target, TCommitPerms Mode)
+{
+    struct stat old {};
+    mode_t mode = ::stat(Target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (Mode == TCommitPerms::OwnerWritable)
+        mode |= S_IWUSR;
+    return mode;
+}
+
+// A handle open on Target when it is a plain file of Size bytes with the
+// permission bits Mode, else -1: only such a target can hold what a file of
+// that size and mode would bring.
+int OpenAlike(const std::filesystem::path& Target, off_t Size, mode_t Mode)
+{
+    struct stat target {};
+    if (::lstat(Target.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_size != Size
+        || (target.st_mode & 07777) != (Mode & 07777))
+        return -1;
+    return ::open(Target.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 // Whether the open file Handle holds, byte for byte, what Target holds, and
 // Target is a plain file with the same permission bits: replacing it would
 // change nothing.
 bool HoldsWhatTargetHolds(int Handle, const std::filesystem::path& Target)
 {
-    struct stat target {};
     struct stat own {};
-    if (::lstat(Target.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || ::fstat(Handle, &own) != 0
-        || own.st_size != target.st_size || (own.st_mode & 07777) != (target.st_mode & 07777))
+    if (::fstat(Handle, &own) != 0)
         return false;
-    const int fd = ::open(Target.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenAlike(Target, own.st_size, own.st_mode);
     if (fd < 0)
         return false;
     std::vector<char> mine(TSafeFileStream::kBlockSize);
@@ -86,6 +108,24 @@ bool HoldsWhatTargetHolds(int Handle, const std::filesystem::path& Target)
     }
     ::close(fd);
     return same;
+}
+
+// The same for bytes that a file with the permission bits Mode would hold.
+bool TargetHolds(std::string_view Bytes, mode_t Mode, const std::filesystem::path& Target)
+{
+    const int fd = OpenAlike(Target, static_cast<off_t>(Bytes.size()), Mode);
+    if (fd < 0)
+        return false;
+    std::vector<char> theirs(Bytes.size());
+    std::size_t got = 0;
+    while (got < theirs.size()) {
+        const ssize_t n = ::pread(fd, theirs.data() + got, theirs.size() - got, static_cast<off_t>(got));
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return got == Bytes.size() && std::memcmp(theirs.data(), Bytes.data(), got) == 0;
 }
 
 // Hidden, so that folder listings never pick up a file being written.
@@ -103,26 +143,40 @@ std::pair<int, std::filesystem::path> MakeTemp(const std::filesystem::path& Targ
 } // namespace
 
 TSafeFileStream::TSafeFileStream(const std::filesystem::path& Target, TFileJoin Join)
-    : TSafeFileStream(Target, MakeTemp(Target), Join)
-{
-}
-
-TSafeFileStream::TSafeFileStream(const std::filesystem::path& Target, TTemp Temp, TFileJoin Join)
-    : TFileStream(Temp.first), FTarget(Target), FTemp(std::move(Temp.second)), FJoin(Join)
+    : TFileStream(-1), FTarget(Target), FJoin(Join)
 {
     FBuffer.reserve(kBlockSize);
 }
 
 TSafeFileStream::~TSafeFileStream()
 {
-    if (!FTemp.empty())
+    if (FState == TState::Open)
         ::unlink(FTemp.c_str());
 }
 
 bool TSafeFileStream::Flush()
 {
+    if (FState == TState::Unmade)
+        return !Failed();
+    return PassOn();
+}
+
+bool TSafeFileStream::PassOn()
+{
     if (Failed())
         return false;
+    if (FState == TState::Unmade) {
+        try {
+            auto [handle, temp] = MakeTemp(FTarget);
+            TakeHandle(handle);
+            FTemp = std::move(temp);
+            FState = TState::Open;
+        } catch (const std::exception& e) {
+            FBuffer.clear();
+            FError = e.what();
+            throw;
+        }
+    }
     if (FBuffer.empty())
         return true;
     const auto count = static_cast<std::int64_t>(FBuffer.size());
@@ -152,7 +206,7 @@ std::int64_t TSafeFileStream::Write(const void* Buffer, std::int64_t Count)
     // A block that fills the buffer goes on at once; so does one too large for
     // it, in a single call.
     if (FBuffer.size() + size > kBlockSize) {
-        if (!Flush())
+        if (!PassOn())
             return 0;
         if (size >= kBlockSize) {
             try {
@@ -169,7 +223,7 @@ std::int64_t TSafeFileStream::Write(const void* Buffer, std::int64_t Count)
         }
     }
     FBuffer.insert(FBuffer.end(), bytes, bytes + size);
-    if (FBuffer.size() == kBlockSize && !Flush())
+    if (FBuffer.size() == kBlockSize && !PassOn())
         return 0;
     return Count;
 }
@@ -187,44 +241,49 @@ void TSafeFileStream::StartWriteback(std::int64_t Written)
 
 std::int64_t TSafeFileStream::Read(void* Buffer, std::int64_t Count)
 {
-    Flush();
+    PassOn();
     return TFileStream::Read(Buffer, Count);
 }
 
 std::int64_t TSafeFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin)
 {
     // Asking for the position costs no write.
-    if (Offset == 0 && Origin == TSeekOrigin::Current)
-        return TFileStream::Seek(0, Origin) + static_cast<std::int64_t>(FBuffer.size());
-    Flush();
+    if (Offset == 0 && Origin == TSeekOrigin::Current) {
+        const std::int64_t passed = FState == TState::Unmade ? 0 : TFileStream::Seek(0, Origin);
+        return passed + static_cast<std::int64_t>(FBuffer.size());
+    }
+    PassOn();
     return TFileStream::Seek(Offset, Origin);
 }
 
 std::filesystem::path TSafeFileStream::Complete(TCommitPerms Mode)
 {
-    if (FTemp.empty())
+    if (FState == TState::Completed)
         throw EWriteError("无法创建文件 " + FTarget.string());
-    if (!Flush())
+    if (!PassOn())
         throw EWriteError("无法创建文件 " + FTarget.string() + ": " + FError);
-    struct stat old {};
-    mode_t mode = ::stat(FTarget.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (Mode == TCommitPerms::OwnerWritable)
-        mode |= S_IWUSR;
-    if (::fchmod(Handle(), mode) != 0)
+    if (::fchmod(Handle(), CommitMode(FTarget, Mode)) != 0)
         Fail(FTarget, errno);
+    FState = TState::Completed;
     return std::exchange(FTemp, {});
 }
 
 void TSafeFileStream::Commit(TCommitPerms Mode)
 {
-    if (FTemp.empty())
+    if (FState == TState::Completed)
         return;
     // A file of a transaction reaches the medium with the others, at its commit.
     if (TFileTransaction* transaction = FJoin == TFileJoin::Transaction ? TFileTransaction::Current() : nullptr) {
-        std::filesystem::path temp = Complete(Mode);
         // A file whose target already holds its bytes needs neither the
         // journal nor a flush: the target stays, and so does its old copy
-        // on the medium. Its temporary file never reached the medium.
+        // on the medium. A file that never left the buffer is compared
+        // there and never made; a made one never reached the medium.
+        if (FState == TState::Unmade && !Failed()
+            && TargetHolds({FBuffer.data(), FBuffer.size()}, CommitMode(FTarget, Mode), FTarget)) {
+            FState = TState::Completed;
+            return;
+        }
+        std::filesystem::path temp = Complete(Mode);
         if (HoldsWhatTargetHolds(Handle(), FTarget)) {
             ::unlink(temp.c_str());
             return;

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kvld {
@@ -29,25 +28,32 @@ enum class TCommitPerms { Keep, OwnerWritable };
 // A buffered file stream over the temporary file that is to replace Target:
 // what is written reaches the system in blocks of kBlockSize bytes. Every
 // kWritebackSpan bytes the system is asked to start writing them out, so that
-// the flush at the commit of a large file finds little left to write.
+// the flush at the commit of a large file finds little left to write. The
+// temporary file is made when the first block is passed on: a file that fits
+// in one block and that its target already holds byte for byte costs no file
+// at all (a save rewrites dozens of small files that seldom change, and on a
+// file system that keeps freed inodes aside making and removing them was most
+// of such a save's own time).
 class TSafeFileStream : public TFileStream {
 public:
     static constexpr std::size_t kBlockSize = 128 * 1024;
     static constexpr std::int64_t kWritebackSpan = 1024 * 1024;
 
-    // Raises EWriteError with the path when the temporary file cannot be made.
+    // Making the temporary file waits for the first block passed on.
     explicit TSafeFileStream(const std::filesystem::path& Target, TFileJoin Join = TFileJoin::Transaction);
     // Removes the temporary file unless it was committed.
     ~TSafeFileStream() override;
 
     // Takes the bytes into the buffer; answers fewer than count when passing
     // the buffer on came short (full disk) and raises EWriteError when the
-    // system reported another error. Either marks the stream failed.
+    // system reported another error or the temporary file cannot be made.
+    // Either marks the stream failed.
     std::int64_t Write(const void* Buffer, std::int64_t Count) override;
     std::int64_t Read(void* Buffer, std::int64_t Count) override;
     std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
-    // Passes the buffer on; false once the stream failed.
+    // False once the stream failed. Bytes of a file that still fits in the
+    // buffer stay there until the commit.
     bool Flush();
     // True once a write came short or failed: the stream can no longer commit.
     bool Failed() const { return !FError.empty(); }
@@ -62,15 +68,17 @@ public:
     std::filesystem::path Complete(TCommitPerms Mode = TCommitPerms::Keep);
 
 private:
-    // The open handle and the path of the temporary file.
-    using TTemp = std::pair<int, std::filesystem::path>;
-    TSafeFileStream(const std::filesystem::path& Target, TTemp Temp, TFileJoin Join);
+    enum class TState { Unmade, Open, Completed };
+    // Makes the temporary file when it is not made yet, and passes the buffer
+    // on; false once the stream failed.
+    bool PassOn();
     // Counts bytes passed on and starts writing them out every kWritebackSpan.
     void StartWriteback(std::int64_t Written);
 
     std::filesystem::path FTarget;
     std::filesystem::path FTemp;
     TFileJoin FJoin;
+    TState FState = TState::Unmade;
     std::vector<char> FBuffer;
     std::int64_t FUnstarted = 0; // bytes passed on since writing out was last started
     std::string FError; // why the first failed write failed

@@ -60,6 +60,8 @@ protected:
     // Takes over an open file handle, which the stream closes.
     explicit TFileStream(int Handle) : FHandle(Handle) {}
     int Handle() const { return FHandle; }
+    // Takes over an open file handle for a stream made without one.
+    void TakeHandle(int Handle) { FHandle = Handle; }
 
 private:
     int FHandle = -1;

@@ -212,6 +212,10 @@ TEST_F(TTwoGenerations, AFileThatItsTargetAlreadyHoldsLeavesTheTargetInPlace)
     const fs::path changed = FFolder / "lists" / "b.xml";
     const fs::path readOnly = FFolder / "ro.ctf";
     const fs::path linked = FFolder / "link.xml";
+    // Larger than a block: made as a temporary file before it is compared.
+    const fs::path large = FFolder / "lists" / "large.xml";
+    const std::string largeBytes(kvld::TSafeFileStream::kBlockSize + 1000, 'L');
+    kvld::ReplaceFileContent(large, largeBytes);
     kvld::ReplaceFileContent(readOnly, "kept");
     fs::permissions(readOnly, fs::perms::owner_read);
     fs::create_symlink(same, linked);
@@ -221,6 +225,7 @@ TEST_F(TTwoGenerations, AFileThatItsTargetAlreadyHoldsLeavesTheTargetInPlace)
         return s.st_ino;
     };
     const auto sameInode = inode(same);
+    const auto largeInode = inode(large);
     const auto readOnlyInode = inode(readOnly);
     std::vector<kvld::TFileCall> calls;
     {
@@ -235,15 +240,20 @@ TEST_F(TTwoGenerations, AFileThatItsTargetAlreadyHoldsLeavesTheTargetInPlace)
         stream.Commit(kvld::TCommitPerms::OwnerWritable);
         kvld::ReplaceFileContent(changed, "old of lists/b.xml!");
         kvld::ReplaceFileContent(linked, "old of lists/a.xml");
+        kvld::ReplaceFileContent(large, largeBytes);
         files.Commit();
     }
     EXPECT_EQ(inode(same), sameInode);
+    EXPECT_EQ(inode(large), largeInode);
     EXPECT_NE(inode(readOnly), readOnlyInode);
     EXPECT_TRUE((fs::status(readOnly).permissions() & fs::perms::owner_write) != fs::perms::none);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(linked)));
     EXPECT_EQ(Files(FFolder)["lists/b.xml"], "old of lists/b.xml!");
     // Three files and the journal flushed and renamed; no temporary file stays.
     EXPECT_EQ(std::count(calls.begin(), calls.end(), kvld::TFileCall::Rename), 4);
+    // The small file its target holds was compared in memory and never made:
+    // files made for the three, the large one and the journal.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kvld::TFileCall::Create), 5);
     for (const auto& entry : fs::recursive_directory_iterator(FFolder))
         EXPECT_FALSE(kvld::IsTemporaryFileName(entry.path().filename().string())) << entry.path();
 
