@@ -63,9 +63,15 @@ TObject* TCaAxisNetListLink::FindAxisNetForLine(TObject* Shape) { return FindAxi
 
 TCaSnapLinesList* TCaAxisNetListLink::GetSnapLines()
 {
-    if (!FSnapLines.Get())
-        RebuildSnapLines();
-    return FSnapLines;
+    if (TCaSnapLinesList* cached = FSnapLines.Get())
+        return cached;
+    RebuildSnapLines();
+    // The gathering reads the model through other read caches, whose entries
+    // may displace the one just stored: answer from the store itself.
+    const auto found = SnapLineStore().find(this);
+    TCaSnapLinesList* lines = found != SnapLineStore().end() ? found->second.get() : nullptr;
+    FSnapLines = lines;
+    return lines;
 }
 
 bool TCaAxisNetListLink::FindPerpendicularSnap(double& MaxDist, double& X, double& Y, std::string& SnapKind, double PX,

@@ -33,7 +33,14 @@ void TCaShapeGraphic::RebuildSnapLines() { ClearedSnapLines(); }
 
 TCaSnapLinesList* TCaShapeGraphic::GetSnapLines()
 {
-    if (!FSnapLines.Get())
-        RebuildSnapLines();
-    return FSnapLines;
+    if (TCaSnapLinesList* cached = FSnapLines.Get())
+        return cached;
+    RebuildSnapLines();
+    // A graphic's rebuild reads its sheet and polygons through other read
+    // caches, whose entries may displace the one just stored: answer from the
+    // store itself.
+    const auto found = SnapLineStore().find(this);
+    TCaSnapLinesList* lines = found != SnapLineStore().end() ? found->second.get() : nullptr;
+    FSnapLines = lines;
+    return lines;
 }

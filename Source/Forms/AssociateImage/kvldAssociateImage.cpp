@@ -1,4 +1,5 @@
 #include "Forms/AssociateImage/kvldAssociateImage.h"
+#include "Forms/Common/kvldHookScope.h"
 #include "Forms/Common/kvldProxyViewTransform.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
@@ -114,21 +115,7 @@ void TAssociateImage::OpenChosen(TCaBluePrint& Sheet)
     FRestored = false;
     {
         // The forms come back however the opening ends.
-        struct TFormsOff {
-            const std::function<void(bool)>& Enable;
-            explicit TFormsOff(const std::function<void(bool)>& E) : Enable(E)
-            {
-                if (Enable)
-                    Enable(false);
-            }
-            ~TFormsOff()
-            {
-                if (Enable)
-                    Enable(true);
-            }
-            TFormsOff(const TFormsOff&) = delete;
-            TFormsOff& operator=(const TFormsOff&) = delete;
-        } off{EnableForms};
+        const THookScope off(EnableForms, false);
         FProxy->OpenBluePrint(&Sheet);
     }
     // A picture restored from the render buffer was fitted by the restore.

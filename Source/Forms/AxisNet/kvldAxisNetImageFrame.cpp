@@ -16,6 +16,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaGoogleViewCAD.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "Platform/Core/kvldColorNames.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
@@ -31,7 +32,6 @@ namespace kvld {
 
 namespace {
 
-constexpr int kHourGlassCursor = -11;
 
 struct TBlankPage {
     std::string_view Name;

@@ -124,3 +124,11 @@ void TParamPictureGrid::PaintDigitizerCell(int ACol, int ARow, const QRect& Rect
     canvas.setPen(font.Color);
     DrawCellText(canvas, QRect(QPoint(Rect.left() + side, Rect.top()), Rect.bottomRight()), 2, 3, taLeftJustify, Text);
 }
+
+void TParamPictureGrid::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double)
+{
+    const TGridCoord cell = CellAtPoint(X, Y);
+    TThunderGrid::GridMouseDown(Button, Shift, X, Y, Double);
+    if (OnCellMouseDown && Button == Qt::LeftButton && !Double && cell.X >= 0 && cell.Y >= TitleRows())
+        OnCellMouseDown(cell.X, cell.Y);
+}

@@ -43,4 +43,11 @@ public:
     // (side the smaller of its width and height), the cell's text to its
     // right when the cell is wider than high; nothing for a negative index.
     void PaintDigitizerCell(int ACol, int ARow, const QRect& Rect, int Index, const std::string& Text);
+
+    // Every left press on a data cell, after the grid moved to it: a lock is
+    // toggled by each press, also on the cell that is current already.
+    std::function<void(int ACol, int ARow)> OnCellMouseDown;
+
+protected:
+    void GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y, bool Double) override;
 };

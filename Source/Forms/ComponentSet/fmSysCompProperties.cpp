@@ -11,6 +11,14 @@
 #include "Forms/Common/kvldPlainTables.h"
 #include "Forms/ComponentSet/fmCompSubClass.h"
 #include "Forms/ComponentSet/unCaSysBinCompView.h"
+#include "Forms/ShapeEditor/fmComponentPicture.h"
+#include "Forms/ShapeEditor/fmCustomParameterizeShape.h"
+#include "Forms/ShapeEditor/fmCustomShapeProperties.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Forms/Properties/fmPropEditorDialogs.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Settings/fmModiExpr.h"
@@ -28,8 +36,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QEvent>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -64,7 +77,12 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
     auto* split = new QSplitter(Qt::Horizontal, this);
     layout->addWidget(split, 1);
     BuildCombination(*split);
-    auto* right = new QWidget(split);
+    pgcProperties = new QTabWidget(split);
+    pgcProperties->setObjectName("pgcProperties");
+    tsProperties = new QWidget(pgcProperties);
+    tsProperties->setObjectName("tsProperties");
+    pgcProperties->addTab(tsProperties, QString::fromUtf8("属性"));
+    QWidget* right = tsProperties;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     split->setStretchFactor(1, 1);
@@ -174,14 +192,25 @@ TfrmSysCompProperties::TfrmSysCompProperties(QWidget* Parent)
         else if (const int picture = FCells.DigitizerPictureIndex(row, field); picture >= 0)
             grid.PaintDigitizerCell(ACol, ARow, Rect, picture, Grid->GetCellText(ACol, ARow));
     };
-    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
-        RowSelected();
-        if (TThunderColumn* column = Grid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
-            Grid->SetEditorMode(false);
-            if (FCells.LockClicked(FView->GetRowObject(Grid->GridRowToDataRow(ARow))))
-                Grid->RefreshView();
+    pmProperties = new QMenu(this);
+    pmProperties->setObjectName("pmProperties");
+    pmProperties->addAction(actCopy);
+    pmProperties->addAction(actPaste);
+    FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+        pmPropertiesPopup();
+        pmProperties->popup(FGrid->mapToGlobal(At));
+    });
+    FGrid->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) { RowSelected(); };
+    FGrid->OnCellMouseDown = [this](int ACol, int ARow) {
+        if (TThunderColumn* column = FGrid->Columns().GetColumn(ACol); column && column->FieldName() == "ISLock") {
+            FGrid->SetEditorMode(false);
+            if (FCells.LockClicked(FView->GetRowObject(FGrid->GridRowToDataRow(ARow))))
+                FGrid->RefreshView();
         }
     };
+
+    BuildPictures();
 
     auto* bottom = new QGridLayout;
     const auto box = [&](const char* Caption, const char* Name, int Column) {
@@ -273,6 +302,9 @@ TfrmSysCompProperties::~TfrmSysCompProperties()
 {
     FView->SetOwnerObject(nullptr);
     FProvider->SetDataView(nullptr);
+    FFormulaGrid->SetDataProvider(nullptr);
+    FFormulaView->SetOwnerObject(nullptr);
+    FFormulaProvider->SetDataView(nullptr);
     FCombineGrid->SetDataProvider(nullptr);
     FCombineView->SetOwnerObject(nullptr);
     FCombineProvider->SetDataView(nullptr);
@@ -322,6 +354,181 @@ void TfrmSysCompProperties::BuildCombination(QSplitter& Split)
     };
 }
 
+void TfrmSysCompProperties::BuildPictures()
+{
+    const auto page = [this](const char* Name, const char* Caption) {
+        auto* made = new QWidget(pgcProperties);
+        made->setObjectName(Name);
+        pgcProperties->addTab(made, QString::fromUtf8(Caption));
+        return made;
+    };
+    tsPicture = page("tsPicture", "图片");
+    auto* pictureLayout = new QVBoxLayout(tsPicture);
+    frmComponentPicture = new TfrmComponentPicture(tsPicture);
+    pictureLayout->addWidget(frmComponentPicture);
+
+    tsSections = page("tsSections", "参数图");
+    auto* sectionLayout = new QHBoxLayout(tsSections);
+    tblSectionTypes = kvld::NewPlainTable("tblSectionTypes", {"序号", "名称"}, tsSections);
+    sectionLayout->addWidget(tblSectionTypes);
+    auto* sectionSplit = new QSplitter(Qt::Vertical, tsSections);
+    sectionLayout->addWidget(sectionSplit, 1);
+    framSketchMap = new TframSketchMap(sectionSplit);
+    framSketchMap->setObjectName("framSketchMap");
+    FFormulaGrid = new TThunderGrid(sectionSplit);
+    FFormulaGrid->setObjectName("thgFormula");
+    kvld::AddGridColumns(*FFormulaGrid, {{"Index", "序号", 30}, {"Code", "名称", 80}, {"Formulary", "公式", 160}});
+    kvld::BindFlat(FFormulaProvider, FFormulaView, {"Index", "Code", "Formulary"});
+    FFormulaProvider->OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                             std::string& Value, int& HRValue) {
+        if (FieldName != "Index")
+            return;
+        Value = std::to_string(ARow + 1);
+        HRValue = 0;
+    };
+    FFormulaGrid->SetDataProvider(FFormulaProvider.get());
+    FFormulaGrid->OnGetCellParams = [](TThunderGrid* Grid, int ACol, int ARow, const std::string& FieldName,
+                                       TThunderFont& AFont, QColor& Background) {
+        GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
+    };
+    // Choosing a section type only shows it: the parameter the tool bar acts
+    // on stays the one chosen in the parameter grid.
+    connect(tblSectionTypes, &QTableWidget::currentCellChanged, this,
+            [this](int Row, int, int, int) { ShowSection(Row); });
+
+    tsCustomShape = page("tsCustomShape", "参数图");
+    auto* customLayout = new QVBoxLayout(tsCustomShape);
+    auto* head = new QHBoxLayout;
+    lblShapeName = new QLabel(tsCustomShape);
+    lblShapeName->setObjectName("lblShapeName");
+    head->addWidget(lblShapeName, 1);
+    btnEditShape = kvld::NewHintButton("btnEditShape", "编辑", "", tsCustomShape);
+    btnDeleteShape = kvld::NewHintButton("btnDeleteShape", "删除", "", tsCustomShape);
+    head->addWidget(btnEditShape);
+    head->addWidget(btnDeleteShape);
+    customLayout->addLayout(head);
+    auto* customSplit = new QSplitter(Qt::Horizontal, tsCustomShape);
+    customLayout->addWidget(customSplit, 1);
+    framCustomSketch = new TframSketchMap(customSplit);
+    framCustomSketch->setObjectName("framCustomSketch");
+    // A click on the sketch edits the shape as "编辑" does.
+    if (auto* picture = framCustomSketch->findChild<QWidget*>("imgExample"))
+        picture->installEventFilter(this);
+    frmCustomShapeProperties = new TfrmCustomShapeProperties(customSplit);
+    connect(btnEditShape, &QPushButton::clicked, this, [this] { EditCustomShape(); });
+    connect(btnDeleteShape, &QPushButton::clicked, this, [this] { DeleteCustomShape(); });
+    FParamPicture.OnConfirm = [](const std::string& Text) {
+        return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "确认");
+    };
+
+    tsSteel = page("tsSteel", "钢筋");
+    auto* steelTools = new QToolBar(tsSteel);
+    actDelSteel = kvld::AddToolAction(*steelTools, "actDelSteel", "删除");
+    actDelSteel->setEnabled(false);
+    for (QWidget* hidden : {tsPicture, tsSteel})
+        pgcProperties->setTabVisible(pgcProperties->indexOf(hidden), false);
+    pgcProperties->setCurrentWidget(tsProperties);
+}
+
+void TfrmSysCompProperties::ShowPictures(TCaSysComponent* Component)
+{
+    const bool locked = FLogic.GetLocked();
+    frmComponentPicture->Init(&Component->GetComponentImage(), {}, "系统构件", Component->GetGUID());
+    frmComponentPicture->EnableButtons(!locked);
+    btnEditShape->setEnabled(!locked);
+    btnDeleteShape->setEnabled(!locked);
+    ShowParamPicture();
+}
+
+void TfrmSysCompProperties::ShowParamPicture()
+{
+    // The frames let go of the shapes first: a reload may follow their deletion.
+    framSketchMap->SetShape(nullptr, true);
+    framCustomSketch->SetShape(nullptr, true);
+    frmCustomShapeProperties->SetShape(nullptr);
+    FFormulaView->SetOwnerObject(nullptr);
+    FParamPicture.Load(FLogic.GetComponent(), GetParameterizeShapeStore());
+    using TPage = kvld::TSysCompParamPicture::TPage;
+    const TPage shown = FParamPicture.Page();
+    pgcProperties->setTabVisible(pgcProperties->indexOf(tsSections), shown == TPage::Sections);
+    pgcProperties->setTabVisible(pgcProperties->indexOf(tsCustomShape), shown == TPage::Custom);
+    {
+        const QSignalBlocker blocker(tblSectionTypes);
+        const std::vector<TCaListParameterizeShape*>& sections = FParamPicture.Sections();
+        tblSectionTypes->setRowCount(static_cast<int>(sections.size()));
+        for (int row = 0; row < static_cast<int>(sections.size()); ++row) {
+            tblSectionTypes->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+            tblSectionTypes->setItem(
+                row, 1, new QTableWidgetItem(QString::fromStdString(sections[static_cast<std::size_t>(row)]->GetName())));
+        }
+        if (!sections.empty())
+            tblSectionTypes->setCurrentCell(0, 1);
+    }
+    ShowSection(shown == TPage::Sections ? 0 : -1);
+    if (shown == TPage::Custom) {
+        framCustomSketch->SetShape(FParamPicture.CustomShape(), true);
+        frmCustomShapeProperties->SetShape(FParamPicture.CustomShape());
+        lblShapeName->setText(QString::fromStdString(FParamPicture.NameText()));
+    } else {
+        lblShapeName->clear();
+    }
+    frmCustomShapeProperties->Refresh();
+}
+
+void TfrmSysCompProperties::ShowSection(int Row)
+{
+    TCaListParameterizeShape* section = FParamPicture.Section(Row);
+    if (section)
+        framSketchMap->SetShape(section, true);
+    FFormulaView->SetOwnerObject(section ? section->GetShapeResultList() : nullptr);
+    FFormulaProvider->DataBind();
+    FFormulaGrid->RefreshView();
+}
+
+void TfrmSysCompProperties::EditCustomShape()
+{
+    using TCheck = kvld::TSysCompParamPicture::TEditCheck;
+    const TCheck check =
+        FParamPicture.CheckEdit(cbbCategory->currentText().toStdString(), cbbSubClass->currentText().toStdString());
+    if (check == TCheck::Category)
+        cbbCategory->setFocus();
+    else if (check == TCheck::SubClass)
+        cbbSubClass->setFocus();
+    if (check == TCheck::Ok) {
+        TCaSysComponent* component = FLogic.GetComponent();
+        // The editor may read the shapes anew: nothing here keeps one meanwhile.
+        framCustomSketch->SetShape(nullptr, true);
+        frmCustomShapeProperties->SetShape(nullptr);
+        TfrmCustomParameterizeShape editor(this);
+        editor.OpenForComponent(nullptr, component);
+        const int result = RunShapeEditor ? RunShapeEditor(editor) : editor.exec();
+        if (result == QDialog::Accepted) {
+            ShowParamPicture();
+            return;
+        }
+        framCustomSketch->SetShape(FParamPicture.CustomShape(), true);
+        frmCustomShapeProperties->SetShape(FParamPicture.CustomShape());
+    }
+    frmCustomShapeProperties->Refresh();
+}
+
+void TfrmSysCompProperties::DeleteCustomShape()
+{
+    // The shape may be freed below: the frames let go of it first.
+    framCustomSketch->SetShape(nullptr, true);
+    frmCustomShapeProperties->SetShape(nullptr);
+    FParamPicture.DeleteShape(GetParameterizeShapeStore());
+    ShowParamPicture();
+}
+
+bool TfrmSysCompProperties::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonPress && Watched->parent() == framCustomSketch &&
+        Watched->objectName() == "imgExample" && btnEditShape->isEnabled())
+        EditCustomShape();
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TfrmSysCompProperties::RebuildCombination(TCaSysComponent* Component)
 {
     FBinding = true;
@@ -342,6 +549,8 @@ void TfrmSysCompProperties::CombinationChosen(TObject* Row)
     FLogic.ChooseCombination(Row, library && library->GetLocked());
     ShowBoxes();
     Rebind();
+    if (!FLogic.GetGroup() && FLogic.GetComponent())
+        ShowPictures(FLogic.GetComponent());
     UpdateActions();
 }
 
@@ -365,6 +574,7 @@ bool TfrmSysCompProperties::LoadComponent(TCaSysComponent* Component)
     ShowBoxes();
     Rebind();
     RebuildCombination(Component);
+    ShowPictures(Component);
     UpdateActions();
     // Nothing is added to a locked library.
     actAddCombine->setEnabled(!(library && library->GetLocked()));
@@ -422,8 +632,11 @@ void TfrmSysCompProperties::Rebind()
 
 void TfrmSysCompProperties::RowSelected()
 {
-    FLogic.SetCurrentRow(FView->GetRowObject(FGrid->GridRowToDataRow(FGrid->Row())));
+    const int row = FGrid->GridRowToDataRow(FGrid->Row());
+    FLogic.SetCurrentRow(FView->GetRowObject(row));
     UpdateActions();
+    if (FParamPicture.Page() == kvld::TSysCompParamPicture::TPage::Sections)
+        ShowSection(row);
 }
 
 void TfrmSysCompProperties::Move(int Delta)
@@ -434,6 +647,8 @@ void TfrmSysCompProperties::Move(int Delta)
     FGrid->MoveCurrentCell(FGrid->Col(), FGrid->DataRowToGridRow(row + Delta), true, true);
     RowSelected();
 }
+
+void TfrmSysCompProperties::pmPropertiesPopup() { UpdateActions(); }
 
 void TfrmSysCompProperties::UpdateActions()
 {
@@ -450,6 +665,10 @@ void TfrmSysCompProperties::UpdateActions()
 void TfrmSysCompProperties::btnOkClick()
 {
     TakeBoxes();
-    if (FLogic.Ok())
-        accept();
+    if (!FLogic.Ok())
+        return;
+    // Nothing of a locked library changed: its picture files stay as they are.
+    if (!FLogic.GetLocked())
+        frmComponentPicture->Save({});
+    accept();
 }

@@ -1,20 +1,33 @@
 #pragma once
 // The library component dialog "构件属性": the class, direction and
 // parasitic boxes, the component's parameters in groups with the commands of
-// their tool bar, "宿主小类", "确定" and "取消". What it decides lives in
-// kvld::TSysCompProperties, what its parameter cells take in
-// kvld::TSysCompParamGrid.
+// their tool bar, its "参数图" pages (the section types of a system
+// component, the user-drawn shape of a custom one), "宿主小类", "确定" and
+// "取消". What it decides lives in kvld::TSysCompProperties, what its
+// parameter cells take in kvld::TSysCompParamGrid, what its "参数图" pages
+// show in kvld::TSysCompParamPicture.
 #include "Forms/ComponentSet/kvldSysCompParamGrid.h"
+#include "Forms/ComponentSet/kvldSysCompParamPicture.h"
 #include "Forms/ComponentSet/kvldSysCompProperties.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAction;
 class QComboBox;
+class QLabel;
+class QMenu;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class TPlainDataView;
+class TfrmComponentPicture;
+class TfrmCustomParameterizeShape;
+class TfrmCustomShapeProperties;
+class TframSketchMap;
 class TCaSysBinCompView;
 class TCaCompParamTreeView;
 class TThunderDataProvider;
@@ -68,8 +81,49 @@ public:
     QAction* actPaste = nullptr;
     QAction* actUp = nullptr;
     QAction* actDown = nullptr;
+    // The grid's context menu: "复制" and "粘贴" of the tool bar.
+    QMenu* pmProperties = nullptr;
+    // What the grid's context menu does before it is shown.
+    void pmPropertiesPopup();
+
+    QTabWidget* pgcProperties = nullptr;
+    QWidget* tsProperties = nullptr;
+    // Never shown: it holds the component's pictures so that OK saves them.
+    QWidget* tsPicture = nullptr;
+    TfrmComponentPicture* frmComponentPicture = nullptr;
+    // "参数图" of a system component: its section types, the chosen one's
+    // sketch and result formulas.
+    QWidget* tsSections = nullptr;
+    QTableWidget* tblSectionTypes = nullptr;
+    TframSketchMap* framSketchMap = nullptr;
+    TThunderGrid& thgFormula() const { return *FFormulaGrid; }
+    // "参数图" of a custom component: the user-drawn shape it names.
+    QWidget* tsCustomShape = nullptr;
+    QLabel* lblShapeName = nullptr;
+    TframSketchMap* framCustomSketch = nullptr;
+    TfrmCustomShapeProperties* frmCustomShapeProperties = nullptr;
+    QPushButton* btnEditShape = nullptr;
+    QPushButton* btnDeleteShape = nullptr;
+    // Never shown.
+    QWidget* tsSteel = nullptr;
+    QAction* actDelSteel = nullptr;
+    const kvld::TSysCompParamPicture& ParamPicture() const { return FParamPicture; }
+    // "编辑" of the user-drawn shape (also a click on its sketch).
+    void EditCustomShape();
+    void DeleteCustomShape();
+    // Shows the section type at Row of the list (nothing at another row).
+    void ShowSection(int Row);
+    // Runs the polygon editor in place of its modal run (tests).
+    std::function<int(TfrmCustomParameterizeShape& Editor)> RunShapeEditor;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void BuildPictures();
+    // Steps 5 and 6 of a load: the pictures and the "参数图" page of the component.
+    void ShowPictures(TCaSysComponent* Component);
+    void ShowParamPicture();
     void BuildCombination(QSplitter& Split);
     void RebuildCombination(TCaSysComponent* Component);
     void CombinationChosen(TObject* Row);
@@ -92,6 +146,10 @@ private:
     std::unique_ptr<TThunderDataProvider> FCombineProvider;
     std::unique_ptr<TCaSysBinCompView> FCombineView;
     TThunderGrid* FCombineGrid = nullptr;
+    kvld::TSysCompParamPicture FParamPicture;
+    std::unique_ptr<TThunderDataProvider> FFormulaProvider;
+    std::unique_ptr<TPlainDataView> FFormulaView;
+    TThunderGrid* FFormulaGrid = nullptr;
     bool FShowing = false;
     bool FBinding = false;
 };

@@ -1,5 +1,7 @@
 #include "Forms/ComponentSet/kvldComponentStore.h"
 
+#include "Forms/Common/kvldHookScope.h"
+
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaCompStoreClipBoard.h"
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
@@ -36,25 +38,6 @@ bool IsSingleSet(const TCaSysComponentSet* Set) { return Set && Set->GetCount() 
 
 bool HasChildRows(const TCaPartsBaseViewItem& Item) { return Item.GetCount() > 0; }
 
-// The hourglass while a command works, off again however the work ends.
-class THourglassScope {
-public:
-    explicit THourglassScope(const std::function<void(bool)>& Hook) : FHook(Hook)
-    {
-        if (FHook)
-            FHook(true);
-    }
-    ~THourglassScope()
-    {
-        if (FHook)
-            FHook(false);
-    }
-    THourglassScope(const THourglassScope&) = delete;
-    THourglassScope& operator=(const THourglassScope&) = delete;
-
-private:
-    const std::function<void(bool)>& FHook;
-};
 
 } // namespace
 
@@ -218,7 +201,7 @@ int TComponentStore::AddFromSysCompStore(TCaComponentStore& System, const std::v
 {
     if (FKind != 2 || !FStore)
         return 0;
-    const THourglassScope hourglass(OnHourglass);
+    const THookScope hourglass(OnHourglass, true);
     const int added = AddSystemSets(*FStore, System, Picked, OnAskSameName);
     SaveStore();
     return added;
@@ -268,7 +251,7 @@ bool TComponentStore::NewItem(int DataRow)
     const std::string subClass = owner->GetCompSubClass();
     if (!EditComponent(*component))
         return false;
-    const THourglassScope hourglass(OnHourglass);
+    const THookScope hourglass(OnHourglass, true);
     if (host) {
         if (host->GetCompSpec() == spec && host->GetCompCategory() == category && host->GetCompSubClass() == subClass) {
             host->Add(component.release());
@@ -303,7 +286,7 @@ bool TComponentStore::Properties(int DataRow)
             FStore->SetLocked(FLocked);
         if (!EditComponent(*component))
             return false;
-        const THourglassScope hourglass(OnHourglass);
+        const THookScope hourglass(OnHourglass, true);
         if (FStore)
             FStore->RegisterKinds(component->GetOwnerSet());
         SaveStore();
@@ -323,7 +306,7 @@ bool TComponentStore::QDDEGuid(int DataRow)
     if (!component || !FStore || FLocked || !OnQDDEGuid)
         return false;
     OnQDDEGuid(*FStore, *component);
-    const THourglassScope hourglass(OnHourglass);
+    const THookScope hourglass(OnHourglass, true);
     SaveStore();
     return true;
 }
@@ -486,7 +469,7 @@ bool TComponentStore::DeleteItems(int DataRow)
     bool changed = false;
     for (TObject* object : objects)
         changed = DeleteObject(object) || changed;
-    const THourglassScope hourglass(OnHourglass);
+    const THookScope hourglass(OnHourglass, true);
     SaveStore();
     return changed;
 }
@@ -542,7 +525,7 @@ bool TComponentStore::NewSubItem(int DataRow)
         parent->RemoveChild(child);
         return false;
     }
-    const THourglassScope hourglass(OnHourglass);
+    const THookScope hourglass(OnHourglass, true);
     if (TCaSysComponentSet* set = parent->GetOwnerSet())
         FStore->RegisterKinds(set);
     SaveStore();

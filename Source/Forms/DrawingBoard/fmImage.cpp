@@ -16,6 +16,7 @@
 #include "Forms/Placement/kvldSlabSizeDialogs.h"
 #include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
 #include "Forms/DrawingBoard/fmPillarSampleDistinguishResult.h"
+#include "Platform/Core/kvldColorNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +46,6 @@ constexpr int kToolbarHeight = 54;
 // The view's outer colour, a dark grey.
 constexpr int kOuterGrey = 63;
 // The hourglass of the system's cursor numbers.
-constexpr int kHourGlassCursor = -11;
 
 QCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const char* Caption, bool Checked = false)
 {
@@ -306,7 +306,7 @@ void TfrmImage::SetActionsVisible(bool Visible)
         action->setVisible(Visible);
 }
 
-void TfrmImage::BeginWait() { SetScreenCursor(kHourGlassCursor); }
+void TfrmImage::BeginWait() { SetScreenCursor(kvld::kHourGlassCursor); }
 
 void TfrmImage::EndWait() { SetScreenCursor(0); }
 
@@ -434,7 +434,7 @@ QCursor BoardCursor(int Cursor)
         return Qt::ClosedHandCursor;
     case kNoCursor:
         return Qt::BlankCursor;
-    case kHourGlassCursor:
+    case kvld::kHourGlassCursor:
         return Qt::WaitCursor;
     default:
         return Qt::ArrowCursor;

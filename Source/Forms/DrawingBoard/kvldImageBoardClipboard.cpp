@@ -24,6 +24,7 @@
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldColorNames.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,7 +41,6 @@ constexpr std::uint8_t kGeometryChanged = 6;
 constexpr int kPlainPaste = 0;
 constexpr int kSnappedPaste = 1;
 constexpr int kDraggedPaste = 2;
-constexpr int kHourGlassCursor = -11;
 constexpr int kNoProjectOrSheet = -1;
 constexpr int kScaleRefused = -2;
 

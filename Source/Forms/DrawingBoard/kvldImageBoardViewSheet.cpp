@@ -22,6 +22,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
+#include "Platform/Core/kvldColorNames.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProgress.h"
 
@@ -39,7 +40,6 @@ namespace {
 constexpr std::uint8_t kFinishOnShowMode = 18;
 // A CAD drawing without a work area first shows at this display scale.
 constexpr double kInitialDisplayScale = 0.6;
-constexpr int kHourGlassCursor = -11;
 
 int RoundInt(double Value) { return static_cast<int>(Round(Value)); }
 

@@ -215,15 +215,18 @@ void TfrmUserCompProperties::BuildGrid()
             FGrid->PaintDigitizerCell(ACol, ARow, Rect, picture, Grid->GetCellText(ACol, ARow));
         }
     };
-    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int ACol, int ARow) {
+    FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int) {
         RowSelected();
-        TThunderColumn* column = Grid->Columns().GetColumn(ACol);
+        Grid->RefreshView();
+    };
+    FGrid->OnCellMouseDown = [this](int ACol, int ARow) {
+        TThunderColumn* column = FGrid->Columns().GetColumn(ACol);
         if (ACol > 0 && column && column->FieldName() == "ISLock" &&
-            FLogic.LockClicked(FView->GetRowObject(Grid->GridRowToDataRow(ARow)))) {
-            Grid->SetEditorMode(false);
+            FLogic.LockClicked(FView->GetRowObject(FGrid->GridRowToDataRow(ARow)))) {
+            FGrid->SetEditorMode(false);
             UpdateActions();
         }
-        Grid->RefreshView();
+        FGrid->RefreshView();
     };
     FGrid->OnEditButtonClick = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
                                       std::string& Value, bool&) {

@@ -7,6 +7,9 @@
 
 namespace kvld {
 
+// The standard hourglass cursor ("crHourGlass") shown while long work runs.
+inline constexpr std::int32_t kHourGlassCursor = -11;
+
 // "clRed" for a named colour, otherwise "$" and eight hexadecimal digits.
 std::string ColorToString(std::int32_t Color);
 

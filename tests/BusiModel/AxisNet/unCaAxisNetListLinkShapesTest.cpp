@@ -6,6 +6,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaBeeLineAxis.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/PointTestSupport.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
@@ -198,3 +199,33 @@ TEST_F(LineAreaOnAxisNet, DrawsTheNetsOnItsSheetOnly)
 }
 
 } // namespace
+
+// A link whose gathering displaces every read-cache entry, as other entries
+// stored by the reads of a large project may.
+class TDisplacingLink : public TCaAxisNetListLink {
+public:
+    void RebuildSnapLines() override
+    {
+        TCaAxisNetListLink::RebuildSnapLines();
+        kvld::ReadCacheTable().Clear();
+    }
+};
+
+TEST_F(LineAreaOnAxisNet, TheSnapLinesAreAnsweredWhateverTheGatheringDisplaces)
+{
+    TDisplacingLink link;
+    link.SetOwner(&FSheet);
+    FSheet.Link = &link;
+    link.SetHasAxisNet(true);
+    TCaSnapLinesList* lines = link.GetSnapLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->Count(), 5);
+    kvld::ReadCacheTable().Clear(); // the snap gathers the lines again
+    double maxDist = 50, x = 0, y = 0;
+    std::string kind;
+    const GPointF previous{1000, -1000};
+    EXPECT_TRUE(link.FindPerpendicularSnap(maxDist, x, y, kind, 2990, -1005, &previous));
+    EXPECT_NEAR(x, 3000, 1e-9);
+    FSheet.Link = FLink.get();
+    link.SetOwner(nullptr);
+}

@@ -26,6 +26,18 @@
 #include "Forms/ComponentSet/fmComponentStoreTreeFrame.h"
 #include "Forms/ComponentSet/fmImportSysComp.h"
 #include "Forms/ComponentSet/fmSysCompProperties.h"
+#include "Forms/ShapeEditor/fmComponentPicture.h"
+#include "Forms/ShapeEditor/fmCustomParameterizeShape.h"
+#include "Forms/ShapeEditor/fmCustomShapeProperties.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
+#include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Platform/Core/kvldContextCore.h"
 #include "Forms/Properties/fmSysPropertyDlg.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "BusiModel/Params/unCaCompParam.h"
@@ -53,7 +65,11 @@
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -885,5 +901,226 @@ TEST_F(TComponentStoreWindow, LibraryComponentGridPaintsItsPicturesAndARingBeams
     FForm.FindAction("actUserPartsLibrary")->trigger();
     EXPECT_TRUE(ran);
     custom.Remove(ringSet);
+    custom.SetStoreFolder(folder);
+}
+
+namespace {
+
+// The program's shape store over a data folder of the test while it lives:
+// what the dialogs look up, and what they delete, stay in the test's folder.
+class TTestShapeStore {
+public:
+    explicit TTestShapeStore(const std::filesystem::path& Data)
+    {
+        auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
+        FPrevious = std::move(state.FStore);
+        state.FStore = std::make_unique<TCaParameterizeShapeStore>(Data);
+        std::filesystem::create_directories(state.FStore->GetCustomFolder());
+    }
+    ~TTestShapeStore() { kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>().FStore = std::move(FPrevious); }
+    TTestShapeStore(const TTestShapeStore&) = delete;
+    TTestShapeStore& operator=(const TTestShapeStore&) = delete;
+    TCaParameterizeShapeStore& operator*() const { return GetParameterizeShapeStore(); }
+
+private:
+    std::unique_ptr<TCaParameterizeShapeStore> FPrevious;
+};
+
+// The row of the store form's grid that lists Name made current.
+void ChooseStoreRow(TfrmComponentStore& Window, const std::string& Name)
+{
+    TThunderGrid& store = Window.thgComponentStore();
+    const std::vector<std::string> rows = kvld::test::TMainWindowScene::GridRows(store, {"Name"});
+    const auto at = std::find(rows.begin(), rows.end(), Name);
+    ASSERT_NE(at, rows.end()) << Name;
+    store.SetRow(store.DataRowToGridRow(static_cast<int>(at - rows.begin())));
+}
+
+} // namespace
+
+// A pillar of the locked system library: its "参数图" page lists the section
+// types of its kind, shows the first one's sketch and result formulas and
+// another one's when it is chosen; the picture and steel pages stay hidden,
+// the picture buttons and the grid's context menu closed.
+TEST_F(TComponentStoreWindow, ASystemComponentsSectionPageShowsTheTypesOfItsKind)
+{
+    TTestShapeStore shapes(FDir.Path() / "data");
+    for (const char* className : {"TCaRectangleParameterizeShape", "TCaRoundParameterizeShape"}) {
+        auto shape = kvld::test::NewShape(className);
+        shape->SetCategoryValue("柱", "砼柱");
+        (*shapes).GetSystemList().Add(shape.release());
+    }
+    TCaSysComponentSet* pillars = kvld::test::AddStoreSet(kvld::SystemComponentStore(), "KZ9", "建筑工程", "柱", "砼柱");
+    const auto formulas = [](TCaListParameterizeShape& Shape) {
+        std::vector<std::string> rows;
+        TCaParameterizeShapeParamList& results = *Shape.GetShapeResultList();
+        for (int i = 0; i < results.Count(); ++i)
+            rows.push_back(std::to_string(i + 1) + " " + results.Items(i)->GetCode() + " "
+                           + results.Items(i)->GetFormulary());
+        return rows;
+    };
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ChooseStoreRow(Window, "KZ9");
+        const auto check = [&](TfrmSysCompProperties& Dialog) {
+            shown = true;
+            QTabWidget& pages = *Dialog.pgcProperties;
+            std::vector<std::string> visible;
+            for (int i = 0; i < pages.count(); ++i)
+                if (pages.isTabVisible(i))
+                    visible.push_back(pages.widget(i)->objectName().toStdString() + " "
+                                      + pages.tabText(i).toStdString());
+            EXPECT_EQ(visible, (std::vector<std::string>{"tsProperties 属性", "tsSections 参数图"}));
+            QTableWidget& types = *Dialog.tblSectionTypes;
+            ASSERT_EQ(types.rowCount(), 2);
+            EXPECT_EQ(types.item(0, 1)->text().toStdString(), "矩形");
+            EXPECT_EQ(types.item(1, 1)->text().toStdString(), "圆形");
+            TCaListParameterizeShape& rectangle = *Dialog.ParamPicture().Section(0);
+            TCaListParameterizeShape& round = *Dialog.ParamPicture().Section(1);
+            EXPECT_EQ(Dialog.framSketchMap->Logic().GetShape(), &rectangle);
+            EXPECT_TRUE(Dialog.framSketchMap->Logic().GetReadOnly());
+            TThunderGrid& formula = Dialog.thgFormula();
+            std::vector<std::string> titles;
+            for (int i = 0; i < formula.Columns().Count(); ++i)
+                titles.push_back(formula.Columns().GetColumn(i)->Title().Caption());
+            EXPECT_EQ(titles, (std::vector<std::string>{"序号", "名称", "公式"}));
+            EXPECT_FALSE(formulas(rectangle).empty());
+            EXPECT_EQ(GridRows(formula, {"Index", "Code", "Formulary"}), formulas(rectangle));
+            types.setCurrentCell(1, 1);
+            EXPECT_EQ(Dialog.framSketchMap->Logic().GetShape(), &round);
+            EXPECT_EQ(GridRows(formula, {"Index", "Code", "Formulary"}), formulas(round));
+            // Locked: the pictures are shown only.
+            EXPECT_FALSE(Dialog.frmComponentPicture->actPicAdd->isEnabled());
+            EXPECT_FALSE(Dialog.actDelSteel->isEnabled());
+            // The grid's context menu holds the tool bar's "复制" and "粘贴", closed as they are.
+            EXPECT_EQ(Dialog.pmProperties->actions(), (QList<QAction*>{Dialog.actCopy, Dialog.actPaste}));
+            emit Dialog.thgProperties().customContextMenuRequested(QPoint(5, 30));
+            EXPECT_TRUE(Dialog.pmProperties->isVisible());
+            EXPECT_FALSE(Dialog.actCopy->isEnabled());
+            EXPECT_FALSE(Dialog.actPaste->isEnabled());
+            Dialog.pmProperties->close();
+        };
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            check(Dialog);
+            return static_cast<int>(QDialog::Rejected);
+        };
+        Window.AcProperties->trigger();
+    };
+    FForm.FindAction("actPartsLibrary")->trigger();
+    EXPECT_TRUE(shown);
+    kvld::SystemComponentStore().Remove(pillars);
+}
+
+// A custom pillar's "参数图" page: "编辑" refuses empty class boxes with
+// their messages, else runs "多边形编辑器" on the component and shows the
+// shape it saved (a click on the sketch runs it too); "删除" asks and deletes
+// the shape with its name; the pictures added on the hidden picture page are
+// saved on OK under the component's GUID.
+TEST_F(TComponentStoreWindow, ACustomComponentsShapePageEditsAndDeletesItsShapeAndOkSavesItsPictures)
+{
+    TTestShapeStore shapes(FDir.Path() / "data");
+    TCaComponentStore& custom = kvld::CustomComponentStore();
+    const std::string folder = custom.GetStoreFolder();
+    custom.SetStoreFolder(FDir.Path() / "custom");
+    std::filesystem::create_directories(FDir.Path() / "custom");
+    TCaSysComponentSet* set = kvld::test::AddStoreSet(custom, "YZ1", "建筑工程", "柱", "异形柱", false, ctCustomStore);
+    TCaSysComponent& pillar = *set->GetFirstComponent();
+    const std::filesystem::path png = FDir.Path() / "pillar.png";
+    QImage dot(8, 8, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    ASSERT_TRUE(dot.save(QString::fromStdString(png.string())));
+    const auto savedPictures = [&pillar] {
+        int files = 0;
+        if (!std::filesystem::is_directory(pillar.GetStoreFolder()))
+            return 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(pillar.GetStoreFolder()))
+            files += entry.path().stem().string() == pillar.GetGUID() ? 1 : 0;
+        return files;
+    };
+    bool shown = false;
+    FForm.RunComponentStore = [&](TfrmComponentStore& Window) {
+        ChooseStoreRow(Window, "YZ1");
+        const auto check = [&](TfrmSysCompProperties& Dialog) {
+            shown = true;
+            QTabWidget& pages = *Dialog.pgcProperties;
+            EXPECT_TRUE(pages.isTabVisible(pages.indexOf(Dialog.tsCustomShape)));
+            EXPECT_FALSE(pages.isTabVisible(pages.indexOf(Dialog.tsSections)));
+            EXPECT_FALSE(pages.isTabVisible(pages.indexOf(Dialog.tsPicture)));
+            EXPECT_EQ(Dialog.lblShapeName->text().toStdString(), "") << "no shape named yet";
+            std::vector<std::string> editors;
+            Dialog.RunShapeEditor = [&](TfrmCustomParameterizeShape& Editor) {
+                editors.push_back(Editor.windowTitle().toStdString());
+                if (editors.size() > 1)
+                    return static_cast<int>(QDialog::Rejected);
+                // What the editor's save leaves: the shape in the store, its name in the component.
+                auto outline = kvld::MakeObject<TCaPointList>();
+                for (const auto& [x, y] : {std::pair{0.0, 0.0}, {400.0, 0.0}, {0.0, 400.0}})
+                    outline->AddXY(nullptr, x, y);
+                TCaCustomParameterizeShape* drawn = (*shapes).AddCustomShape(outline.get());
+                drawn->SetShapeName("异形1");
+                drawn->SetCategoryValue("柱", "异形柱");
+                (*shapes).GetCustomList().SaveToFolder((*shapes).GetCustomFolder());
+                pillar.SetCustomShapeName("异形1");
+                return static_cast<int>(QDialog::Accepted);
+            };
+            struct TCase {
+                const char* Category;
+                const char* SubClass;
+                const char* Message;
+            };
+            for (const TCase& Case : {TCase{"", "异形柱", "构件大类内容不能为空！"}, TCase{"柱", " ", "构件小类内容不能为空！"}}) {
+                FNotifier.FMessages.clear();
+                Dialog.cbbCategory->setEditText(QString::fromUtf8(Case.Category));
+                Dialog.cbbSubClass->setEditText(QString::fromUtf8(Case.SubClass));
+                QTest::mouseClick(Dialog.btnEditShape, Qt::LeftButton);
+                ASSERT_FALSE(FNotifier.FMessages.empty());
+                EXPECT_EQ(FNotifier.FMessages.back().FText, Case.Message);
+                EXPECT_EQ(FNotifier.FMessages.back().FCaption, "提示");
+            }
+            EXPECT_TRUE(editors.empty());
+            Dialog.cbbCategory->setEditText("柱");
+            Dialog.cbbSubClass->setEditText("异形柱");
+            QTest::mouseClick(Dialog.btnEditShape, Qt::LeftButton);
+            EXPECT_EQ(editors, (std::vector<std::string>{"多边形编辑器"}));
+            TCaListParameterizeShape* drawn = (*shapes).FindCustomShape("异形1", "柱");
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_EQ(Dialog.lblShapeName->text().toStdString(), "名称：异形1");
+            EXPECT_EQ(Dialog.framCustomSketch->Logic().GetShape(), drawn);
+            EXPECT_EQ(Dialog.frmCustomShapeProperties->Logic().GetShape(), drawn);
+            pages.setCurrentWidget(Dialog.tsCustomShape);
+            Dialog.show();
+            QWidget* sketch = Dialog.framCustomSketch->findChild<QWidget*>("imgExample");
+            ASSERT_NE(sketch, nullptr);
+            QTest::mouseClick(sketch, Qt::LeftButton);
+            EXPECT_EQ(editors.size(), 2u) << "a click on the sketch edits too";
+            EXPECT_EQ(Dialog.framCustomSketch->Logic().GetShape(), drawn) << "a cancelled edit keeps the shape";
+
+            FNotifier.FAnswer = false;
+            QTest::mouseClick(Dialog.btnDeleteShape, Qt::LeftButton);
+            EXPECT_EQ(FNotifier.FMessages.back().FText, "确定要删除吗？");
+            EXPECT_EQ(pillar.GetCustomShapeName(), "异形1") << "answered no";
+            FNotifier.FAnswer = true;
+            QTest::mouseClick(Dialog.btnDeleteShape, Qt::LeftButton);
+            EXPECT_EQ((*shapes).FindCustomShape("异形1", "柱"), nullptr);
+            EXPECT_EQ(pillar.GetCustomShapeName(), "");
+            EXPECT_EQ(Dialog.lblShapeName->text().toStdString(), "");
+            EXPECT_EQ(Dialog.framCustomSketch->Logic().GetShape(), nullptr);
+
+            EXPECT_TRUE(Dialog.frmComponentPicture->actPicAdd->isEnabled());
+            Dialog.frmComponentPicture->AddPicture(kvld::TComponentPicture::TKind::ckPicture, png);
+            EXPECT_EQ(savedPictures(), 0) << "nothing is written before OK";
+            Dialog.btnOkClick();
+            EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+        };
+        Window.RunProperties = [&](TfrmSysCompProperties& Dialog) {
+            check(Dialog);
+            return Dialog.result();
+        };
+        Window.AcProperties->trigger();
+    };
+    FForm.FindAction("actUserPartsLibrary")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(savedPictures(), 3) << "the picture, and the thumbnail and icon made from it, under the component's GUID";
+    custom.Remove(set);
     custom.SetStoreFolder(folder);
 }

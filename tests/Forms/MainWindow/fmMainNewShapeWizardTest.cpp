@@ -24,6 +24,7 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/ShapeEditor/fmComponentPicture.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Forms/ComponentSet/fmShowAllSections.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
@@ -118,6 +119,17 @@ struct TNewShapeWizardWindow : kvld::test::TMainWindowScene {
         wizard->txtName->setText(QString::fromUtf8(Name));
         wizard->button(QWizard::NextButton)->click();
         return wizard;
+    }
+    // The definition Name made by the wizard's "完成" on its first page; null
+    // when none was made.
+    TCaComponentSet* MakeThroughWizard(const char* Name)
+    {
+        QTimer::singleShot(0, [Name] {
+            if (TfrmNewDigitizerWizard* wizard = NameTheShape(Name))
+                wizard->button(QWizard::FinishButton)->click();
+        });
+        FForm.actNewShapeSegmentExecute();
+        return FForm.GetProject() ? FForm.GetProject()->GetComponentSetList()->FindByName(Name) : nullptr;
     }
     // The project the wizard adds to, its sheet on floor "1" at scale 1; null
     // when it did not open.
@@ -297,15 +309,7 @@ TEST_F(TNewShapeWizardWindow, TheTemplatePagesToolBarAddsAndRenamesParameters)
 TEST_F(TNewShapeWizardWindow, TheTemplateGridRefusesAnEmptyOrTakenNameAndStoresAFreeOne)
 {
     ASSERT_NE(OpenWizardProject(), nullptr);
-    QTimer::singleShot(0, [] {
-        auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
-        ASSERT_NE(wizard, nullptr);
-        wizard->txtName->setText("Q1");
-        wizard->button(QWizard::NextButton)->click();
-        wizard->button(QWizard::FinishButton)->click();
-    });
-    FForm.actNewShapeSegmentExecute();
-    ASSERT_NE(FForm.GetProject()->GetComponentSetList()->FindByName("Q1"), nullptr);
+    ASSERT_NE(MakeThroughWizard("Q1"), nullptr);
 
     struct TCase {
         const char* Typed;
@@ -343,6 +347,135 @@ TEST_F(TNewShapeWizardWindow, TheTemplateGridRefusesAnEmptyOrTakenNameAndStoresA
     for (const TCase& Case : cases)
         expected.emplace_back(Case.Stored);
     EXPECT_EQ(stored, expected);
+    FForm.actProjectCloseExecute();
+}
+
+// The name typed into the cell's own editor and ended with Return goes
+// through the same checks: a name another definition of the floor bears is
+// refused with its message and the name stays; a free one is stored.
+TEST_F(TNewShapeWizardWindow, TheNameTypedIntoTheCellEditorIsCheckedOnReturn)
+{
+    ASSERT_NE(OpenWizardProject(), nullptr);
+    ASSERT_NE(MakeThroughWizard("Q1"), nullptr);
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, [&] {
+        TfrmNewDigitizerWizard* wizard = NameTheShape("Q2");
+        ASSERT_NE(wizard, nullptr);
+        TfrmUserCompProperties& frame = *wizard->frmUserCompProperties;
+        TThunderGrid& grid = frame.thgProperties();
+        TCaCompParam* name = frame.GetComponent()->GetParamList()->FindParamByCodeExact("构件名称");
+        ASSERT_NE(name, nullptr);
+        for (const char* typed : {"", "q1", "Q3"}) {
+            FNotifier.FMessages.clear();
+            grid.setFocus();
+            grid.MoveCurrentCell(ColumnOf(grid, "ParamExpr"), grid.DataRowToGridRow(frame.View().IndexOfRowObject(name)),
+                                 true, true);
+            grid.SetEditorMode(true);
+            TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+            ASSERT_TRUE(editor && editor->isVisible());
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClicks(editor, QString::fromUtf8(typed));
+            QTest::keyClick(editor, Qt::Key_Return);
+            seen.push_back(name->GetParamExpr() + " " +
+                           (FNotifier.FMessages.empty() ? std::string() : FNotifier.FMessages.back().FText));
+            grid.SetEditorMode(false);
+        }
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Q2 构件名称不能为空！", "Q2 构件名称不合法！", "Q3 "}));
+    FForm.actProjectCloseExecute();
+}
+
+// The template's own grid in the wizard: its columns, the group box hidden,
+// "锁定" toggled by each click on a row not fixed by kind (never on a fixed
+// shape row, whose expression takes no editor); loaded on a definition of the
+// project with the group box shown, the boxes offer the project's kinds
+// without writing them back, and "图片" binds the definition's pictures.
+TEST_F(TNewShapeWizardWindow, TheTemplateGridTogglesLocksOnFreeRowsAndShowsTheKindsAndPictures)
+{
+    ASSERT_NE(OpenWizardProject(), nullptr);
+    TCaComponentSet* first = MakeThroughWizard("Q1");
+    ASSERT_TRUE(first && first->GetCurrentTemplate());
+    TCaTemplateComponent& existing = *first->GetCurrentTemplate();
+
+    std::vector<std::string> columns;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        TfrmNewDigitizerWizard* wizard = NameTheShape("Q2");
+        ASSERT_NE(wizard, nullptr);
+        ran = true;
+        wizard->resize(1000, 1400);
+        TfrmUserCompProperties& frame = *wizard->frmUserCompProperties;
+        TThunderGrid& grid = frame.thgProperties();
+        for (int i = 0; i < grid.Columns().Count(); ++i) {
+            TThunderColumn& column = *grid.Columns().GetColumn(i);
+            columns.push_back(column.FieldName() + " " + column.Title().Caption() + " " +
+                              std::to_string(column.Width()));
+        }
+        EXPECT_TRUE(frame.gbComponent->isHidden()) << "the wizard hides the group box";
+        EXPECT_EQ(frame.pgcProperties->tabText(0).toStdString(), "属性");
+        EXPECT_EQ(frame.pgcProperties->tabText(1).toStdString(), "图片");
+
+        TCaTemplateComponent& made = *wizard->GetResultTemplate();
+        TCaCompParam* width = kvld::test::AddParam(made, "宽度", "100", ptNumber, "几何属性");
+        frame.Logic().OnRefresh();
+        TCaCompParam* type = made.GetParamList()->FindParamByCodeExact("数字化类型");
+        ASSERT_NE(type, nullptr);
+        const auto gridRow = [&frame, &grid](TCaCompParam* Param) {
+            return grid.DataRowToGridRow(frame.View().IndexOfRowObject(Param));
+        };
+        const int lockColumn = ColumnOf(grid, "ISLock");
+        const auto clickLock = [&](TCaCompParam* Param) {
+            ASSERT_GE(frame.View().IndexOfRowObject(Param), 0) << Param->GetCode() << " is listed";
+            const QRect cell = grid.CellRect(lockColumn, gridRow(Param));
+            ASSERT_FALSE(cell.isEmpty()) << Param->GetCode() << " is on the screen";
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        const bool lockedBefore = width->GetISLock();
+        clickLock(width);
+        EXPECT_NE(width->GetISLock(), lockedBefore);
+        clickLock(width);
+        EXPECT_EQ(width->GetISLock(), lockedBefore) << "a second click on the same cell toggles back";
+        const bool typeLocked = type->GetISLock();
+        clickLock(type);
+        EXPECT_EQ(type->GetISLock(), typeLocked) << "a row fixed by kind keeps its lock";
+        bool canEdit = true;
+        grid.OnGetCellCanEdit(&grid, ColumnOf(grid, "ParamExpr"), gridRow(type), "ParamExpr", canEdit);
+        EXPECT_FALSE(canEdit) << "the digitizer type is fixed by kind";
+        TCaCompParam* colour = made.GetParamList()->FindParamByCodeExact("图形颜色");
+        ASSERT_NE(colour, nullptr);
+        colour->SetISLock(false);
+        canEdit = false;
+        grid.OnGetCellCanEdit(&grid, ColumnOf(grid, "ParamExpr"), gridRow(colour), "ParamExpr", canEdit);
+        EXPECT_TRUE(canEdit) << "the shape colour is not fixed";
+
+        // A definition of the project, with the group box shown.
+        const std::string category = existing.GetCompCategory();
+        ASSERT_TRUE(frame.LoadComponent(&existing, true));
+        EXPECT_FALSE(frame.gbComponent->isHidden());
+        EXPECT_EQ(frame.cbbFloor->currentText().toStdString(), existing.GetFloorNameText());
+        EXPECT_FALSE(frame.cbbFloor->isEnabled());
+        EXPECT_EQ(frame.cbbCategory->currentText().toStdString(), category);
+        EXPECT_EQ(frame.cbbSubClass->currentText().toStdString(), existing.GetCompSubClass());
+        EXPECT_GT(frame.cbbCategory->count(), 0);
+        EXPECT_GT(frame.cbbSubClass->count(), 0);
+        frame.cbbCategory->setCurrentText("无此大类");
+        EXPECT_EQ(frame.cbbSubClass->count(), 0) << "the sub-classes follow the category";
+        EXPECT_EQ(existing.GetCompCategory(), category) << "the frame writes no kind back";
+        const bool pictures = !existing.GetImageStorePath().empty();
+        EXPECT_TRUE(pictures) << "a definition of a saved project keeps pictures";
+        EXPECT_EQ(frame.pgcProperties->isTabVisible(frame.pgcProperties->indexOf(frame.tsPicture)), pictures);
+        EXPECT_NE(frame.frmComponentPicture->Logic().GetImage(), nullptr);
+        frame.SetComponent(&made);
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    FForm.actNewShapeSegmentExecute();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(columns, (std::vector<std::string>{"Code 属性名 106", "ParamExpr 表达式 193", "AdjTag 调整值 60",
+                                                 "ISLock 锁定 30", "ParamResult 结果 67", "Units 单位 57",
+                                                 "Notes 备注 78"}));
     FForm.actProjectCloseExecute();
 }
 

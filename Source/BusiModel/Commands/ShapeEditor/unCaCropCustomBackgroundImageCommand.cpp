@@ -1,6 +1,7 @@
 #include "BusiModel/Commands/ShapeEditor/unCaCropCustomBackgroundImageCommand.h"
 
 #include "BusiModel/Render/unCaBaseImageProxy.h"
+#include "Platform/Core/kvldColorNames.h"
 #include "Platform/Graphics/kvldCanvas32.h"
 
 #include <exception>
@@ -9,7 +10,6 @@ KVLD_DEFINE_CLASS(TCaCropCustomBackgroundImageCommand, TCaBaseCommand,
                   &kvld::NewCommandObject<TCaCropCustomBackgroundImageCommand>, {})
 
 namespace {
-constexpr int kCursorHourGlass = -11;
 constexpr int kCursorDefault = 0;
 } // namespace
 
@@ -18,7 +18,7 @@ TCaCropCustomBackgroundImageCommand::TCaCropCustomBackgroundImageCommand()
     // Cropping a large picture takes a while.
     OnBeforeExecute = [](TCaBaseCommand* Sender) {
         if (IImageForm* view = Sender->GetImageForm())
-            view->SetScreenCursor(kCursorHourGlass);
+            view->SetScreenCursor(kvld::kHourGlassCursor);
     };
     OnAfterExecute = [](TCaBaseCommand* Sender) {
         if (IImageForm* view = Sender->GetImageForm())
