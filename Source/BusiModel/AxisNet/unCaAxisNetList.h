@@ -7,7 +7,6 @@
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Foundation/kvldEntryList.h"
-#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Foundation/kvldViewMark.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 
@@ -116,9 +115,10 @@ public:
               bool DrawBasePoint, ICaBluePrint* Sheet, bool UseGlobalDrawSetting, const kvld::TViewTransform& View);
 
     // The drawing sheet whose scales and reference point the nets use (the
-    // sheet that last handed itself over); kept outside the undo pages and
-    // forgotten with them, and answered only while the project's sheet list
-    // holds it. nullptr without one.
+    // sheet that last handed itself over); view state kept outside the undo
+    // pages and forgotten with them, and answered only while the project's
+    // sheet list holds it. nullptr without one. Nothing in the model names it,
+    // so it is never left to a read cache, whose entries other reads displace.
     void SetViewSheet(TObject* Sheet) { FViewSheet = Sheet; }
     TObject* GetViewSheetObject() const { return FViewSheet.Get(); }
     ICaBluePrint* GetViewSheet() const;
@@ -158,7 +158,7 @@ private:
     bool HitsNet(TCaBaseAxisNet* Net, double X, double Y, double Scale);
     TCaBaseAxisNet* NearestProperNet(const GLineSeg& Segment) const;
 
-    kvld::TReadCache<TObject> FViewSheet;
+    kvld::TViewPointer<TObject> FViewSheet;
     TCaAxisPoint FBasePointMarker;
     TCaAxisPoint FLastInsertPoint;
     double FDipX = 0;

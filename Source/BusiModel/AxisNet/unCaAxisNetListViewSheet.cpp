@@ -1,7 +1,7 @@
 // The sheet through which the axis-net list sees its nets: its scales and the
-// reference point of its link. The list keeps only a read cache of it and
-// answers it only while the project's sheet list still holds it, so a sheet
-// deleted meanwhile is never touched.
+// reference point of its link. The list keeps it as view state outside the
+// undo pages and answers it only while the project's sheet list still holds
+// it, so a sheet deleted meanwhile is never touched.
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintAxisLinkIntf.h"

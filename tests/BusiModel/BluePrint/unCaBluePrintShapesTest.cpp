@@ -2,6 +2,7 @@
 // the axes and across one another) and snap lines, regions and position texts,
 // point shapes, removal from whichever list holds a shape, and the renewal of
 // intersections over a whole same-floor group.
+#include "BusiModel/AxisNet/unCaAxisNetCanvas.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaShapePosition.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
@@ -10,6 +11,7 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
+#include "BusiModel/Foundation/kvldReadCache.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaSnapLine.h"
@@ -382,6 +384,58 @@ TEST_F(BluePrintShapes, APositionHandsItsSheetToTheAxisNetListUntilTheSheetIsGon
     Project->GetBluePrintList()->Remove(sheet);
     EXPECT_EQ(nets.GetViewSheet(), nullptr);
     EXPECT_EQ(nets.GetScaleX(), 1);
+}
+
+// Draws nothing and forgets every read-cache entry at each stroke, as the
+// reads of a large drawing may displace them.
+class TDisplacingCanvas : public ICaAxisNetCanvas {
+public:
+    void DrawStyledLine(kvld::TColor32, std::string_view, double, double, double, double) override { Displace(); }
+    void DrawDashedLine(kvld::TColor32, kvld::TColor32, double, double, double, double) override { Displace(); }
+    void DrawWideLine(kvld::TColor32, double, double, double, double, double) override { Displace(); }
+    void DrawCircle(kvld::TColor32, int, int, int) override { Displace(); }
+    void DrawArc(int, int, kvld::TColor32, int, int, int) override { Displace(); }
+    void DrawTextCentered(std::string_view, kvld::TColor32, std::string_view, int, int, int) override { Displace(); }
+    void DrawTextAlongSegment(double, double, double, double, std::string_view, kvld::TColor32, int,
+                              std::string_view) override
+    {
+        Displace();
+    }
+    int Strokes = 0;
+
+private:
+    void Displace()
+    {
+        ++Strokes;
+        kvld::ReadCacheTable().Clear();
+    }
+};
+
+TEST_F(BluePrintShapes, TheAxisNetListKeepsItsSheetWhateverOtherReadsDisplace)
+{
+    TCaBluePrint* sheet = AddSheet("1");
+    kvld::test::LinkToAnAxisNet(*Project, *sheet);
+    sheet->SetHorzScale(2);
+    sheet->SetVertScale(3);
+    TCaAxisNetList& nets = *Project->GetAxisNetList();
+
+    // Handed over by a position, then every read-cache entry displaced.
+    TCaPointPosition position;
+    position.SetAxisNetListLink(dynamic_cast<TCaAxisNetListLink*>(sheet->GetAxisNetListLink()));
+    kvld::ReadCacheTable().Clear();
+    EXPECT_EQ(nets.GetViewSheet(), sheet);
+    EXPECT_EQ(nets.GetScaleX(), 2);
+    EXPECT_EQ(nets.GetScaleY(), 3);
+
+    // Handed over by the drawing itself, whose strokes displace entries
+    // before the nets ask the scales.
+    nets.SetViewSheet(nullptr);
+    TDisplacingCanvas canvas;
+    const TArrayGPointF viewPolygon = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    nets.Draw(canvas, false, viewPolygon, false, true, sheet, false, kvld::TViewTransform{0, 0, 0, 0, 2, 1, 1});
+    ASSERT_GT(canvas.Strokes, 0);
+    EXPECT_EQ(nets.GetViewSheet(), sheet);
+    EXPECT_EQ(nets.GetScaleY(), 3);
 }
 
 TEST_F(BluePrintShapes, TheNearestAxisCrossingComesThroughTheLink)
