@@ -198,10 +198,16 @@ TCaComponentSet* TfrmImageDialogs::ShowNewShapeWizard(int Kind)
         delete wizard;
         return nullptr;
     }
-    // The board copies the definition before the event loop runs again;
-    // the wizard and its working definition go then.
+    // The board copies the definition and ends the wizard; should it not,
+    // the wizard and its working definition go when the event loop runs again.
     wizard->deleteLater();
+    FFinishedWizard = wizard;
     return wizard->GetResultSet();
+}
+
+void TfrmImageDialogs::EndNewShapeWizard()
+{
+    delete FFinishedWizard.data();
 }
 
 bool TfrmImageDialogs::ShowNoteEditor(TCaNote& Note, bool IsNote)

@@ -5,7 +5,10 @@
 // cancelled (not loaded).
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
 
+#include <QPointer>
+
 class TfrmImage;
+class TfrmNewDigitizerWizard;
 
 class TfrmImageDialogs : public kvld::IBoardDialogs {
 public:
@@ -39,6 +42,7 @@ public:
     kvld::TLoadedDialogAnswer ShowNoteTemplateProperties(TCaTemplateComponent& Template, TCaProject& Project) override;
     bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) override;
     TCaComponentSet* ShowNewShapeWizard(int Kind) override;
+    void EndNewShapeWizard() override;
     bool ShowNoteEditor(TCaNote& Note, bool IsNote) override;
     bool ShowDimensionProperties(TObject* Dimension) override;
     bool ShowArcProperties(TCaDigitizerPoint* Point) override;
@@ -52,4 +56,6 @@ public:
 
 private:
     TfrmImage& FForm;
+    // The wizard of the last OK until the board ends it.
+    QPointer<TfrmNewDigitizerWizard> FFinishedWizard;
 };

@@ -95,6 +95,9 @@ public:
     virtual bool ShowSelectNoteComponent(TCaSysNoteComponent*& Chosen) = 0;
     // "新<D>" set up for the kind: the definition it made after OK.
     virtual TCaComponentSet* ShowNewShapeWizard(int Kind) = 0;
+    // The finished wizard and its working definition go now, once the board
+    // has copied the definition (in the step that also holds the wizard's edits).
+    virtual void EndNewShapeWizard() {}
     // The note editor ("编辑标签"; "编辑便签" for a note, whose text is then
     // editable): it shows the note's text and looks and writes them back
     // after OK.

@@ -8,6 +8,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
@@ -178,12 +179,21 @@ void TImageBoard::NewShapeWizard(int Kind)
         !FMediator->CheckBluePrintScale(sheet, kDigitizingMode, static_cast<std::uint8_t>(Kind), nullptr))
         return;
     FinishDrawing(true);
-    TCaComponentSet* definition = FBoardDialogs->ShowNewShapeWizard(Kind);
-    if (!definition)
-        return;
-    if (!sheet->GetMapToFloorIDPath().empty())
-        definition->SetFloorIDPath(sheet->GetMapToFloorIDPath());
-    FMediator->CreateComponentSetFromWizard(project, sheet, Kind, definition);
+    {
+        // The wizard edits its working definition in the model's pages: the
+        // dialog, the definition it makes and the end of its working copy are
+        // one step, a cancelled wizard none.
+        kvld::TTransactionScope step("新建构件类");
+        TCaComponentSet* definition = FBoardDialogs->ShowNewShapeWizard(Kind);
+        if (!definition) {
+            step.Rollback();
+            return;
+        }
+        if (!sheet->GetMapToFloorIDPath().empty())
+            definition->SetFloorIDPath(sheet->GetMapToFloorIDPath());
+        FMediator->CreateComponentSetFromWizard(project, sheet, Kind, definition);
+        FBoardDialogs->EndNewShapeWizard();
+    }
     if (FeedbackOperations.StartDrawingCurrentSet)
         FeedbackOperations.StartDrawingCurrentSet(true);
     RefreshAndNotify();

@@ -211,8 +211,13 @@ void TfrmMain::actPrjReCalcExecute()
 void TfrmMain::RecalculateProject()
 {
     TCaProject* project = GetProject();
-    project->NotifyRecalc();
-    project->Calculate();
+    {
+        // What the calculation writes is a step as that of "重新计算"; over a
+        // calculated model it leaves none.
+        const kvld::TTransactionScope step("重新计算", kvld::TTransactionScope::TUnchanged::Dropped);
+        project->NotifyRecalc();
+        project->Calculate();
+    }
     project->NotifyObservers(nullptr);
 }
 

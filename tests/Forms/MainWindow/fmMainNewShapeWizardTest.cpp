@@ -7,6 +7,7 @@
 
 #include "GridEllipsis.h"
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "../ComponentSet/StoreSets.h"
 #include "../ComponentSet/ComponentSetTestShapes.h"
@@ -207,6 +208,53 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FForm.findChild<TfrmNewDigitizerWizard*>(), nullptr);
     FForm.actProjectCloseExecute();
+}
+
+// The wizard and the definition it makes are one step "新建构件类" that
+// "撤消" takes back whole; a cancelled wizard leaves no step.
+TEST_F(TNewShapeWizardWindow, AFinishedWizardIsOneUndoStepAndACancelledOneNone)
+{
+    const kvld::test::TRecordingStore recording;
+    FForm.show();
+    FForm.OpenProjectFolder(SavedProject("向导工程", {"一层平面"}), "向导工程");
+    TCaBluePrint* sheet = FForm.GetCurrentBluePrint();
+    ASSERT_NE(sheet, nullptr);
+    {
+        const TCaNonUndoableScope setUp;
+        sheet->SetFloorName("1");
+        sheet->SetHorzScale(1);
+        sheet->SetVertScale(1);
+    }
+    const kvld::test::TStrictPagesScope strict;
+    const auto answer = [](bool Finish) {
+        QTimer::singleShot(0, [Finish] {
+            auto* wizard = qobject_cast<TfrmNewDigitizerWizard*>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            if (!Finish) {
+                wizard->button(QWizard::CancelButton)->click();
+                return;
+            }
+            wizard->txtName->setText("Q1");
+            wizard->button(QWizard::NextButton)->click();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+    };
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    answer(false);
+    FForm.actNewShapeSegmentExecute();
+    EXPECT_EQ(sets.GetCount(), 0);
+    EXPECT_TRUE(recording.Captions().empty());
+
+    answer(true);
+    FForm.actNewShapeSegmentExecute();
+    ASSERT_NE(sets.FindByName("Q1"), nullptr);
+    ASSERT_FALSE(recording.Captions().empty());
+    EXPECT_EQ(recording.Captions().front(), "新建构件类");
+
+    FNotifier.FMessages.clear();
+    FForm.actUndoExecute();
+    EXPECT_EQ(sets.FindByName("Q1"), nullptr);
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
 }
 
 TEST_F(TNewShapeWizardWindow, TheSheetPanelsNewShapeEntriesOpenTheWizardOfTheirKind)

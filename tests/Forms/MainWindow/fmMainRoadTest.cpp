@@ -9,6 +9,7 @@
 
 #include "EstPropertiesStep.h"
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/AxisNet/unCaAxisList.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -469,6 +470,34 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             return Entry.FCall == kvld::TRecordingProgress::TCall::ShowProgressMessage &&
                    Entry.FText == "正在计算工程，请稍候...." && Entry.FMaximum == 5;
         });
+    }
+    // "工程单位" switched to another unit with OK, the messages cleared
+    // before: the unit it had.
+    std::string AnotherProjectUnit()
+    {
+        FNotifier.FMessages.clear();
+        std::string unit = FForm.GetProject()->GetUnitsText();
+        OnNextModal([&unit](QWidget* Modal) {
+            auto* units = qobject_cast<TfrmPrjUnits*>(Modal);
+            ASSERT_NE(units, nullptr);
+            units->cmbUnits->setCurrentIndex(units->cmbUnits->findText(QString::fromStdString(unit)) == 0 ? 1 : 0);
+            Click(units->btnOk);
+        });
+        Trigger("actPrjUnits");
+        return unit;
+    }
+    // A new project reopened, its axis net drawn, the sheet on storey "0"
+    // and shown on the board.
+    void BoardOfTheFoundationStorey()
+    {
+        FForm.show();
+        NewProjectReopened();
+        ASSERT_FALSE(HasFatalFailure());
+        DrawAxisNet();
+        ASSERT_FALSE(HasFatalFailure());
+        LinkSheetToStorey("0");
+        ASSERT_FALSE(HasFatalFailure());
+        BackToTheBoard();
     }
     void BackToTheBoard()
     {
@@ -2982,14 +3011,8 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
 {
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
-    FForm.show();
-    NewProjectReopened();
+    BoardOfTheFoundationStorey();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_FALSE(HasFatalFailure());
-    LinkSheetToStorey("0");
-    ASSERT_FALSE(HasFatalFailure());
-    BackToTheBoard();
     Trigger("actPicZoomtoFit");
     ASSERT_EQ(FForm.GetCurrentBluePrint()->GetFloorName(), "0");
     // "参数图列表" asks for the footing's section: the first offered, "长方体", "确定".
@@ -3038,16 +3061,32 @@ TEST_F(TUserRoad, FootingsOnTheFoundationStoreyTakeTheirVolumesFormworkAndElevat
 // axis A has no plan and no quantities. "重新计算" says so once it has
 // ended, in one warning after "工程已全部重新计算！", naming TJ2 and not TJ1,
 // whose strip along axis B keeps its section and its 0.96 m3.
+// The recalculation that another unit in "工程单位" asks for writes the model
+// only inside a step, so the next "撤消" finds the history whole.
+TEST_F(TUserRoad, TheRecalculationOfAnotherProjectUnitKeepsTheHistoryWhole)
+{
+    const kvld::test::TRecordingStore recording;
+    BoardOfTheFoundationStorey();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼条基", "TJ1"), {{{0, -6000}, {6000, -6000}}});
+    ASSERT_EQ(PlacedOfKind("砼条基").size(), 1u);
+
+    const kvld::test::TStrictPagesScope strict;
+    const std::string unit = AnotherProjectUnit();
+    ASSERT_NE(FForm.GetProject()->GetUnitsText(), unit);
+    EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
+    ASSERT_FALSE(recording.Captions().empty());
+
+    FNotifier.FMessages.clear();
+    Trigger("actUndo");
+    EXPECT_TRUE(PlacedOfKind("砼条基").empty());
+    EXPECT_TRUE(Messages().empty()) << "no step refused";
+}
+
 TEST_F(TUserRoad, AStripFootingWithoutASectionIsNamedOnceTheRecalculationHasEnded)
 {
-    FForm.show();
-    NewProjectReopened();
+    BoardOfTheFoundationStorey();
     ASSERT_FALSE(HasFatalFailure());
-    DrawAxisNet();
-    ASSERT_FALSE(HasFatalFailure());
-    LinkSheetToStorey("0");
-    ASSERT_FALSE(HasFatalFailure());
-    BackToTheBoard();
     Trigger("actPicZoomtoFit");
     Place(AddDefinition("砼条基", "TJ1"), {{{0, -6000}, {6000, -6000}}});
     TCaComponentSet* bare = AddDefinition("砼条基", "TJ2");
@@ -3078,15 +3117,7 @@ TEST_F(TUserRoad, AStripFootingWithoutASectionIsNamedOnceTheRecalculationHasEnde
     // Another unit in "工程单位" recalculates what changed; that calculation
     // rebuilds no outline and finds nothing, and the list of the earlier one
     // is not shown again.
-    FNotifier.FMessages.clear();
-    const std::string unit = FForm.GetProject()->GetUnitsText();
-    OnNextModal([&unit](QWidget* Modal) {
-        auto* units = qobject_cast<TfrmPrjUnits*>(Modal);
-        ASSERT_NE(units, nullptr);
-        units->cmbUnits->setCurrentIndex(units->cmbUnits->findText(QString::fromStdString(unit)) == 0 ? 1 : 0);
-        Click(units->btnOk);
-    });
-    Trigger("actPrjUnits");
+    const std::string unit = AnotherProjectUnit();
     EXPECT_NE(FForm.GetProject()->GetUnitsText(), unit);
     EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
 

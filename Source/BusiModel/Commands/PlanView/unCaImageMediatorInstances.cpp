@@ -139,6 +139,9 @@ TCaComponentSet* TCaImageMediator::CopyComponentSet(TCaProject* Project, int Dig
 bool TCaImageMediator::CreateComponentSetFromWizard(TCaProject* Project, TCaBluePrint* /*Sheet*/, int DigitizerType,
                                                     TCaComponentSet* Set)
 {
+    // The definition the wizard made is the user's edit: "撤消" takes it away
+    // (a step of its own, or that of the board's wizard it joins).
+    const kvld::TTransactionScope step("新建构件类");
     CopyComponentSet(Project, DigitizerType, Set);
     return true;
 }
