@@ -164,6 +164,25 @@ TCaComponent* AddBeam(TCaDefaultBaseItemList& List, int Index)
     return beam;
 }
 
+// A project of Count beams, not yet calculated nor filed, in Beams. The
+// components live in a plain list of the project: the project's component
+// list keeps itself sorted by floor on every insertion, which is not what is
+// measured here.
+std::unique_ptr<TCaProject> ProjectOfBeams(int Count, bool Named, std::vector<TCaComponent*>& Beams)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    if (Named)
+        project->SetName("汇总");
+    AddStoreys(*project);
+    Beams.clear();
+    Beams.reserve(static_cast<std::size_t>(Count));
+    kvld::TUndoSuspendScope suspended;
+    auto* list = static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+    for (int i = 0; i < Count; ++i)
+        Beams.push_back(AddBeam(*list, i));
+    return project;
+}
+
 void BM_CalculateAndSummarise(benchmark::State& State)
 {
     const int count = static_cast<int>(State.range(0));
@@ -171,22 +190,8 @@ void BM_CalculateAndSummarise(benchmark::State& State)
     LoadGrouping();
     for (auto _ : State) {
         State.PauseTiming();
-        auto project = kvld::MakeObject<TCaProject>();
-        if (named)
-            project->SetName("汇总");
-        AddStoreys(*project);
         std::vector<TCaComponent*> beams;
-        beams.reserve(static_cast<std::size_t>(count));
-        {
-            // The components live in a plain list of the project: the
-            // project's component list keeps itself sorted by floor on every
-            // insertion, which is not what is measured here.
-            kvld::TUndoSuspendScope suspended;
-            auto* list = static_cast<TCaDefaultBaseItemList*>(
-                project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
-            for (int i = 0; i < count; ++i)
-                beams.push_back(AddBeam(*list, i));
-        }
+        auto project = ProjectOfBeams(count, named, beams);
         State.ResumeTiming();
         {
             kvld::TUndoSuspendScope suspended;
@@ -252,17 +257,12 @@ void BM_FilingBesideUnmatchedLibrary(benchmark::State& State)
     kvld::StatisticsState().FSysSummaries = [&library](bool) -> IList* { return library.get(); };
     for (auto _ : State) {
         State.PauseTiming();
-        auto project = kvld::MakeObject<TCaProject>();
-        project->SetName("汇总");
-        AddStoreys(*project);
         std::vector<TCaComponent*> beams;
-        beams.reserve(static_cast<std::size_t>(count));
+        auto project = ProjectOfBeams(count, true, beams);
         {
             kvld::TUndoSuspendScope suspended;
-            auto* list = static_cast<TCaDefaultBaseItemList*>(
-                project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
             for (int i = 0; i < count; ++i) {
-                TCaComponent* beam = beams.emplace_back(AddBeam(*list, i));
+                TCaComponent* beam = beams[static_cast<std::size_t>(i)];
                 const int name = i % kNames;
                 const int grade = (i / kNames) % static_cast<int>(kGrades.size());
                 const bool late = name == 7 && grade == 1 && i >= 50 * kNames * static_cast<int>(kGrades.size());
