@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldDecimal.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +47,9 @@ constexpr std::array<std::string_view, 4> kMechanicalJoints = {"直螺纹连接"
 
 bool IsCustomSection(TCaBaseCompSteel& Bar)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Bar.GetComponent());
-    auto* shape = component ? dynamic_cast<TObject*>(component->GetParameterizeShapeIntf()) : nullptr;
+    // Asked twice for each bar a pillar compares with the pillar below's.
+    auto* component = kvld::FastCast<TCaComponent>(Bar.GetComponent());
+    auto* shape = component ? kvld::FastCast<TObject>(component->GetParameterizeShapeIntf()) : nullptr;
     return shape && shape->ClassInfo().InheritsFrom("TCaCustomParameterizeShape");
 }
 
