@@ -116,7 +116,8 @@
 // pillar-below question compares each bar with every bar of the pillar below
 // (TCaPillarCompLongSteel::IsSameBar, two components and shapes cast a pair),
 // and the girders' status questions cast their bars and components again.
-// These casts now go through kvld::FastCast. Processor time of the timed pass
+// These casts now go through kvld::FastCast, and the search for the same bar
+// below asks once whether its own section is custom. Processor time of the timed pass
 // (ci preset, one run each, before and after in turn, load about 30 on 15
 // cores; the same digests): one floor of K = 16 1.31 -> 0.76 s; 3 floors of
 // K = 16 2.25 -> 1.24 s a floor (medians of three); one floor of K = 31
