@@ -109,6 +109,19 @@
 // check of an entry in its owning list (TLinkedList::IndexOf under
 // kvld::ListHolds, a twentieth), which searched the list whenever the entry's
 // remembered place was given up.
+//
+// The casts of the rule questions (perf, 3 floors of K = 16: dynamic_cast and
+// its type-name comparisons half of the whole run): every bar asks for its
+// component (kvld::OwningComponent, a cast on each owner up the chain), the
+// pillar-below question compares each bar with every bar of the pillar below
+// (TCaPillarCompLongSteel::IsSameBar, two components and shapes cast a pair),
+// and the girders' status questions cast their bars and components again.
+// These casts now go through kvld::FastCast, and the search for the same bar
+// below asks once whether its own section is custom. Processor time of the timed pass
+// (ci preset, one run each, before and after in turn, load about 30 on 15
+// cores; the same digests): one floor of K = 16 1.31 -> 0.76 s; 3 floors of
+// K = 16 2.25 -> 1.24 s a floor (medians of three); one floor of K = 31
+// 4.75 -> 2.72 s; 3 floors of K = 31 8.16 -> 4.49 s a floor.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

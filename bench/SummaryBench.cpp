@@ -39,7 +39,12 @@
 // unnamed 2,000 63 -> 51 ms, 20,000 1,289 -> 495 ms; 200,000 (added then,
 // 1.9 GB resident) named 5,218 ms, unnamed 5,368 ms: linear. With a library
 // whose summaries list GUIDs, a summary that finds none still reads every
-// component's GUID at each add.
+// component's GUID at each add, except inside a filing pass (the project's
+// calculation), where the GUIDs that matched nothing are remembered and a join
+// reads only the joining component's (BM_FilingBesideUnmatchedLibrary, ci
+// preset, processor time, one run, load about 30 on 15 cores, the same
+// counters bare and in a pass): 2,000 63 -> 53 ms, 20,000 1,138 -> 518 ms,
+// 60,000 12,499 -> 1,615 ms.
 // Before and after the subtotal tree kept what its rows read of the summaries'
 // components and quantities until its next bind (kvldSubTotalReads), found its
 // expanded records through an index and named each summary once per bind
@@ -54,6 +59,8 @@
 // 2,000 5.9 -> 4.7 ms, 20,000 68 -> 61 ms (a formula's display text finds its
 // script scope through kvldFastCast), about 2.5 µs a component at both sizes.
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaSysComponent.h"
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
@@ -77,6 +84,7 @@
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaFartherSummaryParamItem.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
+#include "BusiModel/Statistics/unCaSysCompSummary.h"
 #include "BusiModel/Statistics/unCaRuleParamList.h"
 
 #include <benchmark/benchmark.h>
@@ -156,6 +164,25 @@ TCaComponent* AddBeam(TCaDefaultBaseItemList& List, int Index)
     return beam;
 }
 
+// A project of Count beams, not yet calculated nor filed, in Beams. The
+// components live in a plain list of the project: the project's component
+// list keeps itself sorted by floor on every insertion, which is not what is
+// measured here.
+std::unique_ptr<TCaProject> ProjectOfBeams(int Count, bool Named, std::vector<TCaComponent*>& Beams)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    if (Named)
+        project->SetName("汇总");
+    AddStoreys(*project);
+    Beams.clear();
+    Beams.reserve(static_cast<std::size_t>(Count));
+    kvld::TUndoSuspendScope suspended;
+    auto* list = static_cast<TCaDefaultBaseItemList*>(project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
+    for (int i = 0; i < Count; ++i)
+        Beams.push_back(AddBeam(*list, i));
+    return project;
+}
+
 void BM_CalculateAndSummarise(benchmark::State& State)
 {
     const int count = static_cast<int>(State.range(0));
@@ -163,22 +190,8 @@ void BM_CalculateAndSummarise(benchmark::State& State)
     LoadGrouping();
     for (auto _ : State) {
         State.PauseTiming();
-        auto project = kvld::MakeObject<TCaProject>();
-        if (named)
-            project->SetName("汇总");
-        AddStoreys(*project);
         std::vector<TCaComponent*> beams;
-        beams.reserve(static_cast<std::size_t>(count));
-        {
-            // The components live in a plain list of the project: the
-            // project's component list keeps itself sorted by floor on every
-            // insertion, which is not what is measured here.
-            kvld::TUndoSuspendScope suspended;
-            auto* list = static_cast<TCaDefaultBaseItemList*>(
-                project->AdoptList(kvld::NewObject<TCaDefaultBaseItemList>()));
-            for (int i = 0; i < count; ++i)
-                beams.push_back(AddBeam(*list, i));
-        }
+        auto project = ProjectOfBeams(count, named, beams);
         State.ResumeTiming();
         {
             kvld::TUndoSuspendScope suspended;
@@ -209,6 +222,90 @@ BENCHMARK(BM_CalculateAndSummarise)
     ->ArgsProduct({{2000, 20000, 200000}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Filing beside a library whose summaries list template GUIDs: 24 library
+// summaries of 4 GUIDs each, none with the beams' conditions. A beam carries
+// the template GUID of its name and grade; only the beams of one name and
+// grade, from the 50th component of their summaries on, carry a GUID the
+// library lists, so every other summary searches the library at each join
+// and finds nothing. Filed bare (range(1) == 0) every search reads all the
+// summary's components; filed inside a pass (kvld::TDeferredFilingScope, as
+// the project's calculation files its components) a search that found nothing
+// is remembered and the next join reads only the joining beam. The counters
+// (summaries that found a library summary, and a digest of which they found)
+// must not differ between the two.
+void BM_FilingBesideUnmatchedLibrary(benchmark::State& State)
+{
+    const int count = static_cast<int>(State.range(0));
+    const bool inPass = State.range(1) != 0;
+    LoadGrouping();
+    auto library = kvld::MakeObject<TCaDefaultBaseItemList>();
+    std::string lateGUID;
+    for (int s = 0; s < 24; ++s) {
+        auto* sys = kvld::NewObject<TCaSysCompSummary>();
+        sys->SetOwner(library.get());
+        sys->SetName("库" + std::to_string(s));
+        library->Add(sys);
+        for (int g = 0; g < 4; ++g) {
+            // A library component makes its GUID when first asked.
+            auto listed = kvld::MakeObject<TCaSysComponent>();
+            sys->AddSysComp(listed.get());
+            if (s == 17 && g == 2)
+                lateGUID = listed->GetGUID();
+        }
+    }
+    kvld::StatisticsState().FSysSummaries = [&library](bool) -> IList* { return library.get(); };
+    for (auto _ : State) {
+        State.PauseTiming();
+        std::vector<TCaComponent*> beams;
+        auto project = ProjectOfBeams(count, true, beams);
+        {
+            kvld::TUndoSuspendScope suspended;
+            for (int i = 0; i < count; ++i) {
+                TCaComponent* beam = beams[static_cast<std::size_t>(i)];
+                const int name = i % kNames;
+                const int grade = (i / kNames) % static_cast<int>(kGrades.size());
+                const bool late = name == 7 && grade == 1 && i >= 50 * kNames * static_cast<int>(kGrades.size());
+                beam->SetTemplateGUID(late ? lateGUID
+                                           : "{BEAM-" + std::to_string(name) + "-" + std::to_string(grade) + "}");
+            }
+        }
+        State.ResumeTiming();
+        {
+            kvld::TUndoSuspendScope suspended;
+            std::unique_ptr<kvld::TDeferredFilingScope> pass;
+            if (inPass)
+                pass = std::make_unique<kvld::TDeferredFilingScope>();
+            for (TCaComponent* beam : beams) {
+                beam->GetParamList()->CalculateParamList();
+                project->AddComponentToSummary(beam);
+            }
+        }
+        State.PauseTiming();
+        TCaCompSummaryList& summaries = *project->GetCompSummaryList();
+        int found = 0;
+        std::uint64_t digest = 0;
+        for (int i = 0; i < summaries.GetCount(); ++i)
+            if (TCaSysCompSummary* sys = summaries.EntryAt(i)->GetSysCompSummary()) {
+                ++found;
+                digest = digest * 31 + static_cast<std::uint64_t>(i) * 1000 +
+                         static_cast<std::uint64_t>(library->IndexOf(sys));
+            }
+        State.counters["component_summaries"] = summaries.GetCount();
+        State.counters["with_library_summary"] = found;
+        State.counters["library_digest"] = static_cast<double>(digest % 1000000007u);
+        project.reset();
+        State.ResumeTiming();
+    }
+    kvld::StatisticsState().FSysSummaries = nullptr;
+    State.SetItemsProcessed(State.iterations() * count);
+    State.SetComplexityN(count);
+}
+
+BENCHMARK(BM_FilingBesideUnmatchedLibrary)
+    ->ArgsProduct({{2000, 20000, 60000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A named project of Count calculated beams, each in its summaries.
 std::unique_ptr<TCaProject> SummarisedProject(int Count, const char* Name)

@@ -8,6 +8,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <exception>
@@ -45,12 +46,12 @@ template <class TCounts> double BeamHeightOf(TCaComponent& Beam, TCounts Counts)
 std::vector<TCaComponent*> TCaComponent::ResolveComps(const kvld::PageVector<kvld::PageString>& Paths)
 {
     std::vector<TCaComponent*> found;
-    auto* root = AsIntf<ICaIDItem>(GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
     if (!root || root == static_cast<ICaIDItem*>(this))
         return found;
     for (const kvld::PageString& path : Paths) {
         try {
-            if (auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path.view())))
+            if (auto* component = kvld::FastCast<TCaComponent>(root->FindByIDPath(path.view())))
                 found.push_back(component);
         } catch (const std::exception&) {
             // A path that no longer resolves names a component that is gone.

@@ -43,8 +43,8 @@ std::vector<TObject*> AsObjects(const std::vector<TCaComponent*>& Components)
 
 TCaDigitizerShape* AddedShapeOf(TObject* BluePrint)
 {
-    auto* component = dynamic_cast<ICaBluePrintComponent*>(BluePrint);
-    return component ? dynamic_cast<TCaDigitizerShape*>(component->GetAddedDigitizerShape()) : nullptr;
+    auto* component = kvld::FastCast<ICaBluePrintComponent>(BluePrint);
+    return component ? kvld::FastCast<TCaDigitizerShape>(component->GetAddedDigitizerShape()) : nullptr;
 }
 
 // For each kind in order, the per-floor components of the floor that the

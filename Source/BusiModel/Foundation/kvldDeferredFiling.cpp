@@ -9,10 +9,15 @@ namespace kvld {
 
 namespace {
 thread_local int tDepth = 0;
+thread_local unsigned long long tPass = 0;
 thread_local std::vector<IDeferredFiling*> tDeferred;
 } // namespace
 
-TDeferredFilingScope::TDeferredFilingScope() { ++tDepth; }
+TDeferredFilingScope::TDeferredFilingScope()
+{
+    if (tDepth++ == 0)
+        ++tPass;
+}
 
 TDeferredFilingScope::~TDeferredFilingScope()
 {
@@ -29,6 +34,8 @@ TDeferredFilingScope::~TDeferredFilingScope()
 }
 
 bool TDeferredFilingScope::Active() { return tDepth > 0; }
+
+unsigned long long TDeferredFilingScope::Pass() { return tDepth > 0 ? tPass : 0; }
 
 void DeferFiling(IDeferredFiling& Item)
 {

@@ -26,6 +26,10 @@ public:
     TDeferredFilingScope& operator=(const TDeferredFilingScope&) = delete;
 
     static bool Active();
+    // The number of the outermost scope standing on this thread, never 0;
+    // 0 when none stands. A later pass has a greater number, so what a pass
+    // learned can be told from what an earlier one did.
+    static unsigned long long Pass();
 };
 
 // Item has put filing off: the outermost scope files it (once).

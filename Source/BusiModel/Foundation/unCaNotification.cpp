@@ -1,6 +1,7 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "Platform/Core/kvldFastCast.h"
 
 KVLD_DEFINE_CLASS(TCaBaseItemNotify, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseItemNotify>, {})
 
@@ -51,10 +52,10 @@ void SendChangeNotify(TCaBaseItemNotify* Item, std::uint8_t Direction, int Kind)
 
 void ForwardChangeNotify(TObject* Target, TObject* Sender, std::uint8_t Direction, TObject* Source, int Kind)
 {
-    auto* target = dynamic_cast<ICaNotify*>(Target);
+    auto* target = kvld::FastCast<ICaNotify>(Target);
     if (!target)
         return;
-    TCalcInfo info{dynamic_cast<TCaBaseItemNotify*>(Source), Sender, Direction, {}};
+    TCalcInfo info{kvld::FastCast<TCaBaseItemNotify>(Source), Sender, Direction, {}};
     TMessage message = ChangeMessage(Kind, info);
     target->Notify(message);
 }

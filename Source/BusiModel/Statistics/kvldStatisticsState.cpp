@@ -1,9 +1,11 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 
+#include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Statistics/unCaAnalyzeOperateTypeFactory.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaComponentFartherSummaryParamList.h"
 #include "BusiModel/Statistics/unCaSysCompSummary.h"
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Foundation/unCaUnitExchange.h"
 #include "BusiModel/Statistics/unCaFartherSummaryRuleList.h"
@@ -15,6 +17,8 @@
 
 #include <string>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kvld {
@@ -90,27 +94,102 @@ IList* SysSummariesOf(bool CustomStore)
     return summaries ? summaries(CustomStore) : nullptr;
 }
 
-TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore)
+TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore, TCaBaseComponent* Joining)
 {
-    return FindSysSummaryIn(SysSummariesOf(CustomStore), Summary);
+    return FindSysSummaryIn(SysSummariesOf(CustomStore), Summary, Joining);
 }
 
-TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary)
+namespace {
+
+// The template GUIDs of a summary's components that no library summary lists,
+// as the last search of the current filing pass found them. They hold while
+// the library lists the same GUIDs (a pass edits no library and no template
+// GUID) and the summary gained components only by joins, each searched.
+struct TUnmatchedGUIDs {
+    const IList* FLibrary = nullptr;
+    int FLibraryCount = 0;
+    std::size_t FListedCount = 0;
+    int FComponents = 0;
+    std::unordered_set<std::string> FGUIDs;
+};
+
+struct TUnmatchedTable {
+    unsigned long long FPass = 0;
+    std::unordered_map<const TCaCompSummary*, TUnmatchedGUIDs> FEntries;
+};
+
+// Written during reads, so outside the undo pages; a pass's entries go with
+// the next pass.
+thread_local TUnmatchedTable tUnmatched;
+
+TUnmatchedGUIDs* UnmatchedGUIDsOf(const TCaCompSummary& Summary)
+{
+    const unsigned long long pass = TDeferredFilingScope::Pass();
+    if (pass == 0)
+        return nullptr;
+    if (tUnmatched.FPass != pass) {
+        tUnmatched.FEntries.clear();
+        tUnmatched.FPass = pass;
+    }
+    return &tUnmatched.FEntries[&Summary];
+}
+
+} // namespace
+
+void ForgetUnmatchedGUIDs(const TCaCompSummary& Summary) noexcept { tUnmatched.FEntries.erase(&Summary); }
+
+TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary, TCaBaseComponent* Joining)
 {
     if (!List)
         return nullptr;
     auto at = [List](int Index) { return dynamic_cast<TCaSysCompSummary*>(List->GetItem(Index)); };
     // The components' GUIDs are read only when some summary lists any: each
     // is found by its ID path, and a summary without GUIDs shares none.
-    bool anyListed = false;
-    for (int i = 0; i < List->GetCount() && !anyListed; ++i)
-        anyListed = at(i) && at(i)->GetSysCompGUIDCount() > 0;
-    std::vector<std::string> guids;
-    if (anyListed)
-        Summary.CollectTemplateGUIDs(&guids);
-    for (int i = 0; anyListed && i < List->GetCount(); ++i)
-        if (TCaSysCompSummary* sys = at(i); sys && sys->SharesSysCompGUID(&guids))
-            return sys;
+    std::size_t listed = 0;
+    for (int i = 0; i < List->GetCount(); ++i)
+        if (const TCaSysCompSummary* sys = at(i))
+            listed += static_cast<std::size_t>(sys->GetSysCompGUIDCount());
+    if (listed > 0) {
+        auto sharing = [&](const std::vector<std::string>& GUIDs) -> TCaSysCompSummary* {
+            for (int i = 0; i < List->GetCount(); ++i)
+                if (TCaSysCompSummary* sys = at(i); sys && sys->SharesSysCompGUID(&GUIDs))
+                    return sys;
+            return nullptr;
+        };
+        TUnmatchedGUIDs* known = UnmatchedGUIDsOf(Summary);
+        const int components = Summary.CountRelatedComps();
+        const bool holds = known && Joining && known->FLibrary == List && known->FLibraryCount == List->GetCount() &&
+                           known->FListedCount == listed &&
+                           (components == known->FComponents || components == known->FComponents + 1);
+        if (holds) {
+            // The other components' GUIDs share none, so the first summary
+            // sharing the joining one's is the first sharing any.
+            std::string guid = Joining->GetTemplateGUID();
+            known->FComponents = components;
+            if (!known->FGUIDs.contains(guid)) {
+                if (TCaSysCompSummary* sys = sharing({guid})) {
+                    ForgetUnmatchedGUIDs(Summary);
+                    return sys;
+                }
+                known->FGUIDs.insert(std::move(guid));
+            }
+        } else {
+            std::vector<std::string> guids;
+            Summary.CollectTemplateGUIDs(&guids);
+            if (TCaSysCompSummary* sys = sharing(guids)) {
+                if (known)
+                    ForgetUnmatchedGUIDs(Summary);
+                return sys;
+            }
+            if (known) {
+                known->FLibrary = List;
+                known->FLibraryCount = List->GetCount();
+                known->FListedCount = listed;
+                known->FComponents = components;
+                known->FGUIDs = std::unordered_set<std::string>(guids.begin(), guids.end());
+            }
+        }
+    }
     for (int i = 0; i < List->GetCount(); ++i)
         if (TCaSysCompSummary* sys = at(i); sys && sys->MatchesCompSummary(&Summary))
             return sys;

@@ -11,6 +11,7 @@
 class TCaAnalyzeOperateTypeFactory;
 class TCaStbFile;
 class IList;
+class TCaBaseComponent;
 class TCaCompSummary;
 class TCaSysCompSummary;
 class TCaComponentFartherSummaryParamList;
@@ -71,10 +72,17 @@ TCaSysCompSummary* FindSysSummary(std::string_view Name);
 IList* SysSummariesOf(bool CustomStore);
 // The system summary of a project summary in a store: the first that lists a
 // template GUID of the summary's related components, else the first whose
-// conditions equal the summary's; nullptr when none.
-TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore);
+// conditions equal the summary's; nullptr when none. Joining is the component
+// that has just joined the summary, when the search follows a join: while a
+// filing pass stands (kvld::TDeferredFilingScope), a summary that found no
+// library summary by its components' GUIDs remembers those GUIDs, and the
+// next join reads only the joining component's.
+TCaSysCompSummary* FindSysSummaryFor(TCaCompSummary& Summary, bool CustomStore, TCaBaseComponent* Joining = nullptr);
 // The same search in a list of system summaries; nullptr for no list.
-TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary);
+TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary, TCaBaseComponent* Joining = nullptr);
+// Summary's components may have changed other than by a join (or it is going
+// away): its remembered GUIDs are dropped.
+void ForgetUnmatchedGUIDs(const TCaCompSummary& Summary) noexcept;
 // Reads the options table from File; a missing or unreadable file leaves none.
 void LoadProgramOptionsFile(const std::filesystem::path& File);
 // The options table a run reads: the user's copy ("系统数据\RUMBOX2009.stb" of

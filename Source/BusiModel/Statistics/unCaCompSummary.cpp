@@ -62,6 +62,9 @@ TCaCompSummary::TCaCompSummary() : kvld::TGuidFileStorage(this)
     FStorageData.SetOwner(this);
 }
 
+// Its address may come back with another summary.
+TCaCompSummary::~TCaCompSummary() { kvld::ForgetUnmatchedGUIDs(*this); }
+
 void TCaCompSummary::AddRelatedComp(TCaBaseComponent* Component)
 {
     if (!Component)
@@ -81,7 +84,7 @@ void TCaCompSummary::ApplySysCompSummary(TCaBaseComponent* Component)
     TCaSysCompSummary* sys = GetSysCompSummary();
     if (!sys) {
         FSysFromCustomStore = Component->GetCompSetSoure() == ctCustomStore;
-        sys = kvld::FindSysSummaryFor(*this, FSysFromCustomStore);
+        sys = kvld::FindSysSummaryFor(*this, FSysFromCustomStore, Component);
         FSysCompSummary = sys;
         if (!sys)
             return;
@@ -149,6 +152,9 @@ void TCaCompSummary::AttachIfMatches(TCaBaseComponent* Component)
 {
     if (!MatchesComp(Component))
         return;
+    // Joined without a search: its GUID is not among those known to match
+    // no library summary.
+    kvld::ForgetUnmatchedGUIDs(*this);
     if (FRelatedIDPaths.Add(Component->GetIDPath()))
         MarkModified();
     SetName(Component->GetName());
@@ -457,6 +463,7 @@ int TCaCompSummary::StartElement(std::string_view Name, const TCaSAXAttributes& 
         SetIDValue(static_cast<std::uint32_t>(kvld::StrToInt(Attributes.GetValueFromName("ID"))));
         RegisterIDPath();
         SetName(Attributes.GetValueFromName("NM"));
+        kvld::ForgetUnmatchedGUIDs(*this);
         for (const std::string& path : kvld::SplitCommaText(Attributes.GetValueFromName("RCIPL")))
             FRelatedIDPaths.Add(path);
         // Paths that no longer name a component are dropped as they are read.

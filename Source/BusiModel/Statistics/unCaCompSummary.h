@@ -30,6 +30,7 @@ class TCaCompSummary : public TCaPersistentBaseItem, public ICaCompSummaryMember
 
 public:
     TCaCompSummary();
+    ~TCaCompSummary() override;
 
     // Adds the component's ID path when absent and names the summary in the
     // component; an unnamed summary takes the component's name; then the bill

@@ -4,13 +4,15 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace kvld {
 
 TCaBaseComponent* OwningComponent(const TCaBaseItem& Item)
 {
     for (TObject* owner = Item.GetOwner(); owner;) {
-        if (auto* component = dynamic_cast<TCaBaseComponent*>(owner))
+        // Asked for every bar's component in every rule question of a pass.
+        if (auto* component = FastCast<TCaBaseComponent>(owner))
             return component;
         const TCaBaseItem* item = BaseItemOf(owner);
         owner = item ? item->GetOwner() : nullptr;

@@ -11,6 +11,7 @@
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ std::string SpanNumber(int Span) { return std::to_string(Span); }
 
 // ---- Owner ------------------------------------------------------------------------------------
 
-ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return kvld::SteelIntfOf(GetComponent()); }
+ICaSteel* TCaBaseGirderCompSteel::GetCompIntf() const { return kvld::FastCast<ICaSteel>(GetComponent()); }
 
 ICaGirderLableData* kvld::FindGirderLableData(TObject* Owner)
 {

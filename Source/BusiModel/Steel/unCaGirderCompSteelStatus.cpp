@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ enum class TPart { Left, Middle, Right };
 class TStatusOf {
 public:
     TStatusOf(TCaBaseCompSteel& Steel, TPart Part)
-        : FSteel(Steel), FGirder(dynamic_cast<TCaBaseGirderCompSteel*>(&Steel)), FPart(Part),
+        : FSteel(Steel), FGirder(kvld::FastCast<TCaBaseGirderCompSteel>(&Steel)), FPart(Part),
           FIntf(FGirder ? FGirder->GetCompIntf() : nullptr)
     {
     }
@@ -34,7 +35,7 @@ private:
         auto* bearing = dynamic_cast<TCaGirderCompBearingSteel*>(&FSteel);
         return bearing ? bearing->GetSupportBarKind() : -1;
     }
-    template <class T> bool Is() const { return dynamic_cast<T*>(&FSteel) != nullptr; }
+    template <class T> bool Is() const { return kvld::FastCast<T>(&FSteel) != nullptr; }
     bool IsBottom() const { return Is<TCaGirderCompBottomSteel>(); }
     std::string SpanOfPart() const { return Left() ? FGirder->GetStartSpanID() : FGirder->GetEndSpanID(); }
     int KindOfPart() const

@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldDecimal.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +47,9 @@ constexpr std::array<std::string_view, 4> kMechanicalJoints = {"直螺纹连接"
 
 bool IsCustomSection(TCaBaseCompSteel& Bar)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Bar.GetComponent());
-    auto* shape = component ? dynamic_cast<TObject*>(component->GetParameterizeShapeIntf()) : nullptr;
+    // Asked twice for each bar a pillar compares with the pillar below's.
+    auto* component = kvld::FastCast<TCaComponent>(Bar.GetComponent());
+    auto* shape = component ? kvld::FastCast<TObject>(component->GetParameterizeShapeIntf()) : nullptr;
     return shape && shape->ClassInfo().InheritsFrom("TCaCustomParameterizeShape");
 }
 
@@ -127,19 +129,28 @@ double TCaPillarCompLongSteel::GetMinDiameterWith(TCaComponent* Component)
 
 // ---- Matching bars ---------------------------------------------------------------------------
 
+namespace {
+
+// Bar's section kind (Custom) is asked once for all the bars it is compared with.
+bool SameBar(TCaPillarCompLongSteel& Bar, bool Custom, TCaBasePillarCompSteel& Other)
+{
+    const bool otherCustom = IsCustomSection(Other);
+    if (Custom && otherCustom)
+        return Bar.GetSteelSerialNo() == Other.GetSteelSerialNo();
+    if (otherCustom)
+        return std::to_string(Bar.GetSteelIndex()) == Other.GetSteelSerialNo();
+    if (Custom)
+        return Bar.GetSteelSerialNo() == std::to_string(Other.GetSteelIndex());
+    if (Bar.GetCompSteelType() == "角筋" && Other.GetCompSteelType() == "角筋")
+        return Bar.GetSteelSerialNo() == Other.GetSteelSerialNo();
+    return Bar.GetSteelSidePositon() == Other.GetSteelSidePositon() && Bar.GetSteelSerialNo() == Other.GetSteelSerialNo();
+}
+
+} // namespace
+
 bool TCaPillarCompLongSteel::IsSameBar(TCaBasePillarCompSteel& Other)
 {
-    const bool custom = IsCustomSection(*this);
-    const bool otherCustom = IsCustomSection(Other);
-    if (custom && otherCustom)
-        return GetSteelSerialNo() == Other.GetSteelSerialNo();
-    if (otherCustom)
-        return std::to_string(GetSteelIndex()) == Other.GetSteelSerialNo();
-    if (custom)
-        return GetSteelSerialNo() == std::to_string(Other.GetSteelIndex());
-    if (GetCompSteelType() == "角筋" && Other.GetCompSteelType() == "角筋")
-        return GetSteelSerialNo() == Other.GetSteelSerialNo();
-    return GetSteelSidePositon() == Other.GetSteelSidePositon() && GetSteelSerialNo() == Other.GetSteelSerialNo();
+    return SameBar(*this, IsCustomSection(*this), Other);
 }
 
 TCaBaseCompSteel* TCaPillarCompLongSteel::FindSameSteel(TObject* List)
@@ -147,8 +158,9 @@ TCaBaseCompSteel* TCaPillarCompLongSteel::FindSameSteel(TObject* List)
     auto* list = dynamic_cast<TCaCompSingleSteelList*>(List);
     if (!list)
         return nullptr;
+    const bool custom = IsCustomSection(*this);
     for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* bar = dynamic_cast<TCaBasePillarCompSteel*>(list->Items(i)); bar && IsSameBar(*bar))
+        if (auto* bar = kvld::FastCast<TCaBasePillarCompSteel>(list->Items(i)); bar && SameBar(*this, custom, *bar))
             return bar;
     return nullptr;
 }

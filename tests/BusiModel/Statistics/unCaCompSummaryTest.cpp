@@ -1,6 +1,7 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -335,6 +337,47 @@ TEST(CompSummary, BillItemsComeFromTheSystemSummaryOfATemplateElseOfEqualConditi
     std::vector<std::string> paths;
     scene.FSummary->GetRelatedIDPaths(paths);
     EXPECT_EQ(paths, (std::vector<std::string>{first->GetIDPath(), second->GetIDPath(), scene.FSummary->GetRelatedComp(2)->GetIDPath()}));
+}
+
+// A filing pass remembers the GUIDs that matched nothing and reads only the
+// joining component's; each join must find what a search of every component
+// finds, also when the library comes to list a GUID already seen.
+TEST(CompSummary, InAFilingPassEachJoinFindsWhatASearchOfEveryComponentFinds)
+{
+    auto guid = [](char C) { return std::string("{00000000-0000-0000-0000-0000000000") + C + "1}"; };
+    for (const bool inPass : {false, true}) {
+        SCOPED_TRACE(inPass ? "in a pass" : "bare");
+        TSysStoreScene scene;
+        scene.FSummary->AddSumCond("体积", "m3"); // no library summary has equal conditions
+        TCaSysCompSummary* first = scene.Sys(guid('A').c_str(), "1");
+        TCaSysCompSummary* second = scene.Sys(guid('B').c_str(), "2");
+        std::optional<kvld::TDeferredFilingScope> pass;
+        if (inPass)
+            pass.emplace();
+        auto join = [&](char Template) {
+            TCaComponent* component = scene.Component("体积", "1");
+            component->SetTemplateGUID(guid(Template));
+            scene.FSummary->AddRelatedComp(component);
+            return scene.FSummary->GetSysCompSummary();
+        };
+        EXPECT_EQ(join('C'), nullptr);
+        EXPECT_EQ(join('D'), nullptr);
+        EXPECT_EQ(join('C'), nullptr);
+        // The same library summaries, one of them now listing an earlier
+        // component's GUID.
+        kvld::test::TElementHolder relisted(*second, "SYSCOMPSUMMARY");
+        ASSERT_TRUE(relisted.Read("<SYSCOMPSUMMARY ID=\"1\" NM=\"矩形柱\" SCGUIDLT=\"" + guid('B') + "," +
+                                  guid('D') + "\"></SYSCOMPSUMMARY>"));
+        EXPECT_EQ(join('E'), second);
+        scene.FSummary->ForgetSysCompSummary(second);
+        EXPECT_EQ(join('A'), first) << "the first in the library's order";
+        scene.FSummary->ForgetSysCompSummary(first);
+        scene.FLibrary.Remove(second);
+        EXPECT_EQ(join('F'), first);
+        scene.FSummary->ForgetSysCompSummary(first);
+        scene.FLibrary.Remove(first);
+        EXPECT_EQ(join('G'), nullptr);
+    }
 }
 
 TEST(CompSummary, WithoutASystemSummaryTheBillItemsStay)
