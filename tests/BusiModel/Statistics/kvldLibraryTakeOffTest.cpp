@@ -334,6 +334,16 @@ protected:
     {
         return DrawOn(*StoreySheet(0), SubClass, Points);
     }
+    // A lone 砼条基 drawn 6000 long on the foundation storey with 受力筋
+    // C12@200 and 分布筋 C8@250, and the project calculated with its steel.
+    TCaDigitizerShape* LoneStripCalculated()
+    {
+        FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+        TCaDigitizerShape* strip = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        return strip;
+    }
     // A 砼墙 drawn 6000 long, its definition, and a 门 at 1500 and a 窗 at
     // 4000 hung in it.
     std::tuple<TCaDigitizerShape*, TCaComponentSet*, TCaDigitizerShape*, TCaDigitizerShape*> ConcreteWallWithADoorAndAWindow()
@@ -1656,11 +1666,8 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDistributionBars)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
-    TCaDigitizerShape* strip = DrawOnTheFoundationStorey("砼条基", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* strip = LoneStripCalculated();
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars(4, "底部分布筋 分布筋 5920 1 2.34");
     bars.push_back("底部受力筋 底部受力筋 720 31 0.64");
@@ -1671,13 +1678,33 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryStripFootingItsMainAndDist
     EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "35.9");
 }
 
+// Hand working, with the data of the test above: the same strip 3000 wide,
+// at least 条形基础受力筋长度计算设定值 2500, so its main bars across take
+// the shipped 条形基础宽度≥设定值时，受力筋的长度为 "0.9*宽度": 0.9 x 3000 =
+// 2700 mm, 2.7 x 0.888 = 2.3976 -> 2.4 kg, 31 of them along the 6000 as
+// before. The free ends' bars 3000 - 40 = 2960 mm, 2.628 -> 2.63 kg, at each
+// end ceil((3000 - 150) / 200) + 1 = 16, 32; distribution bars ceil((3000 -
+// 150) / 250) + 1 = 13 x 5920 mm. Before, the shipped "0.9*b" named no width:
+// the 31 main bars were 0 mm and weighed nothing.
+TEST_F(LibraryTakeOff, AStripFootingAtLeastTheSetWidthTakesItsMainBarsAtNineTenthsOfIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FFootingSizes["砼条基"] = {{"a", "3000"}, {"b", "300"}};
+    TCaDigitizerShape* strip = LoneStripCalculated();
+    ASSERT_NE(strip, nullptr);
+
+    std::vector<std::string> bars{"底部受力筋 底部受力筋 2700 31 2.4", "底部受力筋 底部受力筋 2960 32 2.63"};
+    bars.insert(bars.begin(), 13, "底部分布筋 分布筋 5920 1 2.34");
+    EXPECT_EQ(BarRows(Instance(*strip)), bars) << "main bars across at 0.9 of the width";
+}
+
 // Hand working, with the data of the test above and the formula rule
 // 条基分布筋 for a strip met at each kind of joint (through: on to the other
 // strip's far face less the cover; not through: to its near face and
 // 非贯通条基分布筋伸入贯通条基内的长度, 150, into it). Two library 砼条基 800
 // x 300 on the foundation storey, 受力筋 C12@200, 分布筋 C8@250, so 4
 // distribution bars in each run, as across a strip alone. With the shipped
-// 相同类别条形基础相交时，受力筋的布置范围 "只布置在交接面外" no crossing
+// 相同类别条形基础相交时，受力筋的布置范围 "全部贯通布置" no crossing
 // interrupts a strip and only T joints break main bars; with the shipped
 // L形相交时条基分布钢筋是否均不贯通 "否" distribution bars run on through
 // an L.
@@ -2819,6 +2846,7 @@ struct TEndPillarCase {
     const char* FSetting;
     std::vector<std::pair<const char*, int>> FBars;
     bool FDoor = false;
+    const char* FPillarSide = nullptr; // a square custom 端柱; the library's 400 when null
 };
 class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TEndPillarCase> {};
 
@@ -2844,6 +2872,11 @@ class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInter
 // the piece from the right jamb to the free end, 4050 + 2 x 85 = 4220 mm,
 // 2.6 kg, 22; the 4 levels over the door run the wall, 5800 + 370 + 85 =
 // 6255 mm, 3.86 kg, 8.
+// A narrow custom 端柱 300 x 300 cannot hold laE (300 - 15 - 370 = -85 < 0),
+// so the node takes its bent line "水平筋-弯" whatever the setting: from the
+// pillar's face, 6000 - 150 = 5850, across the pillar to its far face less
+// the cover, 300 - 15 = 285, and bend 15d, 150: 5850 + 285 + 150 + 85 =
+// 6370 mm, 6.37 x 0.617 = 3.930 -> 3.93 kg, 30 bars.
 TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraightByTheSetting)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2853,7 +2886,7 @@ TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraigh
     settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue(GetParam().FSetting);
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
-    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    ASSERT_NE(Draw("端柱", {{0, 0}}, GetParam().FPillarSide, GetParam().FPillarSide), nullptr);
     TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
     ASSERT_NE(wall, nullptr);
     if (GetParam().FDoor) {
@@ -2873,7 +2906,8 @@ INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
                          ::testing::Values(TEndPillarCase{"labe", {{"6255 1 3.86", 30}}},
                                            TEndPillarCase{"lae", {{"6255 1 3.86", 30}}},
                                            TEndPillarCase{"伸至对边", {{"6270 1 3.87", 30}}},
-                                           TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true}));
+                                           TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true},
+                                           TEndPillarCase{"labe", {{"6370 1 3.93", 30}}, false, "300"}));
 
 // The same wall calculated with the shipped "labe" (6255 mm), then the
 // setting changed to "伸至对边" as its page writes it, and "重新计算" again:

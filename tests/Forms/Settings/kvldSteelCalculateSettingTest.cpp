@@ -371,15 +371,17 @@ TEST(ShippedSteelCalcSettings, EveryFoundationValueIsOneTheSettingsPageAccepts)
     }
 }
 
-// What ships for every kind but the foundations (their own test above) is
-// what a user could have chosen: a value picked from a fixed drop-down is one
+// What ships for every kind is what a user could have chosen: a value picked from a fixed drop-down is one
 // of its options, and any other value passes the check the page makes of a
 // typed one. Before, the lap methods of walls and edge pillars shipped as
 // "1.2*lae", which is no option and which the calculation reads as no method
 // (every wall lap 300); the beam setting "不伸入支座的下部钢筋距支座边的距离" as
 // "0.1*ln", which the page refused; the counting methods' drop-downs offered
 // "按规范计算" and "按设定计算" (the shipped "计算方式列表"), none of them a
-// counting method; and two wall settings held texts their drop-downs lack.
+// counting method; two wall settings held texts their drop-downs lack; and
+// two strip-footing settings too: "只布置在交接面外", which the crossing rule
+// read as every joint through, and "0.9*b", whose "b" the width formula
+// does not translate into the strip's width (a wide strip's main bars 0 mm).
 TEST(ShippedSteelCalcSettings, EveryValueIsOneTheSettingsPageOffersOrAccepts)
 {
     auto list = kvld::MakeObject<TCaSteelCalcSettingParamList>();
@@ -387,8 +389,6 @@ TEST(ShippedSteelCalcSettings, EveryValueIsOneTheSettingsPageOffersOrAccepts)
     kvld::TSteelCalculateSettingPage page;
     page.BindList("计算设置.xml", list.get());
     for (const kvld::TSteelCalcKind& kind : kvld::SteelCalcKinds()) {
-        if (std::string_view(kind.FCode) == "JC")
-            continue;
         page.SelectKind(kind.FCode);
         for (int row = 0; row < page.View().GetRowCount(); ++row) {
             const TCaSteelCalcSettingParam* setting = page.Setting(row);
