@@ -297,6 +297,9 @@ void TImageBoard::SheetRestored(TCaBluePrint& Sheet)
 void TImageBoard::AfterSheetShown()
 {
     FHost.SetToolbarVisible(true, IsCadImage());
+    // The panels of the definition being drawn follow the sheet now shown:
+    // a line panel shows the split of the shape current there.
+    FRelatedForms->UpdateAll(FMediator->GetCurrentComponentSet());
     if (FMediator->GetDrawMode() == kFinishOnShowMode)
         FinishDrawing(true);
 }

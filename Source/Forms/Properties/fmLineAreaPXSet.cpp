@@ -1,8 +1,10 @@
 #include "Forms/Properties/fmLineAreaPXSet.h"
 
+#include "Forms/DrawingBoard/unCaCustomHint.h"
 #include "Forms/Properties/fmEccentricBoxes.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ TfrmLineAreaPXSet::TfrmLineAreaPXSet(QWidget* Parent) : TfrmAutoHide(Parent)
     btnHide->setObjectName("btnHide");
     btnHide->setGeometry(180, 4, 20, 20);
     btnHide->setText("▴");
+    btnHide->installEventFilter(this);
+    FHint = new TCaCustomHint(this);
     btnClosed = new QToolButton(jvHeadPanel);
     btnClosed->setObjectName("btnClosed");
     btnClosed->setGeometry(204, 4, 20, 20);
@@ -125,6 +129,7 @@ void TfrmLineAreaPXSet::ApplyCollapsed()
     resize(width(), collapsed ? kHeaderHeight : FExpandedHeight + kHeaderHeight);
     btnHide->setText(collapsed ? "▾" : "▴");
     btnHide->setToolTip(collapsed ? "展开窗体" : "缩合窗体");
+    FHint->Title = btnHide->toolTip();
 }
 
 bool TfrmLineAreaPXSet::SetComponentSet(TObject* Definition)
@@ -156,6 +161,12 @@ void TfrmLineAreaPXSet::closeEvent(QCloseEvent* Event)
 
 bool TfrmLineAreaPXSet::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == btnHide) {
+        if (Event->type() == QEvent::Enter && FHint->WindowCount() == 0)
+            FHint->ShowHintAt(QRect(QCursor::pos(), QSize(100, 30)));
+        else if (Event->type() == QEvent::Leave)
+            FHint->HideHint();
+    }
     // Dragging the header moves the panel.
     if (Watched == jvHeadPanel) {
         if (Event->type() == QEvent::MouseButtonPress)

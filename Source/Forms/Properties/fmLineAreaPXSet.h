@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TCaCustomHint;
 
 class TfrmLineAreaPXSet : public TfrmAutoHide {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     // The texts, lock state and collapse state from the logic.
     void RefreshBoxes();
     void ApplyCollapsed();
+    // Shown while the mouse is over btnHide: what a click on it does.
+    TCaCustomHint* Hint() const { return FHint; }
 
     QFrame* jvHeadPanel;
     QLabel* lblTitle;
@@ -49,6 +52,7 @@ private:
     void Run(const std::function<void()>& Action);
 
     kvld::TLineAreaPXSet FLogic;
+    TCaCustomHint* FHint;
     int FExpandedHeight = 0;
     bool FRefreshing = false;
     QPoint FDragFrom;

@@ -33,6 +33,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/DrawingBoard/unCaCustomHint.h"
 #include "Forms/Properties/fmAreaComPxEdit.h"
 #include "Forms/Properties/fmComLineAreaPxSet.h"
 #include "Forms/Properties/fmLineAreaPXSet.h"
@@ -311,6 +312,21 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     EXPECT_EQ(panel->lblTitle->text().toStdString(), "设置 KL1 偏心距");
     EXPECT_EQ(Text(panel->edtLeftPx), "120");
     EXPECT_EQ(Text(panel->edtRightPx), "120");
+    // Hovering the collapse button tells what a click does; leaving it lets
+    // the hint fade out.
+    const auto hover = [&](QEvent::Type Kind) {
+        QEvent event(Kind);
+        QApplication::sendEvent(panel->btnHide, &event);
+    };
+    EXPECT_EQ(panel->Hint()->Title.toStdString(), "缩合窗体");
+    hover(QEvent::Enter);
+    EXPECT_EQ(panel->Hint()->WindowCount(), 1);
+    EXPECT_TRUE(panel->Hint()->Fader().GetShowing());
+    hover(QEvent::Leave);
+    EXPECT_FALSE(panel->Hint()->Fader().GetShowing());
+    panel->btnHide->click();
+    EXPECT_EQ(panel->Hint()->Title.toStdString(), "展开窗体");
+    panel->btnHide->click();
     Type(*panel->edtLeftPx, "100");
     EXPECT_EQ(Text(panel->edtRightPx), "140");
     EXPECT_DOUBLE_EQ(definition->GetPX(), 100);
@@ -348,6 +364,18 @@ TEST_F(TEccentricityWindow, TheLinePanelSplitsTheWidthWhileABeamIsDrawn)
     panel->SwitchBaseLine(drawn);
     EXPECT_EQ(state(), "100/140");
     EXPECT_DOUBLE_EQ(line.GetExtendDataPX(), 100);
+    // The sheet shown again refills the panel from the shape being drawn.
+    {
+        const TCaNonUndoableScope setUp;
+        line.SetExtendDataPX(60);
+    }
+    Board().SheetLoadFinished(true);
+    EXPECT_EQ(state(), "60/180");
+    {
+        const TCaNonUndoableScope setUp;
+        line.SetExtendDataPX(100);
+    }
+    Board().SheetLoadFinished(true);
 
     FNotifier.FMessages.clear();
     Paste(*panel->edtLeftPx, "88888889");
