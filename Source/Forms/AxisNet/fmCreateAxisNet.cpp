@@ -10,6 +10,8 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/AxisNet/unCaAxisNetImageMediator.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/AxisNet/fmAxisInfo.h"
 #include "Forms/AxisNet/fmAxisNetImageFrame.h"
@@ -172,6 +174,9 @@ bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
     const bool reloaded = FSnapshot.Taken() && FProject == Project && FList == Project->GetAxisNetList();
     FSheet = nullptr;
     FProject = Project;
+    const TCaDocument* document = kvld::AppContext() ? kvld::AppContext()->GetDocument() : nullptr;
+    FProjectBound = document && document->GetProject() == Project;
+    FProjectLife = FProjectBound ? document->GetProjectLifeToken() : std::weak_ptr<const void>();
     FList = Project->GetAxisNetList();
     FLogic.SetAxisNetList(FList);
     kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
@@ -238,6 +243,8 @@ void TfrmCreateAxisNet::UnloadProject()
 {
     FSnapshot.Forget();
     FProject = nullptr;
+    FProjectBound = false;
+    FProjectLife.reset();
     FList = nullptr;
     FSheet = nullptr;
     FLogic.SetAxisNetList(nullptr);
@@ -342,6 +349,8 @@ void TfrmCreateAxisNet::FillNetList()
 
 void TfrmCreateAxisNet::UpdateEditControls()
 {
+    if (FProjectBound && FProjectLife.expired())
+        UnloadProject();
     const kvld::TAxisNetImageFrame& frame = frmAxisNetImageFrame->Logic();
     // The frame lets go of a freed project's list before the definition hears
     // of it: nothing of it is read then.

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,6 +121,10 @@ private:
     kvld::TCreateAxisNet FLogic;
     kvld::TAxisNetDefinitionSnapshot FSnapshot;
     TCaProject* FProject = nullptr;
+    // The life of the document's project FProject belongs to: a project closed
+    // without the definition hearing of it is not read again.
+    std::weak_ptr<const void> FProjectLife;
+    bool FProjectBound = false;
     TCaAxisNetList* FList = nullptr;
     TCaBluePrint* FSheet = nullptr;
     std::vector<TCaBaseAxisNet*> FEntries;
