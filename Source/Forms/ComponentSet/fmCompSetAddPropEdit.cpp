@@ -3,6 +3,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 
 #include "Library/Grid/unThunderDataProvider.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,6 +26,16 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
     layout->addLayout(buttons);
     connect(FOK, &QPushButton::clicked, this, [this] { EndEditing(); });
     FEditor->SetReadOnly(false);
+    // Here the picture always sits under the grid: a selection that floated
+    // it sees it taken back at once.
+    FEditor->DockPicture();
+    TThunderGrid& grid = FEditor->thgParamList();
+    auto selected = grid.OnSelectCell;
+    grid.OnSelectCell = [this, selected](TThunderGrid* Sender, int ACol, int ARow, bool& CanSelect) {
+        if (selected)
+            selected(Sender, ACol, ARow, CanSelect);
+        FEditor->DockPicture();
+    };
     // The frame's own handler runs first; a refused value never gets here.
     TThunderDataProvider& provider = FEditor->Logic().Provider();
     auto stored = provider.OnAfterSetProviderEidtText;
@@ -39,6 +50,12 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
 }
 
 TfrmCompSetAddPropEdit::~TfrmCompSetAddPropEdit() = default;
+
+void TfrmCompSetAddPropEdit::paintEvent(QPaintEvent* Event)
+{
+    FEditor->DockPicture();
+    QWidget::paintEvent(Event);
+}
 
 void TfrmCompSetAddPropEdit::SetCompSet(TCaComponentSet* Set, bool TemplateEditing)
 {

@@ -40,6 +40,9 @@ public:
     // Fired after each value the grid accepted and stored (sender: the form).
     std::function<void(TfrmCompSetAddPropEdit* Sender)> OnParamChanged;
 
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
 private:
     TfrmPropEditor* FEditor;
     QPushButton* FOK;

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,12 +27,23 @@ TfrmPropEditor::TfrmPropEditor(QWidget* Parent) : QWidget(Parent)
     setObjectName("frmPropEditor");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = new TThunderGrid(this);
+    // A hidden Panel1 takes its splitter handle with it, leaving the grid alone.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName("Splitter");
+    layout->addWidget(splitter);
+    FGrid = new TThunderGrid(splitter);
     FGrid->setObjectName("thgParamList");
-    layout->addWidget(FGrid);
+    splitter->addWidget(FGrid);
+    FPanel1 = new QWidget(splitter);
+    FPanel1->setObjectName("Panel1");
+    auto* panelLayout = new QVBoxLayout(FPanel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(FPanel1);
+    FPanel1->hide();
     // The picture stays hidden here until it floats in its own window.
-    FSketch = new TframSketchMap(this);
+    FSketch = new TframSketchMap(FPanel1);
     FSketch->setObjectName("framSketchMap");
+    panelLayout->addWidget(FSketch);
     FSketch->hide();
     FSketch->Logic().OnApplyDone = [this](kvld::TSketchMap&) { FLogic.SketchParamChanged(); };
     for (const auto& [field, title] : {std::pair{"Code", "属性"}, std::pair{"ParamExpr", "属性值"}}) {
@@ -126,6 +138,18 @@ void TfrmPropEditor::HidePicture()
         FPictureWindow->hide();
 }
 
+void TfrmPropEditor::DockPicture()
+{
+    if (FSketch->parentWidget() != FPanel1) {
+        if (FPictureWindow)
+            FPictureWindow->hide();
+        FSketch->setParent(FPanel1);
+        FPanel1->layout()->addWidget(FSketch);
+    }
+    FPanel1->show();
+    FSketch->show();
+}
+
 void TfrmPropEditor::HideSketchEdit() { FSketch->edtParam->hide(); }
 
 void TfrmPropEditor::ShowPictureOnSelect()
@@ -146,10 +170,13 @@ void TfrmPropEditor::ShowPictureOnSelect()
         FPictureWindow->setModal(false);
         auto* layout = new QVBoxLayout(FPictureWindow);
         layout->setContentsMargins(0, 0, 0, 0);
-        FSketch->setParent(FPictureWindow);
-        layout->addWidget(FSketch);
-        FSketch->show();
         connect(FPictureWindow, &QDialog::finished, this, [this] { HideSketchEdit(); });
+    }
+    // A host may have docked the picture since it last floated.
+    if (FSketch->parentWidget() != FPictureWindow) {
+        FSketch->setParent(FPictureWindow);
+        FPictureWindow->layout()->addWidget(FSketch);
+        FSketch->show();
     }
     FPictureWindow->resize(kPictureWidth, kPictureHeight);
     if (OnPlacePicture)

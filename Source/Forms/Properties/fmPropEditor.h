@@ -48,6 +48,10 @@ public:
     TCaSketchMapDockForm* PictureWindow() const { return FPictureWindow; }
     bool IsPictureShown() const;
     void HidePicture();
+    // The picture under the grid in Panel1, taken back from its floating
+    // window when it floated, for hosts that always show it there.
+    void DockPicture();
+    QWidget* Panel1() const { return FPanel1; }
     // Where the floating picture opens next, for every frame of the run.
     static QPoint PicturePosition();
     static void SetPicturePosition(QPoint Position);
@@ -64,6 +68,7 @@ private:
 
     kvld::TPropEditorFrame FLogic;
     TThunderGrid* FGrid;
+    QWidget* FPanel1;
     TframSketchMap* FSketch;
     TCaSketchMapDockForm* FPictureWindow = nullptr;
     std::unique_ptr<kvld::IPropEditorDialogs> FOwnDialogs;

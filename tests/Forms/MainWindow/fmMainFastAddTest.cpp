@@ -252,6 +252,11 @@ TEST_F(FastAddWindow, APillarSetMadeInTheWindowIsCurrentAfterClosingAndDrawnOnTh
     // Its section sizes follow the section it is made with.
     EXPECT_NE(std::find(values.begin(), values.end(), "[参数图!宽]"), values.end());
     EXPECT_NE(std::find(values.begin(), values.end(), "[参数图!高]"), values.end());
+    // Its section's picture stands under the grid.
+    TframSketchMap& picture = form.ParamEditor().frmPropEditor().framSketchMap();
+    EXPECT_TRUE(picture.isVisible());
+    EXPECT_EQ(picture.parentWidget(), form.ParamEditor().frmPropEditor().Panel1());
+    EXPECT_EQ(picture.Logic().GetShape(), dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape()));
 
     // "关闭" makes it the project's current set, and the board draws it.
     QTest::mouseClick(&form.btnOk(), Qt::LeftButton);

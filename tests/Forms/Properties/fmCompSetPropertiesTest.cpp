@@ -9,6 +9,7 @@
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
@@ -84,6 +85,42 @@ TEST_F(TNewDefinitionFrames, TheQuickAddEditorTellsItsHostOncePerAcceptedStoreAn
     EXPECT_EQ(provider.SetEditText(row, "ParamExpr", "370"), 0);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(thickness->GetParamExpr(), "370");
+}
+
+TEST_F(TNewDefinitionFrames, TheQuickAddEditorShowsTheDefinitionsPictureUnderTheGridAndNeverFloatsIt)
+{
+    {
+        kvld::TUndoSuspendScope suspended;
+        FSet->SetParameterizeShape(kvld::MakeObject<TCaRectangleParameterizeShape>());
+    }
+    AddParam(static_cast<TCaBaseComponent&>(FTemplate), "墙体厚度", "240")->SetIsDisplay(true);
+    TCaComponentSet* bare = AddDefinition("Q2", "墙", "砖墙");
+    auto* form = new TfrmCompSetAddPropEdit(&FHost);
+    TfrmPropEditor& editor = form->frmPropEditor();
+    const bool autoShow = kvld::TPropEditorFrame::GetAutoShowPicture();
+    kvld::TPropEditorFrame::SetAutoShowPicture(true);
+    ASSERT_TRUE(form->LoadSet(FSet));
+    FHost.resize(400, 600);
+    form->resize(400, 600);
+    FHost.show();
+    QApplication::processEvents();
+    TframSketchMap& picture = editor.framSketchMap();
+    EXPECT_EQ(picture.parentWidget(), editor.Panel1());
+    EXPECT_TRUE(picture.isVisible());
+    EXPECT_GE(editor.Panel1()->y(), editor.thgParamList().geometry().bottom()) << "under the grid";
+    EXPECT_EQ(picture.Logic().GetShape(), dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape()));
+    // A selection that would float the picture leaves it under the grid.
+    editor.thgParamList().SelectCell(1, 1);
+    QApplication::processEvents();
+    EXPECT_NE(editor.PictureWindow(), nullptr) << "the frame floated it";
+    EXPECT_FALSE(editor.IsPictureShown());
+    EXPECT_EQ(picture.parentWidget(), editor.Panel1());
+    EXPECT_TRUE(picture.isVisible());
+    ASSERT_TRUE(form->LoadSet(bare));
+    EXPECT_EQ(picture.Logic().GetShape(), nullptr) << "follows the bound definition";
+    ASSERT_TRUE(form->LoadSet(FSet));
+    EXPECT_EQ(picture.Logic().GetShape(), dynamic_cast<TCaListParameterizeShape*>(FSet->GetParameterizeShape()));
+    kvld::TPropEditorFrame::SetAutoShowPicture(autoShow);
 }
 
 } // namespace
