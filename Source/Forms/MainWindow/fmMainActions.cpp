@@ -389,6 +389,10 @@ void TfrmMain::actMergeProjectExecute()
                                      "信息");
         return;
     }
+    // Another project is read, copied from and freed: no edit of the open
+    // project that a step could take back, so the merge runs unrecorded, up to
+    // the end of the second document, and the history ends with it.
+    const TCaNonUndoableScope unrecorded;
     // The second document lives only as long as the merge.
     TCaDocument source;
     if (RunMergeChooser ? RunMergeChooser(source, *document, folder) : RunProjectMerge(source, *document, folder)) {

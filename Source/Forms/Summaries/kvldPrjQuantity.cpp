@@ -49,7 +49,9 @@ bool IsSelectedOnBoard(TCaBluePrintComponent& Placed)
 {
     if (Placed.GetSelected())
         return true;
-    TCaSectionShapeList* sections = Placed.GetSectionShapeList();
+    // Only sections that exist: asking for the list would make one, and this
+    // runs after the steps, where the component's page must stay as it is.
+    auto* sections = dynamic_cast<TCaSectionShapeList*>(Placed.FindSectionShapeListIntf());
     for (int i = 0; sections && i < sections->GetCount(); ++i)
         if (TCaSectionShape* section = sections->Items(i))
             if (TCaDigitizerShape* shape = section->GetDrawnShape(); shape && shape->GetSelected())

@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/MergeProjectScene.h"
@@ -42,6 +43,22 @@ struct MainWindowMerge : kvld::test::TMainWindowScene {
         EXPECT_EQ(result, 0);
         return document.GetMainFilePath();
     }
+
+    // The project 甲 (one pillar) open in the window, and 乙 (three pillars)
+    // the source the chooser picks.
+    TCaProject* OpenTheTargetWithItsSource()
+    {
+        const std::filesystem::path source = Saved("乙", {0, 6000, 12000});
+        const std::filesystem::path target = Saved("甲", {3000});
+        FForm.OpenProjectFolder(target.parent_path().string() + "/", "甲");
+        FForm.PickMergeSource = [source](TCaMergeProject& Engine, TCaDocument& Source, TCaDocument& Current,
+                                         const std::string&) {
+            int result = 1;
+            Source.LoadFromFile(source, result);
+            return result == 0 && Engine.SetDocuments(&Current, &Source) && Engine.CheckProjects();
+        };
+        return FForm.GetProject();
+    }
 };
 
 // Once the guide is shown: every source sheet merged, related by name, and
@@ -66,17 +83,8 @@ void FinishTheGuideWhenShown(bool& Seen)
 
 TEST_F(MainWindowMerge, TheMergeGuideFinishedOverTheWindowDrawsTheSourceOnTheOpenSheet)
 {
-    const std::filesystem::path source = Saved("乙", {0, 6000, 12000});
-    const std::filesystem::path target = Saved("甲", {3000});
-    FForm.OpenProjectFolder(target.parent_path().string() + "/", "甲");
-    TCaProject* project = FForm.GetProject();
+    TCaProject* project = OpenTheTargetWithItsSource();
     ASSERT_NE(project, nullptr);
-    FForm.PickMergeSource = [&](TCaMergeProject& Engine, TCaDocument& Source, TCaDocument& Current,
-                                const std::string&) {
-        int result = 1;
-        Source.LoadFromFile(source, result);
-        return result == 0 && Engine.SetDocuments(&Current, &Source) && Engine.CheckProjects();
-    };
     bool seen = false;
     FinishTheGuideWhenShown(seen);
     FForm.actMergeProjectExecute();
@@ -92,4 +100,25 @@ TEST_F(MainWindowMerge, TheMergeGuideFinishedOverTheWindowDrawsTheSourceOnTheOpe
     // "楼层设置" is set up again with the merged project but not shown.
     EXPECT_EQ(FForm.GetFloorSettingFrame()->Logic().GetProject(), project);
     EXPECT_TRUE(FForm.GetFloorSettingForm()->isHidden());
+}
+
+// The source is read, copied from and freed between the steps: with strict
+// pages such a write faults where it happens. The merge is no step, and no
+// later "撤消" is refused over it.
+TEST_F(MainWindowMerge, TheMergeWritesNoUndoPageOutsideTheMergeAndLeavesNoStep)
+{
+    TCaProject* project = OpenTheTargetWithItsSource();
+    ASSERT_NE(project, nullptr);
+    const kvld::test::TStrictPagesScope strict;
+    bool seen = false;
+    FinishTheGuideWhenShown(seen);
+    FForm.actMergeProjectExecute();
+
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ShapeCount(*project), 4);
+    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    FForm.actUndoExecute();
+    for (const auto& message : FNotifier.FMessages)
+        EXPECT_EQ(message.FText, "图纸文件已经不存在！不能打开！\r\n");
+    EXPECT_EQ(ShapeCount(*project), 4);
 }

@@ -7,6 +7,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -327,3 +328,18 @@ TEST_F(TSteelSummaryInMainWindow, ACalculatedHoopOfFigureNumber0000ShowsThePilla
 }
 
 } // namespace
+
+// The pane hears the project after the steps, and finds the selection by
+// reading the placed components: a pillar not drawn yet has no section list
+// and keeps none,
+// and with strict pages a write there faults where it happens.
+TEST_F(TSteelSummaryInMainWindow, HearingTheProjectMakesNoSectionListForAPillarWithNone)
+{
+    TCaProject& project = OpenDrawnProject();
+    TCaBluePrintComponent* undrawn = kvld::test::AddDrawnKind(project, {"KZ3", "柱", "砼柱", "C30", "面", "面积", "Area", {}});
+    ASSERT_EQ(undrawn->FindSectionShapeListIntf(), nullptr);
+    const kvld::test::TStrictPagesScope strict;
+    project.NotifyObservers(nullptr);
+    EXPECT_EQ(undrawn->FindSectionShapeListIntf(), nullptr);
+    EXPECT_TRUE(FForm.GetSteelPrjQuantityForm()->IsStale());
+}
