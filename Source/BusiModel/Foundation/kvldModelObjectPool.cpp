@@ -14,7 +14,16 @@
 // owns would count as leaked.
 #define KVLD_POOL_MAP_BLOCKS 0
 #else
+// clang names its address sanitizer only through __has_feature; its leak
+// checker cannot see into mapped blocks either.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVLD_POOL_MAP_BLOCKS 0
+#endif
+#endif
+#ifndef KVLD_POOL_MAP_BLOCKS
 #define KVLD_POOL_MAP_BLOCKS 1
+#endif
 #define KVLD_POOL_POISON(p, n) ((void)(p), (void)(n))
 #define KVLD_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
