@@ -4,7 +4,16 @@
 
 #include <new>
 
+// gcc names its address sanitizer by a macro, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define KVLD_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KVLD_POOL_ASAN 1
+#endif
+#endif
+
+#if defined(KVLD_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 // Free slots stay poisoned, so a freed object touched again is still reported.
 #define KVLD_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
@@ -14,16 +23,7 @@
 // owns would count as leaked.
 #define KVLD_POOL_MAP_BLOCKS 0
 #else
-// clang names its address sanitizer only through __has_feature; its leak
-// checker cannot see into mapped blocks either.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KVLD_POOL_MAP_BLOCKS 0
-#endif
-#endif
-#ifndef KVLD_POOL_MAP_BLOCKS
 #define KVLD_POOL_MAP_BLOCKS 1
-#endif
 #define KVLD_POOL_POISON(p, n) ((void)(p), (void)(n))
 #define KVLD_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
