@@ -12,23 +12,13 @@
 #include "BusiModel/AxisNet/unCaBaseAxisNet.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
-#include "BusiModel/Geometry/unCaSnapLine.h"
+#include "BusiModel/Geometry/kvldSnapLineStore.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
 #include <cmath>
-#include <map>
-#include <memory>
 
 namespace {
-
-// The gathered lines by link; a link reaches its own through its read cache,
-// which forgets it when pages are written back.
-std::map<const TCaAxisNetListLink*, std::unique_ptr<TCaSnapLinesList>>& SnapLineStore()
-{
-    static std::map<const TCaAxisNetListLink*, std::unique_ptr<TCaSnapLinesList>> store;
-    return store;
-}
-
+using TStore = kvld::TSnapLineStore<TCaAxisNetListLink>;
 } // namespace
 
 void TCaAxisNetListLink::AddAxisSnapLines(TCaSnapLinesList& Lines)
@@ -46,14 +36,11 @@ void TCaAxisNetListLink::AddAxisSnapLines(TCaSnapLinesList& Lines)
         }
 }
 
-TCaAxisNetListLink::~TCaAxisNetListLink() { SnapLineStore().erase(this); }
+TCaAxisNetListLink::~TCaAxisNetListLink() { TStore::Forget(this); }
 
 void TCaAxisNetListLink::RebuildSnapLines()
 {
-    std::unique_ptr<TCaSnapLinesList>& owned = SnapLineStore()[this];
-    if (!owned)
-        owned = std::make_unique<TCaSnapLinesList>();
-    owned->Clear();
+    std::unique_ptr<TCaSnapLinesList>& owned = TStore::Cleared(this);
     FSnapLines = owned.get();
     if (Sheet())
         AddAxisSnapLines(*owned);
@@ -66,10 +53,7 @@ TCaSnapLinesList* TCaAxisNetListLink::GetSnapLines()
     if (TCaSnapLinesList* cached = FSnapLines.Get())
         return cached;
     RebuildSnapLines();
-    // The gathering reads the model through other read caches, whose entries
-    // may displace the one just stored: answer from the store itself.
-    const auto found = SnapLineStore().find(this);
-    TCaSnapLinesList* lines = found != SnapLineStore().end() ? found->second.get() : nullptr;
+    TCaSnapLinesList* lines = TStore::Find(this);
     FSnapLines = lines;
     return lines;
 }

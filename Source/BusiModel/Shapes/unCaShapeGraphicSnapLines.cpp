@@ -2,29 +2,18 @@
 // outside the undo pages, kept by graphic, and the graphic reaches its own
 // through a read cache that forgets them when the pages are written back (the
 // next use builds them again).
-#include "BusiModel/Geometry/unCaSnapLine.h"
+#include "BusiModel/Geometry/kvldSnapLineStore.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 
-#include <map>
-
 namespace {
-
-std::map<const TCaShapeGraphic*, std::unique_ptr<TCaSnapLinesList>>& SnapLineStore()
-{
-    static std::map<const TCaShapeGraphic*, std::unique_ptr<TCaSnapLinesList>> store;
-    return store;
-}
-
+using TStore = kvld::TSnapLineStore<TCaShapeGraphic>;
 } // namespace
 
-void TCaShapeGraphic::ForgetSnapLines() noexcept { SnapLineStore().erase(this); }
+void TCaShapeGraphic::ForgetSnapLines() noexcept { TStore::Forget(this); }
 
 std::unique_ptr<TCaSnapLinesList>& TCaShapeGraphic::ClearedSnapLines()
 {
-    std::unique_ptr<TCaSnapLinesList>& owned = SnapLineStore()[this];
-    if (!owned)
-        owned = std::make_unique<TCaSnapLinesList>();
-    owned->Clear();
+    std::unique_ptr<TCaSnapLinesList>& owned = TStore::Cleared(this);
     FSnapLines = owned.get();
     return owned;
 }
@@ -36,11 +25,7 @@ TCaSnapLinesList* TCaShapeGraphic::GetSnapLines()
     if (TCaSnapLinesList* cached = FSnapLines.Get())
         return cached;
     RebuildSnapLines();
-    // A graphic's rebuild reads its sheet and polygons through other read
-    // caches, whose entries may displace the one just stored: answer from the
-    // store itself.
-    const auto found = SnapLineStore().find(this);
-    TCaSnapLinesList* lines = found != SnapLineStore().end() ? found->second.get() : nullptr;
+    TCaSnapLinesList* lines = TStore::Find(this);
     FSnapLines = lines;
     return lines;
 }
