@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +120,24 @@ TEST(ElevationCalc, ElevationsAndThicknessesConvertIntoTheUnit)
     EXPECT_DOUBLE_EQ(bottom, 2880);
     EXPECT_DOUBLE_EQ(GetSlabThicknessIn(&slab, "m"), 0.12);
     EXPECT_EQ(GetParamValueIn(&slab, "m", "梁高"), 0);
+}
+
+// The slab thickness is "板厚"; a slab that has only the older name "板厚度"
+// is read by that.
+TEST(ElevationCalc, TheSlabThicknessIsReadByItsOlderNameOnlyWithoutTheStoredOne)
+{
+    struct TCase {
+        double FThickness; // "板厚", mm; 0: none
+        double FOlder;     // "板厚度", mm; 0: none
+        double FMetres;
+    };
+    for (const TCase& c : {TCase{120, 0, 0.12}, TCase{0, 100, 0.1}, TCase{150, 100, 0.15}, TCase{0, 0, 0}}) {
+        TRelaComponent slab("板", "现浇板", {});
+        for (const auto& [code, mm] : {std::pair{"板厚", c.FThickness}, std::pair{"板厚度", c.FOlder}})
+            if (mm > 0)
+                slab.FParams[code] = {std::to_string(mm), std::to_string(mm), "mm", mm};
+        EXPECT_DOUBLE_EQ(GetSlabThicknessIn(&slab, "m"), c.FMetres) << c.FThickness << " " << c.FOlder;
+    }
 }
 
 struct WallRecords : ::testing::Test {

@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
@@ -50,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -176,7 +178,9 @@ public:
         EXPECT_NE(kvld::PlaceSlabOpening(FMediator, Corners, false, 0), nullptr);
         Slab.RebuildPolygons();
     }
-    TCaDigitizerShape* Draw(TCaComponentSet& Kind, const std::vector<GPointF>& Points)
+    // The shape's outline is built as the board's outline-drawn message
+    // builds it, unless OutlineDrawn is false.
+    TCaDigitizerShape* Draw(TCaComponentSet& Kind, const std::vector<GPointF>& Points, bool OutlineDrawn = true)
     {
         FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
         EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
@@ -186,7 +190,8 @@ public:
         for (const GPointF& p : Points)
             shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
-        shape->RebuildPolygons();
+        if (OutlineDrawn)
+            shape->RebuildPolygons();
         return shape;
     }
 
@@ -275,6 +280,32 @@ void ExpectStoreyFigures(TCaProject& Project, const TStorey& Storey)
     auto* hung = walls.front()->GetFloorComponent(0)->GetCaQDRuleResult();
     ASSERT_EQ(hung->Count(), 1);
     EXPECT_EQ(hung->GetItem(0)->GetCompName(), "M1");
+
+    // Each instance's own quantities, kept to two decimals: a pillar's volume
+    // and formwork follow the storey's height, a wall's volume its height
+    // less the beam's 600, and the wall the door hangs in loses the door's
+    // line of 0.45.
+    const double height = Storey.FHeight / 1000.0;
+    const double wallVolume = std::round(5.5 * 0.24 * (height - 0.6) * 100) / 100;
+    struct TEach {
+        const char* FName;
+        const char* FCode;
+        double FFirst; // the first instance's (the wall on axis A)
+        double FOthers;
+    };
+    const double slabVolume = Storey.FOpening ? 3.77 : 3.89;
+    for (const TEach& each : {TEach{"KZ1", "体积", 0.25 * height, 0.25 * height},
+                              TEach{"KZ1", "模板面积", 2 * height, 2 * height}, TEach{"KL1", "体积", 0.99, 0.99},
+                              TEach{"KL1", "模板面积", 8.25, 8.25}, TEach{"B1", "体积", slabVolume, slabVolume},
+                              TEach{"Q1", "砖墙清单实体", wallVolume - 0.45, wallVolume},
+                              TEach{"M1", "清单门面积", 1.89, 1.89}}) {
+        const std::vector<TCaBluePrintComponent*> placed = PlacedOn(Project, each.FName, Storey);
+        ASSERT_FALSE(placed.empty()) << each.FName;
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            EXPECT_NEAR(placed[i]->GetFloorComponent(0)->GetParamValue(each.FCode), i == 0 ? each.FFirst : each.FOthers,
+                        1e-9)
+                << each.FName << " " << i << " " << each.FCode;
+    }
 }
 
 // Every cut figure and bill of the one-storey building, as worked by hand above.
@@ -540,4 +571,45 @@ TEST_F(DrawnBuilding, AMovedSlabOrWallKeepsItsFloorPolygonsUnderIt)
         EXPECT_NE(floors.FindByFloor("1"), nullptr);
         EXPECT_NEAR(floors.GetFloorArea("1") / 1e6, c.FArea, 1e-6);
     }
+}
+
+// A wall drawn point by point on the board, a band 240 wide round its drawn
+// line from (0, 0) over (6000, 0) to (6000, -6000), mirrors each drawn point
+// into its fill-up points. With the board's outline-drawn message left out,
+// the recalculation builds the floor polygons: the wall's mitred band round
+// its 12000 of centre line, 12 x 0.24 = 2.88 m2, with its outline of six
+// points, its centre line of three and its two sides of three; the slab's
+// outline apart from it, 6000 x 6000 = 36 m2.
+TEST_F(DrawnBuilding, AWallDrawnPointByPointKeepsItsFillUpPointsAndTheRecalculationBuildsTheFloorPolygons)
+{
+    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
+    const TBuilding kinds = DefineKinds(FProject, kFirst);
+    TBoard board(FProject, sheet);
+    const std::vector<GPointF> drawn{{0, 0}, {6000, 0}, {6000, -6000}};
+    TCaDigitizerShape* wall = board.Draw(*kinds.FWalls, drawn, false);
+    TCaDigitizerShape* slab =
+        board.Draw(*kinds.FSlabs, {{20000, 0}, {26000, 0}, {26000, -6000}, {20000, -6000}}, false);
+    ASSERT_TRUE(wall && slab);
+    TCaPointList* fills = wall->GetFillUpPointList();
+    ASSERT_NE(fills, nullptr);
+    ASSERT_EQ(fills->GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(fills->GetPoint(i)->Is<TCaFillUpPoint>()) << i;
+        EXPECT_EQ(fills->GetPoint(i)->GetGPointF(), drawn[i]) << i;
+    }
+
+    for (TCaDigitizerShape* shape : {wall, slab}) {
+        EXPECT_EQ(shape->GetFloorMultiPolygonList()->GetPolygons()->GetCount(), 0) << "none before the recalculation";
+        EXPECT_EQ(shape->GetFloorMultiPolygonList()->FindByFloor("1"), nullptr);
+    }
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    TCaFloorMultiPolygonList& floors = *wall->GetFloorMultiPolygonList();
+    EXPECT_NEAR(floors.GetFloorArea("1") / 1e6, 2.88, 1e-6);
+    ASSERT_EQ(floors.GetPolygons()->GetCount(), 1);
+    TCaMultiPolygon& band = *floors.GetPolygons()->GetPolygon(0);
+    EXPECT_EQ(band.GetOuterLoop().Count(), 6);
+    EXPECT_EQ(band.GetMidLoop().Count(), 3);
+    EXPECT_EQ(band.GetSideLoop1().Count(), 3);
+    EXPECT_EQ(band.GetSideLoop2().Count(), 3);
+    EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 36, 1e-6);
 }
