@@ -2786,6 +2786,51 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
               hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
 }
 
+// Hand working (the shipped steel data as above): the wall with the door of
+// the door test, the opening node switched to its constructions 3 and 4 as
+// the node settings offer them. An end at the door has no support, so its
+// support width is the wall's thickness, 200, and the bar bends across the
+// wall to the other face's bars: -15 + 200 - 2 x 15 = 155; construction 4
+// bends on 10d along that face, 155 + 100 = 255. The wall's free ends keep
+// their rule (85) and the 8 bars over the door run the wall, 6170 mm.
+// - Construction 3: 1050 + 85 + 155 = 1290 mm, 1.29 x 0.617 = 0.796 -> 0.8
+//   kg; 4050 + 85 + 155 = 4290 mm, 4.29 x 0.617 = 2.647 -> 2.65 kg.
+// - Construction 4: 1390 mm, 1.39 x 0.617 = 0.858 -> 0.86 kg; 4390 mm, 4.39 x
+//   0.617 = 2.709 -> 2.71 kg.
+// No U bars with either.
+TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcrossTheWall)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FConstruction;
+        const char* FFormula;
+        const char* FShort;
+        const char* FLong;
+    };
+    const TCase cases[] = {
+        {"水平钢筋遇洞口或端部无节点构造3", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]{}", "1290 1 0.8", "4290 1 2.65"},
+        {"水平钢筋遇洞口或端部无节点构造4", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]+10*[单筋!d]{}", "1390 1 0.86",
+         "4390 1 2.71"},
+    };
+    TCaNodeSettingParam* node = FProject->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode("水平钢筋遇洞口或端部无节点构造");
+    ASSERT_NE(node, nullptr);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    for (const TCase& c : cases) {
+        node->Set<TNodeField::DispName>(c.FConstruction);
+        node->Set<TNodeField::NodeFormula>(c.FFormula);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        std::vector<std::string> hand;
+        for (const auto& [bar, count] : {std::pair{c.FShort, 22}, std::pair{c.FLong, 22}, std::pair{"6170 1 3.81", 8}})
+            hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+        std::ranges::sort(hand);
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), hand) << c.FConstruction;
+    }
+}
+
 // Hand working (the shipped steel data as above; walls 200 thick, cover 15,
 // two faces, s = 200 - 2 x 15 = 170 between them; C10 0.617 kg/m). The walls
 // meet at the angle of a 3-4-5 triangle: the bar's line and the other wall's
