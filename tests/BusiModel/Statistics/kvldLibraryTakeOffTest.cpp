@@ -2831,6 +2831,66 @@ TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcro
     }
 }
 
+// Hand working (the shipped steel data as above; construction 2 at the door,
+// 85 there and at a free end): a wall 200 x 6000 from (0, 0) holds the door of
+// the door test 1050..1950 from that end, which ends at a 砼柱 500 x 500 or at
+// a bare corner with a second wall going down from it; the other end free.
+// Each of the 11 levels under the door's head breaks into a piece at the
+// pillar or corner, 1050 along the axis, and one at the free end, 1950..6000,
+// 4050 + 85 + 85 = 4220 mm, 2.6 kg; the 4 levels over the door run whole.
+// - At the pillar the piece starts at its face, 250 in, and runs straight
+//   into it by labE 370 (the pillar holds laE, as in the pillar test above):
+//   800 + 370 + 85 = 1255 mm, 1.255 x 0.617 = 0.774 -> 0.77 kg, both faces;
+//   whole, 5750 + 370 + 85 = 6205 mm, 3.829 -> 3.83 kg.
+// - At the corner the piece runs to the other wall's inner face, 1050 - 100 =
+//   950; the outer face on round the corner, 185, the inner across and bent
+//   15d, 335 (the corner test above): 950 + 185 + 85 = 1220 mm, 0.75 kg, and
+//   950 + 335 + 85 = 1370 mm, 0.845 -> 0.85 kg; whole 6170 and 6320 mm.
+// Each the same drawn from either end. Before, a wall drawn towards its
+// pillar or corner gave that end's piece the free end's length and the free
+// end's piece the pillar's or corner's: 1220 and 4255 mm at the pillar.
+TEST_F(LibraryTakeOff, AWallsPiecesBesideADoorEndInThePillarOrAtTheCornerTheWallEndsAt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    struct TCase {
+        const char* FName;
+        bool FPillar;
+        bool FTowardsIt;
+        std::vector<std::pair<const char*, int>> FBars;
+        TCaDigitizerShape* FWall = nullptr;
+    };
+    const std::vector<std::pair<const char*, int>> atPillar{{"1255 1 0.77", 22}, {"4220 1 2.6", 22}, {"6205 1 3.83", 8}};
+    const std::vector<std::pair<const char*, int>> atCorner{
+        {"1220 1 0.75", 11}, {"1370 1 0.85", 11}, {"4220 1 2.6", 22}, {"6170 1 3.81", 4}, {"6320 1 3.9", 4}};
+    TCase cases[] = {{"pillar", true, false, atPillar},
+                     {"pillar, drawn towards it", true, true, atPillar},
+                     {"corner", false, false, atCorner},
+                     {"corner, drawn towards it", false, true, atCorner}};
+    double y = 0;
+    for (TCase& c : cases) {
+        if (c.FPillar) {
+            ASSERT_NE(Draw("砼柱", {{0, y}}), nullptr) << c.FName;
+        } else {
+            ASSERT_NE(Draw("砼墙", {{0, y}, {0, y - 6000}}), nullptr) << c.FName;
+        }
+        c.FWall = c.FTowardsIt ? Draw("砼墙", {{6000, y}, {0, y}}) : Draw("砼墙", {{0, y}, {6000, y}});
+        ASSERT_NE(c.FWall, nullptr) << c.FName;
+        ASSERT_NE(Draw("门", {{1500, y}}), nullptr) << c.FName;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        std::vector<std::string> hand;
+        for (const auto& [bar, count] : c.FBars)
+            hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
+        std::ranges::sort(hand);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FWall), "水平分布钢筋"), hand) << c.FName;
+    }
+}
+
 // Hand working (the shipped steel data as above; walls 200 thick, cover 15,
 // two faces, s = 200 - 2 x 15 = 170 between them; C10 0.617 kg/m). The walls
 // meet at the angle of a 3-4-5 triangle: the bar's line and the other wall's
