@@ -1409,6 +1409,17 @@ struct TLowHigh {
     }
 };
 
+// Count copies of each row, Front before it, sorted as BarRows gives them.
+std::vector<std::string> CountedRows(const std::vector<std::pair<const char*, int>>& Counted,
+                                     const std::string& Front = std::string())
+{
+    std::vector<std::string> rows;
+    for (const auto& [row, count] : Counted)
+        rows.insert(rows.end(), count, Front + row);
+    std::ranges::sort(rows);
+    return rows;
+}
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -2233,19 +2244,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    const auto rows = [](std::initializer_list<std::pair<const char*, int>> Counted) {
-        std::vector<std::string> bars;
-        for (const auto& [row, count] : Counted)
-            bars.insert(bars.end(), count, row);
-        std::ranges::sort(bars);
-        return bars;
-    };
     EXPECT_EQ(BarRows(Instance(*construction)),
-              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
+              CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
                     {"第1跨.箍筋 箍筋 1800 39 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
                     {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
     EXPECT_EQ(BarRows(Instance(*torsion)),
-              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
+              CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
                     {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
@@ -2745,6 +2749,35 @@ TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDr
               std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.79"));
 }
 
+// Hand working (the shipped steel data as above): the walls of the corner
+// test, 200 thick, meeting at a bare corner, (0, 0) to (6000, 0) and (0, 0) to
+// (0, -6000), with three rows of bars, (3)C12@200 and (3)C10@200. Each of the
+// 15 levels has a bar in each row; the rows 1 and 3 are the faces, as the
+// two rows of the corner test: outer 6170 mm, 3.81 kg, and inner 6320 mm,
+// 3.9 kg. The middle row at the corner takes the shipped
+// "拐角墙中间层水平筋计算方式" "同墙外侧水平筋": the outer face's length, 6170
+// mm. So each wall has 30 bars 6170 and 15 of 6320. The lone wall of the
+// lone-wall test with three rows: 45 horizontal bars 6170 mm, and at each of
+// its 30 positions 3 vertical bars 3129 mm, 2.78 kg.
+TEST_F(LibraryTakeOff, AWallWithThreeRowsOfBarsLaysEachRowAndTheMiddleRowGoesRoundACornerAsTheOuterFace)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(3)C12@200"}, {"水平分布钢筋", "(3)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* first = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* second = Draw("砼墙", {{0, 0}, {0, -6000}});
+    TCaDigitizerShape* lone = Draw("砼墙", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(first && second && lone);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const std::vector<std::string> atCorner =
+        CountedRows({{"水平分布钢筋 水平分布钢筋 6170 1 3.81", 30}, {"水平分布钢筋 水平分布钢筋 6320 1 3.9", 15}});
+    EXPECT_EQ(BarRowsOf(Instance(*first), "水平分布钢筋"), atCorner);
+    EXPECT_EQ(BarRowsOf(Instance(*second), "水平分布钢筋"), atCorner);
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), CountedRows({{"水平分布钢筋 水平分布钢筋 6170 1 3.81", 45}}));
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}}));
+}
+
 // Hand working (the shipped steel data as above; lle of C10 450 as in the
 // test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
 // construction 1, as the node settings offer it: U bars, the horizontal
@@ -2823,11 +2856,9 @@ TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcro
         node->Set<TNodeField::NodeFormula>(c.FFormula);
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
-        std::vector<std::string> hand;
-        for (const auto& [bar, count] : {std::pair{c.FShort, 22}, std::pair{c.FLong, 22}, std::pair{"6170 1 3.81", 8}})
-            hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
-        std::ranges::sort(hand);
-        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"), hand) << c.FConstruction;
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+                  CountedRows({{c.FShort, 22}, {c.FLong, 22}, {"6170 1 3.81", 8}}, "水平分布钢筋 水平分布钢筋 "))
+            << c.FConstruction;
     }
 }
 
@@ -2882,13 +2913,9 @@ TEST_F(LibraryTakeOff, AWallsPiecesBesideADoorEndInThePillarOrAtTheCornerTheWall
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    for (const TCase& c : cases) {
-        std::vector<std::string> hand;
-        for (const auto& [bar, count] : c.FBars)
-            hand.insert(hand.end(), count, std::string("水平分布钢筋 水平分布钢筋 ") + bar);
-        std::ranges::sort(hand);
-        EXPECT_EQ(BarRowsOf(Instance(*c.FWall), "水平分布钢筋"), hand) << c.FName;
-    }
+    for (const TCase& c : cases)
+        EXPECT_EQ(BarRowsOf(Instance(*c.FWall), "水平分布钢筋"), CountedRows(c.FBars, "水平分布钢筋 水平分布钢筋 "))
+            << c.FName;
 }
 
 // Hand working (the shipped steel data as above; walls 200 thick, cover 15,
