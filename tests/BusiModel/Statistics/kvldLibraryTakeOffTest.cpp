@@ -2778,6 +2778,60 @@ TEST_F(LibraryTakeOff, AWallWithThreeRowsOfBarsLaysEachRowAndTheMiddleRowGoesRou
     EXPECT_EQ(BarRowsOf(Instance(*lone), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}}));
 }
 
+// Hand working (the shipped steel data as above; laE of C12 444, 1.2 laE =
+// 532.8, tied): the wall of the lone-wall test on storey 1 (0..3000) on
+// nothing, and over it the same wall on storey 2 (3000..6000), with notations
+// that differ.
+// - Below "*(2)C12@200", above "(2)C12@200": the "*" bars stop in their own
+//   storey and bend 12d at its top, 3000 - 15 + 144 = 3129 mm, 2.78 kg, 60 of
+//   them. So each bar above has a dowel anchored 1.2 laE down into the wall
+//   below and lapping 1.2 laE with it: 532.8 + 532.8 = 1065.6 mm, 1.0656 x
+//   0.888 = 0.946 -> 0.95 kg, 60 dowels; the bars above bend at the top
+//   storey's top, 3129 mm.
+// - Below "(2)C12@200", above "(3)C12@200": the bars below lap up into the
+//   wall above, 3000 + 532.8 = 3532.8 mm, 3.14 kg, 60; above, 90 bars 3129
+//   mm, and only the third row, which has no bar below to lap with, has
+//   dowels: 30 of 1065.6 mm.
+// Before, no row served a dowel on a wall (a "*" wall below, or a row the
+// wall below lacks), and a "*" bar had no formula: 0 mm.
+TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsBarsLack)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    struct TCase {
+        const char* FBelow;
+        const char* FAbove;
+        std::vector<std::pair<const char*, int>> FLower;
+        std::vector<std::pair<const char*, int>> FUpper;
+        TCaDigitizerShape* FLowerWall = nullptr;
+        TCaDigitizerShape* FUpperWall = nullptr;
+    };
+    TCase cases[] = {
+        {"*(2)C12@200", "(2)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 60}}},
+        {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 30}}},
+    };
+    double y = 0;
+    for (TCase& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FLowerWall = Draw("砼墙", line);
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FUpperWall = DrawOn(*second, "砼墙", line);
+        ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        EXPECT_EQ(BarRowsOf(Instance(*c.FLowerWall), "垂直"), CountedRows(c.FLower)) << c.FBelow << " below";
+        EXPECT_EQ(BarRowsOf(Instance(*c.FUpperWall), "垂直"), CountedRows(c.FUpper)) << c.FAbove << " above";
+    }
+}
+
 // Hand working (the shipped steel data as above; lle of C10 450 as in the
 // test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
 // construction 1, as the node settings offer it: U bars, the horizontal
