@@ -11,6 +11,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -2421,8 +2422,14 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 //   bar has a dowel down through the strip less its cover, bent on its
 //   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
 //   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
-//   -> 0.84 kg. Welded, it stops at the joint 500 above the strip: C16 500 +
-//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
+//   -> 0.84 kg. The library wall's grade 二级抗震 staggers these tied laps
+//   at the base: every second dowel, the high ones, laps a stagger of 500
+//   (错开长度 of a tied bar) above the low one's lap and then laps 1.2 laE:
+//   942.8 + 500 + 532.8 = 1975.6 mm, 1.9756 x 0.888 = 1.754 -> 1.75 kg, and
+//   its bar starts there, 532.8 + 500 higher: 3532.8 - 1032.8 = 2500 mm, 2.5
+//   x 0.888 = 2.22 kg (not staggered, every dowel 942.8 and every bar 3532.8
+//   mm). Welded, it stops at the joint 500 above the strip: C16 500 + 260 +
+//   150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
 //   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
 //   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
@@ -2464,7 +2471,8 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         TLowHigh FVertical;
         std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14"}, TLowHigh{"942.8 1 0.84"}}, TCase{upper12, {"3129 1 2.78"}, {}},
+    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14", "2500 1 2.22"}, TLowHigh{"942.8 1 0.84", "1975.6 1 1.75"}},
+                           TCase{upper12, {"3129 1 2.78"}, {}},
                            TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
                            TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
         std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
@@ -2871,6 +2879,73 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
     EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"6170 1 3.81", 30}, {"1070 1 0.66", 30}}));
     EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
               hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
+}
+
+// The shipped seismic grade of the concrete walls set to Grade while a test
+// runs.
+class TWallSeismicGrade {
+public:
+    explicit TWallSeismicGrade(std::string_view Grade)
+    {
+        TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList();
+        for (int i = 0; grades && i < grades->GetCount(); ++i)
+            if (TCaAntiEarthquakeGradeParam* row = grades->GetRow(i); row && row->GetCompSet() == "砼墙") {
+                FKept.emplace_back(row, row->GetGrade());
+                row->SetGrade(Grade);
+            }
+    }
+    ~TWallSeismicGrade()
+    {
+        for (const auto& [row, grade] : FKept)
+            row->SetGrade(grade);
+    }
+    TWallSeismicGrade(const TWallSeismicGrade&) = delete;
+    TWallSeismicGrade& operator=(const TWallSeismicGrade&) = delete;
+    bool Found() const { return !FKept.empty(); }
+
+private:
+    std::vector<std::pair<TCaAntiEarthquakeGradeParam*, std::string>> FKept;
+};
+
+// Hand working (the shipped steel data as above; HRB400 in C30, la 32d): the
+// wall of the lone-wall test, (2)C12@200 tied, on the library 砼条基 of the
+// strip test (300 thick, cover 40) and nothing over it.
+// - At the library wall's grade 二级抗震 (laE ceil(32 x 1.15) = 37d = 444,
+//   1.2 laE = 532.8) the laps at the strip's top are staggered: the low
+//   dowels lap 1.2 laE, 532.8 + 260 + 150 = 942.8 mm, 0.84 kg, and their bars
+//   run from the floor to the top, bent 12d: 3000 - 15 + 144 = 3129 mm, 2.78
+//   kg; the high dowels lap a stagger of 500 higher, 942.8 + 500 + 532.8 =
+//   1975.6 mm, 1.75 kg, and their bars start there: 3129 - 1032.8 = 2096.2
+//   mm, 2.0962 x 0.888 = 1.861 -> 1.86 kg. 30 of each.
+// - At 三级抗震 (laE ceil(32 x 1.05) = 34d = 408, 1.2 laE = 489.6) all lap at
+//   the top: 60 dowels 489.6 + 260 + 150 = 899.6 mm, 0.8996 x 0.888 = 0.799
+//   -> 0.8 kg, 60 bars 3129 mm.
+TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtTheFoundation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FGrade;
+        TLowHigh FVertical;
+        TLowHigh FDowel;
+    };
+    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2096.2 1 1.86"}, {"942.8 1 0.84", "1975.6 1 1.75"}},
+                           {"三级抗震", {"3129 1 2.78"}, {"899.6 1 0.8"}}};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const std::vector<GPointF> line{{0, 0}, {6000, 0}};
+    ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", line);
+    ASSERT_NE(wall, nullptr);
+    for (const TCase& c : cases) {
+        const TWallSeismicGrade grade(c.FGrade);
+        ASSERT_TRUE(grade.Found());
+        FProject->GetComponentList()->MarkSteelNotCalculated();
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(c.FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), bars) << c.FGrade;
+    }
 }
 
 // Hand working (the shipped steel data as above): the wall with the door of
