@@ -217,7 +217,8 @@ protected:
             }
         // A footing carries its section of FFootingShapes and FFootingSizes
         // (the board offers footings only with one), which gives its sizes
-        // and quantities and holds its notations.
+        // and quantities and holds its notations; so does another kind given
+        // one there instead of its rectangle.
         for (const auto& [kind, shapeClass] : FFootingShapes)
             if (definition && SubClass == kind)
                 if (auto section = kvld::test::NewShape<TCaListParameterizeShape>(shapeClass)) {
@@ -229,7 +230,8 @@ protected:
                 }
         // A construct pillar takes a section only to carry its bars.
         for (const TSection& s : kSections)
-            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱")))
+            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱"))
+                && !FFootingShapes.contains(std::string(SubClass)))
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
@@ -2784,6 +2786,37 @@ TEST_F(LibraryTakeOff, AWallWithThreeRowsOfBarsLaysEachRowAndTheMiddleRowGoesRou
     EXPECT_EQ(BarRowsOf(Instance(*second), "水平分布钢筋"), atCorner);
     EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), CountedRows({{"水平分布钢筋 水平分布钢筋 6170 1 3.81", 45}}));
     EXPECT_EQ(BarRowsOf(Instance(*lone), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}}));
+}
+
+// Hand working (the shipped steel data as above): the corner of the corner
+// test, (0, 0) to (6000, 0) and (0, 0) to (0, -6000), 200 thick, at a 暗柱 of
+// the section "L-a形" centred on the corner: the square a x d = 200 x 200 of
+// the walls' meeting and a leg of b = c = 300 along each wall, so it holds
+// each wall's line from the corner to 100 + 300 = 400.
+// - The horizontal bars run through the hidden pillar as at the rectangular
+//   one: outer 6170 mm, 3.81 kg, inner 6320 mm, 3.9 kg, 15 of each.
+// - The vertical bars stand on each wall's stretch beside the pillar, 6000 -
+//   400 = 5600, which ends at the pillar at one end: the first bar S/2 + the
+//   cover from the pillar, 100 + 15 = 115, ceil((5600 - 115) / 200) =
+//   ceil(27.43) = 28 positions on two rows, 56 bars 3129 mm, 2.78 kg.
+TEST_F(LibraryTakeOff, AnLShapedHiddenPillarAtACornerHoldsBothWallsUpToTheEndsOfItsLegs)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FFootingShapes["暗柱"] = "TCaLFormParameterizeShape";
+    FFootingSizes["暗柱"] = {{"a", "200"}, {"b", "300"}, {"c", "300"}, {"d", "200"}};
+    ASSERT_NE(Draw("暗柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* first = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* second = Draw("砼墙", {{0, 0}, {0, -6000}});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (TCaDigitizerShape* wall : {first, second}) {
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+                  CountedRows({{"6170 1 3.81", 15}, {"6320 1 3.9", 15}}, "水平分布钢筋 水平分布钢筋 "));
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 56}}));
+    }
 }
 
 // Hand working (the shipped steel data as above; laE of C12 444, 1.2 laE =
