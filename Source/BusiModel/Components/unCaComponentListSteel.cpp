@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,50 @@ bool SteelCalculated(TCaComponent& Component)
 {
     ICaCalculate* calculation = SteelCalculation(Component);
     return !calculation || calculation->GetIsCalculated();
+}
+
+// The concrete walls standing under a wall, whose vertical bars choose its
+// dowels (their rows, their "*").
+std::vector<TCaComponent*> WallsUnder(TCaComponent& Wall)
+{
+    std::vector<TCaComponent*> walls;
+    if (Wall.GetCompCategory() != "墙")
+        return walls;
+    std::vector<TCaComponent*> below = Wall.GetBelowCompList();
+    if (below.empty()) {
+        Wall.RefreshRelations();
+        below = Wall.GetBelowCompList();
+    }
+    for (TCaComponent* lower : below)
+        if (lower && lower != &Wall && lower->GetCompSubClass() == "砼墙"
+            && lower->GetParamValue("底标高") < Wall.GetParamValue("底标高"))
+            walls.push_back(lower);
+    return walls;
+}
+
+// Step run on a component whose steel is still to be made after the same
+// step on the walls under it, so a wall's dowels find the bars below
+// whatever order the walls were drawn in.
+template <class F> void BottomUp(TCaComponent& Component, F Step)
+{
+    if (SteelCalculated(Component))
+        return;
+    for (TCaComponent* lower : WallsUnder(Component))
+        BottomUp(*lower, Step);
+    Step(Component);
+}
+
+void CalculateSteel(TCaComponent& Component)
+{
+    if (SteelCalculated(Component))
+        return;
+    // The end points its bars run to, for the kinds that keep them.
+    const std::string category = Component.GetCompCategory();
+    if (category == "墙")
+        Component.CalcWallSteelEndPoints();
+    else if (category == "梁")
+        Component.CalcGirderSteelEndPoints();
+    Component.RebuildSteel();
 }
 
 } // namespace
@@ -78,18 +123,10 @@ int TCaComponentList::RefreshSteel()
     const kvld::TPlanShapeIndexScope shapesIndexed;
     // The steel summaries sort the bars of the whole pass in once, at its end.
     const kvld::TDeferredFilingScope summariesBatched;
-    ForEachComponent(*this, [](TCaComponent& Component) { Component.UpdateSteel(); });
     ForEachComponent(*this, [](TCaComponent& Component) {
-        if (SteelCalculated(Component))
-            return;
-        // The end points its bars run to, for the kinds that keep them.
-        const std::string category = Component.GetCompCategory();
-        if (category == "墙")
-            Component.CalcWallSteelEndPoints();
-        else if (category == "梁")
-            Component.CalcGirderSteelEndPoints();
-        Component.RebuildSteel();
+        BottomUp(Component, [](TCaComponent& Each) { Each.UpdateSteel(); });
     });
+    ForEachComponent(*this, [](TCaComponent& Component) { BottomUp(Component, CalculateSteel); });
     FSteelRefreshed = true;
     return 0;
 }

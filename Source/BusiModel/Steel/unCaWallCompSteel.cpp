@@ -448,6 +448,26 @@ const char* YesNo(bool Value) { return Value ? "是" : "否"; }
 // "绑扎" for a tied bar, "非绑扎" for a welded or coupled one.
 const char* JoinForm(TCaBaseCompSteel& Bar) { return Bar.GetSteelJoinType() == "绑扎" ? "绑扎" : "非绑扎"; }
 
+// The component the bar stands on: the one below it that reaches up to the
+// wall's bottom.
+TCaComponent* ComponentUnder(TCaWallCompVertSteel& Bar)
+{
+    TCaComponent* wall = Bar.GetWall();
+    TCaComponent* below = Bar.GetRelatedComponent(1);
+    return wall && below && ParamOr0(below, "顶标高") >= ParamOr0(wall, "底标高") ? below : nullptr;
+}
+
+// Whether a tied bar's lap at the foundation top is staggered: the walls of
+// seismic grades one and two lap their bars at their base in two heights.
+const char* StaggeredAtBase(TCaWallCompVertSteel& Bar)
+{
+    TCaComponent* wall = Bar.GetWall();
+    TCaComponent* under = ComponentUnder(Bar);
+    const std::string grade = wall ? wall->GetSeismicGradeText() : std::string();
+    return YesNo(Bar.GetSteelJoinType() == "绑扎" && (grade == "一级抗震" || grade == "二级抗震") && under
+                 && under->GetCompCategory() == "基础工程");
+}
+
 void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
 {
     TCaComponent* wall = Bar.GetWall();
@@ -471,15 +491,15 @@ void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string
     else if (Name == "上层搭接形式") {
         TCaBaseCompSteel* above = FirstBarOf(upper);
         Value = above ? JoinForm(*above) : "非绑扎";
-    }
+    } else if (Name == "底部错开搭接")
+        Value = StaggeredAtBase(Bar);
 }
 
 void DowelStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
 {
     TCaComponent* wall = Bar.GetWall();
     TCaComponent* below = Bar.GetRelatedComponent(1);
-    TCaComponent* lower =
-        wall && below && ParamOr0(below, "顶标高") >= ParamOr0(wall, "底标高") ? below : nullptr;
+    TCaComponent* lower = ComponentUnder(Bar);
     if (Name == "墙位置")
         Value = !wall ? "" : lower ? "非底层" : "底层";
     else if (Name == "墙筋位置")
@@ -509,6 +529,8 @@ void DowelStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& 
         Value = YesNo(!first || first->GetRowCount() == Bar.GetRowCount());
     } else if (Name == "排数一致")
         Value = YesNo(!VerticalBarInRow(below, Bar.GetPTP()));
+    else if (Name == "底部错开搭接")
+        Value = StaggeredAtBase(Bar);
 }
 
 } // namespace

@@ -324,7 +324,7 @@ std::vector<double> LevelCrossings(const std::vector<kvld::TElevationOutline>& O
     return crossings;
 }
 
-std::vector<TCaBreakInfo> PiecesOf(const TCaWallCompHorzSteel& Bar, const std::vector<double>& Crossings,
+std::vector<TCaBreakInfo> PiecesOf(TCaWallCompHorzSteel& Bar, const std::vector<double>& Crossings,
                                    double Length, double Height)
 {
     std::vector<TCaBreakInfo> pieces;
@@ -336,10 +336,17 @@ std::vector<TCaBreakInfo> PiecesOf(const TCaWallCompHorzSteel& Bar, const std::v
     const auto inside = [&](double X) {
         return X >= -kTol && X <= Length + kTol && y >= -kTol && y <= Height + kTol;
     };
+    // The crossings run from the axis start, the end of smaller X; a piece's
+    // kind names the bar's own end it keeps (1 its start, 2 its end), whose
+    // rule and support give that piece its end, so a bar laid the other way
+    // round swaps them.
+    const GPointF first = Bar.GetStartPointInfo().GetOwnPoint();
+    const GPointF last = Bar.GetEndPointInfo().GetOwnPoint();
+    const bool against = last.X < first.X || (last.X == first.X && last.Y < first.Y);
     if (inside(Crossings.front()))
-        piece(1, Crossings.front());
+        piece(against ? 2 : 1, Crossings.front());
     if (inside(Crossings.back()))
-        piece(2, Length - Crossings.back());
+        piece(against ? 1 : 2, Length - Crossings.back());
     for (std::size_t i = 1; i + 1 < Crossings.size(); i += 2)
         piece(3, Crossings[i + 1] - Crossings[i]);
     return pieces;

@@ -22,10 +22,12 @@ constexpr std::string_view kHorzWord = "水平筋,侧面纵筋";
 // A bar with no wall above, and a dowel in a foundation, beam or slab, also
 // ask their joint and position: a tied bar laps at the floor, a welded or
 // coupled one joins at the exposed length, the high ones a stagger higher.
+// A tied bar asks whether its lap at the foundation is staggered.
 constexpr TWallCondRule kMainBarRules[] = {
     {"钢筋是否含*", "否", false, {"是否找到墙构件"}},
     {"是否找到墙构件", "是", false, {"高低位", "搭接形式", "上层搭接形式"}},
     {"是否找到墙构件", "否", false, {"墙筋位置", "搭接形式", "高低位"}},
+    {"搭接形式", "绑扎", false, {"底部错开搭接"}},
 };
 
 constexpr TWallCondRule kDowelRules[] = {
@@ -35,6 +37,7 @@ constexpr TWallCondRule kDowelRules[] = {
     {"钢筋是否含*", "是", true, {"总排数相等"}},
     {"钢筋是否含*", "是", false, {"截面差值"}},
     {"总排数相等", "否", false, {"排数一致"}},
+    {"搭接形式", "绑扎", false, {"底部错开搭接"}},
 };
 
 constexpr TWallCondRule kEndRules[] = {

@@ -11,6 +11,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaGuidItem.h"
 #include "BusiModel/Project/kvldStandardVersionFile.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -216,7 +217,8 @@ protected:
             }
         // A footing carries its section of FFootingShapes and FFootingSizes
         // (the board offers footings only with one), which gives its sizes
-        // and quantities and holds its notations.
+        // and quantities and holds its notations; so does another kind given
+        // one there instead of its rectangle.
         for (const auto& [kind, shapeClass] : FFootingShapes)
             if (definition && SubClass == kind)
                 if (auto section = kvld::test::NewShape<TCaListParameterizeShape>(shapeClass)) {
@@ -228,7 +230,8 @@ protected:
                 }
         // A construct pillar takes a section only to carry its bars.
         for (const TSection& s : kSections)
-            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱")))
+            if (definition && SubClass == s.FSubClass && (SubClass != "构造柱" || FNotations.contains("构造柱"))
+                && !FFootingShapes.contains(std::string(SubClass)))
                 GiveRectangle(*definition, s.FShapeClass ? s.FShapeClass : FHoleSection, B ? B : s.FB, H ? H : s.FH);
         if (auto* section = definition ? dynamic_cast<TCaListParameterizeShape*>(definition->GetParameterizeShape()) : nullptr)
             for (const auto& [code, notation] : FNotations[std::string(SubClass)])
@@ -1409,6 +1412,17 @@ struct TLowHigh {
     }
 };
 
+// Count copies of each row, Front before it, sorted as BarRows gives them.
+std::vector<std::string> CountedRows(const std::vector<std::pair<const char*, int>>& Counted,
+                                     const std::string& Front = std::string())
+{
+    std::vector<std::string> rows;
+    for (const auto& [row, count] : Counted)
+        rows.insert(rows.end(), count, Front + row);
+    std::ranges::sort(rows);
+    return rows;
+}
+
 // "code kind length count weight" of each bar of a drawn component after its
 // steel was calculated, sorted.
 std::vector<std::string> BarRows(TCaComponent& Component)
@@ -2233,19 +2247,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    const auto rows = [](std::initializer_list<std::pair<const char*, int>> Counted) {
-        std::vector<std::string> bars;
-        for (const auto& [row, count] : Counted)
-            bars.insert(bars.end(), count, row);
-        std::ranges::sort(bars);
-        return bars;
-    };
     EXPECT_EQ(BarRows(Instance(*construction)),
-              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
+              CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
                     {"第1跨.箍筋 箍筋 1800 39 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
                     {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
     EXPECT_EQ(BarRows(Instance(*torsion)),
-              rows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
+              CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
                     {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
@@ -2417,8 +2424,14 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 //   bar has a dowel down through the strip less its cover, bent on its
 //   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
 //   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
-//   -> 0.84 kg. Welded, it stops at the joint 500 above the strip: C16 500 +
-//   260 + 150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
+//   -> 0.84 kg. The library wall's grade 二级抗震 staggers these tied laps
+//   at the base: every second dowel, the high ones, laps a stagger of 500
+//   (错开长度 of a tied bar) above the low one's lap and then laps 1.2 laE:
+//   942.8 + 500 + 532.8 = 1975.6 mm, 1.9756 x 0.888 = 1.754 -> 1.75 kg, and
+//   its bar starts there, 532.8 + 500 higher: 3532.8 - 1032.8 = 2500 mm, 2.5
+//   x 0.888 = 2.22 kg (not staggered, every dowel 942.8 and every bar 3532.8
+//   mm). Welded, it stops at the joint 500 above the strip: C16 500 + 260 +
+//   150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
 //   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
 //   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
@@ -2460,7 +2473,8 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         TLowHigh FVertical;
         std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14"}, TLowHigh{"942.8 1 0.84"}}, TCase{upper12, {"3129 1 2.78"}, {}},
+    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14", "2500 1 2.22"}, TLowHigh{"942.8 1 0.84", "1975.6 1 1.75"}},
+                           TCase{upper12, {"3129 1 2.78"}, {}},
                            TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
                            TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
         std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
@@ -2745,6 +2759,120 @@ TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDr
               std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.79"));
 }
 
+// Hand working (the shipped steel data as above): the walls of the corner
+// test, 200 thick, meeting at a bare corner, (0, 0) to (6000, 0) and (0, 0) to
+// (0, -6000), with three rows of bars, (3)C12@200 and (3)C10@200. Each of the
+// 15 levels has a bar in each row; the rows 1 and 3 are the faces, as the
+// two rows of the corner test: outer 6170 mm, 3.81 kg, and inner 6320 mm,
+// 3.9 kg. The middle row at the corner takes the shipped
+// "拐角墙中间层水平筋计算方式" "同墙外侧水平筋": the outer face's length, 6170
+// mm. So each wall has 30 bars 6170 and 15 of 6320. The lone wall of the
+// lone-wall test with three rows: 45 horizontal bars 6170 mm, and at each of
+// its 30 positions 3 vertical bars 3129 mm, 2.78 kg.
+TEST_F(LibraryTakeOff, AWallWithThreeRowsOfBarsLaysEachRowAndTheMiddleRowGoesRoundACornerAsTheOuterFace)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(3)C12@200"}, {"水平分布钢筋", "(3)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* first = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* second = Draw("砼墙", {{0, 0}, {0, -6000}});
+    TCaDigitizerShape* lone = Draw("砼墙", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(first && second && lone);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const std::vector<std::string> atCorner =
+        CountedRows({{"水平分布钢筋 水平分布钢筋 6170 1 3.81", 30}, {"水平分布钢筋 水平分布钢筋 6320 1 3.9", 15}});
+    EXPECT_EQ(BarRowsOf(Instance(*first), "水平分布钢筋"), atCorner);
+    EXPECT_EQ(BarRowsOf(Instance(*second), "水平分布钢筋"), atCorner);
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), CountedRows({{"水平分布钢筋 水平分布钢筋 6170 1 3.81", 45}}));
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}}));
+}
+
+// Hand working (the shipped steel data as above): the corner of the corner
+// test, (0, 0) to (6000, 0) and (0, 0) to (0, -6000), 200 thick, at a 暗柱 of
+// the section "L-a形" centred on the corner: the square a x d = 200 x 200 of
+// the walls' meeting and a leg of b = c = 300 along each wall, so it holds
+// each wall's line from the corner to 100 + 300 = 400.
+// - The horizontal bars run through the hidden pillar as at the rectangular
+//   one: outer 6170 mm, 3.81 kg, inner 6320 mm, 3.9 kg, 15 of each.
+// - The vertical bars stand on each wall's stretch beside the pillar, 6000 -
+//   400 = 5600, which ends at the pillar at one end: the first bar S/2 + the
+//   cover from the pillar, 100 + 15 = 115, ceil((5600 - 115) / 200) =
+//   ceil(27.43) = 28 positions on two rows, 56 bars 3129 mm, 2.78 kg.
+TEST_F(LibraryTakeOff, AnLShapedHiddenPillarAtACornerHoldsBothWallsUpToTheEndsOfItsLegs)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FFootingShapes["暗柱"] = "TCaLFormParameterizeShape";
+    FFootingSizes["暗柱"] = {{"a", "200"}, {"b", "300"}, {"c", "300"}, {"d", "200"}};
+    ASSERT_NE(Draw("暗柱", {{0, 0}}), nullptr);
+    TCaDigitizerShape* first = Draw("砼墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* second = Draw("砼墙", {{0, 0}, {0, -6000}});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (TCaDigitizerShape* wall : {first, second}) {
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+                  CountedRows({{"6170 1 3.81", 15}, {"6320 1 3.9", 15}}, "水平分布钢筋 水平分布钢筋 "));
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), CountedRows({{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 56}}));
+    }
+}
+
+// Hand working (the shipped steel data as above; laE of C12 444, 1.2 laE =
+// 532.8, tied): the wall of the lone-wall test on storey 1 (0..3000) on
+// nothing, and over it the same wall on storey 2 (3000..6000), with notations
+// that differ.
+// - Below "*(2)C12@200", above "(2)C12@200": the "*" bars stop in their own
+//   storey and bend 12d at its top, 3000 - 15 + 144 = 3129 mm, 2.78 kg, 60 of
+//   them. So each bar above has a dowel anchored 1.2 laE down into the wall
+//   below and lapping 1.2 laE with it: 532.8 + 532.8 = 1065.6 mm, 1.0656 x
+//   0.888 = 0.946 -> 0.95 kg, 60 dowels; the bars above bend at the top
+//   storey's top, 3129 mm.
+// - Below "(2)C12@200", above "(3)C12@200": the bars below lap up into the
+//   wall above, 3000 + 532.8 = 3532.8 mm, 3.14 kg, 60; above, 90 bars 3129
+//   mm, and only the third row, which has no bar below to lap with, has
+//   dowels: 30 of 1065.6 mm.
+// Before, no row served a dowel on a wall (a "*" wall below, or a row the
+// wall below lacks), and a "*" bar had no formula: 0 mm.
+TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsBarsLack)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    struct TCase {
+        const char* FBelow;
+        const char* FAbove;
+        std::vector<std::pair<const char*, int>> FLower;
+        std::vector<std::pair<const char*, int>> FUpper;
+        TCaDigitizerShape* FLowerWall = nullptr;
+        TCaDigitizerShape* FUpperWall = nullptr;
+    };
+    TCase cases[] = {
+        {"*(2)C12@200", "(2)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 60}}},
+        {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 30}}},
+    };
+    double y = 0;
+    for (TCase& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FLowerWall = Draw("砼墙", line);
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FUpperWall = DrawOn(*second, "砼墙", line);
+        ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        EXPECT_EQ(BarRowsOf(Instance(*c.FLowerWall), "垂直"), CountedRows(c.FLower)) << c.FBelow << " below";
+        EXPECT_EQ(BarRowsOf(Instance(*c.FUpperWall), "垂直"), CountedRows(c.FUpper)) << c.FAbove << " above";
+    }
+}
+
 // Hand working (the shipped steel data as above; lle of C10 450 as in the
 // test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
 // construction 1, as the node settings offer it: U bars, the horizontal
@@ -2784,6 +2912,172 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
     EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"6170 1 3.81", 30}, {"1070 1 0.66", 30}}));
     EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
               hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
+}
+
+// The shipped seismic grade of the concrete walls set to Grade while a test
+// runs.
+class TWallSeismicGrade {
+public:
+    explicit TWallSeismicGrade(std::string_view Grade)
+    {
+        TCaAntiEarthquakeGradeList* grades = GlobalAntiEarthquakeGradeList();
+        for (int i = 0; grades && i < grades->GetCount(); ++i)
+            if (TCaAntiEarthquakeGradeParam* row = grades->GetRow(i); row && row->GetCompSet() == "砼墙") {
+                FKept.emplace_back(row, row->GetGrade());
+                row->SetGrade(Grade);
+            }
+    }
+    ~TWallSeismicGrade()
+    {
+        for (const auto& [row, grade] : FKept)
+            row->SetGrade(grade);
+    }
+    TWallSeismicGrade(const TWallSeismicGrade&) = delete;
+    TWallSeismicGrade& operator=(const TWallSeismicGrade&) = delete;
+    bool Found() const { return !FKept.empty(); }
+
+private:
+    std::vector<std::pair<TCaAntiEarthquakeGradeParam*, std::string>> FKept;
+};
+
+// Hand working (the shipped steel data as above; HRB400 in C30, la 32d): the
+// wall of the lone-wall test, (2)C12@200 tied, on the library 砼条基 of the
+// strip test (300 thick, cover 40) and nothing over it.
+// - At the library wall's grade 二级抗震 (laE ceil(32 x 1.15) = 37d = 444,
+//   1.2 laE = 532.8) the laps at the strip's top are staggered: the low
+//   dowels lap 1.2 laE, 532.8 + 260 + 150 = 942.8 mm, 0.84 kg, and their bars
+//   run from the floor to the top, bent 12d: 3000 - 15 + 144 = 3129 mm, 2.78
+//   kg; the high dowels lap a stagger of 500 higher, 942.8 + 500 + 532.8 =
+//   1975.6 mm, 1.75 kg, and their bars start there: 3129 - 1032.8 = 2096.2
+//   mm, 2.0962 x 0.888 = 1.861 -> 1.86 kg. 30 of each.
+// - At 三级抗震 (laE ceil(32 x 1.05) = 34d = 408, 1.2 laE = 489.6) all lap at
+//   the top: 60 dowels 489.6 + 260 + 150 = 899.6 mm, 0.8996 x 0.888 = 0.799
+//   -> 0.8 kg, 60 bars 3129 mm.
+TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtTheFoundation)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FGrade;
+        TLowHigh FVertical;
+        TLowHigh FDowel;
+    };
+    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2096.2 1 1.86"}, {"942.8 1 0.84", "1975.6 1 1.75"}},
+                           {"三级抗震", {"3129 1 2.78"}, {"899.6 1 0.8"}}};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const std::vector<GPointF> line{{0, 0}, {6000, 0}};
+    ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+    TCaDigitizerShape* wall = Draw("砼墙", line);
+    ASSERT_NE(wall, nullptr);
+    for (const TCase& c : cases) {
+        const TWallSeismicGrade grade(c.FGrade);
+        ASSERT_TRUE(grade.Found());
+        FProject->GetComponentList()->MarkSteelNotCalculated();
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(c.FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), bars) << c.FGrade;
+    }
+}
+
+// Hand working (the shipped steel data as above): the wall with the door of
+// the door test, the opening node switched to its constructions 3 and 4 as
+// the node settings offer them. An end at the door has no support, so its
+// support width is the wall's thickness, 200, and the bar bends across the
+// wall to the other face's bars: -15 + 200 - 2 x 15 = 155; construction 4
+// bends on 10d along that face, 155 + 100 = 255. The wall's free ends keep
+// their rule (85) and the 8 bars over the door run the wall, 6170 mm.
+// - Construction 3: 1050 + 85 + 155 = 1290 mm, 1.29 x 0.617 = 0.796 -> 0.8
+//   kg; 4050 + 85 + 155 = 4290 mm, 4.29 x 0.617 = 2.647 -> 2.65 kg.
+// - Construction 4: 1390 mm, 1.39 x 0.617 = 0.858 -> 0.86 kg; 4390 mm, 4.39 x
+//   0.617 = 2.709 -> 2.71 kg.
+// No U bars with either.
+TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcrossTheWall)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FConstruction;
+        const char* FFormula;
+        const char* FShort;
+        const char* FLong;
+    };
+    const TCase cases[] = {
+        {"水平钢筋遇洞口或端部无节点构造3", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]{}", "1290 1 0.8", "4290 1 2.65"},
+        {"水平钢筋遇洞口或端部无节点构造4", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]+10*[单筋!d]{}", "1390 1 0.86",
+         "4390 1 2.71"},
+    };
+    TCaNodeSettingParam* node = FProject->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode("水平钢筋遇洞口或端部无节点构造");
+    ASSERT_NE(node, nullptr);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(Draw("门", {{1500, 0}}), nullptr);
+    for (const TCase& c : cases) {
+        node->Set<TNodeField::DispName>(c.FConstruction);
+        node->Set<TNodeField::NodeFormula>(c.FFormula);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
+                  CountedRows({{c.FShort, 22}, {c.FLong, 22}, {"6170 1 3.81", 8}}, "水平分布钢筋 水平分布钢筋 "))
+            << c.FConstruction;
+    }
+}
+
+// Hand working (the shipped steel data as above; construction 2 at the door,
+// 85 there and at a free end): a wall 200 x 6000 from (0, 0) holds the door of
+// the door test 1050..1950 from that end, which ends at a 砼柱 500 x 500 or at
+// a bare corner with a second wall going down from it; the other end free.
+// Each of the 11 levels under the door's head breaks into a piece at the
+// pillar or corner, 1050 along the axis, and one at the free end, 1950..6000,
+// 4050 + 85 + 85 = 4220 mm, 2.6 kg; the 4 levels over the door run whole.
+// - At the pillar the piece starts at its face, 250 in, and runs straight
+//   into it by labE 370 (the pillar holds laE, as in the pillar test above):
+//   800 + 370 + 85 = 1255 mm, 1.255 x 0.617 = 0.774 -> 0.77 kg, both faces;
+//   whole, 5750 + 370 + 85 = 6205 mm, 3.829 -> 3.83 kg.
+// - At the corner the piece runs to the other wall's inner face, 1050 - 100 =
+//   950; the outer face on round the corner, 185, the inner across and bent
+//   15d, 335 (the corner test above): 950 + 185 + 85 = 1220 mm, 0.75 kg, and
+//   950 + 335 + 85 = 1370 mm, 0.845 -> 0.85 kg; whole 6170 and 6320 mm.
+// Each the same drawn from either end. Before, a wall drawn towards its
+// pillar or corner gave that end's piece the free end's length and the free
+// end's piece the pillar's or corner's: 1220 and 4255 mm at the pillar.
+TEST_F(LibraryTakeOff, AWallsPiecesBesideADoorEndInThePillarOrAtTheCornerTheWallEndsAt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    struct TCase {
+        const char* FName;
+        bool FPillar;
+        bool FTowardsIt;
+        std::vector<std::pair<const char*, int>> FBars;
+        TCaDigitizerShape* FWall = nullptr;
+    };
+    const std::vector<std::pair<const char*, int>> atPillar{{"1255 1 0.77", 22}, {"4220 1 2.6", 22}, {"6205 1 3.83", 8}};
+    const std::vector<std::pair<const char*, int>> atCorner{
+        {"1220 1 0.75", 11}, {"1370 1 0.85", 11}, {"4220 1 2.6", 22}, {"6170 1 3.81", 4}, {"6320 1 3.9", 4}};
+    TCase cases[] = {{"pillar", true, false, atPillar},
+                     {"pillar, drawn towards it", true, true, atPillar},
+                     {"corner", false, false, atCorner},
+                     {"corner, drawn towards it", false, true, atCorner}};
+    double y = 0;
+    for (TCase& c : cases) {
+        if (c.FPillar) {
+            ASSERT_NE(Draw("砼柱", {{0, y}}), nullptr) << c.FName;
+        } else {
+            ASSERT_NE(Draw("砼墙", {{0, y}, {0, y - 6000}}), nullptr) << c.FName;
+        }
+        c.FWall = c.FTowardsIt ? Draw("砼墙", {{6000, y}, {0, y}}) : Draw("砼墙", {{0, y}, {6000, y}});
+        ASSERT_NE(c.FWall, nullptr) << c.FName;
+        ASSERT_NE(Draw("门", {{1500, y}}), nullptr) << c.FName;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases)
+        EXPECT_EQ(BarRowsOf(Instance(*c.FWall), "水平分布钢筋"), CountedRows(c.FBars, "水平分布钢筋 水平分布钢筋 "))
+            << c.FName;
 }
 
 // Hand working (the shipped steel data as above; walls 200 thick, cover 15,

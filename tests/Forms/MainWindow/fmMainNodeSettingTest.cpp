@@ -6,6 +6,7 @@
 
 #include "MainWindowScene.h"
 
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "Forms/Navigator/fmCalSetting.h"
@@ -15,6 +16,7 @@
 #include "Forms/Settings/fmSelNodePicture.h"
 #include "Forms/Settings/fmSteelHoopFormula.h"
 #include "support/NodeSettingsDatabase.h"
+#include "Platform/Graphics/kvldBitmap32.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/VectorIconViewerGrid.h"
@@ -26,8 +28,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -132,6 +136,68 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
     EXPECT_EQ(node->GetField(TNodeField::NodeFormula), "纵筋=Hn{1011}");
     EXPECT_EQ(node->GetField(TNodeField::IsAnchor), "是");
     EXPECT_EQ(node->GetField(TNodeField::PicNo), "1011");
+}
+
+// The shipped node settings database: the opening node of the shear walls
+// offers its four constructions, and the one picked becomes the formula the
+// open project's steel calculation reads (the figures of each are worked in
+// the take-off tests).
+TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstructionsAndThePickedOneIsCalculated)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const fs::path shipped = FDatabase.Path() / "ShippedNodeSettings.FDB";
+    kvld::test::CreateDatabase(shipped, script);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GetNodeSettingsDBReader().OpenDatabase(shipped));
+    OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
+    auto* page = ShowTab<TFrmNodeSetting>("节点设置");
+    ASSERT_NE(page, nullptr);
+    TFrmNodeSettingFrame& frame = page->FrmNodeSettingFrame();
+    frame.rbKinds[1]->click();
+    TThunderGrid& grid = frame.Grid();
+    const std::vector<std::string> rows = GridRows(grid, {"Node", "DispName"});
+    const auto found = std::ranges::find(rows, std::string("水平钢筋遇洞口或端部无节点构造 水平钢筋遇洞口或端部无节点构造2"));
+    ASSERT_NE(found, rows.end());
+    const int row = static_cast<int>(found - rows.begin()) + 1;
+    TCaNodeSettingParam* node = FForm.GetProject()->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode(
+        "水平钢筋遇洞口或端部无节点构造");
+    ASSERT_NE(node, nullptr);
+
+    struct TCase {
+        int FPosition;
+        const char* FName;
+        const char* FFormula;
+    };
+    const TCase cases[] = {
+        {0, "水平钢筋遇洞口或端部无节点构造1", "-[单筋!保护层]{}"},
+        {2, "水平钢筋遇洞口或端部无节点构造3", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]{}"},
+        {3, "水平钢筋遇洞口或端部无节点构造4", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]+10*[单筋!d]{}"},
+        {1, "水平钢筋遇洞口或端部无节点构造2", "-[单筋!保护层]+10*[单筋!d]{}"},
+    };
+    for (const TCase& c : cases) {
+        int shown = -1;
+        bool drawn = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->NodePictureList->GetItemCount();
+            for (const kvld::TBitmap32* picture : dialog->Logic().Pictures())
+                drawn = drawn && picture->Width() > 0;
+            dialog->NodePictureList->OnItemClick(c.FPosition);
+            dialog->NodePictureList->OnItemDblClick(c.FPosition);
+        });
+        std::string value;
+        bool changed = false;
+        grid.OnEditButtonClick(&grid, 2, row, "DispName", value, changed);
+        EXPECT_EQ(shown, 4) << c.FName;
+        EXPECT_TRUE(drawn) << c.FName;
+        EXPECT_EQ(value, c.FName);
+        EXPECT_EQ(node->GetField(TNodeField::DispName), c.FName);
+        EXPECT_EQ(node->GetField(TNodeField::NodePicture), std::to_string(c.FPosition + 1)) << c.FName;
+        EXPECT_EQ(node->GetField(TNodeField::NodeFormula), c.FFormula) << c.FName;
+    }
 }
 
 // The limb counts the shipped steel options offer, for as long as a test runs.
