@@ -36,8 +36,23 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
             selected(Sender, ACol, ARow, CanSelect);
         FEditor->DockPicture();
     };
-    // The frame's own handler runs first; a refused value never gets here.
+    // A value typed here is a change of the set's properties the user can
+    // take back, as anywhere else: the value, and its push to the placed
+    // components and the project, are one step "修改构件类属性". The step opens
+    // once the frame has accepted the value and ends after the push.
     TThunderDataProvider& provider = FEditor->Logic().Provider();
+    auto checked = provider.OnBeforeSetProviderEidtText;
+    provider.OnBeforeSetProviderEidtText = [this, checked](TThunderDataProvider* Sender, int ARow,
+                                                           const std::string& FieldName, kvld::TVariant& Value,
+                                                           int& HRValue) {
+        if (checked)
+            checked(Sender, ARow, FieldName, Value, HRValue);
+        // A write that raised never reached its end: its step is ended here.
+        FStep.reset();
+        if (HRValue == 0)
+            FStep.emplace("修改构件类属性", kvld::TTransactionScope::TUnchanged::Dropped);
+    };
+    // The frame's own handler runs first; a refused value never gets here.
     auto stored = provider.OnAfterSetProviderEidtText;
     provider.OnAfterSetProviderEidtText = [this, stored](TThunderDataProvider* Sender, int ARow,
                                                          const std::string& FieldName, kvld::TVariant& Value,
@@ -46,6 +61,7 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
             stored(Sender, ARow, FieldName, Value, HRValue);
         if (OnParamChanged)
             OnParamChanged(this);
+        FStep.reset();
     };
 }
 
