@@ -542,7 +542,8 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesT
 
 // A thickness stored in the quick-add parameter panel is a step
 // "修改构件类属性" that writes the model only inside itself: "撤消" goes back
-// through it with no refusal, and the steps before it stay.
+// through it with no refusal, brings the typed thickness and the band back,
+// and the steps before it stay; "重做" stores the value again.
 TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelIsOneUndoStep)
 {
     const kvld::test::TRecordingStore recording;
@@ -568,6 +569,15 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelIsOneUnd
         FForm.FindAction("actUndo")->trigger();
     }
     EXPECT_EQ(recording.Captions(), std::vector<std::string>(step + 1, captions.end())) << "the history stays whole";
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
+    TCaCompParam* thickness = wall->GetCurrentTemplate()->GetParamList()->FindParamByCode("墙体厚度");
+    ASSERT_NE(thickness, nullptr);
+    EXPECT_EQ(thickness->GetParamExpr(), "240") << "the typed value is taken back";
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240) << "and the band with it";
+
+    FForm.ActionManager1Update();
+    FForm.FindAction("actRedo")->trigger();
+    EXPECT_EQ(thickness->GetParamExpr(), "120") << "redone";
     EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
 }
 
