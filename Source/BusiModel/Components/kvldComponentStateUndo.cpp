@@ -58,10 +58,8 @@ void KeepStateForUndo(TCaComponent& Component)
 {
     if (Component.InPages())
         return;
-    auto& store = TCaUndoRedoManager::GetInstance();
-    const void* key = static_cast<const TCaBaseItem*>(&Component);
-    if (store.WantsUnpaged(key, kStateKind))
-        store.KeepUnpaged(key, kStateKind, std::make_unique<TKeptState>(Component));
+    KeepUnpagedOnce(static_cast<const TCaBaseItem*>(&Component), kStateKind,
+                    [&Component] { return std::make_unique<TKeptState>(Component); });
     for (int i = 0; i < Component.GetChildCount(); ++i)
         if (auto* sub = dynamic_cast<TCaComponent*>(Component.GetChild(i)))
             KeepStateForUndo(*sub);

@@ -340,6 +340,19 @@ private:
     kvld::TUndoRedoHooks* FHooks = &FDefaultHooks;
 };
 
+namespace kvld {
+
+// Keeps the value Make builds of Object (outside the pages) of kind Kind, once
+// per step: Make runs only when the open step still wants that value.
+template <class TMake> void KeepUnpagedOnce(const void* Object, unsigned Kind, TMake Make)
+{
+    auto& store = TCaUndoRedoManager::GetInstance();
+    if (store.WantsUnpaged(Object, Kind))
+        store.KeepUnpaged(Object, Kind, Make());
+}
+
+} // namespace kvld
+
 // Runs a change outside any transaction in non-undoable mode, as the callers of
 // the store do (begin when not recording; at the end clear the history and end).
 class TCaNonUndoableScope {

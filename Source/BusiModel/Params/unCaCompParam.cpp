@@ -1424,8 +1424,10 @@ void TCaCompParamMemenTo::SaveState(TObject* Object)
 
 void TCaCompParamMemenTo::RestoreExprState(TObject* Object)
 {
-    if (auto* param = dynamic_cast<TCaCompParam*>(Object))
+    if (auto* param = dynamic_cast<TCaCompParam*>(Object)) {
         FExprMemento.RestoreState(&param->FParamExpr);
+        param->FValueStale = true;
+    }
 }
 
 void TCaCompParamMemenTo::RestoreState(TObject* Object)
@@ -1465,5 +1467,8 @@ void TCaCompParamMemenTo::RestoreState(TObject* Object)
     param->FTransMaker.SetExpand(FShowValues);
     param->FErrorPlace = FErrorPlace;
     param->FCalcIndex = FCalcIndex;
+    // The value cached from the expression replaced above is rebuilt on the
+    // next read, as after any other change of the expression.
+    param->FValueStale = true;
     param->NoteRunState();
 }

@@ -1,5 +1,6 @@
 #include "Forms/ComponentSet/fmCompSetAddPropEdit.h"
 
+#include "BusiModel/Params/unCaCompParam.h"
 #include "Forms/Properties/fmPropEditor.h"
 
 #include "Library/Grid/unThunderDataProvider.h"
@@ -8,6 +9,27 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The provider's own handler First, then Then with the row and the handler's
+// answer.
+TThunderDataProvider::TSetTextEvent ThenAlso(TThunderDataProvider::TSetTextEvent First,
+                                             std::function<void(int ARow, int HRValue)> Then)
+{
+    return [First = std::move(First), Then = std::move(Then)](TThunderDataProvider* Sender, int ARow,
+                                                              const std::string& FieldName, kvld::TVariant& Value,
+                                                              int& HRValue) {
+        if (First)
+            First(Sender, ARow, FieldName, Value, HRValue);
+        Then(ARow, HRValue);
+    };
+}
+
+} // namespace
 
 TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
     : QWidget(Parent), FEditor(new TfrmPropEditor(this)), FOK(new QPushButton("确定", this)),
@@ -36,17 +58,26 @@ TfrmCompSetAddPropEdit::TfrmCompSetAddPropEdit(QWidget* Parent)
             selected(Sender, ACol, ARow, CanSelect);
         FEditor->DockPicture();
     };
-    // The frame's own handler runs first; a refused value never gets here.
+    // A value typed here is a change of the set's properties the user can
+    // take back, as anywhere else: the value, and its push to the placed
+    // components and the project, are one step "修改构件类属性". The step opens
+    // once the frame has accepted the value and ends after the push.
     TThunderDataProvider& provider = FEditor->Logic().Provider();
-    auto stored = provider.OnAfterSetProviderEidtText;
-    provider.OnAfterSetProviderEidtText = [this, stored](TThunderDataProvider* Sender, int ARow,
-                                                         const std::string& FieldName, kvld::TVariant& Value,
-                                                         int& HRValue) {
-        if (stored)
-            stored(Sender, ARow, FieldName, Value, HRValue);
+    provider.OnBeforeSetProviderEidtText
+        = ThenAlso(provider.OnBeforeSetProviderEidtText, [this](int ARow, int HRValue) {
+              // A write that raised never reached its end: its step is ended here.
+              FStep.reset();
+              if (HRValue != 0)
+                  return;
+              FStep.emplace("修改构件类属性", kvld::TTransactionScope::TUnchanged::Dropped);
+              FLogic.KeepForUndo(dynamic_cast<TCaCompParam*>(FEditor->Logic().GetRowObject(ARow)));
+          });
+    // The frame's own handler runs first; a refused value never gets here.
+    provider.OnAfterSetProviderEidtText = ThenAlso(provider.OnAfterSetProviderEidtText, [this](int, int) {
         if (OnParamChanged)
             OnParamChanged(this);
-    };
+        FStep.reset();
+    });
 }
 
 TfrmCompSetAddPropEdit::~TfrmCompSetAddPropEdit() = default;

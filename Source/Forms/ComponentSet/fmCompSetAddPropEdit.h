@@ -4,11 +4,13 @@
 // the grid's editing and pushes the set's values to its placed components and
 // the project (kvld::TCompSetAddPropEdit). Its own "确定" and "取消" are
 // hidden by the host.
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "Forms/Properties/kvldCompSetAddPropEdit.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class TCaComponentSet;
@@ -49,4 +51,6 @@ private:
     QPushButton* FCancel;
     TCaComponentSet* FSet = nullptr;
     kvld::TCompSetAddPropEdit FLogic;
+    // The step of the value being stored, from its acceptance to its push.
+    std::optional<kvld::TTransactionScope> FStep;
 };

@@ -2,6 +2,7 @@
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/CadTables/kvldAddFromSheetTables.h"
@@ -193,6 +194,9 @@ bool TfrmFastAddCompSet::Setup(TCaProject* Project, TObject* SelectedRow, bool I
 
 void TfrmFastAddCompSet::ParamsChanged()
 {
+    // Showing the stored value again recalculates and rebinds what the value's
+    // own step left calculated: it adds a step only when that changed anything.
+    const kvld::TTransactionScope step("修改构件类属性", kvld::TTransactionScope::TUnchanged::Dropped);
     if (TCaProject* project = FLogic.GetProject()) {
         project->DoCalculate();
         project->NotifyObservers(nullptr);

@@ -4,8 +4,11 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Components/kvldComponentStateUndo.h"
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/kvldParamListUndo.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -66,6 +69,18 @@ void TCompSetAddPropEdit::ApplyChanges(bool ForceOverwrite, std::string_view Lim
         RefreshPlacedShapes(*t);
     recalc(*project);
     project->NotifyObservers(nullptr);
+}
+
+void TCompSetAddPropEdit::KeepForUndo(TCaCompParam* Param)
+{
+    if (auto* list = Param ? dynamic_cast<TCaCompParamList*>(Param->GetOwner()) : nullptr)
+        KeepParamListForUndo(*list);
+    if (!FDefinition)
+        return;
+    for (int i = 0; i < FDefinition->GetInstanceCount(); ++i)
+        if (auto* component = dynamic_cast<TCaBluePrintComponent*>(FDefinition->GetInstance(i)))
+            for (TCaComponent* floor : component->GetFloorComponents())
+                KeepStateForUndo(*floor);
 }
 
 } // namespace kvld

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+class TCaCompParam;
 class TCaComponentSet;
 class TCaProject;
 
@@ -25,6 +26,10 @@ public:
     // later re-initialises its templates. Limbs is the grid's last chosen
     // limbs text, taken by every template (none for an empty text).
     void ApplyChanges(bool ForceOverwrite, std::string_view Limbs);
+    // Before a value goes into Param inside the open step: what it reaches
+    // outside the undo pages, Param's list and the project components of the
+    // bound definition's placed components, is kept by the step.
+    void KeepForUndo(TCaCompParam* Param);
 
     // The project's recalculation; DoCalculate unless a test counts it.
     std::function<void(TCaProject& Project)> Recalculate;

@@ -8,6 +8,7 @@
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPoint.h"
@@ -187,8 +188,13 @@ void TSectionSteelConfig::TellProject()
     TCaProject* project = Project();
     if (!project)
         return;
-    if (AutoCalcEnabled())
+    if (AutoCalcEnabled()) {
+        // The calculation is the ribbon's "重新计算": a step of its own when it
+        // changed anything (after "停止"), part of the write-back otherwise,
+        // which is no step.
+        const TTransactionScope step("重新计算", TTransactionScope::TUnchanged::Dropped);
         project->Calculate();
+    }
     project->NotifyObservers(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 #include "support/SheetFiles.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 
@@ -138,9 +139,15 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
         ASSERT_NE(pillar, nullptr);
         auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
         ASSERT_NE(section, nullptr);
-        // The shipped section leaves the notations to the user.
-        section->GetSteelParamList()->SetParamExprByCode("全部纵筋", "12C25");
-        kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+        {
+            // Made as a loaded project's are, in the undo pages: made between
+            // steps the outline would lie in the ordinary heap beside page
+            // objects, which an undo of a later step cannot keep whole.
+            const TCaNonUndoableScope loaded;
+            // The shipped section leaves the notations to the user.
+            section->GetSteelParamList()->SetParamExprByCode("全部纵筋", "12C25");
+            kvld::test::AddRectShape(sheet, "轮廓", 100, 100, 300, 200);
+        }
         ClickAt(100, 100);
         ASSERT_EQ(pillar->GetInstanceCount(), 1);
     }
@@ -334,35 +341,46 @@ TEST_F(TSteelRefreshInMainWindow, HoopsTypedWithoutLegsAreLaidOutFromTheShippedP
     EXPECT_EQ(hoops, expected);
 }
 
+// The drawn pillar's section edited in "截面编辑", the program's
+// "AutoCalc" switch given back afterwards.
+struct TSectionEditorWindow : TSteelRefreshInMainWindow {
+    // The program registers its commands at start, the section steel tools among them.
+    TSectionEditorWindow() : FAutoCalc(kvld::AutoCalcEnabled()) { RegisterCommandClasses(); }
+    ~TSectionEditorWindow() override
+    {
+        UnregisterCommandClasses();
+        kvld::SetAutoCalcEnabled(FAutoCalc);
+    }
+    // The pillar drawn and calculated, the switch set as the program's options
+    // would set it for the open project, and "截面编辑" opened on the pillar
+    // (nil when it does not show).
+    TfrmSectionEdit* OpenOnTheDrawnPillar(bool Immediate)
+    {
+        DrawPillar();
+        if (HasFatalFailure())
+            return nullptr;
+        FForm.FindAction("actPrjReCalc")->trigger();
+        kvld::SetAutoCalcEnabled(Immediate);
+        // The "..." of "全部纵筋" shows only while "截面编辑" is "是".
+        EXPECT_EQ(TypeInto(ShowPlacedPillarInThePanel(), "截面编辑", "是"), "是");
+        GetProjectSteelProportionList()->AddProportion("28", "4.83", "4.83", kOrdinarySteel);
+        return OpenSectionEditor();
+    }
+    bool FAutoCalc;
+};
 // Corner bars laid out in "截面编辑" (opened by the "..." of "全部纵筋" in
 // "构件参数", with "截面编辑" "是") are the pillar's: its long bars read
 // "4C28+8C25" at once, the project is calculated at once while the program
 // calculates immediately ("AutoCalc", the parameter), and the next
 // "重新计算" makes C28 corner bars; the side bars keep C25.
-struct TSectionEditorBars : TSteelRefreshInMainWindow, ::testing::WithParamInterface<bool> {
-    // The program registers its commands at start, the section steel tools among them.
-    TSectionEditorBars() : FAutoCalc(kvld::AutoCalcEnabled()) { RegisterCommandClasses(); }
-    ~TSectionEditorBars() override
-    {
-        UnregisterCommandClasses();
-        kvld::SetAutoCalcEnabled(FAutoCalc);
-    }
-    bool FAutoCalc;
-};
+struct TSectionEditorBars : TSectionEditorWindow, ::testing::WithParamInterface<bool> {};
 
 TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
 {
     const bool immediate = GetParam();
-    DrawPillar();
-    TCaProject& project = *FForm.GetProject();
-    FForm.FindAction("actPrjReCalc")->trigger();
-    // The switch as the program's options would set it for the open project.
-    kvld::SetAutoCalcEnabled(immediate);
-    // The "..." of "全部纵筋" shows only while "截面编辑" is "是".
-    ASSERT_EQ(TypeInto(ShowPlacedPillarInThePanel(), "截面编辑", "是"), "是");
-    GetProjectSteelProportionList()->AddProportion("28", "4.83", "4.83", kOrdinarySteel);
-    TfrmSectionEdit* window = OpenSectionEditor();
+    TfrmSectionEdit* window = OpenOnTheDrawnPillar(immediate);
     ASSERT_NE(window, nullptr);
+    TCaProject& project = *FForm.GetProject();
     auto* pillar = dynamic_cast<TCaBluePrintComponent*>(project.GetBluePrintComponentList()->GetItem(0));
     TCaComponent& floor = *pillar->GetFloorComponent(0);
     {
@@ -402,3 +420,34 @@ INSTANTIATE_TEST_SUITE_P(Calculation, TSectionEditorBars, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& Info) {
                              return Info.param ? "AutoCalc" : "Recalculated";
                          });
+
+// While the program calculates immediately, "停止" (Esc) in the section
+// editor calculates the project in a step "重新计算" that writes the model
+// only inside itself: "撤消" takes it back with no refusal, and "重做" is
+// offered.
+TEST_F(TSectionEditorWindow, StoppingTheEditorCalculatesInAStepThatUndoTakesBack)
+{
+    const kvld::test::TRecordingStore recording;
+    TfrmSectionEdit* window = OpenOnTheDrawnPillar(true);
+    ASSERT_NE(window, nullptr);
+    TCaProject& project = *FForm.GetProject();
+    PlaceCornerBars(*window, "4C28");
+    {
+        const TCaNonUndoableScope uncalculated;
+        project.SetCalculated(false);
+    }
+
+    const kvld::test::TStrictPagesScope strict;
+    FNotifier.FMessages.clear();
+    QTest::keyClick(window->SteelEditor->Image, Qt::Key_Escape);
+    EXPECT_TRUE(project.GetIsCalculated());
+    ASSERT_EQ(recording.Captions(), std::vector<std::string>{"重新计算"});
+    FForm.ActionManager1Update();
+    FForm.FindAction("actUndo")->trigger();
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
+    EXPECT_TRUE(recording.Captions().empty());
+    const std::vector<std::string>* redo = TCaUndoRedoManager::GetInstance().GetRedoCaptions(1);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_EQ(*redo, std::vector<std::string>{"重新计算"});
+    window->close();
+}

@@ -6,6 +6,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SheetFiles.h"
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
@@ -25,6 +26,8 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -45,6 +48,8 @@
 #include "Forms/Properties/kvldTemplateCompProperties.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -128,6 +133,32 @@ struct ShippedSectionShapes : kvld::test::TMainWindowScene {
     }
 
     TfrmFastAddCompSet& QuickAdd() { return *FForm.GetFastAddForm(); }
+
+    // The wall picked again in "添加工程构件类" (its line stands in under the
+    // sub-class line of the same name), its thickness stored there and the
+    // window closed with its "确定".
+    void StoreTheThicknessInTheQuickAddPanel(TCaComponentSet* Wall, const std::string& Thickness)
+    {
+        FForm.GetComponentSetForm()->actAdd().trigger();
+        ASSERT_TRUE(QuickAdd().isVisible());
+        QListWidget& list = QuickAdd().lstSelectedCompSet();
+        int line = list.count() - 1;
+        while (line >= 0 && list.item(line)->text().trimmed() != QString::fromUtf8(Wall->GetName().c_str()))
+            --line;
+        ASSERT_GE(line, 0);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(line)).center());
+        auto& editor = QuickAdd().ParamEditor().frmPropEditor().Logic();
+        ASSERT_EQ(editor.GetBoundDefinition(), Wall);
+        int row = 0;
+        for (; row < editor.Provider().GetRowCount(); ++row)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(row)); param && param->GetCode() == "墙体厚度")
+                break;
+        ASSERT_LT(row, editor.Provider().GetRowCount());
+        EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", Thickness), 0);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.GetBoundDefinition(), Wall) << "shown again";
+        QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+    }
     // The kind clicked in the picker: the entries of its "新建" menu.
     Texts PickKind(std::string_view Kind)
     {
@@ -502,30 +533,52 @@ TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelReachesT
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
                                      "砖墙(MU10 , 240mm) 砖墙清单实体:4.32m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
 
-    // The wall picked again in "添加工程构件类" (its line stands in under the
-    // sub-class line of the same name), its thickness stored there.
-    FForm.GetComponentSetForm()->actAdd().trigger();
-    ASSERT_TRUE(QuickAdd().isVisible());
-    QListWidget& list = QuickAdd().lstSelectedCompSet();
-    int line = list.count() - 1;
-    while (line >= 0 && list.item(line)->text().trimmed() != QString::fromUtf8(wall->GetName().c_str()))
-        --line;
-    ASSERT_GE(line, 0);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(line)).center());
-    auto& editor = QuickAdd().ParamEditor().frmPropEditor().Logic();
-    ASSERT_EQ(editor.GetBoundDefinition(), wall);
-    int row = 0;
-    for (; row < editor.Provider().GetRowCount(); ++row)
-        if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(row)); param && param->GetCode() == "墙体厚度")
-            break;
-    ASSERT_LT(row, editor.Provider().GetRowCount());
-    EXPECT_EQ(editor.Provider().SetEditText(row, "ParamExpr", "120"), 0);
-    QApplication::processEvents();
-    EXPECT_EQ(editor.GetBoundDefinition(), wall) << "shown again";
-    QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
+    StoreTheThicknessInTheQuickAddPanel(wall, "120");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(CivilSummary(), (Texts{"砖墙 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
                                      "砖墙(MU10 , 120mm) 砖墙清单实体:2.16m3 / 清单脚手架:0m2 / 定额脚手架:0m2"}));
     EXPECT_DOUBLE_EQ(band->GetLineWidth(), 120) << "the band follows the thickness";
+}
+
+// A thickness stored in the quick-add parameter panel is a step
+// "修改构件类属性" that writes the model only inside itself: "撤消" goes back
+// through it with no refusal, brings the typed thickness and the band back,
+// and the steps before it stay; "重做" stores the value again.
+TEST_F(ShippedSectionShapes, AThicknessStoredInTheQuickAddParameterPanelIsOneUndoStep)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaComponentSet* wall = nullptr;
+    TCaShapeLineArea* band = DrawnBrickWall(wall);
+    ASSERT_NE(band, nullptr);
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+
+    const kvld::test::TStrictPagesScope strict;
+    StoreTheThicknessInTheQuickAddPanel(wall, "120");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_DOUBLE_EQ(band->GetLineWidth(), 120);
+    const std::vector<std::string> captions = recording.Captions();
+    ASSERT_FALSE(captions.empty());
+    // Newest first: the closing "确定" may add its own step after the value's.
+    const auto step = std::find(captions.begin(), captions.end(), "修改构件类属性");
+    ASSERT_NE(step, captions.end());
+
+    FNotifier.FMessages.clear();
+    for (auto undone = captions.begin(); undone <= step; ++undone) {
+        FForm.ActionManager1Update();
+        FForm.FindAction("actUndo")->trigger();
+    }
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>(step + 1, captions.end())) << "the history stays whole";
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
+    TCaCompParam* thickness = wall->GetCurrentTemplate()->GetParamList()->FindParamByCode("墙体厚度");
+    ASSERT_NE(thickness, nullptr);
+    EXPECT_EQ(thickness->GetParamExpr(), "240") << "the typed value is taken back";
+    EXPECT_DOUBLE_EQ(band->GetLineWidth(), 240) << "and the band with it";
+
+    FForm.ActionManager1Update();
+    FForm.FindAction("actRedo")->trigger();
+    EXPECT_EQ(thickness->GetParamExpr(), "120") << "redone";
+    EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
 }
 
 } // namespace

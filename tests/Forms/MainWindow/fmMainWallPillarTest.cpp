@@ -6,6 +6,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "CadRecognitionScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/Commands/PillarConversion/unCaCovertPillarDisposeByWallCommand.h"
 #include "BusiModel/Commands/PillarConversion/unCaWallSegLineList.h"
@@ -68,10 +69,14 @@ struct TWallPillarWindow : kvld::test::TCadRecognitionScene {
         return kvld::test::DrawOnSheet(Sheet, *component, kvld::GraphicClassOf<TCaShapeLineArea>(), Points);
     }
     // A plan sheet with two walls meeting at (0, 0), mapped to a storey.
+    // The walls are made as a loaded project's components are, in the undo
+    // pages: made between steps they would lie in the ordinary heap, and the
+    // links a later step writes into their list nodes would not be undone.
     TCaBluePrint& CornerSheet()
     {
         TCaBluePrint& sheet = OpenCadSheet(kvld::test::WriteDrawing(FDir.Path(), "plan.dxf", 8000, 6000));
         MapToStoreyWithAxisNet(sheet);
+        const TCaNonUndoableScope loaded;
         Wall(sheet, {{0, 0}, {6000, 0}});
         Wall(sheet, {{0, 0}, {0, 3000}});
         return sheet;
@@ -208,6 +213,28 @@ TEST_F(TWallPillarWindow, AWallDefinitionAsksThePillarKindAndOnlyConfirmingPlace
     EXPECT_TRUE(Pillars(sheet).empty());
     answerer.stop();
     kvld::SetWallPillarDistConfirmDialog(nullptr);
+}
+
+TEST_F(TWallPillarWindow, UndoTakesThePlacedPillarAwayWithNoRefusal)
+{
+    TCaBluePrint& sheet = CornerSheet();
+    const kvld::test::TDrawnKind hidden{"AZ", "墙", "暗柱", nullptr, "面", "面积", "Area", {}};
+    TCaCovertPillarDisposeByWallCommand* command = StartByWall(hidden);
+    ASSERT_NE(command, nullptr);
+    // From here on every write to the pages belongs to a step.
+    const kvld::test::TStrictPagesScope strict;
+    ClickModel(kvld::kLeftButton, 0, 0);
+    ClickModel(kvld::kLeftButton, 3000, 0);
+    ClickModel(kvld::kRightButton, 0, 0);
+    ASSERT_EQ(Pillars(sheet).size(), 1u);
+    ClickModel(kvld::kRightButton, 0, 0);
+    EXPECT_NE(Board().GetMediator().GetCurrentCommand(), command);
+
+    Messages();
+    FForm.actUndoExecute();
+    QApplication::processEvents();
+    EXPECT_TRUE(Pillars(sheet).empty());
+    EXPECT_TRUE(Messages().empty()) << "no step refused";
 }
 
 } // namespace

@@ -136,10 +136,7 @@ bool TCaCovertPillarDisposeByWallCommand::DoReset()
 bool TCaCovertPillarDisposeByWallCommand::DoFinish()
 {
     const bool finished = TCaCovertPillarDisposeBaseCommand::DoFinish();
-    TCaImageMediator* mediator = GetMediator();
-    if (mediator && FPlaced)
-        mediator->UpdateProjectViews();
-    if (mediator)
+    if (TCaImageMediator* mediator = GetMediator())
         mediator->ClearSnapPoint();
     // Segments not yet made into a pillar go with the command.
     FWallSegLines->Clear();
@@ -320,8 +317,13 @@ bool TCaCovertPillarDisposeByWallCommand::DoExecute()
         return false;
     {
         kvld::TPillarConversionProgress progress;
-        if (ConvertWallSegOutline(*FWallSegLines))
+        if (ConvertWallSegOutline(*FWallSegLines)) {
             FPlaced = true;
+            // Calculated inside the placement's step: "撤消" then takes the
+            // pillars and their quantities back together.
+            if (TCaImageMediator* mediator = GetMediator())
+                mediator->UpdateProjectViews();
+        }
         Reset();
     }
     return true;

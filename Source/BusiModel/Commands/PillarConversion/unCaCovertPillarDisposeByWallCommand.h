@@ -35,7 +35,8 @@ public:
     bool DoFinish() override;
     // With two points the segment joins the polygon; the points go either way.
     void DoPointAdded() override;
-    // The polygon becomes a pillar when the current definition suits one.
+    // The polygon becomes a pillar when the current definition suits one;
+    // the project is calculated in the placement's step.
     bool DoExecute() override;
     bool CanFinish() override { return true; }
     bool HasHint() override { return true; }

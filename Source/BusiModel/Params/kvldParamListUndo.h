@@ -1,0 +1,14 @@
+#pragma once
+// A parameter list lives outside the undo pages, also when the definition's
+// template that holds it lives inside them: the pages cannot give a typed
+// value back. The list's state is kept at the edit's start beside the open
+// step and comes back with the step's undo, going forward again with its redo.
+class TCaCompParamList;
+
+namespace kvld {
+
+// Keeps List's state once per step; nothing outside a recording transaction
+// or for a list in the pages.
+void KeepParamListForUndo(TCaCompParamList& List);
+
+} // namespace kvld
