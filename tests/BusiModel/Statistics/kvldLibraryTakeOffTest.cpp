@@ -259,6 +259,27 @@ protected:
         sheet->SetHorzScale(1.0);
         return sheet;
     }
+    // While it lives, shapes are drawn and bars laid on a new sheet of the
+    // foundation storey; the board's own sheet comes back when it goes.
+    class TOnFoundations {
+    public:
+        explicit TOnFoundations(LibraryTakeOff& Scene) :
+            FScene(Scene), FOwn(std::exchange(Scene.FSheet, Scene.StoreySheet(0)))
+        {
+            FScene.FMediator.SetBluePrint(FScene.FSheet);
+        }
+        ~TOnFoundations()
+        {
+            FScene.FSheet = FOwn;
+            FScene.FMediator.SetBluePrint(FOwn);
+        }
+        TOnFoundations(const TOnFoundations&) = delete;
+        TOnFoundations& operator=(const TOnFoundations&) = delete;
+
+    private:
+        LibraryTakeOff& FScene;
+        TCaBluePrint* FOwn;
+    };
     // Draw as above, on another sheet.
     TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points)
     {
@@ -4773,17 +4794,14 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    TCaBluePrint* foundations = StoreySheet(0);
-    TCaBluePrint* own = std::exchange(FSheet, foundations);
-    FMediator.SetBluePrint(foundations);
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
     TCaDigitizerShape* raft = Draw("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
     ASSERT_NE(raft, nullptr);
     raft->RebuildPolygons();
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     EXPECT_EQ(Instance(*raft).GetParamValue("保护层厚度"), 40);
     const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
-    FSheet = own;
-    FMediator.SetBluePrint(own);
+    foundations.reset();
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
@@ -4799,6 +4817,94 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
 }
+
+// Hand working (the foundation storey and the shipped steel data as above;
+// laE 32d, the anchorage table's HRB400 in the raft's C30: C12 384, C14 448;
+// C14 1.21 kg/m; the shipped node settings: "筏形基础端部无外伸下部钢筋遇梁构造1"
+// and the three like it, 0.5 x 支座宽 - cover + 12d, picture 6021; "筏形基础钢筋
+// 遇承台/独基/承台梁/基础联系梁/条基构造" 节点2, laE straight, picture 0001).
+// Each raft is drawn with its edges on the centre lines of what is round it,
+// so a bar's end lies half the support's width inside it.
+// - Four library 基础梁 300 x 600 on the edges of a raft 0..6000 x 0..4000,
+//   C12@200: the beams are left out of the laying region, so the first bar
+//   lies 150 + 75 from the edge: along X (3700 - 150) / 200 = 17.75 -> 19,
+//   along Y (5700 - 150) / 200 = 27.75 -> 29. Each end meets a 基础梁:
+//   0.5 x 300 - 40 + 12 x 12 = 254, so 6000 + 508 = 6508 mm, 5.779 -> 5.78 kg,
+//   and 4508 mm, 4.003 -> 4 kg, picture 6021 from the node.
+// - Four library 砼墙 200 thick on the edges: the walls stay in the region, 21
+//   and 31 bars as on a lone raft; each end 0.5 x 200 - 40 + 144 = 204: 6408
+//   mm, 5.690 -> 5.69 kg, and 4408 mm, 3.914 -> 3.91 kg.
+// - Two library two-pile caps 2000 x 800, one centred on the left edge (0, 0)
+//   of a raft 0..6000 x -2000..2000, one on its lower edge at (3000, -2000);
+//   C12@200 "水平" and C14@200 "垂直". The five bars along X at y -325, -125,
+//   -75, 125 and 325 end in the first cap, 2000 long, which holds 2 laE = 768:
+//   laE straight, 384 + 6000 - 40 = 6344 mm, 5.633 -> 5.63 kg, picture 0001;
+//   the other 16 are 5920 mm, 5.26 kg. The 11 bars along Y over x 2000..4000
+//   (2075..2875 and 2925..3925) end in the second cap, 800 across them, less
+//   than 2 x 448: they run through it (half its width more) to its far face
+//   less the cover, 4000 + 400 - 80 = 4320 mm, 5.227 -> 5.23 kg; the other
+//   20 are 3920 mm, 4.743 -> 4.74 kg; no node, so the layer's picture 2002.
+// Summary HRB400 (19 x 5.78 + 29 x 4) + (21 x 5.69 + 31 x 3.91) + (16 x 5.26
+// + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) = 225.82 + 240.7 + 264.64 = 731.16 kg.
+// Before, every raft bar ending at a beam, wall or cap stopped the cover
+// short of the raft's edge (no rule for what it met), a beam's width read 0,
+// and the bars into the narrow cap were 3920 mm, as they carried no code.
+TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeTheirNodes)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
+    FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+    using TRows = std::map<std::string, std::size_t>;
+    struct TCase {
+        const char* FRound;
+        double FX;
+        const char* FAcross;
+        TRows FAlongX, FAlongY;
+    };
+    const TCase cases[] = {
+        {"基础梁", 0, "C12@200", {{"底筋 C12 6508 5.78 6021", 19}}, {{"面筋 C12 4508 4 6021", 29}}},
+        {"砼墙", 20000, "C12@200", {{"底筋 C12 6408 5.69 6021", 21}}, {{"面筋 C12 4408 3.91 6021", 31}}},
+        {"桩承台", 40000, "C14@200",
+         {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6344 5.63 0001", 5}},
+         {{"面筋 C14 3920 4.74 2002", 20}, {"面筋 C14 4320 5.23 2002", 11}}},
+    };
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> laid;
+    for (const TCase& c : cases) {
+        const double x = c.FX;
+        const bool caps = std::string_view(c.FRound) == "桩承台";
+        const double low = caps ? -2000 : 0;
+        const GPointF corners[] = {{x, low}, {x + 6000, low}, {x + 6000, low + 4000}, {x, low + 4000}};
+        if (caps) {
+            ASSERT_NE(Draw("桩承台", {{x, 0}}), nullptr);
+            ASSERT_NE(Draw("桩承台", {{x + 3000, -2000}}), nullptr);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                ASSERT_NE(Draw(c.FRound, {corners[i], corners[(i + 1) % 4]}), nullptr);
+        }
+        TCaDigitizerShape* raft = Draw("筏板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(raft, nullptr);
+        raft->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (const TCase& c : cases) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), "底筋", "C12@200"), nullptr);
+        TCaDigitizerShape* alongX = LayOverTheSlabAt({c.FX + 1000, 1000}, "筏板主筋", 0).back();
+        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), "面筋", c.FAcross), nullptr);
+        laid.emplace_back(alongX, LayOverTheSlabAt({c.FX + 1000, 1000}, "筏板主筋", 1).back());
+    }
+    foundations.reset();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FRound);
+        EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
+        EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
+    }
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "731.16"}}));
+}
+
 
 // The library's 筏板 is 500 thick ("板厚度", the raft's thickness in every
 // rule that reads one) with C30 concrete. Hand working for a raft 6000 x
