@@ -4905,6 +4905,66 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeThe
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "731.16"}}));
 }
 
+// Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
+// and 筏基受力筋根数计算方式 向上取整+1, 筏形基础边缘第一根钢筋距基础边/梁边的距离
+// min(75,s/2); C12 0.888 kg/m). Two library 筏板 0..6000 and 6000..12000 x
+// 0..4000 and a library 基础梁 300 x 600 on the edge they share, x = 6000.
+// - A 筏板负筋 C12@200 with the labels 900 and 1200 (the section's
+//   "非单边标注含支座" 是) laid by "按梁布置" on the beam, its left label on the
+//   left: each bar runs from 900 left of the beam's axis to 1200 right of it,
+//   neither end at a support, so its length is its labels, 900 + 1200 = 2100
+//   mm, 1.8648 -> 1.86 kg, straight, picture 0001. Nothing lies along the
+//   bars, so they spread over 0..4000: (4000 - 150) / 200 = 19.25 -> 21.
+// - A 跨筏板主筋 C12@200 with the labels 0 and 1200 laid by "单板布置" "水平"
+//   over the left raft: each bar runs over the raft and its right label, x
+//   0..7200. The beam it crosses is no end support of a spanning raft bar
+//   (pile caps, footings, strips and 承台梁 are) and no beam lies along it,
+//   so it has no supports: 左标注 + 左弯折长 + 板内净长 + 右标注 + 右弯折长, with
+//   板内净长 7200 - 0 - 1200 = 6000: 7200 mm, 6.3936 -> 6.39 kg, picture 0001;
+//   21 bars, the first two s/2 from the edges (100 and 3900), then 275, 3725
+//   and on.
+// Summary HRB400 21 x 1.86 + 21 x 6.39 = 39.06 + 134.19 = 173.25 kg.
+TEST_F(LibraryTakeOff, RaftNegativeAndSpanningBarsLaidOnADrawnRaftTakeTheirLabels)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    ASSERT_NE(Draw("基础梁", {{6000, 0}, {6000, 4000}}), nullptr);
+    for (double x : {0.0, 6000.0}) {
+        TCaDigitizerShape* raft = Draw("筏板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+        ASSERT_NE(raft, nullptr);
+        raft->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    auto view = std::make_shared<kvld::test::TBoardSteelView>();
+    FMediator.SetImageForm(view);
+    auto& command = Cached<TCaDisposeByGirderCommand>();
+    command.SetProxy(&FProxy);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("筏板负筋"), "C12@200", "900", "1200",
+                                    "TCaRaftBoardCompBearingSteelParameterizeShape"),
+              nullptr);
+    StartOnMediator<TCaDisposeByGirderCommand>();
+    command.SetImageForm(view);
+    for (const GPointF& p : {GPointF{6050, 2000}, GPointF{5000, 2000}}) {
+        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+        command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+    }
+    FMediator.SetCurrentCommand(nullptr);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("跨筏板主筋"), "C12@200", "0", "1200",
+                                    "TCaSpanRaftBoardCompSteelParameterizeShape"),
+              nullptr);
+    const std::vector<TCaDigitizerShape*> spanning = LayOverTheSlabAt({3000, 1000}, "跨筏板主筋", 0);
+    const std::vector<TCaDigitizerShape*> negative = PlacedOf("筏板负筋");
+    foundations.reset();
+    ASSERT_EQ(negative.size(), 1u);
+    ASSERT_EQ(spanning.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*negative[0]), (TRows{{"负筋 C12 2100 1.86 0001", 21}}));
+    EXPECT_EQ(SlabBarRows(*spanning[0]), (TRows{{"跨筏板主筋 C12 7200 6.39 0001", 21}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "173.25"}}));
+}
 
 // The library's 筏板 is 500 thick ("板厚度", the raft's thickness in every
 // rule that reads one) with C30 concrete. Hand working for a raft 6000 x
