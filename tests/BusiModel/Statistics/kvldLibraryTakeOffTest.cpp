@@ -4844,12 +4844,17 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 //   than 2 x 448: they run through it (half its width more) to its far face
 //   less the cover, 4000 + 400 - 80 = 4320 mm, 5.227 -> 5.23 kg; the other
 //   20 are 3920 mm, 4.743 -> 4.74 kg; no node, so the layer's picture 2002.
+// - A second raft 6000..12000 beside a raft 0..6000 x 0..4000, C12@200 over
+//   the first: the 21 bars along X meet the neighbour at their right end
+//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 384 = 6344 mm,
+//   5.63 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
 // Summary HRB400 (19 x 5.78 + 29 x 4) + (21 x 5.69 + 31 x 3.91) + (16 x 5.26
-// + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) = 225.82 + 240.7 + 264.64 = 731.16 kg.
+// + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) + (21 x 5.63 + 31 x 3.48) = 225.82 +
+// 240.7 + 264.64 + 226.11 = 957.27 kg.
 // Before, every raft bar ending at a beam, wall or cap stopped the cover
 // short of the raft's edge (no rule for what it met), a beam's width read 0,
 // and the bars into the narrow cap were 3920 mm, as they carried no code.
-TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeTheirNodes)
+TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTakeTheirNodes)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
@@ -4869,6 +4874,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeThe
         {"桩承台", 40000, "C14@200",
          {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6344 5.63 0001", 5}},
          {{"面筋 C14 3920 4.74 2002", 20}, {"面筋 C14 4320 5.23 2002", 11}}},
+        {"筏板", 60000, "C12@200", {{"底筋 C12 6344 5.63 0001", 21}}, {{"面筋 C12 3920 3.48 2002", 31}}},
     };
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> laid;
     for (const TCase& c : cases) {
@@ -4879,6 +4885,10 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeThe
         if (caps) {
             ASSERT_NE(Draw("桩承台", {{x, 0}}), nullptr);
             ASSERT_NE(Draw("桩承台", {{x + 3000, -2000}}), nullptr);
+        } else if (std::string_view(c.FRound) == "筏板") {
+            TCaDigitizerShape* next = Draw("筏板", {{x + 6000, 0}, {x + 12000, 0}, {x + 12000, 4000}, {x + 6000, 4000}});
+            ASSERT_NE(next, nullptr);
+            next->RebuildPolygons();
         } else {
             for (int i = 0; i < 4; ++i)
                 ASSERT_NE(Draw(c.FRound, {corners[i], corners[(i + 1) % 4]}), nullptr);
@@ -4902,7 +4912,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsOrPileCapsTakeThe
         EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
         EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
     }
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "731.16"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "957.27"}}));
 }
 
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
