@@ -494,6 +494,20 @@ protected:
         return PlacedOf(SubClass);
     }
 
+    // Bars of the current definition laid by "按梁布置": a click on the beam at
+    // Beam, then one on the side of the left label at Side.
+    void LayOnTheBeam(const GPointF& Beam, const GPointF& Side)
+    {
+        TCaBaseCommand* command = StartAsking(&LibraryTakeOff::StartCommand<TCaDisposeByGirderCommand>,
+                                              std::make_shared<kvld::test::TBoardSteelView>());
+        for (const GPointF& p : {Beam, Side})
+            if (command) {
+                command->MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+                command->MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+            }
+        FMediator.SetCurrentCommand(nullptr);
+    }
+
 public:
     // A placement command of class T started on the mediator; its class name.
     template <class T> static std::string StartCommand(LibraryTakeOff& Scene)
@@ -3484,6 +3498,48 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+// Hand working as for the middle bar above: a 板负筋 C10@200 with the labels
+// 1000 / 1000 laid by "按梁布置" on the beam of axis x = 6000 between the two
+// bays, 19 bars of 2000 over the beam and both free ends bent down by
+// 负筋/跨板受力筋在板内的弯折长度 板厚-保护层, 120 - 15 = 105: 2210 mm, 1.36 kg,
+// picture 2001; its distribution bars A8@250, three on each side of the beam,
+// each 3700 - 2 x 125 = 3450 mm, 1.36 kg. A project saved while the shipped
+// bar sections marked every bend as chosen holds that mark on its
+// definition's and its bar's bends "0"; opened again, those bends are
+// nobody's choice and the bars still bend 105. Before, the reopened bars
+// took the marked "0": 2000 mm, 1.23 kg, straight, picture 0001.
+TEST_F(LibraryTakeOff, BendsMarkedByOldSectionsInASavedProjectGoBackToTheBendSetting)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    TCaComponentSet* definition = NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "1000");
+    ASSERT_NE(definition, nullptr);
+    LayOnTheBeam({6000, 2000}, {5000, 2000});
+    const std::vector<TCaDigitizerShape*> bars = PlacedOf("板负筋");
+    ASSERT_EQ(bars.size(), 1u);
+    // The marks an older project stored on each copy of the bar's section.
+    for (TCaBaseParameterizeShape* section : {definition->GetParameterizeShape(),
+                                              kvld::ComponentOf(bars[0])->GetParameterizeShape(),
+                                              Instance(*bars[0]).GetParameterizeShape()}) {
+        auto* list = dynamic_cast<TCaListParameterizeShape*>(section);
+        for (const char* code : {"左弯折", "右弯折"})
+            if (TCaCompSteelParam* bend = list ? list->GetSteelParamList()->FindParamByCode(code) : nullptr)
+                bend->SetIsCompParamChanged(true);
+    }
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    reopened.RunAfterOpenSteps();
+    TCaProject& project = *reopened.GetProject();
+    EXPECT_EQ(project.RecalculateAll(), 0);
+    project.GetComponentList()->RefreshSteel();
+    const std::vector<std::map<std::string, std::size_t>> rows = PlacedBarRows(project, "板负筋");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::map<std::string, std::size_t>{{"负筋 C10 2210 1.36 2001", 19},
+                                                           {"分布钢筋 A8 3450 1.36 0001", 6}}));
+}
+
 
 // A span-slab bar laid over the left of two bays, where its labelled length is
 // measured from: untouched, the project's steel setting (支座中心线 as shipped,
@@ -4946,20 +5002,10 @@ TEST_F(LibraryTakeOff, RaftNegativeAndSpanningBarsLaidOnADrawnRaftTakeTheirLabel
         raft->RebuildPolygons();
     }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-    auto view = std::make_shared<kvld::test::TBoardSteelView>();
-    FMediator.SetImageForm(view);
-    auto& command = Cached<TCaDisposeByGirderCommand>();
-    command.SetProxy(&FProxy);
     ASSERT_NE(NegativeBarDefinition(FromLibrary("筏板负筋"), "C12@200", "900", "1200",
                                     "TCaRaftBoardCompBearingSteelParameterizeShape"),
               nullptr);
-    StartOnMediator<TCaDisposeByGirderCommand>();
-    command.SetImageForm(view);
-    for (const GPointF& p : {GPointF{6050, 2000}, GPointF{5000, 2000}}) {
-        command.MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
-        command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
-    }
-    FMediator.SetCurrentCommand(nullptr);
+    LayOnTheBeam({6050, 2000}, {5000, 2000});
     ASSERT_NE(NegativeBarDefinition(FromLibrary("跨筏板主筋"), "C12@200", "0", "1200",
                                     "TCaSpanRaftBoardCompSteelParameterizeShape"),
               nullptr);
