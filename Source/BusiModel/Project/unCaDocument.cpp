@@ -1,6 +1,7 @@
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/kvldGuidFileCleanup.h"
 #include "BusiModel/Project/kvldBookmarkFiles.h"
+#include "BusiModel/Project/kvldBendMarksAfterOpen.h"
 #include "BusiModel/Project/kvldPillarHeightsAfterOpen.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -289,6 +290,7 @@ void TCaDocument::RunAfterOpenSteps()
         else if (age > 0)
             project.RebuildInterFloors();
         kvld::RestorePillarHeights(project);
+        kvld::ClearUnchosenBendMarks(project);
     } catch (...) {
         project.SetOperState(found);
         throw;

@@ -3,11 +3,13 @@
 // and neighbouring rafts, steered by the parallel-beam setting and the node
 // rule for foundations.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Geometry/kvldPolygonSubtract.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Steel/kvldSteelState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
@@ -47,6 +49,19 @@ double Number(TCaComponent& Component, std::string_view Name)
     double value = 0;
     std::string units;
     return Component.GetVariableValue(Name, value, units) ? value : 0;
+}
+
+// A neighbour's "长" or "宽" is its section's (a library foundation beam
+// answers neither itself, so its width read 0); a component without a
+// section that answers the name gives its own parameter.
+double SectionSize(TCaComponent& Component, std::string_view Name)
+{
+    auto* section = dynamic_cast<ICaScript*>(Component.GetParameterizeShape());
+    double value = 0;
+    std::string units;
+    if (section && section->GetVarValue(Name, value, units))
+        return value;
+    return Number(Component, Name);
 }
 
 std::string BeamKindOf(TCaComponent& Component)
@@ -94,7 +109,7 @@ double DrawnWidth(TCaComponent& Beam)
 {
     TCaDigitizerShape* shape = Beam.GetDrawnShape();
     auto* line = shape ? dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic()) : nullptr;
-    return line ? line->GetLineWidth() : Number(Beam, "宽");
+    return line ? line->GetLineWidth() : SectionSize(Beam, "宽");
 }
 
 bool Parallel(const GLineSeg& A, const GLineSeg& B)
@@ -144,11 +159,11 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
         if (beamNode) {
             Kind = "基础梁节点";
             nodeBeam = true;
-            Width = Number(*other, "宽");
+            Width = SectionSize(*other, "宽");
         } else {
             Kind = "桩承台、独立基础";
             const bool strip = subClass == "砼条基" || subClass == "砖石条基";
-            Width = Number(*other, AlongX && !strip ? "长" : "宽");
+            Width = SectionSize(*other, AlongX && !strip ? "长" : "宽");
         }
         found = true;
         break;
@@ -189,7 +204,7 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     if (BarKind == "面筋") {
         if (TCaComponent* beam = first({"基础梁"})) {
             Kind = "基础梁";
-            Width = Number(*beam, "宽");
+            Width = SectionSize(*beam, "宽");
             return;
         }
     } else {
@@ -201,7 +216,7 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
             if (other->GetSubClass() == "基础梁" && OneOf(BeamKindOf(*other), {"基础主梁", "基础次梁"})
                 && Contains(*other, Point)) {
                 Kind = BarKind == "中间层筋" ? "无" : "基础梁";
-                Width = Number(*other, "宽");
+                Width = SectionSize(*other, "宽");
                 return;
             }
         if (BarKind == "中间层筋") {
@@ -214,7 +229,7 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
         } else if (BarKind == "底筋") {
             if (TCaComponent* beam = first({"基础梁"})) {
                 Kind = "基础梁";
-                Width = Number(*beam, "宽");
+                Width = SectionSize(*beam, "宽");
                 if (nodeBeam)
                     Hit = false;
                 return;
@@ -411,7 +426,7 @@ bool TCaBoardSteelComponent::GetBarPieces(const GPointF& Start, const GPointF& E
             TArrayGPointF outline;
             if (beam.GetSubClass() != "基础梁" || !AxisLine(beam, axis) || !Outline(beam, outline))
                 continue;
-            if (Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= Number(beam, "宽") / 2 + 0.0001) {
+            if (Parallel({Start, End}, axis) && GetPointLineDistance(Start, axis) <= SectionSize(beam, "宽") / 2 + 0.0001) {
                 addEdges(outline);
                 parallelEdges += outline.size();
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

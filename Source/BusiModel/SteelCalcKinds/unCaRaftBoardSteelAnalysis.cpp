@@ -64,6 +64,10 @@ bool TCaRaftBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::str
 
 void TCaRaftBoardTopSteelAnalysis::BarMade(TCaComponent& Component, TCaBaseBoardCompSteel& Bar)
 {
+    // A raft bar is coded by its layer: the end analysis counts half a
+    // support it runs into, and keeps a middle bar out of it, by the code;
+    // uncoded, a bar that ran through a narrow pile cap stopped at its middle.
+    Bar.SetCode(Bar.GetCompSteelType());
     auto* bar = dynamic_cast<TCaRaftBoardCompTopSteel*>(&Bar);
     TCaMultiPolygonList* raft = Component.GetFloorPolygons();
     const GPointF a = Bar.GetStartPoint();

@@ -262,6 +262,27 @@ protected:
         sheet->SetHorzScale(1.0);
         return sheet;
     }
+    // While it lives, shapes are drawn and bars laid on a new sheet of the
+    // foundation storey; the board's own sheet comes back when it goes.
+    class TOnFoundations {
+    public:
+        explicit TOnFoundations(LibraryTakeOff& Scene) :
+            FScene(Scene), FOwn(std::exchange(Scene.FSheet, Scene.StoreySheet(0)))
+        {
+            FScene.FMediator.SetBluePrint(FScene.FSheet);
+        }
+        ~TOnFoundations()
+        {
+            FScene.FSheet = FOwn;
+            FScene.FMediator.SetBluePrint(FOwn);
+        }
+        TOnFoundations(const TOnFoundations&) = delete;
+        TOnFoundations& operator=(const TOnFoundations&) = delete;
+
+    private:
+        LibraryTakeOff& FScene;
+        TCaBluePrint* FOwn;
+    };
     // Draw as above, on another sheet.
     TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points)
     {
@@ -474,6 +495,20 @@ protected:
         command.MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(At.X, At.Y));
         FMediator.SetCurrentCommand(nullptr);
         return PlacedOf(SubClass);
+    }
+
+    // Bars of the current definition laid by "按梁布置": a click on the beam at
+    // Beam, then one on the side of the left label at Side.
+    void LayOnTheBeam(const GPointF& Beam, const GPointF& Side)
+    {
+        TCaBaseCommand* command = StartAsking(&LibraryTakeOff::StartCommand<TCaDisposeByGirderCommand>,
+                                              std::make_shared<kvld::test::TBoardSteelView>());
+        for (const GPointF& p : {Beam, Side})
+            if (command) {
+                command->MouseDown(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+                command->MouseUp(TCaMouseButton::Left, 0, 0, 0, ImageOf(p.X, p.Y));
+            }
+        FMediator.SetCurrentCommand(nullptr);
     }
 
 public:
@@ -3757,6 +3792,48 @@ TEST_F(LibraryTakeOff, NegativeBarsLaidOnTheBeamsOfTwoSlabsTakeTheirLabelsAndDis
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
+// Hand working as for the middle bar above: a 板负筋 C10@200 with the labels
+// 1000 / 1000 laid by "按梁布置" on the beam of axis x = 6000 between the two
+// bays, 19 bars of 2000 over the beam and both free ends bent down by
+// 负筋/跨板受力筋在板内的弯折长度 板厚-保护层, 120 - 15 = 105: 2210 mm, 1.36 kg,
+// picture 2001; its distribution bars A8@250, three on each side of the beam,
+// each 3700 - 2 x 125 = 3450 mm, 1.36 kg. A project saved while the shipped
+// bar sections marked every bend as chosen holds that mark on its
+// definition's and its bar's bends "0"; opened again, those bends are
+// nobody's choice and the bars still bend 105. Before, the reopened bars
+// took the marked "0": 2000 mm, 1.23 kg, straight, picture 0001.
+TEST_F(LibraryTakeOff, BendsMarkedByOldSectionsInASavedProjectGoBackToTheBendSetting)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    TCaComponentSet* definition = NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "1000");
+    ASSERT_NE(definition, nullptr);
+    LayOnTheBeam({6000, 2000}, {5000, 2000});
+    const std::vector<TCaDigitizerShape*> bars = PlacedOf("板负筋");
+    ASSERT_EQ(bars.size(), 1u);
+    // The marks an older project stored on each copy of the bar's section.
+    for (TCaBaseParameterizeShape* section : {definition->GetParameterizeShape(),
+                                              kvld::ComponentOf(bars[0])->GetParameterizeShape(),
+                                              Instance(*bars[0]).GetParameterizeShape()}) {
+        auto* list = dynamic_cast<TCaListParameterizeShape*>(section);
+        for (const char* code : {"左弯折", "右弯折"})
+            if (TCaCompSteelParam* bend = list ? list->GetSteelParamList()->FindParamByCode(code) : nullptr)
+                bend->SetIsCompParamChanged(true);
+    }
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    reopened.RunAfterOpenSteps();
+    TCaProject& project = *reopened.GetProject();
+    EXPECT_EQ(project.RecalculateAll(), 0);
+    project.GetComponentList()->RefreshSteel();
+    const std::vector<std::map<std::string, std::size_t>> rows = PlacedBarRows(project, "板负筋");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::map<std::string, std::size_t>{{"负筋 C10 2210 1.36 2001", 19},
+                                                           {"分布钢筋 A8 3450 1.36 0001", 6}}));
+}
+
 
 // A span-slab bar laid over the left of two bays, where its labelled length is
 // measured from: untouched, the project's steel setting (支座中心线 as shipped,
@@ -5067,17 +5144,14 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
-    TCaBluePrint* foundations = StoreySheet(0);
-    TCaBluePrint* own = std::exchange(FSheet, foundations);
-    FMediator.SetBluePrint(foundations);
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
     TCaDigitizerShape* raft = Draw("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
     ASSERT_NE(raft, nullptr);
     raft->RebuildPolygons();
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     EXPECT_EQ(Instance(*raft).GetParamValue("保护层厚度"), 40);
     const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
-    FSheet = own;
-    FMediator.SetBluePrint(own);
+    foundations.reset();
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
@@ -5092,6 +5166,154 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
     EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
+}
+
+// Hand working (the foundation storey and the shipped steel data as above;
+// laE 32d, the anchorage table's HRB400 in the raft's C30: C12 384, C14 448;
+// C14 1.21 kg/m; the shipped node settings: "筏形基础端部无外伸下部钢筋遇梁构造1"
+// and the three like it, 0.5 x 支座宽 - cover + 12d, picture 6021; "筏形基础钢筋
+// 遇承台/独基/承台梁/基础联系梁/条基构造" 节点2, laE straight, picture 0001).
+// Each raft is drawn with its edges on the centre lines of what is round it,
+// so a bar's end lies half the support's width inside it.
+// - Four library 基础梁 300 x 600 on the edges of a raft 0..6000 x 0..4000,
+//   C12@200: the beams are left out of the laying region, so the first bar
+//   lies 150 + 75 from the edge: along X (3700 - 150) / 200 = 17.75 -> 19,
+//   along Y (5700 - 150) / 200 = 27.75 -> 29. Each end meets a 基础梁:
+//   0.5 x 300 - 40 + 12 x 12 = 254, so 6000 + 508 = 6508 mm, 5.779 -> 5.78 kg,
+//   and 4508 mm, 4.003 -> 4 kg, picture 6021 from the node.
+// - Four library 砼墙 200 thick on the edges: the walls stay in the region, 21
+//   and 31 bars as on a lone raft; each end 0.5 x 200 - 40 + 144 = 204: 6408
+//   mm, 5.690 -> 5.69 kg, and 4408 mm, 3.914 -> 3.91 kg.
+// - Two library two-pile caps 2000 x 800, one centred on the left edge (0, 0)
+//   of a raft 0..6000 x -2000..2000, one on its lower edge at (3000, -2000);
+//   C12@200 "水平" and C14@200 "垂直". The five bars along X at y -325, -125,
+//   -75, 125 and 325 end in the first cap, 2000 long, which holds 2 laE = 768:
+//   laE straight, 384 + 6000 - 40 = 6344 mm, 5.633 -> 5.63 kg, picture 0001;
+//   the other 16 are 5920 mm, 5.26 kg. The 11 bars along Y over x 2000..4000
+//   (2075..2875 and 2925..3925) end in the second cap, 800 across them, less
+//   than 2 x 448: they run through it (half its width more) to its far face
+//   less the cover, 4000 + 400 - 80 = 4320 mm, 5.227 -> 5.23 kg; the other
+//   20 are 3920 mm, 4.743 -> 4.74 kg; no node, so the layer's picture 2002.
+// - A second raft 6000..12000 beside a raft 0..6000 x 0..4000, C12@200 over
+//   the first: the 21 bars along X meet the neighbour at their right end
+//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 384 = 6344 mm,
+//   5.63 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
+// Summary HRB400 (19 x 5.78 + 29 x 4) + (21 x 5.69 + 31 x 3.91) + (16 x 5.26
+// + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) + (21 x 5.63 + 31 x 3.48) = 225.82 +
+// 240.7 + 264.64 + 226.11 = 957.27 kg.
+// Before, every raft bar ending at a beam, wall or cap stopped the cover
+// short of the raft's edge (no rule for what it met), a beam's width read 0,
+// and the bars into the narrow cap were 3920 mm, as they carried no code.
+TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTakeTheirNodes)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
+    FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+    using TRows = std::map<std::string, std::size_t>;
+    struct TCase {
+        const char* FRound;
+        double FX;
+        const char* FAcross;
+        TRows FAlongX, FAlongY;
+    };
+    const TCase cases[] = {
+        {"基础梁", 0, "C12@200", {{"底筋 C12 6508 5.78 6021", 19}}, {{"面筋 C12 4508 4 6021", 29}}},
+        {"砼墙", 20000, "C12@200", {{"底筋 C12 6408 5.69 6021", 21}}, {{"面筋 C12 4408 3.91 6021", 31}}},
+        {"桩承台", 40000, "C14@200",
+         {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6344 5.63 0001", 5}},
+         {{"面筋 C14 3920 4.74 2002", 20}, {"面筋 C14 4320 5.23 2002", 11}}},
+        {"筏板", 60000, "C12@200", {{"底筋 C12 6344 5.63 0001", 21}}, {{"面筋 C12 3920 3.48 2002", 31}}},
+    };
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> laid;
+    for (const TCase& c : cases) {
+        const double x = c.FX;
+        const bool caps = std::string_view(c.FRound) == "桩承台";
+        const double low = caps ? -2000 : 0;
+        const GPointF corners[] = {{x, low}, {x + 6000, low}, {x + 6000, low + 4000}, {x, low + 4000}};
+        if (caps) {
+            ASSERT_NE(Draw("桩承台", {{x, 0}}), nullptr);
+            ASSERT_NE(Draw("桩承台", {{x + 3000, -2000}}), nullptr);
+        } else if (std::string_view(c.FRound) == "筏板") {
+            TCaDigitizerShape* next = Draw("筏板", {{x + 6000, 0}, {x + 12000, 0}, {x + 12000, 4000}, {x + 6000, 4000}});
+            ASSERT_NE(next, nullptr);
+            next->RebuildPolygons();
+        } else {
+            for (int i = 0; i < 4; ++i)
+                ASSERT_NE(Draw(c.FRound, {corners[i], corners[(i + 1) % 4]}), nullptr);
+        }
+        TCaDigitizerShape* raft = Draw("筏板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(raft, nullptr);
+        raft->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (const TCase& c : cases) {
+        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), "底筋", "C12@200"), nullptr);
+        TCaDigitizerShape* alongX = LayOverTheSlabAt({c.FX + 1000, 1000}, "筏板主筋", 0).back();
+        ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), "面筋", c.FAcross), nullptr);
+        laid.emplace_back(alongX, LayOverTheSlabAt({c.FX + 1000, 1000}, "筏板主筋", 1).back());
+    }
+    foundations.reset();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FRound);
+        EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
+        EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
+    }
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "957.27"}}));
+}
+
+// Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
+// and 筏基受力筋根数计算方式 向上取整+1, 筏形基础边缘第一根钢筋距基础边/梁边的距离
+// min(75,s/2); C12 0.888 kg/m). Two library 筏板 0..6000 and 6000..12000 x
+// 0..4000 and a library 基础梁 300 x 600 on the edge they share, x = 6000.
+// - A 筏板负筋 C12@200 with the labels 900 and 1200 (the section's
+//   "非单边标注含支座" 是) laid by "按梁布置" on the beam, its left label on the
+//   left: each bar runs from 900 left of the beam's axis to 1200 right of it,
+//   neither end at a support, so its length is its labels, 900 + 1200 = 2100
+//   mm, 1.8648 -> 1.86 kg, straight, picture 0001. Nothing lies along the
+//   bars, so they spread over 0..4000: (4000 - 150) / 200 = 19.25 -> 21.
+// - A 跨筏板主筋 C12@200 with the labels 0 and 1200 laid by "单板布置" "水平"
+//   over the left raft: each bar runs over the raft and its right label, x
+//   0..7200. The beam it crosses is no end support of a spanning raft bar
+//   (pile caps, footings, strips and 承台梁 are) and no beam lies along it,
+//   so it has no supports: 左标注 + 左弯折长 + 板内净长 + 右标注 + 右弯折长, with
+//   板内净长 7200 - 0 - 1200 = 6000: 7200 mm, 6.3936 -> 6.39 kg, picture 0001;
+//   21 bars, the first two s/2 from the edges (100 and 3900), then 275, 3725
+//   and on.
+// Summary HRB400 21 x 1.86 + 21 x 6.39 = 39.06 + 134.19 = 173.25 kg.
+TEST_F(LibraryTakeOff, RaftNegativeAndSpanningBarsLaidOnADrawnRaftTakeTheirLabels)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    ASSERT_NE(Draw("基础梁", {{6000, 0}, {6000, 4000}}), nullptr);
+    for (double x : {0.0, 6000.0}) {
+        TCaDigitizerShape* raft = Draw("筏板", {{x, 0}, {x + 6000, 0}, {x + 6000, 4000}, {x, 4000}});
+        ASSERT_NE(raft, nullptr);
+        raft->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("筏板负筋"), "C12@200", "900", "1200",
+                                    "TCaRaftBoardCompBearingSteelParameterizeShape"),
+              nullptr);
+    LayOnTheBeam({6050, 2000}, {5000, 2000});
+    ASSERT_NE(NegativeBarDefinition(FromLibrary("跨筏板主筋"), "C12@200", "0", "1200",
+                                    "TCaSpanRaftBoardCompSteelParameterizeShape"),
+              nullptr);
+    const std::vector<TCaDigitizerShape*> spanning = LayOverTheSlabAt({3000, 1000}, "跨筏板主筋", 0);
+    const std::vector<TCaDigitizerShape*> negative = PlacedOf("筏板负筋");
+    foundations.reset();
+    ASSERT_EQ(negative.size(), 1u);
+    ASSERT_EQ(spanning.size(), 1u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*negative[0]), (TRows{{"负筋 C12 2100 1.86 0001", 21}}));
+    EXPECT_EQ(SlabBarRows(*spanning[0]), (TRows{{"跨筏板主筋 C12 7200 6.39 0001", 21}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "173.25"}}));
 }
 
 // The library's 筏板 is 500 thick ("板厚度", the raft's thickness in every
