@@ -96,6 +96,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -183,7 +184,8 @@ protected:
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
     // say. Doors, windows and holes hang in what the click finds, as the
-    // board hangs them: nullptr when nothing holds them.
+    // board hangs them: nullptr when nothing holds them. So do the kinds of
+    // FClicked, clicked point by point on the board.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
                             const char* H = nullptr)
     {
@@ -239,7 +241,8 @@ protected:
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
         const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱"
-                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门";
+                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门"
+                          || FClicked.contains(std::string(SubClass));
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -584,6 +587,9 @@ protected:
         ASSERT_EQ(result, 0);
     }
 
+    // The further kinds Draw clicks on the board point by point, as a user
+    // draws them, instead of adding their points to the shape.
+    std::set<std::string> FClicked;
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The section a footing is drawn with, by sub-class: the cuboid "长方体"
@@ -1906,6 +1912,38 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
         EXPECT_EQ(bill->GetName(), "圈梁");
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
     }
+}
+
+// Hand working (storey 1, 0..3000): a library 砖墙 240 thick drawn 0..6000,
+// and a library 圈梁 of the rectangle 240 x 240 clicked on the board at both
+// ends of the wall, so that it hangs in the wall and follows its thickness
+// (b = [宿主!墙体厚度] = 240).
+// - The ring beam: 梁长 6 m, 清单实体 6 x 0.24 x 0.24 = 0.3456 -> 0.35 m3,
+//   010503004 圈梁; its bottom 3000 - 240 = 2760 lies above the storey's
+//   floor, so the whole of it lies in the wall.
+// - The wall: 6 x 0.24 x 3 = 4.32 m3 less the ring beam hung in it, which the
+//   shipped 2013 bill rule takes out of a wall, as wide as the wall: 4.32 -
+//   0.35 = 3.97 m3, 010401003 实心砖墙. Before, the rule had no 圈梁 row and
+//   the library's ring beam hung in nothing: the wall kept 4.32; and a ring
+//   beam hung in a wall read the thickness from the wall's sheet component,
+//   which holds none, so it had no width and no volume.
+// - A ring beam drawn the same way where no wall lies is refused.
+TEST_F(LibraryTakeOff, ARingBeamClickedAlongALibraryBrickWallHangsInItAndIsTakenOutOfItsVolume)
+{
+    FClicked.insert("圈梁");
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* ring = Draw("圈梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(wall && ring);
+    EXPECT_EQ(ring->GetHostShape(), wall);
+    EXPECT_EQ(Draw("圈梁", {{0, -5000}, {6000, -5000}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponent& beam = Instance(*ring);
+    EXPECT_NEAR(beam.GetParamValue("截面宽度"), 240, 1e-9);
+    EXPECT_NEAR(beam.GetParamValue("清单实体"), 0.35, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.97, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"010401003", 3.97}})
+        EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
 }
 
 // Hand working (the data of the test above: the same 构造柱 under the 框架梁
