@@ -1893,9 +1893,18 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
 
 // Hand working (the data of the tests above): the 构造柱 in the 砖墙 under a
 // library 圈梁 of the rectangle 240 x 240 drawn along the wall's axis, 0..6000.
-// - The ring beam is a band as wide as its section: 梁长 6 m; 清单实体 6 x
-//   0.24 x 0.24 = 0.3456 -> 0.35 m3, 010503004 圈梁; 清单模板 its two sides, 2
-//   x 6 x 0.24 = 2.88 m2, 011702008 圈梁.
+// - The pillar's section 240 x 240 is its outline (the library's 构造柱 is
+//   drawn as an area), and the shipped break rule lets a pillar break a ring
+//   beam: the ring beam, a band as wide as its section, keeps two pieces of
+//   2.88 m, 梁长 5.76 m, each kept to two decimals: 清单实体 2.88 x 0.24 x 0.24
+//   = 0.165888 -> 0.17, 0.34 m3, 010503004 圈梁; 清单模板 its two sides, 2 x
+//   2.88 x 0.24 = 1.3824 -> 1.38, 2.76 m2, 011702008 圈梁. Before, the
+//   pillar was a point with no outline and cut nothing: 6 m, 0.35 m3 and
+//   2.88 m2.
+// - The hung pillar does not break the brick wall (the break rule lets only
+//   砼柱, 砖柱 and 石柱 break it): the bill rule takes it out once, 6 x 0.24
+//   x 3 = 4.32 - 0.22 = 4.1 m3 (with a break as well, 5.76 x 0.24 x 3 -
+//   0.22 = 3.93).
 // - A pillar's top beam passes over ring beams, so the ring beam is no node
 //   at the pillar's top: the bars are those of the pillar with nothing above
 //   it, corner bars 3120 mm, reserved bars 659 mm and ceil((3000 - 50) / 200)
@@ -1906,7 +1915,8 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
     ASSERT_NE(pillar, nullptr);
     EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
-    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"011702008", 2.88}}) {
+    EXPECT_NEAR(Billed("010401003"), 4.1, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"011702008", 2.76}}) {
         TCaListing* bill = Bill(code);
         ASSERT_NE(bill, nullptr) << code;
         EXPECT_EQ(bill->GetName(), "圈梁");
@@ -1943,6 +1953,32 @@ TEST_F(LibraryTakeOff, ARingBeamClickedAlongALibraryBrickWallHangsInItAndIsTaken
     EXPECT_NEAR(beam.GetParamValue("清单实体"), 0.35, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.97, 1e-9);
     for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"010401003", 3.97}})
+        EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
+}
+
+// Hand working (the data of the test above): a library 构造柱 of the
+// rectangle 240 x 240 clicked in the middle of the wall, under the ring beam.
+// - The pillar hangs in the wall as an area of its section and breaks the
+//   ring beam into two pieces of 2.88 m: 0.17 + 0.17 = 0.34 m3.
+// - The pillar runs the storey's height (the ring beam does not lower it):
+//   清单实体 (0.24 + 2 x 0.06 / 2) x 0.24 x 3 = 0.216 -> 0.22 m3, 010502002
+//   构造柱.
+// - The wall loses each once by the bill rule, nothing by a break: 4.32 -
+//   0.34 - 0.22 = 3.76 m3.
+TEST_F(LibraryTakeOff, AConstructPillarClickedUnderAHungRingBeamBreaksItAndBothLeaveTheWallOnce)
+{
+    FClicked.insert("圈梁");
+    FNotations["构造柱"] = {{"全部纵筋", "4C12"}};
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* ring = Draw("圈梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    ASSERT_TRUE(wall && ring && pillar);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(ring->GetHostShape(), wall);
+    EXPECT_NEAR(Instance(*ring).GetParamValue("梁长"), 5.76, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 6, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"010502002", 0.22}, {"010401003", 3.76}})
         EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
 }
 
