@@ -4288,6 +4288,46 @@ TEST_F(LibraryTakeOff, ABeamEndingOnAnotherBeamRunsToItsFarFaceAndTheirMeetingIs
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
 
+// Hand working (storey 1, 0..3000; the shipped steel data): library 砼柱
+// 500 x 500 at (0, 0) and (6000, 0); a library 框架梁 300 x 600, the stem, drawn
+// first from (3000, -4000) up to the through beam's line, and then the
+// through 框架梁 from pillar to pillar with 上部通长筋 2C20 and 下部通长筋 2C20.
+// - As in the T above, the stem runs on to the far face and keeps its 4.15
+//   m; the through beam, drawn later, is broken by it and by the pillars:
+//   two pieces of 2.6 m, 梁长 5.2 m, 2 x (2.6 x 0.18 = 0.468 -> 0.47) = 0.94
+//   m3, 2 x (2.6 x 1.5 = 3.9) = 7.8 m2; its spans end at the stem, two spans
+//   (the collective label and one a span).
+// - Each through bar runs from pillar to pillar across the stem: 左支座宽 500
+//   - 20 cover + 15 x 20 = 780 at each end, and 净长 2600 + 300 (the stem's
+//   width across the beam's line, its support width) + 2600 = 5500: 780 +
+//   5500 + 780 = 7060 mm, 7.06 x 2.47 = 17.4382 -> 17.44 kg. Before, a beam
+//   met as a support was crossed along the line it was drawn on, its width
+//   read 0, and each bar was 6760 mm.
+TEST_F(LibraryTakeOff, AThroughBeamBrokenByAStemDrawnBeforeItRunsItsThroughBarsAcrossTheStem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    for (const double x : {0, 6000})
+        Draw("砼柱", {{x, 0}});
+    TCaDigitizerShape* stem = Draw("框架梁", {{3000, -4000}, {3000, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "2C20"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* through = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(stem && through);
+    EXPECT_EQ(RecalculatedLables(Instance(*through)).GetCount(), 3);
+    FProject->GetComponentList()->RefreshSteel();
+
+    TCaComponent& beam = Instance(*through);
+    for (auto [name, hand] : {std::pair{"梁长", 5.2}, {"清单实体", 0.94}, {"清单模板", 7.8}})
+        EXPECT_NEAR(beam.GetParamValue(name), hand, 1e-9) << name;
+    EXPECT_NEAR(Instance(*stem).GetParamValue("梁长"), 4.15, 1e-9);
+    EXPECT_NEAR(beam.GetSpanEndSupportWidth(1), 300, 1e-9);
+    std::vector<std::string> throughBars;
+    for (const std::string& row : BarRows(beam))
+        if (row.find("箍筋") == std::string::npos)
+            throughBars.push_back(row);
+    EXPECT_EQ(throughBars, (std::vector<std::string>{"第1跨.底筋 底筋 7060 1 17.44", "第1跨.底筋 底筋 7060 1 17.44",
+                                                      "第1跨.面筋 面筋 7060 1 17.44", "第1跨.面筋 面筋 7060 1 17.44"}));
+}
+
 // Hand working (storey 1, 0..3000): a library 砼墙 200 thick drawn 6000
 // long, alone or with a library 暗柱 400 x 200 clicked in its middle, under
 // a library 现浇板 120 thick over 8000 x 4000 round it. The slab rests on
