@@ -5191,3 +5191,33 @@ TEST_F(LibraryTakeOff, ALibraryFoundationBeamBillsItsVolumeAndItsTwoSides)
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
     }
 }
+
+// Hand working (the foundation storey, its top at 0; the footings of the
+// tests above, the cuboid 1500 x 1500 x 500): library 独立基础 clicked at (0,
+// 0) and (6000, 0) and a library 基础梁 300 x 600 drawn between them.
+// - A footing is drawn as an area of its section (its outline 1500 x 1500),
+//   and keeps 1.125 -> 1.13 m3 and 2 x (1.5 + 1.5) x 0.5 = 3 m2 each.
+// - The shipped break rule lets a footing break a foundation beam: the beam
+//   keeps 6 - 0.75 - 0.75 = 4.5 m between them, 4.5 x 0.3 x 0.6 = 0.81 m3,
+//   and, as the beam reaches 100 below a footing, the line 独立基础位置工程量
+//   of its part there, 0.75 x 0.3 x 0.1 = 0.0225 under each: 0.855 -> 0.86
+//   m3, 010503001 基础梁; its sides 4.5 x 2 x 0.6 = 5.4 m2. Before, a footing
+//   was a point with no outline and the rule named the category "基础", which
+//   no kind has: the beam kept 6 m, 1.08 m3 and 7.2 m2.
+TEST_F(LibraryTakeOff, ALibraryFootingIsAnAreaOfItsSectionAndBreaksAFoundationBeamRunningIntoIt)
+{
+    TCaBluePrint* sheet = StoreySheet(0);
+    TCaDigitizerShape* left = DrawOn(*sheet, "独立基础", {{0, 0}});
+    TCaDigitizerShape* right = DrawOn(*sheet, "独立基础", {{6000, 0}});
+    TCaDigitizerShape* beam = DrawOn(*sheet, "基础梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && beam);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(left->GetPointCount(), 4);
+    TCaComponent& footing = *kvld::ComponentOf(left)->GetFloorComponent(0);
+    EXPECT_NEAR(footing.GetParamValue("清单实体"), 1.13, 1e-9);
+    EXPECT_NEAR(footing.GetParamValue("清单模板"), 3, 1e-9);
+    TCaComponent& foundationBeam = *kvld::ComponentOf(beam)->GetFloorComponent(0);
+    for (auto [name, hand] : {std::pair{"梁长", 4.5}, {"清单实体", 0.86}, {"清单模板", 5.4}})
+        EXPECT_NEAR(foundationBeam.GetParamValue(name), hand, 1e-9) << name;
+}
