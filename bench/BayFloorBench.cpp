@@ -40,11 +40,15 @@
 // sheet component list costs 1.2 us near the 10th and 1.4 us at the end at
 // every size (BM_BuildFloor K = 16 318 ms); linking the touching shapes
 // (BM_Intersections) K = 4 2.3 ms, K = 8 9.8 ms, K = 12 25.5 ms, K = 16
-// 47.4 ms. The drawing step timed with automatic calculation on is not a
-// figure of record: that pass builds every shape's outline anew and cuts none
-// of them again, not even those the step made stale (the slabs of K = 4 come
-// out 144 m2, the whole recalculation of the same drawing gives 115.36 m2),
-// and the row fails.
+// 47.4 ms.
+// BM_DrawingStep with automatic calculation on first failed its check: that
+// pass built every shape's outline anew and cut only the shapes the step made
+// stale (the slabs of K = 4 came out 144 m2, the whole recalculation of the
+// same drawing gives 115.36 m2). With the outlines of calculated components
+// kept, its steps give the whole recalculation's quantities (one run each,
+// processor time): K = 4 4.1 ms, K = 8 9.0 ms, K = 12 19.3 ms, K = 16
+// 32.8 ms (before, uncut: 181 ms); automatic calculation off K = 4 3.2 ms,
+// K = 16 32.6 ms. BM_RecalculateAll unchanged (K = 16 1,089 ms).
 //
 // BM_RecalculateAll measured (ci preset, CPU time of one run, on a shared
 // machine under a load of about 16 on 15 cores), before and after the casts
