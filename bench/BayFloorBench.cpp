@@ -5,7 +5,7 @@
 // axis between the pillar faces, one slab over each bay and one door 900 wide
 // hung in the wall on the lower edge of each bay: (K + 1)^2 + 4K(K + 1) + 2K^2
 // components (137 at K = 4, 497 at 8, 1,081 at 12, 1,889 at 16). The shipped
-// break and dig-hole tables cut them.
+// break and dig-hole tables, read from the tree's program data, cut them.
 //
 // Stages, each against K (growth fitted over the sizes):
 // - BM_BuildFloor: drawing the floor; us_add_10th and us_add_last are the
@@ -18,11 +18,37 @@
 // - BM_Storeys: the whole recalculation of 30 storeys of the K = 8 floor.
 // - BM_DrawingStep: one drawing step on the calculated floor (a pillar or a
 //   wall placed and the project calculated in one undo step, as the drawing
-//   board commits it), with automatic calculation off and on.
+//   board commits it, with the board's word that the shape is drawn), with
+//   automatic calculation off and on.
 // Each calculation prints the sum of the instances' volumes and of the shapes'
-// floor areas and fails when they differ from the first run of the same size
-// (the project without a name against the named one): a faster path must give
-// the same quantities.
+// floor areas as the cuts left them, and fails when they differ from the first
+// run of the same size (the project without a name against the named one): a
+// faster path must give the same quantities. The whole recalculation also
+// fails unless the slabs keep their hand figure, 7.25 m2 a bay (slab_m2).
+//
+// The figures below down to the next paragraph timed a floor that nothing
+// cut: the tables were read from a program data folder the benchmark never
+// set, so they were empty, and the areas summed were the uncut outlines. With
+// the shipped tables (ci preset, median of three runs each, wall clock under a
+// load of about 25 on 15 cores), uncut -> cut:
+//   K = 4     31 ms ->    70 ms  (224 -> 510 us a component)
+//   K = 8    116 ms ->   319 ms  (234 -> 643 us)
+//   K = 12   264 ms ->   659 ms  (244 -> 609 us)
+//   K = 16   489 ms -> 1,201 ms  (259 -> 636 us: 1.15x -> 1.25x K = 4)
+// growth about N^1.08 over 137 to 1,889 components; the project without a
+// name K = 16 1,262 ms, BM_Storeys (14,910 components) 9.5 s. Adding to the
+// sheet component list costs 1.2 us near the 10th and 1.4 us at the end at
+// every size (BM_BuildFloor K = 16 318 ms); linking the touching shapes
+// (BM_Intersections) K = 4 2.3 ms, K = 8 9.8 ms, K = 12 25.5 ms, K = 16
+// 47.4 ms.
+// BM_DrawingStep with automatic calculation on first failed its check: that
+// pass built every shape's outline anew and cut only the shapes the step made
+// stale (the slabs of K = 4 came out 144 m2, the whole recalculation of the
+// same drawing gives 115.36 m2). With the outlines of calculated components
+// kept, its steps give the whole recalculation's quantities (one run each,
+// processor time): K = 4 4.1 ms, K = 8 9.0 ms, K = 12 19.3 ms, K = 16
+// 32.8 ms (before, uncut: 181 ms); automatic calculation off K = 4 3.2 ms,
+// K = 16 32.6 ms. BM_RecalculateAll unchanged (K = 16 1,089 ms).
 //
 // BM_RecalculateAll measured (ci preset, CPU time of one run, on a shared
 // machine under a load of about 16 on 15 cores), before and after the casts
@@ -94,6 +120,7 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
@@ -114,6 +141,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "support/BenchContext.h"
 #include "support/DrawnKinds.h"
 
@@ -121,6 +149,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
@@ -203,8 +232,8 @@ public:
     {
         const double x = (J + 0.5) * kBay;
         const double y = (I + 0.5) * kBay;
-        Draw(kPillarAt, kvld::GraphicClassOf<TCaShapeArea>(),
-             {{x - 200, y - 200}, {x + 200, y - 200}, {x + 200, y + 200}, {x - 200, y + 200}});
+        Drawn(Draw(kPillarAt, kvld::GraphicClassOf<TCaShapeArea>(),
+                   {{x - 200, y - 200}, {x + 200, y - 200}, {x + 200, y + 200}, {x - 200, y + 200}}));
     }
 
     // One more wall across bay (I, J), a quarter up, between the centre lines
@@ -212,7 +241,7 @@ public:
     void DrawWallAcrossBay(int I, int J)
     {
         const double y = (I + 0.25) * kBay;
-        Draw(kWallAt, kvld::GraphicClassOf<TCaShapeLineArea>(), {{J * kBay, y}, {(J + 1) * kBay, y}}, 240);
+        Drawn(Draw(kWallAt, kvld::GraphicClassOf<TCaShapeLineArea>(), {{J * kBay, y}, {(J + 1) * kBay, y}}, 240));
     }
 
 private:
@@ -247,6 +276,14 @@ private:
         return kvld::bench::DrawShape(*FSheet, Place(Kind), Graphic, Points, Width);
     }
 
+    // The board's word that a shape is drawn: the shape is linked to the
+    // shapes it touches, and they are told of it.
+    static void Drawn(TCaDigitizerShape* Shape)
+    {
+        constexpr std::uint8_t kShapeDrawn = 6;
+        SendManagerChangeNotify(Shape, cdUpward, kShapeDrawn);
+    }
+
     void HangDoor(TCaDigitizerShape& Wall, double X, double Y)
     {
         kvld::bench::HangDoor(*FSheet, Place(kDoorAt), Wall, X, Y);
@@ -263,7 +300,12 @@ void SetUpRules()
 {
     kvld::RegisterDigitizerParamClasses();
     kvld::RegisterAxisNetClasses();
+    // A project folder without rules of its own reads the shipped tables from
+    // the program data folder, here the tree's.
+    const std::filesystem::path programData = kvld::ProgramDataFolder();
+    kvld::SetProgramDataFolder(KVLD_RESOURCES);
     GetDeductionRule().Load(std::filesystem::temp_directory_path() / "kvld-no-such-project");
+    kvld::SetProgramDataFolder(programData);
     kvld::SetAutoCalcEnabled(true);
 }
 
@@ -297,10 +339,11 @@ struct TBuilding {
 };
 
 // The sums a calculation gives: volumes of the instances, floor areas of the
-// shapes (m3, mm2).
+// shapes as the cuts left them (m3, mm2), and the slabs' share of the areas.
 struct TTotals {
     double Volume = 0;
     double Area = 0;
+    double SlabArea = 0;
     bool operator==(const TTotals&) const = default;
 };
 
@@ -315,17 +358,23 @@ TTotals TotalsOf(TCaProject& Project)
         for (TCaComponent* instance : component->GetFloorComponents())
             if (TCaCompParam* volume = instance ? instance->GetParamList()->FindParamByCode("体积") : nullptr)
                 totals.Volume += volume->GetRoundedExprValue();
-    }
-    TCaBluePrintList& sheets = *Project.GetBluePrintList();
-    for (int i = 0; i < sheets.GetCount(); ++i) {
-        std::vector<TCaDigitizerShape*> shapes;
-        if (auto* sheet = dynamic_cast<TCaBluePrint*>(sheets.GetItem(i)))
-            sheet->CollectPlanShapes(shapes);
-        for (TCaDigitizerShape* shape : shapes)
-            totals.Area += shape->GetFloorMultiPolygonList()->GetArea();
+        TCaComponent* instance = component->GetFloorComponents().empty() ? nullptr : component->GetFloorComponent(0);
+        TCaSectionShapeList& sections = *component->GetSectionShapeList();
+        for (int j = 0; instance && j < sections.GetCount(); ++j) {
+            TCaDigitizerShape* drawn = sections.Items(j)->GetDrawnShape();
+            const double area = drawn ? drawn->GetFloorMultiPolygonList()->GetFloorArea(instance->GetFloorNo()) : 0;
+            totals.Area += area;
+            if (component->GetCompSubClass() == "现浇板")
+                totals.SlabArea += area;
+        }
     }
     return totals;
 }
+
+// The slabs' plan left after the cuts, mm2: each bay of 9 m2 loses the four
+// pillar quarters (0.25 m2) and the four beam halves (4 x 2.5 x 0.15 =
+// 1.5 m2) at its edges, 7.25 m2 a bay.
+double SlabPlanByHand(int K, int Storeys) { return 7.25e6 * K * K * Storeys; }
 
 // Prints the totals and fails the benchmark when a run of the same kind and
 // size gave other ones.
@@ -334,9 +383,18 @@ void CheckTotals(benchmark::State& State, const std::string& Key, const TTotals&
     // The first run of a floor and storey count is the reference of the others.
     static std::map<std::string, TTotals> reference;
     const auto [at, first] = reference.emplace(Key, Totals);
-    std::printf("%s: volume %.17g m3, area %.17g mm2\n", Key.c_str(), Totals.Volume, Totals.Area);
+    std::printf("%s: volume %.17g m3, area %.17g mm2, slabs %.17g mm2\n", Key.c_str(), Totals.Volume,
+                Totals.Area, Totals.SlabArea);
     if (!first && !(at->second == Totals))
         State.SkipWithError("the quantities differ from the reference run");
+}
+
+// Fails the benchmark when the cuts did not leave the slabs their hand figure.
+void CheckSlabPlan(benchmark::State& State, const TTotals& Totals, int K, int Storeys)
+{
+    State.counters["slab_m2"] = Totals.SlabArea / 1e6;
+    if (std::abs(Totals.SlabArea - SlabPlanByHand(K, Storeys)) > 1.0 * K * K * Storeys)
+        State.SkipWithError("the slabs' plan left is not the hand figure: the floor was not cut");
 }
 
 void BM_BuildFloor(benchmark::State& State)
@@ -405,8 +463,9 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
     State.counters["us_per_component"] =
         seconds / static_cast<double>(State.iterations()) / components * 1e6;
     State.SetComplexityN(components);
-    CheckTotals(State, "K=" + std::to_string(K) + " storeys=" + std::to_string(Storeys),
-                TotalsOf(*building.FProject));
+    const TTotals totals = TotalsOf(*building.FProject);
+    CheckSlabPlan(State, totals, K, Storeys);
+    CheckTotals(State, "K=" + std::to_string(K) + " storeys=" + std::to_string(Storeys), totals);
     kvld::SetAutoCalcEnabled(false);
 }
 

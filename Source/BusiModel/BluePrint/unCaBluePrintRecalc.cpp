@@ -1,6 +1,7 @@
 // What the recalculation of neighbours asks of a drawing sheet: its related
 // sheets across storeys and its plan shapes.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintCompCalcIntf.h"
 
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -84,8 +85,14 @@ void TCaBluePrint::UpdateShapeData()
     // Hosts first: a hung shape's outline follows the points its host placed.
     for (TCaDigitizerShape* shape : shapes)
         shape->UpdateParasiticPoints();
-    for (TCaDigitizerShape* shape : shapes)
-        shape->RebuildPolygons();
+    // Only outlines the pass cuts again are built anew: a calculated
+    // component's cuts are not made again (an automatic calculation after a
+    // drawing step), and a fresh outline would leave its shape uncut.
+    for (TCaDigitizerShape* shape : shapes) {
+        auto* calc = dynamic_cast<ICaBluePrintCompCalc*>(shape->GetPrjComponent());
+        if (!calc || !calc->GetComponentCalculated() || !calc->GetDeductCalculated())
+            shape->RebuildPolygons();
+    }
 }
 
 void TCaBluePrint::CollectRelatedComponents(std::vector<TCaBaseItem*>& Components)
