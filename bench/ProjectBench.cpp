@@ -32,9 +32,13 @@
 // attributes copied twice over 13 %), and libxml2 ran a quarter slower
 // interleaved with the model than alone. Rules reading their attributes in
 // place: median 25.3 ms of processor time (0.38). With the parser on a thread
-// of its own while this one builds the objects (from 256 KB on), 21 runs at a
-// load of 10-13: first open 14.4-21.9 ms, median 14.9 ms (x_bare_sax_first_open
-// 0.45-0.71, median 0.66; processor time of both threads 26.5 ms, 0.37).
+// of its own while this one builds the objects (from 256 KB on), side by side
+// with the tree before, two rounds of 21 runs each at a load of 15 on 15
+// processors: before 26.1-42.7 ms, medians 27.1 and 28.3 ms (0.36 both);
+// after 14.4-27.0 ms, medians 16.4 and 15.3 ms (0.60 and 0.64; 14.9 ms, 0.66,
+// at a load of 10). Processor time is about the same (medians 27.4 and 26.7 ms
+// after, 27.0 and 28.2 ms before): the parser's thread costs what the views
+// saved.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
