@@ -44,32 +44,35 @@ inline bool BareSAX(std::string_view Text)
     return wellFormed;
 }
 
-// The thread's processor time in seconds: what a pass costs whatever else the
-// machine runs.
-inline double ThreadSeconds()
+// The process's processor time in seconds: what a pass costs whatever else the
+// machine runs, on every thread of the process (a large file is parsed on a
+// thread of its own).
+inline double ProcessSeconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The start of a timed pass, on the clock and in processor time.
 struct TPassStart {
     TClock::time_point FWall = TClock::now();
-    double FCpu = ThreadSeconds();
+    double FCpu = ProcessSeconds();
 };
 
-// The timed passes of a run: their total on the clock and the fastest, on the
-// clock and in processor time.
+// The timed passes of a run: their total and the fastest, on the clock and in
+// processor time.
 struct TPassTimes {
     double FTotal = 0;
+    double FTotalCpu = 0;
     double FBest = 1e9;
     double FBestCpu = 1e9;
     void Add(const TPassStart& Start)
     {
-        const double cpu = ThreadSeconds() - Start.FCpu;
+        const double cpu = ProcessSeconds() - Start.FCpu;
         const double wall = Seconds(Start.FWall);
         FTotal += wall;
+        FTotalCpu += cpu;
         FBest = std::min(FBest, wall);
         FBestCpu = std::min(FBestCpu, cpu);
     }

@@ -25,7 +25,20 @@
 // bare passes around it; first_open_faults its page faults): 32-44 ms, median
 // 36 ms (x_bare_sax_first_open 0.26-0.32, 2,777 faults) with the model
 // objects' pool in blocks of 64 KB; 26-34 ms, median 26.2 ms (0.28-0.38,
-// median 0.37; 698 faults) in huge-page blocks of 2 MB.
+// median 0.37; 698 faults) in huge-page blocks of 2 MB. Processor time
+// (first_open_cpu_ms, x_bare_sax_first_open_cpu) counts every thread of the
+// process. A profile of the open: libxml2 itself about half, the rest the
+// model's work per element (making and registering each rule 20 %, its
+// attributes copied twice over 13 %), and libxml2 ran a quarter slower
+// interleaved with the model than alone. Rules reading their attributes in
+// place: median 25.3 ms of processor time (0.38). With the parser on a thread
+// of its own while this one builds the objects (from 256 KB on), side by side
+// with the tree before, two rounds of 21 runs each at a load of 15 on 15
+// processors: before 26.1-42.7 ms, medians 27.1 and 28.3 ms (0.36 both);
+// after 14.4-27.0 ms, medians 16.4 and 15.3 ms (0.60 and 0.64; 14.9 ms, 0.66,
+// at a load of 10). Processor time is about the same (medians 27.4 and 26.7 ms
+// after, 27.0 and 28.2 ms before): the parser's thread costs what the views
+// saved.
 #include "BareSAX.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -249,6 +262,10 @@ void BM_LoadProject(benchmark::State& State)
     State.counters["x_bare_sax_first_open"] = Bench().FFirstSax.FTotal / 2 / Bench().FFirstOpen.FTotal;
     State.counters["first_open_ms"] = Bench().FFirstOpen.FTotal * 1000;
     State.counters["first_sax_ms"] = Bench().FFirstSax.FTotal / 2 * 1000;
+    // The same in processor time, which the other work of a shared machine
+    // disturbs less.
+    State.counters["x_bare_sax_first_open_cpu"] = Bench().FFirstSax.FTotalCpu / 2 / Bench().FFirstOpen.FTotalCpu;
+    State.counters["first_open_cpu_ms"] = Bench().FFirstOpen.FTotalCpu * 1000;
     State.counters["first_open_faults"] = static_cast<double>(Bench().FFirstOpenFaults);
 }
 

@@ -9,9 +9,18 @@
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TCaSAXHandler, TObject, nullptr, {})
@@ -223,44 +232,83 @@ int ReadFile(void* Input, char* Buffer, int Length)
 
 } // namespace
 
+namespace kvld::detail {
+class TSAXPipe;
+}
+
 // The C callbacks of libxml2. No exception may cross libxml2: every failure in
 // an object or in the frame stops the parser and is kept as the parse's reason.
 struct kvld::detail::TSAXBridge {
     static TCaSAXHandler& Handler(void* Context) { return *static_cast<TCaSAXHandler*>(Context); }
 
+    // Runs Call; a failure is kept as the parse's reason and answers false:
+    // the parse is to stop.
+    template <class F> static bool Guarded(TCaSAXHandler& Handler, F&& Call)
+    {
+        try {
+            Call(Handler);
+            return true;
+        } catch (const std::exception& e) {
+            Handler.Fail(e.what());
+        } catch (...) {
+            Handler.Fail("解析时发生未知异常");
+        }
+        return false;
+    }
+
     template <class F> static void Guard(void* Context, F&& Call)
     {
         TCaSAXHandler& handler = Handler(Context);
-        try {
-            Call(handler);
-        } catch (const std::exception& e) {
-            Stop(handler, e.what());
-        } catch (...) {
-            Stop(handler, "解析时发生未知异常");
-        }
+        if (!Guarded(handler, std::forward<F>(Call)))
+            StopParser(handler);
+    }
+
+    static void Fail(TCaSAXHandler& Handler, std::string_view Reason) { Handler.Fail(Reason); }
+
+    static void StopParser(TCaSAXHandler& Handler)
+    {
+        if (Handler.FParser)
+            xmlStopParser(static_cast<xmlParserCtxtPtr>(Handler.FParser));
     }
 
     static void Stop(TCaSAXHandler& Handler, std::string_view Reason)
     {
         Handler.Fail(Reason);
-        if (Handler.FParser)
-            xmlStopParser(static_cast<xmlParserCtxtPtr>(Handler.FParser));
+        StopParser(Handler);
+    }
+
+    // What each callback hands the frame, on whichever thread delivers it.
+    static void DeliverStart(TCaSAXHandler& Handler, const xmlChar* LocalName, const xmlChar* Prefix,
+                             const xmlChar* URI, int AttributeCount, const xmlChar** Attributes)
+    {
+        const TSAX2Attributes list(Attributes, AttributeCount);
+        const std::string_view name = View(LocalName);
+        if (Prefix) {
+            std::string qname(View(Prefix));
+            qname += ':';
+            qname += name;
+            Handler.startElement(View(URI), name, qname, list);
+        } else {
+            Handler.startElement(View(URI), name, name, list);
+        }
+    }
+    static void DeliverError(TCaSAXHandler& Handler, int Level, int Line, int Column, std::string_view Message,
+                             int Code)
+    {
+        while (!Message.empty() && (Message.back() == '\n' || Message.back() == '\r'))
+            Message.remove_suffix(1);
+        switch (Level) {
+        case XML_ERR_WARNING: Handler.ignorableWarning(Line, Column, Message, Code); break;
+        case XML_ERR_ERROR: Handler.error(Line, Column, Message, Code); break;
+        default: Handler.fatalError(Line, Column, Message, Code); break;
+        }
     }
 
     static void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
                              int, const xmlChar**, int AttributeCount, int, const xmlChar** Attributes)
     {
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            const TSAX2Attributes list(Attributes, AttributeCount);
-            const std::string_view name = View(LocalName);
-            if (Prefix) {
-                std::string qname(View(Prefix));
-                qname += ':';
-                qname += name;
-                Handler.startElement(View(URI), name, qname, list);
-            } else {
-                Handler.startElement(View(URI), name, name, list);
-            }
+            DeliverStart(Handler, LocalName, Prefix, URI, AttributeCount, Attributes);
         });
     }
 
@@ -282,27 +330,24 @@ struct kvld::detail::TSAXBridge {
         if (!Context || !Error)
             return;
         Guard(Context, [&](TCaSAXHandler& Handler) {
-            std::string_view message = Error->message ? std::string_view(Error->message) : std::string_view();
-            while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-                message.remove_suffix(1);
-            switch (Error->level) {
-            case XML_ERR_WARNING: Handler.ignorableWarning(Error->line, Error->int2, message, Error->code); break;
-            case XML_ERR_ERROR: Handler.error(Error->line, Error->int2, message, Error->code); break;
-            default: Handler.fatalError(Error->line, Error->int2, message, Error->code); break;
-            }
+            DeliverError(Handler, Error->level, Error->line, Error->int2,
+                         Error->message ? std::string_view(Error->message) : std::string_view(), Error->code);
         });
     }
 
     // A declared entity could pull in outside files or expand without bound:
     // documents that declare any are refused.
+    static std::string RefusalText(xmlParserCtxtPtr Parser)
+    {
+        const int line = Parser && Parser->input ? Parser->input->line : 0;
+        const int column = Parser && Parser->input ? Parser->input->col : 0;
+        std::string text = "文件声明了实体，不予读取";
+        return AppendPosition(text, line, column);
+    }
     static void RefuseEntity(void* Context)
     {
         TCaSAXHandler& handler = Handler(Context);
-        auto* parser = static_cast<xmlParserCtxtPtr>(handler.FParser);
-        const int line = parser && parser->input ? parser->input->line : 0;
-        const int column = parser && parser->input ? parser->input->col : 0;
-        std::string text = "文件声明了实体，不予读取";
-        Stop(handler, AppendPosition(text, line, column));
+        Stop(handler, RefusalText(static_cast<xmlParserCtxtPtr>(handler.FParser)));
     }
     static void EntityDecl(void* Context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
     {
@@ -312,6 +357,17 @@ struct kvld::detail::TSAXBridge {
     {
         RefuseEntity(Context);
     }
+
+    // The callbacks of a parse on a thread of its own: they record, the frame's
+    // thread delivers (TSAXPipe).
+    static bool ParseOnOwnThread(TCaSAXHandler& Handler, xmlSAXHandler& Sax,
+                                 int (*Read)(void* Input, char* Buffer, int Length), void* Input);
+    // The whole parse, on this thread or with the parser on its own.
+    static bool Run(TCaSAXHandler& Handler, int (*Read)(void* Input, char* Buffer, int Length), void* Input,
+                    bool OwnThread);
+    static void SetDirectCallbacks(xmlSAXHandler& Sax);
+    // The parse's answer once the parser has ended.
+    static bool Finish(TCaSAXHandler& Handler, xmlParserCtxtPtr Parser);
 };
 
 TCaSAXHandler::TCaSAXHandler(TObject* Root) { PushObject(Root); }
@@ -413,62 +469,547 @@ int TCaSAXHandler::ignorableWarning(int Line, int Column, std::string_view Messa
     return 0;
 }
 
-bool TCaSAXHandler::Parse(int (*Read)(void* Input, char* Buffer, int Length), void* Input)
-{
-    using Bridge = kvld::detail::TSAXBridge;
-    ReadGB2312AsGB18030();
+// A large document is parsed on a thread of its own while the frame's thread
+// builds the objects: the two halves of an open then take about as long as the
+// longer of them instead of both. libxml2's callbacks record what they are
+// handed, in order, into chunks that the frame's thread delivers through the
+// same calls as a parse on one thread; values and texts are copied, as the
+// parser's buffers move on, while names stay in the parser's dictionary until
+// the parser is freed. When the frame stops the parse (an object's
+// failure), the parser is stopped at its next callback and what it recorded
+// after the failure is dropped, so the frame sees what it would have seen.
+class kvld::detail::TSAXPipe {
+public:
+    TSAXPipe(TCaSAXHandler& Handler, xmlParserCtxtPtr Parser) : FHandler(Handler), FParser(Parser) {}
 
+    // Parses on another thread and delivers here; false when no thread could
+    // be started, before anything was parsed.
+    bool Run();
+
+    static void StartElement(void* Context, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* URI,
+                             int, const xmlChar**, int AttributeCount, int, const xmlChar** Attributes)
+    {
+        Record(Context, [&](TSAXPipe& Pipe) {
+            const auto count = static_cast<std::size_t>(std::max(AttributeCount, 0));
+            std::size_t bytes = 0;
+            // Namespaces are rare in the system's files, and so are long
+            // attribute lists: both are kept whole.
+            bool spaced = Prefix || URI || count > 1024;
+            for (std::size_t i = 0; i < count; ++i) {
+                bytes += static_cast<std::size_t>(Attributes[i * 5 + 4] - Attributes[i * 5 + 3]);
+                spaced = spaced || Attributes[i * 5 + 1] || Attributes[i * 5 + 2];
+            }
+            TChunk& chunk = Pipe.Room(bytes, spaced ? 0 : count, count);
+            if (spaced) {
+                const auto first = static_cast<std::uint32_t>(chunk.FSpaced.size());
+                chunk.FSpaced.insert(chunk.FSpaced.end(), {Prefix, URI});
+                for (std::size_t i = 0; i < count; ++i) {
+                    const xmlChar* const* field = Attributes + i * 5;
+                    const xmlChar* value = chunk.Keep(field[3], static_cast<std::size_t>(field[4] - field[3]));
+                    chunk.FSpaced.insert(chunk.FSpaced.end(),
+                                         {field[0], field[1], field[2], value, value + (field[4] - field[3])});
+                }
+                chunk.FEvents.push_back({LocalName, first, static_cast<std::uint32_t>(count), TKind::Start, true});
+                return;
+            }
+            const auto first = static_cast<std::uint32_t>(chunk.FPlain.size());
+            for (std::size_t i = 0; i < count; ++i) {
+                const xmlChar* const* field = Attributes + i * 5;
+                const auto length = static_cast<std::uint32_t>(field[4] - field[3]);
+                const auto at = static_cast<std::uint32_t>(chunk.FUsed);
+                chunk.Keep(field[3], length);
+                chunk.FPlain.push_back({field[0], at, length});
+            }
+            chunk.FEvents.push_back({LocalName, first, static_cast<std::uint32_t>(count), TKind::Start, false});
+        });
+    }
+    static void EndElement(void* Context, const xmlChar* LocalName, const xmlChar*, const xmlChar* URI)
+    {
+        Record(Context, [&](TSAXPipe& Pipe) {
+            TChunk& chunk = Pipe.Room(0);
+            if (URI) {
+                chunk.FEvents.push_back({LocalName, static_cast<std::uint32_t>(chunk.FSpaced.size()), 0, TKind::End, true});
+                chunk.FSpaced.insert(chunk.FSpaced.end(), {nullptr, URI});
+            } else {
+                chunk.FEvents.push_back({LocalName, 0, 0, TKind::End, false});
+            }
+        });
+    }
+    static void Characters(void* Context, const xmlChar* Text, int Length)
+    {
+        Record(Context, [&](TSAXPipe& Pipe) { Pipe.RecordText(TKind::Text, Text, std::max(Length, 0), 0); });
+    }
+    static void Error(void* Context, xmlErrorPtr Error)
+    {
+        if (!Context || !Error)
+            return;
+        Record(Context, [&](TSAXPipe& Pipe) {
+            const std::string_view message = Error->message ? std::string_view(Error->message) : std::string_view();
+            TChunk& chunk = Pipe.RecordText(TKind::Error, reinterpret_cast<const xmlChar*>(message.data()),
+                                            message.size(), static_cast<std::uint32_t>(Error->level));
+            chunk.FErrors.push_back({Error->line, Error->int2, Error->code});
+        });
+    }
+    static void RefuseEntity(void* Context)
+    {
+        Record(Context, [&](TSAXPipe& Pipe) {
+            const std::string text = TSAXBridge::RefusalText(Pipe.FParser);
+            Pipe.RecordText(TKind::Refuse, reinterpret_cast<const xmlChar*>(text.data()), text.size(), 0);
+            xmlStopParser(Pipe.FParser);
+        });
+    }
+    static void EntityDecl(void* Context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+    {
+        RefuseEntity(Context);
+    }
+    static void UnparsedEntityDecl(void* Context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        RefuseEntity(Context);
+    }
+
+private:
+    enum class TKind : std::uint8_t { Start, End, Text, Error, Refuse };
+    // Names are libxml2's own, kept in the parser's dictionary until the
+    // parser is freed; values and texts are copied into the chunk. The
+    // chunks cross from one processor to another, so they are kept small.
+    struct TEvent {
+        const xmlChar* FName; // local name, or the copied text or message
+        std::uint32_t FFirst; // a start's or end's first record; a text's or message's length
+        std::uint32_t FCount; // attributes of a start, level of an error
+        TKind FKind;
+        bool FSpaced; // names with namespaces: records in FSpaced
+    };
+    // An attribute without namespace: its name and where its value lies.
+    struct TPlainAttribute {
+        const xmlChar* FName;
+        std::uint32_t FValue;
+        std::uint32_t FLength;
+    };
+    struct TErrorPlace {
+        int FLine, FColumn, FCode;
+    };
+    // Records of a chunk, written past the parser's caches: their lines were
+    // last read on the frame's processor, and claiming each back before a
+    // write cost the parser a third of its time.
+    template <class T, std::size_t Capacity> class TStreamed {
+        static_assert(sizeof(T) % 8 == 0 && std::is_trivially_copyable_v<T>);
+
+    public:
+        static constexpr std::size_t kCapacity = Capacity;
+        void push_back(const T& Record)
+        {
+            long long words[sizeof(T) / 8];
+            std::memcpy(words, &Record, sizeof words);
+            auto* at = reinterpret_cast<long long*>(FRecords.get() + FCount);
+            for (std::size_t i = 0; i < std::size(words); ++i)
+                _mm_stream_si64(at + i, words[i]);
+            ++FCount;
+        }
+        std::size_t size() const { return FCount; }
+        bool empty() const { return FCount == 0; }
+        void clear() { FCount = 0; }
+        const T& operator[](std::size_t Index) const { return FRecords[Index]; }
+        const T* begin() const { return FRecords.get(); }
+        const T* end() const { return FRecords.get() + FCount; }
+
+    private:
+        std::unique_ptr<T[]> FRecords = std::make_unique_for_overwrite<T[]>(Capacity);
+        std::size_t FCount = 0;
+    };
+    struct TChunk {
+        static constexpr std::size_t kBytes = 64 * 1024;
+        TStreamed<TEvent, 2048> FEvents;
+        TStreamed<TPlainAttribute, 4096> FPlain;
+        // For an element with namespaces, its prefix and URI and then its
+        // attributes in libxml2's layout, five pointers each (the values into
+        // the chunk's bytes, which never move); for an end, its URI.
+        std::vector<const xmlChar*> FSpaced;
+        std::vector<TErrorPlace> FErrors;
+        std::unique_ptr<char[]> FBytes;
+        std::size_t FCapacity = 0;
+        std::size_t FUsed = 0;
+
+        explicit TChunk(std::size_t Bytes)
+            : FBytes(std::make_unique_for_overwrite<char[]>(Bytes)), FCapacity(Bytes)
+        {
+        }
+        bool Fits(std::size_t Bytes, std::size_t Attributes) const
+        {
+            return FEvents.size() < FEvents.kCapacity && FPlain.size() + Attributes <= FPlain.kCapacity
+                && FCapacity - FUsed >= Bytes;
+        }
+        // Copies a text past the caches, as the records, in whole words: each
+        // text starts on a word (Room counts the padding).
+        const xmlChar* Keep(const xmlChar* Text, std::size_t Length)
+        {
+            char* at = FBytes.get() + FUsed;
+            std::size_t i = 0;
+            for (; i + 8 <= Length; i += 8) {
+                long long word;
+                std::memcpy(&word, Text + i, 8);
+                _mm_stream_si64(reinterpret_cast<long long*>(at + i), word);
+            }
+            if (i < Length) {
+                long long word = 0;
+                std::memcpy(&word, Text + i, Length - i);
+                _mm_stream_si64(reinterpret_cast<long long*>(at + i), word);
+            }
+            FUsed += (Length + 7) & ~std::size_t(7);
+            return reinterpret_cast<const xmlChar*>(at);
+        }
+        void Clear()
+        {
+            FEvents.clear();
+            FPlain.clear();
+            FSpaced.clear();
+            FErrors.clear();
+            FUsed = 0;
+        }
+    };
+    static constexpr std::size_t kMaxWaiting = 16; // chunks the parser may run ahead
+
+    // Runs one recording callback on the parser's thread.
+    template <class F> static void Record(void* Context, F&& Call)
+    {
+        auto& pipe = *static_cast<TSAXPipe*>(Context);
+        if (pipe.FStop.FValue.load(std::memory_order_relaxed)) {
+            xmlStopParser(pipe.FParser);
+            return;
+        }
+        try {
+            Call(pipe);
+        } catch (const std::exception& e) {
+            pipe.FailOnParserThread(e.what());
+        } catch (...) {
+            pipe.FailOnParserThread("解析时发生未知异常");
+        }
+    }
+    // The chunk with room for one more event, Attributes plain attributes
+    // and Texts texts of Bytes bytes in all.
+    TChunk& Room(std::size_t Bytes, std::size_t Attributes = 0, std::size_t Texts = 0)
+    {
+        Bytes += Texts * 8;
+        if (!FCurrent)
+            FCurrent = NewChunk(Bytes);
+        else if (!FCurrent->Fits(Bytes, Attributes))
+            Post(Bytes);
+        return *FCurrent;
+    }
+    TChunk& RecordText(TKind Kind, const xmlChar* Text, std::size_t Length, std::uint32_t Count)
+    {
+        TChunk& chunk = Room(Length, 0, 1);
+        chunk.FEvents.push_back({chunk.Keep(Text, Length), static_cast<std::uint32_t>(Length), Count, Kind, false});
+        return chunk;
+    }
+    void FailOnParserThread(const char* Reason) noexcept
+    {
+        try {
+            FParserFailure = Reason;
+        } catch (...) {
+        }
+        FParserFailed = true;
+        xmlStopParser(FParser);
+    }
+    // A delivered chunk for reuse, or a new one, with room for Bytes.
+    std::unique_ptr<TChunk> NewChunk(std::size_t Bytes)
+    {
+        if (Bytes <= TChunk::kBytes) {
+            const std::lock_guard lock(FMutex);
+            if (!FFree.empty()) {
+                std::unique_ptr<TChunk> chunk = std::move(FFree.back());
+                FFree.pop_back();
+                return chunk;
+            }
+        }
+        return std::make_unique<TChunk>(std::max(Bytes, TChunk::kBytes));
+    }
+    // Hands the current chunk over, waiting while the frame is far behind,
+    // and starts one with room for Bytes.
+    void Post(std::size_t Bytes)
+    {
+        _mm_sfence(); // the streamed events are seen before the chunk is
+        {
+            std::unique_lock lock(FMutex);
+            FRoom.wait(lock, [&] { return FWaiting.size() < kMaxWaiting || FStop.FValue.load(); });
+            FWaiting.push_back(std::move(FCurrent));
+        }
+        FReady.notify_one();
+        FCurrent = NewChunk(Bytes);
+    }
+    void Produce() noexcept
+    {
+        xmlParseDocument(FParser);
+        _mm_sfence(); // the streamed events are seen before the last chunk is
+        {
+            const std::lock_guard lock(FMutex);
+            try {
+                if (FCurrent && !FCurrent->FEvents.empty())
+                    FWaiting.push_back(std::move(FCurrent));
+            } catch (...) {
+                FParserFailed = true;
+            }
+            FDone = true;
+        }
+        FReady.notify_one();
+    }
+    void RequestStop()
+    {
+        FStopped = true;
+        {
+            const std::lock_guard lock(FMutex);
+            FStop.FValue = true;
+        }
+        FRoom.notify_all();
+    }
+    void Deliver(const TChunk& Chunk);
+
+    TCaSAXHandler& FHandler;
+    xmlParserCtxtPtr FParser;
+    std::unique_ptr<TChunk> FCurrent; // filled by the parser's thread
+    std::mutex FMutex;
+    std::condition_variable FReady; // a chunk waits or the parse ended
+    std::condition_variable FRoom;  // the parser may run on
+    std::deque<std::unique_ptr<TChunk>> FWaiting;
+    std::vector<std::unique_ptr<TChunk>> FFree; // delivered, kept for reuse
+    bool FDone = false;
+    // Read by the parser at each callback: on a line of its own, apart from
+    // what both threads write.
+    struct alignas(64) TStopFlag {
+        std::atomic<bool> FValue{false};
+    } FStop;
+    bool FStopped = false;      // the frame's side: nothing more is delivered
+    bool FParserFailed = false; // read after the parser's thread ended
+    std::string FParserFailure;
+    std::vector<const xmlChar*> FFields; // a start's attributes as libxml2 lays them out
+};
+
+bool kvld::detail::TSAXPipe::Run()
+{
+    std::thread parser;
+    try {
+        parser = std::thread([this] { Produce(); });
+    } catch (...) {
+        return false;
+    }
+    for (;;) {
+        std::unique_ptr<TChunk> chunk;
+        {
+            std::unique_lock lock(FMutex);
+            FReady.wait(lock, [&] { return !FWaiting.empty() || FDone; });
+            if (FWaiting.empty())
+                break;
+            chunk = std::move(FWaiting.front());
+            FWaiting.pop_front();
+        }
+        FRoom.notify_one();
+        try {
+            if (!FStopped)
+                Deliver(*chunk);
+            if (chunk->FCapacity == TChunk::kBytes) {
+                chunk->Clear();
+                const std::lock_guard lock(FMutex);
+                FFree.push_back(std::move(chunk));
+            }
+        } catch (...) {
+            if (!FStopped) {
+                TSAXBridge::Fail(FHandler, "解析时发生未知异常");
+                RequestStop();
+            }
+        }
+    }
+    parser.join();
+    if (FParserFailed && !FStopped)
+        TSAXBridge::Fail(FHandler, FParserFailure.empty() ? std::string_view("解析时发生未知异常") : FParserFailure);
+    return true;
+}
+
+void kvld::detail::TSAXPipe::Deliver(const TChunk& Chunk)
+{
+    using Bridge = TSAXBridge;
+    std::size_t error = 0;
+    std::vector<const xmlChar*>& fields = FFields;
+    for (const TEvent& event : Chunk.FEvents) {
+        if (FStopped)
+            return;
+        bool goOn = true;
+        const auto text = [&] { return std::string_view(reinterpret_cast<const char*>(event.FName), event.FFirst); };
+        switch (event.FKind) {
+        case TKind::Start: {
+            const xmlChar* prefix = nullptr;
+            const xmlChar* uri = nullptr;
+            const xmlChar** attributes = nullptr;
+            if (event.FSpaced) {
+                const xmlChar* const* kept = Chunk.FSpaced.data() + event.FFirst;
+                prefix = kept[0];
+                uri = kept[1];
+                attributes = const_cast<const xmlChar**>(kept + 2);
+            } else {
+                // libxml2's layout again, here where it is read.
+                fields.resize(std::size_t(event.FCount) * 5);
+                for (std::uint32_t i = 0; i < event.FCount; ++i) {
+                    const TPlainAttribute& kept = Chunk.FPlain[event.FFirst + i];
+                    const auto* value = reinterpret_cast<const xmlChar*>(Chunk.FBytes.get() + kept.FValue);
+                    const xmlChar** field = fields.data() + std::size_t(i) * 5;
+                    field[0] = kept.FName;
+                    field[1] = nullptr;
+                    field[2] = nullptr;
+                    field[3] = value;
+                    field[4] = value + kept.FLength;
+                }
+                attributes = fields.data();
+            }
+            goOn = Bridge::Guarded(FHandler, [&](TCaSAXHandler& Handler) {
+                Bridge::DeliverStart(Handler, event.FName, prefix, uri, static_cast<int>(event.FCount), attributes);
+            });
+            break;
+        }
+        case TKind::End:
+            goOn = Bridge::Guarded(FHandler, [&](TCaSAXHandler& Handler) {
+                const xmlChar* uri = event.FSpaced ? Chunk.FSpaced[event.FFirst + 1] : nullptr;
+                Handler.endElement(View(uri), View(event.FName), View(event.FName));
+            });
+            break;
+        case TKind::Text:
+            goOn = Bridge::Guarded(FHandler, [&](TCaSAXHandler& Handler) { Handler.characters(text()); });
+            break;
+        case TKind::Error: {
+            const TErrorPlace& place = Chunk.FErrors[error++];
+            goOn = Bridge::Guarded(FHandler, [&](TCaSAXHandler& Handler) {
+                Bridge::DeliverError(Handler, static_cast<int>(event.FCount), place.FLine, place.FColumn, text(),
+                                     place.FCode);
+            });
+            break;
+        }
+        case TKind::Refuse:
+            Bridge::Fail(FHandler, text());
+            goOn = false;
+            break;
+        }
+        if (!goOn)
+            RequestStop();
+    }
+}
+
+bool kvld::detail::TSAXBridge::ParseOnOwnThread(TCaSAXHandler& Handler, xmlSAXHandler& Sax,
+                                                 int (*Read)(void* Input, char* Buffer, int Length), void* Input)
+{
+    using Pipe = TSAXPipe;
+    Sax.startElementNs = &Pipe::StartElement;
+    Sax.endElementNs = &Pipe::EndElement;
+    Sax.characters = &Pipe::Characters;
+    Sax.cdataBlock = &Pipe::Characters;
+    Sax.ignorableWhitespace = &Pipe::Characters;
+    Sax.serror = &Pipe::Error;
+    Sax.entityDecl = &Pipe::EntityDecl;
+    Sax.unparsedEntityDecl = &Pipe::UnparsedEntityDecl;
+    // The context is made here with a stand-in for the pipe, which needs the
+    // context: both are set before the parse starts.
+    const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
+        xmlCreateIOParserCtxt(&Sax, nullptr, Read, nullptr, Input, XML_CHAR_ENCODING_NONE), &xmlFreeParserCtxt);
+    if (!parser) {
+        Handler.Fail("无法创建XML解析器");
+        return false;
+    }
+    xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET);
+    Pipe pipe(Handler, parser.get());
+    parser->userData = &pipe;
+    if (!pipe.Run()) {
+        // No thread: the parse runs here, on the frame's own callbacks.
+        parser->userData = &Handler;
+        SetDirectCallbacks(*parser->sax);
+        Handler.FParser = parser.get();
+        xmlParseDocument(parser.get());
+        Handler.FParser = nullptr;
+    }
+    return Finish(Handler, parser.get());
+}
+
+bool kvld::detail::TSAXBridge::Run(TCaSAXHandler& Handler, int (*Read)(void* Input, char* Buffer, int Length),
+                                   void* Input, bool OwnThread)
+{
+    ReadGB2312AsGB18030();
     xmlSAXHandler sax{};
     sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = &Bridge::StartElement;
-    sax.endElementNs = &Bridge::EndElement;
-    sax.characters = &Bridge::Characters;
-    sax.cdataBlock = &Bridge::Characters;
-    // The same callback for both, so that libxml2 never sets white space apart.
-    sax.ignorableWhitespace = &Bridge::Characters;
-    sax.serror = &Bridge::Error;
-    sax.entityDecl = &Bridge::EntityDecl;
-    sax.unparsedEntityDecl = &Bridge::UnparsedEntityDecl;
-
+    if (OwnThread)
+        return ParseOnOwnThread(Handler, sax, Read, Input);
+    SetDirectCallbacks(sax);
     // No ioclose: the input belongs to the caller and outlives the parser.
     const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(
-        xmlCreateIOParserCtxt(&sax, this, Read, nullptr, Input, XML_CHAR_ENCODING_NONE), &xmlFreeParserCtxt);
+        xmlCreateIOParserCtxt(&sax, &Handler, Read, nullptr, Input, XML_CHAR_ENCODING_NONE), &xmlFreeParserCtxt);
     if (!parser) {
-        Fail("无法创建XML解析器");
+        Handler.Fail("无法创建XML解析器");
         return false;
     }
     // Untrusted input: no network; no entity substitution and no DTD loading,
     // as XML_PARSE_NOENT and XML_PARSE_DTDLOAD stay off; libxml2's limits on
     // entity expansion and node depth stay on (no XML_PARSE_HUGE).
     xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET);
-    FParser = parser.get();
+    Handler.FParser = parser.get();
     xmlParseDocument(parser.get());
-    FParser = nullptr;
-    const bool wellFormed = parser->wellFormed != 0;
-    if (parser->myDoc) // never built by these callbacks; freed should libxml2 make one
-        xmlFreeDoc(parser->myDoc);
+    Handler.FParser = nullptr;
+    return Finish(Handler, parser.get());
+}
+
+void kvld::detail::TSAXBridge::SetDirectCallbacks(xmlSAXHandler& Sax)
+{
+    Sax.startElementNs = &StartElement;
+    Sax.endElementNs = &EndElement;
+    Sax.characters = &Characters;
+    Sax.cdataBlock = &Characters;
+    // The same callback for both, so that libxml2 never sets white space apart.
+    Sax.ignorableWhitespace = &Characters;
+    Sax.serror = &Error;
+    Sax.entityDecl = &EntityDecl;
+    Sax.unparsedEntityDecl = &UnparsedEntityDecl;
+}
+
+bool kvld::detail::TSAXBridge::Finish(TCaSAXHandler& Handler, xmlParserCtxtPtr Parser)
+{
+    const bool wellFormed = Parser->wellFormed != 0;
+    if (Parser->myDoc) // never built by these callbacks; freed should libxml2 make one
+        xmlFreeDoc(Parser->myDoc);
     if (!wellFormed)
-        Fail("XML文件格式错误");
-    return !FFailed;
+        Handler.Fail("XML文件格式错误");
+    return !Handler.FFailed;
+}
+
+namespace {
+
+// From this size a document is parsed on a thread of its own (TSAXPipe):
+// below it, starting the thread costs about what it would save.
+constexpr std::int64_t kOwnThreadFrom = 256 * 1024;
+
+bool ParseOnOwnThreadAt(std::int64_t Size) { return Size >= kOwnThreadFrom && std::thread::hardware_concurrency() > 1; }
+
+} // namespace
+
+bool TCaSAXHandler::Parse(int (*Read)(void* Input, char* Buffer, int Length), void* Input)
+{
+    return kvld::detail::TSAXBridge::Run(*this, Read, Input, false);
 }
 
 bool TCaSAXHandler::ParseBuffer(std::string_view Buffer)
 {
     TBufferInput input{Buffer};
-    return Parse(&ReadBuffer, &input);
+    return kvld::detail::TSAXBridge::Run(*this, &ReadBuffer, &input,
+                                         ParseOnOwnThreadAt(static_cast<std::int64_t>(Buffer.size())));
 }
 
 bool TCaSAXHandler::ParseFile(const std::filesystem::path& Path)
 {
     std::unique_ptr<kvld::TFileStream> file;
+    std::int64_t size = 0;
     try {
         file = std::make_unique<kvld::TFileStream>(Path, kvld::TFileMode::OpenRead);
+        size = file->Size();
     } catch (const std::exception& e) {
-        Fail(e.what());
-        return false;
+        if (!file) {
+            Fail(e.what());
+            return false;
+        }
     }
     TFileInput input{*file};
-    return Parse(&ReadFile, &input);
+    return kvld::detail::TSAXBridge::Run(*this, &ReadFile, &input, ParseOnOwnThreadAt(size));
 }
 
 namespace kvld {

@@ -23,6 +23,14 @@ const std::string& AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_v
     return Value;
 }
 
+// The attribute's value where the parser holds it, empty when it is missing:
+// a value that is only copied on needs no text of its own.
+std::string_view AttrViewOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
+{
+    std::string_view value;
+    return Attributes.TryGetView(Name, value) ? value : std::string_view();
+}
+
 // Element names of a rule, matched ignoring ASCII case as the reader always
 // has; the spelling the files use matches without folding.
 bool IsElement(std::string_view Name, std::string_view Expected)
@@ -118,9 +126,8 @@ std::string& TCaPrecisionItem::PendingCondName() { return kvld::ProjectState().F
 int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
     if (Name.empty()) {
-        std::string value;
-        SetCode(AttrOrEmpty(Attributes, "CODE", value));
-        SetName(AttrOrEmpty(Attributes, "NAME", value));
+        SetCode(AttrViewOrEmpty(Attributes, "CODE"));
+        SetName(AttrViewOrEmpty(Attributes, "NAME"));
         return saxContinue;
     }
     if (!FRule)
@@ -129,8 +136,7 @@ int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes
         std::string& pending = PendingCondName();
         AttrOrEmpty(Attributes, "CONDNAME", pending);
         if (pending.empty() && FRule->BranchCount() == 0) {
-            std::string value;
-            FRule->SetDefValue(AttrOrEmpty(Attributes, "DEFARATE", value));
+            FRule->SetDefValue(AttrViewOrEmpty(Attributes, "DEFARATE"));
             FRule->SetValue({});
         }
         return saxContinue;

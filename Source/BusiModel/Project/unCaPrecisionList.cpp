@@ -201,13 +201,16 @@ int TCaPrecisionList::SaveToStream(kvld::TStream* Stream)
 
 int TCaPrecisionList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)
 {
-    if (!kvld::SameText(Name, "RULE"))
+    if (Name != "RULE" && !kvld::SameText(Name, "RULE"))
         return saxContinue;
     TCaPrecisionItem* item = AppendItem();
     TObject* none = nullptr;
     item->StartElement({}, Attributes, none);
     Child = item;
-    ClearCache();
+    // A list read from a file has answered nothing yet: clearing an empty
+    // cache would only wipe its buckets once per rule.
+    if (FCache.Count() > 0)
+        ClearCache();
     return saxContinue;
 }
 

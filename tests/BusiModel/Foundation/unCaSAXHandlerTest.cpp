@@ -578,3 +578,146 @@ TEST(SAXHandlerErrors, DeclaredEntitiesAreRefusedAndOutsideFilesNeverRead)
         EXPECT_EQ(seen.find("SECRET"), std::string::npos) << seen;
     EXPECT_EQ(probe.FSeen.at(0), "start R");
 }
+
+namespace {
+
+// A probe whose Fail-th element start raises, as an object that cannot read
+// its element does.
+class TFailingProbe : public TProbe {
+    KVLD_CLASS(TFailingProbe, TProbe)
+
+public:
+    int FFailAt = 0;
+    int FStarts = 0;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child) override
+    {
+        if (++FStarts == FFailAt)
+            throw kvld::Exception("第" + std::to_string(FStarts) + "个元素读不了");
+        return TProbe::StartElement(Name, Attributes, Child);
+    }
+};
+
+KVLD_DEFINE_CLASS(TFailingProbe, TProbe, nullptr, {})
+
+// Documents from this size on are parsed on a thread of their own.
+constexpr int kLargeCount = 8000; // elements A of about 50 bytes: some 400 KB
+
+// R holding Count elements A, one a line, each with two attributes and a
+// text; Tail comes before the end of R.
+std::string LargeDocument(std::string_view Head, int Count, std::string_view Tail)
+{
+    std::string xml(Head);
+    xml += "<R>";
+    for (int i = 0; i < Count; ++i)
+        xml += "\n<A n=\"" + std::to_string(i) + "\" v=\"值&#38;" + std::to_string(i) + "\">文本" + std::to_string(i)
+            + "</A>";
+    return xml + std::string(Tail) + "</R>";
+}
+
+// What a probe sees of the first Count elements of LargeDocument (the line
+// feeds between them reach no object).
+std::vector<std::string> SeenOfLarge(int Count)
+{
+    std::vector<std::string> seen = {"start R"};
+    for (int i = 0; i < Count; ++i) {
+        const std::string n = std::to_string(i);
+        seen.insert(seen.end(), {"start A n=" + n + " v=值&" + n, "text A:文本" + n, "end A"});
+    }
+    return seen;
+}
+
+// The probe's lines with the pieces of one text joined: the parser may hand a
+// text over in pieces where its input buffer ends.
+std::vector<std::string> JoinedTexts(const std::vector<std::string>& Seen)
+{
+    std::vector<std::string> joined;
+    for (const std::string& line : Seen) {
+        if (!joined.empty() && line.rfind("text ", 0) == 0 && joined.back().rfind("text ", 0) == 0) {
+            const std::size_t colon = line.find(':');
+            if (joined.back().compare(0, joined.back().find(':'), line, 0, colon) == 0) {
+                joined.back() += line.substr(colon + 1);
+                continue;
+            }
+        }
+        joined.push_back(line);
+    }
+    return joined;
+}
+
+} // namespace
+
+TEST(SAXHandlerLargeDocument, EveryElementArrivesInOrderFromABufferAndAFile)
+{
+    const std::string xml = LargeDocument({}, kLargeCount, {});
+    ASSERT_GT(xml.size(), 300u * 1024);
+    TTempFile file(xml);
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "file" : "buffer");
+        RecordedMessages messages;
+        TProbe probe;
+        std::string error;
+        ASSERT_TRUE(fromFile ? kvld::ParseXmlFile(file.Path(), &probe, &error) : kvld::ParseXmlBuffer(xml, &probe, &error))
+            << error;
+        std::vector<std::string> expected = SeenOfLarge(kLargeCount);
+        expected.insert(expected.end(), {"end R"});
+        EXPECT_EQ(JoinedTexts(probe.FSeen), expected);
+        EXPECT_TRUE(messages.FRecorder.FMessages.empty());
+    }
+}
+
+TEST(SAXHandlerLargeDocument, AnObjectThatStopsTheParseSeesNothingAfterIt)
+{
+    // The document is malformed after the last A: a parse that went on would
+    // report that fault; the stop is the reason, and nothing after it is shown.
+    const std::string xml = LargeDocument({}, kLargeCount, "<B></C>");
+    for (const int failAt : {1, 2, kLargeCount / 2, kLargeCount + 1}) {
+        SCOPED_TRACE(failAt);
+        RecordedMessages messages;
+        TFailingProbe probe;
+        probe.FFailAt = failAt;
+        TCaSAXHandler handler(&probe);
+        handler.FSuppressFatalErrors = false;
+        EXPECT_FALSE(handler.ParseBuffer(xml));
+        EXPECT_EQ(handler.GetErrorText(), "第" + std::to_string(failAt) + "个元素读不了");
+        // Starts before the failing one: R, then A up to it.
+        const std::vector<std::string> expected =
+            failAt == 1 ? std::vector<std::string>() : SeenOfLarge(failAt - 2);
+        EXPECT_EQ(JoinedTexts(probe.FSeen), expected);
+        EXPECT_TRUE(messages.FRecorder.FMessages.empty());
+    }
+}
+
+TEST(SAXHandlerLargeDocument, ItsErrorsAreShownWithTheirPositionsAndTheFirstFaultIsTheReason)
+{
+    RecordedMessages messages;
+    TProbe probe;
+    TCaSAXHandler handler(&probe);
+    handler.FSuppressFatalErrors = false;
+    // A warning on line 1, a namespace error and a prefixed element after the
+    // elements A, then a fatal error on the line after.
+    const std::string xml = "<R xmlns=\"relative\">"
+        + LargeDocument({}, kLargeCount, "\n  <p:A/><q:B xmlns:q=\"urn:q\" q:x=\"1\" y=\"2\"/>\n<C></D>").substr(3);
+    EXPECT_FALSE(handler.ParseBuffer(xml));
+    const std::string lines = std::to_string(kLargeCount + 2);
+    const std::string fatal = "致命错误:(76)Opening and ending tag mismatch: C line " + std::to_string(kLargeCount + 3)
+        + " and D\r错误位置: 第" + std::to_string(kLargeCount + 3) + "行, 第8列";
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "警告:(100)xmlns: URI relative is not absolute\r错误位置: 第1行, 第20列",
+                                    "错误:(201)Namespace prefix p on A is not defined\r错误位置: 第" + lines + "行, 第7列",
+                                    fatal,
+                                }));
+    EXPECT_EQ(handler.GetErrorText(), fatal);
+    std::vector<std::string> expected = SeenOfLarge(kLargeCount);
+    expected.insert(expected.end(), {"text R:  ", "start A", "end A", "start B x=1 y=2", "end B", "start C"});
+    EXPECT_EQ(JoinedTexts(probe.FSeen), expected);
+}
+
+TEST(SAXHandlerLargeDocument, ADeclaredEntityIsRefusedBeforeAnyElement)
+{
+    TProbe probe;
+    std::string error;
+    EXPECT_FALSE(kvld::ParseXmlBuffer(LargeDocument("<!DOCTYPE R [<!ENTITY x \"SECRET\">]>", kLargeCount, "&x;"), &probe,
+                                      &error));
+    EXPECT_EQ(error.rfind("文件声明了实体，不予读取\r错误位置: 第1行, 第", 0), 0u) << error;
+    EXPECT_TRUE(probe.FSeen.empty());
+}

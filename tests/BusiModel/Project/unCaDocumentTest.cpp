@@ -20,6 +20,8 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaInterFloor.h"
+#include "BusiModel/Project/unCaPrecisionItem.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
@@ -371,6 +373,42 @@ TEST(DocumentLoad, MissingOptionalAttributesReadTheirDefaults)
     EXPECT_EQ(fresh.GetUnitsText(), "mm");
     EXPECT_EQ(fresh.Options().GZZSectionLength, 200);
     EXPECT_FALSE(fresh.Options().ExpandAllExpr);
+}
+
+// A main file large enough to be parsed on a thread of its own (thousands of
+// precision rules inline) reads every rule in order, and writes the same
+// rules back byte for byte.
+TEST(DocumentLoad, AMainFileOfThousandsOfRulesReadsEachInOrderAndWritesThemBackTheSame)
+{
+    TTempFolder temp;
+    const kvld::test::TProgramDataScope noTemplates(temp.Path() / "none");
+    constexpr int kRules = 3000;
+    std::string rules = "<TCaPrecisionList>";
+    for (int i = 0; i < kRules; ++i) {
+        const std::string n = std::to_string(i);
+        rules += "<RULE CODE=\"Value" + n + "\" NAME=\"数值&amp;" + n + "\"><DECIDE CONDNAME=\"\" DEFARATE=\"-"
+            + std::to_string(i % 3) + "\">" + std::to_string(i % 7) + "</DECIDE></RULE>";
+    }
+    rules += "</TCaPrecisionList>";
+    const std::string main = MainText(kRequired, rules);
+    ASSERT_GT(main.size(), 256u * 1024);
+    auto loaded = Load(temp.Write("Velcar土建工程主文件.ctf", main));
+    const TCaPrecisionList& read = *loaded->GetProject()->GetPrecisionList();
+    ASSERT_EQ(read.GetCount(), kRules);
+    for (const int i : {0, 1, kRules / 2, kRules - 1}) {
+        SCOPED_TRACE(i);
+        const TCaPrecisionItem& item = *read.GetItem(i);
+        EXPECT_EQ(item.GetCode(), "Value" + std::to_string(i));
+        EXPECT_EQ(item.GetName(), "数值&" + std::to_string(i));
+        ASSERT_NE(item.GetRule(), nullptr);
+        EXPECT_EQ(item.GetRule()->GetDefValue(), "-" + std::to_string(i % 3));
+        EXPECT_EQ(item.GetRule()->GetValue(), std::to_string(i % 7));
+    }
+
+    TTempFolder again;
+    loaded->SetFolder(again.Path().string());
+    Save(*loaded);
+    EXPECT_NE(ReadText(again.Path() / kMainFileName).find(rules), std::string::npos);
 }
 
 TEST(DocumentLoad, MissingRequiredAttributesAndBadCountersFailTheLoad)
