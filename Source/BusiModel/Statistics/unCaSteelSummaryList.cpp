@@ -1,18 +1,21 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 KVLD_DEFINE_CLASS(TCaSteelSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaSteelSummaryList>, {})
 
 bool TCaSteelSummaryList::AddSteel(TObject* Steel)
 {
-    auto* bar = dynamic_cast<ICaSteelSummaryItem*>(Steel);
+    // Asked for every bar a calculation files.
+    auto* bar = kvld::FastCast<ICaSteelSummaryItem>(Steel);
     if (!bar || !kvld::BaseItemOf(Steel))
         return false;
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    TObject* root = GetRoot();
     const std::string held = bar->GetSummaryIDPath();
-    if (auto* old = root && !held.empty() ? dynamic_cast<TCaSteelSummary*>(root->FindByIDPath(held)) : nullptr) {
+    if (auto* old = root && !held.empty() ? kvld::FastCast<TCaSteelSummary>(kvld::FindByIDPathKept(root, held)) : nullptr) {
         old->RemoveSteel(Steel);
         bar->SetSummaryIDPath({});
     }
