@@ -122,6 +122,30 @@
 // cores; the same digests): one floor of K = 16 1.31 -> 0.76 s; 3 floors of
 // K = 16 2.25 -> 1.24 s a floor (medians of three); one floor of K = 31
 // 4.75 -> 2.72 s; 3 floors of K = 31 8.16 -> 4.49 s a floor.
+//
+// A floor among floors still cost about 1.6 times a lone floor (perf, 3
+// floors of K = 16): a third of the pass walked the project's lists for the
+// same ID paths, as each rule question found its instance's sheet component
+// (TCaComponent::GetOwnBluePrintComponentObj, behind the category, the sub
+// class and the section), its floor (GetFloor) and the pillars below and
+// above (ResolveComps) anew, and a floor with floors around it asks many
+// more of them. What such a walk answered is now kept with the chain of its
+// owners and their IDs (kvld::FindByIDPathKept), checked at each use and let
+// go when an item of the chain goes or undo writes pages back; the search for
+// the same bar below asks the other pillar's section once per bar list
+// instead of once per bar; the section and steel-summary casts go through
+// kvld::FastCast. Processor time of the timed pass, before -> after (ci
+// preset, before and after in turn, load 19 to 24 on 15 cores; the same
+// digests; s_draw and s_recalc about the same):
+//   one floor of K = 16    0.74 -> 0.52 s (two runs each)
+//   3 floors of K = 16     1.17 -> 0.71 s a floor (two runs each)
+//   one floor of K = 31    2.69 -> 1.89 s
+//   3 floors of K = 31     4.23 -> 2.58 s a floor
+// A floor among floors now costs 1.37 times a lone floor (K = 16 and 31).
+// What is left of the difference is the questions about the pillars below
+// and above themselves: each bar's conditions look up the matching bar of
+// the other pillar, its section and joints, and the pillar's relations
+// search the next floors' sheets.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

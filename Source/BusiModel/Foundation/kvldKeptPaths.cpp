@@ -161,6 +161,10 @@ private:
                 return;
         if (item->GetIDPath() != Path)
             return;
+        // Kept before at a path it has left (renumbered): that answer goes, so
+        // that its going leaves nothing kept through it.
+        if (const auto role = FRoles.find(item); role != FRoles.end() && role->second.FFoundFor)
+            Erase(FKept.find(TKeyView(*role->second.FFoundFor)));
         const auto [at, made] = FKept.try_emplace(TKey{&Root, std::string(Path)}, TKept{Found, std::move(chain), Named});
         if (!made)
             return;

@@ -121,6 +121,24 @@ TEST(KeptPaths, AnswersFollowTheProjectsNameAndGoWithIt)
     EXPECT_EQ(kvld::KeptPathCount(), 0u);
 }
 
+// Found again at its new path, a renumbered item is kept there only: once it
+// goes nothing is kept through it.
+TEST(KeptPaths, AnItemFoundAgainAtItsNewPathIsKeptOnce)
+{
+    const std::size_t before = kvld::KeptPathCount();
+    auto project = kvld::MakeObject<TCaProject>();
+    auto& list = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    auto* item = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    const std::string oldPath = item->GetIDPath();
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, oldPath), item);
+    item->SetID("4294967000");
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, item->GetIDPath()), item);
+    EXPECT_EQ(kvld::KeptPathCount(), before + 1);
+    list.Remove(item);
+    EXPECT_EQ(kvld::KeptPathCount(), before);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, oldPath), nullptr);
+}
+
 using KeptPathsWithUndo = PagesTest;
 
 // Pages written back by undo may make a kept item vanish without its
