@@ -1,5 +1,6 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 
+#include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
 #include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -20,8 +21,12 @@ bool TCaSteelSummaryList::AddSteel(TObject* Steel)
         bar->SetSummaryIDPath({});
     }
     TCaSteelSummary* target = nullptr;
+    // The bar's condition is made once for all the summaries it is compared
+    // with (they grow with the floors of the building).
+    const std::unique_ptr<TCaBaseSteelSumCond> condition =
+        GetCount() > 0 ? TCaSteelSummary::ConditionOf(Steel) : nullptr;
     for (int i = GetCount() - 1; i >= 0 && !target; --i)
-        if (EntryAt(i)->Matches(Steel))
+        if (EntryAt(i)->MatchesCondition(condition.get()))
             target = EntryAt(i);
     if (!target)
         target = CreateForSteel(Steel);
