@@ -93,8 +93,8 @@ void AddSpanSegments(TCaComponent& Beam, std::vector<GLineSeg>& Segments)
 }
 
 // The bar and what it is compared with, each found once per question when
-// the question first needs it: most questions need none of the pillar's
-// neighbours, and a floor among floors has them to find.
+// the question first needs it: about half the questions need none of the
+// pillar's neighbours, and a floor among floors has them to find.
 struct TPillarScene {
     TCaBaseCompSteel& FBar;
     TCaComponent* FPillar = nullptr;
