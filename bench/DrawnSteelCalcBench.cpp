@@ -122,6 +122,33 @@
 // cores; the same digests): one floor of K = 16 1.31 -> 0.76 s; 3 floors of
 // K = 16 2.25 -> 1.24 s a floor (medians of three); one floor of K = 31
 // 4.75 -> 2.72 s; 3 floors of K = 31 8.16 -> 4.49 s a floor.
+//
+// A floor among floors still cost about 1.6 times a lone floor (perf, 3
+// floors of K = 16): a third of the pass walked the project's lists for the
+// same ID paths, as each rule question found its instance's sheet component
+// (TCaComponent::GetOwnBluePrintComponentObj, behind the category, the sub
+// class and the section), its floor (GetFloor) and the pillars below and
+// above (ResolveComps) anew, and a floor with floors around it asks many
+// more of them. What such a walk answered is now kept with the chain of its
+// owners and their IDs (kvld::FindByIDPathKept), checked at each use and let
+// go when an item of the chain goes or undo writes pages back. Besides: the
+// search for the same bar below asks the other pillar's section once per bar
+// list instead of once per bar; a pillar bar's question finds the pillar
+// above, the pillar below and the foundation only when it needs them; a bar
+// filed into the steel summaries has its condition made once, not once per
+// summary compared (the summaries grow with the floors); the section and
+// steel-summary casts go through kvld::FastCast. Processor time of the timed
+// pass, before -> after (ci preset, before and after in turn, load 13 to 24
+// on 15 cores; the same digests; s_draw and s_recalc about the same):
+//   one floor of K = 16    0.76 -> 0.50 s (two runs each)
+//   3 floors of K = 16     1.21 -> 0.65 s a floor (two runs each)
+//   one floor of K = 31    2.79 -> 1.82 s
+//   3 floors of K = 31     4.22 -> 2.32 s a floor
+// A floor among floors now costs 1.27 to 1.29 times a lone floor (was 1.51
+// to 1.59). What is left of the difference is the questions about the
+// pillars below and above themselves (each bar's conditions look up the
+// matching bar of the other pillar, its section and joints), the pillars'
+// relations searching the next floors' sheets, and the memory of more bars.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

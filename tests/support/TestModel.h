@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvld::test {
@@ -23,6 +24,18 @@ public:
     using TCaProject::RegisterIDPath;
     using TCaProject::UnregisterIDPath;
     std::map<std::string, TObject*> FRegistry;
+};
+
+// An item of Base that counts the ID-path lookups it is asked, to show which
+// items a walk asks.
+template <class Base> class TLookupCounting : public Base {
+public:
+    TObject* FindByIDPath(std::string_view Path) override
+    {
+        ++FAsked;
+        return Base::FindByIDPath(Path);
+    }
+    int FAsked = 0;
 };
 
 // An owning list of base items implementing just the list interface.

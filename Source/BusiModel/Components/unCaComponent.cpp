@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaFloorText.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/kvldBillStandard.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaUnits.h"
@@ -262,7 +263,7 @@ TObject* TCaComponent::GetBluePrintComponentObj()
 
 TObject* TCaComponent::GetOwnBluePrintComponentObj()
 {
-    return FBluePrintComponentIDPath.empty() ? nullptr : FindProjectObject(FBluePrintComponentIDPath.str());
+    return FBluePrintComponentIDPath.empty() ? nullptr : FindProjectObject(FBluePrintComponentIDPath.view());
 }
 
 TCaBaseComponent* TCaComponent::GetTempComp()
@@ -422,11 +423,11 @@ TCaBaseFloor* TCaComponent::GetFloor()
 {
     // Resolved through the project's ID paths on every call, so that a floor
     // that was freed is never reached through a kept pointer.
-    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
+    TObject* root = GetRoot();
     const std::string path = GetCompFloorIDPath();
-    if (!root || GetRoot() == this || path.empty())
+    if (root == this || path.empty())
         return nullptr;
-    return kvld::FastCast<TCaBaseFloor>(root->FindByIDPath(path));
+    return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathKept(root, path));
 }
 
 std::string TCaComponent::GetFloorName()

@@ -5,6 +5,7 @@
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -17,7 +18,7 @@
 
 ICaComponentParameterizeShape* TCaComponent::GetParameterizeShapeIntf()
 {
-    return dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+    return kvld::FastCast<ICaComponentParameterizeShape>(GetParameterizeShape());
 }
 
 TObject* TCaComponent::GetComponentFloor() { return GetFloor(); }
@@ -67,8 +68,8 @@ TCaBaseRuleResultList* TCaComponent::GetDERuleResultList() { return GetCaDERuleR
 
 TObject* TCaComponent::FindProjectObject(std::string_view IDPath)
 {
-    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
-    return root && root != static_cast<ICaIDItem*>(this) ? root->FindByIDPath(IDPath) : nullptr;
+    TObject* root = GetRoot();
+    return root != this ? kvld::FindByIDPathKept(root, IDPath) : nullptr;
 }
 
 TCaResvLenRuleListBase* TCaComponent::GetCompRuleList(bool Quota)

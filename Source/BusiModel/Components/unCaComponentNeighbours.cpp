@@ -3,6 +3,7 @@
 // the wall relation segments the steel analysis keeps on a wall.
 #include "BusiModel/Components/unCaComponent.h"
 
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
@@ -46,12 +47,12 @@ template <class TCounts> double BeamHeightOf(TCaComponent& Beam, TCounts Counts)
 std::vector<TCaComponent*> TCaComponent::ResolveComps(const kvld::PageVector<kvld::PageString>& Paths)
 {
     std::vector<TCaComponent*> found;
-    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
-    if (!root || root == static_cast<ICaIDItem*>(this))
+    TObject* root = GetRoot();
+    if (!root || root == this)
         return found;
     for (const kvld::PageString& path : Paths) {
         try {
-            if (auto* component = kvld::FastCast<TCaComponent>(root->FindByIDPath(path.view())))
+            if (auto* component = kvld::FastCast<TCaComponent>(kvld::FindByIDPathKept(root, path.view())))
                 found.push_back(component);
         } catch (const std::exception&) {
             // A path that no longer resolves names a component that is gone.

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 
 ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 {
@@ -12,7 +13,7 @@ ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 
 ICaSectionShapeList* TCaComponent::FindSectionShapeListIntf()
 {
-    auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
+    auto* sheetComponent = kvld::FastCast<ICaSectionShapeComponent>(GetBluePrintComponentObj());
     return sheetComponent ? sheetComponent->FindSectionShapeListIntf() : nullptr;
 }
 

@@ -207,10 +207,11 @@ TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
     // The lookups below resolve links; they change nothing of the component.
     auto& self = const_cast<TCaComponent&>(*this);
     if (IsTopComponent()) {
-        auto* sheetComponent = dynamic_cast<TCaBasePrjComp*>(self.GetBluePrintComponentObj());
+        // Asked by every rule question about the section.
+        auto* sheetComponent = kvld::FastCast<TCaBasePrjComp>(self.GetBluePrintComponentObj());
         return sheetComponent ? sheetComponent->GetParameterizeShape() : GetOwnParameterizeShape();
     }
-    auto* top = dynamic_cast<TCaComponent*>(self.GetTopComponent());
+    auto* top = kvld::FastCast<TCaComponent>(self.GetTopComponent());
     if (!top || top == this || !top->GetBluePrintComponentObj())
         return GetOwnParameterizeShape();
     return top->GetSpanShapeFor(self);

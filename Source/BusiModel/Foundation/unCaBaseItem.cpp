@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/kvldRegisteredEntry.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
@@ -86,6 +87,7 @@ TCaBaseItem::~TCaBaseItem()
             // cache entry that lookups verify anyway.
         }
     }
+    kvld::NoteKeptPathItemGone(this);
     FOwner = nullptr;
     FOwnerIsItem = false;
     if (!InPages())

@@ -6,7 +6,7 @@
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Shapes/kvldShapeDrawSettings.h"
 
-#include "BusiModel/Foundation/kvldListMembership.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/kvldRegisteredEntry.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
@@ -114,6 +114,9 @@ TCaProject::TCaProject()
     FProjectSettingsMngrs->SetOwner(this);
     FOverlapList = kvld::MakeObject<TCaOverlapList>();
     FOverlapList->SetOwner(this);
+    // Its walk answers the item at the path, so what the model's questions
+    // find below it is kept between them.
+    kvld::KeepPathsFoundBelow(*this);
 }
 
 namespace {
@@ -219,12 +222,8 @@ bool TCaProject::IsLiveAt(TObject* Item, std::string_view Path) const
             return false;
         if (owner == this)
             return IsOwnChild(child);
-        // A list that marks its entries tells at once; other lists are
-        // searched. Owners that are no lists hold their parts in fields, which
-        // nothing unlinks without freeing.
-        if (child->GetListedBy() != owner)
-            if (auto* list = kvld::FastCast<IList>(owner); list && !kvld::ListHolds(*list, child))
-                return false;
+        if (!kvld::LiesInOwner(*child, owner))
+            return false;
         child = kvld::BaseItemOf(owner);
         if (!child)
             return false;

@@ -163,14 +163,27 @@ void TCaSteelSummary::RemoveSteel(TObject* Steel)
 
 bool TCaSteelSummary::Matches(TObject* Steel) const
 {
+    if (!GetCondition())
+        return false;
+    const std::unique_ptr<TCaBaseSteelSumCond> condition = ConditionOf(Steel);
+    return MatchesCondition(condition.get());
+}
+
+std::unique_ptr<TCaBaseSteelSumCond> TCaSteelSummary::ConditionOf(TObject* Steel)
+{
+    ICaSteelSummaryItem* bar = AsBar(Steel);
+    if (!bar)
+        return nullptr;
+    std::unique_ptr<TCaBaseSteelSumCond> condition(GetCompSteelSummaryCondFactory().CreateByName(kDefaultCondClass));
+    if (condition)
+        condition->FillFromSteel(bar);
+    return condition;
+}
+
+bool TCaSteelSummary::MatchesCondition(TCaBaseSteelSumCond* BarCondition) const
+{
     TCaBaseSteelSumCond* own = GetCondition();
-    if (!own || !AsBar(Steel))
-        return false;
-    std::unique_ptr<TCaBaseSteelSumCond> probe(GetCompSteelSummaryCondFactory().CreateByName(kDefaultCondClass));
-    if (!probe)
-        return false;
-    probe->FillFromSteel(AsBar(Steel));
-    return own->SameCondition(probe.get());
+    return own && BarCondition && own->SameCondition(BarCondition);
 }
 
 void TCaSteelSummary::InitFromSteel(TObject* Steel)

@@ -9,6 +9,7 @@
 #include "BusiModel/Params/kvldOwnedItems.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     // A default condition filled from the bar equals the summary's; false
     // without a condition.
     bool Matches(TObject* Steel) const;
+    // The default condition filled from the bar that Matches compares;
+    // nullptr for an object that is no bar item.
+    static std::unique_ptr<TCaBaseSteelSumCond> ConditionOf(TObject* Steel);
+    // Matches with that condition made once for every summary a bar is
+    // compared with: false without either condition.
+    bool MatchesCondition(TCaBaseSteelSumCond* BarCondition) const;
     // A new default condition from the bar, and its length and weight units.
     void InitFromSteel(TObject* Steel);
     // Drops the ID paths that no longer name a bar item (or name one twice).

@@ -1,24 +1,32 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 
+#include "BusiModel/Statistics/unCaCompSteelSummaryCond.h"
 #include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 KVLD_DEFINE_CLASS(TCaSteelSummaryList, kvld::TGuidFileList, kvld::NewModelObject<TCaSteelSummaryList>, {})
 
 bool TCaSteelSummaryList::AddSteel(TObject* Steel)
 {
-    auto* bar = dynamic_cast<ICaSteelSummaryItem*>(Steel);
+    // Asked for every bar a calculation files.
+    auto* bar = kvld::FastCast<ICaSteelSummaryItem>(Steel);
     if (!bar || !kvld::BaseItemOf(Steel))
         return false;
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    TObject* root = GetRoot();
     const std::string held = bar->GetSummaryIDPath();
-    if (auto* old = root && !held.empty() ? dynamic_cast<TCaSteelSummary*>(root->FindByIDPath(held)) : nullptr) {
+    if (auto* old = root && !held.empty() ? kvld::FastCast<TCaSteelSummary>(kvld::FindByIDPathKept(root, held)) : nullptr) {
         old->RemoveSteel(Steel);
         bar->SetSummaryIDPath({});
     }
     TCaSteelSummary* target = nullptr;
+    // The bar's condition is made once for all the summaries it is compared
+    // with (they grow with the floors of the building).
+    const std::unique_ptr<TCaBaseSteelSumCond> condition =
+        GetCount() > 0 ? TCaSteelSummary::ConditionOf(Steel) : nullptr;
     for (int i = GetCount() - 1; i >= 0 && !target; --i)
-        if (EntryAt(i)->Matches(Steel))
+        if (EntryAt(i)->MatchesCondition(condition.get()))
             target = EntryAt(i);
     if (!target)
         target = CreateForSteel(Steel);

@@ -45,13 +45,15 @@ std::span<const kvld::TAttribute<L>> LongAttributes()
 
 constexpr std::array<std::string_view, 4> kMechanicalJoints = {"直螺纹连接", "锥螺纹连接", "套管挤压", "锥螺纹(c可调型)"};
 
-bool IsCustomSection(TCaBaseCompSteel& Bar)
+// Whether the bars of Component lie in a custom section.
+bool IsCustomSectionOf(TObject* Component)
 {
-    // Asked twice for each bar a pillar compares with the pillar below's.
-    auto* component = kvld::FastCast<TCaComponent>(Bar.GetComponent());
+    auto* component = kvld::FastCast<TCaComponent>(Component);
     auto* shape = component ? kvld::FastCast<TObject>(component->GetParameterizeShapeIntf()) : nullptr;
     return shape && shape->ClassInfo().InheritsFrom("TCaCustomParameterizeShape");
 }
+
+bool IsCustomSection(TCaBaseCompSteel& Bar) { return IsCustomSectionOf(Bar.GetComponent()); }
 
 } // namespace
 
@@ -131,13 +133,13 @@ double TCaPillarCompLongSteel::GetMinDiameterWith(TCaComponent* Component)
 
 namespace {
 
-// Bar's section kind (Custom) is asked once for all the bars it is compared with.
-bool SameBar(TCaPillarCompLongSteel& Bar, bool Custom, TCaBasePillarCompSteel& Other)
+// The section kinds of Bar (Custom) and Other (OtherCustom) are asked once for
+// all the bars compared, as they follow the bars' components.
+bool SameBar(TCaPillarCompLongSteel& Bar, bool Custom, TCaBasePillarCompSteel& Other, bool OtherCustom)
 {
-    const bool otherCustom = IsCustomSection(Other);
-    if (Custom && otherCustom)
+    if (Custom && OtherCustom)
         return Bar.GetSteelSerialNo() == Other.GetSteelSerialNo();
-    if (otherCustom)
+    if (OtherCustom)
         return std::to_string(Bar.GetSteelIndex()) == Other.GetSteelSerialNo();
     if (Custom)
         return Bar.GetSteelSerialNo() == std::to_string(Other.GetSteelIndex());
@@ -150,7 +152,7 @@ bool SameBar(TCaPillarCompLongSteel& Bar, bool Custom, TCaBasePillarCompSteel& O
 
 bool TCaPillarCompLongSteel::IsSameBar(TCaBasePillarCompSteel& Other)
 {
-    return SameBar(*this, IsCustomSection(*this), Other);
+    return SameBar(*this, IsCustomSection(*this), Other, IsCustomSection(Other));
 }
 
 TCaBaseCompSteel* TCaPillarCompLongSteel::FindSameSteel(TObject* List)
@@ -159,9 +161,22 @@ TCaBaseCompSteel* TCaPillarCompLongSteel::FindSameSteel(TObject* List)
     if (!list)
         return nullptr;
     const bool custom = IsCustomSection(*this);
-    for (int i = 0; i < list->GetCount(); ++i)
-        if (auto* bar = kvld::FastCast<TCaBasePillarCompSteel>(list->Items(i)); bar && SameBar(*this, custom, *bar))
+    // A list holds the bars of one component, whose section is asked once.
+    TObject* otherComponent = nullptr;
+    bool otherKnown = false;
+    bool otherCustom = false;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* bar = kvld::FastCast<TCaBasePillarCompSteel>(list->Items(i));
+        if (!bar)
+            continue;
+        if (TObject* component = bar->GetComponent(); !otherKnown || component != otherComponent) {
+            otherComponent = component;
+            otherKnown = true;
+            otherCustom = IsCustomSectionOf(component);
+        }
+        if (SameBar(*this, custom, *bar, otherCustom))
             return bar;
+    }
     return nullptr;
 }
 

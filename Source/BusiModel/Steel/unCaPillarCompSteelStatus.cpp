@@ -27,6 +27,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,23 +92,36 @@ void AddSpanSegments(TCaComponent& Beam, std::vector<GLineSeg>& Segments)
     }
 }
 
-// The bar and what it is compared with, found once per question.
+// The bar and what it is compared with, each found once per question when
+// the question first needs it: about half the questions need none of the
+// pillar's neighbours, and a floor among floors has them to find.
 struct TPillarScene {
     TCaBaseCompSteel& FBar;
     TCaComponent* FPillar = nullptr;
-    TCaComponent* FUpper = nullptr;
-    TCaComponent* FLower = nullptr;
-    TCaComponent* FFoundation = nullptr;
 
     explicit TPillarScene(TCaBaseCompSteel& Bar) : FBar(Bar), FPillar(dynamic_cast<TCaComponent*>(Bar.GetComponent()))
     {
-        if (!FPillar)
-            return;
-        FUpper = FPillar->GetFirstAboveComp();
-        TCaComponent* support = FPillar->GetSupportBelow();
-        FLower = support && IsPillar(*support) ? support : nullptr;
-        TCaComponent* foundation = FPillar->FindBelowCompByCategory("基础工程");
-        FFoundation = foundation && foundation->GetCompCategory() == "基础工程" ? foundation : nullptr;
+    }
+
+    // The pillar above; the pillar below (the support below when it is a
+    // pillar); the foundation below.
+    TCaComponent* Upper() const
+    {
+        return Found(FUpper, [this] { return FPillar->GetFirstAboveComp(); });
+    }
+    TCaComponent* Lower() const
+    {
+        return Found(FLower, [this] {
+            TCaComponent* support = FPillar->GetSupportBelow();
+            return support && IsPillar(*support) ? support : nullptr;
+        });
+    }
+    TCaComponent* Foundation() const
+    {
+        return Found(FFoundation, [this] {
+            TCaComponent* foundation = FPillar->FindBelowCompByCategory("基础工程");
+            return foundation && foundation->GetCompCategory() == "基础工程" ? foundation : nullptr;
+        });
     }
 
     TCaBaseCompSteel* MatchIn(TCaComponent* Component) const
@@ -130,7 +144,7 @@ struct TPillarScene {
     }
     bool LowerStar() const
     {
-        auto* bar = dynamic_cast<TCaPillarCompLongSteel*>(MatchIn(FLower));
+        auto* bar = dynamic_cast<TCaPillarCompLongSteel*>(MatchIn(Lower()));
         return bar && bar->GetWithStar();
     }
     // The section's steel parameter "柱类型"; "边柱" when it has none, "中柱"
@@ -162,6 +176,16 @@ struct TPillarScene {
     std::string DiameterChange(bool Dowel) const;
 
 private:
+    template <class F> TCaComponent* Found(std::optional<TCaComponent*>& Kept, F Find) const
+    {
+        if (!Kept)
+            Kept = FPillar ? Find() : nullptr;
+        return *Kept;
+    }
+    mutable std::optional<TCaComponent*> FUpper;
+    mutable std::optional<TCaComponent*> FLower;
+    mutable std::optional<TCaComponent*> FFoundation;
+
     // The edge of the host's outline the bar stands at, ends to two decimals;
     // false when the host has no outline of four points or the bar is at
     // no edge of it.
@@ -180,7 +204,7 @@ std::string TPillarScene::SectionChange(bool Dowel) const
     const bool star = Dowel ? LowerStar() : Star() == "是";
     if (SettingValue("层间变截面钢筋自动判断") == "否" && !star)
         return small;
-    TCaComponent* other = Dowel ? FLower : FUpper;
+    TCaComponent* other = Dowel ? Lower() : Upper();
     if (!FPillar || !other)
         return Dowel ? "比下层大" : small;
     TCaBaseParameterizeShape* ownShape = FPillar->GetParameterizeShape();
@@ -200,7 +224,7 @@ std::string TPillarScene::SectionChange(bool Dowel) const
     if (outline.empty() || where == -1)
         return small;
     const double delta = FBar.GetSectionDelta(other);
-    double hb = (Dowel ? FLower : FPillar)->GetTopBeamHeight();
+    double hb = (Dowel ? Lower() : FPillar)->GetTopBeamHeight();
     if (hb <= 0)
         hb = 500;
     const bool inside = where == 0;
@@ -223,7 +247,7 @@ bool TPillarScene::BarEdge(TCaComponent& Host, bool Dowel, GLineSeg& Edge) const
     int first = -1;
     int second = -1;
     if (kvld::SameText(FBar.GetCompSteelType(), "角筋")) {
-        TCaComponent* against = Dowel ? &Host : FUpper;
+        TCaComponent* against = Dowel ? &Host : Upper();
         if (!against || !FBar.GetFartherCornerEdge(against, first, second))
             return false;
     } else {
@@ -259,7 +283,7 @@ std::string TPillarScene::BeamAtSection(bool Dowel) const
 
 std::string TPillarScene::DiameterChange(bool Dowel) const
 {
-    TCaComponent* other = Dowel ? FLower : FUpper;
+    TCaComponent* other = Dowel ? Lower() : Upper();
     if (!FPillar || !other)
         return {};
     const TCaBaseCompSteel* match = MatchIn(other);
@@ -302,10 +326,10 @@ const std::pair<std::string_view, TRule>* FindRule(std::span<const std::pair<std
 const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
 {
     static const std::vector<std::pair<std::string_view, TRule>> kRules = {
-        {"柱位置", Always([](const TPillarScene& S) { return !S.FPillar ? "" : S.FUpper ? "非顶层" : "顶层"; })},
+        {"柱位置", Always([](const TPillarScene& S) { return !S.FPillar ? "" : S.Upper() ? "非顶层" : "顶层"; })},
         {"截面差值", Always([](const TPillarScene& S) { return S.SectionChange(false); })},
         {"是否下伸", Always([](const TPillarScene& S) {
-             const TCaBaseCompSteel* below = S.MatchIn(S.FLower);
+             const TCaBaseCompSteel* below = S.MatchIn(S.Lower());
              return YesNo(below && S.Diameter() > kvld::StrToFloat(below->GetSteelDiameter()));
          })},
         {"钢筋位置", Always([](const TPillarScene& S) {
@@ -315,7 +339,7 @@ const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
              return text;
          })},
         {"高低位", Always([](const TPillarScene& S) { return S.LowJoint(); })},
-        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FUpper) ? "有" : "无"; })},
+        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.Upper()) ? "有" : "无"; })},
         {"是否带星号", Always([](const TPillarScene& S) { return S.Star(); })},
         {"下层钢筋是否带星号", Always([](const TPillarScene& S) { return YesNo(S.LowerStar()); })},
         {"是否变径", Always([](const TPillarScene& S) { return S.DiameterChange(false); })},
@@ -333,7 +357,7 @@ const std::vector<std::pair<std::string_view, TRule>>& MainBarRules()
              return YesNo(type == "边柱-B" || type == "边柱-H" || type == "角柱");
          })},
         {"上层是否存在梁/板", Always([](const TPillarScene& S) { return YesNo(S.FPillar && S.FPillar->GetTopBeam()); })},
-        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FUpper); })},
+        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.Upper()); })},
     };
     return kRules;
 }
@@ -344,26 +368,26 @@ const std::vector<std::pair<std::string_view, TRule>>& DowelRules()
         {"柱位置", Always([](const TPillarScene& S) {
              if (!S.FPillar)
                  return "";
-             return !S.FFoundation || ParamNumber(*S.FPillar, "底标高") > ParamNumber(*S.FFoundation, "顶标高")
+             return !S.Foundation() || ParamNumber(*S.FPillar, "底标高") > ParamNumber(*S.Foundation(), "顶标高")
                         ? "非底层"
                         : "底层";
          })},
         {"高低位", Always([](const TPillarScene& S) { return S.LowJoint(); })},
         {"截面差值", Always([](const TPillarScene& S) { return S.SectionChange(true); })},
-        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.FLower) ? "有" : "无"; })},
+        {"是否有关联钢筋", Always([](const TPillarScene& S) { return S.MatchIn(S.Lower()) ? "有" : "无"; })},
         {"是否变径", Always([](const TPillarScene& S) { return S.DiameterChange(true); })},
         {"锚固形式", Always([](const TPillarScene& S) { return S.FBar.GetCalcSetting("柱纵筋伸入基础锚固形式"); })},
         {"钢筋类型",
          Always([](const TPillarScene& S) { return kvld::SameText(S.FBar.GetCompSteelType(), "角筋") ? "角筋" : "非角筋"; })},
         {"与基础相交构件", Always([](const TPillarScene& S) {
-             if (!S.FFoundation)
+             if (!S.Foundation())
                  return "";
-             return kvld::SameText(S.FFoundation->GetCompSubClass(), "筏板") ? "筏板" : "非筏板";
+             return kvld::SameText(S.Foundation()->GetCompSubClass(), "筏板") ? "筏板" : "非筏板";
          })},
         {"是否带星号", Always([](const TPillarScene& S) { return S.Star(); })},
         {"下层钢筋是否带星号", Always([](const TPillarScene& S) { return YesNo(S.LowerStar()); })},
         {"筏板厚度", Always([](const TPillarScene& S) {
-             TCaCompParamList* params = S.FFoundation ? S.FFoundation->GetParamList() : nullptr;
+             TCaCompParamList* params = S.Foundation() ? S.Foundation()->GetParamList() : nullptr;
              if (!params || !params->FindParamByCode("板厚度"))
                  return "";
              return params->GetParamFloatByCode("板厚度") > 2000 ? ">2000" : "≤2000";
@@ -381,7 +405,7 @@ const std::vector<std::pair<std::string_view, TRule>>& DowelRules()
              return category == "墙" && support->GetCompSubClass() == "砼墙" ? "剪力墙" : "";
          })},
         {"变截面处与下层柱间相交构件", Always([](const TPillarScene& S) { return S.BeamAtSection(true); })},
-        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.FLower); })},
+        {"搭接形式", Always([](const TPillarScene& S) { return S.Lapping(S.Lower()); })},
     };
     return kRules;
 }

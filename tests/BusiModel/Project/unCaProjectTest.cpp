@@ -211,18 +211,7 @@ TEST(ProjectIDPaths, EntryListsMarkTheirEntriesUntilTheyLeave)
 
 // An item that counts the lookups it is asked, to show which entries a walk
 // asks.
-class TCountingItem : public TCaBaseItem {
-    KVLD_CLASS(TCountingItem, TCaBaseItem)
-
-public:
-    TObject* FindByIDPath(std::string_view Path) override
-    {
-        ++FAsked;
-        return TCaBaseItem::FindByIDPath(Path);
-    }
-    int FAsked = 0;
-};
-KVLD_DEFINE_CLASS_INLINE(TCountingItem, TCaBaseItem, nullptr, {})
+using TCountingItem = TLookupCounting<TCaBaseItem>;
 
 // A project answers what the walk through its lists answers, but each list
 // asks only the entry the registry names, not the entries before it.

@@ -1,0 +1,166 @@
+#include "BusiModel/Foundation/kvldKeptPaths.h"
+
+#include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Project/unCaProject.h"
+
+#include "../../support/TestModel.h"
+#include "../../support/UndoStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace kvld::test;
+
+// A list that counts the walks that ask it, to tell a kept answer from a walk.
+using TCountingList = TLookupCounting<TCaBaseItemList>;
+
+class TPagedItem : public TCaBaseItem {
+    KVLD_CLASS(TPagedItem, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+};
+
+template <class T> T* AddTo(TCaBaseItemList& List, T* Item)
+{
+    Item->SetOwner(&List);
+    List.Add(Item);
+    return Item;
+}
+
+} // namespace
+
+KVLD_DEFINE_CLASS_INLINE(TPagedItem, TCaBaseItem, nullptr, {})
+
+namespace {
+
+// After each change the kept answer is the walk's; unchanged, it is given
+// without a walk. A freed item is never read (the sanitizers and valgrind
+// would see it).
+TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
+{
+    // The inner list marks no entries: it is searched.
+    struct TScene {
+        TCountingList& List;
+        TPlainList& Inner;
+        TCaBaseItem& Target;
+        std::unique_ptr<TObject> Taken;
+    };
+    const struct {
+        const char* FName;
+        void (*FChange)(TScene&);
+        bool FStillFound;
+    } cases[] = {
+        {"nothing", [](TScene&) {}, true},
+        {"another item added", [](TScene& S) { S.Inner.AddNew<TCaBaseItem>(); }, true},
+        {"extracted", [](TScene& S) { S.Taken.reset(S.Inner.Extract(&S.Target)); }, false},
+        {"freed", [](TScene& S) { S.Inner.Remove(&S.Target); }, false},
+        {"moved",
+         [](TScene& S) {
+             S.Inner.Extract(&S.Target);
+             AddTo(S.List, &S.Target);
+         },
+         false},
+        {"renumbered", [](TScene& S) { S.Target.SetID("4294967000"); }, false},
+        {"its list renumbered", [](TScene& S) { S.Inner.SetID("4294967001"); }, false},
+        {"its list freed", [](TScene& S) { S.List.Delete(S.List.IndexOf(&S.Inner)); }, false},
+    };
+    for (const std::string name : {"工程", ""})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(name + " / " + c.FName);
+            auto project = kvld::MakeObject<TCaProject>();
+            project->SetName(name);
+            auto& list = *static_cast<TCountingList*>(project->AdoptList(kvld::NewObject<TCountingList>()));
+            auto& inner = *AddTo(list, kvld::NewObject<TPlainList>());
+            auto& target = *inner.AddNew<TCaBaseItem>();
+            const std::string path = target.GetIDPath();
+            ASSERT_EQ(kvld::FindByIDPathKept(*project, path), &target);
+            const int walks = list.FAsked;
+            TScene scene{list, inner, target, nullptr};
+            c.FChange(scene);
+            TObject* kept = kvld::FindByIDPathKept(*project, path);
+            if (c.FStillFound) {
+                EXPECT_EQ(kept, &target);
+                EXPECT_EQ(list.FAsked, walks);
+            }
+            EXPECT_EQ(kept, c.FStillFound ? &target : nullptr);
+            EXPECT_EQ(kept, project->FindByIDPath(path));
+            // The item at its new place is found there.
+            if (std::string(c.FName) == "moved") {
+                EXPECT_EQ(kvld::FindByIDPathKept(*project, target.GetIDPath()), &target);
+            }
+        }
+}
+
+// A part held in a field is found through a named project's cache only: a
+// kept answer follows the name as the project's own lookup does; a project
+// that goes takes what was kept below it.
+TEST(KeptPaths, AnswersFollowTheProjectsNameAndGoWithIt)
+{
+    // Other tests' models may still hold answers.
+    const std::size_t before = kvld::KeptPathCount();
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    auto& list = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    auto& holder = *AddTo(list, kvld::NewObject<TCaBaseItem>());
+    auto part = kvld::MakeObject<TCaBaseItem>();
+    part->SetOwner(&holder);
+    const std::string path = part->GetIDPath();
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), part.get());
+    project->SetName("");
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), nullptr);
+    project->SetName("工程");
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), part.get());
+    part.reset();
+    EXPECT_EQ(kvld::KeptPathCount(), before);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, holder.GetIDPath()), &holder);
+    EXPECT_EQ(kvld::KeptPathCount(), before + 1);
+    project.reset();
+    EXPECT_EQ(kvld::KeptPathCount(), 0u);
+}
+
+// Found again at its new path, a renumbered item is kept there only: once it
+// goes nothing is kept through it.
+TEST(KeptPaths, AnItemFoundAgainAtItsNewPathIsKeptOnce)
+{
+    const std::size_t before = kvld::KeptPathCount();
+    auto project = kvld::MakeObject<TCaProject>();
+    auto& list = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    auto* item = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    const std::string oldPath = item->GetIDPath();
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, oldPath), item);
+    item->SetID("4294967000");
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, item->GetIDPath()), item);
+    EXPECT_EQ(kvld::KeptPathCount(), before + 1);
+    list.Remove(item);
+    EXPECT_EQ(kvld::KeptPathCount(), before);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, oldPath), nullptr);
+}
+
+using KeptPathsWithUndo = PagesTest;
+
+// Pages written back by undo may make a kept item vanish without its
+// destructor: nothing kept is read after it.
+TEST_F(KeptPathsWithUndo, UndoAndRedoDropWhatWasKept)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    Store().BeginNonUndoable();
+    auto* list = static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    Store().EndNonUndoable();
+    ASSERT_EQ(Store().BeginTransaction("新建", 1), 0);
+    auto* item = AddTo(*list, kvld::NewObject<TPagedItem>());
+    ASSERT_TRUE(item->InPages());
+    ASSERT_EQ(Store().CommitTransaction(1), 0);
+    const std::string path = item->GetIDPath();
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), item);
+    ASSERT_EQ(Store().Undo(1), 0);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), nullptr);
+    ASSERT_EQ(Store().Redo(1), 0);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), item);
+    TCaNonUndoableScope scope;
+    project.reset();
+}
+
+} // namespace
