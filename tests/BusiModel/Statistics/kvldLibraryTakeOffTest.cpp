@@ -307,14 +307,27 @@ protected:
     // it could not be drawn.
     TCaDigitizerShape* DrawTwoPileCap(std::vector<std::pair<std::string, std::string>> Notations)
     {
-        FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
-        FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+        TCaDigitizerShape* cap = DrawPileCap("TCaRectTwoPegStageParameterizeShape",
+                                             {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, std::move(Notations));
+        RecalculateWithSteel();
+        return cap;
+    }
+    // A library 桩承台 of the section class with the sizes and notations,
+    // drawn at the point of the foundation storey.
+    TCaDigitizerShape* DrawPileCap(const char* ShapeClass, std::vector<std::pair<std::string, std::string>> Sizes,
+                                   std::vector<std::pair<std::string, std::string>> Notations, GPointF At = {0, 0})
+    {
+        FFootingShapes["桩承台"] = ShapeClass;
+        FFootingSizes["桩承台"] = std::move(Sizes);
         FNotations["桩承台"] = std::move(Notations);
-        TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
-        if (cap && FProject->RecalculateAll() != 0)
+        return DrawOnTheFoundationStorey("桩承台", {At});
+    }
+    // One "重新计算" with the steel, its bars refreshed.
+    void RecalculateWithSteel()
+    {
+        if (FProject->RecalculateAll() != 0)
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
-        return cap;
     }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
@@ -5075,5 +5088,142 @@ TEST_F(LibraryTakeOff, ALibraryFoundationBeamBillsItsVolumeAndItsTwoSides)
         ASSERT_NE(bill, nullptr) << code;
         EXPECT_EQ(bill->GetName(), "基础梁");
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
+    }
+}
+
+// Hand working (the shipped steel data as in the tests above; 箍筋弯勾角度 of
+// 基础主梁 135°, whose hook is 5d on a non-seismic cap (弯钩设置.xml); unit
+// weights A6 0.222, A10 0.617, C12 0.888, C16 1.58, C20 2.47, C22 2.98
+// kg/m): the two-pile cap 2000 x 800 x 1000 reinforced "梁式配筋", with
+// 上部受力筋 4C16, 下部受力筋 2C20+2C22, 箍筋 A10@200(2), 拉筋 A6@400,
+// 侧面受力筋 C12@200 and a 横向受力筋 C16@150 that the beam form does not lay.
+// - Top and bottom bars run the cap's 长 less the covers, bent at both ends:
+//   4 x (2000 - 80 + 2 x 160) = 2240 mm, 3.5392 -> 3.54 kg; the bottom's
+//   largest first, 2 x (1920 + 2 x 220) = 2360 mm, 7.0328 -> 7.03 kg and 2 x
+//   (1920 + 2 x 200) = 2320 mm, 5.7304 -> 5.73 kg.
+// - Side bars on both faces, the larger of 长 and 宽 less the covers: 1920
+//   mm, 1.70496 -> 1.7 kg; 2 x (ceil((1000 - 80 - 400) / 200) + 1) = 8.
+// - The hoop closes round the shorter side 宽 and the height: 2 x (800 - 80
+//   + 1000 - 80) + 2 x 5 x 10 = 3380 mm, 2.08546 -> 2.09 kg, along the 长:
+//   ceil((2000 - 80) / 200) + 1 = 11.
+// - The tie spans the 宽: 800 - 80 + 2 x 5 x 6 = 780 mm, 0.17316 -> 0.17
+//   kg; ceil((2000 - 80) / 400) + 1 = 6 rows of floor(8 / 2) = 4: 24.
+// Before, the hoop was laid as an outer hoop, which the hoop formulas give
+// no length (0 mm, 0 kg), and the tie read the shipped formula's "[构件!B]"
+// as the cap's pile distance b: 400 - 80 + 60 = 380 mm.
+TEST_F(LibraryTakeOff, ABeamStylePileCapIsReinforcedLikeABeamRoundItsShorterSide)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"配筋形式", "梁式配筋"},
+                                             {"上部受力筋", "4C16"},
+                                             {"下部受力筋", "2C20+2C22"},
+                                             {"箍筋", "A10@200(2)"},
+                                             {"拉筋", "A6@400"},
+                                             {"侧面受力筋", "C12@200"},
+                                             {"横向受力筋", "C16@150"}});
+    ASSERT_NE(cap, nullptr);
+
+    std::vector<std::string> bars(4, "上部受力筋 上部受力筋 2240 1 3.54");
+    bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2320 1 5.73");
+    bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2360 1 7.03");
+    bars.insert(bars.end(), {"侧面受力筋 侧面受力筋 1920 8 1.7", "拉筋 拉筋 780 24 0.17", "箍筋 箍筋 3380 11 2.09"});
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+}
+
+// Hand working (the data of the tests above): the plate-style two-pile cap
+// 2000 x 800 x 1000 with 横向受力筋 C16@150/C14@200, 纵向受力筋 C12@200 and
+// 侧面受力筋 C12@200. The side bar rings the rectangle less the covers and
+// laps once, lle = ceil(1.2 x 32) x 12 = 468 ("按平法图集计算" on the bar's
+// la 384): (2000 + 800) x 2 - 8 x 40 + 468 = 5748 mm, 5.10422 -> 5.1 kg. The
+// main bars bend 10 x 14 = 140 up (the top's last part) and 10 x 16 = 160
+// down (the larger bottom diameter), which leave 1000 - 80 > 300 between
+// them, so side bars lie on the two bent legs alone: ceil((140 - 200) / 200)
+// + 1 = 1 and ceil((160 - 200) / 200) + 1 = 1, two bars.
+TEST_F(LibraryTakeOff, APlateStylePileCapsSideBarsRingItOnTheBentLegsOfItsMainBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap(
+        {{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}, {"侧面受力筋", "C12@200"}});
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(BarRowsOf(Instance(*cap), "侧面受力筋"), std::vector<std::string>{"侧面受力筋 侧面受力筋 5748 2 5.1"});
+}
+
+// Hand working (the data of the tests above; the library cap's cover 40; C12
+// 0.888 kg/m): caps drawn on the foundation storey with 横向受力筋 C12@200 (and
+// 纵向受力筋 C12@200 on the hexagon), each bar the chord its line cuts from the
+// plan outline, rounded to the mm, less 2 x 40 and bent 2 x 120; the first
+// bar min(75, 100) = 75 in from each extreme, the bars laid alternately from
+// both ends inwards.
+// - "三角形" B 1600, C 1200 (apex at -600): ceil((1200 - 150) / 200) + 1 = 7
+//   lines at y = 525, -525, 325, -325, 125, -125, -75; chord 1600 x (y +
+//   600) / 1200 = 1500, 100, 1233.3, 366.7, 966.7, 633.3, 700, so bars of
+//   1660, 260, 1393, 527, 1127, 793 and 860 mm. 侧面受力筋 4C12 rings the
+//   outline shrunk by the cover: perimeter P = 1600 + 2 x 1442.22 = 4484.44,
+//   area A = 960000, P - 40 x P^2 / (2A) = 4065.48 -> 4065, + lle 468 =
+//   4533 mm, 4.025 -> 4.03 kg, four of them.
+// - "正六边形" a 800 (corners at x = +-800, flat sides at y = +-692.82):
+//   along X, ceil((1385.64 - 150) / 200) + 1 = 8 lines at y = +-617.82,
+//   +-417.82, +-217.82, +-17.82, chords 2 x (800 - |y| / tan 60) = 886.6,
+//   1117.5, 1348.5, 1579.4 -> 887, 1118, 1348, 1579: two each of 1047,
+//   1278, 1508 and 1739 mm. Along Y, ceil((1600 - 150) / 200) + 1 = 9 lines
+//   at x = +-725, +-525, +-325, +-125 and -75 (the ninth from the right end);
+//   chords 2 x 75 x tan 60 = 259.8 and 2 x 275 x tan 60 = 952.6 beyond the
+//   flat sides, 1385.64 within: two of 420, two of 1113, five of 1546 mm.
+// - "圆形" D 1500, its outline 144 points round the circle: ceil((1500 - 150)
+//   / 200) + 1 = 8 lines at y = +-675, +-475, +-275, +-75; at 675 the line
+//   cuts the edge from 62.5 to 65 degrees at x = 326.54, chord 653.1 -> 653
+//   (the true circle's 653.8), then 1160, 1395, 1492: two each of 813, 1320,
+//   1555 and 1652 mm.
+TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRoundIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FShape;
+        std::vector<std::pair<std::string, std::string>> FSizes, FNotations;
+        std::vector<std::pair<const char*, int>> FRows;
+    };
+    const TCase cases[] = {
+        {"TCaTrianglePegStageParameterizeShape",
+         {{"B", "1600"}, {"C", "1200"}, {"H", "800"}},
+         {{"横向受力筋", "C12@200"}, {"侧面受力筋", "4C12"}},
+         {{"侧面受力筋 侧面受力筋 4533 4 4.03", 1},
+          {"横向底筋 横向受力筋 1127 1 1", 1},
+          {"横向底筋 横向受力筋 1393 1 1.24", 1},
+          {"横向底筋 横向受力筋 1660 1 1.47", 1},
+          {"横向底筋 横向受力筋 260 1 0.23", 1},
+          {"横向底筋 横向受力筋 527 1 0.47", 1},
+          {"横向底筋 横向受力筋 793 1 0.7", 1},
+          {"横向底筋 横向受力筋 860 1 0.76", 1}}},
+        {"TCaHexagonPegStageParameterizeShape",
+         {{"a", "800"}, {"h", "800"}},
+         {{"横向受力筋", "C12@200"}, {"纵向受力筋", "C12@200"}},
+         {{"横向底筋 横向受力筋 1047 1 0.93", 2},
+          {"横向底筋 横向受力筋 1278 1 1.13", 2},
+          {"横向底筋 横向受力筋 1508 1 1.34", 2},
+          {"横向底筋 横向受力筋 1739 1 1.54", 2},
+          {"纵向底筋 纵向受力筋 1113 1 0.99", 2},
+          {"纵向底筋 纵向受力筋 1546 1 1.37", 5},
+          {"纵向底筋 纵向受力筋 420 1 0.37", 2}}},
+        {"TCaRoundPegStageParameterizeShape",
+         {{"D", "1500"}, {"H", "800"}},
+         {{"横向受力筋", "C12@200"}},
+         {{"横向底筋 横向受力筋 1320 1 1.17", 2},
+          {"横向底筋 横向受力筋 1555 1 1.38", 2},
+          {"横向底筋 横向受力筋 1652 1 1.47", 2},
+          {"横向底筋 横向受力筋 813 1 0.72", 2}}}};
+    std::vector<TCaDigitizerShape*> caps;
+    double x = 0;
+    for (const TCase& c : cases) {
+        caps.push_back(DrawPileCap(c.FShape, c.FSizes, c.FNotations, {x, 0}));
+        ASSERT_NE(caps.back(), nullptr) << c.FShape;
+        x += 10000;
+    }
+    RecalculateWithSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FShape);
+        std::vector<std::string> rows;
+        for (const auto& [row, count] : cases[i].FRows)
+            rows.insert(rows.end(), static_cast<std::size_t>(count), row);
+        EXPECT_EQ(BarRows(Instance(*caps[i])), rows);
     }
 }
