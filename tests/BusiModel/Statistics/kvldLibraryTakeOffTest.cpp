@@ -13,7 +13,9 @@
 #include "BusiModel/Project/kvldStandardVersionFile.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaBaseFloorMaterialList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -5226,4 +5228,29 @@ TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRo
             rows.insert(rows.end(), static_cast<std::size_t>(count), row);
         EXPECT_EQ(BarRows(Instance(*caps[i])), rows);
     }
+}
+
+// Hand working (the data of the tests above): the plate-style two-pile cap
+// 2000 x 800 x 1000 with 侧面受力筋 4C12, in a project whose foundation table
+// lists "基础梁" (C30, every cell 40) above "基础" (C30, every cell 35). A cap
+// anchors by the row of its material kind "基础": lle = ceil(1.2 x 35) x 12 =
+// 504, (2000 + 800) x 2 - 8 x 40 + 504 = 5784 mm, 5.136 -> 5.14 kg. Before,
+// the first row whose kind contains "基础" answered, the beam's: ceil(1.2 x
+// 40) x 12 = 576, 5856 mm, 5.2 kg.
+TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaBaseFloorMaterialList& table = FProject->GetCompTypeList().GetBaseFloorMaterialList();
+    for (auto [kind, cell] : {std::pair{"基础梁", "40"}, {"基础", "35"}}) {
+        auto row = kvld::MakeObject<TCaBaseFloorMaterial>();
+        row->SetOwner(&table);
+        row->SetCompType(kind);
+        row->SetConcreteLevel("C30");
+        for (int group = 0; group < 4; ++group)
+            row->SetSteelGrade(group, cell);
+        table.Add(row.release());
+    }
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"侧面受力筋", "4C12"}});
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(BarRows(Instance(*cap)), std::vector<std::string>{"侧面受力筋 侧面受力筋 5784 4 5.14"});
 }
