@@ -5254,3 +5254,45 @@ TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(BarRows(Instance(*cap)), std::vector<std::string>{"侧面受力筋 侧面受力筋 5784 4 5.14"});
 }
+
+// Hand working (the shipped steel data; 钢筋公式规则.rul's "基础梁筋" rule, our
+// own: the middle part the net span, each end at an end support "hc - c +
+// 15d"; hoops of 基础主梁 by 箍筋/拉筋根数计算方式 "向上取整", the first 50 from a
+// support face, hook 135°, 5d on a non-seismic beam; the library 基础梁's
+// cover 40; unit weights A8 0.395, C20 2.47, C22 2.98 kg/m): two library
+// 基础梁 300 x 600 with 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2), drawn
+// 6000 long on the foundation storey, one on its own and one between two
+// library 砼柱 500 x 500 centred on its ends.
+// - On its own it is one span of net length 6000 with no support (hc 0):
+//   top 6000 + 2 x (0 - 40 + 15 x 20) = 6520 mm, 6.52 x 2.47 = 16.1044 ->
+//   16.1 kg; bottom 6000 + 2 x (-40 + 330) = 6580 mm, 19.6084 -> 19.61 kg.
+//   Hoops 2 x (300 - 80 + 600 - 80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62
+//   kg, ceil((6000 - 2 x 50) / 200) = 30.
+// - Between the pillars the net span is 5500 and each bar runs into both
+//   end supports to the far face less the cover and bends: top 5500 + 2 x
+//   (500 - 40 + 300) = 7020 mm, 17.3394 -> 17.34 kg; bottom 5500 + 2 x (460
+//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span ceil(5400 / 200) =
+//   27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3: 33.
+// Before, the shipped rules had no rule for foundation-beam bars: every long
+// bar was 0 mm and 0 kg.
+TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    TCaDigitizerShape* lone = DrawOn(*sheet, "基础梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* left = DrawOn(*sheet, "砼柱", {{0, -10000}});
+    TCaDigitizerShape* right = DrawOn(*sheet, "砼柱", {{6000, -10000}});
+    TCaDigitizerShape* between = DrawOn(*sheet, "基础梁", {{0, -10000}, {6000, -10000}});
+    ASSERT_TRUE(lone && left && right && between);
+    RecalculateWithSteel();
+
+    const auto rows = [](const char* Top, const char* Bottom, const char* Hoops) {
+        std::vector<std::string> bars(2, std::string("第1跨.上部钢筋 面筋 ") + Top);
+        bars.insert(bars.end(), 3, std::string("第1跨.下部通长筋 底筋 ") + Bottom);
+        bars.push_back(std::string("第1跨.箍筋 箍筋 ") + Hoops);
+        return bars;
+    };
+    EXPECT_EQ(BarRows(Instance(*lone)), rows("6520 1 16.1", "6580 1 19.61", "1560 30 0.62"));
+    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 33 0.62"));
+}
