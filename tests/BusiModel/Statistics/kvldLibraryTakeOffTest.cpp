@@ -5296,3 +5296,30 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
     EXPECT_EQ(BarRows(Instance(*lone)), rows("6520 1 16.1", "6580 1 19.61", "1560 30 0.62"));
     EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 33 0.62"));
 }
+
+
+
+// Hand working (the shipped steel data; library 砼柱 500 x 500, 框架梁 300 x
+// 600 with cover 20, 非框架梁 250 x 500; 吊筋锚固长度 of 框架梁 20*d, 吊筋弯折角度
+// 45° for a beam up to 800 high; C16 1.58 kg/m): two frame beams 6000 long
+// between pillars at y = 0 and -4000 and a secondary beam resting on both at
+// x = 3000. The user types into the upper beam's span label 吊筋 2C16 and
+// 次梁宽度 250. Each hanging bar runs under the secondary beam with 50 to each
+// side, up both slopes (600 - 2 x 20) / sin 45° = 791.96 and anchors 20d at
+// each end: 250 + 2 x 50 + 2 x 791.96 + 2 x 320 = 2573.9 -> 2574 mm, 4.0668
+// -> 4.07 kg, one bar each.
+TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}})
+        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(beam && Draw("框架梁", {{0, -4000}, {6000, -4000}}) && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+    ASSERT_EQ(lables.GetCount(), 2);
+    lables.GetLable(1)->SetHangingSteel("2C16");
+    lables.GetLable(1)->SetBeamWidth("250");
+    RecalculateWithSteel();
+    EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
+}
