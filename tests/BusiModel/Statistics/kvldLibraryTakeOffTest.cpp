@@ -33,6 +33,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
@@ -5322,4 +5323,51 @@ TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
     lables.GetLable(1)->SetBeamWidth("250");
     RecalculateWithSteel();
     EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
+}
+
+// Hand working (the data of the test above; the project's hanging-bar
+// notation 2C16 and no additional hoops): a frame beam 0..12000 over pillars
+// at 0, 6000 and 12000 (two spans), another 0..6000 at y = -4000, and two
+// library 非框架梁 250 wide resting on the first, one in each span (x = 3000,
+// running to the second frame beam, and x = 9000). "自动生成吊筋" writes one
+// entry per crossing into the span the secondary beam rests on, with its
+// width: 2C16 and 250 in 第1跨 and 第2跨 of the first beam and in 第1跨 of the
+// second; each entry then gives two bars of 2574 mm, 4.07 kg, as above.
+// Before, a secondary beam drawn without span components gave the crossing
+// no width and a one-span main beam no span (-1): the first beam's entries
+// read "2C16 0" (its bars 250 short, 2324 mm) and the second beam's label
+// took none, while the command drew its symbols and reported
+// "自动生成吊筋（附加箍筋）成功！".
+TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {12000, 0}, {0, -4000}, {6000, -4000}})
+        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    TCaDigitizerShape* first = Draw("框架梁", {{0, 0}, {12000, 0}});
+    TCaDigitizerShape* second = Draw("框架梁", {{0, -4000}, {6000, -4000}});
+    ASSERT_TRUE(first && second && Draw("非框架梁", {{3000, 0}, {3000, -4000}}) &&
+                Draw("非框架梁", {{9000, 0}, {9000, -3000}}));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->SetHangSteelInfo("2C16");
+    FProject->SetAdditionalHoopSteelCount("");
+    TCaGirderHangSteelDisposeCommand command;
+    command.SetProject(FProject);
+    command.GetSheets() = {FSheet};
+    command.Execute();
+    ASSERT_TRUE(command.GetGenerated());
+
+    const auto entries = [](TCaDigitizerShape& Beam) {
+        std::vector<std::string> texts;
+        TCaGirderLableList& lables = *Instance(Beam).GetGirderLableList();
+        for (int i = 1; i < lables.GetCount(); ++i)
+            texts.push_back(lables.GetLable(i)->GetHangingSteel() + " " + lables.GetLable(i)->GetBeamWidth());
+        return texts;
+    };
+    EXPECT_EQ(entries(*first), (std::vector<std::string>{"2C16 250", "2C16 250"}));
+    EXPECT_EQ(entries(*second), std::vector<std::string>{"2C16 250"});
+    RecalculateWithSteel();
+    for (const char* span : {"第1跨.吊筋", "第2跨.吊筋"})
+        EXPECT_EQ(BarRowsOf(Instance(*first), span), std::vector<std::string>(2, std::string(span) + " 吊筋 2574 1 4.07"));
+    EXPECT_EQ(BarRowsOf(Instance(*second), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
 }
