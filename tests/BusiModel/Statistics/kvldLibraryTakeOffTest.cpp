@@ -5371,3 +5371,44 @@ TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn
         EXPECT_EQ(BarRowsOf(Instance(*first), span), std::vector<std::string>(2, std::string(span) + " 吊筋 2574 1 4.07"));
     EXPECT_EQ(BarRowsOf(Instance(*second), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
 }
+
+// Hand working (the data of the frame-beam tests above; the library 框架梁's
+// cover 20; 钢筋公式规则.rul's "梁筋" rule at a cantilever end, our own: a top
+// bar runs to the tip less the cover and bends down 12d, a bottom bar stops
+// the cover short of it): library 框架梁 300 x 600 with 上部通长筋 2C20 and
+// 下部通长筋 3C22 over pillars 500 x 500 at 0 and 6000.
+// - Drawn 0..7500, its right end a cantilever 6250..7500: the through bars
+//   of 第1跨 run from the left pillar's far face (500 - 20 + 15d) over the net
+//   7250 to the tip: top 480 + 300 + 7250 - 20 + 12 x 20 = 8250 mm, 8.25 x
+//   2.47 = 20.3775 -> 20.38 kg; bottom 480 + 330 + 7250 - 20 = 8040 mm,
+//   23.9592 -> 23.96 kg.
+// - Drawn -1500..7500, a cantilever at each end: the bars run the whole 9000
+//   from tip to tip, top -20 + 240 + 9000 - 20 + 240 = 9440 mm, 23.3168 ->
+//   23.32 kg; bottom 9000 - 40 = 8960 mm, 26.7008 -> 26.7 kg.
+// Before, the rules had no part for a cantilever end (where the bars read
+// as "面筋" and "底筋、腰筋"): the bars ended at the tip with no cover and no
+// bend, 8030 and 8060 mm, and 9000 and 9000 mm with two cantilevers.
+TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverTheTopBarsBentDown)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {0, -10000}, {6000, -10000}})
+        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    TCaDigitizerShape* oneEnd = Draw("框架梁", {{0, 0}, {7500, 0}});
+    TCaDigitizerShape* bothEnds = Draw("框架梁", {{-1500, -10000}, {7500, -10000}});
+    ASSERT_TRUE(oneEnd && bothEnds);
+    RecalculateWithSteel();
+
+    struct TCase {
+        TCaDigitizerShape* FBeam;
+        std::string FSpan;
+        const char *FTop, *FBottom;
+    };
+    for (const TCase& c : {TCase{oneEnd, "第1跨", "8250 1 20.38", "8040 1 23.96"},
+                           TCase{bothEnds, "左悬挑", "9440 1 23.32", "8960 1 26.7"}}) {
+        SCOPED_TRACE(c.FSpan);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".面筋"), std::vector<std::string>(2, c.FSpan + ".面筋 面筋 " + c.FTop));
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".底筋"),
+                  std::vector<std::string>(3, c.FSpan + ".底筋 底筋 " + c.FBottom));
+    }
+}
