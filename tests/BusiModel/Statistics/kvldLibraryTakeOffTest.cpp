@@ -325,6 +325,14 @@ protected:
         FNotations["桩承台"] = std::move(Notations);
         return DrawOnTheFoundationStorey("桩承台", {At});
     }
+    // Library 砼柱 at the points, and the notations of the frame beams drawn
+    // next: 上部通长筋 2C20, 下部通长筋 3C22, 箍筋 A8@200(2); false when a pillar
+    // could not be drawn.
+    bool FrameBeamNotationsAndPillars(const std::vector<GPointF>& Pillars)
+    {
+        FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+        return std::ranges::all_of(Pillars, [this](const GPointF& At) { return Draw("砼柱", {At}) != nullptr; });
+    }
     // One "重新计算" with the steel, its bars refreshed.
     void RecalculateWithSteel()
     {
@@ -5312,9 +5320,7 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
 TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
-    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}})
-        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}}));
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(beam && Draw("框架梁", {{0, -4000}, {6000, -4000}}) && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
     TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
@@ -5341,9 +5347,7 @@ TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
 TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
-    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {12000, 0}, {0, -4000}, {6000, -4000}})
-        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {12000, 0}, {0, -4000}, {6000, -4000}}));
     TCaDigitizerShape* first = Draw("框架梁", {{0, 0}, {12000, 0}});
     TCaDigitizerShape* second = Draw("框架梁", {{0, -4000}, {6000, -4000}});
     ASSERT_TRUE(first && second && Draw("非框架梁", {{3000, 0}, {3000, -4000}}) &&
@@ -5391,9 +5395,7 @@ TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn
 TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverTheTopBarsBentDown)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
-    for (GPointF p : {GPointF{0, 0}, {6000, 0}, {0, -10000}, {6000, -10000}})
-        ASSERT_NE(Draw("砼柱", {p}), nullptr);
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -10000}, {6000, -10000}}));
     TCaDigitizerShape* oneEnd = Draw("框架梁", {{0, 0}, {7500, 0}});
     TCaDigitizerShape* bothEnds = Draw("框架梁", {{-1500, -10000}, {7500, -10000}});
     ASSERT_TRUE(oneEnd && bothEnds);
