@@ -91,6 +91,8 @@ public:
     bool HasSpanShapes();
     bool HasSpanOffset();
     double GetSubComponentLineWidth(std::string_view ID);
+    // The index of the span whose ends hold the support's point; -1 when none.
+    std::int32_t SpanIndexAt(const TCaUpHoldSeat& Seat);
     double GetSubComponentHalfWidth(std::string_view ID);
     std::int32_t GetSubComponentPolygonID(std::string_view ID);
     TCaPrjCompSpan* FindSpanByPolygonID(std::string_view ID);

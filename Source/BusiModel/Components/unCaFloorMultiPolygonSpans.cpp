@@ -134,10 +134,26 @@ bool TCaFloorMultiPolygonItem::FindJoint(TCaFloorMultiPolygonItem* Other, std::i
             continue;
         Value = Other->GetSpanComponentValue(span);
         PolygonID = GetSubComponentPolygonID(polygon->GetCompID());
+        // A beam drawn without span components keeps its spans in its own
+        // list only: the span under the support, and the other beam's own
+        // width, else the hanging bars of a crossing found no span label.
+        if (PolygonID < 0)
+            PolygonID = SpanIndexAt(*seat);
+        if (Value <= 0)
+            Value = Other->GetSubComponentLineWidth(span->GetCompID());
         SpanID = static_cast<int>(span->GetIDValue());
         return true;
     }
     return false;
+}
+
+std::int32_t TCaFloorMultiPolygonItem::SpanIndexAt(const TCaUpHoldSeat& Seat)
+{
+    const TCaDigitizerPoint* point = Seat.GetPoint();
+    for (int i = 0; point && i < FSpanList->GetCount(); ++i)
+        if (const TCaPrjCompSpan* span = FSpanList->GetSpan(i); span && span->IsPointBetweenEnds(point->GetX(), point->GetY()))
+            return i;
+    return -1;
 }
 
 // ---- Span outlines -----------------------------------------------------------------

@@ -42,7 +42,12 @@ double TCaBaseFloorMaterialList::GetFoundationAnchorFactor(std::string_view Seis
                                                            std::string_view SteelGrade, std::string_view CompType,
                                                            std::string_view ConcreteLevel) const
 {
-    const TCaBaseFloorMaterial* row = FindByCompTypePart(CompType);
+    // The row of the kind itself before one whose kind merely contains it: a
+    // table with "基础梁" or "砖基础" above "基础" must not anchor footings by
+    // the beam's or the brick footing's cells.
+    const TCaBaseFloorMaterial* row = FindByCompType(CompType);
+    if (!row)
+        row = FindByCompTypePart(CompType);
     if (!row || !(ConcreteLevel.empty() || kvld::SameText(row->GetConcreteLevel(), ConcreteLevel)))
         return 0;
     const int group = kvld::SteelGradeGroupIndex(SteelGrade);

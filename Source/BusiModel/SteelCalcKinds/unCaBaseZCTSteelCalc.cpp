@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kCountSetting = "桩承台纵筋根数计算方式";
 constexpr std::string_view kTopBend = "承台上部钢筋弯折长度";
 constexpr std::string_view kBottomBend = "承台下部钢筋弯折长度";
+constexpr std::string_view kComponentWidth = "[构件!B]";
 
 // What the counts read of the cap: its height, cover, "长" and "宽".
 struct TCapSizes {
@@ -232,8 +233,17 @@ void TCaBaseZCTSteelCalc::CalcHoopBar(TCaBaseCompSteel& Bar)
     std::string formula = GetHoopFormula(&Bar);
     if (TCaComponent* cap = CapOf(Bar)) {
         const TCapSizes size = SizesOf(*cap);
-        if (const std::size_t at = formula.find("[B]"); at != std::string::npos)
-            formula.replace(at, 3, size.W >= size.L ? "[长]" : "[宽]");
+        // The hoop formulas write the beam's width "[B]" or, as the shipped
+        // hoop formulas do, "[构件!B]"; on a cap the latter read its pile
+        // distance "b", so either form spans the cap's shorter side.
+        std::size_t at = formula.find("[B]");
+        std::size_t length = 3;
+        if (at == std::string::npos) {
+            at = formula.find(kComponentWidth);
+            length = kComponentWidth.size();
+        }
+        if (at != std::string::npos)
+            formula.replace(at, length, size.W >= size.L ? "[长]" : "[宽]");
     }
     Bar.SetSteelFormula(formula);
     CalcBarValues(Bar);

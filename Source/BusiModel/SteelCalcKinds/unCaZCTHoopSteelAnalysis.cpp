@@ -169,7 +169,9 @@ bool TCaZCTHoopSteelAnalysis::CreateCompSteels(TObject* Component, std::string_v
     }
     FHoops.clear();
     const std::int32_t variant = kvld::StrToIntDef(kvld::PillarSteelParam(Component, "B"), 1);
-    TCaHoopSteelMediator::CreateHoopItemsForLimbs(List, &FHoops, true, variant, 0, limbs, &BarClass);
+    // A cap's hoops close round its shorter side and its height as a beam's
+    // do round its width and height: an outer-typed hoop gets no length.
+    TCaHoopSteelMediator::CreateHoopItemsForLimbs(List, &FHoops, true, variant, hstBSide, limbs, &BarClass);
     if (TCaBaseCompSteel* outer = TCaHoopSteelMediator::FindOuterHoopItem(FHoops))
         outer->SetSteelIndex(1);
     double spacingValue = 0;

@@ -14,7 +14,9 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaBaseParamSettingList.h"
+#include "BusiModel/Project/unCaBaseFloorMaterialList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaCalcSettingList.h"
 #include "BusiModel/Project/unCaCommFloorMediator.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -32,6 +34,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
+#include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
@@ -334,14 +337,35 @@ protected:
     // it could not be drawn.
     TCaDigitizerShape* DrawTwoPileCap(std::vector<std::pair<std::string, std::string>> Notations)
     {
-        FFootingShapes["桩承台"] = "TCaRectTwoPegStageParameterizeShape";
-        FFootingSizes["桩承台"] = {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}};
+        TCaDigitizerShape* cap = DrawPileCap("TCaRectTwoPegStageParameterizeShape",
+                                             {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1000"}}, std::move(Notations));
+        RecalculateWithSteel();
+        return cap;
+    }
+    // A library 桩承台 of the section class with the sizes and notations,
+    // drawn at the point of the foundation storey.
+    TCaDigitizerShape* DrawPileCap(const char* ShapeClass, std::vector<std::pair<std::string, std::string>> Sizes,
+                                   std::vector<std::pair<std::string, std::string>> Notations, GPointF At = {0, 0})
+    {
+        FFootingShapes["桩承台"] = ShapeClass;
+        FFootingSizes["桩承台"] = std::move(Sizes);
         FNotations["桩承台"] = std::move(Notations);
-        TCaDigitizerShape* cap = DrawOnTheFoundationStorey("桩承台", {{0, 0}});
-        if (cap && FProject->RecalculateAll() != 0)
+        return DrawOnTheFoundationStorey("桩承台", {At});
+    }
+    // Library 砼柱 at the points, and the notations of the frame beams drawn
+    // next: 上部通长筋 2C20, 下部通长筋 3C22, 箍筋 A8@200(2); false when a pillar
+    // could not be drawn.
+    bool FrameBeamNotationsAndPillars(const std::vector<GPointF>& Pillars)
+    {
+        FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+        return std::ranges::all_of(Pillars, [this](const GPointF& At) { return Draw("砼柱", {At}) != nullptr; });
+    }
+    // One "重新计算" with the steel, its bars refreshed.
+    void RecalculateWithSteel()
+    {
+        if (FProject->RecalculateAll() != 0)
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
-        return cap;
     }
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
@@ -5736,4 +5760,317 @@ TEST_F(LibraryTakeOff, ALibraryFootingIsAnAreaOfItsSectionAndBreaksAFoundationBe
     TCaComponent& foundationBeam = *kvld::ComponentOf(beam)->GetFloorComponent(0);
     for (auto [name, hand] : {std::pair{"梁长", 4.5}, {"清单实体", 0.86}, {"清单模板", 5.4}})
         EXPECT_NEAR(foundationBeam.GetParamValue(name), hand, 1e-9) << name;
+}
+
+// Hand working (the shipped steel data as in the tests above; 箍筋弯勾角度 of
+// 基础主梁 135°, whose hook is 5d on a non-seismic cap (弯钩设置.xml); unit
+// weights A6 0.222, A10 0.617, C12 0.888, C16 1.58, C20 2.47, C22 2.98
+// kg/m): the two-pile cap 2000 x 800 x 1000 reinforced "梁式配筋", with
+// 上部受力筋 4C16, 下部受力筋 2C20+2C22, 箍筋 A10@200(2), 拉筋 A6@400,
+// 侧面受力筋 C12@200 and a 横向受力筋 C16@150 that the beam form does not lay.
+// - Top and bottom bars run the cap's 长 less the covers, bent at both ends:
+//   4 x (2000 - 80 + 2 x 160) = 2240 mm, 3.5392 -> 3.54 kg; the bottom's
+//   largest first, 2 x (1920 + 2 x 220) = 2360 mm, 7.0328 -> 7.03 kg and 2 x
+//   (1920 + 2 x 200) = 2320 mm, 5.7304 -> 5.73 kg.
+// - Side bars on both faces, the larger of 长 and 宽 less the covers: 1920
+//   mm, 1.70496 -> 1.7 kg; 2 x (ceil((1000 - 80 - 400) / 200) + 1) = 8.
+// - The hoop closes round the shorter side 宽 and the height: 2 x (800 - 80
+//   + 1000 - 80) + 2 x 5 x 10 = 3380 mm, 2.08546 -> 2.09 kg, along the 长:
+//   ceil((2000 - 80) / 200) + 1 = 11.
+// - The tie spans the 宽: 800 - 80 + 2 x 5 x 6 = 780 mm, 0.17316 -> 0.17
+//   kg; ceil((2000 - 80) / 400) + 1 = 6 rows of floor(8 / 2) = 4: 24.
+// Before, the hoop was laid as an outer hoop, which the hoop formulas give
+// no length (0 mm, 0 kg), and the tie read the shipped formula's "[构件!B]"
+// as the cap's pile distance b: 400 - 80 + 60 = 380 mm.
+TEST_F(LibraryTakeOff, ABeamStylePileCapIsReinforcedLikeABeamRoundItsShorterSide)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"配筋形式", "梁式配筋"},
+                                             {"上部受力筋", "4C16"},
+                                             {"下部受力筋", "2C20+2C22"},
+                                             {"箍筋", "A10@200(2)"},
+                                             {"拉筋", "A6@400"},
+                                             {"侧面受力筋", "C12@200"},
+                                             {"横向受力筋", "C16@150"}});
+    ASSERT_NE(cap, nullptr);
+
+    std::vector<std::string> bars(4, "上部受力筋 上部受力筋 2240 1 3.54");
+    bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2320 1 5.73");
+    bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2360 1 7.03");
+    bars.insert(bars.end(), {"侧面受力筋 侧面受力筋 1920 8 1.7", "拉筋 拉筋 780 24 0.17", "箍筋 箍筋 3380 11 2.09"});
+    EXPECT_EQ(BarRows(Instance(*cap)), bars);
+}
+
+// Hand working (the data of the tests above): the plate-style two-pile cap
+// 2000 x 800 x 1000 with 横向受力筋 C16@150/C14@200, 纵向受力筋 C12@200 and
+// 侧面受力筋 C12@200. The side bar rings the rectangle less the covers and
+// laps once, lle = ceil(1.2 x 32) x 12 = 468 ("按平法图集计算" on the bar's
+// la 384): (2000 + 800) x 2 - 8 x 40 + 468 = 5748 mm, 5.10422 -> 5.1 kg. The
+// main bars bend 10 x 14 = 140 up (the top's last part) and 10 x 16 = 160
+// down (the larger bottom diameter), which leave 1000 - 80 > 300 between
+// them, so side bars lie on the two bent legs alone: ceil((140 - 200) / 200)
+// + 1 = 1 and ceil((160 - 200) / 200) + 1 = 1, two bars.
+TEST_F(LibraryTakeOff, APlateStylePileCapsSideBarsRingItOnTheBentLegsOfItsMainBars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawTwoPileCap(
+        {{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}, {"侧面受力筋", "C12@200"}});
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(BarRowsOf(Instance(*cap), "侧面受力筋"), std::vector<std::string>{"侧面受力筋 侧面受力筋 5748 2 5.1"});
+}
+
+// Hand working (the data of the tests above; the library cap's cover 40; C12
+// 0.888 kg/m): caps drawn on the foundation storey with 横向受力筋 C12@200 (and
+// 纵向受力筋 C12@200 on the hexagon), each bar the chord its line cuts from the
+// plan outline, rounded to the mm, less 2 x 40 and bent 2 x 120; the first
+// bar min(75, 100) = 75 in from each extreme, the bars laid alternately from
+// both ends inwards.
+// - "三角形" B 1600, C 1200 (apex at -600): ceil((1200 - 150) / 200) + 1 = 7
+//   lines at y = 525, -525, 325, -325, 125, -125, -75; chord 1600 x (y +
+//   600) / 1200 = 1500, 100, 1233.3, 366.7, 966.7, 633.3, 700, so bars of
+//   1660, 260, 1393, 527, 1127, 793 and 860 mm. 侧面受力筋 4C12 rings the
+//   outline shrunk by the cover: perimeter P = 1600 + 2 x 1442.22 = 4484.44,
+//   area A = 960000, P - 40 x P^2 / (2A) = 4065.48 -> 4065, + lle 468 =
+//   4533 mm, 4.025 -> 4.03 kg, four of them.
+// - "正六边形" a 800 (corners at x = +-800, flat sides at y = +-692.82):
+//   along X, ceil((1385.64 - 150) / 200) + 1 = 8 lines at y = +-617.82,
+//   +-417.82, +-217.82, +-17.82, chords 2 x (800 - |y| / tan 60) = 886.6,
+//   1117.5, 1348.5, 1579.4 -> 887, 1118, 1348, 1579: two each of 1047,
+//   1278, 1508 and 1739 mm. Along Y, ceil((1600 - 150) / 200) + 1 = 9 lines
+//   at x = +-725, +-525, +-325, +-125 and -75 (the ninth from the right end);
+//   chords 2 x 75 x tan 60 = 259.8 and 2 x 275 x tan 60 = 952.6 beyond the
+//   flat sides, 1385.64 within: two of 420, two of 1113, five of 1546 mm.
+// - "圆形" D 1500, its outline 144 points round the circle: ceil((1500 - 150)
+//   / 200) + 1 = 8 lines at y = +-675, +-475, +-275, +-75; at 675 the line
+//   cuts the edge from 62.5 to 65 degrees at x = 326.54, chord 653.1 -> 653
+//   (the true circle's 653.8), then 1160, 1395, 1492: two each of 813, 1320,
+//   1555 and 1652 mm.
+TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRoundIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FShape;
+        std::vector<std::pair<std::string, std::string>> FSizes, FNotations;
+        std::vector<std::pair<const char*, int>> FRows;
+    };
+    const TCase cases[] = {
+        {"TCaTrianglePegStageParameterizeShape",
+         {{"B", "1600"}, {"C", "1200"}, {"H", "800"}},
+         {{"横向受力筋", "C12@200"}, {"侧面受力筋", "4C12"}},
+         {{"侧面受力筋 侧面受力筋 4533 4 4.03", 1},
+          {"横向底筋 横向受力筋 1127 1 1", 1},
+          {"横向底筋 横向受力筋 1393 1 1.24", 1},
+          {"横向底筋 横向受力筋 1660 1 1.47", 1},
+          {"横向底筋 横向受力筋 260 1 0.23", 1},
+          {"横向底筋 横向受力筋 527 1 0.47", 1},
+          {"横向底筋 横向受力筋 793 1 0.7", 1},
+          {"横向底筋 横向受力筋 860 1 0.76", 1}}},
+        {"TCaHexagonPegStageParameterizeShape",
+         {{"a", "800"}, {"h", "800"}},
+         {{"横向受力筋", "C12@200"}, {"纵向受力筋", "C12@200"}},
+         {{"横向底筋 横向受力筋 1047 1 0.93", 2},
+          {"横向底筋 横向受力筋 1278 1 1.13", 2},
+          {"横向底筋 横向受力筋 1508 1 1.34", 2},
+          {"横向底筋 横向受力筋 1739 1 1.54", 2},
+          {"纵向底筋 纵向受力筋 1113 1 0.99", 2},
+          {"纵向底筋 纵向受力筋 1546 1 1.37", 5},
+          {"纵向底筋 纵向受力筋 420 1 0.37", 2}}},
+        {"TCaRoundPegStageParameterizeShape",
+         {{"D", "1500"}, {"H", "800"}},
+         {{"横向受力筋", "C12@200"}},
+         {{"横向底筋 横向受力筋 1320 1 1.17", 2},
+          {"横向底筋 横向受力筋 1555 1 1.38", 2},
+          {"横向底筋 横向受力筋 1652 1 1.47", 2},
+          {"横向底筋 横向受力筋 813 1 0.72", 2}}}};
+    std::vector<TCaDigitizerShape*> caps;
+    double x = 0;
+    for (const TCase& c : cases) {
+        caps.push_back(DrawPileCap(c.FShape, c.FSizes, c.FNotations, {x, 0}));
+        ASSERT_NE(caps.back(), nullptr) << c.FShape;
+        x += 10000;
+    }
+    RecalculateWithSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FShape);
+        std::vector<std::string> rows;
+        for (const auto& [row, count] : cases[i].FRows)
+            rows.insert(rows.end(), static_cast<std::size_t>(count), row);
+        EXPECT_EQ(BarRows(Instance(*caps[i])), rows);
+    }
+}
+
+// Hand working (the data of the tests above): the plate-style two-pile cap
+// 2000 x 800 x 1000 with 侧面受力筋 4C12, in a project whose foundation table
+// lists "基础梁" (C30, every cell 40) above "基础" (C30, every cell 35). A cap
+// anchors by the row of its material kind "基础": lle = ceil(1.2 x 35) x 12 =
+// 504, (2000 + 800) x 2 - 8 x 40 + 504 = 5784 mm, 5.136 -> 5.14 kg. Before,
+// the first row whose kind contains "基础" answered, the beam's: ceil(1.2 x
+// 40) x 12 = 576, 5856 mm, 5.2 kg.
+TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaBaseFloorMaterialList& table = FProject->GetCompTypeList().GetBaseFloorMaterialList();
+    for (auto [kind, cell] : {std::pair{"基础梁", "40"}, {"基础", "35"}}) {
+        auto row = kvld::MakeObject<TCaBaseFloorMaterial>();
+        row->SetOwner(&table);
+        row->SetCompType(kind);
+        row->SetConcreteLevel("C30");
+        for (int group = 0; group < 4; ++group)
+            row->SetSteelGrade(group, cell);
+        table.Add(row.release());
+    }
+    TCaDigitizerShape* cap = DrawTwoPileCap({{"侧面受力筋", "4C12"}});
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(BarRows(Instance(*cap)), std::vector<std::string>{"侧面受力筋 侧面受力筋 5784 4 5.14"});
+}
+
+// Hand working (the shipped steel data; 钢筋公式规则.rul's "基础梁筋" rule, our
+// own: the middle part the net span, each end at an end support "hc - c +
+// 15d"; hoops of 基础主梁 by 箍筋/拉筋根数计算方式 "向上取整", the first 50 from a
+// support face, hook 135°, 5d on a non-seismic beam; the library 基础梁's
+// cover 40; unit weights A8 0.395, C20 2.47, C22 2.98 kg/m): two library
+// 基础梁 300 x 600 with 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2), drawn
+// 6000 long on the foundation storey, one on its own and one between two
+// library 砼柱 500 x 500 centred on its ends.
+// - On its own it is one span of net length 6000 with no support (hc 0):
+//   top 6000 + 2 x (0 - 40 + 15 x 20) = 6520 mm, 6.52 x 2.47 = 16.1044 ->
+//   16.1 kg; bottom 6000 + 2 x (-40 + 330) = 6580 mm, 19.6084 -> 19.61 kg.
+//   Hoops 2 x (300 - 80 + 600 - 80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62
+//   kg, ceil((6000 - 2 x 50) / 200) = 30.
+// - Between the pillars the net span is 5500 and each bar runs into both
+//   end supports to the far face less the cover and bends: top 5500 + 2 x
+//   (500 - 40 + 300) = 7020 mm, 17.3394 -> 17.34 kg; bottom 5500 + 2 x (460
+//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span ceil(5400 / 200) =
+//   27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3: 33.
+// Before, the shipped rules had no rule for foundation-beam bars: every long
+// bar was 0 mm and 0 kg.
+TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    TCaDigitizerShape* lone = DrawOn(*sheet, "基础梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* left = DrawOn(*sheet, "砼柱", {{0, -10000}});
+    TCaDigitizerShape* right = DrawOn(*sheet, "砼柱", {{6000, -10000}});
+    TCaDigitizerShape* between = DrawOn(*sheet, "基础梁", {{0, -10000}, {6000, -10000}});
+    ASSERT_TRUE(lone && left && right && between);
+    RecalculateWithSteel();
+
+    const auto rows = [](const char* Top, const char* Bottom, const char* Hoops) {
+        std::vector<std::string> bars(2, std::string("第1跨.上部钢筋 面筋 ") + Top);
+        bars.insert(bars.end(), 3, std::string("第1跨.下部通长筋 底筋 ") + Bottom);
+        bars.push_back(std::string("第1跨.箍筋 箍筋 ") + Hoops);
+        return bars;
+    };
+    EXPECT_EQ(BarRows(Instance(*lone)), rows("6520 1 16.1", "6580 1 19.61", "1560 30 0.62"));
+    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 33 0.62"));
+}
+
+
+
+// Hand working (the shipped steel data; library 砼柱 500 x 500, 框架梁 300 x
+// 600 with cover 20, 非框架梁 250 x 500; 吊筋锚固长度 of 框架梁 20*d, 吊筋弯折角度
+// 45° for a beam up to 800 high; C16 1.58 kg/m): two frame beams 6000 long
+// between pillars at y = 0 and -4000 and a secondary beam resting on both at
+// x = 3000. The user types into the upper beam's span label 吊筋 2C16 and
+// 次梁宽度 250. Each hanging bar runs under the secondary beam with 50 to each
+// side, up both slopes (600 - 2 x 20) / sin 45° = 791.96 and anchors 20d at
+// each end: 250 + 2 x 50 + 2 x 791.96 + 2 x 320 = 2573.9 -> 2574 mm, 4.0668
+// -> 4.07 kg, one bar each.
+TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}}));
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(beam && Draw("框架梁", {{0, -4000}, {6000, -4000}}) && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+    ASSERT_EQ(lables.GetCount(), 2);
+    lables.GetLable(1)->SetHangingSteel("2C16");
+    lables.GetLable(1)->SetBeamWidth("250");
+    RecalculateWithSteel();
+    EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
+}
+
+// Hand working (the data of the test above; the project's hanging-bar
+// notation 2C16 and no additional hoops): a frame beam 0..12000 over pillars
+// at 0, 6000 and 12000 (two spans), another 0..6000 at y = -4000, and two
+// library 非框架梁 250 wide resting on the first, one in each span (x = 3000,
+// running to the second frame beam, and x = 9000). "自动生成吊筋" writes one
+// entry per crossing into the span the secondary beam rests on, with its
+// width: 2C16 and 250 in 第1跨 and 第2跨 of the first beam and in 第1跨 of the
+// second; each entry then gives two bars of 2574 mm, 4.07 kg, as above.
+// Before, a secondary beam drawn without span components gave the crossing
+// no width and a one-span main beam no span (-1): the first beam's entries
+// read "2C16 0" (its bars 250 short, 2324 mm) and the second beam's label
+// took none, while the command drew its symbols and reported
+// "自动生成吊筋（附加箍筋）成功！".
+TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {12000, 0}, {0, -4000}, {6000, -4000}}));
+    TCaDigitizerShape* first = Draw("框架梁", {{0, 0}, {12000, 0}});
+    TCaDigitizerShape* second = Draw("框架梁", {{0, -4000}, {6000, -4000}});
+    ASSERT_TRUE(first && second && Draw("非框架梁", {{3000, 0}, {3000, -4000}}) &&
+                Draw("非框架梁", {{9000, 0}, {9000, -3000}}));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->SetHangSteelInfo("2C16");
+    FProject->SetAdditionalHoopSteelCount("");
+    TCaGirderHangSteelDisposeCommand command;
+    command.SetProject(FProject);
+    command.GetSheets() = {FSheet};
+    command.Execute();
+    ASSERT_TRUE(command.GetGenerated());
+
+    const auto entries = [](TCaDigitizerShape& Beam) {
+        std::vector<std::string> texts;
+        TCaGirderLableList& lables = *Instance(Beam).GetGirderLableList();
+        for (int i = 1; i < lables.GetCount(); ++i)
+            texts.push_back(lables.GetLable(i)->GetHangingSteel() + " " + lables.GetLable(i)->GetBeamWidth());
+        return texts;
+    };
+    EXPECT_EQ(entries(*first), (std::vector<std::string>{"2C16 250", "2C16 250"}));
+    EXPECT_EQ(entries(*second), std::vector<std::string>{"2C16 250"});
+    RecalculateWithSteel();
+    for (const char* span : {"第1跨.吊筋", "第2跨.吊筋"})
+        EXPECT_EQ(BarRowsOf(Instance(*first), span), std::vector<std::string>(2, std::string(span) + " 吊筋 2574 1 4.07"));
+    EXPECT_EQ(BarRowsOf(Instance(*second), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
+}
+
+// Hand working (the data of the frame-beam tests above; the library 框架梁's
+// cover 20; 钢筋公式规则.rul's "梁筋" rule at a cantilever end, our own: a top
+// bar runs to the tip less the cover and bends down 12d, a bottom bar stops
+// the cover short of it): library 框架梁 300 x 600 with 上部通长筋 2C20 and
+// 下部通长筋 3C22 over pillars 500 x 500 at 0 and 6000.
+// - Drawn 0..7500, its right end a cantilever 6250..7500: the through bars
+//   of 第1跨 run from the left pillar's far face (500 - 20 + 15d) over the net
+//   7250 to the tip: top 480 + 300 + 7250 - 20 + 12 x 20 = 8250 mm, 8.25 x
+//   2.47 = 20.3775 -> 20.38 kg; bottom 480 + 330 + 7250 - 20 = 8040 mm,
+//   23.9592 -> 23.96 kg.
+// - Drawn -1500..7500, a cantilever at each end: the bars run the whole 9000
+//   from tip to tip, top -20 + 240 + 9000 - 20 + 240 = 9440 mm, 23.3168 ->
+//   23.32 kg; bottom 9000 - 40 = 8960 mm, 26.7008 -> 26.7 kg.
+// Before, the rules had no part for a cantilever end (where the bars read
+// as "面筋" and "底筋、腰筋"): the bars ended at the tip with no cover and no
+// bend, 8030 and 8060 mm, and 9000 and 9000 mm with two cantilevers.
+TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverTheTopBarsBentDown)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -10000}, {6000, -10000}}));
+    TCaDigitizerShape* oneEnd = Draw("框架梁", {{0, 0}, {7500, 0}});
+    TCaDigitizerShape* bothEnds = Draw("框架梁", {{-1500, -10000}, {7500, -10000}});
+    ASSERT_TRUE(oneEnd && bothEnds);
+    RecalculateWithSteel();
+
+    struct TCase {
+        TCaDigitizerShape* FBeam;
+        std::string FSpan;
+        const char *FTop, *FBottom;
+    };
+    for (const TCase& c : {TCase{oneEnd, "第1跨", "8250 1 20.38", "8040 1 23.96"},
+                           TCase{bothEnds, "左悬挑", "9440 1 23.32", "8960 1 26.7"}}) {
+        SCOPED_TRACE(c.FSpan);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".面筋"), std::vector<std::string>(2, c.FSpan + ".面筋 面筋 " + c.FTop));
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".底筋"),
+                  std::vector<std::string>(3, c.FSpan + ".底筋 底筋 " + c.FBottom));
+    }
 }
