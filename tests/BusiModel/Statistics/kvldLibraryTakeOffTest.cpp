@@ -2833,8 +2833,14 @@ TEST_F(LibraryTakeOff, AnLShapedHiddenPillarAtACornerHoldsBothWallsUpToTheEndsOf
 //   wall above, 3000 + 532.8 = 3532.8 mm, 3.14 kg, 60; above, 90 bars 3129
 //   mm, and only the third row, which has no bar below to lap with, has
 //   dowels: 30 of 1065.6 mm.
+// - Below "(3)C12@200", above "(2)C12@200": rows 1 and 2 below lap up into
+//   the rows of the wall above, 3532.8 mm, 60 bars; the third row has no bar
+//   above to lap with, so it stops in its own storey and bends 12d at its
+//   top as under nothing: 30 bars 3129 mm. Above, 60 bars 3129 mm and no
+//   dowels (the wall below has both rows).
 // Before, no row served a dowel on a wall (a "*" wall below, or a row the
-// wall below lacks), and a "*" bar had no formula: 0 mm.
+// wall below lacks), and a "*" bar had no formula: 0 mm; and the third row
+// below lapped up too, 90 bars 3532.8 mm.
 TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsBarsLack)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2853,6 +2859,9 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
          {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 60}}},
         {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}},
          {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 30}}},
+        {"(3)C12@200", "(2)C12@200",
+         {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}, {"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 30}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}}},
     };
     double y = 0;
     for (TCase& c : cases) {
