@@ -1,10 +1,13 @@
 #include "BusiModel/SteelCalcKinds/unCaWallSteelCond.h"
 
+#include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/kvldSteelCondRegistration.h"
 #include "BusiModel/SteelCalc/kvldSteelCondWalk.h"
+#include "BusiModel/SteelCalc/unCaWallCompSteelInfo.h"
+#include "BusiModel/SteelCalcKinds/kvldWallNotationChecks.h"
 
 #include <functional>
 #include <span>
@@ -70,6 +73,26 @@ void Walk(kvld::TSteelCondWalk& Walk, std::span<const TWallCondRule> Rules,
     }
 }
 
+// Whether the vertical bar notation of the wall above lays a bar in the row:
+// its item i lays the rows i + 1 to i + its rows, as the bars are laid. The
+// wall above is built after this one, so its notation speaks for its bars; a
+// wall above without a notation is taken as continuing every row.
+bool WallAboveHasRow(TCaWallCompVertSteel& Bar)
+{
+    TCaComponent* upper = Bar.GetRelatedComponent(0);
+    TCaWallCompSteelInfoList infos;
+    infos.Parse(upper ? upper->GetSteelParamText("垂直分布钢筋") : std::string(), "+");
+    if (infos.Count() == 0)
+        return true;
+    for (std::size_t i = 0; i < infos.Count(); ++i) {
+        const TArrayofInfo& groups = infos.Items(i).FInfos;
+        const auto first = static_cast<std::int32_t>(i) + 1;
+        if (!groups.empty() && Bar.GetPTP() >= first && Bar.GetPTP() < first + kvld::RowsOf(groups.front()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // ---- Vertical bars ----
@@ -84,6 +107,11 @@ std::string TCaVerWallSteelCond::GetStatus(TCaBaseCompSteel& Steel, std::string_
 {
     std::string text;
     TCaVerWallCompSteelStatus::GetVerWallSteelStatus(&Steel, Question, text, Part);
+    // A row the wall above lacks has no bar to lap with: it stops at the top
+    // of its own storey, as under nothing.
+    if (Question == "是否找到墙构件" && text == "是")
+        if (auto* vertical = dynamic_cast<TCaWallCompVertSteel*>(&Steel); vertical && !WallAboveHasRow(*vertical))
+            text = "否";
     return text;
 }
 

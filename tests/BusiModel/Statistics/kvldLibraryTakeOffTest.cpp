@@ -2966,8 +2966,14 @@ TEST_F(LibraryTakeOff, AnLShapedHiddenPillarAtACornerHoldsBothWallsUpToTheEndsOf
 //   wall above, 3000 + 532.8 = 3532.8 mm, 3.14 kg, 60; above, 90 bars 3129
 //   mm, and only the third row, which has no bar below to lap with, has
 //   dowels: 30 of 1065.6 mm.
+// - Below "(3)C12@200", above "(2)C12@200": rows 1 and 2 below lap up into
+//   the rows of the wall above, 3532.8 mm, 60 bars; the third row has no bar
+//   above to lap with, so it stops in its own storey and bends 12d at its
+//   top as under nothing: 30 bars 3129 mm. Above, 60 bars 3129 mm and no
+//   dowels (the wall below has both rows).
 // Before, no row served a dowel on a wall (a "*" wall below, or a row the
-// wall below lacks), and a "*" bar had no formula: 0 mm.
+// wall below lacks), and a "*" bar had no formula: 0 mm; and the third row
+// below lapped up too, 90 bars 3532.8 mm.
 TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsBarsLack)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2986,6 +2992,9 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
          {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 60}}},
         {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}},
          {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 30}}},
+        {"(3)C12@200", "(2)C12@200",
+         {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}, {"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 30}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}}},
     };
     double y = 0;
     for (TCase& c : cases) {
@@ -3013,13 +3022,17 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
 // Each U bar runs across the wall between the covers and laps lle into both
 // faces: 200 - 2 x 15 + 2 x 450 = 1070 mm, 1.07 x 0.617 = 0.660 -> 0.66 kg.
 // - The lone wall, 6000, both ends free: one U bar per level at each end,
-//   15 x 2 = 30. Its free ends keep their rule (-15 + 100 = 85): 30 x 6170 mm.
+//   15 x 2 = 30. A free end takes the node's construction as an opening
+//   does, so the bars stop at the cover there too: 6000 - 2 x 15 = 5970 mm,
+//   5.97 x 0.617 = 3.683 -> 3.68 kg, 30 of them.
 // - The wall with the door of the door test (1050..1950, 2100 high): the 11
 //   levels under the head break into 22 pieces 1050 long and 22 of 4050,
-//   each with one U bar at the door; each ends at the door at the cover:
-//   1050 - 15 + 85 = 1120 mm, 1.12 x 0.617 = 0.691 -> 0.69 kg, and 4050 - 15
-//   + 85 = 4120 mm, 4.12 x 0.617 = 2.542 -> 2.54 kg; 8 bars over the door
-//   6170 mm; U bars 30 + 44 = 74.
+//   each with one U bar at the door; each ends at the door and at the free
+//   end at the cover: 1050 - 30 = 1020 mm, 1.02 x 0.617 = 0.629 -> 0.63 kg,
+//   and 4050 - 30 = 4020 mm, 4.02 x 0.617 = 2.480 -> 2.48 kg; 8 bars over the
+//   door 5970 mm; U bars 30 + 44 = 74.
+// Before, the free ends kept the rule's -15 + 10d = 85 whatever construction
+// was picked: 6170, 1120 and 4120 mm.
 TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEndOfItsHorizontalBars)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3042,9 +3055,9 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
         std::ranges::sort(rows);
         return rows;
     };
-    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"6170 1 3.81", 30}, {"1070 1 0.66", 30}}));
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"5970 1 3.68", 30}, {"1070 1 0.66", 30}}));
     EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
-              hand({{"1120 1 0.69", 22}, {"4120 1 2.54", 22}, {"6170 1 3.81", 8}, {"1070 1 0.66", 74}}));
+              hand({{"1020 1 0.63", 22}, {"4020 1 2.48", 22}, {"5970 1 3.68", 8}, {"1070 1 0.66", 74}}));
 }
 
 // The shipped seismic grade of the concrete walls set to Grade while a test
@@ -3119,13 +3132,17 @@ TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtThe
 // the node settings offer them. An end at the door has no support, so its
 // support width is the wall's thickness, 200, and the bar bends across the
 // wall to the other face's bars: -15 + 200 - 2 x 15 = 155; construction 4
-// bends on 10d along that face, 155 + 100 = 255. The wall's free ends keep
-// their rule (85) and the 8 bars over the door run the wall, 6170 mm.
-// - Construction 3: 1050 + 85 + 155 = 1290 mm, 1.29 x 0.617 = 0.796 -> 0.8
-//   kg; 4050 + 85 + 155 = 4290 mm, 4.29 x 0.617 = 2.647 -> 2.65 kg.
-// - Construction 4: 1390 mm, 1.39 x 0.617 = 0.858 -> 0.86 kg; 4390 mm, 4.39 x
-//   0.617 = 2.709 -> 2.71 kg.
-// No U bars with either.
+// bends on 10d along that face, 155 + 100 = 255. The wall's free ends have no
+// support either and take the same construction, so every piece has it at
+// both ends, and so have the 8 bars over the door, which run the wall.
+// - Construction 3: 1050 + 2 x 155 = 1360 mm, 1.36 x 0.617 = 0.839 -> 0.84
+//   kg; 4050 + 310 = 4360 mm, 4.36 x 0.617 = 2.690 -> 2.69 kg; over the door
+//   6310 mm, 6.31 x 0.617 = 3.893 -> 3.89 kg.
+// - Construction 4: 1050 + 2 x 255 = 1560 mm, 1.56 x 0.617 = 0.963 -> 0.96
+//   kg; 4560 mm, 4.56 x 0.617 = 2.814 -> 2.81 kg; 6510 mm, 6.51 x 0.617 =
+//   4.017 -> 4.02 kg.
+// No U bars with either. Before, the free ends kept the rule's 85: 1290,
+// 4290 and 6170 mm with construction 3.
 TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcrossTheWall)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3134,11 +3151,13 @@ TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcro
         const char* FFormula;
         const char* FShort;
         const char* FLong;
+        const char* FWhole;
     };
     const TCase cases[] = {
-        {"水平钢筋遇洞口或端部无节点构造3", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]{}", "1290 1 0.8", "4290 1 2.65"},
-        {"水平钢筋遇洞口或端部无节点构造4", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]+10*[单筋!d]{}", "1390 1 0.86",
-         "4390 1 2.71"},
+        {"水平钢筋遇洞口或端部无节点构造3", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]{}", "1360 1 0.84", "4360 1 2.69",
+         "6310 1 3.89"},
+        {"水平钢筋遇洞口或端部无节点构造4", "-[单筋!保护层]+[单筋!支座宽]-2*[单筋!保护层]+10*[单筋!d]{}", "1560 1 0.96",
+         "4560 1 2.81", "6510 1 4.02"},
     };
     TCaNodeSettingParam* node = FProject->GetProjectSettingsMngrs()->GetNodeSettingList()->FindByNode("水平钢筋遇洞口或端部无节点构造");
     ASSERT_NE(node, nullptr);
@@ -3152,7 +3171,7 @@ TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcro
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
         EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
-                  CountedRows({{c.FShort, 22}, {c.FLong, 22}, {"6170 1 3.81", 8}}, "水平分布钢筋 水平分布钢筋 "))
+                  CountedRows({{c.FShort, 22}, {c.FLong, 22}, {c.FWhole, 8}}, "水平分布钢筋 水平分布钢筋 "))
             << c.FConstruction;
     }
 }
