@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Expression/unCaExpr.h"
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
@@ -59,7 +60,44 @@ bool TCaRaftBoardTopSteelAnalysis::CreateCompSteels(TObject* Component, std::str
     if (!dynamic_cast<ICaComponentDeductionCalc*>(Component))
         return false;
     const TRunScope run(*this);
+    FRaftArea.reset();
     return LayNotationBars(Component, BarClass, FAccepted, Steels, Notation) != nullptr;
+}
+
+void TCaRaftBoardTopSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region)
+{
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    std::vector<TCaComponent*> rafts;
+    std::vector<TCaComponent*> pillars;
+    if (board) {
+        board->CollectFirstOfKindOnFloor(pillars, "柱", "砼柱");
+        board->CollectFirstOfKindOnFloor(pillars, "墙", "端柱");
+        board->CollectFirstOfKindOnFloor(pillars, "墙", "暗柱");
+    }
+    if (!pillars.empty() && board->CollectSheetCompsBySubClass(rafts, {"筏板"})) {
+        TCaMultiPolygonList under;
+        for (TCaComponent* raft : rafts)
+            for (TCaComponent* pillar : pillars) {
+                TCaMultiPolygonList* raftPolygons = raft->GetFloorPolygons();
+                TCaMultiPolygonList* pillarPolygons = pillar->GetFloorPolygons();
+                if (raftPolygons && pillarPolygons && raftPolygons->GetCount() > 0 && pillarPolygons->GetCount() > 0)
+                    for (int i = 0; i < raftPolygons->GetCount(); ++i)
+                        for (int k = 0; k < pillarPolygons->GetCount(); ++k)
+                            IntersectInto(under, raftPolygons->GetPolygon(i), pillarPolygons->GetPolygon(k));
+            }
+        // Only where a pillar meets the bar's area: a pillar elsewhere on the
+        // raft would add an island of bars of its own.
+        TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
+        for (int i = 0; i < under.GetCount(); ++i) {
+            booleans.Execute(TCa2DBoolOperManage::opUnion, &Region, under.GetPolygon(i));
+            TCaMultiPolygonList joined;
+            joined.AddCopies(booleans.GetResult());
+            if (joined.GetCount() > 0 && joined.GetCount() <= Region.GetCount())
+                Region.ClearAndMoveFrom(joined);
+        }
+    }
+    FRaftArea = std::make_unique<TCaMultiPolygonList>();
+    FRaftArea->AddCopies(&Region);
 }
 
 void TCaRaftBoardTopSteelAnalysis::BarMade(TCaComponent& Component, TCaBaseBoardCompSteel& Bar)
@@ -69,7 +107,7 @@ void TCaRaftBoardTopSteelAnalysis::BarMade(TCaComponent& Component, TCaBaseBoard
     // uncoded, a bar that ran through a narrow pile cap stopped at its middle.
     Bar.SetCode(Bar.GetCompSteelType());
     auto* bar = dynamic_cast<TCaRaftBoardCompTopSteel*>(&Bar);
-    TCaMultiPolygonList* raft = Component.GetFloorPolygons();
+    TCaMultiPolygonList* raft = FRaftArea ? FRaftArea.get() : Component.GetFloorPolygons();
     const GPointF a = Bar.GetStartPoint();
     const GPointF b = Bar.GetEndPoint();
     const double length = std::hypot(b.X - a.X, b.Y - a.Y);
@@ -158,6 +196,24 @@ bool TCaSpanRaftBoardCompSteelAnalysis::CreateCompSteels(TObject* Component, std
     for (TCaSpanRaftBoardCompSteel* bar : laid)
         CutAtSupports(*board, Steels, *bar);
     return true;
+}
+
+void TCaSpanRaftBoardCompSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region)
+{
+    TCaRaftBoardTopSteelAnalysis::LimitLaidRegion(Component, Region);
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    std::vector<TCaComponent*> carriers;
+    if (!board || !board->CollectSheetCompsBySubClass(carriers, {"筏板", "基础梁", "桩承台", "独立基础", "砼条基"}))
+        return;
+    TCaMultiPolygonList under;
+    for (TCaComponent* carrier : carriers)
+        if (TCaMultiPolygonList* polygons = carrier->GetFloorPolygons())
+            under.AddCopies(polygons);
+    TCa2DBoolOperManage& booleans = Get2DBoolOperManage();
+    booleans.Execute(TCa2DBoolOperManage::opIntersection, &Region, &under);
+    TCaMultiPolygonList within;
+    within.AddCopies(booleans.GetResult());
+    Region.ClearAndMoveFrom(within);
 }
 
 void TCaSpanRaftBoardCompSteelAnalysis::CutAtSupports(TCaBoardSteelComponent& Component, TObject* Steels,

@@ -4,9 +4,11 @@
 // layouts with the raft's first-bar distance and counting settings; main bars
 // start from the strip edges at that distance and take the foundation column
 // of the connection settings.
+#include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardBearingSteelAnalysis.h"
 #include "BusiModel/SteelCalcKinds/unCaBoardTopSteelAnalysis.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +39,19 @@ protected:
     // A main bar's raft chord: its line across the raft's own outline, from
     // which its ends look for what they meet (a spanning bar has none).
     void BarMade(TCaComponent& Component, TCaBaseBoardCompSteel& Bar) override;
+    // A pillar standing on the raft ends none of its bars: where the bar
+    // component's area leaves the pillars out, the raft under them is put
+    // back into the laying region and the raft chord.
+    void LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region) override;
     TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind, const kvld::TClassInfo& Accepted);
     TCaRaftBoardTopSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
                                  const kvld::TClassInfo& Accepted, std::string_view Pattern);
 
 private:
     const kvld::TClassInfo& FAccepted;
+    // The region of the last run with the pillars put back, before the
+    // supports are cut out of it: what a main bar's raft chord crosses.
+    std::unique_ptr<TCaMultiPolygonList> FRaftArea;
 };
 
 class TCaRaftBoardMiddleSteelAnalysis : public TCaRaftBoardTopSteelAnalysis {
@@ -76,6 +85,12 @@ public:
     // further pairs, each with its supports named from the records.
     void CutIntoPieces(TObject* Steels, TCaSpanRaftBoardCompSteel& Bar, const TArrayGPointF& Points,
                        std::span<const TBoardRelaCompRecord> Records);
+
+protected:
+    // A label runs on past the raft only over what carries it: another raft,
+    // a foundation beam, cap, footing or strip; elsewhere the bar ends at the
+    // raft's edge or the support's outer face.
+    void LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region) override;
 };
 
 // Negative bars of a raft: the slab negative-bar layout without distribution

@@ -578,6 +578,11 @@ protected:
     // notation laid by "单板布置" with a click at (1000, 1000); the placed bars
     // of the sub-class after them.
     std::vector<TCaDigitizerShape*> LayBottomAndTopBars(std::string_view SubClass, const char* Notation);
+    // The library 筏板 0..6000 x 0..4000 on the foundation storey with library
+    // 砼柱 500 x 500 standing at Pillars, and its bottom bar "水平" and top
+    // bar "垂直" C12@200 by "单板布置": the bars of a lone raft (worked by hand
+    // below) whatever the pillars.
+    void ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars);
 
     // The project's steel summary: each grade's total weight by its name.
     static std::map<std::string, std::string> SteelWeights(TCaProject& Project)
@@ -5297,11 +5302,13 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
 // Before, every raft main bar was 0 long and weighed nothing (no end rules,
 // and a formula that began with "+"); and the raft had no cover, and each
 // bar's far end looked for what it met from the origin.
-TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+void LibraryTakeOff::ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     std::optional<TOnFoundations> foundations(std::in_place, *this);
+    for (const GPointF& at : Pillars)
+        ASSERT_NE(Draw("砼柱", {at}), nullptr);
     TCaDigitizerShape* raft = Draw("筏板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
     ASSERT_NE(raft, nullptr);
     raft->RebuildPolygons();
@@ -5323,6 +5330,11 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
     EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
     EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
+}
+
+TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+{
+    ExpectTheLoneRaftsMainBars({});
 }
 
 // Hand working (the foundation storey and the shipped steel data as above;
@@ -6092,4 +6104,68 @@ TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverT
         EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".底筋"),
                   std::vector<std::string>(3, c.FSpan + ".底筋 底筋 " + c.FBottom));
     }
+}
+
+// Hand working (the foundation storey and the shipped steel data of the lone
+// raft above): a library 筏板 0..6000 x 0..4000 with a library 砼柱 500 x 500
+// standing on it centred on its left edge, at (0, 2000), and one inside it at
+// (3000, 2000); C12@200 bottom "水平" and top "垂直".
+// A pillar stands on the raft and ends none of its bars: they lie and count
+// as on the lone raft, 21 x 5920 mm and 31 x 3920 mm, 218.34 kg.
+// Before, the bar's area left the edge pillar out: the three bars along X
+// through it began at its face and anchored la into their own raft (384 +
+// 5750 - 40 = 6094 mm), a fourth bar was laid beside them, and the bar along
+// Y at x 75 broke into two 1670 mm pieces at the pillar.
+TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
+{
+    ExpectTheLoneRaftsMainBars({{0, 2000}, {3000, 2000}});
+}
+
+// Hand working (the foundation storey and the shipped steel data of the
+// drawn raft bars above; C12 0.888 kg/m): a 跨筏板主筋 C12@200 with the labels
+// 900 and 1200 laid by "单板布置" "水平" over a library 筏板 6000 x 4000, its
+// labels running 900 past the left edge and 1200 past the right one.
+// - Four library 基础梁 300 x 600 on the raft's edges: each label ends at the
+//   outer face of the beam it runs into, 150 past the edge, and the bars along
+//   the beams keep their length: x -150..6150, 板内净长 6300 - 900 - 1200 =
+//   4200, 900 + 4200 + 1200 = 6300 mm, 5.5944 -> 5.59 kg; 21 bars as before.
+// - Nothing round the raft: the bar ends at the raft's edges, 6000 - 2100 +
+//   2100 = 6000 mm, 5.328 -> 5.33 kg.
+// Summary HRB400 21 x 5.59 + 21 x 5.33 = 117.39 + 111.93 = 229.32 kg.
+// Before, both labels ran on into the air: 8100 mm from x -900.
+TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEdgeBeam)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    struct TCase {
+        double FX;
+        bool FBeams;
+        const char* FRow;
+    };
+    const TCase cases[] = {{0, true, "跨筏板主筋 C12 6300 5.59 0001"}, {20000, false, "跨筏板主筋 C12 6000 5.33 0001"}};
+    for (const TCase& c : cases) {
+        const GPointF corners[] = {{c.FX, 0}, {c.FX + 6000, 0}, {c.FX + 6000, 4000}, {c.FX, 4000}};
+        for (int i = 0; c.FBeams && i < 4; ++i)
+            ASSERT_NE(Draw("基础梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+        TCaDigitizerShape* raft = Draw("筏板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(raft, nullptr);
+        raft->RebuildPolygons();
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    std::vector<TCaDigitizerShape*> laid;
+    for (const TCase& c : cases) {
+        ASSERT_NE(NegativeBarDefinition(FromLibrary("跨筏板主筋"), "C12@200", "900", "1200",
+                                        "TCaSpanRaftBoardCompSteelParameterizeShape"),
+                  nullptr);
+        laid.push_back(LayOverTheSlabAt({c.FX + 3000, 1000}, "跨筏板主筋", 0).back());
+    }
+    foundations.reset();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FX);
+        EXPECT_EQ(SlabBarRows(*laid[i]), (std::map<std::string, std::size_t>{{cases[i].FRow, 21}}));
+    }
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "229.32"}}));
 }
