@@ -197,6 +197,21 @@ public:
             shape->RebuildPolygons();
         return shape;
     }
+    // The shape drawn as the board draws it: its points collected in the
+    // digitizing mode, so that ending the mode announces the drawn shape.
+    TCaDigitizerShape* Collect(TCaComponentSet& Kind, const std::vector<GPointF>& Points)
+    {
+        FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
+        EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
+        FMediator.BeginCollecting();
+        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+        if (!shape)
+            return nullptr;
+        for (const GPointF& p : Points)
+            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
+        FMediator.EndDrawMode(false);
+        return shape;
+    }
 
 private:
     TCaProject& FProject;
@@ -617,46 +632,57 @@ TEST_F(DrawnBuilding, AWallDrawnPointByPointKeepsItsFillUpPointsAndTheRecalculat
     EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 36, 1e-6);
 }
 
-// With automatic calculation on, a pillar 400 x 400 drawn in the middle of the
-// calculated bay and the project's calculation after it, in one undo step as
-// the board commits it: the shapes the step did not touch keep their cuts
-// (each beam 1.65 m2, each corner pillar 0.25 m2), as a whole recalculation
-// of the same drawing gives them, where the slab also loses the new pillar,
-// 32.45 - 0.16 = 32.29 m2.
-TEST_F(DrawnBuilding, ADrawingStepUnderAutomaticCalculationKeepsTheCutsOfTheShapesItLeaves)
+// A pillar 400 x 400 drawn on the board in the middle of the calculated bay
+// and the project's calculation after it, in one undo step as the board
+// commits it, with automatic calculation on or off: the step's calculation
+// cuts the new pillar from the slab, 32.45 - 0.16 = 32.29 m2, and the shapes
+// the step did not touch keep their cuts (each beam 1.65 m2, each corner
+// pillar 0.25 m2), as a whole recalculation of the same drawing gives them.
+void ExpectADrawingStepCutsLikeTheWholeRecalculation(TCaProject& Project, bool AutoCalc)
 {
-    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
-    const TBuilding kinds = DefineKinds(FProject, kFirst);
-    DrawBuilding(FProject, sheet, kinds, kFirst);
-    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    SCOPED_TRACE(AutoCalc ? "automatic calculation on" : "automatic calculation off");
+    TCaBluePrint& sheet = AddStoreySheet(Project, kFirst);
+    const TBuilding kinds = DefineKinds(Project, kFirst);
+    DrawBuilding(Project, sheet, kinds, kFirst);
+    EXPECT_EQ(Project.RecalculateAll(), 0);
     struct TAutoCalc {
         const bool FWas = kvld::AutoCalcEnabled();
-        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        explicit TAutoCalc(bool On) { kvld::SetAutoCalcEnabled(On); }
         ~TAutoCalc() { kvld::SetAutoCalcEnabled(FWas); }
-    } autoCalc;
-    TBoard board(FProject, sheet);
+    } autoCalc(AutoCalc);
+    TBoard board(Project, sheet);
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
     store.BeginTransaction("布置", 1);
-    ASSERT_NE(board.Draw(*kinds.FPillars, {{2800, -3200}, {3200, -3200}, {3200, -2800}, {2800, -2800}}), nullptr);
-    EXPECT_EQ(FProject.DoCalculate(), 0);
+    ASSERT_NE(board.Collect(*kinds.FPillars, {{2800, -3200}, {3200, -3200}, {3200, -2800}, {2800, -2800}}), nullptr);
+    EXPECT_EQ(Project.DoCalculate(), 0);
     store.CommitTransaction(1);
     for (const bool whole : {false, true}) {
         SCOPED_TRACE(whole ? "the whole recalculation" : "the step's calculation");
         if (whole) {
-            EXPECT_EQ(FProject.RecalculateAll(), 0);
-            const std::vector<double> slab = FloorAreas(FProject, "B1", kFirst);
-            ASSERT_EQ(slab.size(), 1u);
-            EXPECT_NEAR(slab.front(), 32.29, 1e-6);
+            EXPECT_EQ(Project.RecalculateAll(), 0);
         }
-        const std::vector<double> beams = FloorAreas(FProject, "KL1", kFirst);
+        const std::vector<double> slab = FloorAreas(Project, "B1", kFirst);
+        ASSERT_EQ(slab.size(), 1u);
+        EXPECT_NEAR(slab.front(), 32.29, 1e-6);
+        const std::vector<double> beams = FloorAreas(Project, "KL1", kFirst);
         EXPECT_EQ(beams.size(), 4u);
         for (double a : beams)
             EXPECT_NEAR(a, 1.65, 1e-6);
-        std::vector<double> pillars = FloorAreas(FProject, "KZ1", kFirst);
+        std::vector<double> pillars = FloorAreas(Project, "KZ1", kFirst);
         std::sort(pillars.begin(), pillars.end());
         EXPECT_EQ(pillars.size(), 5u);
         for (std::size_t i = 0; i < pillars.size(); ++i)
             EXPECT_NEAR(pillars[i], i == 0 ? 0.16 : 0.25, 1e-6) << i;
     }
     store.ClearHistory();
+}
+
+TEST_F(DrawnBuilding, ADrawingStepUnderAutomaticCalculationKeepsTheCutsOfTheShapesItLeaves)
+{
+    ExpectADrawingStepCutsLikeTheWholeRecalculation(FProject, true);
+}
+
+TEST_F(DrawnBuilding, ADrawingStepWithoutAutomaticCalculationCutsTheDrawnPillarFromTheSlab)
+{
+    ExpectADrawingStepCutsLikeTheWholeRecalculation(FProject, false);
 }
