@@ -48,6 +48,7 @@
 #include "support/OrthoAxisNet.h"
 #include "support/TempFolder.h"
 
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,9 @@ namespace {
 
 using kvld::test::TDrawnKind;
 using TProps = std::vector<std::array<const char*, 3>>;
+
+// The kind of change the board announces after it moved a shape.
+constexpr std::uint8_t kGeometryChanged = 6;
 
 // Hand working (mm; one storey 0..3000, axes 1-2 and A-B 6000 apart):
 // - KZ1, four pillars 500 x 500 centred on the crossings, 0..3000:
@@ -685,4 +689,59 @@ TEST_F(DrawnBuilding, ADrawingStepUnderAutomaticCalculationKeepsTheCutsOfTheShap
 TEST_F(DrawnBuilding, ADrawingStepWithoutAutomaticCalculationCutsTheDrawnPillarFromTheSlab)
 {
     ExpectADrawingStepCutsLikeTheWholeRecalculation(FProject, false);
+}
+
+// With automatic calculation on, the wall on axis A, which holds the door, is
+// moved 1000 into the bay as the board's drag moves it (the move, then the
+// board's geometry notice) and the project calculated, in one undo step as the
+// board commits it. The door goes with its host, and the step's calculation
+// gives every figure the whole recalculation of the same drawing gives: the
+// door's outline and the wall's volume with the door taken out of it.
+TEST_F(DrawnBuilding, AWallMovedUnderAutomaticCalculationTakesItsDoorAndItsFiguresAlong)
+{
+    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
+    const TBuilding kinds = DefineKinds(FProject, kFirst);
+    DrawBuilding(FProject, sheet, kinds, kFirst);
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    const std::vector<TCaBluePrintComponent*> doors = PlacedOn(FProject, "M1", kFirst);
+    ASSERT_EQ(doors.size(), 1u);
+    TCaDigitizerShape* door = doors.front()->GetSectionShapeList()->Items(0)->GetDrawnShape();
+    ASSERT_NE(door, nullptr);
+    TCaDigitizerShape* wall = door->GetHostShape();
+    ASSERT_NE(wall, nullptr);
+    struct TAutoCalc {
+        const bool FWas = kvld::AutoCalcEnabled();
+        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        ~TAutoCalc() { kvld::SetAutoCalcEnabled(FWas); }
+    } autoCalc;
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.BeginTransaction("移动", 1);
+    ASSERT_TRUE(wall->MoveBy(0, -1000));
+    SendManagerChangeNotify(wall, cdUpward, kGeometryChanged);
+    EXPECT_EQ(FProject.DoCalculate(), 0);
+    store.CommitTransaction(1);
+    struct TFigures {
+        float FMinX = 0, FMinY = 0, FMaxX = 0, FMaxY = 0;
+        double FWalls = 0, FHost = 0, FDoor = 0;
+    };
+    const auto figures = [&] {
+        TFigures f;
+        door->GetFloorMultiPolygonList()->GetPolygons()->GetBoundsF(f.FMinX, f.FMinY, f.FMaxX, f.FMaxY);
+        f.FWalls = StoreyQty(FProject, "Q1", "砖墙清单实体", kFirst);
+        f.FHost = kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("砖墙清单实体");
+        f.FDoor = StoreyQty(FProject, "M1", "清单门面积", kFirst);
+        return f;
+    };
+    const TFigures step = figures();
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    const TFigures whole = figures();
+    EXPECT_NEAR(step.FMinY, -1000, 1e-3);
+    EXPECT_NEAR(step.FMinX, whole.FMinX, 1e-3);
+    EXPECT_NEAR(step.FMinY, whole.FMinY, 1e-3);
+    EXPECT_NEAR(step.FMaxX, whole.FMaxX, 1e-3);
+    EXPECT_NEAR(step.FMaxY, whole.FMaxY, 1e-3);
+    EXPECT_NEAR(step.FWalls, whole.FWalls, 1e-6);
+    EXPECT_NEAR(step.FHost, whole.FHost, 1e-6);
+    EXPECT_NEAR(step.FDoor, whole.FDoor, 1e-6);
+    store.ClearHistory();
 }
