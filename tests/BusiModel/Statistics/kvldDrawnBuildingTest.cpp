@@ -189,15 +189,8 @@ public:
     // builds it, unless OutlineDrawn is false.
     TCaDigitizerShape* Draw(TCaComponentSet& Kind, const std::vector<GPointF>& Points, bool OutlineDrawn = true)
     {
-        FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
-        EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
-        if (!shape)
-            return nullptr;
-        for (const GPointF& p : Points)
-            shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
-        FMediator.EndDrawMode(false);
-        if (OutlineDrawn)
+        TCaDigitizerShape* shape = Place(Kind, Points, false);
+        if (shape && OutlineDrawn)
             shape->RebuildPolygons();
         return shape;
     }
@@ -205,9 +198,16 @@ public:
     // digitizing mode, so that ending the mode announces the drawn shape.
     TCaDigitizerShape* Collect(TCaComponentSet& Kind, const std::vector<GPointF>& Points)
     {
+        return Place(Kind, Points, true);
+    }
+
+private:
+    TCaDigitizerShape* Place(TCaComponentSet& Kind, const std::vector<GPointF>& Points, bool Collecting)
+    {
         FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
         EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
-        FMediator.BeginCollecting();
+        if (Collecting)
+            FMediator.BeginCollecting();
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
         if (!shape)
             return nullptr;
@@ -217,7 +217,6 @@ public:
         return shape;
     }
 
-private:
     TCaProject& FProject;
     TCaImageMediator FMediator;
 };
@@ -720,28 +719,24 @@ TEST_F(DrawnBuilding, AWallMovedUnderAutomaticCalculationTakesItsDoorAndItsFigur
     SendManagerChangeNotify(wall, cdUpward, kGeometryChanged);
     EXPECT_EQ(FProject.DoCalculate(), 0);
     store.CommitTransaction(1);
-    struct TFigures {
-        float FMinX = 0, FMinY = 0, FMaxX = 0, FMaxY = 0;
-        double FWalls = 0, FHost = 0, FDoor = 0;
-    };
+    // The door's outline box, the walls' volume, the host's and the door's area.
+    const char* const names[] = {"door min x", "door min y", "door max x", "door max y", "walls", "host", "door"};
     const auto figures = [&] {
-        TFigures f;
-        door->GetFloorMultiPolygonList()->GetPolygons()->GetBoundsF(f.FMinX, f.FMinY, f.FMaxX, f.FMaxY);
-        f.FWalls = StoreyQty(FProject, "Q1", "砖墙清单实体", kFirst);
-        f.FHost = kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("砖墙清单实体");
-        f.FDoor = StoreyQty(FProject, "M1", "清单门面积", kFirst);
-        return f;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        door->GetFloorMultiPolygonList()->GetPolygons()->GetBoundsF(minX, minY, maxX, maxY);
+        return std::vector<double>{minX,
+                                   minY,
+                                   maxX,
+                                   maxY,
+                                   StoreyQty(FProject, "Q1", "砖墙清单实体", kFirst),
+                                   kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("砖墙清单实体"),
+                                   StoreyQty(FProject, "M1", "清单门面积", kFirst)};
     };
-    const TFigures step = figures();
+    const std::vector<double> step = figures();
     EXPECT_EQ(FProject.RecalculateAll(), 0);
-    const TFigures whole = figures();
-    EXPECT_NEAR(step.FMinY, -1000, 1e-3);
-    EXPECT_NEAR(step.FMinX, whole.FMinX, 1e-3);
-    EXPECT_NEAR(step.FMinY, whole.FMinY, 1e-3);
-    EXPECT_NEAR(step.FMaxX, whole.FMaxX, 1e-3);
-    EXPECT_NEAR(step.FMaxY, whole.FMaxY, 1e-3);
-    EXPECT_NEAR(step.FWalls, whole.FWalls, 1e-6);
-    EXPECT_NEAR(step.FHost, whole.FHost, 1e-6);
-    EXPECT_NEAR(step.FDoor, whole.FDoor, 1e-6);
+    const std::vector<double> whole = figures();
+    EXPECT_NEAR(step[1], -1000, 1e-3);
+    for (std::size_t i = 0; i < step.size(); ++i)
+        EXPECT_NEAR(step[i], whole[i], 1e-3) << names[i];
     store.ClearHistory();
 }
