@@ -48,6 +48,7 @@
 #include "support/OrthoAxisNet.h"
 #include "support/TempFolder.h"
 
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,9 @@ namespace {
 
 using kvld::test::TDrawnKind;
 using TProps = std::vector<std::array<const char*, 3>>;
+
+// The kind of change the board announces after it moved a shape.
+constexpr std::uint8_t kGeometryChanged = 6;
 
 // Hand working (mm; one storey 0..3000, axes 1-2 and A-B 6000 apart):
 // - KZ1, four pillars 500 x 500 centred on the crossings, 0..3000:
@@ -185,20 +189,34 @@ public:
     // builds it, unless OutlineDrawn is false.
     TCaDigitizerShape* Draw(TCaComponentSet& Kind, const std::vector<GPointF>& Points, bool OutlineDrawn = true)
     {
+        TCaDigitizerShape* shape = Place(Kind, Points, false);
+        if (shape && OutlineDrawn)
+            shape->RebuildPolygons();
+        return shape;
+    }
+    // The shape drawn as the board draws it: its points collected in the
+    // digitizing mode, so that ending the mode announces the drawn shape.
+    TCaDigitizerShape* Collect(TCaComponentSet& Kind, const std::vector<GPointF>& Points)
+    {
+        return Place(Kind, Points, true);
+    }
+
+private:
+    TCaDigitizerShape* Place(TCaComponentSet& Kind, const std::vector<GPointF>& Points, bool Collecting)
+    {
         FProject.GetComponentSetList()->SetCurrentComponentSet(&Kind);
         EXPECT_TRUE(FMediator.StartDrawComponent()) << Kind.GetName();
+        if (Collecting)
+            FMediator.BeginCollecting();
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
         if (!shape)
             return nullptr;
         for (const GPointF& p : Points)
             shape->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y);
         FMediator.EndDrawMode(false);
-        if (OutlineDrawn)
-            shape->RebuildPolygons();
         return shape;
     }
 
-private:
     TCaProject& FProject;
     TCaImageMediator FMediator;
 };
@@ -617,46 +635,108 @@ TEST_F(DrawnBuilding, AWallDrawnPointByPointKeepsItsFillUpPointsAndTheRecalculat
     EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 36, 1e-6);
 }
 
-// With automatic calculation on, a pillar 400 x 400 drawn in the middle of the
-// calculated bay and the project's calculation after it, in one undo step as
-// the board commits it: the shapes the step did not touch keep their cuts
-// (each beam 1.65 m2, each corner pillar 0.25 m2), as a whole recalculation
-// of the same drawing gives them, where the slab also loses the new pillar,
-// 32.45 - 0.16 = 32.29 m2.
-TEST_F(DrawnBuilding, ADrawingStepUnderAutomaticCalculationKeepsTheCutsOfTheShapesItLeaves)
+// A pillar 400 x 400 drawn on the board in the middle of the calculated bay
+// and the project's calculation after it, in one undo step as the board
+// commits it, with automatic calculation on or off: the step's calculation
+// cuts the new pillar from the slab, 32.45 - 0.16 = 32.29 m2, and the shapes
+// the step did not touch keep their cuts (each beam 1.65 m2, each corner
+// pillar 0.25 m2), as a whole recalculation of the same drawing gives them.
+void ExpectADrawingStepCutsLikeTheWholeRecalculation(TCaProject& Project, bool AutoCalc)
 {
-    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
-    const TBuilding kinds = DefineKinds(FProject, kFirst);
-    DrawBuilding(FProject, sheet, kinds, kFirst);
-    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    SCOPED_TRACE(AutoCalc ? "automatic calculation on" : "automatic calculation off");
+    TCaBluePrint& sheet = AddStoreySheet(Project, kFirst);
+    const TBuilding kinds = DefineKinds(Project, kFirst);
+    DrawBuilding(Project, sheet, kinds, kFirst);
+    EXPECT_EQ(Project.RecalculateAll(), 0);
     struct TAutoCalc {
         const bool FWas = kvld::AutoCalcEnabled();
-        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        explicit TAutoCalc(bool On) { kvld::SetAutoCalcEnabled(On); }
         ~TAutoCalc() { kvld::SetAutoCalcEnabled(FWas); }
-    } autoCalc;
-    TBoard board(FProject, sheet);
+    } autoCalc(AutoCalc);
+    TBoard board(Project, sheet);
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
     store.BeginTransaction("布置", 1);
-    ASSERT_NE(board.Draw(*kinds.FPillars, {{2800, -3200}, {3200, -3200}, {3200, -2800}, {2800, -2800}}), nullptr);
-    EXPECT_EQ(FProject.DoCalculate(), 0);
+    ASSERT_NE(board.Collect(*kinds.FPillars, {{2800, -3200}, {3200, -3200}, {3200, -2800}, {2800, -2800}}), nullptr);
+    EXPECT_EQ(Project.DoCalculate(), 0);
     store.CommitTransaction(1);
     for (const bool whole : {false, true}) {
         SCOPED_TRACE(whole ? "the whole recalculation" : "the step's calculation");
         if (whole) {
-            EXPECT_EQ(FProject.RecalculateAll(), 0);
-            const std::vector<double> slab = FloorAreas(FProject, "B1", kFirst);
-            ASSERT_EQ(slab.size(), 1u);
-            EXPECT_NEAR(slab.front(), 32.29, 1e-6);
+            EXPECT_EQ(Project.RecalculateAll(), 0);
         }
-        const std::vector<double> beams = FloorAreas(FProject, "KL1", kFirst);
+        const std::vector<double> slab = FloorAreas(Project, "B1", kFirst);
+        ASSERT_EQ(slab.size(), 1u);
+        EXPECT_NEAR(slab.front(), 32.29, 1e-6);
+        const std::vector<double> beams = FloorAreas(Project, "KL1", kFirst);
         EXPECT_EQ(beams.size(), 4u);
         for (double a : beams)
             EXPECT_NEAR(a, 1.65, 1e-6);
-        std::vector<double> pillars = FloorAreas(FProject, "KZ1", kFirst);
+        std::vector<double> pillars = FloorAreas(Project, "KZ1", kFirst);
         std::sort(pillars.begin(), pillars.end());
         EXPECT_EQ(pillars.size(), 5u);
         for (std::size_t i = 0; i < pillars.size(); ++i)
             EXPECT_NEAR(pillars[i], i == 0 ? 0.16 : 0.25, 1e-6) << i;
     }
+    store.ClearHistory();
+}
+
+TEST_F(DrawnBuilding, ADrawingStepUnderAutomaticCalculationKeepsTheCutsOfTheShapesItLeaves)
+{
+    ExpectADrawingStepCutsLikeTheWholeRecalculation(FProject, true);
+}
+
+TEST_F(DrawnBuilding, ADrawingStepWithoutAutomaticCalculationCutsTheDrawnPillarFromTheSlab)
+{
+    ExpectADrawingStepCutsLikeTheWholeRecalculation(FProject, false);
+}
+
+// With automatic calculation on, the wall on axis A, which holds the door, is
+// moved 1000 into the bay as the board's drag moves it (the move, then the
+// board's geometry notice) and the project calculated, in one undo step as the
+// board commits it. The door goes with its host, and the step's calculation
+// gives every figure the whole recalculation of the same drawing gives: the
+// door's outline and the wall's volume with the door taken out of it.
+TEST_F(DrawnBuilding, AWallMovedUnderAutomaticCalculationTakesItsDoorAndItsFiguresAlong)
+{
+    TCaBluePrint& sheet = AddStoreySheet(FProject, kFirst);
+    const TBuilding kinds = DefineKinds(FProject, kFirst);
+    DrawBuilding(FProject, sheet, kinds, kFirst);
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    const std::vector<TCaBluePrintComponent*> doors = PlacedOn(FProject, "M1", kFirst);
+    ASSERT_EQ(doors.size(), 1u);
+    TCaDigitizerShape* door = doors.front()->GetSectionShapeList()->Items(0)->GetDrawnShape();
+    ASSERT_NE(door, nullptr);
+    TCaDigitizerShape* wall = door->GetHostShape();
+    ASSERT_NE(wall, nullptr);
+    struct TAutoCalc {
+        const bool FWas = kvld::AutoCalcEnabled();
+        TAutoCalc() { kvld::SetAutoCalcEnabled(true); }
+        ~TAutoCalc() { kvld::SetAutoCalcEnabled(FWas); }
+    } autoCalc;
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    store.BeginTransaction("移动", 1);
+    ASSERT_TRUE(wall->MoveBy(0, -1000));
+    SendManagerChangeNotify(wall, cdUpward, kGeometryChanged);
+    EXPECT_EQ(FProject.DoCalculate(), 0);
+    store.CommitTransaction(1);
+    // The door's outline box, the walls' volume, the host's and the door's area.
+    const char* const names[] = {"door min x", "door min y", "door max x", "door max y", "walls", "host", "door"};
+    const auto figures = [&] {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        door->GetFloorMultiPolygonList()->GetPolygons()->GetBoundsF(minX, minY, maxX, maxY);
+        return std::vector<double>{minX,
+                                   minY,
+                                   maxX,
+                                   maxY,
+                                   StoreyQty(FProject, "Q1", "砖墙清单实体", kFirst),
+                                   kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("砖墙清单实体"),
+                                   StoreyQty(FProject, "M1", "清单门面积", kFirst)};
+    };
+    const std::vector<double> step = figures();
+    EXPECT_EQ(FProject.RecalculateAll(), 0);
+    const std::vector<double> whole = figures();
+    EXPECT_NEAR(step[1], -1000, 1e-3);
+    for (std::size_t i = 0; i < step.size(); ++i)
+        EXPECT_NEAR(step[i], whole[i], 1e-3) << names[i];
     store.ClearHistory();
 }
