@@ -111,7 +111,10 @@ void TImageBoard::PointAdded(TCaBaseShape* Shape, bool Kept, bool EndDrawing, bo
     if (!placed)
         return;
     std::string message;
-    if (placed->IsParasitic() && !Added) {
+    // A hosted kind is refused at its first point too, before any point
+    // hangs the shape in a host: its component carries the flag.
+    const TCaBluePrintComponent* component = kvld::ComponentOf(placed);
+    if ((placed->IsParasitic() || (component && component->GetIsParasitic())) && !Added) {
         message = HostedPointRefusal(placed->GetDigitizerName(), placed->GetCompSubClass(),
                                      placed->GetPointCount() > 0, Kept, FMediator->GetHostHeightFits());
         EndDrawing = true;

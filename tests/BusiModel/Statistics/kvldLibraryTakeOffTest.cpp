@@ -35,6 +35,7 @@
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/Commands/SlabCommandScene.h"
 #include "BusiModel/Commands/Girders/unCaGirderHangSteelDisposeCommand.h"
+#include "BusiModel/Commands/Generation/unCaDisposeRingGirderByWallCommand.h"
 #include "BusiModel/Commands/SlabSteel/SlabSteelScene.h"
 #include "BusiModel/Commands/Slabs/kvldSlabPlacement.h"
 #include "BusiModel/Commands/SlabSteel/unCaDisposeSupportSteelBySingleBoardCommand.h"
@@ -2058,6 +2059,54 @@ TEST_F(LibraryTakeOff, AConstructPillarClickedUnderAHungRingBeamBreaksItAndBothL
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 6, 1e-9);
     for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"010502002", 0.22}, {"010401003", 3.76}})
         EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
+}
+
+// Hand working (the data of the clicked ring beam above): "自动生成圈梁" run,
+// after the walls were worked out, on the current sheet with the form's defaults (a top ring beam on a wall
+// over 2 m) and the ring beam 240 x 240, its width following the wall.
+// - The brick wall, 3 m high, gets one top ring beam "QL 240*240" along its
+//   centre line, 6 m; it hangs in the wall as one clicked along it: 6 x
+//   0.24 x 0.24 = 0.3456 -> 0.35 m3, and the wall 4.32 - 0.35 = 3.97 m3.
+//   Before, it was only linked to the wall and the wall kept 4.32.
+// - The library 砼墙, 200 thick, cannot host a ring beam: its top ring beam
+//   "QL 200*240" lies loose, linked to it, as the generation draws one.
+//   Making that size copied the definition "QL 240*240" with its instances,
+//   and resizing the copy narrowed the brick wall's ring beam to 200 too
+//   (6 x 0.2 x 0.24 = 0.29 m3); the copy now starts without instances.
+TEST_F(LibraryTakeOff, RingBeamsGeneratedOnWallsHangInABrickWallAndLieLooseOnAConcreteWall)
+{
+    TCaDigitizerShape* brick = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* concrete = Draw("砼墙", {{0, -5000}, {6000, -5000}});
+    TCaComponentSet* girder = FromLibrary("圈梁");
+    ASSERT_TRUE(brick && concrete && girder);
+    GiveRectangle(*girder, "TCaRectQuanGirderParameterizeShape", "240", "240");
+    // The generation reads the walls' figures as they were last worked out.
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    using TGeneration = TCaDisposeRingGirderByWallCommand;
+    TGeneration::SetParamDialog([](TGeneration&, const TGeneration::TDialogView&) { return true; });
+    StartThroughManager("TCaDisposeRingGirderByWallCommand");
+    TGeneration::SetParamDialog(nullptr);
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"生成墙顶圈梁 2个，墙中圈梁 0个"}));
+
+    TCaDigitizerShape* hung = nullptr;
+    TCaDigitizerShape* loose = nullptr;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FSheet))
+        if (TCaBluePrintComponent* component = kvld::ComponentOf(shape);
+            component && component->GetCompSubClass() == "圈梁")
+            (shape->GetHostShape() ? hung : loose) = shape;
+    ASSERT_TRUE(hung && loose);
+    EXPECT_EQ(hung->GetHostShape(), brick);
+    EXPECT_TRUE(kvld::ComponentOf(hung)->GetIsParasitic());
+    EXPECT_FALSE(kvld::ComponentOf(loose)->GetIsParasitic());
+    EXPECT_EQ(kvld::ComponentOf(loose)->GetFloorComponent(0)->GetRelatedCompList(),
+              std::vector<std::string>{Instance(*concrete).GetIDPath()});
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_NEAR(Instance(*hung).GetParamValue("梁长"), 6, 1e-9);
+    EXPECT_NEAR(Instance(*hung).GetParamValue("截面宽度"), 240, 1e-9);
+    EXPECT_NEAR(Instance(*loose).GetParamValue("截面宽度"), 200, 1e-9);
+    EXPECT_NEAR(Instance(*hung).GetParamValue("清单实体"), 0.35, 1e-9);
+    EXPECT_NEAR(Instance(*brick).GetParamValue("砖墙清单实体"), 3.97, 1e-9);
+    EXPECT_NEAR(Billed("010401003"), 3.97, 1e-9);
 }
 
 // Hand working (the data of the test above: the same 构造柱 under the 框架梁

@@ -5,6 +5,7 @@
 #include "BusiModel/Commands/Framework/kvldTwoPointPick.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardCommand.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
+#include "BusiModel/Commands/PlanView/kvldHangInHost.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -433,8 +434,17 @@ double TCommand::CreateRingGirder(TCaDigitizerShape& Wall, TCaComponent& WallIns
     // wall was drawn on.
     TCaPointList* wallVertices = Wall.GetPointList();
     const std::vector<GPointF> path = WallCentreLine(Wall, wallVertices);
+    // A kind that hangs in walls hangs in this one, as one clicked along it:
+    // what hangs in a brick wall leaves the wall's volume. In a wall that
+    // cannot host it, it lies loose, linked only.
+    const bool hung = component->GetIsParasitic() && component->IsListedHostKind(wallComponent);
+    if (!hung)
+        component->SetIsParasitic(false);
     for (const GPointF& point : path)
-        girder->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
+        if (!hung)
+            girder->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), point.X, point.Y);
+        else if (kvld::AddPointInHost(*mediator, *girder, Wall, point, FFollowWallThickness) != 0)
+            return 0;
     CopyArcFlags(Wall, *girder, static_cast<int>(path.size()));
     TCaComponent* first = component->GetFloorComponentCount() > 0 ? component->GetFloorComponent(0) : nullptr;
     TCaCompParam* height = first ? first->GetParamList()->FindParamByCode("梁高") : nullptr;

@@ -173,6 +173,10 @@ bool TCaImageMediator::StartDrawSizedComponent(bool UseWidth, double Width)
         sized = CopyComponentSet(project, current->GetDigitizerType(), current);
         if (!sized)
             return false;
+        // The copy takes over the instances of the definition it was made
+        // from; a new size must not resize them: a ring beam generated on a
+        // 240 wall would take the width of the next wall's girder.
+        sized->ClearInstances();
         sized->SetName(name);
         auto* copied = dynamic_cast<TCaListParameterizeShape*>(sized->GetParameterizeShape());
         if (UseWidth && copied) {

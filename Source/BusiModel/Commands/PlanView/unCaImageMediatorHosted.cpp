@@ -4,6 +4,7 @@
 // section follows the wall it sits in.
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
+#include "BusiModel/Commands/PlanView/kvldHangInHost.h"
 #include "BusiModel/Commands/PlanView/kvldHostedPoints.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -118,6 +119,40 @@ double WallThickness(TCaBluePrintComponent* Wall, TCaBluePrint* Sheet)
 bool AskYesNo(std::string_view Text)
 {
     return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "提示");
+}
+
+// The new vertex hung in Host on its anchors, kept as Picked (its track
+// point), the component following its host; answers as AddHostedPoint.
+int HangNewPoint(TCaImageMediator& Mediator, TCaDigitizerShape* Shape, const kvld::TClassInfo* PointClass,
+                 GPointF Point, GPointF Picked, TCaDigitizerShape* Host, const std::vector<TCaPoint*>& Anchors,
+                 bool FitWidth)
+{
+    TCaBluePrintComponent* component = TCaImageMediator::GetSheetComponent(Shape);
+    if (!component || !TCaImageMediator::AllParasiticPointsOnHost(Shape, Host))
+        return -1;
+    const int index = Shape->AddPoint(PointClass, Point.X, Point.Y);
+    if (index < 0)
+        return -1;
+    Mediator.UpdateLineAreaParasiticPoint(Shape, index, Picked);
+    TCaBaseParasiticPoint* hosted = nullptr;
+    if (IsPillar(component)) {
+        hosted = Shape->GetParasiticPoint();
+        if (hosted)
+            hosted->SetXY(Point.X, Point.Y);
+    } else {
+        hosted = dynamic_cast<TCaBaseParasiticPoint*>(Shape->GetPointList()->GetLast());
+    }
+    if (!hosted)
+        return -1;
+    Host->AddParasiticPoint(hosted);
+    if (!kvld::AnchorHostedPoint(*hosted, Anchors))
+        return -1;
+    FollowHost(*component, *Host);
+    if (FitWidth && FitsWallThickness(component->GetCompSubClass()))
+        Mediator.FitToHostWall(Shape, Host);
+    if (IsPillar(component))
+        kvld::AnchorHostedVertices(*Shape, EndVertices(*Host));
+    return 0;
 }
 
 } // namespace
@@ -281,31 +316,22 @@ int TCaImageMediator::AddHostedPoint(TCaDigitizerShape* Shape, const kvld::TClas
         StandOnFloor(*component);
         return index;
     }
-    if (!AllParasiticPointsOnHost(Shape, host))
+    return HangNewPoint(*this, Shape, PointClass, Point, picked, host, anchors, true);
+}
+
+int kvld::AddPointInHost(TCaImageMediator& Mediator, TCaDigitizerShape& Shape, TCaDigitizerShape& Host, GPointF Point,
+                         bool FitWidth)
+{
+    TCaBluePrintComponent* component = TCaImageMediator::GetSheetComponent(&Shape);
+    if (!component || !component->IsListedHostKind(TCaImageMediator::GetSheetComponent(&Host)))
         return -1;
-    const int index = Shape->AddPoint(PointClass, Point.X, Point.Y);
-    if (index < 0)
+    // The point stays where it was asked for (a generated path runs along
+    // the wall body's middle, off a wall drawn along its edge).
+    GPointF onHost = Point;
+    std::vector<TCaPoint*> anchors;
+    if (!Mediator.AttachToHost(&Host, &Shape, anchors, onHost) || !Mediator.CheckHostHeight(&Host))
         return -1;
-    UpdateLineAreaParasiticPoint(Shape, index, picked);
-    TCaBaseParasiticPoint* hosted = nullptr;
-    if (IsPillar(component)) {
-        hosted = Shape->GetParasiticPoint();
-        if (hosted)
-            hosted->SetXY(Point.X, Point.Y);
-    } else {
-        hosted = dynamic_cast<TCaBaseParasiticPoint*>(Shape->GetPointList()->GetLast());
-    }
-    if (!hosted)
-        return -1;
-    host->AddParasiticPoint(hosted);
-    if (!kvld::AnchorHostedPoint(*hosted, anchors))
-        return -1;
-    FollowHost(*component, *host);
-    if (FitsWallThickness(component->GetCompSubClass()))
-        FitToHostWall(Shape, host);
-    if (IsPillar(component))
-        kvld::AnchorHostedVertices(*Shape, EndVertices(*host));
-    return 0;
+    return HangNewPoint(Mediator, &Shape, Mediator.GetPointClassFor(&Shape), Point, Point, &Host, anchors, FitWidth);
 }
 
 int TCaImageMediator::AddDigitizedPoint(TCaBaseShape* Shape, double X, double Y, bool& Kept)
