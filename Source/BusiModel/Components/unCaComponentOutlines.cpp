@@ -14,6 +14,7 @@
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Geometry/unCaShapeLineAreaIntf.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
@@ -147,7 +148,18 @@ double TCaComponent::GetCrossingLength(TObject* BluePrint)
     if (!otherShape || !own)
         return 0;
     const std::vector<GPointF> line = own->GetOutlinePoints();
-    const std::vector<GPointF> outline = otherShape->GetOutlinePoints();
+    std::vector<GPointF> outline = otherShape->GetOutlinePoints();
+    // A band (a beam or wall met as a support) is crossed through its sides,
+    // not along the line it was drawn on.
+    if (auto* band = AsIntf<ICaShapeLineArea>(otherShape->GetShapeGraphic())) {
+        TArrayGPointF side1;
+        TArrayGPointF side2;
+        band->GetSideLines(side1, side2);
+        if (side1.size() >= 2 && side2.size() >= 2) {
+            outline.assign(side1.begin(), side1.end());
+            outline.insert(outline.end(), side2.rbegin(), side2.rend());
+        }
+    }
     if (line.size() < 2 || outline.empty())
         return 0;
     const GLineEquation equation = GetLineEquation(line.front(), line.back());

@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldRuleBuildModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
@@ -212,7 +213,13 @@ int TCaRuleItem::FillBrickWallLine(TObject* Wall, TObject* Other, std::string_vi
     const double t = wall.FLine->GetParam("墙体厚度", thickness) ? thickness.FPlain : 0;
     // What hangs in the wall reads the wall (its thickness, its height
     // deduction), which its own calculation has just changed: it follows the
-    // wall as it now stands before its quantity leaves it.
+    // wall as it now stands before its quantity leaves it. A component broken
+    // into pieces (a ring beam broken by a pillar) sums its pieces, which
+    // follow first.
+    if (auto* pieces = AsIntf<ICaComponentDeductionCalc>(Other))
+        for (int i = 0; i < pieces->GetChildCount(); ++i)
+            if (auto* each = AsIntf<kvld::IRuleBuildComponent>(pieces->GetChild(i)))
+                each->RecalculateAllParams();
     other.FBuild->RecalculateAllParams();
     TakeIdentity(*other.FLine, ResultType);
 

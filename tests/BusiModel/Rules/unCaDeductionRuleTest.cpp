@@ -30,10 +30,12 @@ template <class TList> void WriteTable(const fs::path& File, std::initializer_li
     ASSERT_EQ(list.SaveToFile(File), 0) << File;
 }
 
-std::string Answer(const TCaRule& Rule, std::string_view Category)
+std::string Answer(const TCaRule& Rule, std::string_view Category, std::string_view SubClass = {})
 {
     TCondSet set;
     set.AddCond("构件大类", Category);
+    if (!SubClass.empty())
+        set.AddCond("构件小类", SubClass);
     std::string answer;
     return Rule.Evaluate(set, answer) ? answer : "-";
 }
@@ -179,11 +181,16 @@ TEST(DeductionRule, TheShippedTablesAnswerForTheCatalogsComponentKinds)
     ASSERT_NE(rules.GetFillUpRuleList().FindRule("框架梁"), nullptr);
 
     // A beam does not break a brick wall (the wall keeps its length under it);
-    // a pillar does.
-    const TCaRule* brick = rules.GetBreakRuleList().FindRule("砖墙");
-    ASSERT_NE(brick, nullptr);
-    EXPECT_EQ(Answer(*brick, "柱"), "是");
-    EXPECT_NE(Answer(*brick, "梁"), "是");
+    // a pillar does, but for a construct pillar hung in it, which the bill
+    // rule takes out of the wall instead.
+    for (const char* code : {"砖墙", "填充墙"}) {
+        const TCaRule* brick = rules.GetBreakRuleList().FindRule(code);
+        ASSERT_NE(brick, nullptr) << code;
+        for (const char* pillar : {"砼柱", "砖柱", "石柱"})
+            EXPECT_EQ(Answer(*brick, "柱", pillar), "是") << code << " " << pillar;
+        EXPECT_NE(Answer(*brick, "柱", "构造柱"), "是") << code;
+    }
+    EXPECT_NE(Answer(*rules.GetBreakRuleList().FindRule("砖墙"), "梁"), "是");
     // Every pillar kind the pillar calculator runs for has its dig rule, and
     // nothing digs into a pillar.
     for (const char* pillar : {"砼柱", "构造柱", "砖柱"}) {

@@ -99,6 +99,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -186,7 +187,8 @@ protected:
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
     // say. Doors, windows and holes hang in what the click finds, as the
-    // board hangs them: nullptr when nothing holds them.
+    // board hangs them: nullptr when nothing holds them. So do the kinds of
+    // FClicked, clicked point by point on the board.
     TCaDigitizerShape* Draw(std::string_view SubClass, const std::vector<GPointF>& Points, const char* B = nullptr,
                             const char* H = nullptr)
     {
@@ -242,7 +244,8 @@ protected:
         }
         auto* shape = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
         const bool hung = SubClass == "门" || SubClass == "窗" || SubClass == "洞" || SubClass == "构造柱"
-                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门";
+                          || SubClass == "连窗门" || SubClass == "飘窗" || SubClass == "圆形门"
+                          || FClicked.contains(std::string(SubClass));
         bool placed = true;
         for (const GPointF& p : Points)
             if (hung)
@@ -608,6 +611,9 @@ protected:
         ASSERT_EQ(result, 0);
     }
 
+    // The further kinds Draw clicks on the board point by point, as a user
+    // draws them, instead of adding their points to the shape.
+    std::set<std::string> FClicked;
     // The section a hole is drawn with.
     const char* FHoleSection = "TCaRectangleWindowParameterizeShape";
     // The section a footing is drawn with, by sub-class: the cuboid "长方体"
@@ -1911,9 +1917,18 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
 
 // Hand working (the data of the tests above): the 构造柱 in the 砖墙 under a
 // library 圈梁 of the rectangle 240 x 240 drawn along the wall's axis, 0..6000.
-// - The ring beam is a band as wide as its section: 梁长 6 m; 清单实体 6 x
-//   0.24 x 0.24 = 0.3456 -> 0.35 m3, 010503004 圈梁; 清单模板 its two sides, 2
-//   x 6 x 0.24 = 2.88 m2, 011702008 圈梁.
+// - The pillar's section 240 x 240 is its outline (the library's 构造柱 is
+//   drawn as an area), and the shipped break rule lets a pillar break a ring
+//   beam: the ring beam, a band as wide as its section, keeps two pieces of
+//   2.88 m, 梁长 5.76 m, each kept to two decimals: 清单实体 2.88 x 0.24 x 0.24
+//   = 0.165888 -> 0.17, 0.34 m3, 010503004 圈梁; 清单模板 its two sides, 2 x
+//   2.88 x 0.24 = 1.3824 -> 1.38, 2.76 m2, 011702008 圈梁. Before, the
+//   pillar was a point with no outline and cut nothing: 6 m, 0.35 m3 and
+//   2.88 m2.
+// - The hung pillar does not break the brick wall (the break rule lets only
+//   砼柱, 砖柱 and 石柱 break it): the bill rule takes it out once, 6 x 0.24
+//   x 3 = 4.32 - 0.22 = 4.1 m3 (with a break as well, 5.76 x 0.24 x 3 -
+//   0.22 = 3.93).
 // - A pillar's top beam passes over ring beams, so the ring beam is no node
 //   at the pillar's top: the bars are those of the pillar with nothing above
 //   it, corner bars 3120 mm, reserved bars 659 mm and ceil((3000 - 50) / 200)
@@ -1924,12 +1939,71 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
     ASSERT_NE(pillar, nullptr);
     EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
-    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"011702008", 2.88}}) {
+    EXPECT_NEAR(Billed("010401003"), 4.1, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"011702008", 2.76}}) {
         TCaListing* bill = Bill(code);
         ASSERT_NE(bill, nullptr) << code;
         EXPECT_EQ(bill->GetName(), "圈梁");
         EXPECT_NEAR(bill->GetQty(), hand, 1e-6) << code;
     }
+}
+
+// Hand working (storey 1, 0..3000): a library 砖墙 240 thick drawn 0..6000,
+// and a library 圈梁 of the rectangle 240 x 240 clicked on the board at both
+// ends of the wall, so that it hangs in the wall and follows its thickness
+// (b = [宿主!墙体厚度] = 240).
+// - The ring beam: 梁长 6 m, 清单实体 6 x 0.24 x 0.24 = 0.3456 -> 0.35 m3,
+//   010503004 圈梁; its bottom 3000 - 240 = 2760 lies above the storey's
+//   floor, so the whole of it lies in the wall.
+// - The wall: 6 x 0.24 x 3 = 4.32 m3 less the ring beam hung in it, which the
+//   shipped 2013 bill rule takes out of a wall, as wide as the wall: 4.32 -
+//   0.35 = 3.97 m3, 010401003 实心砖墙. Before, the rule had no 圈梁 row and
+//   the library's ring beam hung in nothing: the wall kept 4.32; and a ring
+//   beam hung in a wall read the thickness from the wall's sheet component,
+//   which holds none, so it had no width and no volume.
+// - A ring beam drawn the same way where no wall lies is refused.
+TEST_F(LibraryTakeOff, ARingBeamClickedAlongALibraryBrickWallHangsInItAndIsTakenOutOfItsVolume)
+{
+    FClicked.insert("圈梁");
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* ring = Draw("圈梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(wall && ring);
+    EXPECT_EQ(ring->GetHostShape(), wall);
+    EXPECT_EQ(Draw("圈梁", {{0, -5000}, {6000, -5000}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    TCaComponent& beam = Instance(*ring);
+    EXPECT_NEAR(beam.GetParamValue("截面宽度"), 240, 1e-9);
+    EXPECT_NEAR(beam.GetParamValue("清单实体"), 0.35, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 3.97, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.35}, {"010401003", 3.97}})
+        EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
+}
+
+// Hand working (the data of the test above): a library 构造柱 of the
+// rectangle 240 x 240 clicked in the middle of the wall, under the ring beam.
+// - The pillar hangs in the wall as an area of its section and breaks the
+//   ring beam into two pieces of 2.88 m: 0.17 + 0.17 = 0.34 m3.
+// - The pillar runs the storey's height (the ring beam does not lower it):
+//   清单实体 (0.24 + 2 x 0.06 / 2) x 0.24 x 3 = 0.216 -> 0.22 m3, 010502002
+//   构造柱.
+// - The wall loses each once by the bill rule, nothing by a break: 4.32 -
+//   0.34 - 0.22 = 3.76 m3.
+TEST_F(LibraryTakeOff, AConstructPillarClickedUnderAHungRingBeamBreaksItAndBothLeaveTheWallOnce)
+{
+    FClicked.insert("圈梁");
+    FNotations["构造柱"] = {{"全部纵筋", "4C12"}};
+    TCaDigitizerShape* wall = Draw("砖墙", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* ring = Draw("圈梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* pillar = Draw("构造柱", {{3000, 0}});
+    ASSERT_TRUE(wall && ring && pillar);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(ring->GetHostShape(), wall);
+    EXPECT_NEAR(Instance(*ring).GetParamValue("梁长"), 5.76, 1e-9);
+    EXPECT_NEAR(Instance(*wall).GetParamValue("墙净长"), 6, 1e-9);
+    for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"010502002", 0.22}, {"010401003", 3.76}})
+        EXPECT_NEAR(Billed(code), hand, 1e-9) << code;
 }
 
 // Hand working (the data of the test above: the same 构造柱 under the 框架梁
@@ -4238,6 +4312,46 @@ TEST_F(LibraryTakeOff, ABeamEndingOnAnotherBeamRunsToItsFarFaceAndTheirMeetingIs
         EXPECT_NEAR(Billed(code), hand, 1e-6) << code;
 }
 
+// Hand working (storey 1, 0..3000; the shipped steel data): library 砼柱
+// 500 x 500 at (0, 0) and (6000, 0); a library 框架梁 300 x 600, the stem, drawn
+// first from (3000, -4000) up to the through beam's line, and then the
+// through 框架梁 from pillar to pillar with 上部通长筋 2C20 and 下部通长筋 2C20.
+// - As in the T above, the stem runs on to the far face and keeps its 4.15
+//   m; the through beam, drawn later, is broken by it and by the pillars:
+//   two pieces of 2.6 m, 梁长 5.2 m, 2 x (2.6 x 0.18 = 0.468 -> 0.47) = 0.94
+//   m3, 2 x (2.6 x 1.5 = 3.9) = 7.8 m2; its spans end at the stem, two spans
+//   (the collective label and one a span).
+// - Each through bar runs from pillar to pillar across the stem: 左支座宽 500
+//   - 20 cover + 15 x 20 = 780 at each end, and 净长 2600 + 300 (the stem's
+//   width across the beam's line, its support width) + 2600 = 5500: 780 +
+//   5500 + 780 = 7060 mm, 7.06 x 2.47 = 17.4382 -> 17.44 kg. Before, a beam
+//   met as a support was crossed along the line it was drawn on, its width
+//   read 0, and each bar was 6760 mm.
+TEST_F(LibraryTakeOff, AThroughBeamBrokenByAStemDrawnBeforeItRunsItsThroughBarsAcrossTheStem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    for (const double x : {0, 6000})
+        Draw("砼柱", {{x, 0}});
+    TCaDigitizerShape* stem = Draw("框架梁", {{3000, -4000}, {3000, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "2C20"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* through = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(stem && through);
+    EXPECT_EQ(RecalculatedLables(Instance(*through)).GetCount(), 3);
+    FProject->GetComponentList()->RefreshSteel();
+
+    TCaComponent& beam = Instance(*through);
+    for (auto [name, hand] : {std::pair{"梁长", 5.2}, {"清单实体", 0.94}, {"清单模板", 7.8}})
+        EXPECT_NEAR(beam.GetParamValue(name), hand, 1e-9) << name;
+    EXPECT_NEAR(Instance(*stem).GetParamValue("梁长"), 4.15, 1e-9);
+    EXPECT_NEAR(beam.GetSpanEndSupportWidth(1), 300, 1e-9);
+    std::vector<std::string> throughBars;
+    for (const std::string& row : BarRows(beam))
+        if (row.find("箍筋") == std::string::npos)
+            throughBars.push_back(row);
+    EXPECT_EQ(throughBars, (std::vector<std::string>{"第1跨.底筋 底筋 7060 1 17.44", "第1跨.底筋 底筋 7060 1 17.44",
+                                                      "第1跨.面筋 面筋 7060 1 17.44", "第1跨.面筋 面筋 7060 1 17.44"}));
+}
+
 // Hand working (storey 1, 0..3000): a library 砼墙 200 thick drawn 6000
 // long, alone or with a library 暗柱 400 x 200 clicked in its middle, under
 // a library 现浇板 120 thick over 8000 x 4000 round it. The slab rests on
@@ -5413,4 +5527,34 @@ TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverT
         EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), c.FSpan + ".底筋"),
                   std::vector<std::string>(3, c.FSpan + ".底筋 底筋 " + c.FBottom));
     }
+}
+
+// Hand working (the foundation storey, its top at 0; the footings of the
+// tests above, the cuboid 1500 x 1500 x 500): library 独立基础 clicked at (0,
+// 0) and (6000, 0) and a library 基础梁 300 x 600 drawn between them.
+// - A footing is drawn as an area of its section (its outline 1500 x 1500),
+//   and keeps 1.125 -> 1.13 m3 and 2 x (1.5 + 1.5) x 0.5 = 3 m2 each.
+// - The shipped break rule lets a footing break a foundation beam: the beam
+//   keeps 6 - 0.75 - 0.75 = 4.5 m between them, 4.5 x 0.3 x 0.6 = 0.81 m3,
+//   and, as the beam reaches 100 below a footing, the line 独立基础位置工程量
+//   of its part there, 0.75 x 0.3 x 0.1 = 0.0225 under each: 0.855 -> 0.86
+//   m3, 010503001 基础梁; its sides 4.5 x 2 x 0.6 = 5.4 m2. Before, a footing
+//   was a point with no outline and the rule named the category "基础", which
+//   no kind has: the beam kept 6 m, 1.08 m3 and 7.2 m2.
+TEST_F(LibraryTakeOff, ALibraryFootingIsAnAreaOfItsSectionAndBreaksAFoundationBeamRunningIntoIt)
+{
+    TCaBluePrint* sheet = StoreySheet(0);
+    TCaDigitizerShape* left = DrawOn(*sheet, "独立基础", {{0, 0}});
+    TCaDigitizerShape* right = DrawOn(*sheet, "独立基础", {{6000, 0}});
+    TCaDigitizerShape* beam = DrawOn(*sheet, "基础梁", {{0, 0}, {6000, 0}});
+    ASSERT_TRUE(left && right && beam);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+
+    EXPECT_EQ(left->GetPointCount(), 4);
+    TCaComponent& footing = *kvld::ComponentOf(left)->GetFloorComponent(0);
+    EXPECT_NEAR(footing.GetParamValue("清单实体"), 1.13, 1e-9);
+    EXPECT_NEAR(footing.GetParamValue("清单模板"), 3, 1e-9);
+    TCaComponent& foundationBeam = *kvld::ComponentOf(beam)->GetFloorComponent(0);
+    for (auto [name, hand] : {std::pair{"梁长", 4.5}, {"清单实体", 0.86}, {"清单模板", 5.4}})
+        EXPECT_NEAR(foundationBeam.GetParamValue(name), hand, 1e-9) << name;
 }

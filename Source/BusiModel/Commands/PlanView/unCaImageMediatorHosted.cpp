@@ -95,6 +95,26 @@ void FollowHost(TCaBluePrintComponent& Component, TCaDigitizerShape& Host)
         floor->RecalculateAllParams();
 }
 
+// The wall's thickness "墙体厚度": its sheet component's own when it has one,
+// else that of its instance on the floor of the sheet it lies on (a sheet
+// component of the library's walls holds none, and what hangs in the wall
+// would take 0), worked out if it was not yet.
+double WallThickness(TCaBluePrintComponent* Wall, TCaBluePrint* Sheet)
+{
+    TCaCompParamList* params = Wall ? Wall->GetParamList() : nullptr;
+    if (!params || !params->FindParamByCode(kThickness)) {
+        auto* floor = Sheet ? dynamic_cast<TCaFloor*>(Sheet->GetFloor()) : nullptr;
+        TCaComponent* onFloor = floor && Wall ? Wall->FindFloorComponent(floor) : nullptr;
+        params = onFloor ? onFloor->GetParamList() : nullptr;
+    }
+    TCaCompParam* thickness = params ? params->FindParamByCode(kThickness) : nullptr;
+    if (!thickness)
+        return 0;
+    if (!thickness->GetIsCalculated())
+        thickness->Calculate();
+    return params->GetParamFloatByCode(kThickness);
+}
+
 bool AskYesNo(std::string_view Text)
 {
     return kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation, Text, "提示");
@@ -322,8 +342,7 @@ bool TCaImageMediator::FindBrickWallUnder(TCaDigitizerShape* Wall, const GPointF
     const GPointF a = PositionOf(*points->GetPoint(0));
     const GPointF b = PositionOf(*points->GetPoint(1));
     Foot = GetPerpendicularFoot(P, {a, b});
-    TCaCompParamList* params = GetSheetComponent(Wall)->GetParamList();
-    Thickness = params ? params->GetParamFloatByCode(kThickness) : 0;
+    Thickness = WallThickness(GetSheetComponent(Wall), GetShapeBluePrint(Wall));
     Angle = -GetFoldedSegmentAngle(a.X, a.Y, b.X, b.Y);
     return true;
 }
@@ -416,9 +435,7 @@ void TCaImageMediator::FitToHostWall(TCaDigitizerShape* Shape, TCaDigitizerShape
     if (!dynamic_cast<const TCaRectangleAntiWaterParameterizeShape*>(section) &&
         name != "TCaRectangleGirderParameterizeShape" && name != "TCaRectQuanGirderParameterizeShape")
         return;
-    TCaBluePrintComponent* hostComponent = GetSheetComponent(Host);
-    TCaCompParamList* hostParams = hostComponent ? hostComponent->GetParamList() : nullptr;
-    const double thickness = hostParams ? hostParams->GetParamFloatByCode(kThickness) : 0;
+    const double thickness = WallThickness(GetSheetComponent(Host), GetShapeBluePrint(Host));
     if (auto* lineArea = kvld::GraphicOf<TCaShapeLineArea>(Shape))
         lineArea->SetExtendDataPX(thickness / 2);
     TCaBluePrintComponent* component = GetSheetComponent(Shape);
