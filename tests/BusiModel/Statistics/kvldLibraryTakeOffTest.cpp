@@ -6218,3 +6218,64 @@ TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEd
     }
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "229.32"}}));
 }
+
+// Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule: each end
+// at an end support "hc - c + 15d"; the library 非框架梁 250 x 500 with cover
+// 20; C16 1.58, C18 2.0 kg/m): frame beams 300 x 600 along x at y = 0 and y =
+// -4000 between library 砼柱, and a 非框架梁 with 上部通长筋 2C16 and 下部通长筋
+// 3C18 resting on both at x = 3000. Its supports are the frame beams, each
+// 300 wide across its line: net 4000 - 300 = 3700; top 3700 + 2 x (300 - 20
+// + 240) = 4740 mm, 7.4892 -> 7.49 kg; bottom 3700 + 2 x (280 + 270) = 4800
+// mm, 9.6 kg. Before, a frame beam read 0 wide as a support (its drawn line
+// met the secondary beam's once): 4140 and 4200 mm, short of anchoring.
+TEST_F(LibraryTakeOff, ASecondaryBeamsBarsAnchorAcrossTheFrameBeamsItRestsOn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}}));
+    FNotations["非框架梁"] = {{"上部通长筋", "2C16"}, {"下部通长筋", "3C18"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* secondary = Draw("非框架梁", {{3000, 0}, {3000, -4000}});
+    ASSERT_TRUE(Draw("框架梁", {{0, 0}, {6000, 0}}) && Draw("框架梁", {{0, -4000}, {6000, -4000}}) && secondary);
+    RecalculateWithSteel();
+    EXPECT_EQ(BarRowsOf(Instance(*secondary), "第1跨.面筋"), std::vector<std::string>(2, "第1跨.面筋 面筋 4740 1 7.49"));
+    EXPECT_EQ(BarRowsOf(Instance(*secondary), "第1跨.底筋"), std::vector<std::string>(3, "第1跨.底筋 底筋 4800 1 9.6"));
+}
+
+// Hand working (the data of the foundation-beam test above; the setting
+// 基础主梁非外伸端下部非通长筋伸入跨内的长度 ln/3, ln the longer net span beside the
+// support; "基础梁筋"'s middle part of a left or right support bar its reach
+// into the span): a library 基础梁 300 x 600, 上部通长筋 2C20 and 下部通长筋 3C22,
+// drawn 0..12000 over three library 砼柱 500 x 500 at x = 0, 6000 and 12000.
+// Its two spans' labels get the support bars 5C22 at span 1's left and right
+// and span 2's right: each support keeps two bars besides the three through.
+// - Each net span 5500. A through bar crosses the middle pillar and ends in
+//   the end pillars: top 5500 + 500 + 5500 + 2 x (500 - 40 + 15 x 20) =
+//   13020 mm, 32.1594 -> 32.16 kg; bottom 11500 + 2 x (460 + 330) = 13080
+//   mm, 38.9784 -> 38.98 kg.
+// - An end support's bar bends into its pillar as the bottom bar, 790, and
+//   reaches ceil(5500 / 3) = 1834 into its span: 2624 mm, 2.624 x 2.98 =
+//   7.81952 -> 7.82 kg. Before, the rule had no middle part for it: 790 mm.
+// - The middle support's bar: ceil(5500 / 3 + 500 + 5500 / 3) = 4167 mm,
+//   4.167 x 2.98 = 12.41766 -> 12.42 kg.
+TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupportBarsReachIntoItsSpans)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    for (double x : {0.0, 6000.0, 12000.0})
+        ASSERT_NE(DrawOn(*sheet, "砼柱", {{x, 0}}), nullptr) << x;
+    TCaDigitizerShape* beam = DrawOn(*sheet, "基础梁", {{0, 0}, {12000, 0}});
+    ASSERT_NE(beam, nullptr);
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+    ASSERT_EQ(lables.GetCount(), 3);
+    lables.GetLable(1)->SetLeftBearingSteel("5C22");
+    lables.GetLable(1)->SetRightBearingSteel("5C22");
+    lables.GetLable(2)->SetRightBearingSteel("5C22");
+    RecalculateWithSteel();
+    for (const auto& [code, row, count] :
+         {std::tuple{"第1跨.上部钢筋", "面筋 13020 1 32.16", 2}, {"第1跨.下部通长筋", "底筋 13080 1 38.98", 3},
+          {"第1跨.左支座筋", "负筋 2624 1 7.82", 2}, {"第1跨.右支座筋", "负筋 4167 1 12.42", 2},
+          {"第2跨.右支座筋", "负筋 2624 1 7.82", 2}})
+        EXPECT_EQ(BarRowsOf(Instance(*beam), code),
+                  std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
+            << code;
+}
