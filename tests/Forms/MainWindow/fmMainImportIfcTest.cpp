@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -89,6 +90,22 @@ struct TImportIfc : kvld::test::TMainWindowScene {
                 wizard.reject();
             return wizard.result() == QDialog::Accepted;
         };
+    }
+
+    // The small model imported with the program's shipped data; answers its
+    // concrete wall, or null.
+    TCaDigitizerShape* ImportWithTheWall()
+    {
+        FRealModel = true;
+        FShippedData = true;
+        FForm.FindAction("actImportIFC")->trigger();
+        TCaProject* project = FForm.GetProject();
+        if (!project)
+            return nullptr;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*project->GetCurBluePrint()))
+            if (shape->GetCompSubClass() == "砼墙")
+                return shape;
+        return nullptr;
     }
 };
 
@@ -178,4 +195,33 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("离地高度"), 1000, 1e-9) << "its bottom, not its top";
     EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.58, 1e-9) << "a hole of 0.3 m2 or less is not deducted";
     EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
+}
+
+// The imported building is kept as an opened project is: "重新计算" over it
+// with the store recording is one step that "撤消" takes back and "重做"
+// gives again, with no refusal, no write outside the steps, and the wall's
+// quantity as calculated; the project then closes whole.
+TEST_F(TImportIfc, TheImportedBuildingsCalculationIsUndoneAndRedone)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaDigitizerShape* wall = ImportWithTheWall();
+    ASSERT_NE(wall, nullptr);
+    const auto quantity = [wall] { return kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("清单实体"); };
+    ASSERT_TRUE(recording.Captions().empty());
+    FNotifier.FMessages.clear();
+    const double before = quantity();
+
+    const kvld::test::TStrictPagesScope strict;
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_NEAR(quantity(), 3.58, 1e-9);
+    ASSERT_EQ(recording.Captions(), std::vector<std::string>{"重新计算"});
+    FForm.actUndoExecute();
+    EXPECT_TRUE(recording.Captions().empty());
+    EXPECT_NEAR(quantity(), before, 1e-9) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>{"重新计算"});
+    EXPECT_NEAR(quantity(), 3.58, 1e-9);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}))
+        << "the store refused a step";
 }
