@@ -21,12 +21,16 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -224,4 +228,51 @@ TEST_F(TImportIfc, TheImportedBuildingsCalculationIsUndoneAndRedone)
     EXPECT_NEAR(quantity(), 3.58, 1e-9);
     EXPECT_EQ(Told(), (std::vector<std::string>{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}))
         << "the store refused a step";
+}
+
+// An imported definition renamed in "工程构件" with the store recording is one
+// step: "撤消" gives the old name back to it and to its placed wall, "重做"
+// the new one, with no refusal and no write outside the steps.
+TEST_F(TImportIfc, AnImportedDefinitionRenamedInThePanelComesBackWithUndo)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaDigitizerShape* wall = ImportWithTheWall();
+    ASSERT_NE(wall, nullptr);
+    TCaProject* project = FForm.GetProject();
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(kvld::ComponentOf(wall));
+    ASSERT_NE(placed, nullptr);
+    TCaComponentSet* definition = placed->GetComponentSetObj();
+    ASSERT_NE(definition, nullptr);
+    const std::string name = definition->GetName();
+    FForm.show();
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    panel.Logic().Refresh();
+    int row = -1;
+    for (int i = 0; i < panel.Logic().GetRowCount(); ++i)
+        if (panel.Logic().GetRow(i)->GetDataObject() == definition)
+            row = i;
+    ASSERT_GE(row, 0) << "the wall's definition is listed";
+    const auto names = [&] { return definition->GetName() + "/" + placed->GetName(); };
+    ASSERT_EQ(names(), name + "/" + name);
+    FNotifier.FMessages.clear();
+
+    const kvld::test::TStrictPagesScope strict;
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+    ASSERT_EQ(project->GetComponentSetList()->GetCurrentComponentSet(), definition) << "chosen by the click";
+    QTest::mouseDClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+    ASSERT_TRUE(panel.Editor().isVisible());
+    panel.Editor().setText("Q9");
+    QTest::keyClick(&panel.Editor(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(&panel);
+    EXPECT_EQ(names(), "Q9/Q9");
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>{"重命名构件类"});
+    FForm.actUndoExecute();
+    EXPECT_EQ(names(), name + "/" + name) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(names(), "Q9/Q9") << "重做";
+    FForm.actUndoExecute();
+    EXPECT_EQ(names(), name + "/" + name);
+    EXPECT_EQ(Told(), std::vector<std::string>{}) << "the store refused a step";
 }
