@@ -39,11 +39,14 @@ constexpr const char* kOther = "其它";
 // The operation state while the builder runs.
 constexpr int kImportingIfc = 5;
 
-// The undo store suspended for the scope, its earlier flag restored also when
-// an exception passes.
+// The undo store's suspended flag set for the scope, its earlier flag restored
+// also when an exception passes.
 class TUndoSuspended {
 public:
-    TUndoSuspended() : FUndo(TCaUndoRedoManager::GetInstance()), FWas(FUndo.Suspended()) { FUndo.SetSuspended(true); }
+    explicit TUndoSuspended(bool Value = true) : FUndo(TCaUndoRedoManager::GetInstance()), FWas(FUndo.Suspended())
+    {
+        FUndo.SetSuspended(Value);
+    }
     ~TUndoSuspended() { FUndo.SetSuspended(FWas); }
     TUndoSuspended(const TUndoSuspended&) = delete;
     TUndoSuspended& operator=(const TUndoSuspended&) = delete;
@@ -130,6 +133,10 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
     project->SetOperState(posLoadingOrCalculating);
     project->OnAfterBluePrintCalc = RunChangedHeightDeduction;
 
+    // The project's rules and settings are taken with the store suspended, as
+    // before: made in the undo pages, they left freed page objects behind
+    // that a second import in the same session read.
+    const bool asTheOptionsSay = TCaUndoRedoManager::GetInstance().Suspended();
     const TUndoSuspended suspended;
     bool built = false;
     try {
@@ -141,6 +148,11 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
         ReportFailedCopies(TakeProjectSettings(Document, content));
         Progress().ShowProgressMessage("正在转化Velcar建筑模型......", 80, 100);
         project->SetOperState(kImportingIfc);
+        // The building itself is made as an opened project is loaded:
+        // recorded by no step, and into the undo pages when undo is on, so
+        // that a later step on it is undone like one on an opened project.
+        const TUndoSuspended intoThePages(asTheOptionsSay);
+        const TCaNonUndoableScope unrecorded;
         built = Builder && Builder(*json, *project);
     } catch (const std::exception& Error) {
         ShowError(Error.what());

@@ -64,6 +64,15 @@ struct TMainWindowScene : ::testing::Test {
         kvld::AppContext()->CloseDocument();
     }
 
+    // The texts of the messages the window showed, in order.
+    std::vector<std::string> Told() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : FNotifier.FMessages)
+            texts.push_back(message.FText);
+        return texts;
+    }
+
     // A grid's data rows as the texts of the fields, joined by " ".
     static std::vector<std::string> GridRows(TThunderGrid& Grid, const std::vector<std::string>& Fields)
     {

@@ -4,6 +4,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -20,12 +21,16 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -89,6 +94,22 @@ struct TImportIfc : kvld::test::TMainWindowScene {
                 wizard.reject();
             return wizard.result() == QDialog::Accepted;
         };
+    }
+
+    // The small model imported with the program's shipped data; answers its
+    // concrete wall, or null.
+    TCaDigitizerShape* ImportWithTheWall()
+    {
+        FRealModel = true;
+        FShippedData = true;
+        FForm.FindAction("actImportIFC")->trigger();
+        TCaProject* project = FForm.GetProject();
+        if (!project)
+            return nullptr;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*project->GetCurBluePrint()))
+            if (shape->GetCompSubClass() == "砼墙")
+                return shape;
+        return nullptr;
     }
 };
 
@@ -178,4 +199,80 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     EXPECT_NEAR(onFloor(hosted["洞"])->GetParamValue("离地高度"), 1000, 1e-9) << "its bottom, not its top";
     EXPECT_NEAR(onFloor(wall)->GetParamValue("清单实体"), 3.58, 1e-9) << "a hole of 0.3 m2 or less is not deducted";
     EXPECT_TRUE(project->OnAfterBluePrintCalc) << "the vertical deduction runs after each calculation";
+}
+
+// The imported building is kept as an opened project is: "重新计算" over it
+// with the store recording is one step that "撤消" takes back and "重做"
+// gives again, with no refusal, no write outside the steps, and the wall's
+// quantity as calculated; the project then closes whole.
+TEST_F(TImportIfc, TheImportedBuildingsCalculationIsUndoneAndRedone)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaDigitizerShape* wall = ImportWithTheWall();
+    ASSERT_NE(wall, nullptr);
+    const auto quantity = [wall] { return kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("清单实体"); };
+    ASSERT_TRUE(recording.Captions().empty());
+    FNotifier.FMessages.clear();
+    const double before = quantity();
+
+    const kvld::test::TStrictPagesScope strict;
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    EXPECT_NEAR(quantity(), 3.58, 1e-9);
+    ASSERT_EQ(recording.Captions(), std::vector<std::string>{"重新计算"});
+    FForm.actUndoExecute();
+    EXPECT_TRUE(recording.Captions().empty());
+    EXPECT_NEAR(quantity(), before, 1e-9) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>{"重新计算"});
+    EXPECT_NEAR(quantity(), 3.58, 1e-9);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}))
+        << "the store refused a step";
+}
+
+// An imported definition renamed in "工程构件" with the store recording is one
+// step: "撤消" gives the old name back to it and to its placed wall, "重做"
+// the new one, with no refusal and no write outside the steps.
+TEST_F(TImportIfc, AnImportedDefinitionRenamedInThePanelComesBackWithUndo)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaDigitizerShape* wall = ImportWithTheWall();
+    ASSERT_NE(wall, nullptr);
+    TCaProject* project = FForm.GetProject();
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(kvld::ComponentOf(wall));
+    ASSERT_NE(placed, nullptr);
+    TCaComponentSet* definition = placed->GetComponentSetObj();
+    ASSERT_NE(definition, nullptr);
+    const std::string name = definition->GetName();
+    FForm.show();
+    FForm.FindAction("actFrmComponentSet")->trigger();
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    panel.Logic().Refresh();
+    int row = -1;
+    for (int i = 0; i < panel.Logic().GetRowCount(); ++i)
+        if (panel.Logic().GetRow(i)->GetDataObject() == definition)
+            row = i;
+    ASSERT_GE(row, 0) << "the wall's definition is listed";
+    const auto names = [&] { return definition->GetName() + "/" + placed->GetName(); };
+    ASSERT_EQ(names(), name + "/" + name);
+    FNotifier.FMessages.clear();
+
+    const kvld::test::TStrictPagesScope strict;
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+    ASSERT_EQ(project->GetComponentSetList()->GetCurrentComponentSet(), definition) << "chosen by the click";
+    QTest::mouseDClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+    ASSERT_TRUE(panel.Editor().isVisible());
+    panel.Editor().setText("Q9");
+    QTest::keyClick(&panel.Editor(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(&panel);
+    EXPECT_EQ(names(), "Q9/Q9");
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>{"重命名构件类"});
+    FForm.actUndoExecute();
+    EXPECT_EQ(names(), name + "/" + name) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(names(), "Q9/Q9") << "重做";
+    FForm.actUndoExecute();
+    EXPECT_EQ(names(), name + "/" + name);
+    EXPECT_EQ(Told(), std::vector<std::string>{}) << "the store refused a step";
 }

@@ -34,6 +34,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
+#include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
@@ -52,6 +53,7 @@
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
+#include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
@@ -206,9 +208,33 @@ struct TDrawingWindow : TRecordedWindow {
     TCaBluePrint* FSheet = nullptr;
     TCaComponentSet* FPillar = nullptr;
 
+    // Set for a project the new-project wizard makes instead of an opened one.
+    bool FNewProject = false;
+
+    // "新建" through the window, the wizard answered by a project of one sheet.
+    TCaProject& MakeNew()
+    {
+        FForm.RunNewProjectWizard = [this](TCaDocument& Document) -> std::optional<bool> {
+            Document.SetFolder((FDir.Path() / "新工程" / "").string());
+            TCaProject& project = *Document.GetProject();
+            project.SetName("新工程");
+            TCaBluePrintList* list = project.GetBluePrintList();
+            auto* sheet = kvld::NewObject<TCaBluePrint>();
+            sheet->SetOwner(list);
+            list->Add(sheet);
+            sheet->SetName("一层平面");
+            return false;
+        };
+        FForm.show();
+        FForm.FindAction("actProjectNew")->trigger();
+        FForm.GetFloorSettingForm()->hide();
+        FForm.FindAction("actFrmComponentSet")->trigger();
+        return *FForm.GetProject();
+    }
+
     TCaBluePrint& DrawableSheet()
     {
-        FProject = &Open();
+        FProject = FNewProject ? &MakeNew() : &Open();
         FSheet = FForm.GetCurrentBluePrint();
         const TCaNonUndoableScope setUp;
         FSheet->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
@@ -1349,11 +1375,87 @@ TEST_P(TPlacedPillarOnBackend, ADeletedWallsRelatedComponentComesBackWithUndo)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
+// A sheet of the new project's floor 1 on each page backend of the undo store.
+struct TNewProjectOnBackend : TDrawingWindow, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = Undo().PageBackend();
+    TNewProjectOnBackend()
+    {
+        EXPECT_TRUE(Undo().SetPageBackend(GetParam()));
+        FNewProject = true;
+    }
+    ~TNewProjectOnBackend() override { Undo().SetPageBackend(FFormer); }
+};
+
+// The default floors of a new project are kept as an opened project's floors
+// are: "1层" renamed, its height changed and a floor inserted before it in
+// "楼层设置", then a pillar drawn on it; "撤消" and "重做" take the pillar's
+// steps with no refusal and no write outside the steps, and leave the floors
+// as "楼层设置" made them.
+TEST_P(TNewProjectOnBackend, APillarDrawnOnANewProjectsEditedDefaultFloorIsUndoneAndRedone)
+{
+    TCaBluePrint& sheet = DrawableSheet();
+    const auto storeys = [this] {
+        std::string text;
+        for (TCaBaseFloor* floor : FProject->GetBuildingFloorList()->Floors())
+            text += floor->GetFloorNo() + " " + floor->GetName() + " " + std::to_string(floor->GetHeight()) + "|";
+        return text;
+    };
+    ASSERT_EQ(storeys(), "0 基础层 3000.000000|1 1层 3000.000000|");
+    FForm.FindAction("actBluePrintSetting")->trigger();
+    TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+    TThunderGrid& grid = frame.thgFloorHeight();
+    grid.SetEditText(ColumnOf(grid, "Name"), 1, "首层");
+    grid.SetEditText(ColumnOf(grid, "Height"), 1, "3600");
+    frame.actInsertBuildingFloor->trigger();
+    FForm.GetFloorSettingForm()->btnOK1->click();
+    const std::string edited = storeys();
+    EXPECT_NE(edited.find("首层 3600"), std::string::npos) << edited;
+    EXPECT_EQ(std::count(edited.begin(), edited.end(), '|'), 3) << edited;
+    FForm.GetFloorSettingForm()->hide();
+    {
+        // The apply gave the sheet the floors its grid showed, which was
+        // filled before the set-up linked it.
+        const TCaNonUndoableScope setUp;
+        sheet.GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(1));
+        ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    }
+    const kvld::test::TStrictPagesScope strict;
+    ChoosePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaShapeList& shapes = *sheet.GetShapeList();
+    const int before = shapes.GetCount();
+    ClickAt(100, 100);
+    ASSERT_EQ(FPillar->GetInstanceCount(), 1);
+    const std::vector<std::string> steps = UndoCaptions();
+
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.actUndoExecute();
+    EXPECT_EQ(shapes.GetCount(), before);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    EXPECT_EQ(shapes.GetCount(), before + 1);
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    EXPECT_EQ(UndoCaptions(), steps);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(storeys(), edited);
+}
+
+std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
+{
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TNewProjectOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
+
 INSTANTIATE_TEST_SUITE_P(Backends, TPlacedPillarOnBackend,
                          ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
-                         [](const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info) {
-                             return Info.param == kvld::TPageRecorderKind::WriteFaults ? std::string("WriteFaults")
-                                                                                         : std::string("Snapshots");
-                         });
+                         BackendName);
 
 } // namespace
