@@ -238,18 +238,21 @@ void DrawBuilding(TCaProject& Project, TCaBluePrint& Sheet, const TBuilding& Bui
     if (Storey.FOpening)
         board.Open(*slab, {{2500, -3500}, {2500, -2500}, {3500, -2500}, {3500, -3500}});
 
-    // The door hangs on the wall on axis A by its first vertex, 900 wide.
+    // The door hangs on the wall on axis A, 900 wide. Both its vertices are
+    // hosted, as each point the board picks on a wall is: a moved wall takes
+    // the whole door along, not just its first end.
     TCaDigitizerShape* host = walls.front();
     ASSERT_NE(host, nullptr);
     TCaDigitizerShape* hung =
         kvld::test::DrawOnSheet(Sheet, *Building.FDoors, kvld::GraphicClassOf<TCaShapeLine>(), {});
-    auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
-        hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), 2550, 0)));
-    ASSERT_NE(foot, nullptr);
-    foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0)));
-    foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1)));
-    host->AddParasiticPointPath(foot->GetIDPath());
-    hung->AddPoint(nullptr, 3450, 0);
+    for (const double x : {2550.0, 3450.0}) {
+        auto* foot = dynamic_cast<TCaBaseParasiticPoint*>(
+            hung->GetPointList()->GetPoint(hung->AddPoint(&TCaParasiticPoint::StaticClassInfo(), x, 0)));
+        ASSERT_NE(foot, nullptr);
+        foot->SetFirstPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(0)));
+        foot->SetSecondPoint(dynamic_cast<TCaDigitizerPoint*>(host->GetPointList()->GetPoint(1)));
+        host->AddParasiticPointPath(foot->GetIDPath());
+    }
     hung->RebuildPolygons();
     ASSERT_EQ(hung->GetHostShape(), host);
 }
@@ -732,11 +735,19 @@ TEST_F(DrawnBuilding, AWallMovedUnderAutomaticCalculationTakesItsDoorAndItsFigur
                                    kvld::ComponentOf(wall)->GetFloorComponent(0)->GetParamValue("砖墙清单实体"),
                                    StoreyQty(FProject, "M1", "清单门面积", kFirst)};
     };
+    // Worked by hand: the door keeps its 900 on the wall's new line, y = -1000,
+    // and its own 0.9 x 2.1 = 1.89 m2. The moved wall leaves the beam and the
+    // corner pillars: the slab over the bay takes its 120 off the height, the
+    // side walls it crosses take their half thickness off each end, so it keeps
+    // (6 - 2 x 0.12) x 0.24 x (3 - 0.12) = 3.9813 m3, 3.98, less the door's
+    // 0.45: 3.53. The other three walls keep 3.17 each.
+    const std::vector<double> hand{2550, -1000, 3450, -1000, 3 * 3.17 + 3.53, 3.53, 1.89};
     const std::vector<double> step = figures();
     EXPECT_EQ(FProject.RecalculateAll(), 0);
     const std::vector<double> whole = figures();
-    EXPECT_NEAR(step[1], -1000, 1e-3);
-    for (std::size_t i = 0; i < step.size(); ++i)
-        EXPECT_NEAR(step[i], whole[i], 1e-3) << names[i];
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        EXPECT_NEAR(step[i], hand[i], 1e-3) << names[i];
+        EXPECT_NEAR(whole[i], hand[i], 1e-3) << names[i];
+    }
     store.ClearHistory();
 }
