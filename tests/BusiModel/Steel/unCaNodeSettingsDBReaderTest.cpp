@@ -102,7 +102,10 @@ TEST_F(NodeSettingsDatabase, WithoutItsDatabaseTheReaderFindsNothing)
     EXPECT_FALSE(FReader.FindNext(*item));
 }
 
-TEST(ShippedNodeSettings, TheDefaultsNameTheFirstVariantOfTheShippedDatabase)
+// A default is the variant its picture number names: the first for every node
+// but the raft's node at caps and footings, whose default runs a bar through a
+// narrow one (its 节点2).
+TEST(ShippedNodeSettings, TheDefaultsNameTheVariantOfTheShippedDatabaseTheirPictureNumberGives)
 {
     const std::filesystem::path resources(KVLD_RESOURCES);
     std::ifstream in(resources / "nodesettings" / "NodeSettings.sql", std::ios::binary);
@@ -126,9 +129,11 @@ TEST(ShippedNodeSettings, TheDefaultsNameTheFirstVariantOfTheShippedDatabase)
             continue;
         }
         ++withVariants;
-        while (variant->GetNodeIndex() != "1" && reader.FindNext(*variant)) {
+        const std::string picture = node.GetField(TNodeField::NodePicture);
+        EXPECT_EQ(picture, name == "筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造" ? "2" : "1") << name;
+        while (variant->GetNodeIndex() != picture && reader.FindNext(*variant)) {
         }
-        EXPECT_EQ(node.GetField(TNodeField::NodePicture), "1") << name;
+        ASSERT_EQ(variant->GetNodeIndex(), picture) << name;
         EXPECT_EQ(node.GetField(TNodeField::DispName), variant->GetNodeName()) << name;
         EXPECT_EQ(node.GetField(TNodeField::DefValue), variant->GetNodeName()) << name;
         std::string formula = variant->GetNodeFormula();
@@ -137,5 +142,5 @@ TEST(ShippedNodeSettings, TheDefaultsNameTheFirstVariantOfTheShippedDatabase)
         EXPECT_EQ(node.GetField(TNodeField::PicNo), variant->GetPicNo()) << name;
         EXPECT_GT(variant->GetNodePicture().Width(), 0) << name;
     }
-    EXPECT_GE(withVariants, 9) << "every kind has a node with drawings";
+    EXPECT_GE(withVariants, 15) << "every kind has a node with drawings";
 }
