@@ -103,7 +103,9 @@ TEST_F(NodeSettingsDatabase, WithoutItsDatabaseTheReaderFindsNothing)
 }
 
 // A default is the variant its picture number names: the first for every node
-// but the opening node, whose default bends the bars 10d (its construction 2).
+// but the opening node, whose default bends the bars 10d (its construction 2),
+// and the raft's node at caps and footings, whose default runs a bar through a
+// narrow one (its 节点2).
 TEST(ShippedNodeSettings, TheDefaultsNameTheVariantOfTheShippedDatabaseTheirPictureNumberGives)
 {
     const std::filesystem::path resources(KVLD_RESOURCES);
@@ -129,7 +131,9 @@ TEST(ShippedNodeSettings, TheDefaultsNameTheVariantOfTheShippedDatabaseTheirPict
         }
         ++withVariants;
         const std::string picture = node.GetField(TNodeField::NodePicture);
-        EXPECT_EQ(picture, name == "水平钢筋遇洞口或端部无节点构造" ? "2" : "1") << name;
+        const bool secondByDefault =
+            name == "水平钢筋遇洞口或端部无节点构造" || name == "筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造";
+        EXPECT_EQ(picture, secondByDefault ? "2" : "1") << name;
         while (variant->GetNodeIndex() != picture && reader.FindNext(*variant)) {
         }
         ASSERT_EQ(variant->GetNodeIndex(), picture) << name;
@@ -141,5 +145,5 @@ TEST(ShippedNodeSettings, TheDefaultsNameTheVariantOfTheShippedDatabaseTheirPict
         EXPECT_EQ(node.GetField(TNodeField::PicNo), variant->GetPicNo()) << name;
         EXPECT_GT(variant->GetNodePicture().Width(), 0) << name;
     }
-    EXPECT_GE(withVariants, 10) << "every kind has a node with drawings";
+    EXPECT_GE(withVariants, 16) << "every kind has a node with drawings";
 }

@@ -200,6 +200,79 @@ TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstruct
     }
 }
 
+// The shipped node settings database: each raft node of the foundations offers
+// its constructions with their drawings, and the one picked becomes the
+// formula and picture number the open project's steel calculation reads.
+TEST_F(TNodeSettingWindow, TheRaftNodesOfTheShippedDatabaseOfferTheirConstructionsAndThePickedOneIsTaken)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const fs::path shipped = FDatabase.Path() / "ShippedNodeSettings.FDB";
+    kvld::test::CreateDatabase(shipped, script);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GetNodeSettingsDBReader().OpenDatabase(shipped));
+    OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
+    auto* page = ShowTab<TFrmNodeSetting>("节点设置");
+    ASSERT_NE(page, nullptr);
+    TFrmNodeSettingFrame& frame = page->FrmNodeSettingFrame();
+    frame.rbKinds[5]->click();
+    TThunderGrid& grid = frame.Grid();
+    const std::vector<std::string> rows = GridRows(grid, {"Node"});
+    TCaNodeSettingList& nodes = *FForm.GetProject()->GetProjectSettingsMngrs()->GetNodeSettingList();
+
+    struct TCase {
+        const char* FNode;
+        int FShown;
+        int FPosition;
+        const char* FName;
+        const char* FFormula;
+        const char* FPicNo;
+    };
+    const char* const toSupportFace = "纵筋=0.5*[单筋!支座宽]-[构件!保护层]+12*[单筋!d]{6021}";
+    const char* const laE = "纵筋=[单筋!laE]{0001}";
+    const TCase cases[] = {
+        {"筏形基础端部无外伸下部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸下部钢筋遇梁构造1", toSupportFace, "6021"},
+        {"筏形基础端部无外伸上部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸上部钢筋遇梁构造1", toSupportFace, "6021"},
+        {"筏形基础端部无外伸下部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸下部钢筋遇墙构造1", toSupportFace, "6021"},
+        {"筏形基础端部无外伸上部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸上部钢筋遇墙构造1", toSupportFace, "6021"},
+        {"筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 0, "节点1", laE, "0001"},
+        {"筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 1, "节点2", laE, "0001"},
+        {"筏形基础钢筋锚入相邻筏板构造", 1, 0, "筏形基础钢筋锚入相邻筏板构造1", laE, "0001"},
+    };
+    for (const TCase& c : cases) {
+        const auto found = std::ranges::find(rows, std::string(c.FNode));
+        ASSERT_NE(found, rows.end()) << c.FNode;
+        const int row = static_cast<int>(found - rows.begin()) + 1;
+        TCaNodeSettingParam* node = nodes.FindByNode(c.FNode);
+        ASSERT_NE(node, nullptr) << c.FNode;
+        // Cleared first, so a pick of the variant already set still shows that
+        // the dialog wrote it.
+        node->Set<TNodeField::DispName>("");
+        int shown = -1;
+        bool drawn = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->NodePictureList->GetItemCount();
+            for (const kvld::TBitmap32* picture : dialog->Logic().Pictures())
+                drawn = drawn && picture->Width() > 0;
+            dialog->NodePictureList->OnItemClick(c.FPosition);
+            dialog->NodePictureList->OnItemDblClick(c.FPosition);
+        });
+        std::string value;
+        bool changed = false;
+        grid.OnEditButtonClick(&grid, 2, row, "DispName", value, changed);
+        EXPECT_EQ(shown, c.FShown) << c.FName;
+        EXPECT_TRUE(drawn) << c.FName;
+        EXPECT_EQ(value, c.FName);
+        EXPECT_EQ(node->GetField(TNodeField::DispName), c.FName);
+        EXPECT_EQ(node->GetField(TNodeField::NodePicture), std::to_string(c.FPosition + 1)) << c.FName;
+        EXPECT_EQ(node->GetField(TNodeField::NodeFormula), c.FFormula) << c.FName;
+        EXPECT_EQ(node->GetField(TNodeField::PicNo), c.FPicNo) << c.FName;
+    }
+}
+
 // The limb counts the shipped steel options offer, for as long as a test runs.
 struct TLimbOptions {
     TLimbOptions()
