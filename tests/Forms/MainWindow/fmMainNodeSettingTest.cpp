@@ -82,6 +82,21 @@ struct TNodeSettingWindow : kvld::test::TMainWindowScene {
         return dynamic_cast<TPage*>(navigator.SettingPage(Caption));
     }
 
+    // The node settings page over the shipped node settings database, on a
+    // project of the shipped node settings; nullptr when the page is missing.
+    TFrmNodeSettingFrame* ShowTheShippedDatabasesNodes()
+    {
+        std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+        const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const fs::path shipped = FDatabase.Path() / "ShippedNodeSettings.FDB";
+        kvld::test::CreateDatabase(shipped, script);
+        if (HasFatalFailure() || !GetNodeSettingsDBReader().OpenDatabase(shipped))
+            return nullptr;
+        OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
+        auto* page = ShowTab<TFrmNodeSetting>("节点设置");
+        return page ? &page->FrmNodeSettingFrame() : nullptr;
+    }
+
     kvld::test::TFbTestFolder FDatabase;
     std::string FFolder;
 };
@@ -145,16 +160,9 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
 TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstructionsAndThePickedOneIsCalculated)
 {
     ASSERT_FALSE(HasFatalFailure());
-    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const fs::path shipped = FDatabase.Path() / "ShippedNodeSettings.FDB";
-    kvld::test::CreateDatabase(shipped, script);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetNodeSettingsDBReader().OpenDatabase(shipped));
-    OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
-    auto* page = ShowTab<TFrmNodeSetting>("节点设置");
-    ASSERT_NE(page, nullptr);
-    TFrmNodeSettingFrame& frame = page->FrmNodeSettingFrame();
+    TFrmNodeSettingFrame* shown = ShowTheShippedDatabasesNodes();
+    ASSERT_NE(shown, nullptr);
+    TFrmNodeSettingFrame& frame = *shown;
     frame.rbKinds[1]->click();
     TThunderGrid& grid = frame.Grid();
     const std::vector<std::string> rows = GridRows(grid, {"Node", "DispName"});
@@ -206,16 +214,9 @@ TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstruct
 TEST_F(TNodeSettingWindow, TheRaftNodesOfTheShippedDatabaseOfferTheirConstructionsAndThePickedOneIsTaken)
 {
     ASSERT_FALSE(HasFatalFailure());
-    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const fs::path shipped = FDatabase.Path() / "ShippedNodeSettings.FDB";
-    kvld::test::CreateDatabase(shipped, script);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GetNodeSettingsDBReader().OpenDatabase(shipped));
-    OpenProject("<SHFList SSL=\"\" DSL=\"\"></SHFList>");
-    auto* page = ShowTab<TFrmNodeSetting>("节点设置");
-    ASSERT_NE(page, nullptr);
-    TFrmNodeSettingFrame& frame = page->FrmNodeSettingFrame();
+    TFrmNodeSettingFrame* shown = ShowTheShippedDatabasesNodes();
+    ASSERT_NE(shown, nullptr);
+    TFrmNodeSettingFrame& frame = *shown;
     frame.rbKinds[5]->click();
     TThunderGrid& grid = frame.Grid();
     const std::vector<std::string> rows = GridRows(grid, {"Node"});
