@@ -21,6 +21,10 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Components/kvldComponentStateUndo.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
@@ -110,6 +114,12 @@ struct TImportIfc : kvld::test::TMainWindowScene {
             if (shape->GetCompSubClass() == "砼墙")
                 return shape;
         return nullptr;
+    }
+    // The same, answering the concrete wall's placed component.
+    TCaBluePrintComponent* ImportThePlacedWall()
+    {
+        TCaDigitizerShape* wall = ImportWithTheWall();
+        return wall ? dynamic_cast<TCaBluePrintComponent*>(kvld::ComponentOf(wall)) : nullptr;
     }
 };
 
@@ -236,11 +246,9 @@ TEST_F(TImportIfc, TheImportedBuildingsCalculationIsUndoneAndRedone)
 TEST_F(TImportIfc, AnImportedDefinitionRenamedInThePanelComesBackWithUndo)
 {
     const kvld::test::TRecordingStore recording;
-    TCaDigitizerShape* wall = ImportWithTheWall();
-    ASSERT_NE(wall, nullptr);
-    TCaProject* project = FForm.GetProject();
-    auto* placed = dynamic_cast<TCaBluePrintComponent*>(kvld::ComponentOf(wall));
+    TCaBluePrintComponent* placed = ImportThePlacedWall();
     ASSERT_NE(placed, nullptr);
+    TCaProject* project = FForm.GetProject();
     TCaComponentSet* definition = placed->GetComponentSetObj();
     ASSERT_NE(definition, nullptr);
     const std::string name = definition->GetName();
@@ -275,4 +283,59 @@ TEST_F(TImportIfc, AnImportedDefinitionRenamedInThePanelComesBackWithUndo)
     FForm.actUndoExecute();
     EXPECT_EQ(names(), name + "/" + name);
     EXPECT_EQ(Told(), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The wall's thickness edited in a step makes the project uncalculated, and
+// "重新计算" calculates it again. Its "撤消" leaves the project calculated,
+// which is what the quantities say: the storey components keep them outside
+// the pages and the calculation keeps no list state beside its step, so they
+// stay those of the thickness that still stands. The edit's own "撤消" gives
+// back the first thickness with its quantity; "重做" goes forward again.
+TEST_F(TImportIfc, TheCalculatedFlagAfterUndoingTheRecalculationMatchesTheQuantities)
+{
+    const kvld::test::TRecordingStore recording;
+    TCaBluePrintComponent* placed = ImportThePlacedWall();
+    ASSERT_NE(placed, nullptr);
+    TCaProject* project = FForm.GetProject();
+    TCaComponent* storey = placed->GetFloorComponent(0);
+    ASSERT_NE(storey, nullptr);
+    TCaCompParam* thickness = storey->GetParamList()->FindParamByCode("墙体厚度");
+    ASSERT_NE(thickness, nullptr);
+    // The project's flag, the wall's thickness and its bill quantity; asked of
+    // the wall each time, as the quantity pane does.
+    const auto state = [&] {
+        TCaComponent* now = placed->GetFloorComponent(0);
+        return std::string(project->GetCalculated() ? "已计算 " : "未计算 ") +
+               now->GetParamList()->FindParamByCode("墙体厚度")->GetParamExpr() + " " +
+               QString::number(now->GetParamValue("清单实体"), 'f', 2).toStdString();
+    };
+    ASSERT_EQ(state(), "已计算 200 3.58");
+    FNotifier.FMessages.clear();
+
+    const kvld::test::TStrictPagesScope strict;
+    {
+        const kvld::TTransactionScope step("修改构件属性");
+        kvld::KeepStateForUndo(*storey);
+        thickness->SetParamExpr("300");
+        placed->SetCalculated(false);
+    }
+    EXPECT_EQ(state(), "未计算 300 3.58") << "the edit leaves the quantity due";
+    FForm.ActionManager1Update();
+    FForm.FindAction("actPrjReCalc")->trigger();
+    const std::vector<std::string> recalculated{"重新计算", "修改构件属性"};
+    ASSERT_EQ(recording.Captions(), recalculated);
+    EXPECT_EQ(state(), "已计算 300 5.37");
+
+    FForm.actUndoExecute();
+    EXPECT_EQ(recording.Captions(), std::vector<std::string>{"修改构件属性"});
+    EXPECT_EQ(state(), "已计算 300 5.37") << "撤消 of 重新计算: no quantity of before it shown as calculated";
+    FForm.actUndoExecute();
+    EXPECT_TRUE(recording.Captions().empty());
+    EXPECT_EQ(state(), "已计算 200 3.58") << "撤消 of the edit";
+    FForm.actRedoExecute();
+    FForm.actRedoExecute();
+    EXPECT_EQ(recording.Captions(), recalculated);
+    EXPECT_EQ(state(), "已计算 300 5.37") << "重做";
+    EXPECT_EQ(Told(), (std::vector<std::string>{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}))
+        << "the store refused a step";
 }
