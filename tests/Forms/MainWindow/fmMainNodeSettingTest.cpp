@@ -97,6 +97,30 @@ struct TNodeSettingWindow : kvld::test::TMainWindowScene {
         return page ? &page->FrmNodeSettingFrame() : nullptr;
     }
 
+    // What "选择节点构造图" showed for the node of grid row Row, and the name the
+    // grid took once the construction at Position was double-clicked.
+    struct TPicked {
+        int FShown = -1;
+        bool FDrawn = true;
+        std::string FValue;
+    };
+    static TPicked PickConstruction(TThunderGrid& Grid, int Row, int Position)
+    {
+        TPicked picked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            picked.FShown = dialog->NodePictureList->GetItemCount();
+            for (const kvld::TBitmap32* picture : dialog->Logic().Pictures())
+                picked.FDrawn = picked.FDrawn && picture->Width() > 0;
+            dialog->NodePictureList->OnItemClick(Position);
+            dialog->NodePictureList->OnItemDblClick(Position);
+        });
+        bool changed = false;
+        Grid.OnEditButtonClick(&Grid, 2, Row, "DispName", picked.FValue, changed);
+        return picked;
+    }
+
     kvld::test::TFbTestFolder FDatabase;
     std::string FFolder;
 };
@@ -185,20 +209,7 @@ TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstruct
         {1, "水平钢筋遇洞口或端部无节点构造2", "-[单筋!保护层]+10*[单筋!d]{}"},
     };
     for (const TCase& c : cases) {
-        int shown = -1;
-        bool drawn = true;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            shown = dialog->NodePictureList->GetItemCount();
-            for (const kvld::TBitmap32* picture : dialog->Logic().Pictures())
-                drawn = drawn && picture->Width() > 0;
-            dialog->NodePictureList->OnItemClick(c.FPosition);
-            dialog->NodePictureList->OnItemDblClick(c.FPosition);
-        });
-        std::string value;
-        bool changed = false;
-        grid.OnEditButtonClick(&grid, 2, row, "DispName", value, changed);
+        const auto [shown, drawn, value] = PickConstruction(grid, row, c.FPosition);
         EXPECT_EQ(shown, 4) << c.FName;
         EXPECT_TRUE(drawn) << c.FName;
         EXPECT_EQ(value, c.FName);
@@ -250,20 +261,7 @@ TEST_F(TNodeSettingWindow, TheRaftNodesOfTheShippedDatabaseOfferTheirConstructio
         // Cleared first, so a pick of the variant already set still shows that
         // the dialog wrote it.
         node->Set<TNodeField::DispName>("");
-        int shown = -1;
-        bool drawn = true;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = dynamic_cast<TFrmSelNodePicture*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            shown = dialog->NodePictureList->GetItemCount();
-            for (const kvld::TBitmap32* picture : dialog->Logic().Pictures())
-                drawn = drawn && picture->Width() > 0;
-            dialog->NodePictureList->OnItemClick(c.FPosition);
-            dialog->NodePictureList->OnItemDblClick(c.FPosition);
-        });
-        std::string value;
-        bool changed = false;
-        grid.OnEditButtonClick(&grid, 2, row, "DispName", value, changed);
+        const auto [shown, drawn, value] = PickConstruction(grid, row, c.FPosition);
         EXPECT_EQ(shown, c.FShown) << c.FName;
         EXPECT_TRUE(drawn) << c.FName;
         EXPECT_EQ(value, c.FName);
