@@ -100,7 +100,6 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
         kvld::ShowInformation("图纸的高度、宽度或DPI值太小，无法创建图纸， 请重新调整数值！");
         return true;
     }
-    const std::string fileName = std::string(Name) + ".jpg";
     std::error_code error;
     fs::path temp;
     try {
@@ -139,18 +138,24 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
         return true;
     fs::path folder;
     GetBluePrintFolder(*Project, folder);
-    File = folder / fileName;
     fs::path stored;
     if (TcaBluePrintFileList* files = Project->GetBluePrintFileList(); files && files->FindStoredFile(temp, stored)) {
         File = stored;
         return false;
     }
+    // A drawing renamed after it was added keeps the file of its old name, so
+    // a page of that name takes a file name of its own rather than overwrite
+    // the other drawing's picture.
+    std::string stem(Name);
+    while (fs::exists(folder / (stem + ".jpg"), error))
+        stem += "[1]";
+    File = folder / (stem + ".jpg");
     const fs::space_info space = fs::space(folder, error);
     if (!error && space.available < fs::file_size(temp, error)) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "磁盘空间不足！", "提示");
         return true;
     }
-    if (!fs::copy_file(temp, File, fs::copy_options::overwrite_existing, error)) {
+    if (!fs::copy_file(temp, File, fs::copy_options::none, error)) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "保存失败！", "提示");
         return true;
     }

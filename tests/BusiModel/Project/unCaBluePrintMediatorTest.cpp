@@ -5,6 +5,8 @@
 #include "BusiModel/Project/unCaBluePrintMediator.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFile.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "support/TempFolder.h"
 
@@ -38,6 +40,34 @@ TEST(BluePrintMediator, ABlankPageLeavesTheSharedTemporaryFolderAlone)
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(Contents(shared), "another program's file");
     fs::remove(shared);
+}
+
+// A drawing renamed after it was added keeps the file of its old name; a blank
+// page given that old name must not overwrite the drawing's picture.
+TEST(BluePrintMediator, ABlankPageNeverOverwritesAnotherDrawingsFile)
+{
+    kvld::test::TTempFolder folder;
+    TCaProject project;
+    project.SetProjectDir(folder.Path());
+    fs::path drawings;
+    TCaBluePrintMediator::GetBluePrintFolder(project, drawings);
+    const fs::path plan = drawings / "plan.jpg";
+    std::ofstream(plan, std::ios::binary) << "the user's scanned plan";
+    TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(project, plan, "plan", "1:1", 1.0);
+    sheet->SetName("一层平面");
+    fs::path file;
+    ASSERT_FALSE(TCaBluePrintMediator::CreateBlankImage(&project, 1, "plan", 10, 10, file, true));
+    EXPECT_NE(file, plan);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(Contents(plan), "the user's scanned plan");
+    TCaBluePrint* page = TCaBluePrintMediator::CreateBluePrint(project, file, "plan", "1:1", 1.0);
+    TcaBluePrintFileList& files = *project.GetBluePrintFileList();
+    for (TCaBluePrint* each : {sheet, page}) {
+        TCaBluePrintFile* entry = files.FindByIDPath(each->GetFileIDPath());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetFielMD5(), CalcFileMD5(drawings / entry->GetBluePrintFileName())) << each->GetName();
+    }
+    EXPECT_NE(sheet->GetFileIDPath(), page->GetFileIDPath());
 }
 
 TEST(BluePrintMediator, ImportingTheCadScaleSetsOnlyAScaleNotSetBefore)
