@@ -8,6 +8,10 @@
 #include "Platform/Core/unZipper.h"
 
 #include <exception>
+#include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +29,47 @@ public:
     TProgressShown(const TProgressShown&) = delete;
     TProgressShown& operator=(const TProgressShown&) = delete;
 };
+
+// A new empty folder beside Target, on its file system, so that it can take
+// Target's place by a rename; empty when none can be made.
+fs::path FolderBeside(const fs::path& Target, std::string_view Kind)
+{
+    std::error_code error;
+    fs::create_directories(Target.parent_path(), error);
+    std::string name = (Target.parent_path() / ("." + Target.filename().string() + std::string(Kind) + "-XXXXXX")).string();
+    if (!::mkdtemp(name.data()))
+        return {};
+    return name;
+}
+
+void RemoveQuietly(const fs::path& Folder)
+{
+    std::error_code error;
+    if (!Folder.empty())
+        fs::remove_all(Folder, error);
+}
+
+// Makes Unpacked the folder Target; the folder Target held until then is
+// removed once Unpacked is in its place, and kept when the swap fails.
+bool PutInPlace(const fs::path& Unpacked, const fs::path& Target)
+{
+    std::error_code error;
+    if (!fs::exists(Target, error))
+        return !error && (fs::rename(Unpacked, Target, error), !error);
+    const fs::path previous = FolderBeside(Target, ".old");
+    if (previous.empty() || (fs::remove(previous, error), error))
+        return false;
+    fs::rename(Target, previous, error);
+    if (error)
+        return false;
+    fs::rename(Unpacked, Target, error);
+    if (error) {
+        fs::rename(previous, Target, error);
+        return false;
+    }
+    RemoveQuietly(previous);
+    return true;
+}
 
 } // namespace
 
@@ -84,19 +129,28 @@ bool PackProjectFolder(const fs::path& ProjectFolder, const fs::path& Archive)
 bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_view FailureText,
                    std::string_view ReportedText)
 {
+    // The archive is unpacked beside the target, over a copy of what the
+    // target holds (unpacking overwrites, it does not empty the folder), and
+    // takes the target's place only once it is whole: a failure leaves an
+    // existing project folder as it was.
     bool failed = true;
     bool raised = false;
+    fs::path unpacked;
     try {
         TProgressShown shown("正在解压文件，请稍候...");
+        unpacked = FolderBeside(Target, ".unpack");
+        std::error_code error;
         // Unzip answers 0 also when it cannot start: a missing archive is a failure here.
-        failed = !fs::is_regular_file(Archive) || TZipper().Unzip(Archive, Target) != 0;
+        failed = unpacked.empty() || !fs::is_regular_file(Archive) ||
+                 (fs::is_directory(Target, error) && !CopyFolder(Target, unpacked)) ||
+                 TZipper().Unzip(Archive, unpacked) != 0 || !PutInPlace(unpacked, Target);
     } catch (const std::exception&) {
         failed = true;
         raised = true;
     }
     if (!failed)
         return true;
-    RecycleFolder(Target);
+    RemoveQuietly(unpacked);
     ShowError(raised || ReportedText.empty() ? FailureText : ReportedText);
     return false;
 }

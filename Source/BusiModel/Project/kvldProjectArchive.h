@@ -38,9 +38,10 @@ inline constexpr const char* kUnzipFailedRibbon = "解压异常错误，终止�
 inline constexpr const char* kUnzipFailedCommandLine = "解压异常，终止解压！";
 // The open-project dialog's text for an unpacking that reports an error.
 inline constexpr const char* kUnzipReportedFailure = "解压发生异常错误，终止解压！可能原因为磁盘空间不足等！";
-// Unpacks the archive into Target with overwriting, inside the progress form.
-// When unpacking raises or reports an error, the target folder goes to the
-// trash and FailureText is shown (error), or ReportedText for a reported error
+// Unpacks the archive into Target with overwriting, inside the progress form:
+// into a folder beside Target first, which takes Target's place once whole.
+// When unpacking raises or reports an error, Target is left as it was (or not
+// made) and FailureText is shown (error), or ReportedText for a reported error
 // when one is given; false then.
 bool UnpackArchive(const std::filesystem::path& Archive, const std::filesystem::path& Target,
                    std::string_view FailureText, std::string_view ReportedText = {});

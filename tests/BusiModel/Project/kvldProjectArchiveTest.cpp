@@ -121,3 +121,20 @@ TEST_F(ProjectArchive, FailedUnpackRemovesTheTarget)
     EXPECT_EQ(Texts(), std::vector<std::string>{"解压异常，终止解压！"});
     EXPECT_TRUE(ProgressHidden());
 }
+
+// The user agreed to overwrite an existing project folder, but the archive is
+// damaged: the folder is left as it was, and nothing of the attempt stays
+// beside it.
+TEST_F(ProjectArchive, FailedUnpackOverAnExistingFolderKeepsIt)
+{
+    kvld::test::TEnvVar dataHome("XDG_DATA_HOME", (FDir.Path() / "share").string());
+    const fs::path archive = FDir.Write("bad.KVL", "no zip");
+    FDir.Write("work/楼/Velcar土建工程主文件.ctf", "<mine/>");
+    FDir.Write("work/楼/图纸/list.xml", "<l/>");
+    const auto before = FolderFiles(FDir.Path() / "work");
+    EXPECT_FALSE(kvld::UnpackArchive(archive, FDir.Path() / "work" / "楼", kvld::kUnzipFailedRibbon));
+    EXPECT_EQ(FolderFiles(FDir.Path() / "work"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(FDir.Path() / "work"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(FDir.Path() / "share" / "Trash" / "files" / "楼"));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"解压异常错误，终止解压！"});
+}
