@@ -129,6 +129,8 @@ bool PackProjectFolder(const fs::path& ProjectFolder, const fs::path& Archive)
 bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_view FailureText,
                    std::string_view ReportedText)
 {
+    // The folder by its own name, also when it is given with a trailing separator.
+    const fs::path target = Target.has_filename() ? Target : Target.parent_path();
     // The archive is unpacked beside the target, over a copy of what the
     // target holds (unpacking overwrites, it does not empty the folder), and
     // takes the target's place only once it is whole: a failure leaves an
@@ -138,12 +140,12 @@ bool UnpackArchive(const fs::path& Archive, const fs::path& Target, std::string_
     fs::path unpacked;
     try {
         TProgressShown shown("正在解压文件，请稍候...");
-        unpacked = FolderBeside(Target, ".unpack");
+        unpacked = FolderBeside(target, ".unpack");
         std::error_code error;
         // Unzip answers 0 also when it cannot start: a missing archive is a failure here.
         failed = unpacked.empty() || !fs::is_regular_file(Archive) ||
-                 (fs::is_directory(Target, error) && !CopyFolder(Target, unpacked)) ||
-                 TZipper().Unzip(Archive, unpacked) != 0 || !PutInPlace(unpacked, Target);
+                 (fs::is_directory(target, error) && !CopyFolder(target, unpacked)) ||
+                 TZipper().Unzip(Archive, unpacked) != 0 || !PutInPlace(unpacked, target);
     } catch (const std::exception&) {
         failed = true;
         raised = true;
