@@ -44,6 +44,7 @@ bool TDeleteBatchOfBluePrints::Delete(const std::vector<TCaBluePrint*>& Ticked)
         !FProject)
         return true;
     int count = 0;
+    bool saved = false;
     {
         const TCaNonUndoableScope unrecorded;
         TCaBluePrintList& drawings = *FProject->GetBluePrintList();
@@ -66,7 +67,6 @@ bool TDeleteBatchOfBluePrints::Delete(const std::vector<TCaBluePrint*>& Ticked)
         FProject->RecalculateAll();
         FProject->NotifyObservers(nullptr);
         Progress().ShowMessageText("正在保存工程，请稍候....", -1, false);
-        bool saved = false;
         try {
             saved = FProject->SaveDocument();
         } catch (const std::exception&) {
@@ -82,7 +82,10 @@ bool TDeleteBatchOfBluePrints::Delete(const std::vector<TCaBluePrint*>& Ticked)
         Notifier().ShowMessage(TMessageKind::Warning, "删除图纸失败，请重试！", "提示");
         return false;
     }
-    ShowInformation("已成功删除 " + std::to_string(count) + " 张图纸！");
+    // After "保存出错！" the drawings are gone from the open project only: no
+    // success is told that the project on disk does not show.
+    if (saved)
+        ShowInformation("已成功删除 " + std::to_string(count) + " 张图纸！");
     return true;
 }
 

@@ -16,11 +16,14 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "Forms/Settings/fmDeleteBatchOfBluePrints.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Platform/Core/kvldFileFault.h"
 #include "Platform/Ui/Grid/EnhancedThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -242,6 +245,32 @@ TEST_F(TFloorSettingWindow, BatchDeleteKeepsASharedFileUntilItsLastDrawingGoes)
     ASSERT_NE(FForm.GetImageForm(), nullptr);
     EXPECT_EQ(FForm.GetImageForm()->Board().GetMediator().GetBluePrint(), nullptr)
         << "the board forgets the sheet it showed, compared, never followed";
+}
+
+// A save that fails after the deletion is told, and no success follows it: the
+// drawings are gone from the open project, which still has to be saved.
+TEST_F(TFloorSettingWindow, BatchDeleteWhoseSaveFailsReportsNoSuccess)
+{
+    FFolder = SavedProject("批量工程", {"A", "B"});
+    FForm.show();
+    FForm.OpenProjectFolder(FFolder, "批量工程");
+    FForm.GetNavigator()->OpenGroup(kvld::TNavigatorGroup::Pages);
+    FNotifier.FMessages.clear();
+    bool accepted = false;
+    FForm.RunDeleteBatch = [&](TfrmDeleteBatchOfBluePrints& Dialog) {
+        Dialog.Tick("A");
+        const kvld::TFileFaultScope full([](kvld::TFileCall Call) { return Call == kvld::TFileCall::Write ? ENOSPC : 0; });
+        Dialog.btnOK->click();
+        return accepted = Dialog.result() == QDialog::Accepted;
+    };
+    FForm.GetPagesForm()->actDeleteBatchOfBluePrint->trigger();
+    EXPECT_TRUE(accepted);
+    const TTexts told = Messages();
+    EXPECT_NE(std::find(told.begin(), told.end(), "保存出错！"), told.end());
+    for (const std::string& text : told)
+        EXPECT_EQ(text.find("已成功删除"), std::string::npos) << text;
+    EXPECT_EQ(FForm.GetProject()->GetBluePrintList()->FindByName("A"), nullptr);
+    EXPECT_TRUE(FForm.GetProject()->Modified()) << "the deletion still waits to be saved";
 }
 
 TEST_F(TFloorSettingWindow, ATooLongStoreyNameStopsTheApply)
