@@ -92,7 +92,8 @@ bool ReadJournal(const fs::path& Folder, std::vector<TJournalEntry>& Entries)
     return true;
 }
 
-void SyncFolders(const std::vector<fs::path>& Targets, TFileFlusher& Flusher)
+// 0, or the error number of the first folder that could not be synced.
+int SyncFolders(const std::vector<fs::path>& Targets, TFileFlusher& Flusher)
 {
     std::vector<fs::path> folders;
     for (const fs::path& target : Targets)
@@ -100,10 +101,10 @@ void SyncFolders(const std::vector<fs::path>& Targets, TFileFlusher& Flusher)
     std::sort(folders.begin(), folders.end());
     folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
     // Together, so that one commit of the file system's journal carries them
-    // all; a folder that cannot be synced costs only that.
+    // all.
     for (fs::path& folder : folders)
         Flusher.Flush(std::move(folder));
-    Flusher.Wait();
+    return Flusher.Wait();
 }
 
 void SweepTemporaryFiles(const fs::path& Folder)
@@ -192,7 +193,10 @@ void TFileTransaction::Commit()
         throw EWriteError("无法创建文件 " + journalPath.string() + ": " + std::strerror(error));
     }
     FCommitted = true;
-    SyncFolder(FFolder);
+    // The files are put in place whatever a folder's sync answers, so that
+    // the folder holds one whole generation; renames that did not reach the
+    // medium are then told as the failed save they are.
+    const int journalUnsynced = SyncFolder(FFolder);
 
     std::vector<fs::path> targets;
     for (const TEntry& entry : FEntries) {
@@ -200,8 +204,10 @@ void TFileTransaction::Commit()
             throw EWriteError("无法创建文件 " + entry.FTarget.string() + ": " + std::strerror(error));
         targets.push_back(entry.FTarget);
     }
-    SyncFolders(targets, FFlusher);
+    const int unsynced = SyncFolders(targets, FFlusher);
     ::unlink(journalPath.c_str());
+    if (const int error = journalUnsynced ? journalUnsynced : unsynced)
+        throw EWriteError("无法创建文件 " + FFolder.string() + ": " + std::strerror(error));
 }
 
 bool RecoverFolder(const fs::path& Folder)

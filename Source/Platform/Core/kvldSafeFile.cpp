@@ -53,13 +53,14 @@ int RenameFile(const std::filesystem::path& From, const std::filesystem::path& T
     return ::rename(From.c_str(), To.c_str()) == 0 ? 0 : errno;
 }
 
-void SyncFolder(const std::filesystem::path& Folder)
+int SyncFolder(const std::filesystem::path& Folder)
 {
     const int fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        SyncFile(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return errno;
+    const int error = SyncFile(fd);
+    ::close(fd);
+    return error;
 }
 
 namespace {
@@ -300,7 +301,8 @@ void TSafeFileStream::Commit(TCommitPerms Mode)
         Fail(FTarget, error);
     }
     if (FJoin != TFileJoin::Deferred)
-        SyncFolder(FolderOf(FTarget));
+        if (const int unsynced = SyncFolder(FolderOf(FTarget)))
+            Fail(FTarget, unsynced);
 }
 
 void ReplaceFileContent(const std::filesystem::path& Path, std::string_view Bytes, TFileJoin Join)
@@ -371,8 +373,7 @@ bool BackUpFile(const std::filesystem::path& Source, const std::filesystem::path
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(FolderOf(Target));
-    return true;
+    return SyncFolder(FolderOf(Target)) == 0;
 }
 
 bool SeparateCopy(const std::filesystem::path& Source, const std::filesystem::path& Target)

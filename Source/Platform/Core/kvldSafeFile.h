@@ -113,8 +113,8 @@ bool IsTemporaryFileName(std::string_view Name);
 // (kvldFileFault.h): 0 or an error number.
 int SyncFile(int Handle);
 int RenameFile(const std::filesystem::path& From, const std::filesystem::path& To);
-// Makes renames in the folder durable; a folder that cannot be synced costs
-// only that.
-void SyncFolder(const std::filesystem::path& Folder);
+// Makes renames in the folder durable: 0 or an error number. Renames that
+// cannot be made durable are no saved file, so callers report it.
+int SyncFolder(const std::filesystem::path& Folder);
 
 } // namespace kvld

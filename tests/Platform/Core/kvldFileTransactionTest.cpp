@@ -100,6 +100,19 @@ TEST_F(TTwoGenerations, EveryFailedCallLeavesOneWholeGeneration)
     }
 }
 
+// No call of a save fails unnoticed: a folder whose renames could not be
+// brought to the medium is no saved folder either.
+TEST_F(TTwoGenerations, EveryFailedCallIsReported)
+{
+    const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(FFolder, "new"); });
+    for (int i = 0; i < calls; ++i) {
+        WriteGeneration(FFolder, "old");
+        EXPECT_THROW(kvld::test::RunFailingAt(i, EIO, [&] { WriteGeneration(FFolder, "new"); }), kvld::EWriteError)
+            << "call " << i << " of " << calls;
+        kvld::RecoverFolder(FFolder);
+    }
+}
+
 TEST_F(TTwoGenerations, AKillAtEveryCallLeavesOneWholeGenerationAndNoTemporaryFile)
 {
     const int calls = kvld::test::CountFileCalls([&] { WriteGeneration(FFolder, "new"); });
