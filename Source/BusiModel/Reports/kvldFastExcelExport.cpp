@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Reports/kvldPropOrder.h"
+#include "BusiModel/Reports/kvldXlsxFile.h"
 #include "BusiModel/Reports/unCaExcelFilesExAndImport.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -26,6 +27,18 @@ constexpr char kEmbeddedParts[] = "04.预埋件楼层构件类型统计表";
 constexpr char kPlantingBars[] = "05.植筋楼层构件类型级别直径汇总表";
 constexpr char kShapeStatRow[] = "TCaSteelReportViewSteelShapeStatListItem";
 constexpr char kBracket[] = "】";
+
+// The export's scratch files, removed however the export ends (a file that
+// took its final name is gone from here already).
+struct TScratchFiles {
+    std::vector<fs::path> Files;
+    ~TScratchFiles()
+    {
+        std::error_code ignored;
+        for (const fs::path& file : Files)
+            fs::remove(file, ignored);
+    }
+};
 
 TVariant Prop(TObject* Object, std::string_view Name)
 {
@@ -177,15 +190,19 @@ void TFastExcelExport::ExportShown(const fs::path& Combined, const fs::path& Tar
     if (!AgreeToReplace(Combined, Overwrite))
         return;
     std::error_code error;
-    // Agreed: the layout copy replaces the file, whole, once it is complete.
+    // Agreed: the filled layout replaces the file, whole, once it is complete;
+    // a failed export leaves the file as it was.
     const bool replace = Overwrite || fs::exists(Combined, error);
     const int selected = FHost.SelectedEntry();
     const std::string entry = selected >= 0 ? FHost.EntryText(selected) : std::string();
     CurrentGroup = EntryGroup(entry);
     CurrentReportName = EntryReportName(entry);
-    if (!FStore.ExtractTemplate(CurrentReportName + "\\xls", Target, replace))
+    if (!TCaExcelFilesExAndImport::MayOverwrite(Target, replace))
         return;
-    FPlan = {Target, Target, nullptr, FHost.FirstPageLandscape()};
+    const TScratchFiles scratch{{UniqueTemporaryBeside(Target)}};
+    if (!FStore.ExtractTemplate(CurrentReportName + "\\xls", scratch.Files[0], true))
+        return;
+    FPlan = {scratch.Files[0], scratch.Files[0], nullptr, FHost.FirstPageLandscape(), Target};
     FBuilder.ClearOutputWorkbook();
     FOptions = static_cast<std::uint8_t>((FOptions & ~kOneWorkbook) | kOwnWorkbooks | kAlwaysSet);
     PrepareBuild(FHost.CurrentView());
@@ -203,6 +220,11 @@ void TFastExcelExport::ExportEntries(int Scope, const fs::path& Combined, bool O
     FBuilder.ClearOutputWorkbook();
     const std::uint8_t initial = FOptions;
     int built = 0;
+    // The one workbook grows report by report beside its file and replaces
+    // it once every report is in; each layout copy goes however the run ends.
+    TScratchFiles scratch;
+    const fs::path combined = (initial & kOneWorkbook) ? UniqueTemporaryBeside(Combined) : fs::path();
+    scratch.Files.push_back(combined);
     const auto run = [&] {
         for (int i = 0; i < FHost.EntryCount(); ++i) {
             if (Scope == 1 && !FHost.EntryChecked(i))
@@ -210,18 +232,19 @@ void TFastExcelExport::ExportEntries(int Scope, const fs::path& Combined, bool O
             FOptions = initial;
             if (!ExportEntry(i))
                 continue;
-            FPlan.Target = (FOptions & kOneWorkbook) ? Combined : FPlan.LayoutCopy;
+            scratch.Files.push_back(FPlan.LayoutCopy);
+            if (FOptions & kOneWorkbook)
+                FPlan.Target = combined;
             Build(FPlan);
             ++built;
         }
+        if (built > 0 && !combined.empty())
+            fs::rename(combined, Combined);
     };
     if (Scope == 1) {
         try {
             run();
         } catch (const std::exception&) {
-            std::error_code ignored;
-            if (FOptions & kOneWorkbook)
-                fs::remove(FPlan.LayoutCopy, ignored);
             ShowInformation("报表导出失败！");
             return;
         }
@@ -240,14 +263,18 @@ bool TFastExcelExport::ExportEntry(int Index)
     CurrentGroup = EntryGroup(entry);
     CurrentReportName = EntryReportName(entry);
     const bool oneWorkbook = FOptions & kOneWorkbook;
-    const fs::path copy = FFolder / (CurrentReportName + (oneWorkbook ? "_Template_BACK" : "") + ".xlsx");
-    // The one-workbook copy is the export's own scratch file.
-    if (!FStore.ExtractTemplate(CurrentReportName + "\\xls", copy, oneWorkbook || FOverwrite))
+    // The one-workbook copy is the export's own scratch file; a report of
+    // its own is filled beside its file and replaces it once complete.
+    const fs::path file = FFolder / (CurrentReportName + (oneWorkbook ? "_Template_BACK" : "") + ".xlsx");
+    if (!oneWorkbook && !TCaExcelFilesExAndImport::MayOverwrite(file, FOverwrite))
+        return false;
+    const fs::path copy = oneWorkbook ? file : UniqueTemporaryBeside(file);
+    if (!FStore.ExtractTemplate(CurrentReportName + "\\xls", copy, true))
         return false;
     if (oneWorkbook)
         FOptions = static_cast<std::uint8_t>(FOptions & ~kOwnWorkbooks);
     FOptions |= kAlwaysSet;
-    FPlan = {copy, copy, nullptr, FHost.FirstPageLandscape()};
+    FPlan = {copy, copy, nullptr, FHost.FirstPageLandscape(), oneWorkbook ? fs::path() : file};
     PrepareBuild(FHost.CurrentView());
     return true;
 }
@@ -270,6 +297,8 @@ void TFastExcelExport::Build(const TPlan& Plan)
     if (!Plan.View)
         throw std::runtime_error("报表没有数据");
     FBuilder.Build(*Plan.View, Plan.LayoutCopy, Plan.Landscape, FOptions, Plan.Target);
+    if (!Plan.Final.empty())
+        fs::rename(Plan.Target, Plan.Final);
     FCounterReport.clear();
 }
 

@@ -99,6 +99,9 @@ private:
         std::filesystem::path Target;
         IThunderDataView* View = nullptr;
         bool Landscape = false;
+        // The file the built Target replaces once it is complete; empty when
+        // Target is that file.
+        std::filesystem::path Final;
     };
     void ExportShown(const std::filesystem::path& Combined, const std::filesystem::path& Target, bool Overwrite);
     void ExportEntries(int Scope, const std::filesystem::path& Combined, bool Overwrite);

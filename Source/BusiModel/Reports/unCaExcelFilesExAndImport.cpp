@@ -78,12 +78,21 @@ bool TCaExcelFilesExAndImport::ExtractTemplate(const std::string& Name, const fs
     fs::path file = TargetPath;
     if (!file.has_extension())
         file += kLayoutExtension;
-    std::error_code error;
-    if (fs::exists(file, error) && !Overwrite
-        && !kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation,
-                                         TargetPath.string() + " 文件已存在,是否覆盖？", "询问"))
+    if (!MayOverwrite(TargetPath, Overwrite))
         return false;
     // The old file stays until the new one is complete.
     kvld::ReplaceFileContent(file, blob.AsString(), kvld::TFileJoin::Alone);
+    std::error_code error;
     return fs::exists(file, error);
+}
+
+bool TCaExcelFilesExAndImport::MayOverwrite(const fs::path& TargetPath, bool Overwrite)
+{
+    fs::path file = TargetPath;
+    if (!file.has_extension())
+        file += kLayoutExtension;
+    std::error_code error;
+    return !fs::exists(file, error) || Overwrite
+        || kvld::Notifier().ShowMessage(kvld::TMessageKind::Confirmation,
+                                        TargetPath.string() + " 文件已存在,是否覆盖？", "询问");
 }

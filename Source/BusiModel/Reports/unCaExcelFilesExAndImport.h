@@ -28,6 +28,10 @@ public:
     // before Connect and for a failed query; the old target is kept whole
     // when writing fails.
     bool ExtractTemplate(const std::string& Name, const std::filesystem::path& TargetPath, bool Overwrite);
+    // Whether a layout may be written over the file at TargetPath (with
+    // ".xlsx" appended when it has no extension): true when there is none or
+    // Overwrite is set, else the user is asked.
+    static bool MayOverwrite(const std::filesystem::path& TargetPath, bool Overwrite);
 
     // The key of a layout: every "." of the name replaced by "\", "\xls"
     // appended when the name holds neither ".xls" nor "\xls".

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace kvld;
 namespace fs = std::filesystem;
 using kvld::test::TFakeView;
@@ -41,13 +44,14 @@ public:
     }
     IThunderDataView* CurrentView() override
     {
-        return FEntries.empty() ? nullptr : &FEntries[static_cast<std::size_t>(FSelected)]->View;
+        return FEntries.empty() || FNoData ? nullptr : &FEntries[static_cast<std::size_t>(FSelected)]->View;
     }
     bool FirstPageLandscape() override { return false; }
     TVariant AdapterValue(const std::string& Name) override { return TVariant(Name == "ProjectName" ? "办公楼" : ""); }
     void SetExportEnabled(bool Enabled) override { FEnabled.push_back(Enabled); }
 
     std::vector<bool> FEnabled;
+    bool FNoData = false; // a report whose build fails
 
 private:
     std::vector<std::unique_ptr<TEntry>> FEntries;
@@ -130,6 +134,32 @@ TEST(FastExcelExport, TheShownSteelSummaryFillsItsLayoutWithOneColumnPerDiameter
     EXPECT_EQ(data, (std::vector<std::string>{"柱", "A", "1.5", "0.5", "1"}));
     EXPECT_EQ(sheet.Page.Footer, "&C第&P页 共&N页");
     EXPECT_EQ(sheet.Page.PrintTitleRows, "$1:$3");
+}
+
+// An export that fails half-way leaves the file of the last export of that
+// name as it was, whichever road it took, and no scratch file beside it.
+TEST(FastExcelExport, AFailedExportKeepsThePreviousFile)
+{
+    struct TCase {
+        int Scope;
+        std::uint8_t Workbooks;
+        const char* File;
+    };
+    for (const TCase& c : {TCase{0, TFastExcelExport::kOneWorkbook, "汇总.xlsx"},
+                           TCase{2, TFastExcelExport::kOneWorkbook, "汇总.xlsx"},
+                           TCase{1, TFastExcelExport::kOneWorkbook, "汇总.xlsx"},
+                           TCase{2, TFastExcelExport::kOwnWorkbooks, "01.钢筋统计汇总表.xlsx"}}) {
+        TExportScene scene;
+        scene.Host.Entry("【钢筋汇总表】01.钢筋统计汇总表", true);
+        scene.Host.FNoData = true;
+        const fs::path previous = scene.Folder.Write(c.File, "the last export");
+        scene.Export.FastExport(c.Scope, scene.Folder.Path(), false, true, c.Workbooks, "汇总");
+        EXPECT_EQ(TTempFolder::Read(previous), "the last export") << c.Scope << " " << int(c.Workbooks);
+        EXPECT_EQ(std::distance(fs::directory_iterator(scene.Folder.Path()), fs::directory_iterator()), 1)
+            << c.Scope << " " << int(c.Workbooks);
+        const std::vector<std::string> told = scene.Texts();
+        EXPECT_EQ(std::count(told.begin(), told.end(), "报表已成功导出！"), 0);
+    }
 }
 
 TEST(FastExcelExport, TwoReportsOfOneRunIntoOneWorkbookEachNumberTheirRowsFromOne)
