@@ -105,6 +105,22 @@ std::string TCaBluePrint::GetPositionText(double X, double Y)
     return place.empty() ? std::string("其它位置") : place;
 }
 
+namespace {
+
+// Clears a plan shape's label path and removes the label it had from Notes.
+void RemoveShapeLabel(TCaNoteList& Notes, TObject* Shape)
+{
+    auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
+    if (!shape)
+        return;
+    TObject* label = shape->GetLabel();
+    shape->SetLabelIdPath({});
+    if (label && Notes.IndexOf(label) >= 0)
+        Notes.Remove(label);
+}
+
+} // namespace
+
 TCaShapeList* TCaBluePrint::ListHolding(TObject* Shape)
 {
     if (!Shape)
@@ -123,9 +139,14 @@ bool TCaBluePrint::RemoveShape(TObject* Shape)
         return false;
     if (Shape == FCurrentShape)
         FCurrentShape = nullptr;
+    // A plan shape goes with its label, which would otherwise stay among the
+    // notes, and in the saved project, naming a shape that is gone.
+    if (list == FShapeList.get())
+        RemoveShapeLabel(FNoteList, Shape);
     list->Remove(Shape);
     return true;
 }
+
 
 TCaBaseShape* TCaBluePrint::GetCurrentShape()
 {

@@ -4,6 +4,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
@@ -415,6 +416,23 @@ TEST_F(PlanMediatorScene, LabelAndNoteActions)
     EXPECT_FALSE(mediator.CanDeleteNote()) << "a label is no note";
     label->SetVisible(false);
     EXPECT_FALSE(mediator.CanHideLabel());
+}
+
+// A deleted shape takes its label with it: no orphan label stays among the
+// sheet's notes to be saved with the project.
+TEST_F(PlanMediatorScene, DeletingAShapeRemovesItsLabel)
+{
+    TCaDigitizerShape* shape = AddShape(nullptr, 0, 0, 10, 10);
+    TCaDigitizerShape* other = AddShape(nullptr, 20, 0, 30, 10);
+    TCaImageMediator mediator;
+    mediator.ShowShapeLabel(shape, false);
+    mediator.ShowShapeLabel(other, false);
+    ASSERT_EQ(FSheet->GetNoteList().GetCount(), 2);
+    FSheet->SetCurrentNote(FSheet->GetNoteList().GetNote(0));
+    kvld::RemovePlacedShapes(&FProject, *FSheet, {shape});
+    ASSERT_EQ(FSheet->GetNoteList().GetCount(), 1);
+    EXPECT_EQ(FSheet->GetNoteList().GetNote(0), other->GetLabel());
+    EXPECT_EQ(FSheet->GetCurrentNote(), nullptr);
 }
 
 TEST_F(PlanMediatorScene, ShowShapeLabelMakesTheLabelOnce)
