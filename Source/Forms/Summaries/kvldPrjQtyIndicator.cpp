@@ -55,8 +55,9 @@ bool TPrjQtyIndicatorLogic::ApplyArea(std::string_view Text)
     if (!FList)
         return false;
     double area = 0;
-    // The message names the upper bound as included, so it is accepted.
-    if (!TryStrToFloat(Text, area) || !(area > 0) || area > kMaxBuildingArea) {
+    // The message names the upper bound as included, so it is accepted; an
+    // area that rounds to 0 is refused, since every indicator would read 0.
+    if (!TryStrToFloat(Text, area) || !(area > 0) || area > kMaxBuildingArea || !(RoundToDigit(area, -3) > 0)) {
         Notifier().ShowMessage(TMessageKind::Information, kBuildingAreaMessage, "提示");
         return false;
     }

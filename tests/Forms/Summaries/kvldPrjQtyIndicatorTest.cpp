@@ -74,6 +74,9 @@ TEST_F(PrjQtyIndicatorLogic, TheBuildingAreaIsCheckedAndRounded)
         {"0", false, 200},
         {"面积", false, 200},
         {"-5", false, 200},
+        // Stored as 0 it would make every indicator read 0.
+        {"0.0004", false, 200},
+        {"0.0006", true, 0.001},
         {"10000000000", false, 200},
         {"12.34567", true, 12.346},
         {"9999999999.999", true, 9999999999.999},
