@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -48,11 +49,35 @@ void TFrmSteelDiagram::Refresh()
 
 void TFrmSteelDiagram::SaveStore()
 {
+    // Nothing was edited while the store refuses saving.
+    if (!FStore->GetCanSave())
+        return;
     try {
         FStore->Save();
     } catch (const std::exception&) {
         kvld::ShowError("钢筋库无法保存，所做的修改只保留在内存中！");
     }
+}
+
+namespace {
+
+constexpr const char* kStoreUnreadable = "钢筋库文件读取失败，不能修改钢筋图！";
+
+} // namespace
+
+bool TFrmSteelDiagram::StoreEditable() const
+{
+    if (FStore->GetCanSave())
+        return true;
+    kvld::ShowError(kStoreUnreadable);
+    return false;
+}
+
+void TFrmSteelDiagram::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        StoreEditable();
 }
 
 void TFrmSteelDiagram::RefreshAt(const TCaSysStoreSteel* Figure)
@@ -73,6 +98,8 @@ int TFrmSteelDiagram::Run(TFrmSteelProperty& Dialog) { return RunSteelProperty ?
 
 void TFrmSteelDiagram::actAddSteelExecute()
 {
+    if (!StoreEditable())
+        return;
     TFrmSteelProperty dialog(this);
     dialog.SetFigure(frmSelSteelView->SelectedData());
     dialog.Setup(FStore, false);
@@ -88,6 +115,8 @@ void TFrmSteelDiagram::actAddSteelExecute()
 
 void TFrmSteelDiagram::actModifySteelExecute()
 {
+    if (!StoreEditable())
+        return;
     TCaSysStoreSteel* figure = SelectedFigure();
     if (!figure)
         return;
@@ -106,12 +135,16 @@ void TFrmSteelDiagram::actModifySteelExecute()
 
 void TFrmSteelDiagram::actDeleteSteelExecute()
 {
+    if (!StoreEditable())
+        return;
     if (frmSelSteelView->DeleteSelected())
         Refresh();
 }
 
 void TFrmSteelDiagram::actSteelPropertyExecute()
 {
+    if (!StoreEditable())
+        return;
     TCaSysStoreSteel* figure = SelectedFigure();
     if (!figure)
         return;
@@ -124,6 +157,8 @@ void TFrmSteelDiagram::actSteelPropertyExecute()
 
 void TFrmSteelDiagram::actCopyExecute()
 {
+    if (!StoreEditable())
+        return;
     if (TCaSysStoreSteel* figure = SelectedFigure())
         RefreshAt(kvld::CopySteelFigure(*FStore, *figure));
 }

@@ -46,6 +46,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // A store whose file could not be read whole is told when the window opens.
+    void showEvent(QShowEvent* Event) override;
 
 private:
     // The selected figure; else "请选择钢筋图！" and nullptr.
@@ -55,6 +57,9 @@ private:
     void RefreshAt(const TCaSysStoreSteel* Figure);
     // A store that cannot be written is told to the user; the edits stay.
     void SaveStore();
+    // False, told, while the store refuses saving (its file could not be
+    // read whole): an edit then would live only in memory.
+    bool StoreEditable() const;
 
     TCaSteelStore* FStore = nullptr;
 };

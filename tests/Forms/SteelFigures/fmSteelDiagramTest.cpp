@@ -125,6 +125,28 @@ TEST_F(TSteelDiagram, AStoreThatCannotBeWrittenIsToldAndTheCopyStaysInMemory)
     EXPECT_EQ(FMessages.Take(), Texts{"钢筋库无法保存，所做的修改只保留在内存中！"});
 }
 
+// A store whose file could not be read whole refuses saving: the window says
+// so when it opens and refuses every edit, rather than keep it in memory only.
+TEST_F(TSteelDiagram, AStoreThatFailedToLoadRefusesEdits)
+{
+    std::filesystem::create_directories(FScope.File().parent_path());
+    std::ofstream(FScope.File()) << "<SteelStore><broken";
+    Store().LoadFromFile(FScope.File());
+    ASSERT_FALSE(Store().GetCanSave());
+    FMessages.Take();
+    FDiagram->show();
+    EXPECT_EQ(FMessages.Take(), Texts{"钢筋库文件读取失败，不能修改钢筋图！"});
+    Pick("N");
+    for (QAction* action : {FDiagram->actCopy, FDiagram->actAddSteel, FDiagram->actModifySteel,
+                            FDiagram->actSteelProperty, FDiagram->actDeleteSteel})
+        action->trigger();
+    EXPECT_EQ(FMessages.Take(), Texts(5, "钢筋库文件读取失败，不能修改钢筋图！"));
+    EXPECT_EQ(Store().FindByCode("N[1]"), nullptr);
+    FDiagram->actClose->trigger();
+    EXPECT_EQ(FileText(FScope.File()), "<SteelStore><broken");
+    EXPECT_TRUE(FMessages.Take().empty());
+}
+
 TEST_F(TSteelDiagram, ANewFigureIsPresetFromThePickedOneAndNeedsAName)
 {
     Pick("H1");
