@@ -18,20 +18,20 @@ TCaIFCProjectMaker::TCaIFCProjectMaker()
 
 TCaIFCProjectMaker::~TCaIFCProjectMaker() = default;
 
-void TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProject* Project)
+bool TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProject* Project)
 {
     FProject = Project;
     if (!Project)
-        return;
+        return false;
     try {
         const nlohmann::json root = kvld::ReadIfcJsonFile(JsonPath);
         if (root.is_null())
-            return;
+            return true;
         ReadStoreys(kvld::IfcArray(root, "FloorList"));
         const nlohmann::json* grids = kvld::IfcOptional(root, "GridList");
         CreateSheets(grids);
         if (!grids)
-            return;
+            return true;
         ReadGrids(*grids);
         LinkSheetsToAxisNets();
         ReadProducts(kvld::IfcArray(root, "FloorList"));
@@ -39,7 +39,9 @@ void TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProjec
         Project->RecalculateAll();
     } catch (const std::exception&) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::kIfcModelFailed, "提示");
+        return false;
     }
+    return true;
 }
 
 void TCaIFCProjectMaker::FillBuildings()

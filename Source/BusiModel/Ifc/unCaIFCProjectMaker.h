@@ -26,8 +26,10 @@ public:
     TCaIFCProjectMaker& operator=(const TCaIFCProjectMaker&) = delete;
 
     // Reads the file and fills the project; any failure is told with
-    // "转化Velcar建筑模型过程出错" and ends the import, keeping what was made.
-    void Import(const std::filesystem::path& JsonPath, TCaProject* Project);
+    // "转化Velcar建筑模型过程出错" and ends the import, keeping what was made,
+    // and answers false (as does a missing project): the half-built project
+    // is then no result to open or save.
+    bool Import(const std::filesystem::path& JsonPath, TCaProject* Project);
 
     // The steps of Import, in their order.
     void ReadStoreys(const nlohmann::json& FloorList);

@@ -18,6 +18,7 @@ namespace kvld {
 namespace {
 
 constexpr const char* kFailed = "读取并构建IFC数据模型失败，请确认所选文件是否正确！";
+constexpr const char* kNoJsonName = "IFC文件名过长，无法在其旁边保存转换文件，请缩短文件名！";
 
 QString ToQString(const std::filesystem::path& Path)
 {
@@ -83,21 +84,29 @@ TIfcConverter::TIfcConverter(std::filesystem::path Program, int TimeoutMs)
 
 std::filesystem::path TIfcConverter::FreshJsonPath(const std::filesystem::path& Ifc)
 {
+    // A name that cannot even be looked at (one beyond the file system's
+    // length limit) ends the search: every numbered name is longer still.
+    constexpr int kMaxNumber = 10000;
     std::filesystem::path json = Ifc;
     json.replace_extension("json");
     std::error_code error;
-    for (int n = 1; std::filesystem::exists(json, error) || error; ++n) {
+    for (int n = 1; std::filesystem::exists(json, error); ++n) {
+        if (n > kMaxNumber)
+            return {};
         const std::string number = std::to_string(n);
         json = Ifc.parent_path() / (Ifc.stem().u8string() + u8"(" + std::u8string(number.begin(), number.end()) + u8").json");
-        error.clear();
     }
-    return json;
+    return error ? std::filesystem::path() : json;
 }
 
 std::optional<std::filesystem::path> TIfcConverter::Convert(const std::filesystem::path& Ifc) const
 {
     Progress().ShowProgressMessage("正在读取并构建IFC数据模型......", 50, 100);
     const std::filesystem::path json = FreshJsonPath(Ifc);
+    if (json.empty()) {
+        Notifier().ShowMessage(TMessageKind::Warning, kNoJsonName, "提示");
+        return std::nullopt;
+    }
     QProcess process;
     process.setProgram(ToQString(FProgram));
     process.setArguments({ToQString(Ifc), ToQString(json)});

@@ -23,12 +23,14 @@ public:
 
     // Beside the IFC file, its name with the extension "json"; when such a
     // file exists, the name followed by "(1)", "(2)", ... that none holds.
+    // Empty when no such name can be made (the name grows too long).
     static std::filesystem::path FreshJsonPath(const std::filesystem::path& Ifc);
 
     // The JSON file written by this run; nullopt, after the warning
     // "读取并构建IFC数据模型失败，请确认所选文件是否正确！", when the program
     // cannot start, fails, or outruns the time limit (it is then stopped and
-    // its unfinished file removed).
+    // its unfinished file removed); nullopt with its own warning when no file
+    // name beside the IFC file is free.
     std::optional<std::filesystem::path> Convert(const std::filesystem::path& Ifc) const;
 
 private:

@@ -115,8 +115,7 @@ bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Proje
 {
     TCaIFCProjectMaker maker;
     maker.SetShowSheet(ShowSheet);
-    maker.Import(Json, &Project);
-    return true;
+    return maker.Import(Json, &Project);
 }
 
 TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Choice, const TIfcConverter& Converter,
@@ -130,6 +129,16 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
         Progress().HideProgressMessage(true);
         return TIfcImportResult::Stay;
     }
+    // The exchange file is this import's own: it goes once read, so that no
+    // numbered copies of earlier imports pile up beside the IFC file.
+    struct TRemoved {
+        const fs::path& FFile;
+        ~TRemoved()
+        {
+            std::error_code ignored;
+            fs::remove(FFile, ignored);
+        }
+    } const removed{*json};
     project->SetOperState(posLoadingOrCalculating);
     project->OnAfterBluePrintCalc = RunChangedHeightDeduction;
 

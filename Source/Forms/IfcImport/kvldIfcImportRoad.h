@@ -24,8 +24,8 @@ class TIfcConverter;
 using TIfcProjectBuilder = std::function<bool(const std::filesystem::path& Json, TCaProject& Project)>;
 
 // The project maker over the exchange file. A file it cannot take is told
-// with its message and ends the import keeping what was made, so the project
-// is kept too: always true. ShowSheet, when given, shows the first sheet in the
+// with its message and answers false: the half-built project is neither
+// opened nor saved. ShowSheet, when given, shows the first sheet in the
 // drawing board while the project is made.
 bool MakeProjectFromIfcJson(const std::filesystem::path& Json, TCaProject& Project,
                             const TCaIFCProjectMaker::TShowSheet& ShowSheet = {});

@@ -42,10 +42,10 @@ struct TMakerScene {
     {
         return dynamic_cast<kvld::TRecordingNotifier&>(kvld::Notifier()).FMessages;
     }
-    void Import(std::string_view Json)
+    bool Import(std::string_view Json)
     {
         TCaIFCProjectMaker maker;
-        maker.Import(FFolder.Write("model.json", Json), FProject.get());
+        return maker.Import(FFolder.Write("model.json", Json), FProject.get());
     }
     TTexts StoreyTexts() const
     {
@@ -160,7 +160,7 @@ TEST(IFCProjectMaker, MissingKeysStopTheImportAndKeepWhatWasMade)
     };
     for (const auto& c : cases) {
         TMakerScene scene;
-        scene.Import(c.FJson);
+        EXPECT_FALSE(scene.Import(c.FJson)) << "no project to open or save: " << c.FJson;
         ASSERT_EQ(scene.Messages().size(), 1u) << c.FJson;
         EXPECT_EQ(scene.Messages().front().FText, "转化Velcar建筑模型过程出错");
         EXPECT_EQ(scene.Messages().front().FKind, kvld::TMessageKind::Warning);

@@ -239,6 +239,7 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_EQ(FBuilt.size(), 1u);
     EXPECT_EQ(FBuilt[0], ifc.parent_path() / "模型.json");
+    EXPECT_FALSE(fs::exists(FBuilt[0])) << "the exchange file goes once the project is built";
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "清单规则/清单规则.rul"), "<bill/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "清单规则/清单规则备份.rul"), "<bill/>");
     EXPECT_EQ(kvld::test::TTempFolder::Read(project / "定额规则/定额规则.rul"), "<quota/>");
@@ -266,6 +267,7 @@ TEST_F(ImportIfcForm, ABuildThatFailsCancelsTheWizardAndGivesUpTheFolder)
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(FBuilt.size(), 1u);
     EXPECT_FALSE(fs::exists(FWork / "新楼"));
+    EXPECT_FALSE(fs::exists(FBuilt[0]));
 }
 
 TEST_F(ImportIfcForm, FinishLoadsTheSecondarySummariesOfTheProjectsStandardYear)

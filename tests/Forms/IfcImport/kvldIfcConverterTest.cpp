@@ -88,6 +88,20 @@ TEST_F(TIfcConverterTest, AnOlderJsonIsNeverTakenForTheResult)
     EXPECT_EQ(FNotifier.FMessages[0].FKind, TMessageKind::Warning);
 }
 
+// An IFC name near the file system's limit whose JSON name is taken: no
+// numbered name fits, which is told instead of searched for ever.
+TEST_F(TIfcConverterTest, NoFreeJsonNameIsToldAndNothingRuns)
+{
+    const std::string stem(248, 'a');
+    const fs::path ifc = FTemp.Write(stem + ".ifc", SmallIfcModel());
+    FTemp.Write(stem + ".json", "{\"old\":1}");
+    EXPECT_EQ(TIfcConverter::FreshJsonPath(ifc), fs::path());
+    EXPECT_FALSE(TIfcConverter(KVLD_IFC2JSON, 60000).Convert(ifc));
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "IFC文件名过长，无法在其旁边保存转换文件，请缩短文件名！");
+    EXPECT_EQ(FilesIn(FTemp.Path()), 2u);
+}
+
 TEST_F(TIfcConverterTest, AConverterThatCannotRunOrHangsIsReported)
 {
     const fs::path ifc = FTemp.Write("in/a.ifc", SmallIfcModel());
