@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Project/unCaCompSpecList.h"
 #include "BusiModel/Project/unCaPartsTreeView.h"
 #include "BusiModel/Project/unCaSimpleCompBusiType.h"
 #include "Library/Cipher/kvldPasswordDigest.h"
@@ -557,9 +558,14 @@ bool TComponentStore::DeleteType(int DataRow)
         kinds->DeleteCompSpec(path[0]);
     else if (path.size() == 2)
         kinds->DeleteCompCategory(path[0], path[1]);
-    else if (path.size() == 3)
-        kinds->DeleteCompSubClass(path[1], path[2]);
-    else
+    else if (path.size() == 3) {
+        // The clicked row's own specialty: another specialty's sub-class of
+        // the same category and name stays, with its sets.
+        TCaCompCategory* category = kinds->FindCompCategory(path[0], path[1]);
+        if (!category)
+            return false;
+        category->DeleteSubClass(path[2]);
+    } else
         return false;
     SaveStore();
     return true;

@@ -228,6 +228,25 @@ TEST_F(TComponentStoreLogic, UsedTypeIsNotDeletedAndAnEmptyOneIs)
     EXPECT_EQ(RowNamed("幕墙"), -1);
 }
 
+// Two specialties with a sub-class of one name: the clicked row's goes, the
+// other keeps its sets.
+TEST_F(TComponentStoreLogic, DeletingATypeTakesTheClickedSpecialtysSubClass)
+{
+    auto* kinds = dynamic_cast<TCaSimpleCompBusiType*>(FStore->GetKindTree());
+    kvld::test::AddStoreSet(*FStore, "杂1", "建筑工程", "其它", "杂项");
+    kinds->AddCompSubClass("装饰装修工程", "其它", "杂项");
+    FLogic.Rebind();
+    int row = RowNamed("装饰装修工程");
+    ASSERT_GE(row, 0);
+    while (row < FLogic.View().GetRowCount() && FLogic.RowItem(row)->GetName() != "杂项")
+        ++row;
+    ASSERT_LT(row, FLogic.View().GetRowCount());
+    EXPECT_TRUE(FLogic.DeleteType(row));
+    EXPECT_EQ(kinds->FindCompSubClass("装饰装修工程", "其它", "杂项"), nullptr);
+    EXPECT_NE(kinds->FindCompSubClass("建筑工程", "其它", "杂项"), nullptr);
+    EXPECT_EQ(SetNames(), (std::vector<std::string>{"M1墙", "杂1"}));
+}
+
 TEST_F(TComponentStoreLogic, NewSubComponentComesFirstAndCancelRemovesIt)
 {
     TCaSysComponent* wall = FWall->GetFirstComponent();
