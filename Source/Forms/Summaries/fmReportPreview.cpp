@@ -281,8 +281,17 @@ void TfrmReportPreview::RemoveMissing(const std::string& Entry)
     Notifier().ShowMessage(TMessageKind::Information, kvld::MissingTemplateText(Entry), "提示");
 }
 
+bool TfrmReportPreview::RefusedWhilePrinting() const
+{
+    if (FPrinting)
+        kvld::ShowInformation(kvld::kPrintingBusyText);
+    return FPrinting;
+}
+
 void TfrmReportPreview::clbPrnListClick()
 {
+    if (RefusedWhilePrinting())
+        return;
     const std::string entry = SelectedEntry();
     if (!entry.empty() && !LoadReport(entry))
         RemoveMissing(entry);
@@ -290,6 +299,8 @@ void TfrmReportPreview::clbPrnListClick()
 
 void TfrmReportPreview::clbPrnListDblClick()
 {
+    if (RefusedWhilePrinting())
+        return;
     const std::string entry = SelectedEntry();
     if (!entry.empty()) {
         const bool loaded = LoadReportByPath(entry);
@@ -303,6 +314,8 @@ void TfrmReportPreview::clbPrnListDblClick()
 
 void TfrmReportPreview::frmSpecListtvSpecListClick()
 {
+    if (RefusedWhilePrinting())
+        return;
     frmSpecList->tvSpecListClick();
     FillPrintList();
 }
@@ -343,6 +356,8 @@ void TfrmReportPreview::actPageExecute()
 
 void TfrmReportPreview::actDelTplExecute()
 {
+    if (RefusedWhilePrinting())
+        return;
     const std::string entry = SelectedEntry();
     if (entry.empty() || !Notifier().ShowMessage(TMessageKind::Confirmation, kvld::RemoveEntryQuestion(entry), "提示"))
         return;
@@ -355,6 +370,10 @@ void TfrmReportPreview::actDelTplExecute()
 
 void TfrmReportPreview::actPrintExecute()
 {
+    // During the pause between two printed entries the loaded report is the
+    // next one to print: a second run or another entry would print instead.
+    if (RefusedWhilePrinting())
+        return;
     if (clbPrnList->count() == 0) {
         Notifier().ShowMessage(TMessageKind::Warning, kvld::kEmptyPrintListText, "警告");
         return;

@@ -72,6 +72,8 @@ public:
     TCaReportManager& Manager() { return *FManager; }
     // While a run of printed entries waits between two of them.
     bool IsPrinting() const { return FPrinting; }
+    // While printing: told, and true, so that the caller changes nothing.
+    bool RefusedWhilePrinting() const;
 
     // Where reports print (not owned); the system's printers unless set.
     void SetPrinter(kvld::IReportPrinter* Printer);

@@ -16,6 +16,9 @@ using kvld::TMessageKind;
 
 void TfrmReportPreview::actExportExecute()
 {
+    // An export loads its reports into the preview the run prints from.
+    if (RefusedWhilePrinting())
+        return;
     const std::string selected = SelectedEntry();
     if (selected.empty()) {
         Notifier().ShowMessage(TMessageKind::Warning, "导出报表前，请先选中一张报表。", "警告");

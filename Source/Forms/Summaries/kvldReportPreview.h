@@ -60,5 +60,6 @@ inline constexpr std::string_view kPrintFailedText = "打印失败，请检查�
 inline constexpr std::string_view kChooseReportText = "请选择要打印的报表。";
 inline constexpr std::string_view kSelectReportText = "请先选中要预览的报表";
 inline constexpr std::string_view kLoadingReportText = "正在加载报表...";
+inline constexpr std::string_view kPrintingBusyText = "正在打印报表，请等待打印完成！";
 
 } // namespace kvld

@@ -150,6 +150,29 @@ TEST_F(ReportPreview, PrintingAllGoesOnPastAMissingTemplate)
     EXPECT_EQ(FNotifier.FMessages.back().FText, kvld::kChooseReportText);
 }
 
+// During the pause between two printed reports the window takes no second
+// print order and no change of the entry: each report prints once, in order.
+TEST_F(ReportPreview, ASecondPrintOrderDuringARunIsRefused)
+{
+    Open();
+    FPreview->FPrintPause = 300;
+    FOption = 2;
+    FPreview->actPrint->trigger();
+    ASSERT_TRUE(FPreview->IsPrinting());
+    const std::string waiting = FPreview->LoadedEntry();
+    FNotifier.FMessages.clear();
+    FPreview->actPrint->trigger();
+    Click(0);
+    EXPECT_EQ(FPreview->LoadedEntry(), waiting) << "the report waiting to print stays loaded";
+    EXPECT_EQ(FOptionTexts.size(), 1u) << "no second run";
+    ASSERT_EQ(FNotifier.FMessages.size(), 2u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, kvld::kPrintingBusyText);
+    WaitForPrinting();
+    EXPECT_EQ(FPrinter.FPrinted.size(), 3u);
+    FPreview->actPrint->trigger();
+    EXPECT_EQ(FOptionTexts.size(), 2u) << "a run that ended takes the next order";
+}
+
 TEST_F(ReportPreview, NoPrinterOrAnEmptyListIsSaidBeforeTheOptions)
 {
     Open();
