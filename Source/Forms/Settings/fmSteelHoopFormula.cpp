@@ -115,6 +115,8 @@ bool TFrmSteelHoopFormula::LeaveLengthField(QLineEdit& Field)
     Field.setText(QString::fromStdString(text));
     if (!valid)
         Field.setFocus();
+    else
+        FLogic.StoreLength(&Field == edtDoubleSteel, text);
     return valid;
 }
 

@@ -167,6 +167,18 @@ bool TSteelHoopFormulaPage::LeaveLengthField(std::string& Text, std::string_view
     return CheckValid(Text, DoubleText, SingleText);
 }
 
+void TSteelHoopFormulaPage::StoreLength(bool DoubleLimb, std::string_view Text)
+{
+    TCaSteelHoopFormulaList* list = List();
+    if (!list || (DoubleLimb ? list->GetDoubleSteelLength() : list->GetSingleSteelLength()) == Text)
+        return;
+    if (DoubleLimb)
+        list->SetDoubleSteelLength(Text);
+    else
+        list->SetSingleSteelLength(Text);
+    ReportSettingChanged(list, skSteelProportion);
+}
+
 bool TSteelHoopFormulaPage::RestoreDefaults(const fs::path& DefaultFile)
 {
     if (!Confirm("确定恢复默认吗？"))

@@ -42,6 +42,9 @@ public:
     // Leaving a length field: its leading zeros removed (unless it is "0"),
     // then checked; false keeps the focus in the field.
     static bool LeaveLengthField(std::string& Text, std::string_view DoubleText, std::string_view SingleText);
+    // A checked length kept in the bound table (double-limb or single-limb),
+    // the change recorded when it differs.
+    void StoreLength(bool DoubleLimb, std::string_view Text);
 
     // Asked; the table reloaded from the shipped file when it exists, the
     // change recorded.

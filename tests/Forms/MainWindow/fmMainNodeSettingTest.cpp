@@ -9,6 +9,7 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "Forms/Navigator/fmCalSetting.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Navigator/kvldNavigator.h"
@@ -314,13 +315,21 @@ TEST_F(TNodeSettingWindow, TheHoopFormulasShowTheChosenLimbCombinationsRows)
     page->cbbLimbs->setCurrentText("2");
     EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"1# 2"}));
 
+    // A length that passes the check is kept in the project's table; one
+    // refused leaves the table as it was.
     page->edtDoubleSteel->setText("0500");
     EXPECT_TRUE(page->LeaveLengthField(*page->edtDoubleSteel));
     EXPECT_EQ(page->edtDoubleSteel->text().toStdString(), "500");
+    ASSERT_NE(page->Logic().List(), nullptr);
+    EXPECT_EQ(page->Logic().List()->GetDoubleSteelLength(), "500");
+    page->edtSingleSteel->setText("6*[gd]");
+    EXPECT_TRUE(page->LeaveLengthField(*page->edtSingleSteel));
+    EXPECT_EQ(page->Logic().List()->GetSingleSteelLength(), "6*[gd]");
     page->edtDoubleSteel->setText("501");
     EXPECT_FALSE(page->LeaveLengthField(*page->edtDoubleSteel));
     ASSERT_FALSE(FNotifier.FMessages.empty());
     EXPECT_EQ(FNotifier.FMessages.back().FText, "请输入[0,500]之间的实数！");
+    EXPECT_EQ(page->Logic().List()->GetDoubleSteelLength(), "500");
 }
 
 TEST_F(TNodeSettingWindow, TheShippedHoopFormulasFillThePageForEveryLimbCount)
