@@ -17,6 +17,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
 #include "Forms/ShapeEditor/kvldSetGridPropertyPage.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -520,23 +521,49 @@ bool TCustomShapeEditor::btnOkClick()
     return SaveNamed();
 }
 
+std::string TCustomShapeEditor::NameRefusal(const std::string& Name) const
+{
+    if (Name.empty())
+        return "参数图名称不能为空，请修改！";
+    if (!IsValidFileName(Name))
+        return "参数图名称中含有非法字符，请修改！";
+    const TCaParameterizeShapeStore* store = FProxy->GetShapeStore();
+    const bool taken = store && (FBoundComponent ? store->FindCustomShape(Name, FBoundComponent->GetCompCategory()) != nullptr
+                                                 : store->GetCustomList().FindByName(Name) != nullptr);
+    return taken ? "参数图名称已经存在，请修改！" : std::string();
+}
+
 bool TCustomShapeEditor::SaveNamed()
 {
+    // Each failure is told by its own cause, and the window keeps what was
+    // drawn: the user may give another name or cancel the box.
     std::string text = FSavedName;
     while (FHost.AskName && FHost.AskName(text)) {
         FSavedName = TrimText(text);
+        if (const std::string refusal = NameRefusal(FSavedName); !refusal.empty()) {
+            ShowInformation(refusal);
+            continue;
+        }
         bool saved = false;
-        if (FBoundComponent) {
-            saved = FProxy->SaveTemplateFor(FSavedName, FBoundComponent->GetCompCategory(),
-                                            FBoundComponent->GetCompSubClass(), false);
-            if (saved)
-                FBoundComponent->SetCustomShapeName(FSavedName);
-        } else {
-            saved = FProxy->SaveNewTemplate(FSavedName, FCategory, {}, FSubClass);
+        try {
+            if (FBoundComponent) {
+                saved = FProxy->SaveTemplateFor(FSavedName, FBoundComponent->GetCompCategory(),
+                                                FBoundComponent->GetCompSubClass(), false);
+                if (saved)
+                    FBoundComponent->SetCustomShapeName(FSavedName);
+            } else {
+                saved = FProxy->SaveNewTemplate(FSavedName, FCategory, {}, FSubClass);
+            }
+        } catch (const std::exception& Error) {
+            ShowInformation(std::string(kSaveFailed) + "\n" + Error.what());
+            continue;
         }
         if (saved)
             return true;
-        ShowInformation("参数图名称已经存在，请修改！");
+        // A name the store does not hold whose file is there already, or a
+        // file that could not be written.
+        const std::string refusal = NameRefusal(FSavedName);
+        ShowInformation(refusal.empty() ? kSaveFailed : refusal);
     }
     return false;
 }

@@ -174,6 +174,9 @@ private:
     // The snap test with the outline treated as open.
     bool SnapOpen(GPointF& Point);
     bool SaveNamed();
+    // Why Name cannot be saved before trying: empty, not a file name, or a
+    // shape of the store has it; empty when none of these holds.
+    std::string NameRefusal(const std::string& Name) const;
 
     THost FHost;
     std::unique_ptr<TCaParamShapeImageProxy> FProxy;

@@ -186,6 +186,26 @@ TEST_F(CustomShapeEditor, OkAsksForTheNameUntilOneIsFreeAndANewShapeJoinsTheStor
     EXPECT_FALSE(Editor->btnOkClick()) << "a cancelled box leaves the window open";
 }
 
+// Each name that cannot be saved is told by its cause; the outline stays.
+TEST_F(CustomShapeEditor, ANameThatCannotBeSavedIsToldByItsCause)
+{
+    Editor->OpenForNewShape(nullptr, "柱", "砼柱");
+    DrawTriangle();
+    // A folder where the new shape's file goes: the write fails.
+    std::filesystem::create_directories(Store.GetCustomFolder() / "写坏柱.xml" / "x");
+    Names = {"  ", "坏/名", "写坏", "好"};
+    EXPECT_TRUE(Editor->btnOkClick());
+    std::vector<std::string> told;
+    for (const auto& message : Messages.FMessages)
+        told.push_back(message.FText);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0], "参数图名称不能为空，请修改！");
+    EXPECT_EQ(told[1], "参数图名称中含有非法字符，请修改！");
+    EXPECT_TRUE(told[2].starts_with("参数图保存失败，请检查后重试！")) << told[2];
+    EXPECT_EQ(Editor->GetSavedName(), "好");
+    EXPECT_EQ(Shape().GetVertexCount(), 3);
+}
+
 // Saving under the component's own name can fail (here a folder stands where
 // the file goes): the window stays with the outline drawn and says so.
 TEST_F(CustomShapeEditor, OkOnANamedShapeWhoseSaveFailsKeepsTheWindowAndTheEdits)

@@ -168,6 +168,7 @@ public:
     // The program's store of section shapes the user shapes join (not owned);
     // its folder of user shapes is where they are written and read.
     void SetShapeStore(TCaParameterizeShapeStore* Store) { FStore = Store; }
+    TCaParameterizeShapeStore* GetShapeStore() const { return FStore; }
     // The edited shape saved as a user shape under the name, for the
     // component's category and sub-class: a component that names a section
     // shape has that store shape read again from the file; otherwise an
