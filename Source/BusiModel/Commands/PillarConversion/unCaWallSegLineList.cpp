@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,10 +92,15 @@ bool TCaWallSegLineList::AddSegLine(std::unique_ptr<TCaWallSegLine> Stub)
 {
     const double direction = GetSegmentAngle({Stub->Start, Stub->End});
     bool replaced = false;
+    FReplaced.reset();
     for (std::size_t k = 0; k < FLines.size() && !replaced; ++k) {
         const TCaWallSegLine& a = *FLines[k];
         if (SameValue(a.Start.X, Stub->Start.X, kSameStart) && SameValue(a.Start.Y, Stub->Start.Y, kSameStart) &&
             SameValue(GetSegmentAngle({a.Start, a.End}), direction, kSameDirection)) {
+            // Kept until the next stub, so that a replacement that does not
+            // merge can be undone.
+            FReplaced = std::move(FLines[k]);
+            FReplacedAt = k;
             FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(k));
             FLines.push_back(std::move(Stub));
             UnionOutlines();
@@ -156,6 +162,9 @@ void TCaWallSegLineList::RemoveLast()
     if (FLines.empty())
         return;
     FLines.pop_back();
+    if (FReplaced)
+        FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(std::min(FReplacedAt, FLines.size())),
+                      std::move(FReplaced));
     UnionOutlines();
 }
 
@@ -163,4 +172,5 @@ void TCaWallSegLineList::Clear()
 {
     FLines.clear();
     FOutline.clear();
+    FReplaced.reset();
 }

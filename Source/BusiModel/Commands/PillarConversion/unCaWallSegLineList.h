@@ -57,7 +57,8 @@ public:
     // Joins every pair of stub outlines at their ends and unites them; true
     // when one polygon results, whose outer loop becomes the outline.
     bool UnionOutlines();
-    // The last stub taken out again and the outline united anew.
+    // The last stub taken out again and the outline united anew; a stub it
+    // had replaced comes back in its place.
     void RemoveLast();
     void Clear();
     int GetCount() const { return static_cast<int>(FLines.size()); }
@@ -68,4 +69,7 @@ public:
 private:
     std::vector<std::unique_ptr<TCaWallSegLine>> FLines;
     TArrayGPointF FOutline;
+    // The stub the last one added replaced, and where it stood.
+    std::unique_ptr<TCaWallSegLine> FReplaced;
+    std::size_t FReplacedAt = 0;
 };

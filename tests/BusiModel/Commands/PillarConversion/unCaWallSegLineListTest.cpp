@@ -86,6 +86,29 @@ TEST(WallSegLineList, AnArmFromNearlyTheSameStartAndDirectionReplacesTheEarlierO
     EXPECT_TRUE(list.GetOutline().empty());
 }
 
+// A replacing arm that does not merge is taken out again, and the arm it
+// replaced comes back in its place.
+TEST(WallSegLineList, TakingOutAReplacingArmBringsBackTheReplacedOne)
+{
+    TCaWallSegLineList list;
+    list.AddSegLine({0, 0}, {5000, 0}, 200, 1000);
+    list.AddSegLine({0, 0}, {0, 5000}, 200, 500);
+    const TArrayGPointF before = list.GetOutline();
+    ASSERT_EQ(before.size(), 6u);
+    list.AddSegLine({5, 5}, {5000, 5}, 0, 0);
+    ASSERT_EQ(list.GetCount(), 2);
+    list.RemoveLast();
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetLine(0).Length, 1000);
+    EXPECT_EQ(list.GetLine(0).Thickness, 200);
+    EXPECT_EQ(list.GetOutline(), before);
+    // An arm that replaced nothing just goes.
+    list.AddSegLine({3000, 3000}, {5000, 3000}, 200, 100);
+    list.RemoveLast();
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetOutline(), before);
+}
+
 TEST(WallSegLineList, TheStubOutlineAndItsLoops)
 {
     TCaWallSegLine stub({0, 0}, {10, 0}, 200, 500);
