@@ -20,6 +20,25 @@ TCaDeductionRule::TCaDeductionRule()
 
 TCaDeductionRule::~TCaDeductionRule() = default;
 
+namespace {
+
+// A malformed shipped table must not stop every project from opening: it is
+// named with the reader's reason, and the project opens without that table.
+void LoadSystemTable(TCaRuleTableList& List)
+{
+    try {
+        List.LoadFromFile(List.GetSystemFile());
+    } catch (const kvld::EReadError& Error) {
+        List.Clear();
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning,
+                                     "系统计算规则文件无法读取，本次不使用该规则表：" + List.GetSystemFile().string() +
+                                         "\r" + Error.what(),
+                                     "提示");
+    }
+}
+
+} // namespace
+
 void TCaDeductionRule::Load(const fs::path& ProjectFolder)
 {
     const fs::path folder = ProjectFolder / "计算规则";
@@ -27,7 +46,7 @@ void TCaDeductionRule::Load(const fs::path& ProjectFolder)
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         for (TCaRuleTableList* list : lists)
-            list->LoadFromFile(list->GetSystemFile());
+            LoadSystemTable(*list);
         return;
     }
     if (const ICaProject* project = kvld::CurrentProject();
@@ -41,7 +60,7 @@ void TCaDeductionRule::Load(const fs::path& ProjectFolder)
             // Such files come from other people's projects: the project opens
             // with the system's table, and the file stays as it is.
             kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::UnreadableRuleFileText(file), "提示");
-            list->LoadFromFile(list->GetSystemFile());
+            LoadSystemTable(*list);
         }
     }
 }

@@ -29,7 +29,7 @@ public:
     // failing copy goes untold), and each table loads its file from the folder.
     // A file there that does not read is named (UnreadableRuleFileText) and left
     // as it is; its table loads the system default file. A malformed system
-    // file raises the reader's error.
+    // file is named with the reader's reason and leaves its table empty.
     void Load(const std::filesystem::path& ProjectFolder);
 
 private:

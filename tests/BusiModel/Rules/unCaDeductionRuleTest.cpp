@@ -141,6 +141,38 @@ TEST(DeductionRule, AProjectTableThatDoesNotReadIsNamedLeftAsItIsAndTheSystemTab
     }
 }
 
+// A malformed shipped table: every project still opens, without that table,
+// and the message names the file and the line.
+TEST(DeductionRule, AMalformedSystemTableIsNamedAndTheOthersServe)
+{
+    TRuleFileScene scene;
+    WriteTable<TCaDigHoleRuleList>(TCaDigHoleRuleList::GetFileName(), {"现浇板"});
+    WriteTable<TCaFillUpRuleList>(TCaFillUpRuleList::GetFileName(), {"砖墙"});
+    const fs::path broken = TCaBreakRuleList::GetFileName();
+    fs::create_directories(broken.parent_path());
+    std::ofstream(broken, std::ios::binary) << "<BreakRuleList>\n<RULE CODE=\"a\" NAME=\"a\">\n</BreakRuleList>";
+    for (const bool withFolder : {false, true}) {
+        // A project whose own break table does not read falls back on the
+        // shipped one.
+        if (withFolder) {
+            WriteTable<TCaDigHoleRuleList>(scene.ProjectFolder() / "计算规则" / "构件挖洞规则.rul", {"现浇板"});
+            WriteTable<TCaFillUpRuleList>(scene.ProjectFolder() / "计算规则" / "构件填补规则.rul", {"砖墙"});
+            std::ofstream(scene.ProjectFolder() / "计算规则" / "构件截断规则.rul") << "<BreakRuleList>";
+        }
+        kvld::TRecordingNotifier notifier;
+        kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+        TCaDeductionRule rules;
+        EXPECT_NO_THROW(rules.Load(scene.ProjectFolder())) << withFolder;
+        kvld::SetNotifier(previous);
+        ASSERT_FALSE(notifier.FMessages.empty()) << withFolder;
+        const std::string& told = notifier.FMessages.back().FText;
+        EXPECT_NE(told.find(broken.string()), std::string::npos) << told;
+        EXPECT_NE(told.find("第3行"), std::string::npos) << "the line: " << told;
+        EXPECT_EQ(rules.GetBreakRuleList().Count(), 0) << withFolder;
+        EXPECT_NE(rules.GetDigHoleRuleList().FindRule("现浇板"), nullptr) << withFolder;
+    }
+}
+
 TEST(DeductionRule, TheTablesWriteTheirRulesInsideAnotherElementAndAsDocumentNodes)
 {
     TCaBreakRuleList list;
