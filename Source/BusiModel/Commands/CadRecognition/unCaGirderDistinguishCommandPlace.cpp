@@ -18,6 +18,7 @@
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <cmath>
 #include <string_view>
@@ -65,8 +66,11 @@ TCaDigitizerShape* TCaGirderDistinguishCommand::PlaceGirderShape(TCaComponentSet
     if (!sheet)
         return nullptr;
     TCaDigitizerShape* shape = kvld::recognition::PlaceTwoPointShape(*mediator, Set, Girder.AxisStart, Girder.AxisEnd);
-    if (!shape)
+    if (!shape) {
+        // A recognised beam that is not placed is named, not skipped in silence.
+        kvld::ShowError("生成梁错误！" + Set.GetName());
         return nullptr;
+    }
     Girder.ShapeID = shape->GetID();
     FitToAxisNet(*shape);
     return shape;

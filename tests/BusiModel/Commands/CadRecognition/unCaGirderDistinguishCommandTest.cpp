@@ -18,6 +18,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,24 @@ TEST_F(GirderDistinguishCommand, ABeamNameHasOneDefinitionOnItsFloorWithTheLabel
     ASSERT_NE(above, nullptr);
     EXPECT_NE(above, kl1);
     EXPECT_EQ(Count(), 3);
+}
+
+// A recognised beam that the board refuses to place is named, not skipped in
+// silence (here the sheet has no axis net yet).
+TEST_F(GirderDistinguishCommand, ABeamTheBoardRefusesIsToldByName)
+{
+    auto lable = kvld::MakeObject<TCaGirderLable>();
+    TCaComponentSet* kl1 = FCommand.GetGirderSet("KL1", "3", *lable, 600, 300);
+    ASSERT_NE(kl1, nullptr);
+    kvld::girder::TCaGirderObject girder;
+    girder.AxisStart = {0, 0};
+    girder.AxisEnd = {5000, 0};
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    EXPECT_EQ(FCommand.PlaceGirderShape(*kl1, girder), nullptr);
+    kvld::SetNotifier(previous);
+    ASSERT_FALSE(notifier.FMessages.empty());
+    EXPECT_EQ(notifier.FMessages.back().FText, "生成梁错误！KL1");
 }
 
 TEST_F(GirderDistinguishCommand, HintsAndTheShippedBeamOptions)
