@@ -14,6 +14,8 @@
 #include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -94,12 +96,30 @@ void TExImport::LoadTemplate(const std::string& Name)
     std::error_code ec;
     if (fs::is_regular_file(TemplateFile(Name), ec))
         FWorking->LoadFromFile(TemplateFile(Name));
+    GiveOwnIdentities();
+}
+
+void TExImport::GiveOwnIdentities()
+{
+    std::uint32_t next = 1;
+    for (int i = 0; i < FWorking->GetCount(); ++i)
+        next = std::max(next, FWorking->GetComponentSet(i)->GetIDValue() + 1);
+    std::set<std::uint32_t> taken;
+    for (int i = 0; i < FWorking->GetCount(); ++i) {
+        TCaComponentSet* definition = FWorking->GetComponentSet(i);
+        if (definition->GetIDValue() == 0 || !taken.insert(definition->GetIDValue()).second) {
+            definition->SetIDValue(next++);
+            taken.insert(definition->GetIDValue());
+        }
+        definition->GetImage().SetFileName(definition->GetID());
+    }
 }
 
 void TExImport::SaveTemplate(const std::string& Name)
 {
     std::error_code ec;
     fs::create_directories(FFolder / Name, ec);
+    GiveOwnIdentities();
     if (FWorking->SaveToFile(TemplateFile(Name)) != 0)
         ShowError("模板文件保存失败：" + TemplateFile(Name).string());
 }

@@ -77,6 +77,11 @@ private:
     void ExportToExisting(const std::string& Name, const std::vector<TCaComponentSet*>& Sets);
     void SaveTemplate(const std::string& Name);
     void LoadTemplate(const std::string& Name);
+    // Each definition of the working list keeps an identity of its own in
+    // the template: its ID, made unique there when it is 0 or taken, which
+    // the template file keeps and which names its pictures in the template
+    // folder, so that one definition's pictures are never another's.
+    void GiveOwnIdentities();
     // The definitions the ticked name nodes stand for, in tree order.
     static std::vector<TCaComponentSet*> TickedSets(const TNode& Tree, TCaComponentSetList& List);
 

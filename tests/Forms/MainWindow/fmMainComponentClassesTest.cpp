@@ -448,26 +448,36 @@ TEST_F(TComponentClassesWindow, TickedDefinitionsLeaveTheShownTemplate)
     });
 }
 
-TEST_F(TComponentClassesWindow, ADeletedDefinitionTakesItsPicturesFromTheTemplate)
+TEST_F(TComponentClassesWindow, ADeletedDefinitionTakesItsOwnPicturesFromTheTemplate)
 {
     RunOnTemplateOfTwo([&](TFrmExImport& Window) {
-        // A definition's pictures are keyed by its identity, which reads empty;
-        // a template's own pictures carry its GUID.
+        // Each definition of a template has an identity of its own there,
+        // kept by the template file, which names its pictures.
         const fs::path folder = Templates() / "T";
-        const std::vector<fs::path> pictures = {folder / "图片" / ".bmp", folder / "缩略图" / ".jpg",
-                                                folder / "图标" / ".png"};
-        const fs::path other = folder / "图片" / "{0D5E8C2A-1111-2222-3333-444455556666}.bmp";
-        for (const fs::path& file : pictures) {
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << "x";
-        }
-        std::ofstream(other) << "x";
+        TCaComponentSetList& working = Window.Logic().WorkingList();
+        ASSERT_EQ(working.GetCount(), 2);
+        const std::string kz1 = working.GetComponentSet(0)->GetID();
+        const std::string kz3 = working.GetComponentSet(1)->GetID();
+        ASSERT_NE(kz1, kz3);
+        EXPECT_NE(FileText(folder / "T.xml").find("ID=\"" + kz3 + "\""), std::string::npos);
+        const auto pictures = [&](const std::string& Name) {
+            return std::vector<fs::path>{folder / "图片" / (Name + ".bmp"), folder / "缩略图" / (Name + ".jpg"),
+                                         folder / "图标" / (Name + ".png")};
+        };
+        for (const std::string& name : {kz1, kz3, std::string()})
+            for (const fs::path& file : pictures(name)) {
+                fs::create_directories(file.parent_path());
+                std::ofstream(file) << "x";
+            }
         Tick(Window.ctSysTemplate, "KZ3");
         Window.actDel->trigger();
-        for (const fs::path& file : pictures)
+        for (const fs::path& file : pictures(kz3))
             EXPECT_FALSE(fs::exists(file)) << file;
-        EXPECT_TRUE(fs::exists(other));
-        EXPECT_EQ(Names(Window.Logic().WorkingList()), (std::vector<std::string>{"KZ1"}));
+        for (const std::string& name : {kz1, std::string()})
+            for (const fs::path& file : pictures(name))
+                EXPECT_TRUE(fs::exists(file)) << "another definition's picture stays: " << file;
+        EXPECT_EQ(Names(working), (std::vector<std::string>{"KZ1"}));
+        EXPECT_EQ(working.GetComponentSet(0)->GetID(), kz1);
     });
 }
 
