@@ -304,10 +304,17 @@ TEST_F(ExchangeExport, AFailureAtAnyWriteLeavesTheChosenFileAsItWas)
             EXPECT_TRUE(now == "old" || now == complete) << "call " << i;
             EXPECT_EQ(XmlOutputEncoding(), kXmlEncodingUtf8);
             EXPECT_TRUE(TempFiles().empty()) << "call " << i;
-            // A failure is told; only a complete file is told as done.
+            // A failure is told; only a complete file is told as done. A
+            // complete file whose folder could not be synced afterwards is
+            // told as the failure it is.
             ASSERT_FALSE(FNotifier.FMessages.empty()) << "call " << i;
             const bool done = FNotifier.FMessages.back().FText.find("导出完毕") != std::string::npos;
-            EXPECT_EQ(done, now == complete) << "call " << i;
+            if (done) {
+                EXPECT_EQ(now, complete) << "call " << i;
+            }
+            if (now == "old") {
+                EXPECT_FALSE(done) << "call " << i;
+            }
         }
     }
 }

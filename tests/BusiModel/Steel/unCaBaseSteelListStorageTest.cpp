@@ -127,7 +127,13 @@ TEST(BaseSteelListFile, AFailureAtAnyWriteLeavesTheOldFileAndIsTold)
         kvld::test::RunFailingAt(i, ENOSPC, [&] { result = save(); });
         const std::string now = ReadFile(file);
         EXPECT_TRUE(now == "old" || now == complete) << "call " << i;
-        // Only a complete file is reported as saved.
-        EXPECT_EQ(result == 0, now == complete) << "call " << i;
+        // Only a complete file is reported as saved; one whose folder could
+        // not be synced after it was put in place is reported as failed.
+        if (result == 0) {
+            EXPECT_EQ(now, complete) << "call " << i;
+        }
+        if (now == "old") {
+            EXPECT_NE(result, 0) << "call " << i;
+        }
     }
 }
