@@ -194,6 +194,47 @@ TEST_F(CopyToOtherFloorScene, ADoorCopiedWithoutItsWallIsListedAndLeavesTheTarge
     EXPECT_EQ(ShapelessComponents(*FProject), std::vector<std::string>{}) << "the refused copy's component is gone";
 }
 
+// A door keeps one definition for every floor it stands on: the copy hangs in
+// the target's wall as one more instance of it, and the target floor joins
+// the definition's floors; no second definition of the name arises.
+TEST_F(CopyToOtherFloorScene, ADoorCopiedIntoAWallIsOneMoreInstanceOfItsDefinition)
+{
+    TCaDigitizerShape* door = Beam({{0, 0}, {900, 0}}, "门", "门窗洞");
+    TCaBluePrintComponent* component = FMediator.GetComponentOfShape(door);
+    auto* definition = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(definition->IsDoorOrWindow());
+    definition->AddInstance(component);
+    component->SetIsParasitic(true);
+    for (const char* kind : {"建筑工程", "墙", "砖墙"})
+        component->GetHostSubClassList().emplace_back(kind);
+    TCaPointList* points = door->GetPointList();
+    points->Clear();
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 0, 0);
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 900, 0);
+    door->SetSelected(true);
+    TCaBluePrint* target = Sheet("基础平面", "0");
+    Beam({{-2000, 0}, {3000, 0}}, "砖墙", "墙", target);
+    const int definitions = FProject->GetComponentSetList()->GetCount();
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({target}));
+    ASSERT_EQ(ShapeCount(*target), 2) << (MessageTexts().empty() ? "" : MessageTexts().back());
+    auto* copy = dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(1));
+    ASSERT_NE(copy, nullptr);
+    TCaBluePrintComponent* placed = FMediator.GetComponentOfShape(copy);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetComponentSetObj(), definition);
+    EXPECT_GE(definition->GetInstanceCount(), 2);
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), definitions) << "no second definition of the name";
+    const std::string floor = target->GetMapToFloor()->GetIDPath();
+    bool listed = false;
+    for (int i = 0; i < definition->GetFloorIDPathCount(); ++i)
+        listed = listed || definition->GetFloorIDPathAt(i) == floor;
+    EXPECT_TRUE(listed) << "the target floor joins the door's floors";
+    EXPECT_EQ(component->GetComponentSetObj(), definition) << "the source keeps its definition";
+}
+
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)
 {
     Beam({{0, 0}, {6000, 0}})->SetSelected(true);

@@ -20,19 +20,12 @@
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr int kComponentChanged = 43;
-
-bool IsOneOf(std::string_view Text, std::initializer_list<std::string_view> Names)
-{
-    return std::find(Names.begin(), Names.end(), Text) != Names.end();
-}
 
 bool SameShape(TCaBaseParameterizeShape* A, TCaBaseParameterizeShape* B)
 {
@@ -46,13 +39,12 @@ std::string TemplateGUID(TCaComponentSet& Definition)
 }
 
 // The definition of the same name (without case), template and section on
-// Floor, or on any floor when AnyFloor; nullptr when none.
-TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Definition, std::string_view Floor,
-                                 bool AnyFloor)
+// Floor; nullptr when none.
+TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Definition, std::string_view Floor)
 {
     for (int i = 0; i < List.GetCount(); ++i) {
         auto* other = dynamic_cast<TCaComponentSet*>(List.GetItem(i));
-        if (!other || other == &Definition || (!AnyFloor && other->GetFloorIDPath() != Floor))
+        if (!other || other == &Definition || other->GetFloorIDPath() != Floor)
             continue;
         if (kvld::SameText(other->GetName(), Definition.GetName()) && TemplateGUID(*other) == TemplateGUID(Definition) &&
             SameShape(other->GetParameterizeShape(), Definition.GetParameterizeShape()))
@@ -61,30 +53,50 @@ TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Def
     return nullptr;
 }
 
-void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePrintComponent& Component)
+void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
+                            TCaBluePrintComponent* Source)
 {
     auto* definition = dynamic_cast<TCaComponentSet*>(Component.GetComponentSetObj());
     TCaComponentSetList* list = Project.GetComponentSetList();
     const std::string floor = Sheet.GetMapToFloor() ? Sheet.GetMapToFloor()->GetIDPath() : std::string();
-    if (!definition || !list || definition->GetFloorIDPath() == floor)
+    if (!definition || !list)
+        return;
+    if (definition->IsDoorOrWindow()) {
+        // A door or window keeps one definition for every floor it stands on:
+        // the copy is one more instance of the source's, whose floors the
+        // target floor joins, and the copy of the definition the paste made
+        // for it goes again.
+        auto* original = Source ? dynamic_cast<TCaComponentSet*>(Source->GetComponentSetObj()) : nullptr;
+        if (original && original != definition && original->IsDoorOrWindow() && list->IndexOf(original) >= 0) {
+            definition->RemoveInstance(&Component);
+            if (!original->ApplyTemplateToComponent(&Component, true)) {
+                definition->AddInstance(&Component);
+                return;
+            }
+            if (definition->GetInstanceCount() == 0)
+                list->Remove(definition);
+            definition = original;
+        }
+        definition->AddInstance(&Component);
+        bool listed = false;
+        for (int i = 0; i < definition->GetFloorIDPathCount() && !listed; ++i)
+            listed = definition->GetFloorIDPathAt(i) == floor;
+        if (!listed && !floor.empty())
+            definition->AddFloorIDPath(floor);
+        return;
+    }
+    if (definition->GetFloorIDPath() == floor)
         return;
     if (definition->GetInstanceCount() == 1) {
         definition->SetFloorIDPath(floor);
         list->EnsureUniqueNameOnFloor(definition);
         return;
     }
-    TCaComponentSet* target = nullptr;
-    if (IsOneOf(Component.GetCompSubClass(), {"连窗门", "门", "窗", "飘窗"})) {
-        target = FindMatchingSet(*list, *definition, floor, true);
-        if (!target)
-            target = list->AddComponentSetCopy(definition, definition->GetName(), "");
-    } else {
-        target = FindMatchingSet(*list, *definition, floor, false);
-        if (!target) {
-            target = list->AddComponentSetCopy(definition, definition->GetName(), floor);
-            if (target)
-                target->SetFloorIDPath(floor);
-        }
+    TCaComponentSet* target = FindMatchingSet(*list, *definition, floor);
+    if (!target) {
+        target = list->AddComponentSetCopy(definition, definition->GetName(), floor);
+        if (target)
+            target->SetFloorIDPath(floor);
     }
     if (!target || target == definition)
         return;
@@ -113,7 +125,7 @@ void kvld::PlacePastedComponent(TCaImageMediator& Mediator, TCaProject& Project,
         if (points && points->GetCount() > 0)
             Shape.RebuildPointsFromSection(&points->GetPoint(0)->ClassInfo(), true);
     }
-    PlaceDefinitionOnFloor(Project, Sheet, *component);
+    PlaceDefinitionOnFloor(Project, Sheet, *component, Source);
 }
 
 bool kvld::PlacePastedCopy(TCaImageMediator& Mediator, TCaProject& Project, TCaBluePrint& Sheet,
