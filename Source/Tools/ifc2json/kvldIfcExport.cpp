@@ -3,6 +3,7 @@
 #include "kvldIfcFaces.h"
 #include "kvldIfcGrids.h"
 #include "kvldIfcProperties.h"
+#include "kvldIfcShapeCheck.h"
 #include "kvldIfcText.h"
 
 #include "Platform/Core/kvldSafeFile.h"
@@ -239,9 +240,15 @@ private:
 
     // Each listed element is shaped alone: the converter's walk of the whole
     // spatial structure would follow a cyclic decomposition without end.
-    // None when the converter refuses the element's shape.
-    shared_ptr<ProductShapeData> ShapeOf(const IfcProduct& Product)
+    // None, with the reason in Note, when the shape's data are incomplete or
+    // the converter refuses the element's shape.
+    shared_ptr<ProductShapeData> ShapeOf(const IfcProduct& Product, std::string& Note)
     {
+        if (const std::optional<std::string> fault = IfcShapeFault(Product)) {
+            Note = *fault;
+            return nullptr;
+        }
+        Note = "形状无法转换";
         auto shape = std::make_shared<ProductShapeData>(Product.m_entity_id);
         shape->m_ifc_object_definition = std::dynamic_pointer_cast<IfcObjectDefinition>(
             FModel->getMapIfcEntities().at(Product.m_entity_id));
@@ -252,6 +259,7 @@ private:
         } catch (const carve::exception&) {
             return nullptr;
         }
+        Note.clear();
         return shape;
     }
 
@@ -274,10 +282,14 @@ private:
     nlohmann::json ProductJson(const IfcProduct& Product)
     {
         const std::string className = Product.className();
-        const shared_ptr<ProductShapeData> shape = ShapeOf(Product);
+        std::string note;
+        const shared_ptr<ProductShapeData> shape = ShapeOf(Product, note);
         nlohmann::json json = {{"ClassName", className},
                                {"Name", Product.m_Name ? IfcUtf8(Product.m_Name->m_value) : std::string()},
                                {"FaceList", shape ? IfcUpwardFaces(*shape) : nlohmann::json::array()}};
+        // The workbench names the elements whose shape was left out.
+        if (!note.empty())
+            json["ShapeNote"] = note;
         nlohmann::json properties = IfcPropertySetOf(Product, FUnits);
         if (!properties.empty() || NeedsPropertySet(className))
             json["PropertySet"] = std::move(properties);

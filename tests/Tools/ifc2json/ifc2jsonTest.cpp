@@ -369,6 +369,44 @@ TEST_F(TIfc2Json, GridAxesOfIndexedAndCompositeCurves)
     EXPECT_EQ(main.at("VAxes")[0], (json{{"AxisTag", "3"}, {"Polyline", line({{12000, -1000}, {12000, 5500}})}}));
 }
 
+// References the geometry converter follows without looking, left empty or
+// naming an entity of the wrong kind: the element keeps its place with no
+// faces and a note why, and the others convert as before.
+TEST_F(TIfc2Json, AnElementWhoseShapeDataAreIncompleteIsListedWithoutFacesAndSaysWhy)
+{
+    const std::string good = SmallIfcModel();
+    const struct {
+        const char* Case;
+        std::string From;
+        std::string To;
+        const char* Storey;
+        const char* Element;
+        const char* Note;
+    } cases[] = {
+        {"a property without its name", "#301=IFCPROPERTYSINGLEVALUE('\\X2\\6DF751DD571F5F3A5EA67B497EA7\\X0\\',",
+         "#301=IFCPROPERTYSINGLEVALUE($,", "F1", "KZ1", "属性集中的属性没有名称"},
+        {"an opening without its placement", "'WinHole',$,$,#131,#134,", "'WinHole',$,$,$,#134,", "F1",
+         "内墙200", "洞口没有定位"},
+        {"a representation of another kind", "#104=IFCPRODUCTDEFINITIONSHAPE($,$,(#105));",
+         "#104=IFCPRODUCTDEFINITIONSHAPE($,$,(#105,#1));", "F1", "KZ1", "构件的形状表示为空或类型不符"},
+        {"an item of another kind", "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116));",
+         "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116,#1));", "F2", "WKL1 屋面框架梁",
+         "形状表示含有空的或类型不符的几何项"},
+    };
+    for (const auto& c : cases) {
+        const json root = Convert(Replaced(good, c.From, c.To));
+        const auto& storeys = root.at("FloorList");
+        const auto storey =
+            std::find_if(storeys.begin(), storeys.end(), [&](const json& S) { return S.at("Name") == c.Storey; });
+        ASSERT_NE(storey, storeys.end()) << c.Case;
+        const json& product = Product(*storey, c.Element);
+        EXPECT_EQ(product.value("ShapeNote", ""), c.Note) << c.Case;
+        EXPECT_TRUE(product.at("FaceList").empty()) << c.Case;
+        EXPECT_FALSE(Product(storeys[0], "B120").contains("ShapeNote")) << c.Case;
+        EXPECT_FALSE(Product(storeys[0], "B120").at("FaceList").empty()) << c.Case;
+    }
+}
+
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
 {
     const std::string good = SmallIfcModel();
