@@ -407,6 +407,44 @@ TEST_F(TIfc2Json, AnElementWhoseShapeDataAreIncompleteIsListedWithoutFacesAndSay
     }
 }
 
+// Exporters that leave out the storeys put the elements in the building
+// itself: the building becomes the one storey, at its own level.
+TEST_F(TIfc2Json, ElementsContainedInTheBuildingItselfMakeItsOneStorey)
+{
+    const json root = Convert(StepFile(R"STEP(#1=IFCPROJECT('0ProjectGuid0000000001',$,'NoStoreys',$,$,$,$,(#10),#5);
+#5=IFCUNITASSIGNMENT((#6));
+#6=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+#10=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#11,$);
+#11=IFCAXIS2PLACEMENT3D(#12,$,$);
+#12=IFCCARTESIANPOINT((0.,0.,0.));
+#13=IFCDIRECTION((0.,0.,1.));
+#14=IFCAXIS2PLACEMENT2D(#15,$);
+#15=IFCCARTESIANPOINT((2500.,135.));
+#22=IFCBUILDING('0BuildingGuid000000001',$,'Building',$,$,#23,$,$,.ELEMENT.,$,$,$);
+#23=IFCLOCALPLACEMENT($,#11);
+#24=IFCRELAGGREGATES('0RelGuid00000000000001',$,$,$,#1,(#22));
+#120=IFCWALL('0WallGuid0000000000001',$,'Q270',$,$,#121,#124,$,.STANDARD.);
+#121=IFCLOCALPLACEMENT(#23,#11);
+#124=IFCPRODUCTDEFINITIONSHAPE($,$,(#125));
+#125=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#126));
+#126=IFCEXTRUDEDAREASOLID(#127,#11,#13,2000.);
+#127=IFCRECTANGLEPROFILEDEF(.AREA.,$,#14,5000.,270.);
+#200=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000001',$,$,$,(#120),#22);
+)STEP"));
+    const auto& storeys = root.at("FloorList");
+    ASSERT_EQ(storeys.size(), 1u);
+    EXPECT_EQ(storeys[0].at("Name"), "Building");
+    EXPECT_EQ(storeys[0].at("GlobalID"), "0BuildingGuid000000001");
+    EXPECT_EQ(storeys[0].at("Elevation"), 0.0);
+    const json& wall = Product(storeys[0], "Q270");
+    EXPECT_EQ(wall.at("ClassName"), "IfcWall");
+    ASSERT_FALSE(wall.at("FaceList").empty());
+    // The top face, 5 m by 0.27 m at 2 m.
+    EXPECT_EQ(Corners(wall.at("FaceList")[0]),
+              (std::vector<std::vector<double>>{{0, 0, 2000}, {0, 270, 2000}, {5000, 0, 2000}, {5000, 270, 2000}}));
+    EXPECT_FALSE(root.contains("Others"));
+}
+
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
 {
     const std::string good = SmallIfcModel();
