@@ -37,6 +37,11 @@ struct TDxfRecordKinds {
     std::vector<double> PolylineWidths;
 };
 
+// A binary DXF ("AutoCAD Binary DXF" and its two-byte group codes) as the
+// text form dxflib reads; any other content as it is. A binary drawing cut
+// short or with a group code of no known kind ends where it stops being read.
+std::string AsciiDxfText(std::string_view Content);
+
 // Content with every ATTDEF record named TEXT, and Kinds filled in.
 std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds);
 
