@@ -147,9 +147,27 @@ double DxfWidth(std::string_view Line)
 
 } // namespace
 
+namespace {
+
+// The records of entities the reader takes (or reads as part of another).
+bool IsReadEntity(std::string_view Type)
+{
+    static constexpr std::string_view kRead[] = {"LINE", "POINT", "CIRCLE", "ARC", "LWPOLYLINE", "POLYLINE",
+                                                 "VERTEX", "SEQEND", "TEXT", "MTEXT", "ATTDEF", "INSERT",
+                                                 "ELLIPSE", "SPLINE", "SOLID", "TRACE", "DIMENSION", "BLOCK",
+                                                 "ENDBLK", "ENDSEC", "SECTION", "EOF"};
+    return std::find(std::begin(kRead), std::end(kRead), Type) != std::end(kRead);
+}
+
+} // namespace
+
 std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
 {
     Kinds = {};
+    // The section being read, and whether the next group 2 names it.
+    std::string section;
+    bool sectionName = false;
+    bool inDimension = false;
     std::string out;
     out.reserve(Content.size());
     TLineCursor cursor(Content);
@@ -174,6 +192,11 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
             break;
         std::string_view value = cursor.Next(hadBreak);
         const int code = DxfInt(codeLine);
+        if (code == 2 && sectionName)
+            section = std::string(Trimmed(value));
+        if (code == 2 && inDimension && !Kinds.DimensionBlocks.empty())
+            Kinds.DimensionBlocks.back() = std::string(Trimmed(value));
+        sectionName = false;
         if (code == 43 && inLwPolyline && !Kinds.PolylineWidths.empty())
             Kinds.PolylineWidths.back() = DxfWidth(value);
         if (inPolyline && (code == 40 || code == 41))
@@ -183,6 +206,12 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
             const std::string_view type = Trimmed(value.substr(0, value.find('\0')));
             inLwPolyline = type == "LWPOLYLINE";
             inPolyline = type == "POLYLINE";
+            inDimension = type == "DIMENSION";
+            sectionName = type == "SECTION";
+            if (inDimension)
+                Kinds.DimensionBlocks.emplace_back();
+            if ((section == "ENTITIES" || section == "BLOCKS") && !type.empty() && !IsReadEntity(type))
+                ++Kinds.LeftOut[std::string(type)];
             startWidth = endWidth = 0;
             if (type == "POLYLINE" || type == "LWPOLYLINE") {
                 Kinds.LwPolylines.push_back(type == "LWPOLYLINE");

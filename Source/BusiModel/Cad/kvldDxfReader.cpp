@@ -178,6 +178,14 @@ public:
         if (FInSpline)
             FSpline.Fit.push_back({Data.x, Data.y});
     }
+    // A dimension is drawn by its block, in the drawing's own coordinates.
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { AddDimension(); }
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { AddDimension(); }
+    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { AddDimension(); }
+    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { AddDimension(); }
+    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { AddDimension(); }
+    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { AddDimension(); }
+    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { AddDimension(); }
     void addSolid(const DL_SolidData& Data) override { AddQuadrilateral(Data); }
     void addTrace(const DL_TraceData& Data) override { AddQuadrilateral(Data); }
 
@@ -310,6 +318,20 @@ private:
     }
     void Add(TCadEntity Entity) { Add(std::move(Entity), FEntityPaper); }
 
+    void AddDimension()
+    {
+        const std::size_t at = FDimensions++;
+        if (at >= FKinds.DimensionBlocks.size() || FKinds.DimensionBlocks[at].empty())
+            return;
+        const std::string name = DecodeDxfText(FKinds.DimensionBlocks[at], FUtf8);
+        int block = FDocument.FindBlock(name);
+        if (block < 0)
+            block = FDocument.AddBlock(name, {});
+        TCadEntity e = Entity(TCadEntityKind::Insert, {{0, 0}});
+        e.Block = block;
+        Add(std::move(e));
+    }
+
     // A solid's or trace's corners run 1, 2, 4, 3 round its outline; a
     // triangle repeats its third corner.
     void AddQuadrilateral(const DL_TraceData& Data)
@@ -357,6 +379,7 @@ private:
     TCadDocument& FDocument;
     const TDxfRecordKinds& FKinds;
     std::size_t FPolylines = 0;
+    std::size_t FDimensions = 0;
     std::size_t FTexts = 0;
     bool FUtf8 = false;
     int FBlock = -1;
@@ -456,6 +479,7 @@ TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress)
     if (!read || plain.find("SECTION") == std::string::npos)
         throw Exception(kCadReadFailed);
     builder.Finish();
+    document.LeftOut = kinds.LeftOut;
     document.Finish();
     return document;
 }

@@ -118,6 +118,23 @@ TEST(DxfReaderCurves, EllipsesAndSplinesFollowTheirCurves)
     EXPECT_LE(BoxOf(*spline).MaxY, 6000 + 1e-6);
 }
 
+// A dimension draws its block; what the reader does not take is counted by
+// kind, so that the user can be told.
+TEST(DxfReaderCurves, DimensionsDrawTheirBlocksAndWhatIsLeftOutIsCounted)
+{
+    for (const char* name : {"r2000", "r2018", "binary"}) {
+        const TCadDocument d = ReadCadFile(Drawing(name));
+        const auto dimension = std::find_if(d.Entities.begin(), d.Entities.end(),
+                                            [](const TCadEntity& E) { return E.Kind == TCadEntityKind::Insert; });
+        ASSERT_NE(dimension, d.Entities.end()) << name;
+        ASSERT_GE(dimension->Block, 0) << name;
+        EXPECT_FALSE(d.Blocks[static_cast<std::size_t>(dimension->Block)].Entities.empty()) << name;
+        EXPECT_EQ(d.LeftOut, (std::map<std::string, int>{{"HATCH", 1}})) << name;
+        EXPECT_EQ(LeftOutText(d), "HATCH 1个") << name;
+    }
+    EXPECT_EQ(LeftOutText(ReadCadFile(Drawing("r12"))), "");
+}
+
 TEST(DxfReaderCurves, CurveDataThatMakeNoCurveGiveTheirPointsOrNothing)
 {
     // A knot vector of the wrong length, knots out of order, a weight of 0.
