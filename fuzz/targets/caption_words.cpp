@@ -13,6 +13,7 @@
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldUtf16.h"
 
 #include <memory>
 #include <string>
@@ -77,14 +78,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         case 'W': words.push_back(value); break;
         case 'R': replaceable.push_back(RowOf(value)); break;
         case 'S': synonyms.push_back(RowOf(value)); break;
-        case 'T': captions.push_back(value); break;
+        // A caption reaches the segmentation as the drawing's reader decoded
+        // it: valid UTF-8, each damaged byte one replacement character.
+        case 'T': captions.push_back(Utf16ToUtf8(Utf8ToUtf16(value))); break;
         default: break;
         }
     }
     TCaChsWordSeg segmentation;
     segmentation.LoadWords(words);
-    segmentation.GetRepedWords().Build(replaceable);
-    segmentation.GetSynonym().Build(synonyms);
+    try {
+        segmentation.GetRepedWords().Build(replaceable);
+        segmentation.GetSynonym().Build(synonyms);
+    } catch (const Exception&) {
+        // A table that names a word twice is refused, as its loading says.
+        return 0;
+    }
     for (const std::string& caption : captions) {
         for (TRepedWordsList* list : {&segmentation.GetRepedWords(), &segmentation.GetSynonym()}) {
             std::vector<std::string> newPieces;
