@@ -58,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::vector<std::string> captions;
     std::unique_ptr<TEnCryption> cipher;
     while (!text.empty()) {
-        const std::string_view line = fuzz::TakeFirstLine(text);
+        // The last line needs no line feed.
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.size() < 2 || line[1] != ' ')
             continue;
         std::string value(line.substr(2));
