@@ -235,3 +235,15 @@ void TCadDocument::Finish()
 }
 
 } // namespace kvld::cad
+
+namespace kvld::cad {
+
+std::string LeftOutText(const TCadDocument& Document)
+{
+    std::string text;
+    for (const auto& [kind, count] : Document.LeftOut)
+        text += (text.empty() ? "" : "、") + kind + " " + std::to_string(count) + "个";
+    return text;
+}
+
+} // namespace kvld::cad

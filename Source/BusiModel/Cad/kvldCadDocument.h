@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,14 @@ public:
     std::vector<TCadBlock> Blocks;
     std::vector<TCadEntity> Entities;
     TCadBox Extents;
+    // The entities the drawing holds that were not read (hatches, leaders,
+    // pictures and the like), by record name, with their counts.
+    std::map<std::string, int> LeftOut;
 };
+
+// "HATCH 3个、LEADER 1个": the left-out entities as the user is told of them;
+// empty when nothing was left out.
+std::string LeftOutText(const TCadDocument& Document);
 
 // An angle in degrees brought into one turn, [0, 360); a value that is not
 // finite stays as it is.

@@ -1,8 +1,11 @@
 #include "BusiModel/Cad/kvldDxfInput.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kvld::cad {
@@ -144,9 +147,27 @@ double DxfWidth(std::string_view Line)
 
 } // namespace
 
+namespace {
+
+// The records of entities the reader takes (or reads as part of another).
+bool IsReadEntity(std::string_view Type)
+{
+    static constexpr std::string_view kRead[] = {"LINE", "POINT", "CIRCLE", "ARC", "LWPOLYLINE", "POLYLINE",
+                                                 "VERTEX", "SEQEND", "TEXT", "MTEXT", "ATTDEF", "INSERT",
+                                                 "ELLIPSE", "SPLINE", "SOLID", "TRACE", "DIMENSION", "BLOCK",
+                                                 "ENDBLK", "ENDSEC", "SECTION", "EOF"};
+    return std::find(std::begin(kRead), std::end(kRead), Type) != std::end(kRead);
+}
+
+} // namespace
+
 std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
 {
     Kinds = {};
+    // The section being read, and whether the next group 2 names it.
+    std::string section;
+    bool sectionName = false;
+    bool inDimension = false;
     std::string out;
     out.reserve(Content.size());
     TLineCursor cursor(Content);
@@ -171,6 +192,11 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
             break;
         std::string_view value = cursor.Next(hadBreak);
         const int code = DxfInt(codeLine);
+        if (code == 2 && sectionName)
+            section = std::string(Trimmed(value));
+        if (code == 2 && inDimension && !Kinds.DimensionBlocks.empty())
+            Kinds.DimensionBlocks.back() = std::string(Trimmed(value));
+        sectionName = false;
         if (code == 43 && inLwPolyline && !Kinds.PolylineWidths.empty())
             Kinds.PolylineWidths.back() = DxfWidth(value);
         if (inPolyline && (code == 40 || code == 41))
@@ -180,6 +206,12 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
             const std::string_view type = Trimmed(value.substr(0, value.find('\0')));
             inLwPolyline = type == "LWPOLYLINE";
             inPolyline = type == "POLYLINE";
+            inDimension = type == "DIMENSION";
+            sectionName = type == "SECTION";
+            if (inDimension)
+                Kinds.DimensionBlocks.emplace_back();
+            if ((section == "ENTITIES" || section == "BLOCKS") && !type.empty() && !IsReadEntity(type))
+                ++Kinds.LeftOut[std::string(type)];
             startWidth = endWidth = 0;
             if (type == "POLYLINE" || type == "LWPOLYLINE") {
                 Kinds.LwPolylines.push_back(type == "LWPOLYLINE");
@@ -195,6 +227,118 @@ std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds)
             out += '\n';
     }
     endPolyline();
+    return out;
+}
+
+namespace {
+
+enum class TBinaryValue { Text, Real, Int16, Int32, Int64, Bool, Chunk, Unknown };
+
+// The kind of value a group code carries in the binary form.
+TBinaryValue BinaryValueOf(int Code)
+{
+    const auto in = [Code](int From, int To) { return Code >= From && Code <= To; };
+    if (in(0, 9) || in(100, 109) || in(300, 309) || in(320, 369) || in(390, 399) || in(410, 419) || in(430, 439) ||
+        in(470, 481) || Code == 999 || in(1000, 1003) || in(1005, 1009))
+        return TBinaryValue::Text;
+    if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059))
+        return TBinaryValue::Real;
+    if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070))
+        return TBinaryValue::Int16;
+    if (in(90, 99) || in(420, 429) || in(440, 459) || Code == 1071)
+        return TBinaryValue::Int32;
+    if (in(160, 169))
+        return TBinaryValue::Int64;
+    if (in(290, 299))
+        return TBinaryValue::Bool;
+    if (in(310, 319) || Code == 1004)
+        return TBinaryValue::Chunk;
+    return TBinaryValue::Unknown;
+}
+
+constexpr std::string_view kBinarySentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
+} // namespace
+
+std::string AsciiDxfText(std::string_view Content)
+{
+    if (!Content.starts_with(kBinarySentinel))
+        return std::string(Content);
+    std::string out;
+    std::size_t at = kBinarySentinel.size();
+    const auto unsignedAt = [&](std::size_t Size) {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < Size; ++i)
+            value |= static_cast<std::uint64_t>(static_cast<unsigned char>(Content[at + i])) << (8 * i);
+        at += Size;
+        return value;
+    };
+    while (at + 2 <= Content.size()) {
+        const int code = static_cast<int>(unsignedAt(2));
+        const TBinaryValue kind = BinaryValueOf(code);
+        std::string value;
+        const auto fits = [&](std::size_t Size) { return at + Size <= Content.size(); };
+        switch (kind) {
+        case TBinaryValue::Text: {
+            const std::size_t end = Content.find('\0', at);
+            if (end == std::string_view::npos)
+                return out;
+            value = std::string(Content.substr(at, end - at));
+            at = end + 1;
+            break;
+        }
+        case TBinaryValue::Real: {
+            if (!fits(8))
+                return out;
+            const double real = std::bit_cast<double>(unsignedAt(8));
+            char buffer[32];
+            value.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, real).ptr);
+            break;
+        }
+        case TBinaryValue::Int16:
+            if (!fits(2))
+                return out;
+            value = std::to_string(static_cast<std::int16_t>(unsignedAt(2)));
+            break;
+        case TBinaryValue::Int32:
+            if (!fits(4))
+                return out;
+            value = std::to_string(static_cast<std::int32_t>(unsignedAt(4)));
+            break;
+        case TBinaryValue::Int64:
+            if (!fits(8))
+                return out;
+            value = std::to_string(static_cast<std::int64_t>(unsignedAt(8)));
+            break;
+        case TBinaryValue::Bool:
+            if (!fits(1))
+                return out;
+            value = std::to_string(unsignedAt(1));
+            break;
+        case TBinaryValue::Chunk: {
+            if (!fits(1) || !fits(1 + static_cast<unsigned char>(Content[at])))
+                return out;
+            const std::size_t size = unsignedAt(1);
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            for (std::size_t i = 0; i < size; ++i) {
+                const auto byte = static_cast<unsigned char>(Content[at + i]);
+                value += kHex[byte >> 4];
+                value += kHex[byte & 15];
+            }
+            at += size;
+            break;
+        }
+        case TBinaryValue::Unknown:
+            return out;
+        }
+        // A line break inside a text would split its group in the text form.
+        std::replace(value.begin(), value.end(), '\n', ' ');
+        std::replace(value.begin(), value.end(), '\r', ' ');
+        out += std::to_string(code);
+        out += '\n';
+        out += value;
+        out += '\n';
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 // to what the buffer holds, and each such count to the number of groups its
 // entity has, which no drawing of that entity can exceed.
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,17 @@ struct TDxfRecordKinds {
     // width (43), a full one's default width when its start and end widths
     // agree (40, 41); 0 otherwise.
     std::vector<double> PolylineWidths;
+    // For each dimension, in order, the block that draws it (group 2).
+    std::vector<std::string> DimensionBlocks;
+    // The entities of model space and the blocks that the reader does not
+    // take, by their record name, with their counts.
+    std::map<std::string, int> LeftOut;
 };
+
+// A binary DXF ("AutoCAD Binary DXF" and its two-byte group codes) as the
+// text form dxflib reads; any other content as it is. A binary drawing cut
+// short or with a group code of no known kind ends where it stops being read.
+std::string AsciiDxfText(std::string_view Content);
 
 // Content with every ATTDEF record named TEXT, and Kinds filled in.
 std::string TextsForAttdefs(std::string_view Content, TDxfRecordKinds& Kinds);

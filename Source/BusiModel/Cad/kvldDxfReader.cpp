@@ -1,5 +1,6 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
+#include "BusiModel/Cad/kvldCadCurves.h"
 #include "BusiModel/Cad/kvldDxfInput.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -122,14 +123,71 @@ public:
         FPolyline.Closed = (Data.flags & 1) != 0;
         FPolylinePaper = FEntityPaper;
         FInPolyline = true;
+        FBulges.clear();
     }
     void addVertex(const DL_VertexData& Data) override
     {
-        if (FInPolyline)
+        if (FInPolyline) {
             FPolyline.Points.push_back({Data.x, Data.y});
+            FBulges.push_back(Data.bulge);
+        }
     }
     void endSequence() override { FlushPolyline(); }
-    void endEntity() override { FlushPolyline(); }
+    void endEntity() override
+    {
+        FlushPolyline();
+        FlushSpline();
+    }
+
+    // Ellipses, splines, solids and traces are kept as polylines.
+    void addEllipse(const DL_EllipseData& Data) override
+    {
+        TCadEntity e = Entity(TCadEntityKind::Polyline, {});
+        e.Points = EllipsePoints({Data.cx, Data.cy}, {Data.mx, Data.my}, Data.ratio, Data.angle1, Data.angle2);
+        if (e.Points.size() >= 2 && e.Points.front() == e.Points.back()) {
+            e.Points.pop_back();
+            e.Closed = true;
+        }
+        if (e.Points.size() >= 2)
+            Add(std::move(e));
+    }
+    void addSpline(const DL_SplineData& Data) override
+    {
+        FlushSpline();
+        FSpline = TSpline{};
+        FSpline.Entity = Entity(TCadEntityKind::Polyline, {});
+        FSpline.Entity.Closed = (Data.flags & 1) != 0;
+        FSpline.Degree = Data.degree;
+        FSpline.Paper = FEntityPaper;
+        FInSpline = true;
+    }
+    void addControlPoint(const DL_ControlPointData& Data) override
+    {
+        if (FInSpline) {
+            FSpline.Control.push_back({Data.x, Data.y});
+            FSpline.Weights.push_back(Data.w);
+        }
+    }
+    void addKnot(const DL_KnotData& Data) override
+    {
+        if (FInSpline)
+            FSpline.Knots.push_back(Data.k);
+    }
+    void addFitPoint(const DL_FitPointData& Data) override
+    {
+        if (FInSpline)
+            FSpline.Fit.push_back({Data.x, Data.y});
+    }
+    // A dimension is drawn by its block, in the drawing's own coordinates.
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { AddDimension(); }
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { AddDimension(); }
+    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { AddDimension(); }
+    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { AddDimension(); }
+    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { AddDimension(); }
+    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { AddDimension(); }
+    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { AddDimension(); }
+    void addSolid(const DL_SolidData& Data) override { AddQuadrilateral(Data); }
+    void addTrace(const DL_TraceData& Data) override { AddQuadrilateral(Data); }
 
     void addText(const DL_TextData& Data) override
     {
@@ -165,7 +223,11 @@ public:
             Add(std::move(e));
     }
 
-    void Finish() { FlushPolyline(); }
+    void Finish()
+    {
+        FlushPolyline();
+        FlushSpline();
+    }
 
 private:
     TCadEntity Entity(TCadEntityKind Kind, std::vector<TCadPoint> Points)
@@ -256,11 +318,59 @@ private:
     }
     void Add(TCadEntity Entity) { Add(std::move(Entity), FEntityPaper); }
 
+    void AddDimension()
+    {
+        const std::size_t at = FDimensions++;
+        if (at >= FKinds.DimensionBlocks.size() || FKinds.DimensionBlocks[at].empty())
+            return;
+        const std::string name = DecodeDxfText(FKinds.DimensionBlocks[at], FUtf8);
+        int block = FDocument.FindBlock(name);
+        if (block < 0)
+            block = FDocument.AddBlock(name, {});
+        TCadEntity e = Entity(TCadEntityKind::Insert, {{0, 0}});
+        e.Block = block;
+        Add(std::move(e));
+    }
+
+    // A solid's or trace's corners run 1, 2, 4, 3 round its outline; a
+    // triangle repeats its third corner.
+    void AddQuadrilateral(const DL_TraceData& Data)
+    {
+        TCadEntity e = Entity(TCadEntityKind::Polyline, {});
+        for (int corner : {0, 1, 3, 2})
+            if (const TCadPoint p{Data.x[corner], Data.y[corner]}; e.Points.empty() || !(p == e.Points.back()))
+                e.Points.push_back(p);
+        if (e.Points.size() > 2 && e.Points.front() == e.Points.back())
+            e.Points.pop_back();
+        e.Closed = e.Points.size() > 2;
+        if (e.Points.size() >= 2)
+            Add(std::move(e));
+    }
+
+    // The spline's curve through its control points and knots; where those
+    // make none, the polyline of its fit points, or of its control points.
+    void FlushSpline()
+    {
+        if (!FInSpline)
+            return;
+        FInSpline = false;
+        std::vector<TCadPoint> points = SplinePoints(FSpline.Degree, FSpline.Control, FSpline.Weights, FSpline.Knots);
+        if (points.size() < 2)
+            points = FSpline.Fit.size() >= 2 ? FSpline.Fit : FSpline.Control;
+        FSpline.Entity.Points = std::move(points);
+        if (FSpline.Entity.Points.size() >= 2)
+            Add(std::move(FSpline.Entity), FSpline.Paper);
+        FSpline = TSpline{};
+    }
+
     void FlushPolyline()
     {
         if (!FInPolyline)
             return;
         FInPolyline = false;
+        if (std::any_of(FBulges.begin(), FBulges.end(), [](double B) { return B != 0; }))
+            FPolyline.Points = ExpandBulges(FPolyline.Points, FBulges, FPolyline.Closed);
+        FBulges.clear();
         if (FPolyline.Points.size() >= 2)
             Add(std::move(FPolyline), FPolylinePaper);
         FPolyline = {};
@@ -269,6 +379,7 @@ private:
     TCadDocument& FDocument;
     const TDxfRecordKinds& FKinds;
     std::size_t FPolylines = 0;
+    std::size_t FDimensions = 0;
     std::size_t FTexts = 0;
     bool FUtf8 = false;
     int FBlock = -1;
@@ -277,6 +388,18 @@ private:
     bool FEntityPaper = false;
     bool FPolylinePaper = false;
     TCadEntity FPolyline;
+    std::vector<double> FBulges; // of the open polyline's vertices
+    struct TSpline {
+        TCadEntity Entity;
+        unsigned Degree = 0;
+        bool Paper = false;
+        std::vector<TCadPoint> Control;
+        std::vector<double> Weights;
+        std::vector<double> Knots;
+        std::vector<TCadPoint> Fit;
+    };
+    TSpline FSpline;
+    bool FInSpline = false;
     std::string FChunks;
     const TCadReadProgress* FProgress = nullptr;
     std::istream* FStream = nullptr;
@@ -339,7 +462,8 @@ TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress)
 {
     TCadDocument document;
     TDxfRecordKinds kinds;
-    std::string text = TextsForAttdefs(BoundedDxfText(Content), kinds);
+    const std::string plain = AsciiDxfText(Content);
+    std::string text = TextsForAttdefs(BoundedDxfText(plain), kinds);
     const std::size_t length = text.size();
     std::istringstream stream{std::move(text)};
     TDxfBuilder builder(document, kinds);
@@ -352,9 +476,10 @@ TCadDocument ReadDxf(std::string_view Content, const TCadReadProgress& Progress)
         read = false;
     }
     // dxflib reads anything as an empty drawing; a DXF has its sections.
-    if (!read || Content.find("SECTION") == std::string_view::npos)
+    if (!read || plain.find("SECTION") == std::string::npos)
         throw Exception(kCadReadFailed);
     builder.Finish();
+    document.LeftOut = kinds.LeftOut;
     document.Finish();
     return document;
 }

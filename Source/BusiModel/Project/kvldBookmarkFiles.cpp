@@ -38,13 +38,12 @@ bool SaveBookmarkFiles(TCaProject& Project)
         return true;
     TCaBookmarkList& list = *Project.GetBookmarkList();
     const fs::path folder = Project.GetProjectDir() / kBookmarkFolder;
-    if (list.GetCount() == 0) {
-        if (const std::string guid = list.GetGUID(); IsGuidText(guid)) {
-            std::error_code ec;
-            fs::remove(folder / GuidFileName(guid), ec);
-        }
+    // A list never saved and still empty has nothing to write. Once saved, an
+    // emptied list is written empty rather than removed, so that the change
+    // joins the save's file transaction: a save that fails or is cut short
+    // keeps the previous save's bookmarks with the previous main file.
+    if (list.GetCount() == 0 && !IsGuidText(list.GetGUID()))
         return true;
-    }
     try {
         return list.SaveToFolder(folder) == 0;
     } catch (const std::exception&) {

@@ -9,9 +9,10 @@ namespace kvld {
 
 inline constexpr const char* kBookmarkFolder = "书签";
 
-// Writes the list into the bookmarks' folder; an empty list removes the
-// list's file instead, so that deleted bookmarks do not come back. False when
-// the list could not be written.
+// Writes the list into the bookmarks' folder, inside the save's file
+// transaction; a list emptied since its last save is written empty, so that
+// deleted bookmarks do not come back. False when the list or one of its
+// bookmarks could not be written.
 bool SaveBookmarkFiles(TCaProject& Project);
 // Reads the newest list file of the bookmarks' folder into the project's
 // list. One that cannot be read stays on disk and the project opens without

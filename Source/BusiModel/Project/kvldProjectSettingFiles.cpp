@@ -53,16 +53,17 @@ template <class List> TSteelFile ManagerFile(List* Target, TSettingsListKind Kin
 TSettingTemplateFolders ProgramSettingTemplates() { return {SteelSettingTemplateFolder(), CivilSettingTemplateFolder()}; }
 
 void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& ProjectFolder,
-                             std::string_view FileVersion, const TSettingTemplateFolders& Templates)
+                             std::string_view FileVersion, const TSettingTemplateFolders& Templates,
+                             bool ProgramTables)
 {
     const fs::path folder = PathWithSeparators(ProjectFolder) / "钢筋计算规则";
     const fs::path templates = PathWithSeparators(Templates.FSteel);
     // The grade, anchorage and cover tables are the project's own once copied in.
     using K = TSettingsListKind;
     const TSteelFile files[] = {
-        TableFile(GlobalAntiEarthquakeGradeList()),
-        TableFile(GlobalBaseAnchoringList()),
-        TableFile(GlobalProtectiveThickList()),
+        TableFile(ProgramTables ? GlobalAntiEarthquakeGradeList() : nullptr),
+        TableFile(ProgramTables ? GlobalBaseAnchoringList() : nullptr),
+        TableFile(ProgramTables ? GlobalProtectiveThickList() : nullptr),
         ManagerFile(Manager.GetSteelProportionList(), K::SteelProportion),
         ManagerFile(Manager.GetConnectSettingList(), K::ConnectSetting),
         ManagerFile(Manager.GetBendHookSettingList(), K::BendHookSetting),

@@ -21,9 +21,10 @@ struct TSettingTemplateFolders {
 TSettingTemplateFolders ProgramSettingTemplates();
 
 // The steel files in "钢筋计算规则", then the civil files in "计算设置" of
-// ProjectFolder, for the lists of Manager and the program-wide tables (a table
-// the program has not installed is skipped).
+// ProjectFolder, for the lists of Manager and, with ProgramTables, the
+// program-wide tables (a table the program has not installed is skipped).
 void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const std::filesystem::path& ProjectFolder,
-                             std::string_view FileVersion, const TSettingTemplateFolders& Templates);
+                             std::string_view FileVersion, const TSettingTemplateFolders& Templates,
+                             bool ProgramTables = true);
 
 } // namespace kvld

@@ -127,16 +127,21 @@ void TCaBookmarkList::SaveBookmarkFiles()
     if (FFolder.empty())
         return;
     const fs::path folder = GetFolder();
+    bool failed = false;
     for (TObject* item : FBookmarks) {
         auto* storage = dynamic_cast<ICaStorageItem*>(item);
         if (!storage)
             continue;
+        // The others are still written, but the list that names a bookmark
+        // whose file did not change must not replace the old list.
         try {
-            storage->SaveToFolder(folder);
+            failed |= storage->SaveToFolder(folder) != 0;
         } catch (const std::exception&) {
-            // One bookmark that cannot be written must not cost the others.
+            failed = true;
         }
     }
+    if (failed)
+        throw kvld::EWriteError("书签保存失败：" + folder.string());
 }
 
 int TCaBookmarkList::StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*& Child)

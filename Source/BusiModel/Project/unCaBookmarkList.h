@@ -67,6 +67,7 @@ public:
 
 private:
     void CheckOwner(TObject* Item) const;
+    // Raises EWriteError when a bookmark's file could not be written.
     void SaveBookmarkFiles();
 
     TObjectList FBookmarks;

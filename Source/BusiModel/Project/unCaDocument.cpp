@@ -260,7 +260,8 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     if (TCaProjectSettingsMngrs* settings = FProject->GetProjectSettingsMngrs()) {
         // Reading the settings is part of opening: it leaves the project as unmodified as it was.
         const bool modified = FProject->Modified();
-        kvld::OpenProjectSettingFiles(*settings, folder, FProject->GetFileVersion(), kvld::ProgramSettingTemplates());
+        kvld::OpenProjectSettingFiles(*settings, folder, FProject->GetFileVersion(), kvld::ProgramSettingTemplates(),
+                                      FLoadsProgramTables);
         FProject->SetDirty(modified);
     }
     {
@@ -272,7 +273,7 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     }
     // The break, dig-hole and fill-up tables are the project's own, as the
     // new-project wizard leaves them.
-    if (FLoadsDeductionRules)
+    if (FLoadsProgramTables)
         GetDeductionRule().Load(folder);
     Result = 0;
 }

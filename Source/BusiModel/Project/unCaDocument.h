@@ -50,9 +50,10 @@ public:
     // Parses the file into the project; Result 0. Raises on any failure, with
     // Result -1.
     void LoadFromFile(const std::filesystem::path& File, int& Result);
-    // The program's deduction tables are those of the project being worked on:
-    // a document read beside it (a merge source) loads none of them.
-    void SetLoadsDeductionRules(bool Value) { FLoadsDeductionRules = Value; }
+    // The program's deduction tables and its program-wide steel tables (grades,
+    // foundation anchorage, cover) are those of the project being worked on: a
+    // document read beside it (a merge source) loads none of them.
+    void SetLoadsProgramTables(bool Value) { FLoadsProgramTables = Value; }
     // What follows a successful open, while the project is being prepared
     // (operation state 1, then 0): files older than "1.00.0006" lose their
     // summaries of the older form; newer ones get their inter floors rebuilt.
@@ -88,7 +89,7 @@ private:
     // The decoded copy made by PrepareLoadCopy and the folder of its main file.
     std::filesystem::path FPendingCopy;
     std::filesystem::path FPendingFolder;
-    bool FLoadsDeductionRules = true;
+    bool FLoadsProgramTables = true;
 };
 
 namespace kvld {

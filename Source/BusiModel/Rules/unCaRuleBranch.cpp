@@ -165,7 +165,10 @@ int TCaRuleBranch::StartElement(std::string_view Name, const TCaSAXAttributes& A
         return saxContinue;
     }
     if (kvld::SameText(Name, "CONDVAL")) {
-        if (ReadStack().Empty())
+        // A decision without a condition name is a leaf, whose value stands in
+        // its DEFARATE: one that also holds conditions could not be written
+        // back as it reads, so such a file is refused.
+        if (ReadStack().Empty() || ReadStack().Peek().empty())
             return kStopReading;
         TCaRuleBranch* child = AddBranch(ReadStack().Peek(), {});
         TObject* none = nullptr;

@@ -52,8 +52,9 @@ struct TProgressShown {
 void ReadMainFile(TCaDocument& Source, const fs::path& MainFile)
 {
     Source.NewProject();
-    // The open project keeps calculating with its own deduction tables.
-    Source.SetLoadsDeductionRules(false);
+    // The open project keeps calculating with its own deduction and steel
+    // tables; the source's are taken only when the user chooses its settings.
+    Source.SetLoadsProgramTables(false);
     fs::path copy;
     Source.PrepareLoadCopy(MainFile, copy);
     std::error_code ec;

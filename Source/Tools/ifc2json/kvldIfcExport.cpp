@@ -3,6 +3,7 @@
 #include "kvldIfcFaces.h"
 #include "kvldIfcGrids.h"
 #include "kvldIfcProperties.h"
+#include "kvldIfcShapeCheck.h"
 #include "kvldIfcText.h"
 
 #include "Platform/Core/kvldSafeFile.h"
@@ -11,6 +12,7 @@
 #include <ifcpp/reader/ReaderSTEP.h>
 #include <ifcpp/IFC4/include/IfcBeam.h>
 #include <ifcpp/IFC4/include/IfcBeamTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcBuilding.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
 #include <ifcpp/IFC4/include/IfcFeatureElementSubtraction.h>
@@ -149,9 +151,30 @@ private:
         return (PlacementOf(Storey) * carve::geom::VECTOR(0.0, 0.0, 0.0)).z * 1000;
     }
 
+    // A model whose elements stand in the building itself, with no storey,
+    // imports as one storey: the building at its own level.
+    nlohmann::json BuildingAsStorey()
+    {
+        auto list = nlohmann::json::array();
+        const auto buildings = EntitiesOf<IfcBuilding>(*FModel);
+        if (buildings.empty())
+            return list;
+        const IfcBuilding& building = *buildings.front();
+        const double elevation = (PlacementOf(building) * carve::geom::VECTOR(0.0, 0.0, 0.0)).z * 1000;
+        FStoreyElevation = elevation;
+        list.push_back({{"Elevation", std::round(elevation * 1000) / 1000},
+                        {"Name", building.m_Name ? IfcUtf8(building.m_Name->m_value) : std::string()},
+                        {"GlobalID", building.m_GlobalId ? IfcUtf8(building.m_GlobalId->m_value) : std::string()},
+                        {"ProductList", Contents(building)}});
+        FStoreyElevation.reset();
+        return list;
+    }
+
     nlohmann::json Storeys()
     {
         auto storeys = EntitiesOf<IfcBuildingStorey>(*FModel);
+        if (storeys.empty())
+            return BuildingAsStorey();
         std::vector<std::pair<double, shared_ptr<IfcBuildingStorey>>> sorted;
         for (auto& storey : storeys)
             sorted.emplace_back(ElevationOf(*storey), storey);
@@ -198,7 +221,7 @@ private:
 
     // The spatial structure whose elements the storey lists: itself and the
     // spaces it is made of.
-    static std::vector<const IfcSpatialStructureElement*> PartsOf(const IfcBuildingStorey& Storey)
+    static std::vector<const IfcSpatialStructureElement*> PartsOf(const IfcSpatialStructureElement& Storey)
     {
         std::vector<const IfcSpatialStructureElement*> parts{&Storey};
         for (const auto& weak : Storey.m_IsDecomposedBy_inverse)
@@ -211,7 +234,7 @@ private:
 
     // The storey's elements, then the openings among them that nothing fills
     // (a filled one is its window or door), after the elements they cut.
-    nlohmann::json Contents(const IfcBuildingStorey& Storey)
+    nlohmann::json Contents(const IfcSpatialStructureElement& Storey)
     {
         auto products = nlohmann::json::array();
         std::vector<shared_ptr<IfcOpeningElement>> openings;
@@ -239,9 +262,15 @@ private:
 
     // Each listed element is shaped alone: the converter's walk of the whole
     // spatial structure would follow a cyclic decomposition without end.
-    // None when the converter refuses the element's shape.
-    shared_ptr<ProductShapeData> ShapeOf(const IfcProduct& Product)
+    // None, with the reason in Note, when the shape's data are incomplete or
+    // the converter refuses the element's shape.
+    shared_ptr<ProductShapeData> ShapeOf(const IfcProduct& Product, std::string& Note)
     {
+        if (const std::optional<std::string> fault = IfcShapeFault(Product)) {
+            Note = *fault;
+            return nullptr;
+        }
+        Note = "形状无法转换";
         auto shape = std::make_shared<ProductShapeData>(Product.m_entity_id);
         shape->m_ifc_object_definition = std::dynamic_pointer_cast<IfcObjectDefinition>(
             FModel->getMapIfcEntities().at(Product.m_entity_id));
@@ -252,6 +281,7 @@ private:
         } catch (const carve::exception&) {
             return nullptr;
         }
+        Note.clear();
         return shape;
     }
 
@@ -274,10 +304,14 @@ private:
     nlohmann::json ProductJson(const IfcProduct& Product)
     {
         const std::string className = Product.className();
-        const shared_ptr<ProductShapeData> shape = ShapeOf(Product);
+        std::string note;
+        const shared_ptr<ProductShapeData> shape = ShapeOf(Product, note);
         nlohmann::json json = {{"ClassName", className},
                                {"Name", Product.m_Name ? IfcUtf8(Product.m_Name->m_value) : std::string()},
                                {"FaceList", shape ? IfcUpwardFaces(*shape) : nlohmann::json::array()}};
+        // The workbench names the elements whose shape was left out.
+        if (!note.empty())
+            json["ShapeNote"] = note;
         nlohmann::json properties = IfcPropertySetOf(Product, FUnits);
         if (!properties.empty() || NeedsPropertySet(className))
             json["PropertySet"] = std::move(properties);
@@ -325,8 +359,8 @@ nlohmann::json IfcModelJson(std::string StepText)
     reader.loadModelFromString(StepText, model);
     if (!model->getIfcProject())
         throw std::runtime_error("the file holds no IFC project");
-    // A model without storeys would import as an empty project.
-    if (EntitiesOf<IfcBuildingStorey>(*model).empty())
+    // A model without storeys or a building would import as an empty project.
+    if (EntitiesOf<IfcBuildingStorey>(*model).empty() && EntitiesOf<IfcBuilding>(*model).empty())
         throw std::runtime_error("the file holds no building storey");
     TModelWriter writer(model);
     return writer.Root();

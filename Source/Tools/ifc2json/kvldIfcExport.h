@@ -9,7 +9,8 @@
 namespace kvld {
 
 // Raises std::runtime_error naming the reason when the text is not a complete
-// STEP file of an IFC project with at least one building storey.
+// STEP file of an IFC project with at least one building storey or, where its
+// elements stand in the building itself, a building (then its one storey).
 nlohmann::json IfcModelJson(std::string StepText);
 // Reads Ifc and writes its exchange file to Json through a temporary file in
 // the same folder, renamed only once complete; raises as IfcModelJson, or

@@ -320,7 +320,6 @@ TEST(DocumentLoad, BookmarksComeBackFromTheirFolderAndStayGoneOnceDeleted)
 
     back.Clear();
     Save(*loaded);
-    EXPECT_FALSE(fs::exists(listFile));
     EXPECT_EQ(Load(document.GetMainFilePath())->GetProject()->GetBookmarkList()->GetCount(), 0);
 
     Save(document);
@@ -843,19 +842,40 @@ void Mark(TCaProject& p, const std::string& Text)
         row->SetOwner(&settings);
     }
     settings.FindByCode("MARK")->SetValue(Text);
+    TCaBookmarkList& bookmarks = *p.GetBookmarkList();
     if (Text == "B") {
         auto* sheet = kvld::NewObject<TCaBluePrint>();
         sheet->SetOwner(p.GetBluePrintList());
         p.GetBluePrintList()->Add(sheet);
+        // One bookmark goes, the other's own file changes.
+        bookmarks.Delete(0);
+        bookmarks.GetBookmark(0)->SetName("B");
+    } else {
+        for (const char* name : {"A1", "A2"}) {
+            auto* bookmark = kvld::NewObject<TCaBookmark>();
+            bookmark->SetOwner(&bookmarks);
+            bookmark->SetName(name);
+            bookmarks.Add(bookmark);
+        }
     }
     p.SetDirty(true);
+}
+
+std::string BookmarkMark(TCaProject& p)
+{
+    std::string names;
+    const TCaBookmarkList& bookmarks = *p.GetBookmarkList();
+    for (int i = 0; i < bookmarks.GetCount(); ++i)
+        names += bookmarks.GetBookmark(i)->GetName() + ";";
+    return names == "A1;A2;" ? "A" : names == "B;" ? "B" : "?" + names;
 }
 
 std::string MarksOf(TCaProject& p)
 {
     return p.GetName() + "|" + p.GetPrjSurvey()->GetBzCorp() + "|" + (p.GetComponentList()->GetCalculated() ? "B" : "A")
         + "|" + (p.GetBluePrintComponentList()->GetCalculated() ? "B" : "A") + "|"
-        + MarkSettings(p).GetValueByCode("MARK") + "|" + (p.GetBluePrintList()->GetCount() == 1 ? "B" : "A");
+        + MarkSettings(p).GetValueByCode("MARK") + "|" + (p.GetBluePrintList()->GetCount() == 1 ? "B" : "A") + "|"
+        + BookmarkMark(p);
 }
 
 // A folder in memory where the system has one, as these tests save hundreds
@@ -909,8 +929,8 @@ struct TSaveOverA {
     }
 };
 
-constexpr std::string_view kMarksA = "A|A|A|A|A|A";
-constexpr std::string_view kMarksB = "B|B|B|B|B|B";
+constexpr std::string_view kMarksA = "A|A|A|A|A|A|A";
+constexpr std::string_view kMarksB = "B|B|B|B|B|B|B";
 
 TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
 {
@@ -945,6 +965,31 @@ TEST(DocumentSaveWhole, AFailureAtAnyCallOpensAsThePreviousSaveOrTheNewOne)
         }
     }
     EXPECT_GT(failed, calls / 2);
+}
+
+// Deleting every bookmark is part of the save: a save that fails at any call
+// opens with the previous save's bookmarks or with none, and says which.
+TEST(DocumentSaveWhole, DeletingAllBookmarksIsSavedWithTheRestOrNotAtAll)
+{
+    const auto saveWithoutBookmarks = [](TSaveOverA& Fixture) {
+        Fixture.FDocument.GetProject()->GetBookmarkList()->Clear();
+        return Fixture.SaveB();
+    };
+    const int calls = [&] {
+        TSaveOverA fixture;
+        return kvld::test::CountFileCalls([&] { EXPECT_EQ(saveWithoutBookmarks(fixture), 0); });
+    }();
+    for (int i = 0; i < calls; ++i) {
+        TSaveOverA fixture;
+        int result = -1;
+        kvld::test::RunFailingAt(i, EIO, [&] { result = saveWithoutBookmarks(fixture); });
+        const std::string opened = fixture.Opened();
+        const std::string withoutBookmarks = std::string(kMarksB.substr(0, kMarksB.size() - 1)) + "?";
+        if (result == 0)
+            EXPECT_EQ(opened, withoutBookmarks) << "call " << i;
+        else
+            EXPECT_TRUE(opened == kMarksA || opened == withoutBookmarks) << "call " << i << ": " << opened;
+    }
 }
 
 TEST(DocumentSaveWhole, AKillAtAnyCallOpensAsThePreviousSaveOrTheNewOne)

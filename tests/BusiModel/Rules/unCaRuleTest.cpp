@@ -333,6 +333,9 @@ TEST(CaRuleXml, TheReaderStopsOnABrokenTree)
          "</CONDVAL></DECIDE></RULE>"),
         // A rule without its code.
         "<RULE NAME=\"N\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">1</DECIDE></RULE>",
+        // A leaf that holds conditions too: saved, it would lose its default rate.
+        ("<RULE CODE=\"C\" NAME=\"N\"><DECIDE CONDNAME=\"A\"><CONDVAL VAL=\"1\"><DECIDE CONDNAME=\"\" DEFARATE=\"2\">"
+         "<CONDVAL VAL=\"y\"><DECIDE CONDNAME=\"\" DEFARATE=\"\">1</DECIDE></CONDVAL></DECIDE></CONDVAL></DECIDE></RULE>"),
     };
     for (const char* xml : broken) {
         TCaRule rule;

@@ -4,6 +4,8 @@
 #include "BusiModel/Commands/SystemLibrary.h"
 #include "BusiModel/Project/OldBrickWallProject.h"
 #include "BusiModel/Project/kvldAppContext.h"
+#include "BusiModel/Project/kvldMergeSettings.h"
+#include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBluePrintMergeView.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaMergeProject.h"
@@ -175,6 +177,34 @@ TEST_F(MergeProjectForm, AnOldOrDamagedProjectIsRefusedThroughTheForm)
     form->JobListDblClick(0);
     EXPECT_EQ(Shown(), (Texts{"工程文件版本较低，无法兼容合并！", "工程文件已损坏，打开失败！"}));
     EXPECT_NE(form->result(), QDialog::Accepted);
+}
+
+// The program-wide steel tables are the open project's: reading a source
+// leaves them as they are, and only choosing the source's settings takes its.
+TEST_F(MergeProjectForm, TheSourcesSteelTablesAreTakenOnlyWithItsSettings)
+{
+    const auto gradeTable = [](const char* Grade) {
+        return std::string(R"(<?xml version="1.0" encoding="UTF-8"?><AntiEearthquakeGradeList>)")
+            + R"(<AntiEearthquakeGrade Floor="全部楼层" DefaultFloor="全部楼层" CompSet="砼柱" DefaultCompSet="砼柱" Grade=")"
+            + Grade + R"(" DefaultGrade="二级抗震" IsAnti="T" IC="T"></AntiEearthquakeGrade></AntiEearthquakeGradeList>)";
+    };
+    auto own = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
+    own->LoadFromFile(Folder.Write("own.xml", gradeTable("二级抗震")));
+    SetGlobalAntiEarthquakeGradeList(std::move(own));
+    const auto grade = [] { return GlobalAntiEarthquakeGradeList()->GetGrade("二级抗震", "砼柱", "全部楼层"); };
+    ASSERT_EQ(grade(), "二级抗震");
+
+    const fs::path source = Written("抗震", "1.00.0011");
+    const fs::path table = Folder.Write(fs::path("work") / "抗震" / "钢筋计算规则" / "抗震等级设置.xml", gradeTable("一级抗震"));
+    kvld::TMergeSourceLoader loader;
+    loader.Load(Source, source, "1.00.0011");
+    EXPECT_EQ(grade(), "二级抗震");
+    EXPECT_EQ(Folder.Read(table), gradeTable("一级抗震"));
+
+    kvld::MergeProjectSettings(*Main.GetProject(), *Source.GetProject(), true);
+    EXPECT_EQ(grade(), "二级抗震");
+    kvld::MergeProjectSettings(*Main.GetProject(), *Source.GetProject(), false);
+    EXPECT_EQ(grade(), "一级抗震");
 }
 
 // A source saved before "1.00.0012" gets its brick walls' pillars made anew

@@ -369,6 +369,82 @@ TEST_F(TIfc2Json, GridAxesOfIndexedAndCompositeCurves)
     EXPECT_EQ(main.at("VAxes")[0], (json{{"AxisTag", "3"}, {"Polyline", line({{12000, -1000}, {12000, 5500}})}}));
 }
 
+// References the geometry converter follows without looking, left empty or
+// naming an entity of the wrong kind: the element keeps its place with no
+// faces and a note why, and the others convert as before.
+TEST_F(TIfc2Json, AnElementWhoseShapeDataAreIncompleteIsListedWithoutFacesAndSaysWhy)
+{
+    const std::string good = SmallIfcModel();
+    const struct {
+        const char* Case;
+        std::string From;
+        std::string To;
+        const char* Storey;
+        const char* Element;
+        const char* Note;
+    } cases[] = {
+        {"a property without its name", "#301=IFCPROPERTYSINGLEVALUE('\\X2\\6DF751DD571F5F3A5EA67B497EA7\\X0\\',",
+         "#301=IFCPROPERTYSINGLEVALUE($,", "F1", "KZ1", "属性集中的属性没有名称"},
+        {"an opening without its placement", "'WinHole',$,$,#131,#134,", "'WinHole',$,$,$,#134,", "F1",
+         "内墙200", "洞口没有定位"},
+        {"a representation of another kind", "#104=IFCPRODUCTDEFINITIONSHAPE($,$,(#105));",
+         "#104=IFCPRODUCTDEFINITIONSHAPE($,$,(#105,#1));", "F1", "KZ1", "构件的形状表示为空或类型不符"},
+        {"an item of another kind", "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116));",
+         "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116,#1));", "F2", "WKL1 屋面框架梁",
+         "形状表示含有空的或类型不符的几何项"},
+    };
+    for (const auto& c : cases) {
+        const json root = Convert(Replaced(good, c.From, c.To));
+        const auto& storeys = root.at("FloorList");
+        const auto storey =
+            std::find_if(storeys.begin(), storeys.end(), [&](const json& S) { return S.at("Name") == c.Storey; });
+        ASSERT_NE(storey, storeys.end()) << c.Case;
+        const json& product = Product(*storey, c.Element);
+        EXPECT_EQ(product.value("ShapeNote", ""), c.Note) << c.Case;
+        EXPECT_TRUE(product.at("FaceList").empty()) << c.Case;
+        EXPECT_FALSE(Product(storeys[0], "B120").contains("ShapeNote")) << c.Case;
+        EXPECT_FALSE(Product(storeys[0], "B120").at("FaceList").empty()) << c.Case;
+    }
+}
+
+// Exporters that leave out the storeys put the elements in the building
+// itself: the building becomes the one storey, at its own level.
+TEST_F(TIfc2Json, ElementsContainedInTheBuildingItselfMakeItsOneStorey)
+{
+    const json root = Convert(StepFile(R"STEP(#1=IFCPROJECT('0ProjectGuid0000000001',$,'NoStoreys',$,$,$,$,(#10),#5);
+#5=IFCUNITASSIGNMENT((#6));
+#6=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);
+#10=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#11,$);
+#11=IFCAXIS2PLACEMENT3D(#12,$,$);
+#12=IFCCARTESIANPOINT((0.,0.,0.));
+#13=IFCDIRECTION((0.,0.,1.));
+#14=IFCAXIS2PLACEMENT2D(#15,$);
+#15=IFCCARTESIANPOINT((2500.,135.));
+#22=IFCBUILDING('0BuildingGuid000000001',$,'Building',$,$,#23,$,$,.ELEMENT.,$,$,$);
+#23=IFCLOCALPLACEMENT($,#11);
+#24=IFCRELAGGREGATES('0RelGuid00000000000001',$,$,$,#1,(#22));
+#120=IFCWALL('0WallGuid0000000000001',$,'Q270',$,$,#121,#124,$,.STANDARD.);
+#121=IFCLOCALPLACEMENT(#23,#11);
+#124=IFCPRODUCTDEFINITIONSHAPE($,$,(#125));
+#125=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#126));
+#126=IFCEXTRUDEDAREASOLID(#127,#11,#13,2000.);
+#127=IFCRECTANGLEPROFILEDEF(.AREA.,$,#14,5000.,270.);
+#200=IFCRELCONTAINEDINSPATIALSTRUCTURE('0ContGuid0000000000001',$,$,$,(#120),#22);
+)STEP"));
+    const auto& storeys = root.at("FloorList");
+    ASSERT_EQ(storeys.size(), 1u);
+    EXPECT_EQ(storeys[0].at("Name"), "Building");
+    EXPECT_EQ(storeys[0].at("GlobalID"), "0BuildingGuid000000001");
+    EXPECT_EQ(storeys[0].at("Elevation"), 0.0);
+    const json& wall = Product(storeys[0], "Q270");
+    EXPECT_EQ(wall.at("ClassName"), "IfcWall");
+    ASSERT_FALSE(wall.at("FaceList").empty());
+    // The top face, 5 m by 0.27 m at 2 m.
+    EXPECT_EQ(Corners(wall.at("FaceList")[0]),
+              (std::vector<std::vector<double>>{{0, 0, 2000}, {0, 270, 2000}, {5000, 0, 2000}, {5000, 270, 2000}}));
+    EXPECT_FALSE(root.contains("Others"));
+}
+
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
 {
     const std::string good = SmallIfcModel();

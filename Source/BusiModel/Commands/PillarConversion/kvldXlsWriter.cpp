@@ -1,5 +1,7 @@
 #include "BusiModel/Commands/PillarConversion/kvldXlsWriter.h"
 
+#include "BusiModel/Commands/PillarConversion/kvldXlsFormat.h"
+
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldUtf16.h"
@@ -12,21 +14,7 @@ namespace kvld {
 
 namespace {
 
-// Record numbers of the workbook stream.
-enum TRecordKind : std::uint16_t {
-    kBof = 0x0809,
-    kEof = 0x000A,
-    kCodePage = 0x0042,
-    kWindow1 = 0x003D,
-    kFont = 0x0031,
-    kXf = 0x00E0,
-    kStyle = 0x0293,
-    kBoundSheet = 0x0085,
-    kDimensions = 0x0200,
-    kWindow2 = 0x023E,
-    kNumber = 0x0203,
-    kLabel = 0x0204,
-};
+using namespace xls;
 
 // The cell format every cell takes: the first after the 15 style formats.
 constexpr std::uint16_t kCellXf = 15;
@@ -35,12 +23,6 @@ constexpr std::size_t kMaxSheetName = 31;
 // Compound file: 512-byte sectors, streams below 4096 bytes would belong to
 // the mini stream, and the header holds at most 109 allocation sectors.
 constexpr std::size_t kSector = 512;
-constexpr std::size_t kMiniStreamCutoff = 4096;
-constexpr std::size_t kHeaderFatSlots = 109;
-constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
-constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
 
 class TBytes {
 public:

@@ -301,13 +301,20 @@ TKNNRecords TCaPatternRecognition::FindNearest(const kvld::IMatchLibrary& Librar
     TKNNRecords records;
     const std::size_t columns = Signature.size();
     records.reserve(Library.RowCount());
+    // A row with an empty or non-numeric cell, or shorter than the sample, is
+    // no sample: it is passed over, so that one damaged row costs only itself.
     for (std::size_t row = 0; row < Library.RowCount(); ++row) {
         double sum = 0;
-        for (std::size_t g = 0; g < columns; ++g) {
-            const double d = kvld::StrToFloat(Library.CellText(row, g)) - Signature[g];
+        bool sample = true;
+        for (std::size_t g = 0; g < columns && sample; ++g) {
+            double value = 0;
+            sample = kvld::TryStrToFloat(Library.CellText(row, g), value);
+            const double d = value - Signature[g];
             sum += d * d;
         }
-        records.push_back({kvld::StrToInt(Library.CellText(row, columns)), std::sqrt(sum)});
+        std::int32_t label = 0;
+        if (sample && kvld::TryStrToInt(Library.CellText(row, columns), label))
+            records.push_back({label, std::sqrt(sum)});
     }
     if (!records.empty())
         SortByDistance(records, 0, static_cast<int>(records.size()) - 1);

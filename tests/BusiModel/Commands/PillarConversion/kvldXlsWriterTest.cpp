@@ -1,4 +1,4 @@
-// The ".xls" writer, read back through the libraries' reader (libfreexl).
+// The ".xls" writer, read back through the libraries' reader.
 #include "BusiModel/Commands/PillarConversion/kvldXlsWriter.h"
 
 #include "BusiModel/Commands/PillarConversion/kvldMatchLibrary.h"

@@ -106,12 +106,17 @@ TEST_F(PatternRecognition, WhatCannotBeMatchedIsUnknownAndOnlyBrokenInputIsSaid)
     EXPECT_EQ(Recognize({{0, 0}, {100, 0}, {0, 100}}), "UNKNOWN SHAPE");
     EXPECT_EQ(messages.Texts().size(), 3u);
 
-    // Cells that are no numbers fail as conversions.
-    auto text = std::make_shared<kvld::TMemoryMatchLibrary>();
-    text->AddRow(std::vector<std::string>(101, "x"));
-    FSource->FLibraries[3] = text;
-    std::string name;
-    EXPECT_THROW(FRecogniser.RecognizeShape({{0, 0}, {100, 0}, {0, 100}}, name), kvld::Exception);
+    // Rows whose cells are empty or no numbers, or that are shorter than a
+    // sample, are passed over: the good samples beside them still decide.
+    auto damaged = std::make_shared<kvld::TMemoryMatchLibrary>();
+    damaged->AddRow(std::vector<std::string>(101, "x"));
+    damaged->AddRow(std::vector<std::string>(101, ""));
+    damaged->AddRow({"1", "2"});
+    FSource->FLibraries[3] = damaged;
+    EXPECT_EQ(Recognize({{0, 0}, {100, 0}, {0, 100}}), "UNKNOWN SHAPE");
+    damaged->AddSample(SignatureOf({{0, 0}, {100, 0}, {0, 100}}), 3);
+    EXPECT_EQ(Recognize({{0, 0}, {100, 0}, {0, 100}}), "风筝形");
+    EXPECT_EQ(messages.Texts().size(), 3u);
 }
 
 TEST_F(PatternRecognition, WithTwoSamplesTheNearestAloneDecides)
