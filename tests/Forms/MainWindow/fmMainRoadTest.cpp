@@ -128,6 +128,7 @@
 #include "BusiModel/Reports/kvldXlsxFile.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "BusiModel/Reports/unCaSummaryTreeViewLQ.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Girders/fmGirderLabelInput.h"
@@ -3596,6 +3597,109 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     pdf.read(head.data(), 4);
     EXPECT_EQ(head, "%PDF");
     FForm.ReportPrinter = nullptr;
+}
+
+
+// A frame of two bays of 6 m by one depth of 6 m: the beams along axes A and
+// B drawn over both bays and recalculated before the pillars under their
+// middles come (so the second "重新计算" breaks each into two spans, made as
+// copies of the line), a brick wall along A with a door, a slab in each bay.
+// Each bill item of the reports by bill and quota, by bill, by floor and by
+// location has the quantity "工程清单定额" shows: a span is counted in its
+// line, not once more beside it (before, 矩形梁 read 9.9 m3 in the reports).
+// - 010503002001 矩形梁: the library's KL1 is 400 × 400; each of the seven
+//   spans runs 6 - 0.4 = 5.6 m between the pillars' faces, 0.4 × 0.4 × 5.6
+//   = 0.896 m3, shown 0.9 per span: the lines along A and B 1.8 each, the
+//   three across 0.9 each, 2 × 1.8 + 3 × 0.9 = 6.3 m3;
+// - 011702006001 its formwork, both sides and the bottom of each span,
+//   3 × 0.4 × 5.6 = 6.72 m2, 7 × 6.72 = 47.04 m2.
+// The floor and the location reports hold m3 and m2: their floors and
+// locations show no total, their bill items do.
+TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillList)
+{
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    definition.pgAxisType->setCurrentIndex(0);
+    definition.edtInterVal->setText("6000");
+    Click(definition.btnAdd);
+    ASSERT_EQ(Crossings().size(), 6u);
+    LinkSheetToTheFirstStorey();
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    Place(pillar, {{{0, 0}}, {{12000, 0}}, {{0, -6000}}, {{12000, -6000}}});
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {12000, 0}},
+                                           {{0, -6000}, {12000, -6000}},
+                                           {{0, 0}, {0, -6000}},
+                                           {{6000, 0}, {6000, -6000}},
+                                           {{12000, 0}, {12000, -6000}}});
+    Trigger("actPrjReCalc");
+    Place(pillar, {{{6000, 0}}, {{6000, -6000}}});
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {12000, 0}}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    Place(AddDefinition("现浇板", "B1"),
+          {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}, {{6000, 0}, {12000, 0}, {12000, -6000}, {6000, -6000}}});
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 2}, {"KL1", 5}, {"KZ1", 6}, {"M1", 1}, {"Q1", 1}}));
+    Trigger("actPrjReCalc");
+
+    // "工程清单定额": each bill item's code and quantity.
+    Trigger("actFrmPrjQDDE");
+    std::map<std::string, std::string> billList;
+    for (const std::string& row : GridRows(FForm.GetPrjQDDEForm()->thgPrjQDDE(), {"DispCode", "Qty"}))
+        if (const auto space = row.find(' '); space != std::string::npos && row.rfind("01", 0) == 0)
+            billList[row.substr(0, space)] = row.substr(space + 1);
+    EXPECT_EQ(billList.at("010503002001"), "6.3");
+    EXPECT_EQ(billList.at("011702006001"), "47.04");
+
+    TCaProject& project = *FForm.GetProject();
+    kvld::TReportGroupLists& lists = *kvld::ReportGroupLists();
+    // The bill nodes a report lists, wherever they hang, summed by code; the
+    // nodes above them (floors, locations) with their totals.
+    const auto billsOf = [&](TCaSummaryTreeBaseView&& View, int Number, Texts& Above) {
+        View.SetExpandList(lists.FExpands[static_cast<std::size_t>(Number - 1)].get());
+        View.SetLevels(&lists.FLevels[static_cast<std::size_t>(Number - 1)]);
+        View.SetOwnerObject(&project);
+        View.DataBind();
+        std::map<std::string, double> sums;
+        std::function<void(TCaSummaryBaseViewItem&)> walk = [&](TCaSummaryBaseViewItem& Node) {
+            for (int i = 0; i < Node.ChildCount(); ++i) {
+                TCaSummaryBaseViewItem& child = *Node.GetChild(i);
+                if (!child.GetIsBinded())
+                    continue;
+                if (child.GetCode() == "清单") {
+                    sums[child.GetName()] += kvld::StrToFloat(child.TotalQtyOfBind());
+                    continue;
+                }
+                Above.push_back(child.GetName() + " " + child.TotalQtyOfBind());
+                walk(child);
+            }
+        };
+        walk(View.GetRoot());
+        std::map<std::string, std::string> texts;
+        for (const auto& [code, sum] : sums)
+            texts[code] = kvld::FloatToStr(sum);
+        return texts;
+    };
+    Texts above;
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewLQ(), 1, above), billList) << "清单定额项目汇总表";
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewListing(), 2, above), billList) << "清单项目汇总表";
+    EXPECT_TRUE(above.empty());
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewFloor(), 4, above), billList) << "楼层汇总表";
+    EXPECT_EQ(above, Texts{"1层 "});
+    above.clear();
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewLocate(), 5, above), billList) << "位置汇总表";
+    EXPECT_EQ(above, (Texts{"- ", "其它位置 "}));
 }
 
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
