@@ -337,6 +337,7 @@ int TCaSummaryTreeBaseView::DataBind()
     FProject = dynamic_cast<TCaProject*>(GetOwnerObject());
     FExpandIndex.clear();
     FStatistics.clear();
+    FSummed = {};
     if (!FLevelsSet || !FExpandList || !FProject)
         return 0;
     for (int i = FExpandList->GetCount() - 1; i >= 0; --i)
@@ -372,14 +373,11 @@ const std::vector<TCaListingQuotaViewList>& TCaSummaryTreeBaseView::StatisticsOf
     static const std::vector<TCaListingQuotaViewList> none;
     auto* summary = dynamic_cast<TCaCompSummary*>(Component.GetCompSummaryObj());
     auto [entry, added] = FStatistics.try_emplace(summary);
-    if (added && summary) {
-        entry->second.FList = FillListingQuotaList(*summary);
-        for (int i = 0; i < summary->CountRelatedComps(); ++i)
-            entry->second.FSummed.insert(summary->GetRelatedComp(i));
-    }
+    if (added && summary)
+        entry->second = FillListingQuotaList(*summary);
     // A sub-component made as a copy of its line keeps the line's summary
     // without being summed there: its quantity is already in the line's.
-    return entry->second.FSummed.count(&Component) > 0 ? entry->second.FList : none;
+    return FSummed.Contains(Component) ? entry->second : none;
 }
 
 void TCaSummaryTreeBaseView::AddSubComponents(TCaBaseComponent& Component)

@@ -8,6 +8,7 @@
 // The expansion list is the caller's and outlives the view; nothing here
 // changes the model but a row's expanding or collapsing of its level.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldReportRows.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
@@ -15,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -222,10 +222,7 @@ private:
     // The expansion list's items by key, made at each bind: the list itself
     // is searched one item after another.
     mutable std::unordered_map<std::string, TCaComponentExpandItem*> FExpandIndex;
-    struct TSummaryStatistics {
-        std::vector<TCaListingQuotaViewList> FList;
-        std::unordered_set<TCaBaseComponent*> FSummed;
-    };
-    std::unordered_map<TCaCompSummary*, TSummaryStatistics> FStatistics;
+    std::unordered_map<TCaCompSummary*, std::vector<TCaListingQuotaViewList>> FStatistics;
+    kvld::TSummedComponents FSummed;
     TCaProject* FProject = nullptr;
 };

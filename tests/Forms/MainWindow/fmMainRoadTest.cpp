@@ -128,6 +128,7 @@
 #include "BusiModel/Reports/kvldXlsxFile.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "BusiModel/Reports/unCaPrintTreeView.h"
 #include "BusiModel/Reports/unCaSummaryTreeViewLQ.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
@@ -3700,6 +3701,26 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
     above.clear();
     EXPECT_EQ(billsOf(TCaSummaryTreeViewLocate(), 5, above), billList) << "位置汇总表";
     EXPECT_EQ(above, (Texts{"- ", "其它位置 "}));
+
+    // "工程量表" prints a row per beam line, its spans in the line's row: the
+    // lines' 清单实体 add up to the bill's 6.3 m3.
+    TCaPrintTreeView printed;
+    printed.SetOwnerObject(&project);
+    printed.DataBind();
+    Texts beamRows;
+    double beams = 0;
+    for (int i = 0; i < printed.GetRowCount(); ++i)
+        if (auto* row = dynamic_cast<TCaPrintViewItem*>(printed.GetRowObject(i)); row && row->GetName() == "KL1") {
+            const std::string qty = row->GetQty();
+            const std::string_view key = "清单实体:";
+            const auto at = qty.find(key);
+            ASSERT_NE(at, std::string::npos) << qty;
+            const std::string entry = qty.substr(at, qty.find('/', at) - at);
+            beamRows.push_back(entry);
+            beams += kvld::StrToFloatDef(entry.substr(key.size(), entry.size() - key.size() - 2), -100);
+        }
+    EXPECT_EQ(beamRows, (Texts{"清单实体:0.9m3", "清单实体:0.9m3", "清单实体:0.9m3", "清单实体:1.8m3", "清单实体:1.8m3"}));
+    EXPECT_NEAR(beams, 6.3, 1e-9);
 }
 
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
