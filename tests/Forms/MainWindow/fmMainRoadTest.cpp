@@ -3927,6 +3927,28 @@ TEST_F(TUserRoad, TheDrawnBuildingsSteelListPrintsThePillarsCalculatedBars)
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
 }
 
+// The drawn building's pillars stand on the lowest storey with no footing
+// drawn under them: their dowels (角部插筋, B边插筋, H边插筋) have nothing to
+// anchor in. "重新计算" with steel calculation on says which bars it left
+// out, once per pillar and bar, after its own word.
+TEST_F(TUserRoad, APillarWithoutAFoundationNamesTheDowelsTheRecalculationLeftOut)
+{
+    const TCalcSteelOn calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding(6000, 6000, {{"角筋", "4B22"}, {"B边一侧中部筋", "3B20"}, {"H边一侧中部筋", "3B20"}, {"箍筋", "A8@100/200"}});
+    FNotifier.FMessages.clear();
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(FNotifier.FMessages.size(), 3u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(FNotifier.FMessages[1].FText, "工程已全部重新计算！");
+    EXPECT_EQ(FNotifier.FMessages[2].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(FNotifier.FMessages[2].FText, "计算时发现以下问题：\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“角部插筋 B22”未计算\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“B边插筋 B20”未计算\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“H边插筋 B20”未计算");
+}
+
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on
 // the board and the store stops recording; a click on the beam offers the
 // span's labels, a click on its bottom bars shows them in the floating
