@@ -1147,6 +1147,42 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     EXPECT_EQ(PillarQuantities(), kPillarQuantities);
 }
 
+// The room of the test above, recalculated; then "轴网定义" opened and its
+// net given one more bay on "下开间", as another sheet's recognised net
+// changes the project's nets, and closed: closing works every placed
+// component out again. The figures keep their deductions, also saved and
+// reopened: before, the pillars' formwork read 4 x 4.8 = 19.2 m2 with the
+// beams' faces left in, and the walls 6.98 m3 with the door's 0.45 left in,
+// until "重新计算".
+TEST_F(TUserRoad, ClosingTheChangedAxisNetDefinitionKeepsTheDeductionsThroughSavingAndReopening)
+{
+    FForm.show();
+    const std::string mainFile = NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(CivilSummary(), kCivilSummary);
+
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    definition.pgAxisType->setCurrentIndex(0);
+    definition.edtInterVal->setText("6000");
+    Click(definition.btnAdd);
+    BackToTheBoard();
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "the definition closed";
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    BackToTheBoard();
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "as saved";
+}
+
 // A wall is a line area: its first point must lie on a point the board
 // snaps to. A start inside the room is refused with the board's word and
 // places nothing; the same wall started on an axis crossing is placed.
