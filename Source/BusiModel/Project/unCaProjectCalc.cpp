@@ -387,7 +387,9 @@ int TCaProject::Calculate()
     kvld::TProjectCalcFlags flags{FOptions.Calculated, FBeingCalced, FChangedWhileRecalculating};
     flags.RecalculatingAll = FRecalculatingAll;
     flags.BluePrintRecalculating = FBluePrintRecalculating;
-    flags.AutoCalc = kvld::AutoCalcEnabled();
+    // A calculation run as the full recalculation (which works the rule
+    // results out) takes the full passes as automatic calculation does.
+    flags.AutoCalc = kvld::AutomaticCalculationOn();
     kvld::RunProjectCalculation(steps, flags);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Statistics/unCaCompSummary.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 KVLD_DEFINE_CLASS(kvld::TLinkedReportRow, TCaDefaultBaseItemList, nullptr, {})
@@ -23,6 +24,17 @@ std::string ReportDigitizerText(int TypeCode)
     default:
         return {};
     }
+}
+
+bool TSummedComponents::Contains(TCaBaseComponent& Component)
+{
+    auto* summary = dynamic_cast<TCaCompSummary*>(Component.GetCompSummaryObj());
+    if (!summary)
+        return false;
+    auto [entry, added] = FBySummary.try_emplace(summary);
+    for (int i = 0; added && i < summary->CountRelatedComps(); ++i)
+        entry->second.insert(summary->GetRelatedComp(i));
+    return entry->second.count(&Component) > 0;
 }
 
 bool AnswerExpanded(const TCaBaseItem& Row, std::string_view Name, TVariant& Value)

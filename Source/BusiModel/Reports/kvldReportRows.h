@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 class TCaBaseComponent;
 
@@ -19,6 +21,17 @@ std::string ReportDigitizerText(int TypeCode);
 // For the field "Expanded" (any case) Value becomes the row's own answer
 // (the published property reads the stored flag) and true is answered.
 bool AnswerExpanded(const TCaBaseItem& Row, std::string_view Name, TVariant& Value);
+// Whether a component's summary sums it, that is its quantities reach the
+// statistics. A span made as a copy of its beam line may keep the line's
+// summary without being summed there, its quantity being in the line's.
+// Each summary's components are read once; for one binding of a view.
+class TSummedComponents {
+public:
+    bool Contains(TCaBaseComponent& Component);
+
+private:
+    std::unordered_map<const TObject*, std::unordered_set<const TCaBaseComponent*>> FBySummary;
+};
 
 class TLinkedReportRow : public TCaDefaultBaseItemList {
     KVLD_CLASS(TLinkedReportRow, TCaDefaultBaseItemList)

@@ -71,6 +71,7 @@ int TCaPrintTreeView::GetViewName(std::string& Text)
 
 int TCaPrintTreeView::DataBind()
 {
+    FSummed = {};
     if (PrepareTree()) {
         CollectComponents();
         BuildRows();
@@ -196,10 +197,15 @@ void TCaPrintTreeView::AddComponentNode(TCaBaseComponent& Component, TCaPrintVie
     node->SetOwner(&Parent);
     Parent.Add(node.get());
     TCaPrintViewItem& added = *node.release();
-    // Sub-components follow as component nodes of their own, with theirs.
+    // Sub-components follow as component nodes of their own, with theirs;
+    // but the spans of a line the statistics sum, copies of the line that are
+    // not summed themselves, are in the line's quantity: listed again, a sum
+    // of the column would count them twice.
+    const bool summed = FSummed.Contains(Component);
     for (int i = 0; i < Component.GetChildCount(); ++i)
         if (TCaBaseComponent* child = Component.GetChild(i))
-            AddComponentNode(*child, added);
+            if (!summed || child->GetName() != Component.GetName() || FSummed.Contains(*child))
+                AddComponentNode(*child, added);
 }
 
 void TCaPrintTreeView::BuildRows()

@@ -64,6 +64,7 @@ private:
     std::unique_ptr<TCaPrintViewItem> FRoot;
     std::vector<std::string> FLevels;
     TCaCompBusiType* FTypeList = nullptr;
+    kvld::TSummedComponents FSummed;
 };
 
 namespace kvld {

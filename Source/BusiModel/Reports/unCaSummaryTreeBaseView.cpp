@@ -226,6 +226,38 @@ double TCaSummaryBaseViewItem::ChildrenTotal() const
     return sum;
 }
 
+bool TCaSummaryBaseViewItem::MixesUnits() const
+{
+    // A bill or quota node sums its components, not its children.
+    if (GetCode() == kBill || GetCode() == kQuota)
+        return false;
+    std::optional<std::string> units;
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaSummaryBaseViewItem* child = GetChild(i)) {
+            if (child->MixesUnits())
+                return true;
+            const std::string own = child->GetCode() == kBill || child->GetCode() == kQuota || !child->IsTopLevel()
+                                        ? child->GetUnits()
+                                        : child->FUnits;
+            if (units && *units != own)
+                return true;
+            units = own;
+        }
+    return false;
+}
+
+bool TCaSummaryBaseViewItem::HasQuantity() const
+{
+    if (NumberOr0(TotalQtyOfBind()) > 0)
+        return true;
+    if (!MixesUnits())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (const TCaSummaryBaseViewItem* child = GetChild(i); child && child->HasQuantity())
+            return true;
+    return false;
+}
+
 std::string TCaSummaryBaseViewItem::GetTotalQty() const
 {
     const std::string code = GetCode();
@@ -233,6 +265,10 @@ std::string TCaSummaryBaseViewItem::GetTotalQty() const
         return IsManualBill(GetStatCode()) ? "1" : kvld::FloatToStr(SumQty());
     if (code == kQuota)
         return kvld::FloatToStr(SumQty());
+    // Cubic and square metres, metres, tonnes and doors are not added up: a
+    // floor or a location holding items of several units has no total.
+    if (GetCount() > 0 && MixesUnits())
+        return {};
     return kvld::FloatToStr(Round6(GetCount() > 0 ? ChildrenTotal() : FQty));
 }
 
@@ -301,6 +337,7 @@ int TCaSummaryTreeBaseView::DataBind()
     FProject = dynamic_cast<TCaProject*>(GetOwnerObject());
     FExpandIndex.clear();
     FStatistics.clear();
+    FSummed = {};
     if (!FLevelsSet || !FExpandList || !FProject)
         return 0;
     for (int i = FExpandList->GetCount() - 1; i >= 0; --i)
@@ -333,11 +370,14 @@ void TCaSummaryTreeBaseView::CollectComponents()
 
 const std::vector<TCaListingQuotaViewList>& TCaSummaryTreeBaseView::StatisticsOf(TCaBaseComponent& Component)
 {
+    static const std::vector<TCaListingQuotaViewList> none;
     auto* summary = dynamic_cast<TCaCompSummary*>(Component.GetCompSummaryObj());
     auto [entry, added] = FStatistics.try_emplace(summary);
     if (added && summary)
         entry->second = FillListingQuotaList(*summary);
-    return entry->second;
+    // A sub-component made as a copy of its line keeps the line's summary
+    // without being summed there: its quantity is already in the line's.
+    return FSummed.Contains(Component) ? entry->second : none;
 }
 
 void TCaSummaryTreeBaseView::AddSubComponents(TCaBaseComponent& Component)
@@ -498,7 +538,7 @@ void TCaSummaryTreeBaseView::BuildRows(TCaSummaryBaseViewItem& Node)
         return;
     for (int i = 0; i < Node.GetCount(); ++i) {
         TCaSummaryBaseViewItem* child = Node.GetChild(i);
-        if (!child || NumberOr0(child->TotalQtyOfBind()) <= 0)
+        if (!child || !child->HasQuantity())
             continue;
         FRows.push_back(child);
         child->SetIsBinded(true);

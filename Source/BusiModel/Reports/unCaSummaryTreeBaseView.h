@@ -8,6 +8,7 @@
 // The expansion list is the caller's and outlives the view; nothing here
 // changes the model but a row's expanding or collapsing of its level.
 #include "BusiModel/Foundation/unCaBaseItemList.h"
+#include "BusiModel/Reports/kvldReportRows.h"
 #include "Library/DataView/unBaseDataView.h"
 
 #include <memory>
@@ -105,6 +106,12 @@ public:
     double SumQty() const;
     // Its owner is the root.
     bool IsTopLevel() const;
+    // A node that sums its children (no bill or quota node) whose children,
+    // or theirs, hold quantities of more than one unit.
+    bool MixesUnits() const;
+    // Its total is above 0, or it mixes units and one of its children has a
+    // quantity: what the rows list.
+    bool HasQuantity() const;
 
     // The record's expansion flag for the node's level; true without one.
     bool GetExpanded() const override;
@@ -183,8 +190,10 @@ protected:
     virtual std::unique_ptr<TCaSummaryBaseViewItem> NewLeafNode() const;
 
     void MakeRecords(TCaBaseComponent& Component, const std::vector<TCaListingQuotaViewList>& List, bool BillOnly);
-    // The statistics of the component's summary; none without one. Read once
-    // per summary and bind: every statistic sums all of its summaries.
+    // The statistics of the component's summary; none without one, and none
+    // for a component the summary does not sum (the statistics count only
+    // what their summaries sum). Read once per summary and bind: every
+    // statistic sums all of its summaries.
     const std::vector<TCaListingQuotaViewList>& StatisticsOf(TCaBaseComponent& Component);
     void AppendRecord(std::unique_ptr<TCaSimpleComponent> Record) { FRecords.push_back(std::move(Record)); }
     // A node at every level (the last one too when LastLevel), found by value
@@ -214,5 +223,6 @@ private:
     // is searched one item after another.
     mutable std::unordered_map<std::string, TCaComponentExpandItem*> FExpandIndex;
     std::unordered_map<TCaCompSummary*, std::vector<TCaListingQuotaViewList>> FStatistics;
+    kvld::TSummedComponents FSummed;
     TCaProject* FProject = nullptr;
 };

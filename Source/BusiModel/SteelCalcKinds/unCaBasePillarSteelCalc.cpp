@@ -2,6 +2,7 @@
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
@@ -76,6 +77,15 @@ TCaComponent* PillarBelow(TCaComponent* Component)
     if (below && (below->GetCompCategory() == "柱" || IsEdgePillarKind(below->GetCompSubClass())))
         return below;
     return nullptr;
+}
+
+// The calculation's word for a dowel left out: a pillar of the lowest storey
+// stands on its foundation, one higher up on a pillar or beam below.
+std::string NoSupportStep(TCaComponent& Pillar, TCaBaseCompSteel& Dowel)
+{
+    const std::string what = "插筋“" + Dowel.GetCode() + " " + Dowel.GetSteelLevel() + Dowel.GetSteelDiameter() + "”";
+    return Pillar.GetCompFloorPosition() == "底层" ? "柱下没有基础，" + what + "未计算"
+                                                   : "柱下没有支座，" + what + "未计算";
 }
 
 } // namespace
@@ -183,6 +193,10 @@ void TCaBasePillarSteelCalc::CalcLongSteel(TCaPillarCompLongSteel& Steel)
         ReplaceExcessAnchor(component, "不变截面上柱多出的钢筋锚固", formula);
         if (formula != kUndefine && Steel.GetSteelJoinType() == "绑扎" && component)
             component->SetLapZone(1, true);
+    } else {
+        // A dowel anchors into what stands below: with nothing there it has
+        // no length, and the user learns which bars were left out.
+        kvld::AddCalcWarning(component, NoSupportStep(*component, Steel));
     }
     if (IsUndefinedOrEmpty(formula))
         formula.clear();

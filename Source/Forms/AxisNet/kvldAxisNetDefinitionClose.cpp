@@ -10,6 +10,7 @@
 #include "BusiModel/Commands/AxisNet/kvldAxisNetSnaps.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -114,6 +115,17 @@ bool TAxisNetDefinitionSnapshot::Close(TCaProject& Project, TCaAxisNetList& List
         ~TShown() { Progress().HideProgressMessage(true); }
     } shown;
     Progress().StepProgress(1);
+    // Every placed component is worked out again here, on every sheet. Without
+    // automatic calculation a shape worked out outside the full recalculation
+    // gets no rule results: the pillars' formwork would lose their contact
+    // faces and the walls their openings, and be saved so until "重新计算".
+    // The recalculation is therefore run as the full one is.
+    struct TFullRecalculation {
+        TFullRecalculation() { SetFullRecalculationRunning(true); }
+        ~TFullRecalculation() { SetFullRecalculationRunning(false); }
+        TFullRecalculation(const TFullRecalculation&) = delete;
+        TFullRecalculation& operator=(const TFullRecalculation&) = delete;
+    } const fullRecalculation;
     Project.DoCalculate();
     Progress().StepProgress(1);
     Project.NotifyObservers(nullptr);

@@ -177,11 +177,18 @@ struct TReportViewScene : ::testing::Test {
         param->SetIsChecked(true);
     }
 
+    // The component filed in the summary, which sums it.
+    static void FileIn(TReportViewComponent& Component, TCaCompSummary& Summary)
+    {
+        Component.Summary = &Summary;
+        Summary.AddRelatedComp(&Component);
+    }
+
     // The component summed by the summary with its bill and quota amounts.
     static TReportViewComponent& Sums(TReportViewComponent& Component, TCaCompSummary& Summary, double Bill,
                                       double Quota = 0)
     {
-        Component.Summary = &Summary;
+        FileIn(Component, Summary);
         Component.Quantities["清单实体"] = Bill;
         Component.Quantities["定额实体"] = Quota;
         return Component;

@@ -14,6 +14,8 @@
 
 namespace {
 
+using kvld::test::TReportViewComponent;
+
 class PrintTreeView : public kvld::test::TReportViewScene {
 protected:
     void SetUp() override
@@ -67,6 +69,23 @@ TEST_F(PrintTreeView, SubComponentsFollowTheirComponentAndGroupsAreShared)
     ASSERT_EQ(floor.GetCount(), 2);
     EXPECT_EQ(floor.Node(0)->Node(0)->GetName(), "洞1");
     EXPECT_EQ(floor.Node(0)->Node(0)->Node(0)->GetName(), "过梁");
+}
+
+// A beam line the statistics sum prints its row, not those of its spans,
+// copies of it that are summed nowhere (their quantity is in the line's);
+// another sub-component, or a span summed by its own summary, still follows.
+TEST_F(PrintTreeView, TheSpansOfASummedLineArePrintedInTheLinesRowOnly)
+{
+    TCaCompSummary& beams = Summary("KL1", {});
+    TReportViewComponent& line = Component("KL1");
+    FileIn(line, beams);
+    Component("KL1", "1层", "", &line).Summary = &beams;
+    Component("KL1", "1层", "", &line);
+    FileIn(Component("KL1", "1层", "", &line), Summary("KL1", {}));
+    Component("洞1", "1层", "", &line);
+    TReportViewComponent& unfiled = Component("KL2");
+    Component("KL2", "1层", "", &unfiled);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"楼层:1层", "构件:KL1", "构件:KL1", "构件:洞1", "构件:KL2", "构件:KL2"}));
 }
 
 TEST_F(PrintTreeView, LevelsBeyondTheFourthAddNothingAndWithoutLevelsThereIsNoComponent)

@@ -65,11 +65,11 @@ TEST_F(SummaryTreeViews, TheBillViewGivesSubComponentsRecordsOfTheirOwn)
 TEST_F(SummaryTreeViews, AParentOfSubComponentsListsItsOwnBillRowsOnceRecalculated)
 {
     TReportViewComponent& beam = Component("KL1");
-    beam.Summary = FBeams;
+    FileIn(beam, *FBeams);
     OwnQuantity(beam, "清单实体", "1.5*2");
     OwnQuantity(beam, "定额实体", "2", "定额工程量");
     TReportViewComponent& slab = Component("B1", "1层", "B轴", &beam);
-    slab.Summary = &Summary("B1", {FSlab});
+    FileIn(slab, Summary("B1", {FSlab}));
     OwnQuantity(slab, "清单实体", "4");
     ASSERT_EQ(beam.Calculate(), 0);
 
@@ -105,6 +105,44 @@ TEST_F(SummaryTreeViews, TheFloorAndLocationViewsPutTheirLevelOutermostAndABillW
     TCaSummaryTreeViewLQ both;
     Bind(both, {"清单", "定额", "构件名称", "楼层", "位置"});
     EXPECT_EQ(both.GetRowCount(), 10);
+}
+
+// A span made as a copy of its beam line keeps the line's summary without
+// being summed there: its quantity is in the line's, and it gives no record.
+TEST_F(SummaryTreeViews, ASubComponentItsSummaryDoesNotSumGivesNoRecord)
+{
+    TReportViewComponent& line = Sums(Component("KL1"), *FBeams, 2, 1);
+    TReportViewComponent& span = Component("KL1", "1层", "A轴", &line);
+    span.Summary = FBeams;
+    span.Quantities = {{"清单实体", 1}, {"定额实体", 0.5}};
+    TCaSummaryTreeViewListing bills;
+    Bind(bills, {"清单", "构件名称", "楼层", "位置"});
+    ASSERT_EQ(bills.GetRecords().size(), 1u);
+    EXPECT_EQ(bills.GetRecords()[0]->FComponent, &line);
+    TCaSummaryTreeViewLQ both;
+    Bind(both, {"清单", "定额", "构件名称", "楼层", "位置"});
+    EXPECT_EQ(Rows(both, {"Code", "Name", "TotalQty"}).front(), "清单|010503002001|2");
+}
+
+// A floor or a location holding bills of m3 and of m2 adds them up nowhere:
+// it is listed without a total, its bills with theirs.
+TEST_F(SummaryTreeViews, AFloorOrLocationOfSeveralUnitsIsListedWithoutATotal)
+{
+    TCaListing& door = Bill("010801001", "木质门", "m2");
+    Sums(Component("KL1", "1层", "A轴"), *FBeams, 2, 1);
+    Sums(Component("M1", "1层", "A轴"), Summary("M1", {&door}), 1.89);
+    Sums(Component("KL1", "2层", "A轴"), *FBeams, 3, 1);
+    TCaSummaryTreeViewFloor floors;
+    Bind(floors, {"楼层", "清单", "定额", "构件名称", "位置"});
+    std::vector<std::string> shown;
+    for (const std::string& row : Rows(floors, {"Code", "Name", "TotalQty", "Units"}))
+        if (row.rfind("楼层", 0) == 0 || row.rfind("清单", 0) == 0)
+            shown.push_back(row);
+    EXPECT_EQ(shown, (std::vector<std::string>{"楼层|1层||", "清单|010503002001|2|m3", "清单|010801001001|1.89|m2",
+                                               "楼层|2层|3|", "清单|010503002001|3|m3"}));
+    TCaSummaryTreeViewLocate places;
+    Bind(places, {"位置", "清单", "定额", "构件名称", "楼层"});
+    EXPECT_EQ(Rows(places, {"Code", "Name", "TotalQty"}).front(), "位置|A轴|");
 }
 
 TEST_F(SummaryTreeViews, TheQuotaViewGroupsEveryRecordAtEveryLevelWithALeafEach)

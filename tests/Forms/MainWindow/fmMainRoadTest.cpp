@@ -128,6 +128,8 @@
 #include "BusiModel/Reports/kvldXlsxFile.h"
 #include "Platform/Graphics/kvldReportFile.h"
 #include "BusiModel/Reports/unCaReportDataAdapters.h"
+#include "BusiModel/Reports/unCaPrintTreeView.h"
+#include "BusiModel/Reports/unCaSummaryTreeViewLQ.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Common/fmSelectLimbs.h"
 #include "Forms/Girders/fmGirderLabelInput.h"
@@ -1143,6 +1145,42 @@ TEST_F(TUserRoad, ATakeOffOnTheReopenedProjectGivesTheSameFiguresAfterSavingAndR
     Trigger("actPrjReCalc");
     EXPECT_EQ(CivilSummary(), kCivilSummary) << "recalculated";
     EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+}
+
+// The room of the test above, recalculated; then "轴网定义" opened and its
+// net given one more bay on "下开间", as another sheet's recognised net
+// changes the project's nets, and closed: closing works every placed
+// component out again. The figures keep their deductions, also saved and
+// reopened: before, the pillars' formwork read 4 x 4.8 = 19.2 m2 with the
+// beams' faces left in, and the walls 6.98 m3 with the door's 0.45 left in,
+// until "重新计算".
+TEST_F(TUserRoad, ClosingTheChangedAxisNetDefinitionKeepsTheDeductionsThroughSavingAndReopening)
+{
+    FForm.show();
+    const std::string mainFile = NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(CivilSummary(), kCivilSummary);
+
+    Trigger("actAxisNetDefine");
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    definition.pgAxisType->setCurrentIndex(0);
+    definition.edtInterVal->setText("6000");
+    Click(definition.btnAdd);
+    BackToTheBoard();
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "the definition closed";
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    BackToTheBoard();
+    EXPECT_EQ(CivilSummary(), kCivilSummary) << "as saved";
 }
 
 // A wall is a line area: its first point must lie on a point the board
@@ -3598,6 +3636,129 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     FForm.ReportPrinter = nullptr;
 }
 
+
+// A frame of two bays of 6 m by one depth of 6 m: the beams along axes A and
+// B drawn over both bays and recalculated before the pillars under their
+// middles come (so the second "重新计算" breaks each into two spans, made as
+// copies of the line), a brick wall along A with a door, a slab in each bay.
+// Each bill item of the reports by bill and quota, by bill, by floor and by
+// location has the quantity "工程清单定额" shows: a span is counted in its
+// line, not once more beside it (before, 矩形梁 read 9.9 m3 in the reports).
+// - 010503002001 矩形梁: the library's KL1 is 400 × 400; each of the seven
+//   spans runs 6 - 0.4 = 5.6 m between the pillars' faces, 0.4 × 0.4 × 5.6
+//   = 0.896 m3, shown 0.9 per span: the lines along A and B 1.8 each, the
+//   three across 0.9 each, 2 × 1.8 + 3 × 0.9 = 6.3 m3;
+// - 011702006001 its formwork, both sides and the bottom of each span,
+//   3 × 0.4 × 5.6 = 6.72 m2, 7 × 6.72 = 47.04 m2.
+// The floor and the location reports hold m3 and m2: their floors and
+// locations show no total, their bill items do.
+TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillList)
+{
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    struct TAdapters {
+        TAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
+    } adapters;
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmCreateAxisNet& definition = *AxisNetDefinition();
+    definition.pgAxisType->setCurrentIndex(0);
+    definition.edtInterVal->setText("6000");
+    Click(definition.btnAdd);
+    ASSERT_EQ(Crossings().size(), 6u);
+    LinkSheetToTheFirstStorey();
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    Place(pillar, {{{0, 0}}, {{12000, 0}}, {{0, -6000}}, {{12000, -6000}}});
+    Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {12000, 0}},
+                                           {{0, -6000}, {12000, -6000}},
+                                           {{0, 0}, {0, -6000}},
+                                           {{6000, 0}, {6000, -6000}},
+                                           {{12000, 0}, {12000, -6000}}});
+    Trigger("actPrjReCalc");
+    Place(pillar, {{{6000, 0}}, {{6000, -6000}}});
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {12000, 0}}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    Place(AddDefinition("现浇板", "B1"),
+          {{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}}, {{6000, 0}, {12000, 0}, {12000, -6000}, {6000, -6000}}});
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 2}, {"KL1", 5}, {"KZ1", 6}, {"M1", 1}, {"Q1", 1}}));
+    Trigger("actPrjReCalc");
+
+    // "工程清单定额": each bill item's code and quantity.
+    Trigger("actFrmPrjQDDE");
+    std::map<std::string, std::string> billList;
+    for (const std::string& row : GridRows(FForm.GetPrjQDDEForm()->thgPrjQDDE(), {"DispCode", "Qty"}))
+        if (const auto space = row.find(' '); space != std::string::npos && row.rfind("01", 0) == 0)
+            billList[row.substr(0, space)] = row.substr(space + 1);
+    EXPECT_EQ(billList.at("010503002001"), "6.3");
+    EXPECT_EQ(billList.at("011702006001"), "47.04");
+
+    TCaProject& project = *FForm.GetProject();
+    kvld::TReportGroupLists& lists = *kvld::ReportGroupLists();
+    // The bill nodes a report lists, wherever they hang, summed by code; the
+    // nodes above them (floors, locations) with their totals.
+    const auto billsOf = [&](TCaSummaryTreeBaseView&& View, int Number, Texts& Above) {
+        View.SetExpandList(lists.FExpands[static_cast<std::size_t>(Number - 1)].get());
+        View.SetLevels(&lists.FLevels[static_cast<std::size_t>(Number - 1)]);
+        View.SetOwnerObject(&project);
+        View.DataBind();
+        std::map<std::string, double> sums;
+        std::function<void(TCaSummaryBaseViewItem&)> walk = [&](TCaSummaryBaseViewItem& Node) {
+            for (int i = 0; i < Node.ChildCount(); ++i) {
+                TCaSummaryBaseViewItem& child = *Node.GetChild(i);
+                if (!child.GetIsBinded())
+                    continue;
+                if (child.GetCode() == "清单") {
+                    sums[child.GetName()] += kvld::StrToFloat(child.TotalQtyOfBind());
+                    continue;
+                }
+                Above.push_back(child.GetName() + " " + child.TotalQtyOfBind());
+                walk(child);
+            }
+        };
+        walk(View.GetRoot());
+        std::map<std::string, std::string> texts;
+        for (const auto& [code, sum] : sums)
+            texts[code] = kvld::FloatToStr(sum);
+        return texts;
+    };
+    Texts above;
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewLQ(), 1, above), billList) << "清单定额项目汇总表";
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewListing(), 2, above), billList) << "清单项目汇总表";
+    EXPECT_TRUE(above.empty());
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewFloor(), 4, above), billList) << "楼层汇总表";
+    EXPECT_EQ(above, Texts{"1层 "});
+    above.clear();
+    EXPECT_EQ(billsOf(TCaSummaryTreeViewLocate(), 5, above), billList) << "位置汇总表";
+    EXPECT_EQ(above, (Texts{"- ", "其它位置 "}));
+
+    // "工程量表" prints a row per beam line, its spans in the line's row: the
+    // lines' 清单实体 add up to the bill's 6.3 m3.
+    TCaPrintTreeView printed;
+    printed.SetOwnerObject(&project);
+    printed.DataBind();
+    Texts beamRows;
+    double beams = 0;
+    for (int i = 0; i < printed.GetRowCount(); ++i)
+        if (auto* row = dynamic_cast<TCaPrintViewItem*>(printed.GetRowObject(i)); row && row->GetName() == "KL1") {
+            const std::string qty = row->GetQty();
+            const std::string_view key = "清单实体:";
+            const auto at = qty.find(key);
+            ASSERT_NE(at, std::string::npos) << qty;
+            const std::string entry = qty.substr(at, qty.find('/', at) - at);
+            beamRows.push_back(entry);
+            beams += kvld::StrToFloatDef(entry.substr(key.size(), entry.size() - key.size() - 2), -100);
+        }
+    EXPECT_EQ(beamRows, (Texts{"清单实体:0.9m3", "清单实体:0.9m3", "清单实体:0.9m3", "清单实体:1.8m3", "清单实体:1.8m3"}));
+    EXPECT_NEAR(beams, 6.3, 1e-9);
+}
+
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
 // and 6000, its section's through bars and hoops typed (2C25 on top, 4C22
 // below, A8@100/200 over 肢数 2): "重新计算" breaks it at the middle column
@@ -3800,6 +3961,28 @@ TEST_F(TUserRoad, TheDrawnBuildingsSteelListPrintsThePillarsCalculatedBars)
     EXPECT_GT(counts["箍筋"], 0) << all;
     for (const char* text : {"钢筋明细表", "工程名称：教学楼", "3000-867-20+12×22", "2.377", "2.353"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
+}
+
+// The drawn building's pillars stand on the lowest storey with no footing
+// drawn under them: their dowels (角部插筋, B边插筋, H边插筋) have nothing to
+// anchor in. "重新计算" with steel calculation on says which bars it left
+// out, once per pillar and bar, after its own word.
+TEST_F(TUserRoad, APillarWithoutAFoundationNamesTheDowelsTheRecalculationLeftOut)
+{
+    const TCalcSteelOn calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding(6000, 6000, {{"角筋", "4B22"}, {"B边一侧中部筋", "3B20"}, {"H边一侧中部筋", "3B20"}, {"箍筋", "A8@100/200"}});
+    FNotifier.FMessages.clear();
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(FNotifier.FMessages.size(), 3u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(FNotifier.FMessages[1].FText, "工程已全部重新计算！");
+    EXPECT_EQ(FNotifier.FMessages[2].FKind, kvld::TMessageKind::Warning);
+    EXPECT_EQ(FNotifier.FMessages[2].FText, "计算时发现以下问题：\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“角部插筋 B22”未计算\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“B边插筋 B20”未计算\r\n"
+                                            "构件[KZ1]：柱下没有基础，插筋“H边插筋 B20”未计算");
 }
 
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on
