@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -95,43 +96,42 @@ void Widths(TXlsxSheet& Sheet, const std::vector<double>& Widths)
         Sheet.ColumnWidths[static_cast<int>(i) + 2] = Widths[i];
 }
 
-// The steel summary by grade and diameter: one weight column per diameter.
-TXlsxBook SteelSummary(const char* /*Name*/)
+// A steel report under its title and project: the header row, the data row
+// (right-aligned but for the text columns), the date row and the widths.
+TXlsxBook SteelGrid(const std::string& Title, const std::vector<std::string>& Headers,
+                    const std::vector<std::string>& Fields, std::initializer_list<int> TextColumns,
+                    const std::vector<double>& ColumnWidths)
 {
     TXlsxBook book;
     const TStyles styles(book);
     TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋统计汇总表", 5);
-    BandRow(sheet, 3, "Title", {"构件类型", "级别", "合计(t)", "[!Diameter_Dyn"}, styles.Header, 24);
-    BandRow(sheet, 4, "Data", {"[!CompDispName", "[!SteelLevel", "[!SumWeight", "[!SteelWeight_Dyn"}, styles.Number);
-    sheet.At(4, 2).Style = styles.Cell;
-    sheet.At(4, 3).Style = styles.Cell;
+    TitleRows(sheet, styles, Title, static_cast<int>(Headers.size()) + 1);
+    BandRow(sheet, 3, "Title", Headers, styles.Header, 24);
+    BandRow(sheet, 4, "Data", Fields, styles.Number);
+    for (int col : TextColumns)
+        sheet.At(4, col).Style = styles.Cell;
     BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
-    Widths(sheet, {22, 8, 12, 10});
+    Widths(sheet, ColumnWidths);
     return book;
+}
+
+// The steel summary by grade and diameter: one weight column per diameter.
+TXlsxBook SteelSummary(const char* /*Name*/)
+{
+    return SteelGrid("钢筋统计汇总表", {"构件类型", "级别", "合计(t)", "[!Diameter_Dyn"},
+                     {"[!CompDispName", "[!SteelLevel", "[!SumWeight", "[!SteelWeight_Dyn"}, {2, 3}, {22, 8, 12, 10});
 }
 
 // The steel list: every bar of every component, floor by floor, with the
 // bar's stored figure drawn into its "钢筋图形" cell.
 TXlsxBook SteelList(const char* /*Name*/)
 {
-    TXlsxBook book;
-    const TStyles styles(book);
-    TXlsxSheet& sheet = book.AddSheet("Sheet1");
-    TitleRows(sheet, styles, "钢筋明细表", 14);
-    BandRow(sheet, 3, "Title",
-            {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "钢筋图形", "计算公式", "根数", "单长(m)",
-             "总长(m)", "总重(kg)"},
-            styles.Header, 24);
-    BandRow(sheet, 4, "Data",
-            {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
-             "[!Steel_Pic", "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
-            styles.Number);
-    for (int col : {3, 4, 5, 9, 10})
-        sheet.At(4, col).Style = styles.Cell;
-    BandRow(sheet, 5, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
-    Widths(sheet, {6, 10, 14, 8, 5, 5, 6, 16, 26, 6, 8, 9, 10});
-    return book;
+    return SteelGrid("钢筋明细表",
+                     {"序号", "楼层", "构件名称", "筋号", "级别", "直径", "图号", "钢筋图形", "计算公式", "根数",
+                      "单长(m)", "总长(m)", "总重(kg)"},
+                     {"[!LINE", "[!FloorName", "[!CompDispName", "[!SteelNo", "[!Level", "[!Diameter", "[!SteelPic",
+                      "[!Steel_Pic", "[!CalFormula", "[!TotalNum", "[!SingleLength", "[!TotalLength", "[!TotalWeight"},
+                     {3, 4, 5, 9, 10}, {6, 10, 14, 8, 5, 5, 6, 16, 26, 6, 8, 9, 10});
 }
 
 // The steel shape statistics: bars of equal grade, diameter, figure and
@@ -152,6 +152,51 @@ TXlsxBook SteelShapeStatList(const char* /*Name*/)
     BandRow(sheet, 5, "Summary", {"合计(t)：", "", "", "", "", "", "", "", "[!PRJTOTALWEIGHT"}, styles.Number);
     sheet.At(5, 2).Style = styles.Cell;
     Widths(sheet, {6, 6, 6, 6, 20, 9, 8, 10, 11});
+    return book;
+}
+
+// The joints by joint type, floor and component kind: one count column per
+// diameter.
+TXlsxBook JointSummary(const char* /*Name*/)
+{
+    return SteelGrid("钢筋接头汇总表", {"接头类型", "楼层", "构件类型", "[!Diameter_Dyn"},
+                     {"[!JointType", "[!FloorName", "[!CompSubClass", "[!SteelJointCount_Dyn"}, {2, 3, 4},
+                     {14, 10, 14, 8});
+}
+
+// The mechanical anchorages by joint type, floor, component kind, grade and
+// diameter: one column per anchorage kind.
+TXlsxBook AnchorSummary(const char* /*Name*/)
+{
+    return SteelGrid("机械锚固汇总表", {"锚固类型", "楼层", "构件类型", "级别", "直径", "[!ColumnName_Dyn"},
+                     {"[!JointType", "[!FloorName", "[!CompCategory", "[!SteelLevel", "[!SteelDiameter", "[!Value_Dyn"},
+                     {2, 3, 4, 5}, {14, 10, 12, 6, 6, 10});
+}
+
+// The embedded parts by floor and component.
+TXlsxBook EmbeddedParts(const char* /*Name*/)
+{
+    return SteelGrid("预埋件楼层构件类型统计表", {"楼层", "构件名称", "数量"}, {"[!FloorName", "[!CompName", "[!Count"},
+                     {2, 3}, {12, 24, 10});
+}
+
+// The planted bars by floor and component kind: one count column per grade
+// and diameter, the grade spanning its diameters.
+TXlsxBook PlantingBars(const char* /*Name*/)
+{
+    TXlsxBook book;
+    const TStyles styles(book);
+    TXlsxSheet& sheet = book.AddSheet("Sheet1");
+    TitleRows(sheet, styles, "植筋楼层构件类型级别直径汇总表", 4);
+    BandRow(sheet, 3, "Title", {"楼层", "构件类型", "[!AntiLevel_Dyn_CAML"}, styles.Header, 20);
+    BandRow(sheet, 4, "Title", {"", "", "[!AntiLevel_Dyn"}, styles.Header, 20);
+    sheet.Merge({3, 2, 4, 2});
+    sheet.Merge({3, 3, 4, 3});
+    BandRow(sheet, 5, "Data", {"[!FloorName", "[!CompSubClass", "[!PlantSteelCnt_Dyn"}, styles.Number);
+    for (int col : {2, 3})
+        sheet.At(5, col).Style = styles.Cell;
+    BandRow(sheet, 6, "Summary", {"制表日期： [!SysDate"}, styles.Plain);
+    Widths(sheet, {12, 14, 8});
     return book;
 }
 
@@ -180,6 +225,21 @@ TXlsxBook QuantityList(const char* /*Name*/)
                      {6, 12, 22, 8, 40, 6, 14});
 }
 
+// The components and their child components with their quantities.
+TXlsxBook PartsList(const char* /*Name*/)
+{
+    return PlainList("构件工程量表", {"序号", "名称", "类型", "工程量", "单位", "计算结果", "备注"},
+                     {"[!LINE", "[!Name", "[!DigitizerType", "[!Qty", "[!Units", "[!DigitalResult", "[!Notes"},
+                     {6, 18, 8, 12, 6, 40, 14});
+}
+
+// Every summary condition of every component summary.
+TXlsxBook SummaryPlainList(const char* /*Name*/)
+{
+    return PlainList("汇总表", {"名称", "工程量", "单位", "计算式"}, {"[!Name", "[!TotalQty", "[!Units", "[!CalcExpr"},
+                     {20, 24, 6, 44});
+}
+
 // The summaries by bill and quota, floor, location, door and window: each
 // node's number, value, name or expression, units and total.
 TXlsxBook SummaryTree(const char* Title)
@@ -196,9 +256,15 @@ struct TLayout {
 
 const TLayout kLayouts[] = {
     {"01.钢筋统计汇总表", SteelSummary},
+    {"02.钢筋接头汇总表", JointSummary},
+    {"03.机械锚固汇总表", AnchorSummary},
+    {"04.预埋件楼层构件类型统计表", EmbeddedParts},
+    {"05.植筋楼层构件类型级别直径汇总表", PlantingBars},
     {"钢筋明细表", SteelList},
     {"钢筋形状统计明细表", SteelShapeStatList},
     {"工程量", QuantityList},
+    {"构件工程量", PartsList},
+    {"汇总表", SummaryPlainList},
     {"清单定额项目汇总表", SummaryTree},
     {"清单项目汇总表", SummaryTree},
     {"定额项目汇总表", SummaryTree},

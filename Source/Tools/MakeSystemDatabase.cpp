@@ -5,6 +5,10 @@
 //
 // The database is made under a temporary name beside the output and renamed over
 // it only when every script ran, so a failed build never leaves a partial file.
+// It is then marked read-only: the program only reads the system databases, and
+// the engine rewrites the header and transaction pages of a read-write database
+// on every attachment, which would change the shipped files on a plain run and
+// fail on a read-only install.
 #include "Library/Database/kvldFbEnvironment.h"
 #include "Platform/Core/kvldSettings.h"
 
@@ -47,9 +51,9 @@ std::string ReadFile(const fs::path& Path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs isql-fb on the script; isql-fb reads file names in its locale's
+// Runs one of the engine's tools; they read file names in their locale's
 // character set, and ours are UTF-8.
-int RunIsql(const fs::path& Script)
+int RunTool(std::vector<std::string> Arguments)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -61,11 +65,13 @@ int RunIsql(const fs::path& Script)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::string program = "isql-fb", quiet = "-q", bail = "-b", input = "-i", file = Script.string();
-    char* argv[] = {program.data(), quiet.data(), bail.data(), input.data(), file.data(), nullptr};
+    std::vector<char*> argv;
+    for (auto& argument : Arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, "isql-fb", nullptr, nullptr, argv, envp.data()) != 0)
-        throw std::runtime_error("cannot start isql-fb");
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        throw std::runtime_error("cannot start " + Arguments.front());
     int status = 0;
     if (::waitpid(pid, &status, 0) < 0)
         throw std::runtime_error("waitpid failed");
@@ -93,11 +99,18 @@ int main(int argc, char** argv)
             text += ReadFile(argv[i]) + "\n";
         text += "COMMIT;\n";
         std::ofstream(script, std::ios::binary) << text;
-        const int code = RunIsql(script);
+        const int code = RunTool({"isql-fb", "-q", "-b", "-i", script.string()});
         fs::remove(script);
         if (code != 0) {
             fs::remove(temp);
             std::cerr << "isql-fb failed with code " << code << " for " << output << "\n";
+            return 1;
+        }
+        const int readOnly = RunTool({"gfix", "-mode", "read_only", "-user", "SYSDBA", "-password",
+                                      kvld::SettingValue(kvld::kDatabasePasswordSetting), temp.string()});
+        if (readOnly != 0) {
+            fs::remove(temp);
+            std::cerr << "gfix failed with code " << readOnly << " for " << output << "\n";
             return 1;
         }
         fs::rename(temp, output);

@@ -3,7 +3,11 @@
 -- ("RepedWords") and the synonyms of what the dictionary leaves uncut
 -- ("Synonym"). The words are those of the caption lists of the pillar,
 -- shear-wall, coupling-beam, hidden-beam, door/window and foundation tables,
--- and the wordings drawings commonly use for them.
+-- and the wordings drawings commonly use for them: the headers of the pillar,
+-- wall body and wall beam tables of 22G101-1 (柱号, 标高, b×h(圆柱直径D), 全部纵筋,
+-- 角筋, b边一侧中部筋, h边一侧中部筋, 箍筋类型号, 箍筋; 编号, 墙厚, 水平分布筋,
+-- 垂直分布筋, 拉筋; 编号, 上部纵筋, 下部纵筋, 侧面纵筋, 箍筋) and of the door and
+-- window schedules of architectural drawings (设计编号, 类别, 洞口尺寸 宽 高, 备注).
 CREATE TABLE "WordsTbl" (
   "Words" VARCHAR(100) NOT NULL
 );
@@ -88,6 +92,21 @@ INSERT INTO "RepedWords" VALUES ('类别', 8, FALSE);
 INSERT INTO "RepedWords" VALUES ('种类', 8, FALSE);
 INSERT INTO "RepedWords" VALUES ('排数', 9, TRUE);
 INSERT INTO "RepedWords" VALUES ('层数', 9, FALSE);
+INSERT INTO "RepedWords" VALUES ('墙号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('梁号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('设计编号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('柱号', 10, TRUE);
+INSERT INTO "RepedWords" VALUES ('柱编号', 10, FALSE);
+INSERT INTO "RepedWords" VALUES ('肢数', 11, TRUE);
+INSERT INTO "RepedWords" VALUES ('箍筋类型号', 11, FALSE);
+INSERT INTO "RepedWords" VALUES ('箍筋肢数', 11, FALSE);
+INSERT INTO "RepedWords" VALUES ('垂直', 12, TRUE);
+INSERT INTO "RepedWords" VALUES ('竖向', 12, FALSE);
+INSERT INTO "RepedWords" VALUES ('竖直', 12, FALSE);
+INSERT INTO "RepedWords" VALUES ('侧面纵筋', 13, TRUE);
+INSERT INTO "RepedWords" VALUES ('腰筋', 13, FALSE);
+INSERT INTO "RepedWords" VALUES ('侧面构造筋', 13, FALSE);
+INSERT INTO "RepedWords" VALUES ('侧面钢筋', 13, FALSE);
 
 INSERT INTO "Synonym" VALUES ('宽度', 1, TRUE);
 INSERT INTO "Synonym" VALUES ('宽', 1, FALSE);

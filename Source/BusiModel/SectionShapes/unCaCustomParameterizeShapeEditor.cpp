@@ -177,7 +177,8 @@ bool TCaCustomParameterizeShape::DrawExample(kvld::TBitmap32& Picture)
 
 std::filesystem::path TCaCustomParameterizeShape::GetCustomShapeFolder()
 {
-    return kvld::CustomShapeFolderOf(kvld::ProgramDataFolder() / "系统数据");
+    // The user's shapes are the user's data: never written beside the program.
+    return kvld::CustomShapeFolderOf(kvld::UserProgramFolder() / "系统数据");
 }
 
 namespace kvld {

@@ -27,8 +27,10 @@ void ClearBendMarks(const TCaBaseParameterizeShapeList& List)
 
 } // namespace
 
-TCaParameterizeShapeStore::TCaParameterizeShapeStore(std::filesystem::path DataFolder)
-    : FDataFolder(std::move(DataFolder)), FSystemList(kvld::MakeObject<TCaSystemParameterizeShapeList>()),
+TCaParameterizeShapeStore::TCaParameterizeShapeStore(std::filesystem::path DataFolder,
+                                                     std::filesystem::path UserDataFolder)
+    : FDataFolder(std::move(DataFolder)),
+      FUserDataFolder(UserDataFolder.empty() ? FDataFolder : std::move(UserDataFolder)), FSystemList(kvld::MakeObject<TCaSystemParameterizeShapeList>()),
       FCustomList(kvld::MakeObject<TCaCustomParameterizeShapeList>()),
       FResultList(kvld::MakeObject<TCaBaseParameterizeShapeList>(false))
 {
@@ -49,7 +51,7 @@ TCaParameterizeShapeStore::~TCaParameterizeShapeStore()
 std::filesystem::path TCaParameterizeShapeStore::GetSystemFolder() const { return FDataFolder / kShapeRoot / "系统"; }
 std::filesystem::path TCaParameterizeShapeStore::GetCustomFolder() const
 {
-    return kvld::CustomShapeFolderOf(FDataFolder);
+    return kvld::CustomShapeFolderOf(FUserDataFolder);
 }
 
 int TCaParameterizeShapeStore::LoadAll()
@@ -144,7 +146,8 @@ TCaParameterizeShapeStore& GetParameterizeShapeStore()
 {
     auto& state = kvld::ContextCore().Part<kvld::TParameterizeShapeStoreState>();
     if (!state.FStore) {
-        state.FStore = std::make_unique<TCaParameterizeShapeStore>(kvld::ProgramDataFolder() / "系统数据");
+        state.FStore = std::make_unique<TCaParameterizeShapeStore>(kvld::ProgramDataFolder() / "系统数据",
+                                                                   kvld::UserProgramFolder() / "系统数据");
         state.FStore->LoadAll();
     }
     return *state.FStore;

@@ -14,8 +14,10 @@ class TCaPointList;
 
 class TCaParameterizeShapeStore {
 public:
-    // DataFolder is the program's "系统数据" folder.
-    explicit TCaParameterizeShapeStore(std::filesystem::path DataFolder);
+    // DataFolder is the program's "系统数据" folder, which holds the system
+    // shapes; the custom shapes, which the user makes, live in UserDataFolder's
+    // (the user's "系统数据"; DataFolder's when empty).
+    explicit TCaParameterizeShapeStore(std::filesystem::path DataFolder, std::filesystem::path UserDataFolder = {});
     ~TCaParameterizeShapeStore();
     TCaParameterizeShapeStore(const TCaParameterizeShapeStore&) = delete;
     TCaParameterizeShapeStore& operator=(const TCaParameterizeShapeStore&) = delete;
@@ -44,6 +46,7 @@ private:
     void CollectFrom(const TCaBaseParameterizeShapeList& List, std::string_view Category, std::string_view SubClass);
 
     std::filesystem::path FDataFolder;
+    std::filesystem::path FUserDataFolder;
     std::unique_ptr<TCaSystemParameterizeShapeList> FSystemList;
     std::unique_ptr<TCaCustomParameterizeShapeList> FCustomList;
     std::unique_ptr<TCaBaseParameterizeShapeList> FResultList;

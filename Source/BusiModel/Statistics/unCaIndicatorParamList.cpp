@@ -1,5 +1,6 @@
 #include "BusiModel/Statistics/unCaIndicatorParamList.h"
 
+#include "BusiModel/Foundation/kvldEntryList.h"
 #include "BusiModel/Statistics/unCaCompSumCond.h"
 #include "BusiModel/Statistics/unCaFartherCompSummaryList.h"
 #include "BusiModel/Statistics/unCaIndicatorParam.h"
@@ -99,4 +100,24 @@ bool TCaIndicatorParamList::GetRuleText(std::string_view Name, std::string& Text
 ICaScript* TCaIndicatorParamList::GetNamespaceObject(std::string_view Name)
 {
     return Name == "项目指标" ? this : nullptr;
+}
+
+int TCaIndicatorParamList::SaveToStream(kvld::TStream* Stream)
+{
+    WriteText(Stream, "<INDICATORPARAMLIST>");
+    for (int i = 0; i < GetCount(); ++i)
+        WriteChild(Stream, GetItem(i), "IP");
+    WriteText(Stream, "</INDICATORPARAMLIST>");
+    return 0;
+}
+
+void TCaIndicatorParamList::CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code,
+                                        TObject*& Child)
+{
+    // Read from its own file the list meets its element as the document's root:
+    // the file's parameters replace the list's.
+    if (kvld::SameText(Name, GetElementName()))
+        Clear();
+    else if (kvld::SameText(Name, "IP"))
+        Child = kvld::ReadNewEntry(*this, this, Attributes, [] { return kvld::NewObject<TCaIndicatorParam>(); }, &Code);
 }

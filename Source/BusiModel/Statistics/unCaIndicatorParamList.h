@@ -37,4 +37,9 @@ public:
     bool GetRuleText(std::string_view Name, std::string& Text) override;
     // The list itself for "项目指标" (exactly); nullptr for any other name.
     ICaScript* GetNamespaceObject(std::string_view Name) override;
+
+    std::string GetElementName() override { return "INDICATORPARAMLIST"; }
+    // <INDICATORPARAMLIST> one IP per parameter </INDICATORPARAMLIST>
+    int SaveToStream(kvld::TStream* Stream) override;
+    void CreateChild(std::string_view Name, const TCaSAXAttributes& Attributes, int& Code, TObject*& Child) override;
 };

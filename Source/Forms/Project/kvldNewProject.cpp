@@ -13,6 +13,8 @@
 #include "Forms/Project/kvldOpenProject.h"
 #include "Forms/Project/kvldProjectFiles.h"
 #include "Forms/Project/unCaWorkDirReader.h"
+#include "Forms/Settings/kvldRuleTree.h"
+#include "Forms/Settings/kvldSysComputeRule.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Library/Text/kvldUtf8.h"
@@ -37,7 +39,6 @@ constexpr std::size_t kMaxNameLength = 20;
 constexpr std::size_t kMaxWorkDirs = 5;
 constexpr const char* kNoLibrary = "无";
 constexpr const char* kFirstQuotaLib = "闽土建2005";
-constexpr const char* kRuleChoiceFile = "选中规则.xml";
 const fs::path kQuotaRuleFolder = fs::path("系统数据") / "定额规则";
 const fs::path kBillRuleFolder = fs::path("系统数据") / "清单规则";
 const fs::path kHistoryFile = fs::path("系统数据") / "History.xml";
@@ -64,12 +65,31 @@ std::vector<TNamedFile> FindLibraries(const fs::path& Root, bool LastFirst)
     return libraries;
 }
 
-std::vector<TNamedFile> FindRules(const fs::path& Folder)
+// A rule folder below the shipped "系统数据" and below the user's, where the
+// system rule editors save the rule files and the choice "选中规则.xml".
+TSysRuleFolder RuleFolder(const TNewProjectFolders& Folders, const fs::path& Relative)
+{
+    return {Folders.FProgram / Relative, Folders.FUser / Relative};
+}
+
+// The shipped rule files and those the user saved, each name once.
+std::vector<TNamedFile> FindRules(const TSysRuleFolder& Folder)
 {
     std::vector<TNamedFile> rules;
-    for (const fs::path& file : FindFilesByExtension(Folder, ".rul"))
+    for (const fs::path& file : Folder.RuleFiles())
         rules.push_back({file.stem().string(), file});
     return rules;
+}
+
+// The rule file named by the folder's choice file, without its extension.
+std::string ChosenRule(const TSysRuleFolder& Folder)
+{
+    TXmlDocument choice;
+    std::error_code error;
+    const fs::path file = Folder.ReadPath(kRuleChoiceFileName);
+    if (fs::is_regular_file(file, error) && choice.LoadFromFile(file) && choice.Root())
+        return RemoveFileExt(choice.Root().Text());
+    return {};
 }
 
 int IndexOfCaption(const std::vector<TNamedFile>& Entries, std::string_view Caption)
@@ -140,12 +160,9 @@ void TNewProjectWizard::FillLibraries()
     FQuotaLib = IndexOfCaption(FQuotaLibs, quota);
     FBillLib = IndexOfCaption(FBillLibs, bill);
 
-    FQuotaRules = FindRules(FFolders.FProgram / kQuotaRuleFolder);
-    TXmlDocument choice;
-    std::string chosen;
-    if (choice.LoadFromFile(ProgramFile(kQuotaRuleFolder / kRuleChoiceFile)) && choice.Root())
-        chosen = RemoveFileExt(choice.Root().Text());
-    FQuotaRule = IndexOfCaption(FQuotaRules, chosen);
+    const TSysRuleFolder quotaRules = RuleFolder(FFolders, kQuotaRuleFolder);
+    FQuotaRules = FindRules(quotaRules);
+    FQuotaRule = IndexOfCaption(FQuotaRules, ChosenRule(quotaRules));
     FillBillRules();
 }
 
@@ -161,13 +178,15 @@ void TNewProjectWizard::AppendNoLibrary()
 
 void TNewProjectWizard::FillBillRules()
 {
+    const TSysRuleFolder billRules = RuleFolder(FFolders, BillRuleFolder());
+    FBillRules = FindRules(billRules);
+    FBillRule = IndexOfCaption(FBillRules, ChosenRule(billRules));
+}
+
+fs::path TNewProjectWizard::BillRuleFolder() const
+{
     const bool edition2013 = Caption(FBillLibs, FBillLib).find("2013") != std::string::npos;
-    FBillRules = FindRules(FFolders.FProgram / kBillRuleFolder / (edition2013 ? "13清单" : "08清单"));
-    TXmlDocument choice;
-    std::string chosen;
-    if (choice.LoadFromFile(ProgramFile(kBillRuleFolder / kRuleChoiceFile)) && choice.Root())
-        chosen = RemoveFileExt(choice.Root().Text());
-    FBillRule = IndexOfCaption(FBillRules, chosen);
+    return kBillRuleFolder / (edition2013 ? "13清单" : "08清单");
 }
 
 void TNewProjectWizard::SelectBillLib(int Index)
@@ -261,20 +280,22 @@ void TNewProjectWizard::LeaveJobInfo()
 {
     FReader.SetUseDefault(FUseDefault);
     FReader.Save();
-    const auto writeChoice = [this](const fs::path& Folder, const std::string& Rule) {
+    const auto writeChoice = [this](const fs::path& Relative, const std::string& Rule) {
+        const TSysRuleFolder folder = RuleFolder(FFolders, Relative);
         TXmlDocument choice("GB2312");
-        if (!choice.LoadFromFile(ProgramFile(Folder / kRuleChoiceFile)) || !choice.Root())
+        std::error_code error;
+        const fs::path file = folder.ReadPath(kRuleChoiceFileName);
+        if (!fs::is_regular_file(file, error) || !choice.LoadFromFile(file) || !choice.Root())
             choice.CreateRoot("SelectFileName");
         choice.Root().SetText(Rule + ".rul");
         try {
-            std::error_code error;
-            fs::create_directories(UserFile(Folder), error);
-            choice.SaveToFile(UserFile(Folder / kRuleChoiceFile));
+            fs::create_directories(folder.FUser, error);
+            choice.SaveToFile(folder.WritePath(kRuleChoiceFileName));
         } catch (const std::exception&) {
             // The choice only presets the next wizard.
         }
     };
-    writeChoice(kBillRuleFolder, FChosenBillRule);
+    writeChoice(BillRuleFolder(), FChosenBillRule);
     writeChoice(kQuotaRuleFolder, FChosenQuotaRule);
 
     TXmlDocument history;

@@ -127,6 +127,9 @@ private:
     std::filesystem::path ProgramFile(const std::filesystem::path& Relative) const;
     std::filesystem::path UserFile(const std::filesystem::path& Relative) const;
     void FillBillRules();
+    // The bill rules' folder of the chosen bill library's edition, below
+    // "系统数据": "清单规则\13清单" for a 2013 library, else "清单规则\08清单".
+    std::filesystem::path BillRuleFolder() const;
 
     TCaWorkDirReader& FReader;
     TNewProjectFolders FFolders;

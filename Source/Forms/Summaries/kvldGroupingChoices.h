@@ -9,7 +9,8 @@ namespace kvld {
 
 std::vector<std::string> SplitLevels(const std::string& Text);
 std::string JoinLevels(const std::vector<std::string>& Levels);
-// The file's choices (the default one written when the file is missing).
+// The file's choices. A missing file starts as the program's shipped file of
+// that name, else with the default choice.
 std::vector<std::string> LoadGroupings(const std::filesystem::path& File);
 // A choice not yet offered joins the box before its last item
 // ("自定义层次结构") and the end of the file; one offered already changes

@@ -204,6 +204,35 @@ struct TParamScene {
     std::unique_ptr<TCaIndicatorParamList> FParams = kvld::MakeObject<TCaIndicatorParamList>();
 };
 
+TEST(IndicatorParamList, TheParameterFileIsWrittenAndReadThroughTheStorageOperator)
+{
+    kvld::test::TTempFolder dir;
+    const auto add = [](TCaIndicatorParamList& List, const char* Code, const char* Units, double Value) {
+        auto* param = kvld::NewObject<TCaIndicatorParam>();
+        param->SetOwner(&List);
+        param->SetCode(Code);
+        param->SetUnits(Units);
+        param->SetValue(Value);
+        List.Add(param);
+    };
+    auto list = kvld::MakeObject<TCaIndicatorParamList>();
+    add(*list, "钢筋", "t", 35.5);
+    add(*list, "门窗", "樘", 12);
+    const std::string xml = kvld::test::Written(*list);
+    EXPECT_EQ(xml, R"(<INDICATORPARAMLIST><IP CD="钢筋" UT="t" PV="35.5"></IP><IP CD="门窗" UT="樘" PV="12"></IP>)"
+                   "</INDICATORPARAMLIST>");
+    // A file read replaces what the list held.
+    const std::filesystem::path file =
+        dir.Write("指标参数.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + xml);
+    auto read = kvld::MakeObject<TCaIndicatorParamList>();
+    add(*read, "模板", "m2", 1);
+    ASSERT_EQ(TCaStorageOper(read.get()).LoadFromFile(file), 0);
+    ASSERT_EQ(read->GetCount(), 2);
+    EXPECT_EQ(read->FindByCode("钢筋")->GetValue(), 35.5);
+    EXPECT_EQ(read->FindByCode("门窗")->GetUnits(), "樘");
+    EXPECT_EQ(read->FindByCode("模板"), nullptr);
+}
+
 TEST(IndicatorParamList, ParametersAreSummedFromTheSecondarySummaries)
 {
     TParamScene scene;

@@ -27,7 +27,9 @@ using TTexts = std::vector<std::string>;
 struct TIndicatorWindow : kvld::test::TMainWindowScene {
     TIndicatorWindow()
     {
+        // One default of the test's own in place of the shipped ones.
         TCaIndicatorList& defaults = kvld::DefaultIndicatorList();
+        defaults.Clear();
         defaults.SetBuildingArea(100);
         auto* item = kvld::NewObject<TCaIndicatorItem>();
         item->SetOwner(&defaults);

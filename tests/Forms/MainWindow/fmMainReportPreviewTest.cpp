@@ -143,7 +143,7 @@ TEST_F(TPreviewInMainWindow, PrintShowsTheShippedQuantityReportAndPrintsItToPdf)
         const std::vector<std::string> entries = Preview.Entries();
         const auto quantity = std::find(entries.begin(), entries.end(), "【工程量】工程量");
         ASSERT_NE(quantity, entries.end());
-        EXPECT_NE(std::find(entries.begin(), entries.end(), "【机械锚固汇总表】机械锚固汇总表"), entries.end());
+        EXPECT_NE(std::find(entries.begin(), entries.end(), "【机械锚固汇总表】03.机械锚固汇总表"), entries.end());
 
         QListWidgetItem* item = Preview.clbPrnList->item(static_cast<int>(quantity - entries.begin()));
         QTest::mouseDClick(Preview.clbPrnList->viewport(), Qt::LeftButton, {},
@@ -267,7 +267,7 @@ TEST_F(TPreviewInMainWindow, WithoutAnInstalledPrinterTheReportsPrintToThePdfFil
 TEST_F(TPreviewInMainWindow, TheReportDoubleClickedLastIsSavedWithTheProject)
 {
     OpenProject();
-    const std::string anchors = "【机械锚固汇总表】机械锚固汇总表";
+    const std::string anchors = "【机械锚固汇总表】03.机械锚固汇总表";
     PrintedTexts(anchors);
     EXPECT_EQ(FForm.GetProject()->Options().PrintScheme, anchors);
     EXPECT_EQ(FirstShownEntry(), anchors);

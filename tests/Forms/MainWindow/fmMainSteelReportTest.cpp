@@ -188,7 +188,7 @@ TEST_F(TSteelReportInMainWindow, TheSteelSummaryReportShowsThePillarsSteelByGrad
     EnterBars(pillar, {{"C", "25", "4", 4}, {"C", "25", "2", 4}, {"A", "8", "10", 1}, {"C", "20", "2根", 9}});
     FNotifier.FMessages.clear();
 
-    const Texts texts = PrintedTexts("【钢筋统计汇总表】钢筋统计汇总表");
+    const Texts texts = PrintedTexts("【钢筋统计汇总表】01.钢筋统计汇总表");
     std::string all;
     for (const std::string& text : texts)
         all += text + "|";
@@ -218,7 +218,7 @@ TEST_F(TSteelReportInMainWindow, TheSteelListAndTheJointSummaryLeaveOutTheRowsTh
     for (const char* text : {"钢筋明细表", "1层", "KZ1[1]", "全部纵筋1", "25", "4", "3", "12"})
         EXPECT_TRUE(Has(list, text)) << text << " in " << all;
     EXPECT_EQ(all.find("短筋"), std::string::npos) << "a single length of 0.001 m";
-    const Texts joints = PrintedTexts("【钢筋接头汇总表】钢筋接头汇总表");
+    const Texts joints = PrintedTexts("【钢筋接头汇总表】02.钢筋接头汇总表");
     for (const char* text : {"钢筋接头汇总表", "电渣压力焊", "25", "4"})
         EXPECT_TRUE(Has(joints, text)) << text;
     EXPECT_FALSE(Has(joints, "直螺纹连接")) << "no joint counted";

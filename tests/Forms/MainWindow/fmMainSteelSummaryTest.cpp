@@ -163,7 +163,8 @@ TEST_F(TSteelSummaryInMainWindow, AfterARecalculationBothPanesShowThePillarsStee
     FForm.FindAction("actSteelSubTotal")->trigger();
     ASSERT_TRUE(subtotal.isVisible());
     EXPECT_FALSE(subtotal.Logic().IsStale());
-    EXPECT_EQ(subtotal.cbDisplay().currentText().toStdString(), "楼层,构件名称");
+    // The first of the shipped grouping choices.
+    EXPECT_EQ(subtotal.cbDisplay().currentText().toStdString(), "楼层,构件类型,构件名称");
     // Levels down to the diameter, chosen through "自定义层次结构".
     subtotal.Logic().ChooseLevels = [](const Texts&, const Texts& Required) {
         EXPECT_EQ(Required, Texts{"钢筋直径"});

@@ -112,8 +112,40 @@ TEST_F(NewProjectWizard, ChoicesAreRememberedAndTheBillEditionChoosesTheRules)
     EXPECT_EQ(choice.Encoding(), "GB2312");
     EXPECT_EQ(choice.Root().Name(), "SelectFileName");
     EXPECT_EQ(choice.Root().Text(), "二.rul");
-    // The shipped files stay as they are.
+    // The bill choice lies where the system bill rule editor keeps it, beside
+    // the edition's rules; the shipped files stay as they are.
+    kvld::TXmlDocument billChoice;
+    ASSERT_TRUE(billChoice.LoadFromFile(FDir.Path() / "user/系统数据/清单规则/13清单/选中规则.xml"));
+    EXPECT_EQ(billChoice.Root().Text(), "新甲.rul");
     EXPECT_FALSE(fs::exists(FDir.Path() / "program/系统数据/定额规则/选中规则.xml"));
+}
+
+// The rule files the system rule editors saved in the user's folder are
+// offered beside the shipped ones, and the editors' choice presets the wizard.
+TEST_F(NewProjectWizard, TheRulesTheSystemEditorsSavedAreOfferedAndTheirChoiceIsTaken)
+{
+    Library("定额库", "a", "甲定额");
+    Library("清单库", "b", "2013清单库");
+    FDir.Write("program/系统数据/定额规则/默认计算规则.rul", "r");
+    FDir.Write("user/系统数据/定额规则/自编.rul", "r");
+    FDir.Write("user/系统数据/定额规则/默认计算规则.rul", "changed");
+    FDir.Write("program/系统数据/清单规则/13清单/默认计算规则.rul", "r");
+    FDir.Write("user/系统数据/清单规则/13清单/甲方.rul", "r");
+    const auto choose = [&](const char* Folder, const char* Rule) {
+        FDir.Write(fs::path("user/系统数据") / Folder / "选中规则.xml",
+                   kvld::Utf8ToGbk(std::string("<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<SelectFileName>") +
+                                   Rule + "</SelectFileName>\r\n"));
+    };
+    choose("定额规则", "自编.rul");
+    choose("清单规则/13清单", "甲方.rul");
+    FWizard.FillLibraries();
+    EXPECT_EQ(Captions(FWizard.QuotaRules()), (std::vector<std::string>{"默认计算规则", "自编"}));
+    EXPECT_EQ(Captions(FWizard.BillRules()), (std::vector<std::string>{"默认计算规则", "甲方"}));
+    EXPECT_EQ(FWizard.QuotaRules()[FWizard.FQuotaRule].FCaption, "自编");
+    EXPECT_EQ(FWizard.BillRules()[FWizard.FBillRule].FCaption, "甲方");
+    // A shipped rule the user saved again is read from the user's copy.
+    EXPECT_EQ(FWizard.QuotaRules()[0].FFile, FDir.Path() / "user/系统数据/定额规则/默认计算规则.rul");
+    EXPECT_EQ(FWizard.BillRules()[1].FFile, FDir.Path() / "user/系统数据/清单规则/13清单/甲方.rul");
 }
 
 TEST_F(NewProjectWizard, AcceptedPageFillsTheProject)
