@@ -75,6 +75,17 @@
 
 namespace {
 
+// Types the text key by key through the box's own key filter and presses
+// "确定", as a user unlocking the library does.
+int TypeAndConfirm(TfrmInputBox& Box, const char* Text)
+{
+    Box.show();
+    QTest::keyClicks(Box.edtText, QString::fromUtf8(Text));
+    EXPECT_EQ(Box.edtText->text().toStdString(), Text) << "a key of the password was dropped";
+    Box.btnOK->click();
+    return Box.result();
+}
+
 struct TComponentStoreWindow : kvld::test::TMainWindowScene {
     TComponentStoreWindow()
     {
@@ -137,8 +148,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         Window.RunInputBox = [&](TfrmInputBox& Box) {
             titles.push_back(Box.windowTitle().toStdString());
             EXPECT_EQ(Box.edtText->echoMode(), QLineEdit::Password);
-            Box.edtText->setText(titles.size() == 1 ? "quvomc" : " quvomb ");
-            return static_cast<int>(QDialog::Accepted);
+            return TypeAndConfirm(Box, titles.size() == 1 ? "quvomc" : " quvomb ");
         };
         Window.Unlock();
         EXPECT_EQ(titles, (std::vector<std::string>{"密码输入框", "密码输入框"}));
@@ -319,10 +329,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryHoldsItsHiddenCommandsAndRepairsASumm
             EXPECT_TRUE(item->associatedObjects().empty()) << caption;
         }
         EXPECT_FALSE(Window.AcPasteAsSubItem->isEnabled()) << "locked";
-        Window.RunInputBox = [](TfrmInputBox& Box) {
-            Box.edtText->setText("quvomb");
-            return static_cast<int>(QDialog::Accepted);
-        };
+        Window.RunInputBox = [](TfrmInputBox& Box) { return TypeAndConfirm(Box, "quvomb"); };
         Window.Unlock();
         EXPECT_TRUE(Window.AcPasteAsSubItem->isEnabled());
 
