@@ -70,6 +70,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,8 @@ TEST_F(TComponentStoreWindow, StoreToolsLoadTheirCommandsAndClosingSavesTheSyste
     std::filesystem::create_directories(tools);
     for (const char* name : {"libkvld_store_tool_counting.so", "libkvld_store_tool_plain.so"})
         std::filesystem::copy_file(std::filesystem::path(KVLD_STORE_TOOLS_DIR) / name, tools / name);
+    // A library by name only: no plug-in can be read from it.
+    std::ofstream(tools / "libnot_a_tool.so") << "not a library";
     TCaComponentStore& system = kvld::SystemComponentStore();
     const std::string folder = system.GetStoreFolder();
     system.SetStoreFolder(FDir.Path() / "system");
@@ -377,6 +380,8 @@ TEST_F(TComponentStoreWindow, StoreToolsLoadTheirCommandsAndClosingSavesTheSyste
                                   "完成加载插件： libkvld_store_tool_counting.so", "添加功能： 计数", "添加功能： 改名",
                                   "添加功能： 清空", "正在加载插件： libkvld_store_tool_plain.so",
                                   "完成加载插件： libkvld_store_tool_plain.so",
+                                  "正在加载插件： libnot_a_tool.so", "完成加载插件： libnot_a_tool.so",
+                                  "警告：插件< libnot_a_tool.so>未实现相关接口，已被卸载!",
                                   "警告：插件< 什么也不做>未实现相关接口，已被卸载!"}));
             ASSERT_EQ(Dialog.clbPlugins->count(), 2);
             Dialog.clbPlugins->setCurrentRow(0);
