@@ -21,7 +21,7 @@ KVLD_DEFINE_CLASS(TGdipRasterImage, TCaBaseImage, nullptr, {})
 
 bool TGdipRasterImage::LoadFromFile(const std::filesystem::path& FileName)
 {
-    // A picture beyond the budget raises before anything changes.
+    // A picture beyond the budget is held as a reduced copy.
     const bool loaded = FPicture.LoadFromFile(FileName, FPixelBudget);
     SetFileName(FileName);
     return loaded;

@@ -33,7 +33,7 @@ public:
     // Only a CAD drawing turns by a stored rotation.
     virtual void SetRotation(int) {}
     // The raster cache's memory budget in pixels of 4 bytes: a raster picture
-    // of more pixels is refused when loaded ("无法打开图纸!"). Drawings have none.
+    // of more pixels is held as a reduced copy. Drawings have none.
     virtual void SetPixelBudget(std::int64_t) {}
     // The zoom of the view that shows the picture (screen pixels per image
     // unit), told by the view when it paints; picks on the picture measure
@@ -126,7 +126,8 @@ public:
     double GetWidth() override { return FPicture.GetWidth(); }
     double GetHeight() override { return FPicture.GetHeight(); }
     void SetPixelBudget(std::int64_t Pixels) override { FPixelBudget = Pixels; }
-    // Raises "无法打开图纸!", the picture as it was, beyond the pixel budget.
+    // False when the file is no picture; beyond the pixel budget a reduced
+    // copy is held.
     bool LoadFromFile(const std::filesystem::path& FileName) override;
     void SaveToFile(const std::filesystem::path& FileName) override { FPicture.SaveToFile(FileName); }
     void RotateClockwise() override { FPicture.RotateClockwise(); }

@@ -7,11 +7,11 @@ namespace kvld {
 
 bool RunScriptUpOwners(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult, int& Code)
 {
-    // Nobody to run the script is a failure like a project without a script
-    // handler: the script did not run, so its result cannot be taken.
-    Code = kNoScriptHost;
+    Code = 0;
+    bool asked = false;
     for (TObject* current = Sender; current;) {
         if (auto* host = dynamic_cast<IScriptHost*>(current)) {
+            asked = true;
             Code = host->RunScript(Sender, Script, ScriptResult);
             if (Code == 0)
                 return true;
@@ -19,7 +19,7 @@ bool RunScriptUpOwners(TObject* Sender, std::string_view Script, std::int32_t& S
         auto* item = dynamic_cast<IBaseItem*>(current);
         current = item ? item->GetOwner() : nullptr;
     }
-    return false;
+    return !asked;
 }
 
 } // namespace kvld

@@ -19,13 +19,10 @@ protected:
     ~IScriptHost() = default;
 };
 
-// The answer RunScriptUpOwners gives when no host is found, the same a project
-// without a script handler gives.
-constexpr int kNoScriptHost = 1;
-
 // Asks the script hosts from Sender up its owners; the first that runs the
-// script ends the walk (Code: its answer). False when none ran it, also when
-// there is no host at all (Code: the last host's answer, else kNoScriptHost).
+// script ends the walk (Code: its answer, 0). False when every host asked
+// refused it (Code: the last one's answer). An owner chain without any host
+// skips the script: true with Code 0, and the expression is evaluated alone.
 bool RunScriptUpOwners(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult, int& Code);
 
 } // namespace kvld

@@ -40,9 +40,10 @@ public:
                              std::string_view /*SpecialCode*/)
     {
     }
-    // The shape's own objection to a text typed for its parameter Name: a
-    // message refuses the text, an empty one takes it. The base takes any text.
-    virtual void CheckParamValue(std::string_view /*Name*/, std::string_view /*Text*/, std::string& Message)
+    // The shape's own objection to a text typed for its parameter Code: a
+    // message refuses the text, an empty one takes it. Every editor of the
+    // shape's values asks it; the base takes any text.
+    virtual void ValidateParamValue(std::string_view /*Code*/, std::string_view /*Text*/, std::string& Message)
     {
         Message.clear();
     }

@@ -153,11 +153,13 @@ std::string CheckMergeFloorNoEdit(const TCaBuildingFloorList& Floors, const TCaB
     return {};
 }
 
+constexpr const char* kNotANumber = "您输入的不是数字，请输入数字！";
+
 std::string CheckMergeFloorHeightEdit(std::string_view Text)
 {
     double value = 0;
     if (!TryStrToFloat(Trimmed(Text), value))
-        return "您输入的不是数字，请输入数字！";
+        return kNotANumber;
     if (value < 0)
         return "层高不能为负数！";
     if (value > 50000)
@@ -172,6 +174,14 @@ std::string CheckMergeBotElevationEdit(std::string_view Text)
     if (!TryStrToFloat(Trimmed(Text), value) || value < -100 - kTolerance || value > 100 + kTolerance)
         return "楼地面标高输入有误，请输入[-100, 100]的实数！";
     return {};
+}
+
+std::string CheckStoreyBotElevationEdit(std::string_view Text)
+{
+    double value = 0;
+    if (!TryStrToFloat(Trimmed(Text), value))
+        return kNotANumber;
+    return CheckMergeBotElevationEdit(Text);
 }
 
 std::string NextMergeFloorNo(const TCaBuildingFloorList& Floors)

@@ -48,5 +48,8 @@ std::string CheckMergeFloorNoEdit(const TCaBuildingFloorList& Floors, const TCaB
 // The edits of "层高(mm)" and "楼地面标高(m)".
 std::string CheckMergeFloorHeightEdit(std::string_view Text);
 std::string CheckMergeBotElevationEdit(std::string_view Text);
+// The storeys page's check of a typed bottom elevation: a text that is no
+// number is asked for a number before the range is checked.
+std::string CheckStoreyBotElevationEdit(std::string_view Text);
 
 } // namespace kvld

@@ -21,6 +21,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetListOwnerIntf.h"
 #include "BusiModel/Components/unCaComponentListOwnerIntf.h"
 #include "BusiModel/Foundation/kvldCurrentProjectStateIntf.h"
+#include "BusiModel/Foundation/kvldScriptHost.h"
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Components/unCaSteelRuleQueryIntf.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
@@ -109,6 +110,7 @@ class TCaProject : public TCaBaseItemNotify,
                    public ICaCompKindCatalogOwner,
                    public ICaComponentSetListOwner,
                    public ICaScript,
+                   public kvld::IScriptHost,
                    public ICaExprTransHandler,
                    public ICaComponentSetObserver,
                    public ICaCompHierarchyCodes,
@@ -548,8 +550,9 @@ public:
     // With a non-empty discipline: the discipline, its category and its sub-class, as far
     // as they are given, are added to the type list.
     void AddSpecCategorySubClass(std::string_view Spec, std::string_view Category, std::string_view SubClass);
-    // OnRunScript's answer; 1 without a handler.
-    int RunScript(int First, int Second);
+    // The script host of everything the project owns: OnRunScript's answer;
+    // 1 (the script cannot run) without a handler.
+    int RunScript(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult) override;
     void FireBeforeCadPictureDelete(TObject* Picture, int Index);
     void FireAfterQDDEItemDelete(int Index);
     // Whether the database of the project's bill (quota) library is there, in
@@ -586,7 +589,7 @@ public:
     std::function<void(TCaProject*, std::string_view Text, int Step)> OnStepSysBar;
     std::function<void(std::string_view Units)> OnUnitsChanged;
     // Answers scripts run through the project with two values.
-    std::function<int(int, int)> OnRunScript;
+    std::function<int(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult)> OnRunScript;
     // After a drawing sheet has been recalculated.
     std::function<void(TCaProject*)> OnAfterBluePrintCalc;
     // A component's rule result list lost lines (kvld::IRuleListChangeNotify).

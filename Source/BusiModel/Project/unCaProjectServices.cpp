@@ -169,7 +169,10 @@ void TCaProject::AddSpecCategorySubClass(std::string_view Spec, std::string_view
         types.AddCompSubClass(Spec, Category, SubClass);
 }
 
-int TCaProject::RunScript(int First, int Second) { return OnRunScript ? OnRunScript(First, Second) : 1; }
+int TCaProject::RunScript(TObject* Sender, std::string_view Script, std::int32_t& ScriptResult)
+{
+    return OnRunScript ? OnRunScript(Sender, Script, ScriptResult) : 1;
+}
 
 void TCaProject::FireBeforeCadPictureDelete(TObject* Picture, int Index)
 {

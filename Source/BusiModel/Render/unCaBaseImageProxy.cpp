@@ -4,6 +4,9 @@
 #include "BusiModel/Render/kvldCadReadTranslations.h"
 #include "BusiModel/Render/unCaBaseImageLoad.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/BluePrint/unCaBaseImage.h"
+#include "Platform/Core/kvldErrors.h"
+#include "Platform/Graphics/unCaGdipImage.h"
 #include "Platform/Core/kvldContextCore.h"
 
 #include <cmath>
@@ -163,6 +166,10 @@ std::unique_ptr<TCaBaseImage> TCaBaseImageProxy::ReadPictureAside(const std::fil
         kvld::RaiseUnsupportedExtension(FileName);
     image->SetPixelBudget(kvld::RasterPixelBudget());
     ReadImage(*image, FileName);
+    // A raster file that is no picture at all, refused before the shown
+    // picture goes.
+    if (dynamic_cast<kvld::TGdipRasterImage*>(image.get()) && (image->GetWidth() == 0 || image->GetHeight() == 0))
+        throw kvld::Exception(kPictureUnreadable);
     return image;
 }
 

@@ -244,8 +244,6 @@ public:
     virtual void SetA(double Value);
     virtual void SetB(double Value);
     virtual void SetD(double Value);
-    // A non-empty message rejects a typed value; empty in the base.
-    virtual void ValidateParamValue(std::string_view, std::string_view, std::string& Message) { Message.clear(); }
     virtual void GetOutlineBounds(TCaShapeBounds& Bounds);
     // The evaluated outline with its centre, rounded to whole millimetres, at
     // the origin; the base point and the outline's values are left as found.

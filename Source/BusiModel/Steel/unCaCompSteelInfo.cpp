@@ -137,6 +137,13 @@ void TCaCompSteelInfo::ParseRows(std::string_view Value, std::vector<std::int32_
     }
     if (rows.size() > RowCounts.size())
         RowCounts.resize(rows.size(), 0);
+    // A row count that is no whole number is named to the user in Chinese.
+    const auto toInt = [](std::string_view Text) {
+        std::int32_t value = 0;
+        if (!kvld::TryStrToInt(Text, value))
+            throw kvld::EConvertError("“" + std::string(Text) + "”不是整数");
+        return value;
+    };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view row = TrimText(rows[i]);
         try {
@@ -147,9 +154,9 @@ void TCaCompSteelInfo::ParseRows(std::string_view Value, std::vector<std::int32_
             const std::string value = AnchorValue(row);
             const auto open = row.find('(');
             if (open == 0)
-                RowCounts[i] = kvld::StrToInt(value);
+                RowCounts[i] = toInt(value);
             else if (open != std::string_view::npos)
-                RowCounts[i] = kvld::StrToInt(row.substr(0, open));
+                RowCounts[i] = toInt(row.substr(0, open));
             RowAnchorList().push_back(std::to_string(i) + "=" + value);
         } catch (const kvld::EConvertError& error) {
             kvld::ShowError(std::string("排数解析错误：") + error.what());

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/kvldPolygonSubtract.h"
+#include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
@@ -388,18 +389,25 @@ void TCaBoardTopSteelAnalysis::CollectSupportPolygons(TCaComponent& Component, d
         TCaMultiPolygonList* polygons = support ? support->GetFloorPolygons() : nullptr;
         if (!polygons)
             continue;
+        const bool beam = LeavesBeamsAlongBars() && support->GetSubClass() == "基础梁";
         for (int i = 0; i < polygons->GetCount(); ++i) {
             TCaMultiPolygon* polygon = polygons->GetPolygon(i);
-            const TArrayGPointF points = polygon->GetOuterLoop().GetPointArray();
-            // A foundation beam along the bars carries none of them.
-            if (support->GetSubClass() == "基础梁" && points.size() >= 2) {
-                const double angle = std::atan2(points.back().Y - points.front().Y, points.back().X - points.front().X);
-                if (std::abs(std::sin(angle - DirectionAngle)) < 1e-6)
-                    continue;
-            }
+            if (beam && RunsAlongBars(*polygon, DirectionAngle))
+                continue;
             Cutters.AddCopy(polygon);
         }
     }
+}
+
+bool TCaBoardTopSteelAnalysis::RunsAlongBars(TCaMultiPolygon& Beam, double DirectionAngle)
+{
+    const auto* start = Beam.GetMidStart();
+    const auto* end = Beam.GetMidEnd();
+    if (!start || !end)
+        return false;
+    const GLineSeg centre{start->ToGPointF(), end->ToGPointF()};
+    const GLineSeg range{{0, 0}, {std::cos(DirectionAngle), std::sin(DirectionAngle)}};
+    return IsSegmentsParallel(centre, range, 1e-6);
 }
 
 void TCaBoardTopSteelAnalysis::IntersectInto(TCaMultiPolygonList& Result, TCaMultiPolygon* A, TCaMultiPolygon* B)

@@ -81,6 +81,12 @@ public:
     bool PrepareRegion(const TCaMultiPolygonList& Own, const TCaMultiPolygonList& Cutters, double DirectionAngle,
                        double MinArea);
 
+    // Whether a foundation beam runs along bars of DirectionAngle: decided
+    // from its centre line (the first and last point of its mid loop; its
+    // outline starts on the beam's end face). Such a beam carries none of
+    // them. A beam without a centre line runs along nothing.
+    static bool RunsAlongBars(TCaMultiPolygon& Beam, double DirectionAngle);
+
     const std::string& GetFirstGrade() const { return FGrade1; }
     const std::string& GetFirstDiameter() const { return FDiameter1; }
     const std::string& GetSecondGrade() const { return FGrade2; }
@@ -145,6 +151,9 @@ protected:
 
     // The components the bar is laid over, whose polygons leave the region.
     virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
+    // Whether foundation beams along the bars are left out of the supports:
+    // all but the raft top bars leave them out.
+    virtual bool LeavesBeamsAlongBars() const { return true; }
     // Narrows the component's own polygons to where its bars may lie, before
     // the supports leave them: a slab bar covers only the slabs of its floor,
     // so none runs over an opening of a slab (the bar's outline is the outer

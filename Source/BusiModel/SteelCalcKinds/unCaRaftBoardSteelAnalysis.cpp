@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -34,6 +35,11 @@ constexpr std::string_view kSpanPattern = R"(^([A-E]|([BCE]F))\d+(\/([A-E]|([BCE
 TCaRaftBoardTopSteelAnalysis::TCaRaftBoardTopSteelAnalysis() :
     TCaRaftBoardTopSteelAnalysis("面筋", TCaRaftBoardCompTopSteel::StaticClassInfo())
 {
+}
+
+bool TCaRaftBoardTopSteelAnalysis::LeavesBeamsAlongBars() const
+{
+    return typeid(*this) != typeid(TCaRaftBoardTopSteelAnalysis);
 }
 
 TCaRaftBoardTopSteelAnalysis::TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind,

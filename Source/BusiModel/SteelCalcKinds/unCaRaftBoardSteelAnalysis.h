@@ -43,6 +43,9 @@ protected:
     // component's area leaves the pillars out, the raft under them is put
     // back into the laying region and the raft chord.
     void LimitLaidRegion(TCaComponent& Component, TCaMultiPolygonList& Region) override;
+    // The raft top bars themselves are laid over every support; the analyses
+    // built on them leave the foundation beams along their bars out.
+    bool LeavesBeamsAlongBars() const override;
     TCaRaftBoardTopSteelAnalysis(std::string_view SteelKind, const kvld::TClassInfo& Accepted);
     TCaRaftBoardTopSteelAnalysis(std::string_view SubClass, std::string_view SteelKind,
                                  const kvld::TClassInfo& Accepted, std::string_view Pattern);

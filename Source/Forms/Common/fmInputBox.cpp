@@ -100,6 +100,7 @@ void InstallWallRadiusDialog()
     TCaDisposeWallInRoundCommand::SetRadiusDialog([](double Lower, double Upper, double& Radius) {
         TfrmInputBox box;
         box.Setup("请输入半径", "半径(单位mm):", nullptr, "");
+        box.Logic().SetKind(TInputBox::ikBounded);
         box.Logic().SetMinimum(Lower);
         box.Logic().SetMaximum(Upper);
         box.Logic().SetMaxLength(20);

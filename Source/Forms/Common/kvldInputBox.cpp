@@ -97,11 +97,11 @@ std::string TInputBox::Check(std::string_view Text, double& Value) const
         const bool open = FKind == ikPositiveWhole;
         if (!parsed || number != std::floor(number) || (open ? number <= 0 : number < 0) || number > FMaximum)
             return std::string(open ? "请输入(0，" : "请输入[0，") + FloatToStr(FMaximum) + "]之间的整数。";
+    } else if (FKind == ikPositive) {
+        if (!parsed || number <= 0 || number > FMaximum)
+            return "请输入(0，" + FloatToStr(FMaximum) + "]之间的数。";
     } else if (!parsed) {
         return "请输入数字。";
-    } else if (FKind == ikPositive) {
-        if (number <= 0 || number > FMaximum)
-            return "请输入(0，" + FloatToStr(FMaximum) + "]之间的数。";
     } else {
         if (number > FMaximum)
             return "请输入小于" + FloatToStr(FMaximum) + "的数。";

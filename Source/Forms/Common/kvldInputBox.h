@@ -50,7 +50,7 @@ public:
     static bool IsWarning(std::string_view Refusal) { return Refusal.starts_with(kFileNameWarning); }
 
 private:
-    int FKind = ikBounded;
+    int FKind = ikText;
     double FMaximum = 2147483647;
     double FMinimum = -99999999;
     int FMaxLength = std::numeric_limits<int>::max();

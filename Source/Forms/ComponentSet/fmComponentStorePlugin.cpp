@@ -122,7 +122,8 @@ void TfrmComponentStorePlugin::btnLoadPlugInClick()
         const QString name = QString::fromStdString(file.filename().string());
         lbStatus->addItem(QString::fromUtf8("正在加载插件： ") + name);
         auto loader = std::make_unique<QPluginLoader>(path);
-        if (loader->load()) {
+        const bool loaded = loader->load();
+        if (loaded) {
             const QJsonObject meta = loader->metaData().value("MetaData").toObject();
             TPlugin plugin{std::move(loader), meta.value("Name").toString(name), meta.value("Author").toString(),
                            meta.value("Description").toString()};
@@ -130,6 +131,9 @@ void TfrmComponentStorePlugin::btnLoadPlugInClick()
         }
         FillPluginList();
         lbStatus->addItem(QString::fromUtf8("完成加载插件： ") + name);
+        // A library that is no plug-in at all is named by its file.
+        if (!loaded)
+            ReportUnloaded(name);
         if (FPlugins.size() > first && FPlugins.back().Loader->fileName() == path)
             if (auto* tool = qobject_cast<ICompStoreTool*>(FPlugins.back().Loader->instance()))
                 for (const TCompStoreToolCommand& command : tool->Commands())
@@ -141,11 +145,15 @@ void TfrmComponentStorePlugin::btnLoadPlugInClick()
         if (auto* tool = qobject_cast<ICompStoreTool*>(plugin.Loader->instance())) {
             tool->SetComponentStore(store);
         } else {
-            lbStatus->addItem(QString::fromUtf8("警告：插件< ") + plugin.Description
-                              + QString::fromUtf8(">未实现相关接口，已被卸载!"));
+            ReportUnloaded(plugin.Description);
             plugin.Loader->unload();
         }
     }
+}
+
+void TfrmComponentStorePlugin::ReportUnloaded(const QString& Description)
+{
+    lbStatus->addItem(QString::fromUtf8("警告：插件< ") + Description + QString::fromUtf8(">未实现相关接口，已被卸载!"));
 }
 
 void TfrmComponentStorePlugin::clbPluginsClick()

@@ -53,6 +53,7 @@ private:
     };
     void AddCommand(const TCompStoreToolCommand& Command);
     void FillPluginList();
+    void ReportUnloaded(const QString& Description);
 
     TCaComponentStore* FStore = nullptr;
     std::vector<TPlugin> FPlugins;

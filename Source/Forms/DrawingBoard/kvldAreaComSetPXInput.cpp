@@ -8,6 +8,7 @@
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 namespace kvld {
 
@@ -292,9 +293,10 @@ void TAreaComSetPXInput::SwapUpDown() { EditChanged(FSlots[slUpper], FTexts[FSlo
 
 void TAreaComSetPXInput::btnOKClick()
 {
-    const double left = StrToFloat(FTexts[sdLeft]);
-    const double up = StrToFloat(FTexts[sdUp]);
-    ApplyEccentricity(left, up);
+    double left = 0;
+    double up = 0;
+    if (ReadTypedNumber(FTexts[sdLeft], left) && ReadTypedNumber(FTexts[sdUp], up))
+        ApplyEccentricity(left, up);
 }
 
 void TAreaComSetPXInput::btnResetClick() { ShowDistances(false); }

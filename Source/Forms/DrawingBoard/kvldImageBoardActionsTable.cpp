@@ -196,6 +196,10 @@ constexpr TPopupEntry kPopupLayout[] = {
     Item("actCushionSideOutStep"),
     Item("actAddMorePoint"),
     Item("actDeletePoint"),
+    // The arc vertex toggle and its dialog: shown only on a vertex that can
+    // take (or is) an arc.
+    Item("actArcPoint"),
+    Item("actArcProperties"),
     Item("actLineCutBoard"),
     kSeparator,
     Item("actShowSameFloor"),

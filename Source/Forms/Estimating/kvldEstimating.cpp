@@ -501,7 +501,8 @@ void TEstimating::FindNext()
     const int count = RowCount();
     int start = 0;
     if (FSearch.Upward) {
-        start = FSearch.FromEnd ? count - 1 : FCurrentRow > 0 ? FCurrentRow - 1 : count - 1;
+        // From the first row upward nothing is left: the search does not wrap.
+        start = FSearch.FromEnd ? count - 1 : FCurrentRow >= 0 ? FCurrentRow - 1 : count - 1;
     } else
         start = FSearch.FromEnd ? 0 : FCurrentRow >= 0 ? FCurrentRow + 1 : 0;
     FSearch.FromEnd = false;

@@ -2,6 +2,9 @@
 // shows the open project in its viewer "三维展示".
 #include "Forms/MainWindow/fmMain.h"
 
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/View3D/fm3DViewer.h"
 #include "Forms/View3D/unCa3DObjectRenderManager.h"
 
@@ -9,6 +12,9 @@ void TfrmMain::T3DRenderManagerDelete::operator()(TCa3DObjectRenderManager* Mana
 
 void TfrmMain::actShow3DModelExecute()
 {
+    // A drawing command in progress ends before the model is shown.
+    if (TfrmImage* board = GetBoardForm(); board && board->Board().GetMediator().GetCurrentCommand())
+        board->Board().ExecuteAction("actStop");
     const bool first = !F3DRenderManager;
     if (first)
         F3DRenderManager.reset(new TCa3DObjectRenderManager());

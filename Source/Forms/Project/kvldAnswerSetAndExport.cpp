@@ -9,6 +9,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <cmath>
 #include <system_error>
@@ -316,12 +317,8 @@ void TAnswerSetAndExport::SetNodeState(int Section, int Node, TScoreCheckState S
 void TAnswerSetAndExport::EnterScore(std::string_view Text)
 {
     double value = 0;
-    try {
-        value = StrToFloat(TrimText(Text));
-    } catch (const EConvertError& error) {
-        ShowError(error.what());
+    if (!ReadTypedNumber(TrimText(Text), value))
         return;
-    }
     if (FSelectedSection >= 0 && FSelectedNode >= 0 && FSelectedNode < Tree(FSelectedSection).Count()) {
         TScoreTree& tree = Tree(FSelectedSection);
         TScoreTree::TNode& node = tree.Node(FSelectedNode);

@@ -166,6 +166,7 @@ TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFra
 
 TfrmCompProperties::~TfrmCompProperties()
 {
+    kvld::GetQuotaRuleHelp().CloseHelp();
     FLogic.OnApplyPages = nullptr;
     FLogic.RulesChanged = nullptr;
     FLogic.OnRefreshGrid = nullptr;
@@ -540,8 +541,11 @@ void TfrmCompProperties::ShowRuleHelp()
 {
     const std::vector<std::string> codes = FLogic.RuleHelpCodes();
     TCaQuotaRuleHelp& help = kvld::GetQuotaRuleHelp();
+    // A program that opens files takes the help file, never "file::topic"
+    // (which names no file); it cannot be told the topic.
     const auto open = OnOpenHelp ? OnOpenHelp : [](const std::string& Target) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Target)));
+        const kvld::THelpTarget target = kvld::SplitHelpTarget(Target);
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(target.File.string())));
     };
     help.ShowHelp(codes[0], codes[1], codes[2], open);
 }

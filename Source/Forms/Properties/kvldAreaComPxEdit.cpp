@@ -15,6 +15,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,13 +261,8 @@ void TAreaComPxEdit::Apply()
     }
     double left = 0;
     double up = 0;
-    try {
-        left = StrToFloat(FTexts[bxLeft]);
-        up = StrToFloat(FTexts[bxUp]);
-    } catch (const EConvertError& Error) {
-        ShowError(Error.what());
+    if (!ReadTypedNumber(FTexts[bxLeft], left) || !ReadTypedNumber(FTexts[bxUp], up))
         return;
-    }
     TCaBluePrint* sheet = CurrentSheetOf(project);
     const std::vector<TCaDigitizerShape*> shapes = sheet ? sheet->GetSelectedShapes() : std::vector<TCaDigitizerShape*>{};
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();

@@ -16,6 +16,7 @@
 #include "Forms/Properties/kvldEccentricCommon.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <cmath>
 #include <utility>
@@ -197,10 +198,8 @@ void TComLineAreaPxSet::Apply()
         return;
     }
     double value = 0;
-    if (!IsBlank(text) && !TryStrToFloat(text, value)) {
-        ShowError("'" + text + "' is not a valid floating point value");
+    if (!IsBlank(text) && !ReadTypedNumber(text, value))
         return;
-    }
     TCaProject* project = dynamic_cast<TCaProject*>(FCurrentComponent->GetRoot());
     TCaBluePrint* sheet = CurrentSheetOf(Project());
     const std::vector<TCaDigitizerShape*> shapes = sheet ? sheet->GetSelectedShapes() : std::vector<TCaDigitizerShape*>{};

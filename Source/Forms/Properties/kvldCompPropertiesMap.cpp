@@ -5,6 +5,7 @@
 
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Properties/kvldShapeOwnCheck.h"
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
@@ -78,15 +79,9 @@ void TCompPropertiesFrame::MapBeforeStore(TCaParameterizeShapeParam& Param, TVar
     }
     // The section may object to the text itself: the store then keeps the
     // parameter as it was, with no error mark on the grid.
-    if (TCaBaseParameterizeShape* shape = FCurrentCopy ? FCurrentCopy->GetParameterizeShape() : nullptr) {
-        shape->CheckParamValue(Param.GetCode(), text, message);
-        if (!message.empty()) {
-            ShowInformation(message);
-            Value = TVariant(Param.GetParamExpr());
-            return;
-        }
-    }
-    Value = TVariant(text);
+    if (ShapeTakesValue(FCurrentCopy ? FCurrentCopy->GetParameterizeShape() : nullptr, Param.GetCode(), text,
+                        Param.GetParamExpr(), Value))
+        Value = TVariant(text);
 }
 
 void TCompPropertiesFrame::MapAfterStore(const std::string& FieldName)

@@ -4,6 +4,7 @@
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
+#include "Forms/Properties/kvldShapeOwnCheck.h"
 #include "Forms/Properties/unCaCompSysInputView.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -391,7 +392,8 @@ void TCompSetPropertiesFrame::ParamBeforeStore(int Row, TVariant& Value, int& HR
         HRValue = -1;
         return;
     }
-    Value = TVariant(text);
+    if (ShapeTakesValue(dynamic_cast<TCaBaseParameterizeShape*>(param->GetOwnerShape()), param->GetCode(), text, param->GetParamExpr(), Value))
+        Value = TVariant(text);
 }
 
 void TCompSetPropertiesFrame::ParamAfterStore(int Row)

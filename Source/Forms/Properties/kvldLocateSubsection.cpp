@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/unCaParasiticPointList.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <cstdio>
 
@@ -68,11 +69,8 @@ bool TLocateSubsection::Confirm(TTab Tab)
 {
     double first = 0;
     double second = 0;
-    if (!TryStrToFloat(FTexts[Tab][bxFirst], first) || !TryStrToFloat(FTexts[Tab][bxSecond], second)) {
-        const std::string& bad = TryStrToFloat(FTexts[Tab][bxFirst], first) ? FTexts[Tab][bxSecond] : FTexts[Tab][bxFirst];
-        ShowError("'" + bad + "' is not a valid floating point value");
+    if (!ReadTypedNumber(FTexts[Tab][bxFirst], first) || !ReadTypedNumber(FTexts[Tab][bxSecond], second))
         return false;
-    }
     if (first == 0 || second == 0) {
         ShowError("长度不能为0，请重输!");
         return false;

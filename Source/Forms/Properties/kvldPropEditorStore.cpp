@@ -4,6 +4,7 @@
 #include "Forms/Properties/kvldPropEditor.h"
 
 #include "Forms/Properties/kvldPropEditorLists.h"
+#include "Forms/Properties/kvldShapeOwnCheck.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -127,14 +128,8 @@ void TPropEditorFrame::BeforeStore(int Row, const std::string& FieldName, TVaria
                                : (FDefinition ? FDefinition->GetParameterizeShape() : nullptr));
     std::string message;
     const auto shapeOwnCheck = [&](const std::string& Name, const std::string& Current) {
-        if (!shape || HRValue != 0)
-            return;
-        std::string own;
-        shape->ValidateParamValue(Name, Value.AsString(), own);
-        if (!own.empty()) {
-            ShowInformation(own);
-            Value = TVariant(Current);
-        }
+        if (HRValue == 0)
+            ShapeTakesValue(shape, Name, Value.AsString(), Current, Value);
     };
 
     if (auto* dig = dynamic_cast<TCaCompDigShapeParam*>(item)) {

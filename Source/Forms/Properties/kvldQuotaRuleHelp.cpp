@@ -132,7 +132,7 @@ void TCaQuotaRuleHelp::ShowHelp(std::string_view Category, std::string_view SubC
     const std::filesystem::path file = HelpFile();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        kvld::ShowInformation("没有找到规则帮助文件“" + file.filename().string() + "”！");
+        kvld::ShowInformation("没有找到规则帮助文件“" + file.string() + "”！");
         return;
     }
     std::string target = file.string();
@@ -140,6 +140,12 @@ void TCaQuotaRuleHelp::ShowHelp(std::string_view Category, std::string_view SubC
         target += "::" + topic;
     if (!Open || !Open(target))
         kvld::ShowInformation("规则帮助无法打开：“" + target + "”！");
+}
+
+void TCaQuotaRuleHelp::CloseHelp() const
+{
+    if (FCloseHelp)
+        FCloseHelp();
 }
 
 std::filesystem::path TCaQuotaRuleHelp::GuideFile()
@@ -153,6 +159,15 @@ std::filesystem::path TCaQuotaRuleHelp::HelpFile()
 }
 
 namespace kvld {
+
+THelpTarget SplitHelpTarget(std::string_view Target)
+{
+    // A topic never holds "::", a path may not either: the first one splits.
+    const std::size_t at = Target.find("::");
+    if (at == std::string_view::npos)
+        return {std::filesystem::path(Target), {}};
+    return {std::filesystem::path(Target.substr(0, at)), std::string(Target.substr(at + 2))};
+}
 
 TCaQuotaRuleHelp& GetQuotaRuleHelp()
 {

@@ -5,6 +5,7 @@
 
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyValueRules.h"
+#include "Forms/Properties/kvldShapeOwnCheck.h"
 
 #include "BusiModel/ComponentSets/unCaCompViewItem.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -327,7 +328,8 @@ void TTemplateCompPropertiesFrame::MapBeforeStore(TCaParameterizeShapeParam& Par
         HRValue = -1;
         return;
     }
-    Value = TVariant(text);
+    if (ShapeTakesValue(MapShape(), Param.GetCode(), text, Param.GetParamExpr(), Value))
+        Value = TVariant(text);
 }
 
 void TTemplateCompPropertiesFrame::MapValueStored(TCaParameterizeShapeParam& Param, const std::string& Stored)

@@ -88,7 +88,7 @@ TCellEdit TFloorHeightPage::BeforeEdit(TCaBuildingFloor& Storey, std::string_vie
         if (std::string refusal = CheckMergeFloorHeightEdit(Text); !refusal.empty())
             return Kept(std::move(refusal));
     if (Field == "BotElevation")
-        if (std::string refusal = CheckMergeBotElevationEdit(Text); !refusal.empty())
+        if (std::string refusal = CheckStoreyBotElevationEdit(Text); !refusal.empty())
             return Kept(std::move(refusal));
     if (Field == "FloorType" && Text == kFirstStorey)
         if (TCaBuildingFloor* first = FStoreys.FindByFloorType(kFirstStorey); first && first != &Storey)

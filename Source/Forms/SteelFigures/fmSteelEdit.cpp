@@ -107,6 +107,7 @@ void TFrmSteelEdit::actRevolveExecute()
     ResetToolButtons();
     TfrmInputBox box(this);
     box.Setup("旋转", "请输入旋转角度", "度", FRotateText);
+    box.Logic().SetKind(kvld::TInputBox::ikBounded);
     if (Ask(box) != QDialog::Accepted)
         return;
     FRotateText = box.Text();

@@ -47,8 +47,8 @@ Tfrm3DViewer::Tfrm3DViewer(QWidget* Parent)
             kvld::PanCamera(FCamera, Dx, Dy);
         SceneChanged();
     };
-    FView->OnWheel = [this](double Steps) {
-        kvld::ZoomCamera(FCamera, Steps);
+    FView->OnWheel = [this](double Delta, double U, double V) {
+        kvld::ZoomCameraAt(FCamera, Delta, U, V);
         SceneChanged();
     };
     auto* layout = new QVBoxLayout(this);

@@ -1,8 +1,9 @@
 #pragma once
 // The viewer's camera and how the mouse moves it: a drag with the left button
-// turns the camera around its target, a drag with another button slides the
-// camera and its target across the view, the wheel brings the camera nearer
-// to its target or takes it further away. Scene units, Y up.
+// (Shift not held) turns the camera around its target, a drag with the right
+// button alone slides the camera and its target across the view, the wheel
+// brings the camera nearer to the point under the cursor or takes it further
+// away. Scene units, Y up.
 #include "BusiModel/Geometry/unCaSolidGeometry.h"
 
 namespace kvld {
@@ -21,8 +22,19 @@ void OrbitCamera(T3DCamera& Camera, double Dx, double Dy);
 // Slides camera and target together by a drag of Dx, Dy pixels, the scene
 // following the mouse; a pixel is a thousandth of the distance to the target.
 void PanCamera(T3DCamera& Camera, double Dx, double Dy);
-// Steps wheel notches towards the target (positive) or away; each notch a
-// tenth of the distance, never closer than half a scene unit.
-void ZoomCamera(T3DCamera& Camera, double Steps);
+// The wheel's Delta (120 a notch, positive away from the user) scales the
+// distance to the target by 1.1 to the power -Delta / 240, never closer than
+// half a scene unit, about the scene point under the cursor at the target's
+// depth, which so stays where it is. U and V: the cursor's offset from the
+// view's centre in half view heights, right and up.
+void ZoomCameraAt(T3DCamera& Camera, double Delta, double U, double V);
+
+// The tangent of half the view's vertical field for a focal length: the
+// view's field is 2 atan(18 / (focal length / 4)).
+double HalfViewSlope(double FocalLength);
+
+// What a drag does with the buttons held (Others: any but the right one).
+enum class TDragKind { None, Orbit, Pan };
+TDragKind DragKindOf(bool Left, bool Right, bool Others, bool Shift);
 
 } // namespace kvld

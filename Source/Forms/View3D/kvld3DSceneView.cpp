@@ -1,6 +1,7 @@
 #include "Forms/View3D/kvld3DSceneView.h"
 
 #include "BusiModel/View3D/kvldScene3D.h"
+#include "Forms/View3D/kvld3DCameraMoves.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -88,7 +89,7 @@ void T3DSceneView::paintGL()
     glLoadIdentity();
     const double aspect = height() > 0 ? static_cast<double>(width()) / height() : 1;
     // The focal length as the camera's lens of a 35 mm frame: 200 gives a narrow view.
-    const double fieldOfView = 2 * 57.29577951308232 * std::atan(18.0 / std::max(FEye.FocalLength / 4, 1.0));
+    const double fieldOfView = 2 * 57.29577951308232 * std::atan(HalfViewSlope(FEye.FocalLength));
     gluPerspective(fieldOfView, aspect, 0.1, FEye.DepthOfView * 10);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -223,16 +224,21 @@ void T3DSceneView::mouseMoveEvent(QMouseEvent* Event)
     const QPointF at = Event->position();
     const QPointF by = at - FLastMouse;
     FLastMouse = at;
-    if (Event->buttons() == Qt::NoButton || !OnDrag)
-        return;
-    OnDrag(by.x(), by.y(), (Event->buttons() & Qt::LeftButton) != 0);
+    const Qt::MouseButtons buttons = Event->buttons();
+    const bool others = (buttons & ~Qt::MouseButtons(Qt::RightButton)) != Qt::NoButton;
+    const TDragKind kind = DragKindOf(buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), others,
+                                      Event->modifiers().testFlag(Qt::ShiftModifier));
+    if (kind != TDragKind::None && OnDrag)
+        OnDrag(by.x(), by.y(), kind == TDragKind::Orbit);
 }
 
 void T3DSceneView::wheelEvent(QWheelEvent* Event)
 {
-    // 120 to the notch.
-    if (OnWheel)
-        OnWheel(Event->angleDelta().y() / 120.0);
+    if (!OnWheel)
+        return;
+    const double half = std::max(height() / 2.0, 1.0);
+    const QPointF at = Event->position();
+    OnWheel(Event->angleDelta().y(), (at.x() - width() / 2.0) / half, (height() / 2.0 - at.y()) / half);
 }
 
 } // namespace kvld

@@ -31,10 +31,12 @@ public:
     T3DSceneView& operator=(const T3DSceneView&) = delete;
     void SetEye(const TEye& Eye);
 
-    // A drag of Dx, Dy pixels since the last move: Turn with the left button.
+    // A drag of Dx, Dy pixels since the last move: Turn with the left button
+    // (Shift not held), else a slide with the right button alone.
     std::function<void(double Dx, double Dy, bool Turn)> OnDrag;
-    // Wheel notches, positive away from the user.
-    std::function<void(double Steps)> OnWheel;
+    // The wheel's delta (120 a notch, positive away from the user) and the
+    // cursor's offset from the view's centre in half view heights (right, up).
+    std::function<void(double Delta, double U, double V)> OnWheel;
 
 protected:
     void initializeGL() override;

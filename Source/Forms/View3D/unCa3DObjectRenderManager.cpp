@@ -47,13 +47,13 @@ std::vector<TCaBaseFloor*> MappedFloors(TCaBluePrint& Sheet)
 
 // The sheets other than Except whose floor-map number text is FloorNo in any
 // ASCII case or whose floor range overlaps it.
-std::vector<TCaBluePrint*> OtherSheetsOfFloor(TCaBluePrintList& List, const TCaBluePrint& Except,
+std::vector<TCaBluePrint*> OtherSheetsOfFloor(TCaBluePrintList& List, const TCaBluePrint* Except,
                                               std::string_view FloorNo)
 {
     std::vector<TCaBluePrint*> sheets;
     for (int i = 0; i < List.GetCount(); ++i) {
         auto* sheet = dynamic_cast<TCaBluePrint*>(List.GetItem(i));
-        if (!sheet || sheet == &Except || !sheet->GetMapToFloor())
+        if (!sheet || sheet == Except || !sheet->GetMapToFloor())
             continue;
         const std::string mapped = sheet->GetMapToFloor()->GetFloorNo();
         if (kvld::SameText(mapped, FloorNo) || kvld::FloorTextsOverlap(mapped, FloorNo))
@@ -192,6 +192,17 @@ void TCa3DObjectRenderManager::RenderCurrentFloor()
         CurrentSheet->GetSameFloorBluePrints(sheets);
         std::erase(sheets, CurrentSheet);
         sheets.push_back(CurrentSheet);
+    } else if (TCaBluePrintList* list = Project->GetBluePrintList()) {
+        // Without a current sheet the floor is still shown: every sheet mapped
+        // to its number, or mapping the floor itself.
+        sheets = OtherSheetsOfFloor(*list, nullptr, floor->GetFloorNo());
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (auto* sheet = dynamic_cast<TCaBluePrint*>(list->GetItem(i));
+                sheet && std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) {
+                const std::vector<TCaBaseFloor*> mapped = MappedFloors(*sheet);
+                if (std::find(mapped.begin(), mapped.end(), floor) != mapped.end())
+                    sheets.push_back(sheet);
+            }
     }
     for (TCaBluePrint* sheet : sheets) {
         CurrentSheet = sheet;
@@ -218,7 +229,7 @@ void TCa3DObjectRenderManager::RenderChosenFloors()
             continue;
         // The other sheets mapped to the floor's number, and the first sheet
         // when it maps a floor of the same name.
-        std::vector<TCaBluePrint*> sheets = OtherSheetsOfFloor(*list, *first, floor->GetFloorNo());
+        std::vector<TCaBluePrint*> sheets = OtherSheetsOfFloor(*list, first, floor->GetFloorNo());
         const std::vector<TCaBaseFloor*> mapped = MappedFloors(*first);
         if (std::any_of(mapped.begin(), mapped.end(),
                         [&](const TCaBaseFloor* f) { return f->GetName() == floor->GetName(); }))

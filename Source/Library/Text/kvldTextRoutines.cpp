@@ -175,11 +175,17 @@ std::string IncrementTrailingNumber(std::string_view T)
         --start;
     if (start == T.size())
         return std::string(T) + "1";
-    const std::string_view run = T.substr(start);
-    std::int64_t value = 0;
-    if (!kvld::TryStrToInt64(run, value) || value == std::numeric_limits<std::int64_t>::max())
-        return std::string(T);
-    return std::string(T.substr(0, start)) + kvld::Utf8PadLeft(kvld::IntToStr(value + 1), run.size(), "0");
+    // Added digit by digit, so that a number of any length goes up (a name
+    // such as "KZ" followed by twenty digits can still be made unique).
+    std::string result(T);
+    std::size_t at = result.size();
+    while (at > start && result[at - 1] == '9')
+        result[--at] = '0';
+    if (at > start)
+        ++result[at - 1];
+    else
+        result.insert(start, 1, '1');
+    return result;
 }
 
 std::string TimeStampText()

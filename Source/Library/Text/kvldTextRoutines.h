@@ -53,7 +53,7 @@ void PadTo(std::string_view T, std::size_t Width, std::string_view C, bool Left,
 
 // The trailing ASCII number of T plus one, padded with "0" to the digits it had
 // (A09 gives A10, A99 gives A100); T + "1" without trailing digits; empty for an
-// empty T; T unchanged when the number cannot be read or incremented.
+// empty T. The number may have any length.
 std::string IncrementTrailingNumber(std::string_view T);
 
 // The local time as "YYYY_MM_DD_hh_mm_ss".

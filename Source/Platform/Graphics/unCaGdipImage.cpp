@@ -38,7 +38,7 @@ int AllocationLimitOf(std::int64_t MaxPixels)
 
 } // namespace
 
-const char* const kPictureTooLarge = "无法打开图纸!";
+const char* const kPictureUnreadable = "无法打开图纸!";
 
 TCaGdipImage::TCaGdipImage() = default;
 TCaGdipImage::~TCaGdipImage() = default;
@@ -85,10 +85,15 @@ bool TCaGdipImage::LoadFromBytes(std::string_view Bytes, std::int64_t MaxPixels)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // The size from the header, before anything is decoded.
+    // The size from the header, before anything is decoded: a picture over
+    // the budget is decoded smaller, within it.
     const QSize size = reader.size();
-    if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > MaxPixels)
-        throw kvld::Exception(kPictureTooLarge);
+    double ratio = 1;
+    if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > MaxPixels) {
+        ratio = std::sqrt(static_cast<double>(MaxPixels) / (static_cast<double>(size.width()) * size.height()));
+        reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * ratio)),
+                                   std::max(1, static_cast<int>(size.height() * ratio))));
+    }
     // The limit is the process's; every load sets the one of its own budget.
     QImageReader::setAllocationLimit(AllocationLimitOf(MaxPixels));
     QImage image;
@@ -96,17 +101,20 @@ bool TCaGdipImage::LoadFromBytes(std::string_view Bytes, std::int64_t MaxPixels)
     if (!ok || image.isNull()) {
         FImage.reset();
         FWidth = FHeight = 0;
+        FRatio = 1;
         return false;
     }
     FImage = std::make_unique<QImage>(ToArgb(std::move(image)));
-    FWidth = FImage->width();
-    FHeight = FImage->height();
+    FRatio = ratio < 1 ? static_cast<double>(FImage->width()) / size.width() : 1;
+    FWidth = ratio < 1 ? size.width() : FImage->width();
+    FHeight = ratio < 1 ? size.height() : FImage->height();
     return true;
 }
 
 void TCaGdipImage::LoadFromBitmap(const kvld::TBitmap32& Bitmap)
 {
     FImage = std::make_unique<QImage>(ToArgb(Bitmap.Image().copy()));
+    FRatio = 1;
     FWidth = FImage->width();
     FHeight = FImage->height();
 }
@@ -147,6 +155,9 @@ void WriteWithEncoder(const QImage& Image, const fs::path& FileName)
 
 void TCaGdipImage::SaveToFile(const fs::path& FileName)
 {
+    // A reduced copy would replace the picture's own pixels with fewer.
+    if (FRatio < 1)
+        throw kvld::Exception("保存文件出错！");
     if (HasPicture())
         WriteWithEncoder(*FImage, FileName);
 }
@@ -170,7 +181,13 @@ void TCaGdipImage::Crop(int Left, int Top, int Width, int Height, const fs::path
 {
     if (!HasPicture())
         throw kvld::Exception("保存文件出错！");
-    QImage clone = FImage->copy(Left, Top, Width, Height);
+    // From a reduced copy the piece is brought back to the size asked for, so
+    // that the new sheet measures as the old one.
+    QImage clone = FRatio < 1 ? FImage
+                                    ->copy(QRectF(Left * FRatio, Top * FRatio, Width * FRatio, Height * FRatio)
+                                               .toAlignedRect())
+                                    .scaled(Width, Height)
+                              : FImage->copy(Left, Top, Width, Height);
     clone.setDotsPerMeterX(FImage->dotsPerMeterX());
     clone.setDotsPerMeterY(FImage->dotsPerMeterY());
     WriteWithEncoder(clone, FileName);
@@ -225,13 +242,17 @@ void TCaGdipImage::RotateByAngle(double Radians)
     const double s = std::fabs(std::sin(Radians));
     const int width = static_cast<int>(std::trunc(c * FWidth + s * FHeight));
     const int height = static_cast<int>(std::trunc(c * FHeight + s * FWidth));
-    QImage turned(width, height, QImage::Format_ARGB32);
+    // A reduced copy turns at its own size.
+    const double w = FWidth * FRatio;
+    const double h = FHeight * FRatio;
+    QImage turned(std::max(1, static_cast<int>(width * FRatio)), std::max(1, static_cast<int>(height * FRatio)),
+                  QImage::Format_ARGB32);
     turned.fill(0xFFFFFFFFu);
     {
         QPainter painter(&turned);
-        painter.translate(width / 2.0, height / 2.0);
+        painter.translate(turned.width() / 2.0, turned.height() / 2.0);
         painter.rotate(Radians * 180.0 / M_PI);
-        painter.drawImage(QRectF(-FWidth / 2.0, -FHeight / 2.0, FWidth, FHeight), *FImage);
+        painter.drawImage(QRectF(-w / 2.0, -h / 2.0, w, h), *FImage);
     }
     *FImage = std::move(turned);
     FWidth = width;
@@ -241,7 +262,8 @@ void TCaGdipImage::RotateByAngle(double Radians)
 void TCaGdipImage::DrawToBitmap(kvld::TBitmap32& Bitmap) const
 {
     if (HasPicture())
-        DrawPartToBitmap(0, 0, Bitmap, FImage->width(), FImage->height());
+        DrawPartToBitmap(0, 0, Bitmap, static_cast<int>(std::lround(FImage->width() / FRatio)),
+                         static_cast<int>(std::lround(FImage->height() / FRatio)));
 }
 
 void TCaGdipImage::DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, int Width, int Height) const
@@ -250,7 +272,8 @@ void TCaGdipImage::DrawPartToBitmap(int Left, int Top, kvld::TBitmap32& Bitmap, 
         return;
     QPainter painter(&Bitmap.Image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, Bitmap.Width(), Bitmap.Height()), *FImage, QRectF(Left, Top, Width, Height));
+    painter.drawImage(QRectF(0, 0, Bitmap.Width(), Bitmap.Height()), *FImage,
+                      QRectF(Left * FRatio, Top * FRatio, Width * FRatio, Height * FRatio));
 }
 
 void TCaGdipImage::DrawView(const kvld::TRect& View, kvld::TBitmap32& Bitmap, double Zoom, double OffsetX,
@@ -261,7 +284,8 @@ void TCaGdipImage::DrawView(const kvld::TRect& View, kvld::TBitmap32& Bitmap, do
         return;
     const int left = static_cast<int>(-OffsetX - View.Left);
     const int top = static_cast<int>(-OffsetY - View.Top);
-    const QRect target(left, top, static_cast<int>(FImage->width() * Zoom), static_cast<int>(FImage->height() * Zoom));
+    const QRect target(left, top, static_cast<int>(FImage->width() / FRatio * Zoom),
+                       static_cast<int>(FImage->height() / FRatio * Zoom));
     QPainter painter(&Bitmap.Image());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, Zoom < 1.0);
     painter.drawImage(target, *FImage);

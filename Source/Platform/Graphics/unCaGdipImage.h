@@ -20,7 +20,8 @@ struct TRect;
 // pixels of 4 bytes.
 constexpr std::int64_t kDefaultPixelBudget = 104857600;
 
-extern const char* const kPictureTooLarge;
+// "无法打开图纸!": what a raster sheet says of a file that is no picture.
+extern const char* const kPictureUnreadable;
 
 class TCaGdipImage {
 public:
@@ -36,10 +37,14 @@ public:
     bool LoadFromFile(const std::filesystem::path& FileName);
     bool LoadFromBytes(std::string_view Bytes);
     // The same within a budget of MaxPixels: Qt's allocation limit follows it,
-    // and a picture of more pixels raises kvld::Exception kPictureTooLarge
-    // before it is decoded, the picture as it was.
+    // and a picture of more pixels is decoded as a reduced copy, each side
+    // times the square root of MaxPixels over its pixel count, while width,
+    // height and every drawing keep the picture's own pixels (a reduced copy
+    // is never written to a file).
     bool LoadFromFile(const std::filesystem::path& FileName, std::int64_t MaxPixels);
     bool LoadFromBytes(std::string_view Bytes, std::int64_t MaxPixels);
+    // Pixels held per picture pixel: 1 unless the picture was reduced.
+    double GetHeldRatio() const { return FRatio; }
     // A copy of the bitmap's pixels.
     void LoadFromBitmap(const kvld::TBitmap32& Bitmap);
     bool HasPicture() const;
@@ -88,6 +93,7 @@ public:
 
 private:
     std::unique_ptr<QImage> FImage;
+    double FRatio = 1;
     int FWidth = 0;
     int FHeight = 0;
 };

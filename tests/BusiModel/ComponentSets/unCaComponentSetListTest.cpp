@@ -191,6 +191,9 @@ TEST(ComponentSetList, UniqueNamesCountOnlyTheFloorAskedFor)
     EXPECT_EQ(f.FList->MakeUniqueNameOnFloor("KL1", "0\\5"), "KL3");
     EXPECT_EQ(f.FList->MakeUniqueNameOnFloor("KL1", "0\\6"), "KL1");
     EXPECT_EQ(f.FList->MakeUniqueName("L"), "L1");
+    // A trailing number longer than any machine integer still goes up.
+    f.Add(NewSet("KL00000000000000000000", "梁", "0\\5"));
+    EXPECT_EQ(f.FList->MakeUniqueNameOnFloor("KL00000000000000000000", "0\\5"), "KL00000000000000000001");
 }
 
 TEST(ComponentSetList, WrongEntriesAreRefusedWithTheListsMessage)

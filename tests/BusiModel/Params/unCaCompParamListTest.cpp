@@ -133,18 +133,20 @@ TEST(CompParamEval, FailuresReportTheirCodeTextAndPlace)
         EXPECT_FALSE(p.GetInCalc());
     }
 
-    // Nobody up the owners runs the script: it cannot be compiled here.
+    // Nobody up the owners runs scripts: the script is skipped and the
+    // expression alone gives the value.
     TCaCompParamList orphans;
     TCaCompParam p;
     p.SetOwner(&orphans);
     p.SetParamType(ptNumber);
     p.SetCalcScript("x=1");
-    p.SetParamExpr("1");
-    p.Calculate();
-    EXPECT_EQ(p.GetErrorCode(), 3);
-    EXPECT_EQ(p.GetParamError(), "脚本无法编译");
-    EXPECT_EQ(p.GetErrorPlace(), "CalcScript");
-    EXPECT_FALSE(p.GetIsCalculated());
+    p.SetParamExpr("2*3");
+    EXPECT_EQ(p.Calculate(), 0);
+    EXPECT_EQ(p.GetErrorCode(), 0);
+    EXPECT_EQ(p.GetParamError(), "正确");
+    EXPECT_EQ(p.GetErrorPlace(), "");
+    EXPECT_TRUE(p.GetIsCalculated());
+    EXPECT_DOUBLE_EQ(p.GetParamValue().AsDouble(), 6);
 }
 
 TEST(CompParamEval, ParameterVariablesAndInheritedValues)

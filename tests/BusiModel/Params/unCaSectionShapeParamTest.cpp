@@ -140,14 +140,17 @@ TEST_F(SectionShapeParam, ScriptsRunThroughTheFirstHostUpTheOwners)
     EXPECT_EQ(FParam.GetErrorCode(), csCorrect);
     EXPECT_DOUBLE_EQ(FParam.ParamExpr().GetValue().AsDouble(), 5);
 
-    // Without any host the script cannot be compiled: the formula is not taken.
+    // Without any host up the owners the script is skipped: the formula
+    // alone gives the value.
     TCaSectionShapeParam orphan;
     orphan.SetOwner(&FOwner);
+    orphan.SetParamType(ptNumber);
     orphan.CalcScript().Add("x");
-    orphan.ParamExpr().SetExpr("[w]");
-    EXPECT_NE(orphan.Calculate(), 0);
-    EXPECT_EQ(orphan.GetErrorCode(), csScriptNotCompiled);
-    EXPECT_EQ(orphan.GetErrorPlace(), "CalcScript");
+    orphan.ParamExpr().SetExpr("2*3");
+    EXPECT_EQ(orphan.Calculate(), 0);
+    EXPECT_EQ(orphan.GetErrorCode(), csCorrect);
+    EXPECT_EQ(orphan.GetErrorPlace(), "");
+    EXPECT_DOUBLE_EQ(orphan.ParamExpr().GetValue().AsDouble(), 6);
 }
 
 TEST_F(SectionShapeParam, ResolvesTheUnitFactorAndPassesTheRestToItsOwner)

@@ -11,6 +11,8 @@
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaBusiMediator.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldAppFolders.h"
 #include "../../support/TempFolder.h"
 #include "../ComponentSets/ComponentSetsTestSupport.h"
@@ -318,9 +320,26 @@ TEST(ProjectLists, LibraryDatabasesAreLookedForInTheLibraryFolder)
 TEST(ProjectLists, EventsAndScriptsPassToTheirHandlers)
 {
     TCaProject project;
-    EXPECT_EQ(project.RunScript(2, 3), 1);
-    project.OnRunScript = [](int A, int B) { return A * B; };
-    EXPECT_EQ(project.RunScript(2, 3), 6);
+    // The project runs the scripts of what it owns, through its handler.
+    TCaCompParam param;
+    param.SetOwner(&project);
+    param.SetParamType(ptNumber);
+    param.SetCalcScript("x=1");
+    param.SetParamExpr("1");
+    param.Calculate();
+    EXPECT_EQ(param.GetErrorCode(), 3) << "without a handler the script cannot run";
+    std::vector<TObject*> senders;
+    std::string script;
+    project.OnRunScript = [&](TObject* Sender, std::string_view Script, std::int32_t& Result) {
+        senders.push_back(Sender);
+        script = Script;
+        Result = 0;
+        return 0;
+    };
+    param.Calculate();
+    EXPECT_EQ(param.GetErrorCode(), 0);
+    EXPECT_EQ(senders, std::vector<TObject*>{&param});
+    EXPECT_TRUE(script.starts_with("x=1")) << script;
     project.FireBeforeCadPictureDelete(nullptr, 1); // no handlers: nothing happens
     project.FireAfterQDDEItemDelete(1);
     int picture = -1, item = -1;

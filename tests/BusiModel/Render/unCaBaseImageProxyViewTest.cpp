@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -164,26 +166,33 @@ TEST_F(ProxyView, AScannedA1SheetAt300DpiOpens)
     EXPECT_EQ(thumb.PixelS(20, 10), 0xFF336699u);
 }
 
-TEST_F(ProxyView, APictureBeyondTheRasterBudgetIsRefusedAndTheShownOneStays)
+TEST_F(ProxyView, APictureBeyondTheRasterBudgetOpensReducedAndNoPictureIsRefused)
 {
     // The budget follows the drawing settings' memory share: 80 gives 100 M pixels.
     EXPECT_EQ(kvld::RasterPixelBudget(), 104857600);
     Load(40, 30, 800, 600);
     TCaBaseImage* shown = Proxy.GetImage();
-    const fs::path larger = Folder.Path() / "larger.png";
-    ASSERT_TRUE(kvld::SaveBitmapToFile(kvld::TBitmap32(50, 50), larger));
-    TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
-    const std::int32_t share = graphic.ImageLoadMemoryPercent;
-    graphic.ImageLoadMemoryPercent = 0;
+    // A file that is no picture: refused, the shown picture stays.
+    const fs::path broken = Folder.Path() / "broken.png";
+    std::ofstream(broken) << "no picture";
     try {
-        Proxy.LoadFromFile(larger);
-        ADD_FAILURE() << "loaded beyond the budget";
+        Proxy.LoadFromFile(broken);
+        ADD_FAILURE() << "no picture was opened";
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "无法打开图纸!");
     }
-    graphic.ImageLoadMemoryPercent = share;
     EXPECT_EQ(Proxy.GetImage(), shown);
     EXPECT_EQ(Proxy.GetImage()->GetWidth(), 40);
-    ASSERT_TRUE(Proxy.LoadFromFile(larger));
-    EXPECT_EQ(Proxy.GetImage()->GetWidth(), 50);
+    // Beyond a budget of 1310720 pixels (a share of 1) a picture of 1600 x
+    // 1000 opens as a reduced copy, measured in its own pixels.
+    const fs::path larger = Folder.Path() / "larger.png";
+    ASSERT_TRUE(kvld::SaveBitmapToFile(kvld::TBitmap32(1600, 1000), larger));
+    TGraphicSetting& graphic = GetDrawSetting().GraphicsSetting;
+    const std::int32_t share = graphic.ImageLoadMemoryPercent;
+    graphic.ImageLoadMemoryPercent = 1;
+    const bool opened = Proxy.LoadFromFile(larger);
+    graphic.ImageLoadMemoryPercent = share;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Proxy.GetImage()->GetWidth(), 1600);
+    EXPECT_EQ(Proxy.GetImage()->GetHeight(), 1000);
 }

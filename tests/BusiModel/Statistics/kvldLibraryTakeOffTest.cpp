@@ -5394,11 +5394,15 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 // Each raft is drawn with its edges on the centre lines of what is round it,
 // so a bar's end lies half the support's width inside it.
 // - Four library 基础梁 300 x 600 on the edges of a raft 0..6000 x 0..4000,
-//   C12@200: the beams are left out of the laying region, so the first bar
-//   lies 150 + 75 from the edge: along X (3700 - 150) / 200 = 17.75 -> 19,
-//   along Y (5700 - 150) / 200 = 27.75 -> 29. Each end meets a 基础梁:
-//   0.5 x 300 - 40 + 12 x 12 = 254, so 6000 + 508 = 6508 mm, 5.779 -> 5.78 kg,
-//   and 4508 mm, 4.003 -> 4 kg, picture 6021 from the node.
+//   C12@200. The beams across the bars are left out of the laying region (a
+//   beam is along the bars or across them by its centre line); the bottom
+//   bars along X keep the beams along them, the top bars (the raft top bars
+//   keep every support) do not. So along X the region spans 0..4000:
+//   (4000 - 150) / 200 = 19.25 -> 21, each bar over 150..5850; along Y it
+//   spans 150..5850: (5700 - 150) / 200 = 27.75 -> 29, each over 150..3850.
+//   Each end meets a 基础梁: 0.5 x 300 - 40 + 12 x 12 = 254, so 5700 + 508 =
+//   6208 mm, 5.513 -> 5.51 kg, and 3700 + 508 = 4208 mm, 3.737 -> 3.74 kg,
+//   picture 6021 from the node.
 // - Four library 砼墙 200 thick on the edges: the walls stay in the region, 21
 //   and 31 bars as on a lone raft; each end 0.5 x 200 - 40 + 144 = 204: 6408
 //   mm, 5.690 -> 5.69 kg, and 4408 mm, 3.914 -> 3.91 kg.
@@ -5416,9 +5420,9 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 //   the first: the 21 bars along X meet the neighbour at their right end
 //   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 384 = 6344 mm,
 //   5.63 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
-// Summary HRB400 (19 x 5.78 + 29 x 4) + (21 x 5.69 + 31 x 3.91) + (16 x 5.26
-// + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) + (21 x 5.63 + 31 x 3.48) = 225.82 +
-// 240.7 + 264.64 + 226.11 = 957.27 kg.
+// Summary HRB400 (21 x 5.51 + 29 x 3.74) + (21 x 5.69 + 31 x 3.91) + (16 x
+// 5.26 + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) + (21 x 5.63 + 31 x 3.48) = 224.17 +
+// 240.7 + 264.64 + 226.11 = 955.62 kg.
 // Before, every raft bar ending at a beam, wall or cap stopped the cover
 // short of the raft's edge (no rule for what it met), a beam's width read 0,
 // and the bars into the narrow cap were 3920 mm, as they carried no code.
@@ -5437,7 +5441,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         TRows FAlongX, FAlongY;
     };
     const TCase cases[] = {
-        {"基础梁", 0, "C12@200", {{"底筋 C12 6508 5.78 6021", 19}}, {{"面筋 C12 4508 4 6021", 29}}},
+        {"基础梁", 0, "C12@200", {{"底筋 C12 6208 5.51 6021", 21}}, {{"面筋 C12 4208 3.74 6021", 29}}},
         {"砼墙", 20000, "C12@200", {{"底筋 C12 6408 5.69 6021", 21}}, {{"面筋 C12 4408 3.91 6021", 31}}},
         {"桩承台", 40000, "C14@200",
          {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6344 5.63 0001", 5}},
@@ -5480,7 +5484,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
         EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
     }
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "957.27"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "955.62"}}));
 }
 
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
@@ -6174,13 +6178,13 @@ TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 // drawn raft bars above; C12 0.888 kg/m): a 跨筏板主筋 C12@200 with the labels
 // 900 and 1200 laid by "单板布置" "水平" over a library 筏板 6000 x 4000, its
 // labels running 900 past the left edge and 1200 past the right one.
-// - Four library 基础梁 300 x 600 on the raft's edges: each label ends at the
-//   outer face of the beam it runs into, 150 past the edge, and the bars along
-//   the beams keep their length: x -150..6150, 板内净长 6300 - 900 - 1200 =
-//   4200, 900 + 4200 + 1200 = 6300 mm, 5.5944 -> 5.59 kg; 21 bars as before.
+// - Four library 基础梁 300 x 600 on the raft's edges: the two beams across
+//   the bars (by their centre lines) are supports and leave the laying region,
+//   so the bars lie over 150..5850, 5700 mm, 5.0616 -> 5.06 kg; the beams
+//   along them stay in the region: 21 bars as before.
 // - Nothing round the raft: the bar ends at the raft's edges, 6000 - 2100 +
 //   2100 = 6000 mm, 5.328 -> 5.33 kg.
-// Summary HRB400 21 x 5.59 + 21 x 5.33 = 117.39 + 111.93 = 229.32 kg.
+// Summary HRB400 21 x 5.06 + 21 x 5.33 = 106.26 + 111.93 = 218.19 kg.
 // Before, both labels ran on into the air: 8100 mm from x -900.
 TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEdgeBeam)
 {
@@ -6192,7 +6196,7 @@ TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEd
         bool FBeams;
         const char* FRow;
     };
-    const TCase cases[] = {{0, true, "跨筏板主筋 C12 6300 5.59 0001"}, {20000, false, "跨筏板主筋 C12 6000 5.33 0001"}};
+    const TCase cases[] = {{0, true, "跨筏板主筋 C12 5700 5.06 0001"}, {20000, false, "跨筏板主筋 C12 6000 5.33 0001"}};
     for (const TCase& c : cases) {
         const GPointF corners[] = {{c.FX, 0}, {c.FX + 6000, 0}, {c.FX + 6000, 4000}, {c.FX, 4000}};
         for (int i = 0; c.FBeams && i < 4; ++i)
@@ -6216,7 +6220,7 @@ TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEd
         SCOPED_TRACE(cases[i].FX);
         EXPECT_EQ(SlabBarRows(*laid[i]), (std::map<std::string, std::size_t>{{cases[i].FRow, 21}}));
     }
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "229.32"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.19"}}));
 }
 
 // Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule: each end

@@ -89,7 +89,7 @@ TEST(CompSteelInfoList, UnreadableRowCountIsReportedAndParsingGoesOn)
     kvld::SetNotifier(previous);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{0, -1}));
     ASSERT_EQ(notes.FMessages.size(), 1u);
-    EXPECT_TRUE(notes.FMessages[0].FText.starts_with("排数解析错误：")) << notes.FMessages[0].FText;
+    EXPECT_EQ(notes.FMessages[0].FText, "排数解析错误：“x”不是整数");
     EXPECT_EQ(RowAnchorList().back(), "1=-1");
 }
 

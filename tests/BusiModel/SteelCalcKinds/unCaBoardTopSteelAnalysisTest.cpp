@@ -163,6 +163,51 @@ TEST_F(BoardTopSteelAnalysis, LaysOneBarPerPositionWithAlternateGrades)
     EXPECT_NEAR(std::max(first->GetSX(), second->GetSX()), 1950, 1e-6);
 }
 
+// A slab of 3000 x 3000 with bars along X over two foundation beams: one
+// along the bars (y 0..300), one across them (x 1400..1600). Each outline
+// starts on the beam's end face, so its first and last points span that face
+// and say nothing of the beam's direction; the centre line does.
+TEST_F(BoardTopSteelAnalysis, AFoundationBeamRunsAlongTheBarsByItsCentreLine)
+{
+    TCaMultiPolygonList beams;
+    TCaMultiPolygon& along = beams.AddNew();
+    for (const auto& [x, y] : {std::pair{0.0, 300.0}, {3000.0, 300.0}, {3000.0, 0.0}, {0.0, 0.0}})
+        along.GetOuterLoop().AddPoint(x, y);
+    along.GetMidLoop().AddPoint(0, 150);
+    along.GetMidLoop().AddPoint(3000, 150);
+    TCaMultiPolygon& across = beams.AddNew();
+    for (const auto& [x, y] : {std::pair{1400.0, 0.0}, {1400.0, 3000.0}, {1600.0, 3000.0}, {1600.0, 0.0}})
+        across.GetOuterLoop().AddPoint(x, y);
+    across.GetMidLoop().AddPoint(1500, 0);
+    across.GetMidLoop().AddPoint(1500, 3000);
+    EXPECT_TRUE(TCaBoardTopSteelAnalysis::RunsAlongBars(along, 0));
+    EXPECT_FALSE(TCaBoardTopSteelAnalysis::RunsAlongBars(across, 0));
+    EXPECT_FALSE(TCaBoardTopSteelAnalysis::RunsAlongBars(along, std::numbers::pi / 2));
+    EXPECT_TRUE(TCaBoardTopSteelAnalysis::RunsAlongBars(across, std::numbers::pi / 2));
+
+    TCaMultiPolygonList own;
+    AddRectangle(own, 0, 0, 3000, 3000);
+    const auto count = [&](const TCaMultiPolygon& Support) {
+        TCaMultiPolygonList supports;
+        supports.AddCopy(&Support);
+        TCaBoardBottomSteelAnalysis bottom;
+        auto component = kvld::MakeObject<TCaComponent>();
+        auto list = kvld::MakeObject<TCaCompSingleSteelList>();
+        EXPECT_TRUE(bottom.CreateCompSteels(component.get(), "钢筋信息", TCaBoardCompBottomSteel::StaticClassInfo(),
+                                            list.get(), "A8@200"));
+        if (!bottom.PrepareRegion(own, supports, 0, 160000))
+            return -1;
+        bottom.LayBars(*component, list.get(), TCaBoardCompBottomSteel::StaticClassInfo(), 200);
+        return list->GetCount();
+    };
+    // The crossing beam is the support: the bar lines span the whole 3000,
+    // (3000 - 2 x 50) / 200 rounded up, each running on over the beam.
+    EXPECT_EQ(count(across), 15);
+    // Were the beam along the bars taken, only 2700 would be left:
+    // (2700 - 2 x 50) / 200 rounded up.
+    EXPECT_EQ(count(along), 13);
+}
+
 TEST_F(BoardTopSteelAnalysis, NoBarsFromAnUnknownNotationOrWithoutSpacing)
 {
     auto component = kvld::MakeObject<TCaComponent>();

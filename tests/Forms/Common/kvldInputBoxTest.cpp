@@ -17,6 +17,7 @@ namespace {
 TEST(InputBox, TheChecksRefuseEmptyLongNonNumericAndOutOfBoundsTexts)
 {
     kvld::TInputBox bounded;
+    bounded.SetKind(kvld::TInputBox::ikBounded);
     bounded.SetMinimum(120);
     bounded.SetMaximum(1000000);
     bounded.SetMaxLength(20);
@@ -42,6 +43,7 @@ TEST(InputBox, TheChecksRefuseEmptyLongNonNumericAndOutOfBoundsTexts)
         {&positive, "0", "请输入(0，500]之间的数。", 0},
         {&positive, "500", "", 500},
         {&positive, "-1", "请输入(0，500]之间的数。", 0},
+        {&positive, "abc", "请输入(0，500]之间的数。", 0},
     };
     for (const TCase& c : cases) {
         double value = 0;
@@ -110,6 +112,7 @@ TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
     TfrmInputBox box;
     box.Setup("请输入半径", "半径(单位mm):", nullptr, "");
     EXPECT_EQ(box.windowTitle().toStdString(), "请输入半径");
+    box.Logic().SetKind(kvld::TInputBox::ikBounded);
     box.Logic().SetMinimum(120);
     box.show();
     box.edtText->setText("100");
@@ -123,6 +126,20 @@ TEST(InputBox, ARefusedEntryKeepsTheDialogOpenAndAnAcceptedOneGivesItsNumber)
 }
 
 } // namespace
+
+// A box nobody gave a kind takes free text: letters and signs are typed
+// and accepted as they are.
+TEST(InputBox, ABoxWithoutAKindTakesFreeText)
+{
+    TfrmInputBox box;
+    EXPECT_EQ(box.Logic().GetKind(), kvld::TInputBox::ikText);
+    box.show();
+    QTest::keyClicks(box.edtText, "ab-1.x");
+    EXPECT_EQ(box.edtText->text().toStdString(), "ab-1.x");
+    box.btnOK->click();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(box.Text(), "ab-1.x");
+}
 
 TEST(InputBox, AFileNameRefusesAnEmptyTextAndTheCharactersNoFileNameTakes)
 {

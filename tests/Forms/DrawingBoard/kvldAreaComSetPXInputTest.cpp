@@ -218,7 +218,9 @@ TEST_F(AreaComSetPXInput, OkAppliesTheTypedPointAndRefusesANonNumber)
     double x0 = 0;
     double y0 = 0;
     InsertPoint(pillar, x0, y0);
-    EXPECT_ANY_THROW(FPanel.btnOKClick());
+    FPanel.btnOKClick();
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, "请输入数字。") << "asked in Chinese, nothing applied";
     double x = 0;
     double y = 0;
     InsertPoint(pillar, x, y);

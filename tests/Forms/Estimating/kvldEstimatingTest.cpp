@@ -277,6 +277,14 @@ TEST_F(TEstimatingList, SearchFindsNamesAnyCaseAndSaysSoWhenItRunsOut)
     EXPECT_EQ(FList->GetCurrentRow(), RowOf("kz1"));
     FList->StartSearch("x", false, false, false);
     EXPECT_EQ(Messages().back(), "构件名称“x”没有找到！");
+    // Upward from the first row nothing is above it, though rows below match.
+    FList->SelectRow(0);
+    FList->StartSearch("KZ", true, false, false);
+    EXPECT_EQ(Messages().back(), "构件名称“KZ”没有找到！");
+    EXPECT_EQ(FList->GetCurrentRow(), 0);
+    FList->SelectRow(RowOf("KZ2"));
+    FList->StartSearch("KZ", true, false, false);
+    EXPECT_EQ(FList->GetCurrentRow(), RowOf("kz1"));
 
     // A cancelled search forgets its text: F3 does nothing.
     FList->CancelSearch();

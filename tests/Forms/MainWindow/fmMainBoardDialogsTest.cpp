@@ -64,6 +64,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QMenu>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -443,10 +447,22 @@ TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefus
         Dialog.seSegments->setValue(8);
         Dialog.btnOK->click();
     });
-    QAction* action = FForm.GetImageForm()->Actions().Find("actArcProperties");
-    ASSERT_NE(action, nullptr);
-    action->setEnabled(true);
-    action->trigger();
+    // Both arc entries stand in the board's popup menu; the menu shows each
+    // when its state rules allow.
+    const QList<QAction*> items = FForm.GetImageForm()->popMenuImage->actions();
+    const auto item = [&items](const char* Caption) {
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [&](QAction* Entry) { return Entry->text() == QString::fromUtf8(Caption); });
+        return found == items.end() ? nullptr : *found;
+    };
+    QAction* toggle = item("弧形点");
+    QAction* properties = item("弧形点属性");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(toggle, FForm.GetImageForm()->Actions().Find("actArcPoint"));
+    properties->setEnabled(true);
+    properties->setVisible(true);
+    properties->trigger();
     EXPECT_EQ(title, "弧形点属性");
     EXPECT_TRUE(keptOpen);
     ASSERT_FALSE(FNotifier.FMessages.empty());

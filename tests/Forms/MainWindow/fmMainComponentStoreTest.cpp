@@ -70,10 +70,22 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Types the text key by key through the box's own key filter and presses
+// "确定", as a user unlocking the library does.
+int TypeAndConfirm(TfrmInputBox& Box, const char* Text)
+{
+    Box.show();
+    QTest::keyClicks(Box.edtText, QString::fromUtf8(Text));
+    EXPECT_EQ(Box.edtText->text().toStdString(), Text) << "a key of the password was dropped";
+    Box.btnOK->click();
+    return Box.result();
+}
 
 struct TComponentStoreWindow : kvld::test::TMainWindowScene {
     TComponentStoreWindow()
@@ -137,8 +149,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryOpensLockedAndShowsPropertiesReadOnly
         Window.RunInputBox = [&](TfrmInputBox& Box) {
             titles.push_back(Box.windowTitle().toStdString());
             EXPECT_EQ(Box.edtText->echoMode(), QLineEdit::Password);
-            Box.edtText->setText(titles.size() == 1 ? "quvomc" : " quvomb ");
-            return static_cast<int>(QDialog::Accepted);
+            return TypeAndConfirm(Box, titles.size() == 1 ? "quvomc" : " quvomb ");
         };
         Window.Unlock();
         EXPECT_EQ(titles, (std::vector<std::string>{"密码输入框", "密码输入框"}));
@@ -319,10 +330,7 @@ TEST_F(TComponentStoreWindow, SystemLibraryHoldsItsHiddenCommandsAndRepairsASumm
             EXPECT_TRUE(item->associatedObjects().empty()) << caption;
         }
         EXPECT_FALSE(Window.AcPasteAsSubItem->isEnabled()) << "locked";
-        Window.RunInputBox = [](TfrmInputBox& Box) {
-            Box.edtText->setText("quvomb");
-            return static_cast<int>(QDialog::Accepted);
-        };
+        Window.RunInputBox = [](TfrmInputBox& Box) { return TypeAndConfirm(Box, "quvomb"); };
         Window.Unlock();
         EXPECT_TRUE(Window.AcPasteAsSubItem->isEnabled());
 
@@ -349,6 +357,8 @@ TEST_F(TComponentStoreWindow, StoreToolsLoadTheirCommandsAndClosingSavesTheSyste
     std::filesystem::create_directories(tools);
     for (const char* name : {"libkvld_store_tool_counting.so", "libkvld_store_tool_plain.so"})
         std::filesystem::copy_file(std::filesystem::path(KVLD_STORE_TOOLS_DIR) / name, tools / name);
+    // A library by name only: no plug-in can be read from it.
+    std::ofstream(tools / "libnot_a_tool.so") << "not a library";
     TCaComponentStore& system = kvld::SystemComponentStore();
     const std::string folder = system.GetStoreFolder();
     system.SetStoreFolder(FDir.Path() / "system");
@@ -370,6 +380,8 @@ TEST_F(TComponentStoreWindow, StoreToolsLoadTheirCommandsAndClosingSavesTheSyste
                                   "完成加载插件： libkvld_store_tool_counting.so", "添加功能： 计数", "添加功能： 改名",
                                   "添加功能： 清空", "正在加载插件： libkvld_store_tool_plain.so",
                                   "完成加载插件： libkvld_store_tool_plain.so",
+                                  "正在加载插件： libnot_a_tool.so", "完成加载插件： libnot_a_tool.so",
+                                  "警告：插件< libnot_a_tool.so>未实现相关接口，已被卸载!",
                                   "警告：插件< 什么也不做>未实现相关接口，已被卸载!"}));
             ASSERT_EQ(Dialog.clbPlugins->count(), 2);
             Dialog.clbPlugins->setCurrentRow(0);

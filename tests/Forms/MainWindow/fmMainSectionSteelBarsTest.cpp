@@ -256,7 +256,7 @@ TEST_F(TSectionSteelNumberBoxInMainWindow, OffsetBarsFollowTheCursorsDirectionAt
     Enter(std::to_string(std::hypot(other.X - base.X, other.Y - base.Y)).c_str());
     EXPECT_EQ(Messages(), Strings{"纵筋重合，请重新绘制!"});
     Enter("-");
-    EXPECT_EQ(Messages(), Strings{"'-' is not a valid floating point value"});
+    EXPECT_EQ(Messages(), Strings{"请输入数字。"});
     EXPECT_EQ(Valid<TCaOffsetSteelShape>(Manager().GetLongBars()).size(), placed);
     // A right click drops the base bar, a second one ends.
     Click(QPoint(20, 20), Qt::RightButton);

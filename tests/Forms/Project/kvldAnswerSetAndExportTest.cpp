@@ -114,7 +114,7 @@ TEST_F(AnswerSetAndExport, TickingMovesItemScoresThroughTheGroups)
     FLogic.Select(0, 1);
     FLogic.EnterScore("五");
     EXPECT_EQ(Score(0, 1), 5);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"'五' is not a valid floating point value"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"请输入数字。"});
 }
 
 TEST(AnswerDegrees, AreCheckedInOrder)

@@ -29,6 +29,7 @@
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHelixStairwayParameterizeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -682,7 +683,7 @@ class TBoundedRectangle : public TCaRectangleParameterizeShape {
     KVLD_CLASS(TBoundedRectangle, TCaRectangleParameterizeShape)
 
 public:
-    void CheckParamValue(std::string_view Name, std::string_view Text, std::string& Message) override
+    void ValidateParamValue(std::string_view Name, std::string_view Text, std::string& Message) override
     {
         Message = kvld::StrToFloatDef(Text, 0) > 2000 ? std::string(Name) + "不能大于2000！" : std::string();
     }
@@ -801,6 +802,37 @@ TEST_F(TCompPropertiesFrameTest, TheSectionsOwnObjectionKeepsTheValue)
         int refused = 0;
         FFrame.MapBeforeStore(*width, typed, refused);
         EXPECT_EQ(refused, 0) << c.Typed << ": the store completes";
+        EXPECT_EQ(typed.AsString(), c.Stored) << c.Typed;
+        EXPECT_EQ(Messages(), c.Messages) << c.Typed;
+    }
+}
+
+// A helix stair's angle beyond a full turn is refused on "参数图" as on
+// "构件参数": the message shows and "Deg" keeps its expression.
+TEST_F(TCompPropertiesFrameTest, TheMapRefusesAHelixStairsAngleOverAFullTurn)
+{
+    TCaComponent* stair = AddComponent("LT1", "楼梯", "螺旋楼梯");
+    auto section = kvld::MakeObject<TCaHelixStairwayParameterizeShape>();
+    section->InitNewShape();
+    stair->SetParameterizeShape(std::move(section));
+    Load(*stair);
+    TCaListParameterizeShape* shape = FFrame.MapShape();
+    ASSERT_NE(dynamic_cast<TCaHelixStairwayParameterizeShape*>(shape), nullptr);
+    TCaParameterizeShapeParam* angle = shape->GetShapeParamList()->FindParamByCode("Deg");
+    ASSERT_NE(angle, nullptr);
+    const std::string before = angle->GetParamExpr();
+    struct {
+        const char* Typed;
+        std::string Stored;
+        Texts Messages;
+    } const cases[] = {{"360", "360", {}},
+                       {"361", before, {"旋转角度只能取1到360之间的值"}},
+                       {"0.5", before, {"旋转角度只能取1到360之间的值"}}};
+    for (const auto& c : cases) {
+        FNotifier.FMessages.clear();
+        kvld::TVariant typed(std::string(c.Typed));
+        int refused = 0;
+        FFrame.MapBeforeStore(*angle, typed, refused);
         EXPECT_EQ(typed.AsString(), c.Stored) << c.Typed;
         EXPECT_EQ(Messages(), c.Messages) << c.Typed;
     }

@@ -75,7 +75,7 @@ TEST(TQuotaRuleHelp, TheLauncherGetsTheHelpFileAndTopicAndAMissingFileIsSaid)
         guide.ShowHelp("墙", "", "", open);
         EXPECT_TRUE(opened.empty());
         ASSERT_EQ(notifier.FMessages.size(), 1u);
-        EXPECT_NE(notifier.FMessages[0].FText.find("2005新定额说明.chm"), std::string::npos);
+        EXPECT_EQ(notifier.FMessages[0].FText, "没有找到规则帮助文件“" + help.string() + "”！");
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvld-rule-help";
     std::filesystem::create_directories(folder / "系统数据" / "计算规则");
@@ -85,7 +85,19 @@ TEST(TQuotaRuleHelp, TheLauncherGetsTheHelpFileAndTopicAndAMissingFileIsSaid)
     guide.ShowHelp("墙", "", "", open);
     kvld::SetProgramDataFolder(former);
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back(), (folder / "系统数据" / "计算规则" / "2005新定额说明.chm").string() + "::wall.htm");
+    const std::filesystem::path chm = folder / "系统数据" / "计算规则" / "2005新定额说明.chm";
+    EXPECT_EQ(opened.back(), chm.string() + "::wall.htm");
+    const kvld::THelpTarget target = kvld::SplitHelpTarget(opened.back());
+    EXPECT_EQ(target.File, chm);
+    EXPECT_EQ(target.Topic, "wall.htm");
+    EXPECT_EQ(kvld::SplitHelpTarget(chm.string()).File, chm);
+    EXPECT_TRUE(kvld::SplitHelpTarget(chm.string()).Topic.empty());
+    // The help windows go with the frame that showed them.
+    int closed = 0;
+    guide.CloseHelp();
+    guide.SetHelpCloser([&closed] { ++closed; });
+    guide.CloseHelp();
+    EXPECT_EQ(closed, 1);
     kvld::SetNotifier(previous);
     std::filesystem::remove_all(folder);
 }

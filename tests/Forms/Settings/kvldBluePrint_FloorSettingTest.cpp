@@ -135,7 +135,8 @@ TEST_F(BluePrintFloorSetting, StoreyValueChecks)
     TCaBuildingFloor& first = *Storey("1");
     RunCases({{"100", "100", nullptr},
               {"-100", "-100", nullptr},
-              {"100.01", nullptr, "楼地面标高输入有误，请输入[-100, 100]的实数！"}},
+              {"100.01", nullptr, "楼地面标高输入有误，请输入[-100, 100]的实数！"},
+              {"-", nullptr, "您输入的不是数字，请输入数字！"}},
              [&](const char* Text) { return FFrame.FloorPage().BeforeEdit(first, "BotElevation", Text); });
     EXPECT_TRUE(FFrame.FloorPage().BeforeEdit(storey, "FloorType", "首层").FStore);
     EXPECT_EQ(first.GetFloorType(), "普通层") << "one first storey";

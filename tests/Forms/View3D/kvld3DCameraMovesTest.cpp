@@ -48,17 +48,45 @@ TEST(CameraMoves, SlidingMovesCameraAndTargetTogether)
     EXPECT_GT(camera.Target.Y, 10) << "a drag down lifts the camera";
 }
 
-TEST(CameraMoves, TheWheelStepsAlongTheSightLineNeverOntoTheTarget)
+TEST(CameraMoves, TheWheelScalesTheDistanceAboutThePointUnderTheCursor)
 {
     T3DCamera camera = Placed();
     const double r = Distance(camera.Position, camera.Target);
-    kvld::ZoomCamera(camera, 1);
-    EXPECT_NEAR(Distance(camera.Position, camera.Target), 0.9 * r, 1e-9);
-    kvld::ZoomCamera(camera, -1);
-    EXPECT_NEAR(camera.Position.Y, 110, 1e-9);
-    kvld::ZoomCamera(camera, 1000);
-    EXPECT_NEAR(Distance(camera.Position, camera.Target), 0.5, 1e-9);
+    // A notch forward at the view's centre: 1.1 to the power -0.5, the
+    // target kept.
+    kvld::ZoomCameraAt(camera, 120, 0, 0);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), r * std::pow(1.1, -0.5), 1e-9);
     EXPECT_EQ(camera.Target, Placed().Target);
+    kvld::ZoomCameraAt(camera, -120, 0, 0);
+    EXPECT_NEAR(camera.Position.Y, 110, 1e-9);
+    // At the right edge of the view (seen from above the target, the view's
+    // right is +X): the point there stays while target and camera close in.
+    T3DCamera above;
+    above.Position = {0, 100, 0.000001};
+    above.Target = {0, 0, 0};
+    const double reach = 100 * kvld::HalfViewSlope(above.FocalLength);
+    kvld::ZoomCameraAt(above, 240, 1, 0);
+    const double f = 1 / 1.1;
+    EXPECT_NEAR(above.Target.X, reach * (1 - f), 1e-6) << "the target moves towards the point";
+    EXPECT_NEAR(Distance(above.Position, above.Target), 100 * f, 1e-6);
+    kvld::ZoomCameraAt(camera, 120000, 0, 0);
+    EXPECT_NEAR(Distance(camera.Position, camera.Target), 0.5, 1e-9) << "never onto the target";
+}
+
+TEST(CameraMoves, TheLeftButtonTurnsUnlessShiftIsHeldAndTheRightAloneSlides)
+{
+    using kvld::TDragKind;
+    const struct {
+        bool Left, Right, Others, Shift;
+        TDragKind Kind;
+    } cases[] = {
+        {true, false, false, false, TDragKind::Orbit}, {true, false, false, true, TDragKind::None},
+        {false, true, false, false, TDragKind::Pan},   {false, true, true, false, TDragKind::None},
+        {false, false, true, false, TDragKind::None},  {false, true, false, true, TDragKind::Pan},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvld::DragKindOf(c.Left, c.Right, c.Others, c.Shift), c.Kind)
+            << c.Left << c.Right << c.Others << c.Shift;
 }
 
 } // namespace

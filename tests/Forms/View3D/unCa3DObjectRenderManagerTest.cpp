@@ -118,6 +118,19 @@ TEST_F(TRenderWalk, RangeIsRenderedPerStoreyAndDoorsLeaveTheFloorScene)
     EXPECT_EQ(gRendered, (std::vector<std::string>{"砖墙3", "砖墙4", "砖墙5", "砖墙6"}));
 }
 
+// With no sheet current the current floor is the project's own: the sheets
+// mapped to its number are shown all the same.
+TEST_F(TRenderWalk, TheCurrentFloorIsShownWithoutACurrentSheet)
+{
+    OpenProject("3");
+    TCaProject& project = *FForm.GetProject();
+    project.GetBluePrintList()->SetCurrentBluePrintID("");
+    ASSERT_EQ(project.GetCurBluePrint(), nullptr);
+    project.SetCurFloorIndex(1);
+    Show(1);
+    EXPECT_EQ(gRendered, std::vector<std::string>{"砖墙3"});
+}
+
 TEST_F(TRenderWalk, BasementRangesAndBackwardRanges)
 {
     const struct {

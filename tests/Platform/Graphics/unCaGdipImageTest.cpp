@@ -4,6 +4,8 @@
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "support/TempFolder.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,19 +125,34 @@ TEST(GdipImage, APictureIsReadWithinItsPixelBudget)
 {
     kvld::test::TTempFolder folder;
     const auto small = folder.Path() / "small.png";
-    TCaGdipImage::SaveGraphicToFile(small, kvld::TBitmap32(100, 50));
-    TCaGdipImage image = Filled(7, 3, 0xFF0000FFu);
-    // Beyond the budget: refused from the header, the picture as it was.
-    try {
-        image.LoadFromFile(small, 4999);
-        ADD_FAILURE() << "read beyond the budget";
-    } catch (const kvld::Exception& e) {
-        EXPECT_STREQ(e.what(), kPictureTooLarge);
-    }
-    EXPECT_EQ(image.GetWidth(), 7);
-    EXPECT_EQ(PixelOf(image, 1, 1), 0xFF0000FFu);
+    kvld::TBitmap32 blue(100, 50);
+    blue.Clear(0xFF0000FFu);
+    TCaGdipImage::SaveGraphicToFile(small, blue);
+    TCaGdipImage image;
+    // A quarter of the pixels: each side halved, √(1250 / 5000). The picture
+    // keeps its own size; drawing it fills that size.
+    ASSERT_TRUE(image.LoadFromFile(small, 1250));
+    EXPECT_EQ(image.GetWidth(), 100);
+    EXPECT_EQ(image.GetHeight(), 50);
+    EXPECT_DOUBLE_EQ(image.GetHeldRatio(), 0.5);
+    kvld::TBitmap32 drawn(100, 50);
+    drawn.Clear(0xFF00FF00u);
+    image.DrawToBitmap(drawn);
+    EXPECT_EQ(drawn.Image().pixel(99, 49), 0xFF0000FFu) << "drawn to its far corner";
+    // The reduced copy is never written over a picture; a piece of it comes
+    // back at the size asked for.
+    EXPECT_THROW(image.SaveToFile(folder.Path() / "reduced.png"), kvld::Exception);
+    image.Crop(0, 0, 60, 40, folder.Path() / "piece.png");
+    TCaGdipImage piece;
+    ASSERT_TRUE(piece.LoadFromFile(folder.Path() / "piece.png"));
+    EXPECT_EQ(piece.GetWidth(), 60);
+    EXPECT_EQ(piece.GetHeight(), 40);
     ASSERT_TRUE(image.LoadFromFile(small, 5000));
     EXPECT_EQ(image.GetWidth(), 100);
+    EXPECT_DOUBLE_EQ(image.GetHeldRatio(), 1);
+    // No picture at all is refused.
+    std::ofstream(folder.Path() / "broken.png") << "no picture";
+    EXPECT_FALSE(image.LoadFromFile(folder.Path() / "broken.png", 5000));
 
     // 36 million pixels of 4 bytes: more than Qt's own allocation limit
     // (128 MB), within the default budget.

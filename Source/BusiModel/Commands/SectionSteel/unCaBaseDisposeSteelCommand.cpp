@@ -11,6 +11,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <cstdio>
 #include <vector>
@@ -70,13 +71,7 @@ void TCaBaseDisposeSteelCommand::Refuse(const char* Message) { kvld::ShowInforma
 
 bool TCaBaseDisposeSteelCommand::ReadNumber(const std::string& Text, double& Value)
 {
-    try {
-        Value = kvld::StrToFloat(Text);
-        return true;
-    } catch (const kvld::EConvertError& Error) {
-        kvld::ShowError(Error.what());
-        return false;
-    }
+    return kvld::ReadTypedNumber(Text, Value);
 }
 
 std::string TCaBaseDisposeSteelCommand::TwoDecimals(double Value)

@@ -13,6 +13,7 @@
 #include "BusiModel/SteelShapes/unCaSteelStoreShapeRound.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldTypedNumber.h"
 
 #include <cmath>
 #include <numbers>
@@ -254,9 +255,11 @@ void TCaAddSteelRoundCommand::MouseDown(TCaMouseButton Button, int Shift, int X,
     if (Button == TCaMouseButton::Left) {
         HasRadius = false;
         const std::string radius = SteelPropertyParamList ? SteelPropertyParamList->GetValue("圆半径") : std::string();
+        // A typed radius that is no number places nothing.
         if (!radius.empty()) {
+            if (!kvld::ReadTypedNumber(radius, Radius))
+                return;
             HasRadius = true;
-            Radius = kvld::StrToFloat(radius);
         }
         AddPoint(Shift, X, Y, Point);
         return;
