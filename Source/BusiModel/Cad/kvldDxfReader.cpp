@@ -1,6 +1,7 @@
 #include "BusiModel/Cad/kvldDxfReader.h"
 
 #include "BusiModel/Cad/kvldDxfInput.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -145,7 +146,8 @@ public:
     void addMTextChunk(const std::string& Text) override { FChunks += Text; }
     void addMText(const DL_MTextData& Data) override
     {
-        std::string text = FChunks + Data.text;
+        // What every user of the text reads is its plain text, line by line.
+        std::string text = MTextPlainText(FChunks + Data.text);
         FChunks.clear();
         AddText(Data.ipx, Data.ipy, Data.height, Data.angle, text, TCadRecord::MText);
     }
