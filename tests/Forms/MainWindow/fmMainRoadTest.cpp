@@ -80,6 +80,8 @@
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
+#include "Forms/BoardDialogs/fmWorkspaceParam.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -3964,4 +3966,119 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
         }
         EXPECT_EQ(placed, (Texts{"0-6000"}));
     }
+}
+
+// ---- a floor from its CAD drawing ------------------------------------------
+
+// The plan a CAD program saved (tests/data/cad/floor_plan.dxf): axes 1-3 and
+// A-C 6000 apart, a 500 pillar on every crossing (KZ2 in the middle, KZ1
+// elsewhere), 300 beams KL1 on every axis, 200 walls along the outer axes, the
+// door M1021 in the lower wall between 1 and 2 and the window C1515 in the
+// upper one between 2 and 3; its labels paragraph texts with formatting codes.
+struct TCadPlanRoad : TUserRoad {
+    static constexpr double kBay = 6000;
+
+    TCadPlanRoad()
+    {
+        fs::copy_file(fs::path(KVLD_TEST_DATA) / "cad" / "floor_plan.dxf", FDir.Path() / "plans" / "一层平面.dxf",
+                      fs::copy_options::overwrite_existing);
+    }
+    QPoint CadScreenOf(double X, double Y) const
+    {
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        return {Board().ImageToScreenX(at.X), Board().ImageToScreenY(at.Y)};
+    }
+    // A pick zoomed in at its point, as a user does on a whole floor, the
+    // whole sheet in view again after it.
+    void Pick(double X, double Y)
+    {
+        Board().ZoomToFit();
+        const QPoint at = CadScreenOf(X, Y);
+        Board().ZoomAtPoint(true, 8, at.x(), at.y());
+        QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(X, Y));
+        Board().ZoomToFit();
+    }
+    void RightClick(double X, double Y) { QTest::mouseClick(View(), Qt::RightButton, {}, CadScreenOf(X, Y)); }
+    std::string Hint() const
+    {
+        std::string hint;
+        if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
+            command->GetHint(hint);
+        return hint;
+    }
+    // The plan shapes of the sheet by definition name.
+    std::map<std::string, int> OnSheet(TCaBluePrint& Sheet) const
+    {
+        std::map<std::string, int> counts;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
+            if (auto* set = dynamic_cast<TCaComponentSet*>(shape->GetComponentSetObj()))
+                ++counts[set->GetName()];
+        return counts;
+    }
+};
+
+TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCalculated)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    EXPECT_EQ(sheet.GetName(), "一层平面");
+
+    // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
+    auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isChecked());
+    EXPECT_TRUE(View()->rect().contains(CadScreenOf(-1900, -1900)));
+    EXPECT_TRUE(View()->rect().contains(CadScreenOf(2 * kBay + 1500, 2 * kBay + 1500)));
+
+    // Axes are recognised inside a work area: the board says so and lets the
+    // user frame the floor at once, named and linked to its storey.
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Messages().back(), "请先划分工作区域，并在工作区域内识别轴网！");
+    TCaBaseCommand* framing = Board().GetMediator().GetCurrentCommand();
+    ASSERT_NE(framing, nullptr);
+    EXPECT_EQ(std::string(framing->ClassInfo().FName), "TCaWorkspaceCommand");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(-3000, -3000));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(2 * kBay + 3000, 2 * kBay + 3000));
+    TfrmWorkspaceParam& region = *FForm.GetWorkspaceParamForm();
+    EXPECT_EQ(framing->GetPoints().GetCount(), 2);
+    ASSERT_TRUE(region.isVisible());
+    region.edtName->setText("一层结构");
+    QTest::keyClicks(region.edtRelationFloor, "1");
+    Click(region.btnOK);
+    EXPECT_FALSE(region.isVisible());
+    TCaBluePrint& floor = *FForm.GetCurrentBluePrint();
+    EXPECT_EQ(floor.GetName(), "一层结构");
+    EXPECT_TRUE(floor.GetWorkspaceData().HasWorkspace);
+    EXPECT_EQ(Board().GetMediator().GetBluePrint(), &floor) << "the board shows the new sheet";
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+    FNotifier.FMessages.clear();
+
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Hint(), "请选择CAD图纸上的轴线或轴标注,按ESC退出");
+    Pick(0, -1000);
+    Pick(0, -1900);
+    EXPECT_EQ(Hint(), "右键生成轴网,按ESC退出");
+    RightClick(kBay, kBay);
+    EXPECT_EQ(Messages(), Texts{});
+    // One net, numbered as drawn, its crossings on the drawing's.
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    ASSERT_EQ(nets.GetCount(), 1) << "no assistant net for leftovers";
+    std::set<std::pair<long, long>> crossings;
+    for (const GPointF& crossing : Crossings()) {
+        double x = 0;
+        double y = 0;
+        Board().ModelToImage(crossing.X, crossing.Y, x, y);
+        const kvld::cad::TCadPoint at = Board().GetCadGraphic()->ImageToCad(x, y);
+        crossings.insert({std::lround(at.X), std::lround(at.Y)});
+    }
+    std::set<std::pair<long, long>> drawn;
+    for (long i = 0; i < 3; ++i)
+        for (long j = 0; j < 3; ++j)
+            drawn.insert({i * 6000, j * 6000});
+    EXPECT_TRUE(std::includes(crossings.begin(), crossings.end(), drawn.begin(), drawn.end()));
+    EXPECT_EQ(crossings.count({0, -1500}), 1u) << "axis 1 runs as far as drawn";
 }
