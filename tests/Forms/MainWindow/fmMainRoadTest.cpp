@@ -80,7 +80,10 @@
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
+#include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmWorkspaceParam.h"
+#include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
+#include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
@@ -3978,11 +3981,14 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
 struct TCadPlanRoad : TUserRoad {
     static constexpr double kBay = 6000;
 
+    // The wall kind is asked as the program's start installs the question.
     TCadPlanRoad()
     {
+        kvld::InstallWallDistConfirmForm();
         fs::copy_file(fs::path(KVLD_TEST_DATA) / "cad" / "floor_plan.dxf", FDir.Path() / "plans" / "一层平面.dxf",
                       fs::copy_options::overwrite_existing);
     }
+    ~TCadPlanRoad() override { kvld::wall::SetWallKindQuestion(nullptr); }
     QPoint CadScreenOf(double X, double Y) const
     {
         const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
@@ -3999,6 +4005,11 @@ struct TCadPlanRoad : TUserRoad {
         Board().ZoomToFit();
     }
     void RightClick(double X, double Y) { QTest::mouseClick(View(), Qt::RightButton, {}, CadScreenOf(X, Y)); }
+    std::string CurrentCommandName() const
+    {
+        TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
+        return command ? std::string(command->ClassInfo().FName) : "";
+    }
     std::string Hint() const
     {
         std::string hint;
@@ -4081,4 +4092,91 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
             drawn.insert({i * 6000, j * 6000});
     EXPECT_TRUE(std::includes(crossings.begin(), crossings.end(), drawn.begin(), drawn.end()));
     EXPECT_EQ(crossings.count({0, -1500}), 1u) << "axis 1 runs as far as drawn";
+
+    // The pillars: "矩形", an outline, a label, the right click.
+    FNotifier.FMessages.clear();
+    OnNextModal([](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmPillarSampleDistConfirmForm*>(Modal);
+        ASSERT_NE(form, nullptr);
+        form->rbRectangle->setChecked(true);
+        form->btnYes->click();
+    });
+    Trigger("actAutoCADPill");
+    EXPECT_EQ(Messages(), Texts{});
+    Pick(kBay + 250, kBay);
+    Pick(kBay + 400, kBay + 400);
+    RightClick(kBay + 3000, kBay + 3000);
+    EXPECT_EQ(Messages(), Texts{"共识别：9个可能是柱的图形，成功匹配 9个柱。"});
+    EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{{"KZ1", 8}, {"KZ2", 1}}));
+
+    // The beams: an inner edge, then the collective label.
+    FNotifier.FMessages.clear();
+    Trigger("actAutoCADGirder");
+    Pick(3000, kBay + 150);
+    Pick(1700, kBay + 750);
+    RightClick(kBay + 3000, kBay + 3000);
+    // The walls along the outer axes, then the door and the window by their labels.
+    Trigger("actWallDistinguish");
+    Pick(3000, -100);
+    OnNextModal([](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmWallDistConfirmForm*>(Modal);
+        ASSERT_NE(form, nullptr);
+        form->rbBrick->setChecked(true);
+        form->btnYes->click();
+    });
+    RightClick(kBay + 3000, kBay + 3000);
+    Trigger("actAutoDistingguishWinDoor");
+    Pick(2900, -430);
+    RightClick(kBay + 3000, kBay + 3000);
+    EXPECT_EQ(Messages(), Texts{"标识识别完毕,共成功匹配 2 个门窗."});
+    EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{
+                                  {"C1515", 1}, {"KL1", 6}, {"KZ1", 8}, {"KZ2", 1}, {"M1021", 1}, {"砖外墙(200)", 8}}));
+    // Where the drawing has them: pillars on the crossings, beams along whole
+    // axes, walls along the outer axes from pillar to pillar.
+    std::set<std::pair<long, long>> pillars;
+    std::multiset<long> beamLengths;
+    std::multiset<long> wallLengths;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(floor)) {
+        TCaPointList& points = *shape->GetPointList();
+        const GPointF a = points.GetPoint(0)->GetGPointF();
+        const auto cad = [this](GPointF P) {
+            double x = 0;
+            double y = 0;
+            Board().ModelToImage(P.X, P.Y, x, y);
+            const kvld::cad::TCadPoint at = Board().GetCadGraphic()->ImageToCad(x, y);
+            return std::pair{std::lround(at.X), std::lround(at.Y)};
+        };
+        const std::string kind = shape->GetCompSubClass();
+        if (kind.find("柱") != std::string::npos) {
+            GPointF middle{0, 0};
+            for (int i = 0; i < points.GetCount(); ++i) {
+                middle.X += points.GetPoint(i)->GetGPointF().X / points.GetCount();
+                middle.Y += points.GetPoint(i)->GetGPointF().Y / points.GetCount();
+            }
+            pillars.insert(cad(middle));
+        } else if (points.GetCount() == 2 && kind != "门" && kind != "窗") {
+            const GPointF b = points.GetPoint(1)->GetGPointF();
+            const long length = std::lround(std::hypot(b.X - a.X, b.Y - a.Y));
+            (kind == "框架梁" ? beamLengths : wallLengths).insert(length);
+        }
+    }
+    EXPECT_EQ(pillars, drawn);
+    EXPECT_EQ(beamLengths, (std::multiset<long>{12000, 12000, 12000, 12000, 12000, 12000}));
+    EXPECT_EQ(wallLengths, (std::multiset<long>{5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500}));
+
+    // "重新计算": the floor's quantities.
+    FNotifier.FMessages.clear();
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
+    // Pillars 3 m high; beams 300 x 600 between the pillars' faces; walls
+    // below the beams, less the door (0.9 x 2.1) and the window (1.2 x 1.2).
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:49.68m2 / 清单实体:6.75m3",
+                                     "KZ2(C30 , 500mm X 500mm) 清单模板:5.28m2 / 清单实体:0.75m3",
+                                     "KZ1(C30 , 500mm X 500mm) 清单模板:44.4m2 / 清单实体:6m3",
+                                     "框架梁 清单模板:99m2 / 清单实体:11.88m3",
+                                     "KL1(C30 , 300mm X 600mm) 清单模板:99m2 / 清单实体:11.88m3",
+                                     "砖墙 砖墙清单实体:20.45m3 / 清单脚手架:0m2 / 定额外脚手架:0m2",
+                                     "砖外墙(200)(MU10 , 200mm) 砖墙清单实体:20.45m3 / 清单脚手架:0m2 / 定额外脚手架:0m2",
+                                     "门 清单门面积:1.89m2", "M1021 清单门面积:1.89m2",
+                                     "窗 清单窗面积:1.44m2", "C1515 清单窗面积:1.44m2"}));
 }
