@@ -4038,7 +4038,8 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
     EXPECT_EQ(sheet.GetName(), "一层平面");
 
-    // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
+    // "隐藏底图" starts unticked: the sheet shows its drawing, here fitted to the board.
+    Trigger("actPicZoomtoFit");
     auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
     ASSERT_NE(hide, nullptr);
     EXPECT_FALSE(hide->isChecked());
