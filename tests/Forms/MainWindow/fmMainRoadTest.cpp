@@ -4181,3 +4181,28 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
                                      "门 清单门面积:1.89m2", "M1021 清单门面积:1.89m2",
                                      "窗 清单窗面积:1.44m2", "C1515 清单窗面积:1.44m2"}));
 }
+
+// "按轴段" on the drawn net (one bay and one depth of 6000): a click on axis A
+// places a beam on its segment, a dragged box one along every axis in it;
+// after Esc the button no longer shows pressed.
+TEST_F(TUserRoad, ByAxisSegmentPlacesOnTheClickedSegmentAndInADraggedBoxAndEscReleasesTheButton)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    AddDefinition("框架梁", "KL1");
+    BackToTheBoard();
+    Trigger("actSelAxisNetLine");
+    QAction* byAxis = FForm.FindAction("actSelAxisNetLine");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KL1", 1}}));
+    QTest::mousePress(View(), Qt::LeftButton, {}, ScreenOf({-500, 500}));
+    QTest::mouseMove(View(), ScreenOf({6500, -6500}));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, ScreenOf({6500, -6500}));
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KL1", 5}}));
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(byAxis->isChecked()) << "pressed while it runs";
+    QTest::keyClick(View(), Qt::Key_Escape);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(byAxis->isChecked());
+}
