@@ -647,15 +647,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // (a wall's attribute "墙体厚度" comes before its drawing's).
     void TypeIntoParam(std::string_view Code, std::string_view Text)
     {
-        TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
-        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
-        int row = -1;
-        for (int r = 0; r < editor.Provider().GetRowCount() && row < 0; ++r)
-            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == Code)
-                row = r;
+        const int row = ParamRow(Code);
         EXPECT_GE(row, 0) << Code;
         if (row >= 0)
-            TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
+            TypeIntoCell(FForm.GetCompSetPropForm()->frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
+    }
+    // The data row of the first parameter of the code in "构件参数"; -1 without one.
+    int ParamRow(std::string_view Code) const
+    {
+        kvld::TPropEditorFrame& editor = FForm.GetCompSetPropForm()->Logic().Editor();
+        for (int r = 0; r < editor.Provider().GetRowCount(); ++r)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == Code)
+                return r;
+        return -1;
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click,
@@ -4205,4 +4209,36 @@ TEST_F(TUserRoad, ByAxisSegmentPlacesOnTheClickedSegmentAndInADraggedBoxAndEscRe
     QTest::keyClick(View(), Qt::Key_Escape);
     FForm.ActionManager1Update();
     EXPECT_FALSE(byAxis->isChecked());
+}
+
+// Bad input in "构件参数": an emptied name is refused with its message, once,
+// and the definition keeps its name; a wall thickness that is no number too.
+TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessageEach)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    ASSERT_NE(pillar, nullptr);
+    FNotifier.FMessages.clear();
+    // The name's cell clicked, its text deleted, Return.
+    TThunderGrid& grid = FForm.GetCompSetPropForm()->frmPropEditor().thgParamList();
+    const int row = ParamRow("构件名称") + 1;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row).center());
+    if (!grid.GetInplaceEditor() || !grid.GetInplaceEditor()->isVisible())
+        QTest::keyClick(&grid, Qt::Key_K);
+    QWidget* editor = grid.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Messages(), Texts{"构件名称不能为空！"});
+    EXPECT_EQ(pillar->GetName(), "KZ1");
+
+    AddDefinition("砖墙", "Q1");
+    FNotifier.FMessages.clear();
+    TypeIntoParam("墙体厚度", "abc");
+    EXPECT_EQ(Messages(), Texts{"请输入[0,200000]之间的数字!"});
 }
