@@ -4070,6 +4070,9 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     EXPECT_EQ(floor.GetName(), "一层结构");
     EXPECT_TRUE(floor.GetWorkspaceData().HasWorkspace);
     EXPECT_EQ(Board().GetMediator().GetBluePrint(), &floor) << "the board shows the new sheet";
+    const kvld::TSheetPanel& listed = FForm.GetPagesForm()->Logic();
+    ASSERT_EQ(listed.GetRowCount(), 2);
+    EXPECT_EQ(listed.GetRowText(1), "一层结构") << "the sheet panel lists it";
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
     FNotifier.FMessages.clear();
 
