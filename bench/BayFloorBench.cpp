@@ -528,6 +528,49 @@ void BM_DrawingStep(benchmark::State& State)
     kvld::SetAutoCalcEnabled(false);
 }
 
+// What the undo history of 50 drawing steps holds on a calculated floor: the
+// steps of BM_DrawingStep (automatic calculation off), the store keeping 50
+// steps; delta_mb is the encoded size of the 50 steps' page records,
+// heap_mb_growth what the page heap grew by meanwhile. Measured (ci preset,
+// one run): K = 8 (497 components) 2.8 MB of deltas, the heap 5 MB larger;
+// K = 16 (1,889 components) 2.5 MB of deltas, the heap 4 MB larger: 50 steps
+// cost a few megabytes, whatever the floor's size.
+void BM_FiftyUndoSteps(benchmark::State& State)
+{
+    constexpr int kSteps = 50;
+    // Recording from the start, as the program does with "撤销重做" on: the
+    // floor's objects live in the undo pages.
+    const kvld::TUndoSuspendScope recording(false);
+    SetUpRules();
+    const int k = static_cast<int>(State.range(0));
+    TBuilding building(k, 1, true);
+    TCaProject& project = *building.FProject;
+    project.RecalculateAll();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const int limit = store.UndoLimit();
+    store.SetUndoLimit(kSteps);
+    store.ClearHistory();
+    const std::size_t heapBefore = store.PageHeapBytes();
+    for (auto _ : State) {
+        for (int step = 0; step < kSteps; ++step) {
+            const int bay = step / 2;
+            store.BeginTransaction("布置", 1);
+            if (step % 2 == 0)
+                building.FFloors->DrawPillarInBay(bay % k, (bay * 7 + 3) % k);
+            else
+                building.FFloors->DrawWallAcrossBay(bay % k, (bay * 7 + 3) % k);
+            project.DoCalculate();
+            store.CommitTransaction(1);
+        }
+    }
+    State.counters["components"] = ComponentsOfFloor(k);
+    State.counters["delta_mb"] = static_cast<double>(store.DeltaBytes()) / (1 << 20);
+    State.counters["heap_mb_growth"] = static_cast<double>(store.PageHeapBytes() - heapBefore) / (1 << 20);
+    State.counters["heap_mb"] = static_cast<double>(store.PageHeapBytes()) / (1 << 20);
+    store.ClearHistory();
+    store.SetUndoLimit(limit);
+}
+
 void BM_RecalculateAll(benchmark::State& State) { RunRecalculation(State, static_cast<int>(State.range(0)), 1, true); }
 
 void BM_RecalculateAllUnnamed(benchmark::State& State)
@@ -553,6 +596,7 @@ BENCHMARK(BM_DrawingStep)
     ->Iterations(1)
     ->UseManualTime()
     ->Complexity();
+BENCHMARK(BM_FiftyUndoSteps)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);

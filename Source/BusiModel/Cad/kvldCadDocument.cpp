@@ -1,5 +1,6 @@
 #include "BusiModel/Cad/kvldCadDocument.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "Platform/Core/kvldEncoding.h"
 
 #include <algorithm>
@@ -139,6 +140,35 @@ std::vector<TCadPoint> TextBoxOf(TCadPoint Insert, const std::string& Text, doub
     return {at(0, 0), at(width, 0), at(width, Height), at(0, Height)};
 }
 
+std::vector<TCadPoint> ParagraphBoxOf(const TCadEntity& Paragraph)
+{
+    // Its lines are set as the paragraph's pieces are: 5/3 of the height apart.
+    std::size_t widest = 0;
+    std::size_t line = 0;
+    std::size_t lastLine = 0;
+    std::size_t start = 0;
+    const std::string& text = Paragraph.Text;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != '\n')
+            continue;
+        const std::size_t length = GbkLength(text.substr(start, at - start));
+        if (length > 0) {
+            widest = std::max(widest, length);
+            lastLine = line;
+        }
+        ++line;
+        start = at + 1;
+    }
+    const double height = Paragraph.Height;
+    const double width = static_cast<double>(widest) * height / 2;
+    const double down = static_cast<double>(lastLine) * height * 5 / 3;
+    const double c = std::cos(Paragraph.Rotation * kDegree);
+    const double s = std::sin(Paragraph.Rotation * kDegree);
+    const TCadPoint insert = Paragraph.Points.front();
+    const auto at = [&](double U, double V) { return TCadPoint{insert.X + U * c - V * s, insert.Y + U * s + V * c}; };
+    return {at(0, -down), at(width, -down), at(width, height), at(0, height)};
+}
+
 int TCadDocument::FindLayer(const std::string& Name) const
 {
     const auto it = std::find_if(Layers.begin(), Layers.end(), [&](const TCadLayer& l) { return l.Name == Name; });
@@ -176,7 +206,7 @@ void TCadDocument::Finish()
 {
     const auto prepare = [](TCadEntity& e) {
         if (e.Kind == TCadEntityKind::Text && !e.Points.empty())
-            e.TextBox = TextBoxOf(e.Points[0], e.Text, e.Height, e.Rotation);
+            e.TextBox = e.Record == TCadRecord::MText ? ParagraphBoxOf(e) : TextBoxOf(e.Points[0], e.Text, e.Height, e.Rotation);
     };
     for (TCadBlock& block : Blocks)
         for (TCadEntity& e : block.Entities)

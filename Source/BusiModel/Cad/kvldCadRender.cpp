@@ -2,6 +2,7 @@
 
 #include "BusiModel/Cad/kvldCadGridIndex.h"
 #include "BusiModel/Cad/kvldCadRenderSnapshot.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "Platform/Graphics/kvldPainter32.h"
 
 #include <algorithm>
@@ -128,6 +129,12 @@ struct TRenderer {
             break;
         }
         case TCadEntityKind::Text: {
+            // A paragraph text is drawn line by line.
+            if (E.Record == TCadRecord::MText && E.Text.find('\n') != std::string::npos) {
+                for (const TCadEntity& piece : MTextPieces(E))
+                    Draw(piece, M, InheritedColor, Depth);
+                break;
+            }
             const double height = E.Height * M.Scale();
             if (E.Height == 0 || E.TextBox.size() != 4 || !std::isfinite(height))
                 break;

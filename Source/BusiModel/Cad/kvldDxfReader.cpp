@@ -2,6 +2,7 @@
 
 #include "BusiModel/Cad/kvldCadCurves.h"
 #include "BusiModel/Cad/kvldDxfInput.h"
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "Platform/Core/kvldErrors.h"
@@ -203,7 +204,8 @@ public:
     void addMTextChunk(const std::string& Text) override { FChunks += Text; }
     void addMText(const DL_MTextData& Data) override
     {
-        std::string text = FChunks + Data.text;
+        // What every user of the text reads is its plain text, line by line.
+        std::string text = MTextPlainText(FChunks + Data.text);
         FChunks.clear();
         AddText(Data.ipx, Data.ipy, Data.height, Data.angle, text, TCadRecord::MText);
     }

@@ -8,7 +8,92 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
+// Codes whose value runs to the next ";".
+bool TakesValue(char Code)
+{
+    switch (Code) {
+    case 'f': case 'F': case 'H': case 'h': case 'C': case 'c': case 'T': case 't':
+    case 'Q': case 'q': case 'W': case 'w': case 'A': case 'a': case 'p':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsToggle(char Code)
+{
+    switch (Code) {
+    case 'L': case 'l': case 'O': case 'o': case 'K': case 'k':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The plain text of a stack's value "a^b", "a/b" or "a#b" (escapes in it kept
+// as characters).
+std::string StackText(std::string_view Value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < Value.size(); ++i) {
+        const char c = Value[i];
+        if (c == '\\' && i + 1 < Value.size()) {
+            out += Value[++i];
+        } else if (c == '^' || c == '#' || c == '/') {
+            out += '/';
+        } else {
+            out += c;
+        }
+    }
+    // "a^" with nothing under it is a superscript: no line is drawn.
+    if (!out.empty() && out.back() == '/')
+        out.pop_back();
+    return out;
+}
+
 } // namespace
+
+std::string MTextPlainText(std::string_view Raw)
+{
+    std::string out;
+    out.reserve(Raw.size());
+    for (std::size_t i = 0; i < Raw.size(); ++i) {
+        const char c = Raw[i];
+        if (c == '{' || c == '}')
+            continue;
+        if (c == '^' && i + 1 < Raw.size() && (Raw[i + 1] == 'J' || Raw[i + 1] == 'I')) {
+            out += Raw[++i] == 'J' ? '\n' : ' ';
+            continue;
+        }
+        if (c != '\\' || i + 1 >= Raw.size()) {
+            out += c;
+            continue;
+        }
+        const char code = Raw[i + 1];
+        if (code == 'P' || code == 'N' || code == 'X') {
+            out += '\n';
+            ++i;
+        } else if (code == '~') {
+            out += ' ';
+            ++i;
+        } else if (code == '\\' || code == '{' || code == '}') {
+            out += code;
+            ++i;
+        } else if (IsToggle(code)) {
+            ++i;
+        } else if (TakesValue(code) || code == 'S') {
+            const std::size_t end = Raw.find(';', i + 2);
+            const std::size_t stop = end == std::string_view::npos ? Raw.size() : end;
+            if (code == 'S')
+                out += StackText(Raw.substr(i + 2, stop - (i + 2)));
+            i = stop;
+        } else {
+            // "\U+…", "\M+…" and what this reader does not know stay as written.
+            out += c;
+        }
+    }
+    return out;
+}
 
 std::vector<TCadEntity> MTextPieces(const TCadEntity& Entity)
 {
@@ -40,22 +125,35 @@ std::vector<TCadEntity> MTextPieces(const TCadEntity& Entity)
         text.clear();
         ++line;
     };
-    const std::string& all = Entity.Text;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == '\\' && i + 1 < all.size() && (all[i + 1] == '\\' || all[i + 1] == 'P')) {
-            if (all[i + 1] == 'P')
-                close();
-            else
-                text += "\\\\";
-            ++i;
-        } else if (all[i] == '\n') {
+    for (const char ch : Entity.Text) {
+        if (ch == '\n')
             close();
-        } else if (all[i] != '\r') {
-            text += all[i];
-        }
+        else if (ch != '\r')
+            text += ch;
     }
     close();
     return pieces;
+}
+
+std::vector<std::string> TextLines(const TCadEntity& Entity)
+{
+    std::vector<std::string> lines;
+    if (Entity.Kind != TCadEntityKind::Text)
+        return lines;
+    if (Entity.Record != TCadRecord::MText) {
+        if (!Entity.Text.empty())
+            lines.push_back(Entity.Text);
+        return lines;
+    }
+    for (TCadEntity& piece : MTextPieces(Entity))
+        lines.push_back(std::move(piece.Text));
+    return lines;
+}
+
+std::string FirstTextLine(const TCadEntity& Entity)
+{
+    std::vector<std::string> lines = TextLines(Entity);
+    return lines.empty() ? std::string() : std::move(lines.front());
 }
 
 } // namespace kvld::cad

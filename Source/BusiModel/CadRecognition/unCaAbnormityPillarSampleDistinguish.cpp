@@ -1,5 +1,6 @@
 #include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaDividePillarTextAndLine.h"
@@ -183,7 +184,7 @@ std::string TCaAbnormityPillarSampleDistinguish::SampleString(std::string_view T
 std::string TCaAbnormityPillarSampleDistinguish::StringOf(const TCadEntityHandle& Text) const
 {
     const TCadEntity* e = Entity(Text);
-    return e ? SampleString(e->Text) : std::string();
+    return e ? SampleString(kvld::cad::FirstTextLine(*e)) : std::string();
 }
 
 GPointF TCaAbnormityPillarSampleDistinguish::TextCentre(const TCadEntityHandle& Text) const

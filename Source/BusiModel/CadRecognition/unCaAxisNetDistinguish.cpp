@@ -1,5 +1,6 @@
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -173,10 +174,10 @@ std::string TCaAxisNetLineList::GetLabelText(const TCadEntityHandle& Label) cons
     if (!e)
         return {};
     if (e->Kind == TCadEntityKind::Text && TCaCADDistinguishBase::IsText(e))
-        return e->Text;
+        return kvld::cad::FirstTextLine(*e);
     const kvld::cad::TCadDocument* document = FEngine->GetCADDrawing();
     const TCadEntity* text = document ? kvld::InsertedText(*document, *e) : nullptr;
-    return text ? text->Text : std::string();
+    return text ? kvld::cad::FirstTextLine(*text) : std::string();
 }
 
 std::optional<std::size_t> TCaAxisNetLineList::FindLabelForLine(const TCadEntity& Entity,

@@ -1,5 +1,6 @@
 #include "BusiModel/CadRecognition/unCaBeamDistinguishList.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 
@@ -50,7 +51,7 @@ const TCadEntity* TCaDistinguishList::Resolve(const TCadEntityHandle& Handle) co
 std::string TCaDistinguishList::TextOf(const TCadEntityHandle& Handle) const
 {
     const TCadEntity* entity = Resolve(Handle);
-    return entity ? entity->Text : std::string();
+    return entity ? kvld::cad::FirstTextLine(*entity) : std::string();
 }
 
 std::unique_ptr<TDirectLine> TCaDistinguishList::MakeLeader(const TCadEntityHandle& Entity) const

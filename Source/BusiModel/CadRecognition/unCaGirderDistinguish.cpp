@@ -15,9 +15,11 @@ KVLD_DEFINE_CLASS(TCaGirderDistinguish, TCaCADDistinguishBase, nullptr, {})
 
 namespace {
 
+// A single-line text, or a paragraph text, which is read as its plain lines.
 bool IsPlainText(const TCadEntity& Entity)
 {
-    return Entity.Kind == TCadEntityKind::Text && Entity.Record == TCadRecord::Plain;
+    return Entity.Kind == TCadEntityKind::Text &&
+           (Entity.Record == TCadRecord::Plain || Entity.Record == TCadRecord::MText);
 }
 bool IsEdgeKind(const TCadEntity& Entity)
 {
@@ -132,7 +134,6 @@ std::optional<TCadEntityHandle> TCaGirderDistinguish::PickLineAt(double X, doubl
 
 std::optional<TCadEntityHandle> TCaGirderDistinguish::PickTextAt(double X, double Y) const
 {
-    // A paragraph text may win here; PickEntity takes plain texts only.
     return SmallestTextAt(X, Y);
 }
 

@@ -2,6 +2,7 @@
 // its hoops and their legs, its texts, and the pillar record built of them.
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguish.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Steel/unCaBaseSteelAnalysis.h"
@@ -64,7 +65,7 @@ std::string_view Before(std::string_view Text, std::size_t At) { return Text.sub
 std::string TCaPillarSampleDistinguish::TextOf(const TCadEntityHandle& Handle) const
 {
     const TCadEntity* e = Entity(Handle);
-    return e ? e->Text : std::string();
+    return e ? kvld::cad::FirstTextLine(*e) : std::string();
 }
 
 bool TCaPillarSampleDistinguish::IsPlainText(const TCadEntityHandle& Handle) const

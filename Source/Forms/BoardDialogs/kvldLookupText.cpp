@@ -113,8 +113,12 @@ void TLookupText::BuildResultList()
     if (FCurrent >= static_cast<int>(FHits.size()))
         FCurrent = -1;
     FRows.clear();
-    for (std::size_t i = 0; i < FHits.size(); ++i)
-        FRows.push_back(std::to_string(i + 1) + "、" + FHits[i].Text);
+    for (std::size_t i = 0; i < FHits.size(); ++i) {
+        // A paragraph text's lines stand in one row.
+        std::string row = FHits[i].Text;
+        std::replace(row.begin(), row.end(), '\n', ' ');
+        FRows.push_back(std::to_string(i + 1) + "、" + row);
+    }
     FCountText = "  已为您找到" + std::to_string(FHits.size()) + "条记录";
 }
 

@@ -2,6 +2,7 @@
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/CadRecognition/unCaPickCADWordCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaPillarSampleDistinguishCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -147,6 +148,15 @@ std::optional<bool> AskPillarKind(const TImageBoard& Board, const std::string& Q
 
 bool TImageBoard::ExecuteAction(std::string_view Name)
 {
+    // Axes are recognised inside a work area: on a CAD sheet without one the
+    // board says so and lets the user frame it at once.
+    if (Name == "actAutoAxisNetDistinguish" && IsCadImage() && CurrentSheet() &&
+        !CurrentSheet()->GetWorkspaceData().HasWorkspace) {
+        FinishAndInvalidate();
+        ShowInfo("请先划分工作区域，并在工作区域内识别轴网！");
+        StartAddWorkRegion();
+        return true;
+    }
     if (const TCommandAction* action = FindByName(kCommandActions, Name)) {
         if (action->EndsDrawingFirst)
             FinishAndInvalidate();

@@ -94,7 +94,9 @@ void TImageBoard::WorkRegionDone(TCaBaseCommand* Command, TCaBluePrint* Made, bo
     TCaProject* project = CurrentProject();
     if (!project)
         return;
-    const bool sheetChanged = Made && Made != project->GetCurBluePrint();
+    // The board shows the first new sheet, even when the project already
+    // took it as its current one.
+    const bool sheetChanged = Made && Made != CurrentSheet();
     if (sheetChanged)
         FProxy->MakeCurrentSheet(Made);
     if (SheetsMade)
@@ -103,8 +105,12 @@ void TImageBoard::WorkRegionDone(TCaBaseCommand* Command, TCaBluePrint* Made, bo
         FMediator->EndCurrentCommand();
     else
         FMediator->SetCurrentCommand(nullptr);
-    if (sheetChanged && CadFloorHooks.SheetChanged)
+    if (!sheetChanged)
+        return;
+    if (CadFloorHooks.SheetChanged)
         CadFloorHooks.SheetChanged(Command);
+    else
+        ShowBluePrint(Made);
 }
 
 void TImageBoard::ResyncFloorLinks(TCaProject& Project)

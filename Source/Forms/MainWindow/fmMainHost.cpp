@@ -137,6 +137,14 @@ void TfrmMain::CreateChildForms()
     board.CadFloorHooks.IsMainBusy = [this] { return GetBusy() != 0; };
     board.CadFloorHooks.SetMainBusy = [this](bool Busy) { SetBusy(Busy ? 1 : 0); };
     board.CadFloorHooks.ShowDoorWindowSheet = [this](TCaProject& Project) { return ShowDoorWindowSheet(Project); };
+    // Sheets made of work areas are listed in the sheet panels at once.
+    board.CadFloorHooks.RefreshFloorSettingsPanel = [this] {
+        for (TfrmPages* pages : {GetPagesForm(), static_cast<TfrmPages*>(GetPrjPagesForm())})
+            if (pages) {
+                pages->Logic().RebuildList(true);
+                pages->ShowRows();
+            }
+    };
     SetBoardForm(&image);
     parts.FOverview = new TfrmOverview(this);
     parts.FOverview->setWindowFlags(Qt::Tool);

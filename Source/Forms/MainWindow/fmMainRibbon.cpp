@@ -481,6 +481,14 @@ void TfrmMain::ActionManager1Update()
     }
     if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
         definition->UpdateEditControls();
+    // The checked action shows its button pressed only while what it started
+    // runs: once the board has no command (the action ran at once, or Esc
+    // ended it), no button stays pressed.
+    const TfrmImage* board = findChild<TfrmImage*>();
+    if (!board || !board->Board().GetMediator().GetCurrentCommand())
+        for (QAction* action : ActionManager1->Actions())
+            if (action->isChecked())
+                action->setChecked(false);
 }
 
 void TfrmMain::UpdateEditRibbonTab()

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaBluePrintType.h"
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Foundation/unCaFileFolder.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -124,6 +125,9 @@ void MakeDrawings(TCaProject& Project, const TNewProjectContent& Content)
         // The sheet names its copy in the project's drawing folder by the plain
         // file name, as the project file stores it and reads it back.
         added->SetImageFileName(stored.empty() ? fileName : stored);
+        // A CAD drawing is known as one from the start, as "添加图纸" knows
+        // it: the recognition tools are offered on it.
+        added->SetImageKind(GetSupportFormatsList().IsCadFile(fileName) ? 3 : 1);
     }
 }
 

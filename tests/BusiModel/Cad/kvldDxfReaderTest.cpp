@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cfloat>
@@ -384,4 +385,29 @@ TEST(DxfReader, ProgressRisesWithTheShareReadEveryFewHundredEntities)
     heard.clear();
     EXPECT_EQ(ReadDxf(drawing(kDxfProgressEntities - 1), progress).Entities.size(), kDxfProgressEntities - 1);
     EXPECT_TRUE(heard.empty());
+}
+
+// A plan as a CAD program saves it: its paragraph texts read as their plain
+// texts, line by line, and their boxes cover every line.
+TEST(DxfReader, ParagraphTextsOfACadProgramsPlanReadAsPlainLines)
+{
+    const TCadDocument plan = ReadCadFile(std::filesystem::path(KVLD_TEST_DATA) / "cad" / "floor_plan.dxf");
+    std::vector<std::string> paragraphs;
+    for (const TCadEntity& e : plan.Entities)
+        if (e.Record == TCadRecord::MText) {
+            EXPECT_EQ(e.Text.find_first_of("\\{}"), std::string::npos) << e.Text;
+            paragraphs.push_back(e.Text);
+        }
+    ASSERT_EQ(paragraphs.size(), 21u);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "KZ1"), 8);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "KZ2"), 1);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "KL1(2) 300x600\nA8@100/200(2)"), 1);
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "一层结构平面图"), 1);
+    const auto label = std::find_if(plan.Entities.begin(), plan.Entities.end(),
+                                    [](const TCadEntity& e) { return e.Text.starts_with("KL1(2)"); });
+    ASSERT_NE(label, plan.Entities.end());
+    // Two lines of 200: the second one line spacing below the first.
+    EXPECT_NEAR(label->Extents.Bottom, 6700 - 200.0 * 5 / 3, 1e-6);
+    EXPECT_NEAR(label->Extents.Top, 6900, 1e-6);
+    EXPECT_NEAR(label->Extents.Right - label->Extents.Left, 14 * 100, 1e-6);
 }

@@ -86,8 +86,8 @@ TEST_F(BeamData, AnEntitysTextIsAPlainTextsOrAParagraphTextsFirstLine)
     };
     const kvld::cad::TCadDocument document;
     for (const TCase c : {TCase{TCadEntityKind::Text, TCadRecord::Plain, "KL1\\PKL2", "KL1\\PKL2"},
-                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\\PKL1 300x600\\PA8@100", "KL1 300x600"},
-                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\\P", "kept"},
+                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\nKL1 300x600\nA8@100", "KL1 300x600"},
+                          TCase{TCadEntityKind::Text, TCadRecord::MText, "\n", "kept"},
                           TCase{TCadEntityKind::Line, TCadRecord::Plain, "KL1", "kept"}}) {
         TCadEntity e;
         e.Kind = c.Kind;

@@ -244,18 +244,19 @@ TEST_F(DrawSetting, PlanShapesDrawWithTheLoadedValues)
     EXPECT_TRUE(shapes.LabelEnlargeNormal);
 }
 
-TEST(DrawSettingShipped, TheBackdropStartsHiddenAndTheUsersChoiceIsKept)
+// A sheet shows its drawing from the start ("隐藏底图" unticked).
+TEST(DrawSettingShipped, TheBackdropStartsShownAndTheUsersChoiceIsKept)
 {
     // The suite runs on the shipped files.
     ASSERT_TRUE(std::filesystem::is_regular_file(TCaDrawSetting::GetSettingsFileName()));
     kvld::test::TTempFolder home;
     kvld::test::TEnvVar data{"XDG_DATA_HOME", home.Path().string()};
     TCaDrawSetting first;
-    EXPECT_FALSE(first.GraphicsSetting.LoadBluePrint);
-    first.GraphicsSetting.LoadBluePrint = true;
-    first.SaveSettings();
-    EXPECT_TRUE(TCaDrawSetting{}.GraphicsSetting.LoadBluePrint);
+    EXPECT_TRUE(first.GraphicsSetting.LoadBluePrint);
     first.GraphicsSetting.LoadBluePrint = false;
     first.SaveSettings();
     EXPECT_FALSE(TCaDrawSetting{}.GraphicsSetting.LoadBluePrint);
+    first.GraphicsSetting.LoadBluePrint = true;
+    first.SaveSettings();
+    EXPECT_TRUE(TCaDrawSetting{}.GraphicsSetting.LoadBluePrint);
 }

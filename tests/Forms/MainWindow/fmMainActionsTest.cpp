@@ -303,6 +303,22 @@ TEST(MainWindowActions, TheTypeSettingsShowOnlyWithAProject)
     EXPECT_TRUE(shown);
 }
 
+// The shipped options keep enough undo steps to take back a run of wrong clicks.
+TEST(MainWindowActions, TheShippedOptionsKeepFiftyUndoSteps)
+{
+    TActionsWindow main;
+    TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
+    const int limit = undo.UndoLimit();
+    {
+        kvld::test::TProgramDataScope shipped(KVLD_RESOURCES);
+        kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath());
+        main.FForm.ApplyUndoOptions();
+        EXPECT_GE(undo.UndoLimit(), 50);
+    }
+    kvld::LoadProgramOptionsFile(kvld::ProgramOptionsFilePath());
+    undo.SetUndoLimit(limit);
+}
+
 TEST(MainWindowActions, TheOptionsDialogRunsOverTheProgramsOptionsFile)
 {
     TActionsWindow main;

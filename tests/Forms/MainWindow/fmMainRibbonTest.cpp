@@ -185,6 +185,17 @@ TEST_F(RibbonWindow, ExecutingAnActionLeavesItTheOnlyCheckedOne)
     EXPECT_TRUE(Action("actSetting")->isChecked()) << "executing again keeps it checked";
 }
 
+// What ran at once shows no button pressed once the window is idle again.
+TEST_F(RibbonWindow, TheUpdateHookLeavesNoButtonPressedWithoutARunningCommand)
+{
+    OnNextModal([](QWidget* Modal) { Modal->close(); });
+    Action("actSetting")->trigger();
+    ASSERT_TRUE(Action("actSetting")->isChecked());
+    FForm.ActionManager1Update();
+    for (QAction* action : FForm.GetActionManager().Actions())
+        EXPECT_FALSE(action->isChecked()) << action->objectName().toStdString();
+}
+
 TEST_F(RibbonWindow, TheUpdateHookEnablesByTheRules)
 {
     FForm.ActionManager1Update();

@@ -80,6 +80,11 @@
 #include "Forms/BoardDialogs/fmBoardSteelDistConfirmForm.h"
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/BoardDialogs/fmFilpCopyConfirmForm.h"
+#include "Forms/BoardDialogs/fmWallDistConfirmForm.h"
+#include "Forms/BoardDialogs/fmWorkspaceParam.h"
+#include "BusiModel/Commands/CadRecognition/unCaWallDistinguishCommand.h"
+#include "Forms/BoardDialogs/fmPillarSampleDistConfirmForm.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "Forms/AxisNet/fmAxisNetInfo.h"
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/AxisNet/kvldAxisNetImageFrame.h"
@@ -644,15 +649,19 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // (a wall's attribute "墙体厚度" comes before its drawing's).
     void TypeIntoParam(std::string_view Code, std::string_view Text)
     {
-        TfrmCompSetPropShow& properties = *FForm.GetCompSetPropForm();
-        kvld::TPropEditorFrame& editor = properties.Logic().Editor();
-        int row = -1;
-        for (int r = 0; r < editor.Provider().GetRowCount() && row < 0; ++r)
-            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == Code)
-                row = r;
+        const int row = ParamRow(Code);
         EXPECT_GE(row, 0) << Code;
         if (row >= 0)
-            TypeIntoCell(properties.frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
+            TypeIntoCell(FForm.GetCompSetPropForm()->frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
+    }
+    // The data row of the first parameter of the code in "构件参数"; -1 without one.
+    int ParamRow(std::string_view Code) const
+    {
+        kvld::TPropEditorFrame& editor = FForm.GetCompSetPropForm()->Logic().Editor();
+        for (int r = 0; r < editor.Provider().GetRowCount(); ++r)
+            if (auto* param = dynamic_cast<TCaCompParam*>(editor.GetRowObject(r)); param && param->GetCode() == Code)
+                return r;
+        return -1;
     }
     // The definition clicked in "工程构件", each shape clicked on the board
     // through its points (a line or an outline ended with a right click,
@@ -4147,4 +4156,275 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
         }
         EXPECT_EQ(placed, (Texts{"0-6000"}));
     }
+}
+
+// ---- a floor from its CAD drawing ------------------------------------------
+
+// The plan a CAD program saved (tests/data/cad/floor_plan.dxf): axes 1-3 and
+// A-C 6000 apart, a 500 pillar on every crossing (KZ2 in the middle, KZ1
+// elsewhere), 300 beams KL1 on every axis, 200 walls along the outer axes, the
+// door M1021 in the lower wall between 1 and 2 and the window C1515 in the
+// upper one between 2 and 3; its labels paragraph texts with formatting codes.
+struct TCadPlanRoad : TUserRoad {
+    static constexpr double kBay = 6000;
+
+    // The wall kind is asked as the program's start installs the question.
+    TCadPlanRoad()
+    {
+        kvld::InstallWallDistConfirmForm();
+        fs::copy_file(fs::path(KVLD_TEST_DATA) / "cad" / "floor_plan.dxf", FDir.Path() / "plans" / "一层平面.dxf",
+                      fs::copy_options::overwrite_existing);
+    }
+    ~TCadPlanRoad() override { kvld::wall::SetWallKindQuestion(nullptr); }
+    QPoint CadScreenOf(double X, double Y) const
+    {
+        const kvld::TImagePoint at = Board().CadToImagePoint(X, Y);
+        return {Board().ImageToScreenX(at.X), Board().ImageToScreenY(at.Y)};
+    }
+    // A pick zoomed in at its point, as a user does on a whole floor, the
+    // whole sheet in view again after it.
+    void Pick(double X, double Y)
+    {
+        Board().ZoomToFit();
+        const QPoint at = CadScreenOf(X, Y);
+        Board().ZoomAtPoint(true, 8, at.x(), at.y());
+        QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(X, Y));
+        Board().ZoomToFit();
+    }
+    void RightClick(double X, double Y) { QTest::mouseClick(View(), Qt::RightButton, {}, CadScreenOf(X, Y)); }
+    std::string CurrentCommandName() const
+    {
+        TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand();
+        return command ? std::string(command->ClassInfo().FName) : "";
+    }
+    std::string Hint() const
+    {
+        std::string hint;
+        if (TCaBaseCommand* command = Board().GetMediator().GetCurrentCommand())
+            command->GetHint(hint);
+        return hint;
+    }
+    // The plan shapes of the sheet by definition name.
+    std::map<std::string, int> OnSheet(TCaBluePrint& Sheet) const
+    {
+        std::map<std::string, int> counts;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(Sheet))
+            if (auto* set = dynamic_cast<TCaComponentSet*>(shape->GetComponentSetObj()))
+                ++counts[set->GetName()];
+        return counts;
+    }
+};
+
+TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCalculated)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    BackToTheBoard();
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    EXPECT_EQ(sheet.GetName(), "一层平面");
+
+    // "隐藏底图" starts unticked: the sheet shows its drawing, here fitted to the board.
+    Trigger("actPicZoomtoFit");
+    auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isChecked());
+    EXPECT_TRUE(View()->rect().contains(CadScreenOf(-1900, -1900)));
+    EXPECT_TRUE(View()->rect().contains(CadScreenOf(2 * kBay + 1500, 2 * kBay + 1500)));
+
+    // Axes are recognised inside a work area: the board says so and lets the
+    // user frame the floor at once, named and linked to its storey.
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Messages().back(), "请先划分工作区域，并在工作区域内识别轴网！");
+    TCaBaseCommand* framing = Board().GetMediator().GetCurrentCommand();
+    ASSERT_NE(framing, nullptr);
+    EXPECT_EQ(std::string(framing->ClassInfo().FName), "TCaWorkspaceCommand");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(-3000, -3000));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, CadScreenOf(2 * kBay + 3000, 2 * kBay + 3000));
+    TfrmWorkspaceParam& region = *FForm.GetWorkspaceParamForm();
+    EXPECT_EQ(framing->GetPoints().GetCount(), 2);
+    ASSERT_TRUE(region.isVisible());
+    region.edtName->setText("一层结构");
+    QTest::keyClicks(region.edtRelationFloor, "1");
+    Click(region.btnOK);
+    EXPECT_FALSE(region.isVisible());
+    TCaBluePrint& floor = *FForm.GetCurrentBluePrint();
+    EXPECT_EQ(floor.GetName(), "一层结构");
+    EXPECT_TRUE(floor.GetWorkspaceData().HasWorkspace);
+    EXPECT_EQ(Board().GetMediator().GetBluePrint(), &floor) << "the board shows the new sheet";
+    const kvld::TSheetPanel& listed = FForm.GetPagesForm()->Logic();
+    ASSERT_EQ(listed.GetRowCount(), 2);
+    EXPECT_EQ(listed.GetRowText(1), "一层结构") << "the sheet panel lists it";
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+    FNotifier.FMessages.clear();
+
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Hint(), "请选择CAD图纸上的轴线或轴标注,按ESC退出");
+    Pick(0, -1000);
+    Pick(0, -1900);
+    EXPECT_EQ(Hint(), "右键生成轴网,按ESC退出");
+    RightClick(kBay, kBay);
+    EXPECT_EQ(Messages(), Texts{});
+    // One net, numbered as drawn, its crossings on the drawing's.
+    TCaAxisNetList& nets = *FForm.GetProject()->GetAxisNetList();
+    ASSERT_EQ(nets.GetCount(), 1) << "no assistant net for leftovers";
+    std::set<std::pair<long, long>> crossings;
+    for (const GPointF& crossing : Crossings()) {
+        double x = 0;
+        double y = 0;
+        Board().ModelToImage(crossing.X, crossing.Y, x, y);
+        const kvld::cad::TCadPoint at = Board().GetCadGraphic()->ImageToCad(x, y);
+        crossings.insert({std::lround(at.X), std::lround(at.Y)});
+    }
+    std::set<std::pair<long, long>> drawn;
+    for (long i = 0; i < 3; ++i)
+        for (long j = 0; j < 3; ++j)
+            drawn.insert({i * 6000, j * 6000});
+    EXPECT_TRUE(std::includes(crossings.begin(), crossings.end(), drawn.begin(), drawn.end()));
+    EXPECT_EQ(crossings.count({0, -1500}), 1u) << "axis 1 runs as far as drawn";
+
+    // The pillars: "矩形", an outline, a label, the right click.
+    FNotifier.FMessages.clear();
+    OnNextModal([](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmPillarSampleDistConfirmForm*>(Modal);
+        ASSERT_NE(form, nullptr);
+        form->rbRectangle->setChecked(true);
+        form->btnYes->click();
+    });
+    Trigger("actAutoCADPill");
+    EXPECT_EQ(Messages(), Texts{});
+    Pick(kBay + 250, kBay);
+    Pick(kBay + 400, kBay + 400);
+    RightClick(kBay + 3000, kBay + 3000);
+    EXPECT_EQ(Messages(), Texts{"共识别：9个可能是柱的图形，成功匹配 9个柱。"});
+    EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{{"KZ1", 8}, {"KZ2", 1}}));
+
+    // The beams: an inner edge, then the collective label.
+    FNotifier.FMessages.clear();
+    Trigger("actAutoCADGirder");
+    Pick(3000, kBay + 150);
+    Pick(1700, kBay + 750);
+    RightClick(kBay + 3000, kBay + 3000);
+    // The walls along the outer axes, then the door and the window by their labels.
+    Trigger("actWallDistinguish");
+    Pick(3000, -100);
+    OnNextModal([](QWidget* Modal) {
+        auto* form = qobject_cast<TfrmWallDistConfirmForm*>(Modal);
+        ASSERT_NE(form, nullptr);
+        form->rbBrick->setChecked(true);
+        form->btnYes->click();
+    });
+    RightClick(kBay + 3000, kBay + 3000);
+    Trigger("actAutoDistingguishWinDoor");
+    Pick(2900, -430);
+    RightClick(kBay + 3000, kBay + 3000);
+    EXPECT_EQ(Messages(), Texts{"标识识别完毕,共成功匹配 2 个门窗."});
+    EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{
+                                  {"C1515", 1}, {"KL1", 6}, {"KZ1", 8}, {"KZ2", 1}, {"M1021", 1}, {"砖外墙(200)", 8}}));
+    // Where the drawing has them: pillars on the crossings, beams along whole
+    // axes, walls along the outer axes from pillar to pillar.
+    std::set<std::pair<long, long>> pillars;
+    std::multiset<long> beamLengths;
+    std::multiset<long> wallLengths;
+    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(floor)) {
+        TCaPointList& points = *shape->GetPointList();
+        const GPointF a = points.GetPoint(0)->GetGPointF();
+        const auto cad = [this](GPointF P) {
+            double x = 0;
+            double y = 0;
+            Board().ModelToImage(P.X, P.Y, x, y);
+            const kvld::cad::TCadPoint at = Board().GetCadGraphic()->ImageToCad(x, y);
+            return std::pair{std::lround(at.X), std::lround(at.Y)};
+        };
+        const std::string kind = shape->GetCompSubClass();
+        if (kind.find("柱") != std::string::npos) {
+            GPointF middle{0, 0};
+            for (int i = 0; i < points.GetCount(); ++i) {
+                middle.X += points.GetPoint(i)->GetGPointF().X / points.GetCount();
+                middle.Y += points.GetPoint(i)->GetGPointF().Y / points.GetCount();
+            }
+            pillars.insert(cad(middle));
+        } else if (points.GetCount() == 2 && kind != "门" && kind != "窗") {
+            const GPointF b = points.GetPoint(1)->GetGPointF();
+            const long length = std::lround(std::hypot(b.X - a.X, b.Y - a.Y));
+            (kind == "框架梁" ? beamLengths : wallLengths).insert(length);
+        }
+    }
+    EXPECT_EQ(pillars, drawn);
+    EXPECT_EQ(beamLengths, (std::multiset<long>{12000, 12000, 12000, 12000, 12000, 12000}));
+    EXPECT_EQ(wallLengths, (std::multiset<long>{5500, 5500, 5500, 5500, 5500, 5500, 5500, 5500}));
+
+    // "重新计算": the floor's quantities.
+    FNotifier.FMessages.clear();
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(Messages(), (Texts{"该操作将全部重新计算工程，确定吗？", "工程已全部重新计算！"}));
+    // Pillars 3 m high; beams 300 x 600 between the pillars' faces; walls
+    // below the beams, less the door (0.9 x 2.1) and the window (1.2 x 1.2).
+    EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:49.68m2 / 清单实体:6.75m3",
+                                     "KZ2(C30 , 500mm X 500mm) 清单模板:5.28m2 / 清单实体:0.75m3",
+                                     "KZ1(C30 , 500mm X 500mm) 清单模板:44.4m2 / 清单实体:6m3",
+                                     "框架梁 清单模板:99m2 / 清单实体:11.88m3",
+                                     "KL1(C30 , 300mm X 600mm) 清单模板:99m2 / 清单实体:11.88m3",
+                                     "砖墙 砖墙清单实体:20.45m3 / 清单脚手架:0m2 / 定额外脚手架:0m2",
+                                     "砖外墙(200)(MU10 , 200mm) 砖墙清单实体:20.45m3 / 清单脚手架:0m2 / 定额外脚手架:0m2",
+                                     "门 清单门面积:1.89m2", "M1021 清单门面积:1.89m2",
+                                     "窗 清单窗面积:1.44m2", "C1515 清单窗面积:1.44m2"}));
+}
+
+// "按轴段" on the drawn net (one bay and one depth of 6000): a click on axis A
+// places a beam on its segment, a dragged box one along every axis in it;
+// after Esc the button no longer shows pressed.
+TEST_F(TUserRoad, ByAxisSegmentPlacesOnTheClickedSegmentAndInADraggedBoxAndEscReleasesTheButton)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    AddDefinition("框架梁", "KL1");
+    BackToTheBoard();
+    Trigger("actSelAxisNetLine");
+    QAction* byAxis = FForm.FindAction("actSelAxisNetLine");
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, 0}));
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KL1", 1}}));
+    QTest::mousePress(View(), Qt::LeftButton, {}, ScreenOf({-500, 500}));
+    QTest::mouseMove(View(), ScreenOf({6500, -6500}));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, ScreenOf({6500, -6500}));
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"KL1", 5}}));
+    FForm.ActionManager1Update();
+    EXPECT_TRUE(byAxis->isChecked()) << "pressed while it runs";
+    QTest::keyClick(View(), Qt::Key_Escape);
+    FForm.ActionManager1Update();
+    EXPECT_FALSE(byAxis->isChecked());
+}
+
+// Bad input in "构件参数": an emptied name is refused with its message, once,
+// and the definition keeps its name; a wall thickness that is no number too.
+TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessageEach)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    ASSERT_NE(pillar, nullptr);
+    FNotifier.FMessages.clear();
+    // The name's cell clicked, its text deleted, Return.
+    TThunderGrid& grid = FForm.GetCompSetPropForm()->frmPropEditor().thgParamList();
+    const int row = ParamRow("构件名称") + 1;
+    ASSERT_GT(row, 0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row).center());
+    if (!grid.GetInplaceEditor() || !grid.GetInplaceEditor()->isVisible())
+        QTest::keyClick(&grid, Qt::Key_K);
+    QWidget* editor = grid.GetInplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Messages(), Texts{"构件名称不能为空！"});
+    EXPECT_EQ(pillar->GetName(), "KZ1");
+
+    AddDefinition("砖墙", "Q1");
+    FNotifier.FMessages.clear();
+    TypeIntoParam("墙体厚度", "abc");
+    EXPECT_EQ(Messages(), Texts{"请输入[0,200000]之间的数字!"});
 }

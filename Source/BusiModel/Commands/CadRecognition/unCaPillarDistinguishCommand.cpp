@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/CadRecognition/unCaPillarDistinguishCommand.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
@@ -219,7 +220,7 @@ bool TCaPillarDistinguishCommand::DoExecute()
     TCaDistinguishBaseCommand::DoExecute();
     const auto labelOf = [this](const kvld::cad::TCadEntityHandle& Handle) {
         const kvld::cad::TCadEntity* text = FEngine->Entity(Handle);
-        return text ? text->Text : std::string();
+        return text ? kvld::cad::FirstTextLine(*text) : std::string();
     };
     int placed = 0;
     try {

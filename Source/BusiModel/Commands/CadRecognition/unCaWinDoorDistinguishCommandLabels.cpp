@@ -1,6 +1,7 @@
 // Finding and gathering the door and window labels of the drawing.
 #include "BusiModel/Commands/CadRecognition/unCaWinDoorDistinguishCommand.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
@@ -196,7 +197,7 @@ bool TCaWinDoorDistinguishCommand::IsWinDoorLabel(const TCadEntity& Entity) cons
             text = first;
     if (!text)
         return false;
-    const std::string upper = kvld::UpperCase(text->Text);
+    const std::string upper = kvld::UpperCase(kvld::cad::FirstTextLine(*text));
     return upper.find('C') != std::string::npos || upper.find('M') != std::string::npos;
 }
 
@@ -217,5 +218,5 @@ std::optional<kvld::windoor::TLabelText> TCaWinDoorDistinguishCommand::LabelText
     if (!text)
         return std::nullopt;
     const TCadBox box = kvld::cad::MappedBox(text->Extents, placement);
-    return kvld::windoor::TLabelText{text->Text, {(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2}};
+    return kvld::windoor::TLabelText{kvld::cad::FirstTextLine(*text), {(box.Left + box.Right) / 2, (box.Bottom + box.Top) / 2}};
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTBaseCommand.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PillarConversion/unCaCADSectionShapeFactory.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -117,9 +118,11 @@ std::string TCaDistinguishZCTBaseCommand::GetPileCapName(const TCaMatchedEntity&
     for (const kvld::cad::TCadEntity& text : Entity.Texts) {
         if (!IsTextEntity(text))
             continue;
-        const std::string upper = kvld::UpperCase(text.Text);
+        // A paragraph text names the cap by its first line.
+        const std::string name = kvld::cad::FirstTextLine(text);
+        const std::string upper = kvld::UpperCase(name);
         if (upper.find("CT") != std::string::npos || upper.find("ZT") != std::string::npos)
-            return text.Text;
+            return name;
     }
     const std::string size = OutlineSizeText(Entity);
     return size.empty() ? size : kUnnamedPrefix + size;

@@ -1,5 +1,6 @@
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByPointCommand.h"
 
+#include "BusiModel/Cad/kvldMTextPieces.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
@@ -98,13 +99,14 @@ void TCaDistinguishZCTByPointCommand::PickNameText(TCaImagePoint ImagePoint)
         for (const kvld::cad::TCadEntity& text : (*entities)[i].Texts) {
             if (!IsTextEntity(text) || !BoxHolds(text.Extents, cad))
                 continue;
-            FConfirmedName = text.Text;
+            const std::string name = kvld::cad::FirstTextLine(text);
+            FConfirmedName = name;
             kvld::TZCTSteelTexts texts = FForm->GetTexts();
-            texts.Name = text.Text;
+            texts.Name = name;
             FForm->SetTexts(texts);
-            SetRecognisedName(text.Text);
+            SetRecognisedName(name);
             FPickedText = text.Extents;
-            LoadFormFromComponentSet(text.Text);
+            LoadFormFromComponentSet(name);
             return;
         }
     WarnMissing(kPickName, cad);

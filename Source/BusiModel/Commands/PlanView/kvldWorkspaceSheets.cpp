@@ -5,6 +5,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaWorkspaceData.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldSheetFloors.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -105,6 +106,8 @@ TCaBluePrint& MakeWorkspaceSheet(TCaProject& Project, const TCaImageProxy* Proxy
         idPath = files->AddFile(file);
     made.SetFileIDPath(idPath);
     made.SetFloorName(Floor);
+    // The floors the typed range names are the sheet's floors from the start.
+    kvld::AddFloorsInSheetRange(Project, made);
     made.AssignScale(Current);
     return made;
 }

@@ -1,5 +1,6 @@
-// Lines placed along the axes in a box: one per axis from its farthest
-// crossings inside, and the grouping of segments by axis behind it.
+// Lines placed along the axes: on the segment a click hits, and in a dragged
+// box one per axis from its farthest crossings inside; the grouping of
+// segments by axis behind it.
 #include "BusiModel/Commands/Placement/unCaSelectAxisNetLineCommand.h"
 
 #include "BoxPickScene.h"
@@ -57,6 +58,18 @@ protected:
         }
         return lines;
     }
+    // The box dragged from one corner to the other; a click is pressed and
+    // released on one pixel.
+    void Drag(TCaBaseCommand& Command, double X1, double Y1, double X2, double Y2)
+    {
+        Command.MouseDown(TCaMouseButton::Left, 0, 10, 10, ImageOf(X1, Y1));
+        Command.MouseUp(TCaMouseButton::Left, 0, 30, 30, ImageOf(X2, Y2));
+    }
+    void PixelClick(TCaBaseCommand& Command, double X, double Y)
+    {
+        Command.MouseDown(TCaMouseButton::Left, 0, 10, 10, ImageOf(X, Y));
+        Command.MouseUp(TCaMouseButton::Left, 0, 10, 10, ImageOf(X, Y));
+    }
     TCaComponentSet* FBeam = nullptr;
 };
 
@@ -66,7 +79,7 @@ TEST_F(SelectAxisNetLine, ThreeCrossingsOnOneAxisGiveOneLineFromTheFirstToTheLas
     std::string hint;
     command.GetHint(hint);
     EXPECT_EQ(hint, "点击或框选轴段");
-    Box(command, 6100, 100, -100, -100);
+    Drag(command, 6100, 100, -100, -100);
     EXPECT_EQ(Lines(), (std::vector<std::pair<GPointF, GPointF>>{{{0, 0}, {6000, 0}}}));
     EXPECT_EQ(command.GetPoints().GetCount(), 0);
     EXPECT_EQ(FMediator.GetCurrentCommand(), &command) << "ready for the next box";
@@ -75,7 +88,7 @@ TEST_F(SelectAxisNetLine, ThreeCrossingsOnOneAxisGiveOneLineFromTheFirstToTheLas
 TEST_F(SelectAxisNetLine, EveryAxisWithTwoCrossingsInTheBoxGetsALineNormalisedInDirection)
 {
     auto& command = StartOnMediator<TCaSelectAxisNetLineCommand>();
-    Box(command, -100, -6100, 6100, 100);
+    Drag(command, -100, -6100, 6100, 100);
     std::vector<std::pair<GPointF, GPointF>> lines = Lines();
     ASSERT_EQ(lines.size(), 5u);
     for (const auto& [start, end] : lines)
@@ -95,8 +108,8 @@ TEST_F(SelectAxisNetLine, EveryAxisWithTwoCrossingsInTheBoxGetsALineNormalisedIn
 TEST_F(SelectAxisNetLine, ABoxWithOneCrossingPerAxisPlacesNothing)
 {
     auto& command = StartOnMediator<TCaSelectAxisNetLineCommand>();
-    Box(command, -100, -100, 100, 100);
-    Box(command, 1000, -1000, 2000, -2000);
+    Drag(command, -100, -100, 100, 100);
+    Drag(command, 1000, -1000, 2000, -2000);
     EXPECT_TRUE(Lines().empty());
 }
 
@@ -105,8 +118,23 @@ TEST_F(SelectAxisNetLine, StartedByTheManagerItBecomesTheDefinitionsPlacementMet
     TCaBaseCommand* command = StartThroughManager("TCaSelectAxisNetLineCommand");
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(FBeam->GetCurCommandName(), "TCaSelectAxisNetLineCommand");
-    Box(*command, 6100, 100, -100, -100);
+    Drag(*command, 6100, 100, -100, -100);
     EXPECT_EQ(Lines().size(), 1u);
+}
+
+// A click places on the segment between the neighbouring crossings of the
+// axis it hits (within a few pixels); two clicks are two segments, not the
+// corners of a box; a click beside every axis places nothing.
+TEST_F(SelectAxisNetLine, EachClickPlacesOnTheAxisSegmentItHits)
+{
+    auto& command = StartOnMediator<TCaSelectAxisNetLineCommand>();
+    command.SetProxy(&FProxy);
+    PixelClick(command, 1500, 3);
+    PixelClick(command, 3002, -4000);
+    PixelClick(command, 4500, -3000);
+    EXPECT_EQ(Lines(), (std::vector<std::pair<GPointF, GPointF>>{{{0, 0}, {3000, 0}}, {{3000, 0}, {3000, -6000}}}));
+    EXPECT_EQ(command.GetPoints().GetCount(), 0);
+    EXPECT_EQ(FMediator.GetCurrentCommand(), &command) << "ready for the next click";
 }
 
 } // namespace
