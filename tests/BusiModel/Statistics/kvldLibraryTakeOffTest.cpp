@@ -1656,22 +1656,31 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
 //   spaced at 500 through the footing less its cover and 100, at least two:
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
+// A second such pair 10 m away stands on a footing 1000 deep, deeper than
+// laE = 925, so its dowels bend max(6d, 150) = 150: 1000 + 1000 - 40 + 150 =
+// 2110 mm, 2.11 x 3.85 = 8.1235 -> 8.12 kg; its anchorage-zone hoops
+// max(ceil((1000 - 40 - 100) / 500), 2) = 2.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    FFootingSizes["独立基础"] = {{"a", "1500"}, {"b", "1500"}, {"h", "1000"}};
+    TCaDigitizerShape* deepFooting = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
-    ASSERT_TRUE(footing && pillar);
+    TCaDigitizerShape* deepPillar = Draw("砼柱", {{10000, 0}});
+    ASSERT_TRUE(footing && pillar && deepFooting && deepPillar);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1835 1 7.06");
-    bars.push_back("箍筋 箍筋 2000 24 0.79");
-    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
-    std::ranges::sort(bars);
-    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    for (const auto& [shape, dowel] : {std::pair{pillar, "1835 1 7.06"}, std::pair{deepPillar, "2110 1 8.12"}}) {
+        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel);
+        bars.push_back("箍筋 箍筋 2000 24 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+    }
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
