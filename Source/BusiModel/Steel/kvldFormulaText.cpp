@@ -15,4 +15,17 @@ void ReplaceFormulaName(std::string& Text, std::string_view From, std::string_vi
     }
 }
 
+std::string WithEvaluatorCalls(std::string_view UpperText)
+{
+    std::string text(UpperText);
+    for (const std::string_view call : {"MAX(", "MIN("})
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size() + 1)) {
+            if (at > 0 && text[at - 1] == '_')
+                continue;
+            text.insert(at, 1, '_');
+            ++at;
+        }
+    return text;
+}
+
 } // namespace kvld

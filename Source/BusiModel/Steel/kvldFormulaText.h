@@ -10,4 +10,9 @@ namespace kvld {
 // number, ")" or "]" stands before it.
 void ReplaceFormulaName(std::string& Text, std::string_view From, std::string_view To);
 
+// The settings write the larger and the smaller of two lengths as "MAX(...)"
+// and "MIN(...)" (upper-cased), which the evaluator knows as "_MAX(...)" and
+// "_MIN(...)"; calls already written so stay.
+std::string WithEvaluatorCalls(std::string_view UpperText);
+
 } // namespace kvld

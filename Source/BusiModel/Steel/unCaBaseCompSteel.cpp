@@ -250,7 +250,7 @@ double TCaBaseCompSteel::GetBendLength() { return EvaluateBendFormula(GetBendLen
 
 double TCaBaseCompSteel::EvaluateBendFormula(std::string_view Formula)
 {
-    std::string text = kvld::UpperCase(Formula);
+    std::string text = kvld::WithEvaluatorCalls(kvld::UpperCase(Formula));
     if (text.empty())
         return 0;
     // Each step leaves only lower-case names behind, so no later step meets

@@ -1,7 +1,9 @@
 #include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
 
 #include "BusiModel/Components/unCaGirderLable.h"
+#include "BusiModel/Steel/kvldFormulaText.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
@@ -88,8 +90,7 @@ std::string DensifiedLength(const TSpanLables& Lables, bool OneEnd)
         UpperCase(Lables.SpanOrCollective([](TCaGirderLable& L) { return L.GetHoopEncryptionLength(); }));
     // The settings write the larger of two lengths as "max(...)", which the
     // evaluator knows as "_MAX(...)"; left as written no hoop count evaluates.
-    for (const std::string_view call : {"MAX(", "MIN("})
-        dens = ReplaceAllText(ReplaceAllText(dens, "_" + std::string(call), call), call, "_" + std::string(call));
+    dens = WithEvaluatorCalls(dens);
     dens = ReplaceAllText(dens, "L", "[单筋!净长]");
     return ReplaceAllText(dens, "H", OneEnd ? "[起点高]" : "[H]");
 }
@@ -125,13 +126,7 @@ std::string HoopRuleFormula(std::string_view Limbs, int ShapeNo, std::string_vie
 
 std::string HoopHookLength(std::string_view Angle, bool Seismic, std::string_view Diameter)
 {
-    double diameter = 0;
-    if (Seismic && Angle == "135°" && TryStrToFloat(Diameter, diameter) && diameter * 10 < 75)
-        return "(75+1.9*[gd])";
-    const TVariant arguments[] = {TVariant(std::string(Angle)), TVariant(Seismic)};
-    TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
+    return HoopHookText(TVariant(std::string(Angle)), Seismic, Diameter);
 }
 
 std::string HoopExtraLength(std::string_view HoopNo)

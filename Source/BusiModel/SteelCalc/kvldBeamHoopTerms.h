@@ -75,8 +75,7 @@ std::string HoopRuleFormula(std::string_view Limbs, int ShapeNo, std::string_vie
                             std::string_view Side);
 // Whether a hoop of the limbs and hoop number is laid out by its shape.
 bool HoopLaidOutByShape(std::string_view Limbs, std::string_view HoopNo);
-// The hook part of a hoop: the seismic 135° hook of thin bars, else the bend
-// rule's hook length.
+// The hook part of a hoop (kvld::HoopHookText).
 std::string HoopHookLength(std::string_view Angle, bool Seismic, std::string_view Diameter);
 // The extra length of the hoop's limb kind.
 std::string HoopExtraLength(std::string_view HoopNo);

@@ -9,6 +9,7 @@
 #include "BusiModel/Components/unCaSteelIntf.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/SteelCalc/kvldBeamHoopTerms.h"
+#include "BusiModel/SteelCalc/kvldZoneHoopCount.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,14 @@ TCountTerms CountTermsOf(TCaBaseGirderSteelCalc& Calc, const TCaGirderCompHoopSt
     terms.FOneEnd = IsOneEnded(Hoop);
     terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
     return terms;
+}
+
+// The hoops over the zones of a span: each zone's spaces rounded by
+// themselves, one more when the counting method adds one, so that a hoop
+// where two zones meet counts once.
+std::string ZoneCount(std::string_view Mode, const std::vector<std::string>& Spaces)
+{
+    return kvld::ZoneHoopCount(Mode, Spaces, kvld::RoundingAddsOne(Mode));
 }
 
 } // namespace
@@ -210,28 +220,28 @@ int TCaBaseGirderSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)
     const bool leftPlain = seismic && !densifyAtBeams && SupportIsBeam(hoop->GetLeftSupportComponent());
     const bool rightPlain = seismic && !densifyAtBeams && SupportIsBeam(hoop->GetRightSupportComponent());
     const std::string net(kNetSpan);
-    const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
+    const auto count = [&terms](const std::vector<std::string>& Spaces) { return ZoneCount(terms.FMode, Spaces); };
 
     std::string formula;
     if (DensZonesFillSpan(dens, net, oneEnd) || min == max) {
         const std::string& spacing = leftPlain || rightPlain ? max : min;
-        formula = w("(" + net + (oneEnd ? "-" : "-2*") + start + ")/" + spacing);
+        formula = count({"(" + net + (oneEnd ? "-" : "-2*") + start + ")/" + spacing});
     } else if (oneEnd) {
         if (leftPlain || rightPlain)
-            formula = w("(" + net + "-" + start + ")/" + max);
+            formula = count({"(" + net + "-" + start + ")/" + max});
         else
-            formula = w("(" + dens + "-" + start + ")/" + min) + "+"
-                      + w("(" + net + "-" + dens + "-" + std::string(kCover) + ")/" + max);
+            formula = count({"(" + dens + "-" + start + ")/" + min,
+                             "(" + net + "-" + dens + "-" + std::string(kCover) + ")/" + max});
     } else {
-        const std::string zone = w("(" + dens + "-" + start + ")/" + min);
+        const std::string zone = "(" + dens + "-" + start + ")/" + min;
         if (!leftPlain && !rightPlain)
-            formula = zone + "+" + zone + "+" + w("(" + net + "-2*(" + dens + "))/" + max) + "-1";
+            formula = count({zone, "(" + net + "-2*(" + dens + "))/" + max, zone});
         else if (leftPlain && rightPlain)
-            formula = w("(" + net + "-2*" + start + ")/" + max);
+            formula = count({"(" + net + "-2*" + start + ")/" + max});
         else
             // One densified end: its zone and the rest of the span from the
             // zone's end to the first hoop at the other end.
-            formula = zone + "+" + w("(" + net + "-" + dens + "-" + start + ")/" + max);
+            formula = count({zone, "(" + net + "-" + dens + "-" + start + ")/" + max});
     }
     return EvaluatedCount(hoop, formula, 1);
 }
@@ -253,23 +263,21 @@ int TCaBaseGirderSteelCalc::GetTieCount(TCaBaseCompSteel* Tie)
         rows = "0";
     const std::string net(kNetSpan);
     const std::string cover(kCover);
-    const auto w = [&terms](const std::string& Expr) { return WrapRounding(terms.FMode, Expr); };
+    const auto count = [&terms](const std::vector<std::string>& Spaces) { return ZoneCount(terms.FMode, Spaces); };
 
-    std::string formula = "_Ceil(" + rows + "/2)";
-    if (min == max) {
-        formula += "*(" + (oneEnd ? w("(" + net + "-" + start + "-" + cover + ")/" + min)
-                                  : w("(" + net + "-2*" + start + ")/" + min))
-                   + ")";
-    } else if (oneEnd) {
-        formula += DensZonesFillSpan(dens, net, true)
-                       ? "*(" + w("(" + net + "-" + start + ")/" + min) + ")"
-                       : "*(" + w("(" + dens + "-" + start + ")/" + min) + "+"
-                             + w("(" + net + "-" + dens + "-" + cover + ")/" + max) + ")";
-    } else {
-        formula += DensZonesFillSpan(dens, net, false)
-                       ? "*(" + w("(" + net + "-2*" + start + ")/" + min) + ")"
-                       : "*(2*(" + w("(" + dens + "-" + start + ")/" + min) + ")+"
-                             + w("(" + net + "-2*" + dens + ")/" + max) + "-1)";
-    }
+    std::vector<std::string> spaces;
+    if (min == max)
+        spaces = {oneEnd ? "(" + net + "-" + start + "-" + cover + ")/" + min : "(" + net + "-2*" + start + ")/" + min};
+    else if (oneEnd)
+        spaces = DensZonesFillSpan(dens, net, true)
+                     ? std::vector<std::string>{"(" + net + "-" + start + ")/" + min}
+                     : std::vector<std::string>{"(" + dens + "-" + start + ")/" + min,
+                                                "(" + net + "-" + dens + "-" + cover + ")/" + max};
+    else if (DensZonesFillSpan(dens, net, false))
+        spaces = {"(" + net + "-2*" + start + ")/" + min};
+    else
+        spaces = {"(" + dens + "-" + start + ")/" + min, "(" + net + "-2*" + dens + ")/" + max,
+                  "(" + dens + "-" + start + ")/" + min};
+    const std::string formula = "_Ceil(" + rows + "/2)*(" + count(spaces) + ")";
     return EvaluatedCount(tie, formula, 0);
 }

@@ -5,6 +5,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaBaseRingBeamCompSteel.h"
 #include "BusiModel/SteelCalc/kvldRingBeamPlan.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -82,9 +83,13 @@ std::string TCaRingBeamCompSteelCalc::TieFormula(std::string_view Angle, bool Se
                                                  double Diameter)
 {
     const std::string across = "([单筋!B]-2*[单筋!bhc])";
-    // A seismic 135° hook is at least 75 mm long.
-    if (Seismic && Angle == "135°" && 10 * Diameter < 75 - 0.01)
-        return across + "+2*(75+1.9*[单筋!d])";
+    // The straight part of a seismic 135° hook is max(10d, 75).
+    if (Seismic && Angle == "135°" && 10 * Diameter < kvld::kSeismicHookMinimum - 0.01) {
+        double factor = 0;
+        if (!kvld::TryStrToFloat(HookLength, factor))
+            factor = 0;
+        return across + "+2*" + kvld::SeismicHookMinimumText(factor, "[单筋!d]");
+    }
     return across + "+2*(" + std::string(HookLength) + "*[单筋!d])";
 }
 

@@ -10,18 +10,6 @@
 
 namespace kvld {
 
-std::string HookLengthText(std::string_view Angle, bool Seismic, std::string_view Diameter,
-                           std::string_view DiameterVariable)
-{
-    double diameter = 0;
-    if (Seismic && Angle == "135°" && TryStrToFloat(Diameter, diameter) && 10 * diameter < 75)
-        return "(75+1.9*" + std::string(DiameterVariable) + ")";
-    const std::array<TVariant, 2> arguments{TVariant(std::string(Angle)), TVariant(Seismic)};
-    TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
-}
-
 std::string HookPictureNumber(std::string_view Kind, std::string_view AngleSetting)
 {
     std::string picture = "undefined";

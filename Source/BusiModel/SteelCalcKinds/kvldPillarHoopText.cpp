@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -23,8 +24,8 @@ namespace kvld {
 std::string PillarHoopHookText(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Hoop, std::string_view AngleSetting)
 {
     TCaComponent* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
-    return HookLengthText(Calc.GetCalcSetting(AngleSetting), !component || component->IsSeismic(),
-                          Hoop.GetSteelDiameter(), "[gd]");
+    return HoopHookText(TVariant(Calc.GetCalcSetting(AngleSetting)), !component || component->IsSeismic(),
+                        Hoop.GetSteelDiameter());
 }
 
 std::string PillarHoopExtraLength(TCaPillarCompHoopSteel& Hoop)

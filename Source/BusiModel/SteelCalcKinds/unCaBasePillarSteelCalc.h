@@ -98,6 +98,8 @@ private:
     // Every "[单筋!锚固长度]": the setting expanded on a concrete pillar, else
     // 1.2 laE.
     void ReplaceExcessAnchor(TCaComponent* Component, std::string_view SettingCode, std::string& Formula);
+    // The counting method of pillar hoops, "向上取整" without a setting.
+    std::string CountMode();
     // The count expression wrapped by the counting method (Plain: without
     // its "+1").
     std::string Wrapped(std::string_view Expr, bool Plain = false);

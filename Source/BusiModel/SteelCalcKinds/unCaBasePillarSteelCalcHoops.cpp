@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompHoopSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/kvldZoneHoopCount.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
 #include "BusiModel/SteelCalcKinds/unCaBasePillarSteelCalc.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -124,14 +126,16 @@ void TCaBasePillarSteelCalc::GetLapZoneLengths(TCaBaseCompSteel& Hoop, bool Top,
         BottomLength = zone;
 }
 
+std::string TCaBasePillarSteelCalc::CountMode()
+{
+    const std::string mode = GetCalcSetting("柱/墙柱箍筋根数计算方式");
+    return mode.empty() ? "向上取整" : mode;
+}
+
 std::string TCaBasePillarSteelCalc::Wrapped(std::string_view Expr, bool Plain)
 {
-    std::string mode = GetCalcSetting("柱/墙柱箍筋根数计算方式");
-    if (mode.empty())
-        mode = "向上取整";
-    if (Plain && mode.size() > 2 && mode.ends_with("+1"))
-        mode.resize(mode.size() - 2);
-    return WrapRounding(mode, Expr);
+    const std::string mode = CountMode();
+    return WrapRounding(Plain ? kvld::PlainRounding(mode) : mode, Expr);
 }
 
 int TCaBasePillarSteelCalc::CountOf(std::string_view Formula, int Fallback)
@@ -142,6 +146,9 @@ int TCaBasePillarSteelCalc::CountOf(std::string_view Formula, int Fallback)
     return static_cast<int>(kvld::Trunc(value.AsDouble()));
 }
 
+// The hoops over the clear height (or the height) of a pillar: the spaces of
+// each zone rounded by themselves, plus the first hoop, so a hoop where two
+// zones meet counts once.
 int TCaBasePillarSteelCalc::CalcHoopCount(TCaPillarCompHoopSteel& Hoop)
 {
     auto* component = dynamic_cast<TCaComponent*>(Hoop.GetComponent());
@@ -153,9 +160,8 @@ int TCaBasePillarSteelCalc::CalcHoopCount(TCaPillarCompHoopSteel& Hoop)
     const bool top = component->HasTopLapZone();
     const bool bottom = component->HasBottomLapZone();
     const bool seismic = component->IsSeismic();
-    std::string formula;
+    std::vector<std::string> spaces;
     if (kvld::SameText(GetCalcSettingByType("柱/墙柱搭接部位箍筋加密", kLapType), "是") && (top || bottom)) {
-        formula = "0";
         double topLength = 0;
         double bottomLength = 0;
         GetLapZoneLengths(Hoop, top, bottom, topLength, bottomLength);
@@ -169,11 +175,11 @@ int TCaBasePillarSteelCalc::CalcHoopCount(TCaPillarCompHoopSteel& Hoop)
         const std::string selector =
             GetCalcSettingByType("绑扎搭接范围内的箍筋间距min(5d,100)中，纵筋d的取值", kLapType);
         if (topLength > 0)
-            formula += "+" + Wrapped(Text(topLength) + "/" +
-                                     kvld::ReplaceAllText(spacing, "D", GetUpperFloorDiameter(selector)));
+            spaces.push_back(Text(topLength) + "/" +
+                             kvld::ReplaceAllText(spacing, "D", GetUpperFloorDiameter(selector)));
         if (bottomLength > 0)
-            formula += "+" + Wrapped(Text(bottomLength) + "/" +
-                                     kvld::ReplaceAllText(spacing, "D", GetLowerFloorDiameter(selector)));
+            spaces.push_back(Text(bottomLength) + "/" +
+                             kvld::ReplaceAllText(spacing, "D", GetLowerFloorDiameter(selector)));
         const double laps = topLength + bottomLength;
         if (seismic) {
             const double clear = VariableInMm(*component, "柱净高");
@@ -181,35 +187,36 @@ int TCaBasePillarSteelCalc::CalcHoopCount(TCaPillarCompHoopSteel& Hoop)
             if (rest > 0) {
                 const double bottomZone = VariableInMm(Hoop, "本层底部非连接区");
                 if (rest > bottomZone) {
-                    formula += "+" + Wrapped("(" + Text(bottomZone) + "-" + first + ")/" + dense);
+                    spaces.push_back("(" + Text(bottomZone) + "-" + first + ")/" + dense);
                     rest -= bottomZone;
                     const double topZone = VariableInMm(Hoop, "本层顶部非连接区");
                     if (rest > topZone) {
-                        formula += "+" + Wrapped(Text(topZone) + "/" + dense);
+                        spaces.push_back(Text(topZone) + "/" + dense);
                         rest -= topZone;
                         const double middle = clear - bottomZone - topZone;
-                        formula += "+" + Wrapped(Text(std::min(rest, middle)) + "/" + normal) + "-1";
+                        spaces.push_back(Text(std::min(rest, middle)) + "/" + normal);
                     } else {
-                        formula += "+" + Wrapped(Text(rest) + "/" + dense);
+                        spaces.push_back(Text(rest) + "/" + dense);
                     }
                 } else {
-                    formula += "+" + Wrapped("(" + Text(rest) + "-" + first + ")/" + dense);
+                    spaces.push_back("(" + Text(rest) + "-" + first + ")/" + dense);
                 }
             }
         } else {
             const double rest = VariableInMm(*component, "柱高") - laps;
             if (rest > 0)
-                formula += "+" + Wrapped("(" + Text(rest) + "-" + first + ")/" + normal) + "-1";
+                spaces.push_back("(" + Text(rest) + "-" + first + ")/" + normal);
         }
+    } else if (seismic && dense == normal) {
+        // One spacing throughout: the zones are one run of hoops.
+        spaces = {"([构件!柱净高]-" + first + ")/" + dense};
     } else if (seismic) {
-        formula = Wrapped("([本层单筋!本层底部非连接区]-" + first + ")/" + dense) + "+" +
-                  Wrapped("[本层单筋!本层顶部非连接区]/" + dense) + "+" +
-                  Wrapped("([构件!柱净高]-[本层单筋!本层底部非连接区]-[本层单筋!本层顶部非连接区])/" + normal) +
-                  "-1";
+        spaces = {"([本层单筋!本层底部非连接区]-" + first + ")/" + dense, "[本层单筋!本层顶部非连接区]/" + dense,
+                  "([构件!柱净高]-[本层单筋!本层底部非连接区]-[本层单筋!本层顶部非连接区])/" + normal};
     } else {
-        formula = Wrapped("([构件!柱高]-" + first + ")/" + normal) + "-1";
+        spaces = {"([构件!柱高]-" + first + ")/" + normal};
     }
-    return CountOf(formula, 1);
+    return CountOf(kvld::ZoneHoopCount(CountMode(), spaces, true), 1);
 }
 
 int TCaBasePillarSteelCalc::CalcCoreAreaHoopCount(TCaPillarCompHoopSteel& Hoop)

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaBaseCompSteelData.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
@@ -117,8 +118,8 @@ std::string TCaBaseWallSteelCalc::GetStretchFormula(TCaWallCompStretchSteel& Ste
 std::string TCaBaseWallSteelCalc::GetStretchHookText(TCaBaseCompSteel& Steel)
 {
     TCaComponent* wall = WallOf(Steel);
-    return kvld::ReplaceAllText(kvld::HookLengthText(GetCalcSetting(kTieHookAngle), !wall || wall->IsSeismic(),
-                                                     Steel.GetSteelDiameter(), "[d]"),
+    return kvld::ReplaceAllText(kvld::HoopHookText(kvld::TVariant(GetCalcSetting(kTieHookAngle)),
+                                                   !wall || wall->IsSeismic(), Steel.GetSteelDiameter()),
                                 "gd", "d");
 }
 

@@ -4,6 +4,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManagerIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -181,13 +182,7 @@ std::string TCaHoopSteelShape::GetHookLengthText()
 {
     ICaSteelShapeManager* manager = GetSteelShapeManager();
     const bool seismic = !manager || manager->IsSeismic();
-    const double angle = GetHookAngle();
-    if (seismic && angle == 135 && 10 * GetDiameter() < kThinHook)
-        return "(75+1.9*[gd])";
-    const kvld::TVariant arguments[] = {angle, seismic};
-    kvld::TVariant answer;
-    GetRuleMediator().Query({6, 0}, arguments, answer);
-    return answer.AsString();
+    return kvld::HoopHookText(kvld::TVariant(GetHookAngle()), seismic, GetDiameter());
 }
 
 double TCaHoopSteelShape::GetHookStraightLength()

@@ -102,7 +102,7 @@ public:
     // Degrees: the component's setting for "默认值", 0 for "无弯钩", else the
     // number without "°".
     double GetHookAngle();
-    // "(75+1.9*[gd])" for a seismic 135-degree hook of a thin bar, else the
+    // "75" for a seismic 135-degree hook of a thin bar, else the
     // rule's hook length text of the angle.
     std::string GetHookLengthText();
     // 75 for a thin bar, else (the factor of the hook text - 1.9) times d.

@@ -190,6 +190,23 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
         EXPECT_EQ(setting->GetValue(), "按规范计算") << code;
         EXPECT_EQ(kvld::SettingCaseValue(*setting, key), value) << code << " " << key;
     }
+    // 22G101-3: dowels bend at the foundation's bottom by its depth hj, 6d and
+    // at least 150 where hj > laE, 15d where the foundation is shallower.
+    const std::tuple<const char*, const char*, const char*> bends[] = {
+        {"柱基础插筋弯折长度", "hj>LaE", "max(6*d,150)"},      {"柱基础插筋弯折长度", "hj≤LaE", "15*d"},
+        {"暗柱/端柱基础插筋弯折长度", "hj>LaE", "max(6*d,150)"}, {"暗柱/端柱基础插筋弯折长度", "hj≤LaE", "15*d"},
+        {"剪力墙基础插筋弯折长度", "hj>LaE", "max(6*d,150)"},            {"剪力墙基础插筋弯折长度", "hj≤LaE", "15*d"}};
+    for (const auto& [code, key, value] : bends) {
+        const TCaSteelCalcSettingParam* setting = calc->FindByCode(code);
+        ASSERT_NE(setting, nullptr) << code;
+        EXPECT_EQ(kvld::SettingCaseValue(*setting, key), value) << code << " " << key;
+    }
+    // The overhanging ends of foundation beams: the bottom non-through bars
+    // reach ln/3 and at least the overhang into the span; the U-shaped edge bars.
+    for (const char* type : {"JCZL", "JCCL"})
+        EXPECT_EQ(calc->GetValueByCodeAndCalcType("U形构造封边筋", type), "C12@200") << type;
+    EXPECT_EQ(calc->GetValueByCodeAndCalcType("基础主梁外伸端下部非通长筋伸入跨内的长度", "JCZL"), "max(ln/3,ln')");
+    EXPECT_EQ(calc->GetValueByCodeAndCalcType("外伸端下部非通长筋伸入跨内的长度", "JCCL"), "max(ln/3,ln')");
 
     auto grades = kvld::MakeObject<TCaAntiEarthquakeGradeList>();
     ASSERT_EQ(grades->LoadFromFile(steel / "抗震等级设置.xml"), 0);

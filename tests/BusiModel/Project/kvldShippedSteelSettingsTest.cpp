@@ -4,6 +4,7 @@
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaBaseGirderCompSteel.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Platform/Core/kvldVariant.h"
@@ -234,4 +235,17 @@ TEST_F(ShippedSteelSettings, TheValuesAreThoseTheCalculationCompares)
     // Bars run on through supports, as they did while the rows were missing.
     for (const TAsked& rule : {TAsked{"下部通长筋遇支座做法", "KJL"}, TAsked{"侧面原位标注筋做法", "JCZL"}})
         EXPECT_EQ(Ask(rule), "遇支座连续通过") << rule.FCode;
+}
+
+// One rule for the straight part of a 135° hook of seismic hoops and ties,
+// max(10d, 75), under the shipped bend factors (10 seismic, 5 otherwise):
+// 6 mm: 10 x 6 = 60 < 75, so 75; 8 mm: 80, the factor's text; a non-seismic
+// 6 mm hoop keeps 5d = 30.
+TEST_F(ShippedSteelSettings, TheSeismicHookOfAThinHoopIsItsMinimum)
+{
+    const kvld::TVariant angle(std::string("135°"));
+    EXPECT_EQ(kvld::HoopHookText(angle, true, 6), "75");
+    EXPECT_EQ(kvld::HoopHookText(angle, true, 8), "10*[gd]");
+    EXPECT_EQ(kvld::HoopHookText(angle, false, 6), "5*[gd]");
+    EXPECT_EQ(kvld::HoopHookText(kvld::TVariant(std::string("90°")), true, 6), "10*[gd]");
 }

@@ -1562,8 +1562,8 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   2 m x 0.395 = 0.79 kg. Its count over the clear height 2400, densified
 //   at 100 over the bottom zone 800 (from 50 above the floor) and the top
 //   zone _Max(Hn/6,HC(D),500) = max(400, 500, 500) = 500, at 200 between:
-//   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) - 1 = 8 + 5 + 6 - 1
-//   = 18.
+//   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) = 8 + 5 + 6 = 19
+//   spaces, so 20 hoops (the hoop where two zones meet counted once).
 // - The core-zone hoop of the same layout has the same length; it runs
 //   through the depth of the beam met at the pillar's top (600, as the
 //   neighbour search keeps it) at the densified spacing, rounded up without
@@ -1578,11 +1578,11 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   1.8 x 0.395 = 0.711 -> 0.71 kg. Densified at both ends over max(1.5h,
 //   500) = 900 (箍筋加密长度 of a grade 2 to 4 beam), the first 50 from the
 //   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
-//   2 x (ceil(850 / 100) + 1) + (ceil((5500 - 1800) / 200) + 1) - 1 = 2 x 10
-//   + 20 - 1 = 39.
+//   2 x ceil(850 / 100) + ceil((5500 - 1800) / 200) = 2 x 9 + 19 = 37 spaces
+//   and the first hoop: 38.
 // The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
-// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (18 + 6) x 0.79 + 39 x
-// 0.71 = 37.92 + 27.69 = 65.61 kg.
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (20 + 6) x 0.79 + 38 x
+// 0.71 = 41.08 + 26.98 = 68.06 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1611,7 +1611,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
     std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
-    pillar.push_back("箍筋 箍筋 2000 18 0.79");
+    pillar.push_back("箍筋 箍筋 2000 20 0.79");
     pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
     // The corner bar anchors by the shipped table for the pillar's own grade.
@@ -1623,13 +1623,13 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
     std::vector<std::string> beamBars{"第1跨.底筋 底筋 7120 1 21.22", "第1跨.底筋 底筋 7120 1 21.22",
-                                      "第1跨.底筋 底筋 7120 1 21.22", "第1跨.箍筋 箍筋 1800 39 0.71",
+                                      "第1跨.底筋 底筋 7120 1 21.22", "第1跨.箍筋 箍筋 1800 38 0.71",
                                       "第1跨.面筋 面筋 7060 1 17.44", "第1跨.面筋 面筋 7060 1 17.44"};
     std::ranges::sort(beamBars);
     EXPECT_EQ(BarRows(Instance(*beam)), beamBars);
 
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "65.61"},
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "292.86"}}));
 }
@@ -1643,33 +1643,44 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 // - Exposed length at the embedded storey, with no beam or slab at the top:
 //   Hn = 3000, max(3000 / 3, 500, 500) = 1000.
 // - Dowel on the lowest storey: the exposed length, down through the
-//   footing less its cover and bent on its floor: 1000 + 500 - 40 +
-//   max(6 x 25, 150) = 1610 mm, 1.61 x 3.85 = 6.1985 -> 6.2 kg each.
+//   footing less its cover and bent on its floor; the footing, 500 deep, is
+//   shallower than laE = 37 x 25 = 925 (HRB400 in C30, grade two), so the
+//   bend is 15d, not max(6d, 150): 1000 + 500 - 40 + 15 x 25 = 1835 mm,
+//   1.835 x 3.85 = 7.065 -> 7.06 kg each.
 // - Main bar: 3000 - 1000 - 20 + 12 x 25 = 2280 mm, 2.28 x 3.85 = 8.778 ->
 //   8.78 kg.
 // - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
-//   200) - 1 = 10 + 5 + 8 - 1 = 22; no beam meets the pillar's top, so the
+//   200) = 10 + 5 + 8 = 23 spaces, 24 hoops; no beam meets the pillar's top, so the
 //   core-zone hoop has no depth to run through: 0.
 // - Hoops in the footing around the dowels (柱/墙柱在基础插筋锚固区内的箍筋数量
 //   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
 //   spaced at 500 through the footing less its cover and 100, at least two:
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
+// A second such pair 10 m away stands on a footing 1000 deep, deeper than
+// laE = 925, so its dowels bend max(6d, 150) = 150: 1000 + 1000 - 40 + 150 =
+// 2110 mm, 2.11 x 3.85 = 8.1235 -> 8.12 kg; its anchorage-zone hoops
+// max(ceil((1000 - 40 - 100) / 500), 2) = 2.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
+    FFootingSizes["独立基础"] = {{"a", "1500"}, {"b", "1500"}, {"h", "1000"}};
+    TCaDigitizerShape* deepFooting = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
-    ASSERT_TRUE(footing && pillar);
+    TCaDigitizerShape* deepPillar = Draw("砼柱", {{10000, 0}});
+    ASSERT_TRUE(footing && pillar && deepFooting && deepPillar);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1610 1 6.2");
-    bars.push_back("箍筋 箍筋 2000 22 0.79");
-    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
-    std::ranges::sort(bars);
-    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
+    for (const auto& [shape, dowel] : {std::pair{pillar, "1835 1 7.06"}, std::pair{deepPillar, "2110 1 8.12"}}) {
+        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel);
+        bars.push_back("箍筋 箍筋 2000 24 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+    }
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
@@ -2199,8 +2210,8 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
 // - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
 //   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
 //   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
-//   50 up, ceil((3000 - 50) / 150) = 20; no beam on top, so no core-zone
-//   hoops.
+//   50 up, ceil((3000 - 50) / 150) = 20 spaces, 21 hoops; no beam on top, so
+//   no core-zone hoops.
 // Every length was 0 without the kinds' cover.
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBarsAndHoops)
 {
@@ -2212,7 +2223,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
         const char* FCoreHoop;
         TCaDigitizerShape* FShape = nullptr;
     };
-    TCase cases[] = {{"暗柱", 0, "1200 20 0.47", "1200 0 0.47"}, {"端柱", -10000, "1600 20 0.63", "1600 0 0.63"}};
+    TCase cases[] = {{"暗柱", 0, "1200 21 0.47", "1200 0 0.47"}, {"端柱", -10000, "1600 21 0.63", "1600 0 0.63"}};
     for (TCase& c : cases) {
         FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
         c.FShape = Draw(c.FKind, {{0, c.FY}});
@@ -2282,7 +2293,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 
     // Each bar by its count: two through bars, two bars a support, three
     // bottom bars a span.
-    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 39 0.71", "第2跨.箍筋 箍筋 1800 39 0.71"};
+    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 38 0.71", "第2跨.箍筋 箍筋 1800 38 0.71"};
     for (const auto& [row, count] : {std::pair{"第1跨.面筋 面筋 13060 1 32.26", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                                      {"第1跨.右支座筋 负筋 4167 1 10.29", 2}, {"第2跨.右支座筋 负筋 2614 1 6.46", 2},
                                      {"第1跨.底筋 底筋 7124 1 21.23", 3}, {"第2跨.底筋 底筋 7280 1 28.03", 3}})
@@ -2304,12 +2315,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 //   25 + 2 x 8 = 180.67 wide, 500 - 2 x 20 = 460 deep, and the two hooks of
 //   the outer hoop: 2 x (180.67 + 460) + 2 x 10 x 8 = 1441.33 mm, 1.44133 x
 //   0.395 = 0.569 -> 0.57 kg. One on the B side, one on the H side, each
-//   counted as the outer hoop (18, and 6 in the core zone).
+//   counted as the outer hoop (20, and 6 in the core zone).
 // - The beam's 4 legs are the outer stirrup, 1800 mm, and an inner one over
 //   its four top bars, the largest bar of the span (22) standing for d:
 //   (300 - 40 - 16 - 22) / 3 + 22 + 16 = 112 wide, 560 deep: 2 x (112 + 560)
-//   + 160 = 1504 mm, 1.504 x 0.395 = 0.594 -> 0.59 kg, 39 of each.
-// - Lone pillars (no beam at the top: 22 hoops over Hn 3000) of other
+//   + 160 = 1504 mm, 1.504 x 0.395 = 0.594 -> 0.59 kg, 38 of each.
+// - Lone pillars (no beam at the top: 24 hoops over Hn 3000) of other
 //   layouts: 3*3 with 8C25, the outer hoop and a tie across the middle bar
 //   of each side, 460 + 2 x 80 = 620 mm, 0.62 x 0.395 = 0.245 -> 0.24 kg;
 //   5*5 with 16C25, five bars a side, an inner hoop over the middle three
@@ -2337,27 +2348,27 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(left && right && beam);
     const std::tuple<const char*, const char*, std::vector<std::string>> lone[] = {
-        {"3*3", "8C25", {"箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
+        {"3*3", "8C25", {"箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24", "箍筋 箍筋 620 24 0.24"}},
         {"5*5", "16C25",
-         {"箍筋 箍筋 1581 22 0.62", "箍筋 箍筋 1581 22 0.62", "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24",
-          "箍筋 箍筋 620 22 0.24"}},
+         {"箍筋 箍筋 1581 24 0.62", "箍筋 箍筋 1581 24 0.62", "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24",
+          "箍筋 箍筋 620 24 0.24"}},
         {"6*6", "20C25",
-         {"箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 1329.6 22 0.53",
-          "箍筋 箍筋 1329.6 22 0.53", "箍筋 箍筋 2000 22 0.79"}},
+         {"箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 1329.6 24 0.53",
+          "箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 2000 24 0.79"}},
         {"7*7", "24C25",
-         {"箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51", "箍筋 箍筋 1301.67 22 0.51",
-          "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24", "箍筋 箍筋 620 22 0.24"}},
+         {"箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51",
+          "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24", "箍筋 箍筋 620 24 0.24"}},
         {"8*8", "28C25",
-         {"箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51",
-          "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 1281.71 22 0.51", "箍筋 箍筋 2000 22 0.79"}},
+         {"箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51",
+          "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 2000 24 0.79"}},
         {"9*9", "32C25",
-         {"箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5",
-          "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 1266.75 22 0.5", "箍筋 箍筋 2000 22 0.79", "箍筋 箍筋 620 22 0.24",
-          "箍筋 箍筋 620 22 0.24"}},
+         {"箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5",
+          "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24",
+          "箍筋 箍筋 620 24 0.24"}},
         {"10*10", "36C25",
-         {"箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
-          "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5", "箍筋 箍筋 1255.11 22 0.5",
-          "箍筋 箍筋 2000 22 0.79"}}};
+         {"箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5",
+          "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5",
+          "箍筋 箍筋 2000 24 0.79"}}};
     std::vector<TCaDigitizerShape*> lonePillars;
     for (const auto& [limbs, bars, hoops] : lone) {
         FNotations["砼柱"] = {{"全部纵筋", bars}, {"箍筋", "A8@100/200"}, {"肢数", limbs}};
@@ -2369,14 +2380,14 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
-    for (const char* row : {"箍筋 箍筋 2000 18 0.79", "箍筋 箍筋 1441.33 18 0.57", "箍筋 箍筋 1441.33 18 0.57",
+    for (const char* row : {"箍筋 箍筋 2000 20 0.79", "箍筋 箍筋 1441.33 20 0.57", "箍筋 箍筋 1441.33 20 0.57",
                             "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 核芯区箍筋 1441.33 6 0.57",
                             "箍筋 核芯区箍筋 1441.33 6 0.57"})
         pillar.push_back(row);
     std::ranges::sort(pillar);
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
-    std::vector<std::string> beamBars{"第1跨.箍筋 箍筋 1504 39 0.59", "第1跨.箍筋 箍筋 1800 39 0.71"};
+    std::vector<std::string> beamBars{"第1跨.箍筋 箍筋 1504 38 0.59", "第1跨.箍筋 箍筋 1800 38 0.71"};
     beamBars.insert(beamBars.end(), 4, "第1跨.面筋 面筋 7060 1 17.44");
     beamBars.insert(beamBars.end(), 4, "第1跨.底筋 底筋 7120 1 21.22");
     std::ranges::sort(beamBars);
@@ -2401,8 +2412,8 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 //   0.888 = 5.204 -> 5.2 kg, four of them.
 // - Their ties (拉筋配置 按规范计算: a beam up to 350 wide takes A6 at twice
 //   the stirrups' spacing, 400): across the width inside the cover with two
-//   seismic 135° hooks of 75 + 1.9d (10d = 60 falls short of 75): 260 + 2 x
-//   86.4 = 432.8 mm, 0.4328 x 0.222 = 0.096 -> 0.1 kg; each of the two rows
+//   seismic 135° hooks of max(10d, 75) = 75 (10d = 60 falls short of 75):
+//   260 + 2 x 75 = 410 mm, 0.41 x 0.222 = 0.091 -> 0.09 kg; each of the two rows
 //   (four bars, two a side) ceil((5500 - 2 x 50) / 400) + 1 = 15: 30.
 // - Torsion side bars N anchor like the bottom bars: bent into each end
 //   pillar, 500 - 20 + 15 x 16 = 720: 5500 + 2 x 720 = 6940 mm, 6.94 x 1.58
@@ -2436,13 +2447,13 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
 
     EXPECT_EQ(BarRows(Instance(*construction)),
               CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
-                    {"第1跨.箍筋 箍筋 1800 39 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
-                    {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
+                    {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
+                    {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
     EXPECT_EQ(BarRows(Instance(*torsion)),
               CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
-                    {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 39 0.71", 1},
-                    {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
+                    {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1},
+                    {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
 }
 
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
@@ -2500,8 +2511,8 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   370 = 6240 mm, 6.24 x 0.617 = 3.850 -> 3.85 kg (bent 15d at the far face,
 //   as the row gave before the node, 6770 mm).
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
-//   wall, each 75 + 1.9d as 10d = 60 falls short of 75: 200 - 2 x 15 + 2 x
-//   (75 + 1.9 x 6) = 342.8 mm, 0.3428 x 0.222 = 0.076 -> 0.08 kg; one per
+//   wall, each max(10d, 75) = 75 as 10d = 60 falls short of 75: 200 - 2 x 15
+//   + 2 x 75 = 320 mm, 0.32 x 0.222 = 0.071 -> 0.07 kg; one per
 //   600 x 600 of the wall's clear face, rounded up (墙体拉筋根数计算方式):
 //   alone ceil(6000 x 3000 / 360000) = 50, between the pillars ceil(5500 x
 //   3000 / 360000) = ceil(45.83) = 46.
@@ -2529,8 +2540,8 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
         // "重新计算": the whole project, then the steel of every component.
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
-        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
-                               TCase{between, 54, "6240 1 3.85", "342.8 46 0.08"}}) {
+        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "320 50 0.07"},
+                               TCase{between, 54, "6240 1 3.85", "320 46 0.07"}}) {
             std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
             bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
             bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
@@ -2541,7 +2552,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
 }
 
 // The lone wall of the test above, its bars as worked there: 60 vertical bars
-// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 342.8 mm. A recalculation
+// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 320 mm. A recalculation
 // with the steel switched off ("计算钢筋" of the drawing settings) clears the
 // calculated bars; switched on again, the next "重新计算" makes them again.
 // A project saved by an earlier program holds the wall's steel marked
@@ -2557,7 +2568,7 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
     ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
     std::vector<std::string> hand(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
     hand.insert(hand.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
-    hand.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+    hand.push_back("墙身拉筋 墙身拉筋 320 50 0.07");
     std::ranges::sort(hand);
 
     // "重新计算": the whole project, then the steel of every component.
@@ -2668,7 +2679,7 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         if (c.FDowel)
             std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
-        bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
+        bars.push_back("墙身拉筋 墙身拉筋 320 50 0.07");
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical.FLow;
     }

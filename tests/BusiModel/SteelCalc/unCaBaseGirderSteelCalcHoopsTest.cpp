@@ -64,8 +64,9 @@ TEST_F(GirderHoopCalc, HoopCountsDensifyBothEndsUnlessTheZonesFillTheSpan)
         int FCount;
     };
     const TCase cases[] = {
-        // 15 + 15 + 15 - 1 over a net span of 6000.
-        {100, 200, "1500", 0, 44},
+        // Spaces over a net span of 6000 without the method's "+1": 15 in
+        // each dense zone and 15 between.
+        {100, 200, "1500", 0, 45},
         // The zones fill the span: (6000 - 2*50) / 100.
         {100, 200, "3000", 0, 59},
         // One spacing over the whole span.
@@ -74,8 +75,8 @@ TEST_F(GirderHoopCalc, HoopCountsDensifyBothEndsUnlessTheZonesFillTheSpan)
         {100, 200, "1500", 1, 15 + 23},
         // The larger of two lengths as the settings write it, or as the
         // evaluator spells it: 1500, as above.
-        {100, 200, "max(1500,1000)", 0, 44},
-        {100, 200, "_MAX(1000,1500)", 0, 44},
+        {100, 200, "max(1500,1000)", 0, 45},
+        {100, 200, "_MAX(1000,1500)", 0, 45},
         // A densified length that does not evaluate.
         {100, 200, "X", 0, 1},
     };
@@ -99,10 +100,10 @@ TEST_F(GirderHoopCalc, EndsAtBeamsOfASeismicBeamAreNotDensifiedUnlessTheSettingS
     FGirder->FStartSupport = nullptr;
     EXPECT_EQ(FCalc.GetHoopCount(&hoop), 15 + 23);
     FCalcSettings.FByCode["抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密"] = "是";
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 44);
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 45);
     FCalcSettings.FByCode.clear();
     FGirder->FSeismic = false;
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 44);
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 45);
 }
 
 TEST_F(GirderHoopCalc, CountingMethodAndStartDistanceComeFromTheSettings)
@@ -114,6 +115,39 @@ TEST_F(GirderHoopCalc, CountingMethodAndStartDistanceComeFromTheSettings)
     EXPECT_EQ(FCalc.GetHoopCount(&hoop), 30);
 }
 
+// With the shipped counting method "向上取整+1" a span's hoops are its spaces
+// plus one: the hoop where a dense zone meets the sparse one counts once.
+// Net span 6000, first hoop 50 from each support, cover 25.
+TEST_F(GirderHoopCalc, AHoopWhereTwoZonesMeetCountsOnce)
+{
+    FCalcSettings.FByCode["框架梁箍筋、拉筋根数计算方式"] = "向上取整+1";
+    const struct {
+        double FMax;
+        const char* FDens;
+        int FKind;
+        int FCount;
+    } cases[] = {
+        // (1050 - 50) / 100 = 10, (6000 - 2100) / 150 = 26, 10: 46 spaces, 47 hoops.
+        {150, "1050", 0, 47},
+        // (1500 - 50) / 100 = 14.5 -> 15, 3000 / 200 = 15, 15: 45 spaces, 46 hoops.
+        {200, "1500", 0, 46},
+        // One supported end: 15, then (6000 - 1500 - 25) / 200 = 22.4 -> 23: 39.
+        {200, "1500", 1, 39},
+    };
+    for (const auto& c : cases) {
+        FGirder->GetGirderLableList()->Clear();
+        FGirder->FSpans[0].FKind = c.FKind;
+        auto& hoop = Hoop<TCaGirderCompHoopSteel>(100, c.FMax, c.FDens);
+        EXPECT_EQ(FCalc.GetHoopCount(&hoop), c.FCount) << c.FDens << " " << c.FKind;
+    }
+    // Ties in ceil(4 / 2) = 2 rows over the same 46-hoop layout.
+    FGirder->GetGirderLableList()->Clear();
+    FGirder->FSpans[0].FKind = 0;
+    auto& tie = Hoop<TCaGirderCompStretchSteel>(100, 200, "1500");
+    FGirder->GetGirderLableList()->GetLable(0)->SetSideSteel("G4C12");
+    EXPECT_EQ(FCalc.GetTieCount(&tie), 2 * 46);
+}
+
 TEST_F(GirderHoopCalc, TieRowsFollowTheSideBarsAndTheHoopZones)
 {
     auto& tie = Hoop<TCaGirderCompStretchSteel>(200, 200, "1500");
@@ -121,7 +155,7 @@ TEST_F(GirderHoopCalc, TieRowsFollowTheSideBarsAndTheHoopZones)
     // 2 rows of ceil((6000 - 100) / 200).
     EXPECT_EQ(FCalc.GetTieCount(&tie), 60);
     tie.SetSteelMin(100);
-    EXPECT_EQ(FCalc.GetTieCount(&tie), 2 * (2 * 15 + 15 - 1));
+    EXPECT_EQ(FCalc.GetTieCount(&tie), 2 * (2 * 15 + 15));
     FGirder->FSpans[0].FKind = 2;
     EXPECT_EQ(FCalc.GetTieCount(&tie), 2 * (15 + 23));
     FGirder->GetGirderLableList()->GetLable(0)->SetSideSteel("N6C14");
@@ -143,7 +177,7 @@ TEST_F(GirderHoopCalc, HoopFormulasAddHooksAndTheExtraLengthOfTheLimbKind)
     hoop.SetOwnerLimbs("2");
     hoop.SetHoopSteelNo("2#");
     FCalc.SetCurSteel(&hoop);
-    EXPECT_EQ(FCalc.GetHoopFormula(&hoop), "2*(B-2*[bhc]+H-2*[bhc])+2*(75+1.9*[gd])");
+    EXPECT_EQ(FCalc.GetHoopFormula(&hoop), "2*(B-2*[bhc]+H-2*[bhc])+2*75");
     EXPECT_EQ(hoop.GetSteelPicNum(), "8002");
     EXPECT_EQ(FSteelRules.FAskedHoop, "2||2#|");
 
@@ -241,7 +275,7 @@ TEST_F(GirderHoopCalc, TheStepsGiveHoopsAndTiesTheirCountsAndHangingBarsTheirLen
     hanging.SetSteelFormula("2*600");
     FCalc.SetCompSteelList(&BeamList());
     FCalc.Execute();
-    EXPECT_EQ(hoop.GetSteelRadical(), "44");
+    EXPECT_EQ(hoop.GetSteelRadical(), "45");
     EXPECT_EQ(tie.GetSteelRadical(), "60");
     EXPECT_EQ(extra.GetSteelRadical(), "6");
     EXPECT_DOUBLE_EQ(hanging.GetSteelLength(), 1200);

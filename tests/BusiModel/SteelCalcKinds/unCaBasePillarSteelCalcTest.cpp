@@ -282,39 +282,69 @@ TEST_F(PillarSteelCalc, HoopFormulasWithHooksExtraLengthsAndPictures)
     EXPECT_EQ(FCalc.GetHoopPicNum(custom), "undefined");
 }
 
+// The hoops over a zone layout are its spaces plus one: each zone's spaces are
+// rounded by themselves, and the hoop where two zones meet counts once.
 TEST_F(PillarSteelCalc, HoopCountsOverTheDenseZones)
 {
     auto& hoop = AddBar<TZonedHoop>(nullptr, "8");
     hoop.SetSteelMin(100);
     hoop.SetSteelMax(200);
     hoop.SetHoopSteelNo("外侧箍筋(1#)");
+    const struct {
+        double FBottom, FTop, FClear;
+        const char* FMode;
+        const char* FCount;
+    } layouts[] = {
+        // (1050 - 50) / 100 = 10, 500 / 100 = 5, (3150 - 1050 - 500) / 200 = 8:
+        // 23 spaces hold 24 hoops.
+        {1050, 500, 3150, "", "24"},
+        // 950 / 100 = 9.5 -> 10, 480 / 100 = 4.8 -> 5, 1670 / 200 = 8.35 -> 9: 25.
+        {1000, 480, 3150, "", "25"},
+        // 450 / 100 -> 5, 500 / 100 = 5, 2000 / 200 = 10: 21.
+        {500, 500, 3000, "", "21"},
+        // Rounded down: 4 + 5 + 10 spaces and the first hoop; the method's
+        // "+1" is that first hoop, not one more.
+        {500, 500, 3000, "向下取整+1", "20"},
+        {500, 500, 3000, "向上取整+1", "21"},
+    };
+    // One spacing throughout is one run: (3000 - 50) / 200 = 14.75 -> 15 spaces,
+    // where zone by zone 3 + 3 + 10 would lay 17.
+    hoop.SetSteelMin(200);
+    hoop.FBottomZone = 500;
+    hoop.FTopZone = 500;
+    FPillar->FClearHeight = 3000;
     Run();
-    // Ceil(450 / 100) + Ceil(500 / 100) + Ceil(2000 / 200) - 1.
-    EXPECT_EQ(hoop.GetSteelRadical(), "19");
-    Set("柱/墙柱箍筋根数计算方式", "向下取整+1");
-    Run();
-    EXPECT_EQ(hoop.GetSteelRadical(), "21") << "Trunc(4.5)+1 + 5+1 + 10+1 - 1";
+    EXPECT_EQ(hoop.GetSteelRadical(), "16");
+    hoop.SetSteelMin(100);
+    for (const auto& layout : layouts) {
+        hoop.FBottomZone = layout.FBottom;
+        hoop.FTopZone = layout.FTop;
+        FPillar->FClearHeight = layout.FClear;
+        Set("柱/墙柱箍筋根数计算方式", layout.FMode);
+        Run();
+        EXPECT_EQ(hoop.GetSteelRadical(), layout.FCount) << layout.FBottom << " " << layout.FTop << " " << layout.FMode;
+    }
     Set("柱/墙柱箍筋根数计算方式", "");
 
     // With lap densification but no lap zone the count is the same.
     SetTyped("柱/墙柱搭接部位箍筋加密", "QZ", "是");
     Run();
-    EXPECT_EQ(hoop.GetSteelRadical(), "19");
+    EXPECT_EQ(hoop.GetSteelRadical(), "21");
     // A bottom lap zone without lap-tied bars is empty: the zones as before.
     FPillar->SetLapZone(1, true);
     EXPECT_TRUE(FPillar->HasBottomLapZone());
     EXPECT_FALSE(FPillar->HasTopLapZone());
     Run();
-    EXPECT_EQ(hoop.GetSteelRadical(), "19");
+    EXPECT_EQ(hoop.GetSteelRadical(), "21");
     // The clear height within the bottom zone: one dense stretch.
     hoop.FBottomZone = 3500;
     Run();
-    EXPECT_EQ(hoop.GetSteelRadical(), "30") << "Ceil((3000 - 50) / 100) = 30";
+    EXPECT_EQ(hoop.GetSteelRadical(), "31") << "Ceil((3000 - 50) / 100) = 30 spaces";
     FPillar->SetLapZone(0, false);
 
     FPillar->FSeismic = false;
     Run();
-    EXPECT_EQ(hoop.GetSteelRadical(), "17") << "Ceil(3550 / 200) - 1";
+    EXPECT_EQ(hoop.GetSteelRadical(), "19") << "Ceil((3600 - 50) / 200) = 18 spaces";
 }
 
 TEST_F(PillarSteelCalc, HoopsOfCoresAndAnchorageZones)

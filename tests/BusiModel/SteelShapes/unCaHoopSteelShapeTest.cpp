@@ -62,7 +62,7 @@ TEST(TCaRectangleHoopSteelShape, WritesItsFormulaAndFigureCode)
 
     // A thin seismic hoop at 135 degrees takes the fixed hook text.
     auto* thin = manager.Add(TCaSteelShapeBuilder::CreateRectangleHoop(1, 2, 6, "A", 100, 200));
-    EXPECT_EQ(Recalculated(thin, "135°"), TResult("2*(332+532)+2*((75+1.9*[gd]))", "8002"));
+    EXPECT_EQ(Recalculated(thin, "135°"), TResult("2*(332+532)+2*(75)", "8002"));
     auto& thinGraphic = dynamic_cast<TCaRectangleHoopSteelShape&>(*thin->GetShapeGraphic());
     EXPECT_EQ(thinGraphic.GetHookStraightLength(), 75);
     EXPECT_EQ(thinGraphic.GetGeometry().StartHookArc.size(), 136u);
@@ -116,7 +116,7 @@ TEST(TCaLineHoopSteelShape, TiesRectanglesAndBentHoops)
         {"closed", {{0, 0}, {300, 0}, {300, 500}, {0, 500}, {0, 0}}, 10, "无弯钩", {"2*(340+540)", "8001"}},
         {"bent", {{0, 0}, {300, 0}, {300, 200}}, 10, "无弯钩", {"340+240+0", "keep"}},
         {"bent with hooks", {{0, 0}, {300, 0}, {300, 200}}, 6, "135",
-         {"(75+1.9*[gd])+332+232+0+(75+1.9*[gd])", "keep"}},
+         {"75+332+232+0+75", "keep"}},
     };
     for (const Case& c : cases) {
         TSteelShapeTestManager manager;

@@ -384,6 +384,16 @@ TEST(ShippedSteelCalcSettings, EveryFoundationValueIsOneTheSettingsPageAccepts)
 // does not translate into the strip's width (a wide strip's main bars 0 mm).
 TEST(ShippedSteelCalcSettings, EveryValueIsOneTheSettingsPageOffersOrAccepts)
 {
+    // A notation's diameter is checked against the open project's unit weights
+    // (the U-shaped edge bars' C12@200).
+    struct TProjectScope {
+        TProjectScope()
+        {
+            kvld::AppContext()->NewDocument().GetProject()->GetProjectSettingsMngrs()->GetSteelProportionList()->LoadFromFile(
+                kSteelData / "钢筋比重.xml");
+        }
+        ~TProjectScope() { kvld::AppContext()->CloseDocument(); }
+    } project;
     auto list = kvld::MakeObject<TCaSteelCalcSettingParamList>();
     ASSERT_EQ(list->LoadFromFile(kSteelData / "计算设置.xml"), 0);
     kvld::TSteelCalculateSettingPage page;
