@@ -1372,6 +1372,26 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelComesBackWithUndo)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// "保存" only reads the model: it writes no undo page, the history stays,
+// and "撤消" after it takes the placement back with no refusal.
+TEST_P(TPlacedPillarOnBackend, SavingKeepsTheHistory)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> steps = UndoCaptions();
+    ASSERT_FALSE(steps.empty());
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.FindAction("actProjectSave")->trigger();
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"工程保存完毕!"});
+    EXPECT_EQ(UndoCaptions(), steps);
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"工程保存完毕!"}) << "the store refused a step";
+}
+
 // "上移" and "下移" of "构件表" are one step each: "撤消" gives the list its
 // order back, with the floor order its next addition relies on, "恢复" the
 // moved one; the steps before stay. "恢复" of an addition leaves the list in
