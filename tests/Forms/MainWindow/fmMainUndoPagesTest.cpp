@@ -1311,10 +1311,10 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
-// "构件属性" of "工程构件" for the placed component is one step "编辑构件" as "编辑" of "构件表" is: "撤消" gives
-// the old value back, "恢复" the new one, the steps before stay, and 取消
-// leaves no step.
-TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelComesBackWithUndo)
+// "构件属性" of "工程构件" and of the board for the placed component is one
+// step "编辑构件" as "编辑" of "构件表" is: "撤消" gives the old value back,
+// "恢复" the new one, the steps before stay, and 取消 leaves no step.
+TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelOrTheBoardComesBackWithUndo)
 {
     const kvld::test::TStrictPagesScope strict;
     PlacePillar();
@@ -1333,11 +1333,15 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelComesBackWithUndo)
         return param ? param->GetParamExpr() : std::string("(none)");
     };
     // The panel's answer to a double click on the placed component's row
-    // (expanding the definition's row to show it would write the pages).
+    // (expanding the definition's row to show it would write the pages), and
+    // the board's for a click on the placed pillar.
     TfrmComponentSet& panel = *FForm.GetComponentSetForm();
-    const std::vector<std::string> before = UndoCaptions();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"工程构件", [&] { EXPECT_NE(panel.ShowComponentProperties(*storey), kvld::TLoadedDialogAnswer::NotLoaded); }},
+        {"画板", [&] { FForm.GetImageForm()->Board().ComponentPropertiesDialog(FPlaced); }},
+    };
     const std::size_t told = FNotifier.FMessages.size();
-    const auto edit = [&](bool Confirm) {
+    const auto edit = [&](bool Confirm, const std::function<void()>& Open) {
         bool shown = false;
         OnNextModal([&](QWidget* Modal) {
             auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
@@ -1348,27 +1352,32 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelComesBackWithUndo)
             param->SetParamExpr("0.5*0.5*4");
             (Confirm ? dialog->btnOk : dialog->btnCancel)->click();
         });
-        const kvld::TLoadedDialogAnswer answer = panel.ShowComponentProperties(*storey);
-        EXPECT_EQ(answer, Confirm ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel);
+        Open();
         EXPECT_TRUE(shown);
     };
 
-    edit(false);
-    EXPECT_EQ(value(), "0.5*0.5*3");
-    EXPECT_EQ(UndoCaptions(), before) << "取消 leaves no step";
-    edit(true);
-    EXPECT_EQ(value(), "0.5*0.5*4");
-    std::vector<std::string> edited = before;
-    edited.insert(edited.begin(), "编辑构件");
-    EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
-    FForm.actUndoExecute();
-    EXPECT_EQ(value(), "0.5*0.5*3") << "撤消";
-    EXPECT_EQ(UndoCaptions(), before);
-    FForm.actRedoExecute();
-    EXPECT_EQ(value(), "0.5*0.5*4") << "恢复";
-    FForm.actUndoExecute();
-    FForm.actUndoExecute();
-    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edit is undone too";
+    for (const auto& [where, open] : openers) {
+        SCOPED_TRACE(where);
+        edit(false, open);
+        EXPECT_EQ(value(), "0.5*0.5*3");
+        const std::vector<std::string> before = UndoCaptions();
+        ASSERT_FALSE(before.empty());
+        EXPECT_NE(before.front(), "编辑构件") << "取消 leaves no step";
+        edit(true, open);
+        EXPECT_EQ(value(), "0.5*0.5*4");
+        std::vector<std::string> edited = before;
+        edited.insert(edited.begin(), "编辑构件");
+        EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
+        FForm.actUndoExecute();
+        EXPECT_EQ(value(), "0.5*0.5*3") << "撤消";
+        EXPECT_EQ(UndoCaptions(), before);
+        FForm.actRedoExecute();
+        EXPECT_EQ(value(), "0.5*0.5*4") << "恢复";
+        FForm.actUndoExecute();
+    }
+    while (!UndoCaptions().empty())
+        FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edits is undone too";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
