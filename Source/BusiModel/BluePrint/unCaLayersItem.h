@@ -27,9 +27,13 @@ protected:
 
 } // namespace kvld
 
-// One layer; its name is the item's Name.
+// One layer; its name is the item's Name. View state of the sheet, as the
+// CAD drawing's own layer flags are: kept outside the undo pages, so that
+// showing and hiding layers between the undo steps neither records a step
+// nor writes a page a later undo would find changed.
 class TCaLayersItem : public TCaBaseItem {
     KVLD_CLASS(TCaLayersItem, TCaBaseItem)
+    KVLD_NEED_UNDO_REDO(false)
 
 public:
     std::int32_t GetColor() const { return FColor; }

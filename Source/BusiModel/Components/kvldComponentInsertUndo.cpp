@@ -21,6 +21,8 @@ namespace {
 constexpr unsigned kInsertedKind = 3;
 // Kind 5: a wall's list of related components.
 constexpr unsigned kRelatedKind = 5;
+// Kind 7: the order of the project's component list.
+constexpr unsigned kOrderKind = 7;
 
 const void* KeyOf(const TCaComponent& Component) { return static_cast<const TCaBaseItem*>(&Component); }
 
@@ -82,6 +84,8 @@ public:
     void TakeOut()
     {
         FIndex = FParent ? FParent->IndexOfChild(&FComponent) : FList->IndexOf(&FComponent);
+        if (FList)
+            FFloorOrdered = FList->GetFloorOrdered();
         FFiled.clear();
         CollectFiled(FComponent);
         if (FParent)
@@ -102,6 +106,8 @@ private:
         } else {
             FComponent.SetOwner(FList);
             FList->Insert(std::min(FIndex, FList->GetCount()), &FComponent);
+            // Back where it stood, the list is in the order it was then.
+            FList->RestoreFloorOrdered(FFloorOrdered);
         }
         if (id != 0)
             FComponent.SetID(std::to_string(id));
@@ -128,6 +134,8 @@ private:
     TCaComponentList* FList;
     TCaBaseComponent* FParent;
     int FIndex = -1;
+    // The list's floor-ordered flag while the component stood in it.
+    bool FFloorOrdered = false;
     bool FOut;
     const bool FOutBefore;
     // What stood in the summaries as it left.
@@ -149,6 +157,48 @@ public:
 private:
     TCaComponent& FWall;
     std::vector<std::string> FKept;
+};
+
+// Kept: the order of the project's component list and its floor-ordered
+// flag. Swap puts the kept order back (entries that left the list since are
+// passed over, entries that joined it stay behind the others in their order)
+// and keeps the order it found.
+class TKeptOrder final : public TUnpagedValue {
+public:
+    explicit TKeptOrder(TCaComponentList& List) : FList(List), FOrder(OrderOf(List)), FFloorOrdered(List.GetFloorOrdered())
+    {
+    }
+
+    void Swap() override
+    {
+        std::vector<TObject*> now = OrderOf(FList);
+        const bool ordered = FList.GetFloorOrdered();
+        int place = 0;
+        for (TObject* item : FOrder)
+            if (const int at = FList.IndexOf(item); at >= 0) {
+                if (at != place)
+                    FList.Move(at, place);
+                ++place;
+            }
+        FList.RestoreFloorOrdered(FFloorOrdered);
+        FOrder = std::move(now);
+        FFloorOrdered = ordered;
+    }
+    bool Differs() const override { return OrderOf(FList) != FOrder || FList.GetFloorOrdered() != FFloorOrdered; }
+
+private:
+    static std::vector<TObject*> OrderOf(const TCaComponentList& List)
+    {
+        std::vector<TObject*> order;
+        order.reserve(static_cast<std::size_t>(List.GetCount()));
+        for (int i = 0; i < List.GetCount(); ++i)
+            order.push_back(List.GetItem(i));
+        return order;
+    }
+
+    TCaComponentList& FList;
+    std::vector<TObject*> FOrder;
+    bool FFloorOrdered;
 };
 
 // The record of where Component stands, when the open step wants one; the
@@ -203,6 +253,12 @@ void KeepInsertedForUndo(TCaComponent& Component)
 {
     if (KeepPlace(Component, false))
         TCaUndoRedoManager::GetInstance().AdoptUnpagedChild(KeyOf(Component), &Component, &FreeInserted);
+}
+
+void KeepOrderForUndo(TCaComponentList& List)
+{
+    KeepUnpagedOnce(static_cast<const TCaBaseItem*>(&List), kOrderKind,
+                    [&] { return std::make_unique<TKeptOrder>(List); });
 }
 
 bool RemoveForUndo(TCaComponent& Component)

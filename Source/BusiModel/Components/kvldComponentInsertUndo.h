@@ -6,6 +6,7 @@
 // A component a step deletes the same way comes back with the step's undo
 // under its ID and filing, and is freed once the step leaves the history.
 class TCaComponent;
+class TCaComponentList;
 
 namespace kvld {
 
@@ -18,5 +19,9 @@ void KeepInsertedForUndo(TCaComponent& Component);
 // (the caller deletes it as before). A wall's related components, which
 // leaving would free, are taken out first the same way and come back with it.
 bool RemoveForUndo(TCaComponent& Component);
+// Keeps the order of the project's component list beside the open step, once
+// per step, before the step moves entries in it; nothing outside a recording
+// transaction.
+void KeepOrderForUndo(TCaComponentList& List);
 
 } // namespace kvld

@@ -49,6 +49,10 @@ public:
     // By the first floor number of each component's floor, ascending; equal
     // floors keep their order.
     void SortByFloor();
+    // Whether the list is in floor order as it last left it (see
+    // FFloorOrdered); an undo that gives an order back gives this back too.
+    bool GetFloorOrdered() const { return FFloorOrdered; }
+    void RestoreFloorOrdered(bool Value) { FFloorOrdered = Value; }
 
     TCaComponent* GetCurrentComponent() const { return FCurrentComponent; }
     // A component of another discipline switches the project's current discipline.

@@ -24,6 +24,11 @@ constexpr const char* kListIndexError = "List index out of bounds (%d)";
 
 TCaUndoRedoManager& Store() { return TCaUndoRedoManager::GetInstance(); }
 
+// While undo or redo writes the pages back, a list in them takes its order
+// from the pages, and nothing may reorder it; a list outside them (the
+// project's components) takes its order only from what the step kept of it.
+bool WrittenBackByUndo(const TLinkedList& List) { return Store().InUndoRedo() && List.InPages(); }
+
 // Sets the store's Suspended flag for one allocation and restores it.
 class TSuspendedFor {
 public:
@@ -485,7 +490,7 @@ TObject* TLinkedList::Get(int Index) const
 
 void TLinkedList::Exchange(int Index1, int Index2)
 {
-    if (Store().InUndoRedo())
+    if (WrittenBackByUndo(*this))
         return;
     auto* a = NodeAt(Index1);
     if (!a)
@@ -499,7 +504,7 @@ void TLinkedList::Exchange(int Index1, int Index2)
 
 void TLinkedList::Move(int CurIndex, int NewIndex)
 {
-    if (Store().InUndoRedo() || CurIndex == NewIndex)
+    if (WrittenBackByUndo(*this) || CurIndex == NewIndex)
         return;
     if (NewIndex < 0 || NewIndex >= FCount)
         IndexError(NewIndex);
@@ -546,7 +551,7 @@ void TLinkedList::Move(int CurIndex, int NewIndex)
 
 void TLinkedList::Sort(const std::function<int(TObject*, TObject*)>& Compare)
 {
-    if (Store().InUndoRedo() || FCount < 2)
+    if (WrittenBackByUndo(*this) || FCount < 2)
         return;
     // The objects change places among the existing nodes.
     std::vector<TObject*> objects;

@@ -27,6 +27,15 @@ constexpr std::size_t kMaxTextBytes = 255;
 
 std::string_view Cut(std::string_view Text) { return kvld::CutToGbkBytes(Text, kMaxTextBytes); }
 
+// The shown text of a comma text: its lines, each ended by CR LF.
+std::string DisplayTextOf(std::string_view CommaText)
+{
+    std::string text;
+    for (const std::string& line : kvld::SplitCommaText(CommaText))
+        text += line + "\r\n";
+    return std::string(Cut(text));
+}
+
 const char* Bool(bool Value) { return Value ? "T" : "F"; }
 
 bool RequiredBool(const TCaSAXAttributes& Attributes, std::string_view Name)
@@ -78,7 +87,7 @@ void TCaNote::ApplyNoteSetting()
 {
     const kvld::TNoteDefaults& settings = kvld::ShapeDrawSettings().NoteSetting;
     ApplyDefaults(settings);
-    FCommaText = Cut(settings.CommaText);
+    SetCommaText(settings.CommaText);
 }
 
 void TCaNote::Assign(TObject* Source)
@@ -129,7 +138,9 @@ void TCaNote::SetText(std::string_view Value) { FText = Cut(Value); }
 void TCaNote::SetCommaText(std::string_view Value)
 {
     FCommaText = Cut(Value);
-    FText = std::string_view();
+    // A note's shown text follows at once, so that drawing finds it made and
+    // writes nothing between the undo steps; a label shows what it labels.
+    FText = dynamic_cast<const TCaLabel*>(this) ? std::string() : DisplayTextOf(FCommaText.view());
 }
 
 void TCaNote::SetRect(const kvld::TNoteBox& Box)
@@ -255,11 +266,11 @@ void TCaNote::FitFontToBox(kvld::IShapeCanvas& Canvas, std::string_view Text, kv
 
 std::string TCaNote::BuildDisplayText()
 {
-    std::string text;
-    for (const std::string& line : kvld::SplitCommaText(FCommaText.view()))
-        text += line + "\r\n";
-    FText = Cut(text);
-    return FText.str();
+    std::string text = DisplayTextOf(FCommaText.view());
+    // A read: the stored text is written only where it fell behind.
+    if (FText.view() != text)
+        FText = text;
+    return text;
 }
 
 bool TCaNote::IsInsideRect(const kvld::TNoteBox& Rect) const
@@ -384,6 +395,54 @@ bool TCaNote::SelectAt(unsigned Flags, const kvld::TNoteBox& Rect)
     return true;
 }
 
+kvld::TNoteBox TCaNote::PlaceBox(kvld::IShapeCanvas& Canvas, std::string_view Text, const kvld::TTextFont& Font,
+                                 int& Lines, kvld::TTextExtent& Extent, double& W, double& H)
+{
+    ICaBluePrint* sheet = GetBluePrint();
+    const double hs = GetHorizontalScale(), vs = GetVerticalScale();
+    // The size at zoom 1, in image pixels.
+    kvld::TNoteBox box;
+    if (FAutoSize) {
+        Extent = MeasureText(Canvas, Text, Font, Lines);
+        box = {0, 0, std::max(Extent.Width + 10.0, 10.0), std::max(Extent.Height + 10.0, 10.0)};
+        W = Extent.Width;
+        H = Extent.Height;
+    } else {
+        W = TruncInt((FRight - FLeft - 10) / hs);
+        H = TruncInt((FBottom - FTop - 10) / vs);
+        W = W <= 10 ? 10 : W;
+        H = H <= 10 ? 10 : H;
+        box = {0, 0, (FRight - FLeft) / hs, (FBottom - FTop) / vs};
+    }
+    if (FAutoCenter) {
+        AutoPlace(box, W, H);
+    } else {
+        const double x = sheet ? sheet->ModelToImageX(FLeft) : FLeft;
+        const double y = sheet ? sheet->ModelToImageY(FTop) : FTop;
+        box = {box.Left + x, box.Top + y, box.Right + x, box.Bottom + y};
+    }
+    const kvld::TNoteBox placed = sheet ? kvld::TNoteBox{sheet->ImageToModelX(box.Left), sheet->ImageToModelY(box.Top),
+                                                         sheet->ImageToModelX(box.Right), sheet->ImageToModelY(box.Bottom)}
+                                        : box;
+    // Drawing an unchanged note writes nothing: between the undo steps its
+    // pages are read only.
+    const auto same = [](float Stored, double Value) { return Stored == static_cast<float>(Value); };
+    if (!same(FLeft, placed.Left) || !same(FTop, placed.Top) || !same(FRight, placed.Right) ||
+        !same(FBottom, placed.Bottom))
+        SetRect(placed);
+    return box;
+}
+
+void TCaNote::LayOut(kvld::IShapeCanvas& Canvas)
+{
+    std::string text;
+    GetText(text);
+    int lines = 1;
+    kvld::TTextExtent extent;
+    double w = 0, h = 0;
+    PlaceBox(Canvas, text, {FFontName.str(), FFontSize, FFontColor}, lines, extent, w, h);
+}
+
 void TCaNote::Draw(kvld::IShapeCanvas& Canvas, bool WithoutHandles, const kvld::TViewTransform& View)
 {
     if (!IsDrawable())
@@ -391,39 +450,11 @@ void TCaNote::Draw(kvld::IShapeCanvas& Canvas, bool WithoutHandles, const kvld::
     std::string text;
     GetText(text);
     kvld::TTextFont font{FFontName.str(), FFontSize, FFontColor};
-    ICaBluePrint* sheet = GetBluePrint();
-    const double hs = GetHorizontalScale(), vs = GetVerticalScale();
-    // The size at zoom 1, in image pixels.
-    kvld::TNoteBox box;
     int lines = 1;
     kvld::TTextExtent extent;
     double w = 0, h = 0;
-    if (FAutoSize) {
-        extent = MeasureText(Canvas, text, font, lines);
-        box = {0, 0, std::max(extent.Width + 10.0, 10.0), std::max(extent.Height + 10.0, 10.0)};
-        w = extent.Width;
-        h = extent.Height;
-    } else {
-        w = TruncInt((FRight - FLeft - 10) / hs);
-        h = TruncInt((FBottom - FTop - 10) / vs);
-        w = w <= 10 ? 10 : w;
-        h = h <= 10 ? 10 : h;
-        box = {0, 0, (FRight - FLeft) / hs, (FBottom - FTop) / vs};
-    }
-    if (FAutoCenter) {
-        AutoPlace(box, w, h);
-    } else {
-        const double x = sheet ? sheet->ModelToImageX(FLeft) : FLeft;
-        const double y = sheet ? sheet->ModelToImageY(FTop) : FTop;
-        box = {box.Left + x, box.Top + y, box.Right + x, box.Bottom + y};
-    }
-    if (sheet)
-        SetRect({sheet->ImageToModelX(box.Left), sheet->ImageToModelY(box.Top), sheet->ImageToModelX(box.Right),
-                 sheet->ImageToModelY(box.Bottom)});
-    else
-        SetRect(box);
-    const double s = View.Scale;
-    const bool fixedSize = !ScalesWithZoom() && s >= 1;
+    const kvld::TNoteBox box = PlaceBox(Canvas, text, font, lines, extent, w, h);
+    const double s = View.Scale;    const bool fixedSize = !ScalesWithZoom() && s >= 1;
     kvld::TRect rect;
     if (fixedSize) {
         const double cx = s * (box.Left + box.Right) / 2, cy = s * (box.Top + box.Bottom) / 2;
@@ -532,8 +563,8 @@ void TCaNote::ReadAttributes(const TCaSAXAttributes& Attributes)
     FFontSize = kvld::RequiredIntAttr(Attributes, "TH");
     const std::string text = Attributes.GetValueFromName("TX");
     // An older document keeps its note text in TX alone.
-    FCommaText = Cut(Attributes.TryGetValue("CMTX", value) ? std::string_view(value) : std::string_view(text));
-    FText = std::string_view();
+    SetCommaText(Attributes.TryGetValue("CMTX", value) ? std::string_view(value) : std::string_view(text));
+    // The shown text is made again from the comma text, not read.
     FFontColor = kvld::RequiredIntAttr(Attributes, "FC");
     FSO = kvld::RequiredIntAttr(Attributes, "SO");
     FTransparency = static_cast<std::uint8_t>(kvld::RequiredIntAttr(Attributes, "TP"));

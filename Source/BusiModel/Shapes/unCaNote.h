@@ -88,6 +88,9 @@ public:
     static kvld::TTextExtent MeasureText(kvld::IShapeCanvas& Canvas, std::string_view Text,
                                          const kvld::TTextFont& Font, int& Lines);
     // Lowers Font.Size until every line fits MaxWidth x MaxHeight (not below 1).
+    // The box at zoom 1 in image pixels, stored in model units when it moved.
+    kvld::TNoteBox PlaceBox(kvld::IShapeCanvas& Canvas, std::string_view Text, const kvld::TTextFont& Font, int& Lines,
+                            kvld::TTextExtent& Extent, double& W, double& H);
     static void FitFontToBox(kvld::IShapeCanvas& Canvas, std::string_view Text, kvld::TTextFont& Font, int MaxWidth,
                              int MaxHeight);
     // The comma text's lines, each followed by a line break; kept in Text.
@@ -126,6 +129,10 @@ public:
     kvld::TNoteBox GetUniqueRegion() const { return GetRect(); }
     bool SelectAt(unsigned Flags, const kvld::TNoteBox& Rect);
     void Draw(kvld::IShapeCanvas& Canvas, bool WithoutHandles, const kvld::TViewTransform& View);
+    // Places the box as drawing on Canvas does (an auto-sized note's box
+    // follows its text): an edit that changes the text lays the note out in
+    // its own undo step, so that the next drawing finds nothing to write.
+    void LayOut(kvld::IShapeCanvas& Canvas);
 
     TObject* GetNextRelative(TObject*) override { return nullptr; }
     TObject* CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item) override;

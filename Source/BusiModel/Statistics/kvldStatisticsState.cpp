@@ -196,15 +196,31 @@ TCaSysCompSummary* FindSysSummaryIn(IList* List, TCaCompSummary& Summary, TCaBas
     return nullptr;
 }
 
-bool ProgramOptionValue(std::string_view Name, std::string& Value)
+namespace {
+
+bool SysDefValue(const TCaStbFile* Options, std::string_view Name, std::string& Value)
 {
-    const TCaStbFile* options = StatisticsState().FOptionsFile.get();
-    TCaStbRecordSet* set = options ? options->FindRecordSet("SYSDEF") : nullptr;
+    TCaStbRecordSet* set = Options ? Options->FindRecordSet("SYSDEF") : nullptr;
     TVariant value;
     if (!set || set->GetProp(Name, value) != 0)
         return false;
     Value = value.AsString();
     return true;
+}
+
+} // namespace
+
+bool ProgramOptionValue(std::string_view Name, std::string& Value)
+{
+    return SysDefValue(StatisticsState().FOptionsFile.get(), Name, Value);
+}
+
+bool ProgramOptionOrShippedValue(std::string_view Name, std::string& Value)
+{
+    if (ProgramOptionValue(Name, Value))
+        return true;
+    TCaStbFile shipped;
+    return shipped.LoadFromFile(ProgramDataFolder() / kOptionsFile) == 0 && SysDefValue(&shipped, Name, Value);
 }
 
 bool ProgramOptionIsYes(std::string_view Name)

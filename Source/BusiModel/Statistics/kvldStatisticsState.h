@@ -61,6 +61,9 @@ TCaIndicatorParamList& DefaultIndicatorParamList();
 // The value of the option Name in the options table's record set "SYSDEF";
 // false, with Value untouched, when there is no table, record set or option.
 bool ProgramOptionValue(std::string_view Name, std::string& Value);
+// As ProgramOptionValue; an option the table lacks (a user's copy older than
+// the option) is read from the shipped options file.
+bool ProgramOptionOrShippedValue(std::string_view Name, std::string& Value);
 // The option's value is "是", the only value that counts as true.
 bool ProgramOptionIsYes(std::string_view Name);
 // The options table's record set "SYSDEF" has the field "AutoFillQD" with the

@@ -1,6 +1,6 @@
 #include "Forms/BoardDialogs/kvldDimenProperties.h"
 
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNumText.h"
@@ -41,8 +41,8 @@ void TDimenProperties::Apply() const
 {
     if (!FDimension)
         return;
-    // A change of look only, kept out of the undo history.
-    const TCaNonUndoableScope unrecorded;
+    // One undo step, left out when the dialog changed nothing.
+    const TTransactionScope step("标尺属性", TTransactionScope::TUnchanged::Dropped);
     FDimension->SetDimensionColor(LineColor);
     FDimension->SetFontColor(WinColor(TextColor));
     if (std::int32_t height = 0; HeightValue(HeightText, height))

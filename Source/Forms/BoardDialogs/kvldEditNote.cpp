@@ -1,10 +1,12 @@
 #include "Forms/BoardDialogs/kvldEditNote.h"
 
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
 
 #include <algorithm>
 
@@ -77,8 +79,8 @@ void TEditNote::Load(TCaNote& Note, bool IsNote)
 
 void TEditNote::ApplyTo(TCaNote& Note, bool IsNote) const
 {
-    // The note's look and text are no undo step of their own.
-    const TCaNonUndoableScope unrecorded;
+    // One undo step, left out when the dialog changed nothing.
+    const TTransactionScope step("编辑便签", TTransactionScope::TUnchanged::Dropped);
     Note.SetFontName(FontName);
     Note.SetFontSize(FontSize);
     Note.SetFontColor(WinColor(FontColor));
@@ -91,6 +93,10 @@ void TEditNote::ApplyTo(TCaNote& Note, bool IsNote) const
     // A label's text comes from what it labels.
     if (IsNote)
         Note.SetCommaText(GetCommaText());
+    // The box that follows the new text and font is part of the step.
+    TBitmap32 measure(1, 1);
+    TBitmapShapeCanvas canvas(measure);
+    Note.LayOut(canvas);
 }
 
 void TEditNote::Load(const TNoteSetting& Setting)

@@ -1,23 +1,30 @@
-// The panel's "构件属性" (or "便签构件属性" for a note) for its current component and "构件类属性" for its
-// definition: the dialogs' writes are no undo step, and the history before
-// them no longer fits the model.
+// The panel's "构件属性" for its current component, one undo step "编辑构件"
+// as "编辑" of "构件表" is (a cancelled dialog rolls it back); "便签构件属性"
+// for a note and "构件类属性" for its definition: those dialogs' writes are
+// no undo step, and the history before them no longer fits the model.
 #include "Forms/ComponentSet/fmComponentSet.h"
 
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/Properties/fmEdtCompSetProp.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/Properties/fmNoteCompPropShow.h"
+#include "Forms/Properties/kvldEstPropertiesUndo.h"
 
 kvld::TLoadedDialogAnswer TfrmComponentSet::ShowComponentProperties(TCaComponent& Component)
 {
-    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    TCaNonUndoableScope editing;
+    kvld::TTransactionScope step("编辑构件");
+    kvld::KeepPropertiesEditForUndo(Component);
     TfrmEstProperties dialog(this);
-    if (!dialog.LoadComponent(Component, "0"))
+    if (!dialog.LoadComponent(Component, "0")) {
+        step.Rollback();
         return kvld::TLoadedDialogAnswer::NotLoaded;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    store.ClearHistory();
-    return accepted ? kvld::TLoadedDialogAnswer::Ok : kvld::TLoadedDialogAnswer::Cancel;
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        step.Rollback();
+        return kvld::TLoadedDialogAnswer::Cancel;
+    }
+    return kvld::TLoadedDialogAnswer::Ok;
 }
 
 kvld::TLoadedDialogAnswer TfrmComponentSet::ShowNoteComponentProperties(TCaComponent& Component, TCaProject& Project,

@@ -30,6 +30,7 @@
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 #include "Forms/BoardDialogs/kvldSetGridLength.h"
 #include "Forms/BoardDialogs/kvldVerifyEntry.h"
+#include "Forms/Properties/kvldEstPropertiesUndo.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
@@ -386,18 +387,29 @@ void TImageBoard::ComponentPropertiesDialog(TCaBaseShape* Shape)
     TCaComponent* component = CurrentProject() ? FloorComponentOf(Shape) : nullptr;
     if (!component)
         return;
-    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
     BeginModalDialog();
-    store.BeginNonUndoable();
-    // The calculation that brings the dialog's figures up to date is part of
-    // its unrecorded change, whose end clears the history anyway.
-    if (!component->GetDigCalc())
+    if (!component->GetDigCalc()) {
+        // The figures the dialog shows, brought up to date in a step of
+        // their own, left out when nothing changed.
+        const TTransactionScope step("重新计算", TTransactionScope::TUnchanged::Dropped);
         FMediator->UpdateProjectViews();
-    if (FBoardDialogs->ShowComponentProperties(*component, "0", *this) == TLoadedDialogAnswer::Ok)
+    }
+    bool confirmed = false;
+    {
+        // One step "编辑构件", as from "工程构件"; 取消 rolls it back.
+        TTransactionScope step("编辑构件");
+        KeepPropertiesEditForUndo(*component);
+        confirmed = FBoardDialogs->ShowComponentProperties(*component, "0", *this) == TLoadedDialogAnswer::Ok;
+        if (!confirmed && step.Rollback()) {
+            // Writing the pages back forgot what the board had selected: the
+            // shape the dialog was for is selected again.
+            Shape->SetSelected(true);
+            FMediator->SetCurrentShape(Shape);
+        }
+    }
+    if (confirmed)
         FHost.RefreshOverview(false);
     EndModalDialog();
-    store.ClearHistory();
-    store.EndNonUndoable();
 }
 
 void TImageBoard::NoteComponentPropertiesDialog(TCaBaseShape* Shape)

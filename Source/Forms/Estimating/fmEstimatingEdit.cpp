@@ -8,31 +8,12 @@
 // broken component's storey component is set aside until the step goes.
 #include "Forms/Estimating/fmEstimating.h"
 
-#include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
-#include "BusiModel/Components/kvldComponentStateUndo.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/Properties/kvldEstPropertiesUndo.h"
 #include "Platform/Core/kvldNotifier.h"
-
-namespace {
-
-// What 确定 may write: the edited component's top component and the
-// instances of its sheet component on every floor, with their sub-components.
-void KeepEditedForUndo(TCaComponent& Component)
-{
-    auto* top = dynamic_cast<TCaComponent*>(Component.IsTopComponent() ? &Component : Component.GetTopComponent());
-    if (!top)
-        top = &Component;
-    kvld::KeepStateForUndo(*top);
-    if (auto* sheet = dynamic_cast<ICaBluePrintComponent*>(top->GetBluePrintComponentObj()))
-        for (int i = 0; i < sheet->GetFloorComponentCount(); ++i)
-            if (TCaComponent* floor = sheet->GetFloorComponent(i))
-                kvld::KeepStateForUndo(*floor);
-}
-
-} // namespace
 
 void TfrmEstimating::EditItem()
 {
@@ -51,7 +32,7 @@ void TfrmEstimating::EditItem()
         return;
     {
         kvld::TTransactionScope step("编辑构件");
-        KeepEditedForUndo(*component);
+        kvld::KeepPropertiesEditForUndo(*component);
         if (!kvld::ShowEstProperties(this, *component, "0", {}))
             step.Rollback();
     }

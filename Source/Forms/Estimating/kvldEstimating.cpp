@@ -433,7 +433,13 @@ void TEstimating::Move(int Direction)
         auto* other = dynamic_cast<TCaBaseComponent*>(list->GetItem(j));
         if (!other || !SameGroup(*other, *FCurrentComponent))
             continue;
-        list->Move(i, j);
+        {
+            // One step: the list lives outside the undo pages, so the step
+            // keeps its order.
+            const TTransactionScope step(Direction < 0 ? "上移构件" : "下移构件");
+            KeepOrderForUndo(*list);
+            list->Move(i, j);
+        }
         const int skipped = other->GetExpanded() ? other->GetChildCount() : 0;
         TCaBaseComponent* moved = FCurrentComponent;
         BindView();

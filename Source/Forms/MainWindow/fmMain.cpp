@@ -239,7 +239,8 @@ void TfrmMain::ApplyUndoOptions()
 {
     TCaUndoRedoManager& undo = TCaUndoRedoManager::GetInstance();
     std::string value;
-    if (kvld::ProgramOptionValue("UndoRedo", value))
+    // A user's copy from before the switch existed records as shipped.
+    if (kvld::ProgramOptionOrShippedValue("UndoRedo", value))
         undo.SetSuspended(value != "是");
     std::int32_t levels = 0;
     if (kvld::ProgramOptionValue("UndoRedoCount", value) && kvld::TryStrToInt(value, levels))

@@ -92,7 +92,8 @@ public:
 
     // The stored options of the options file's "SYSDEF", each when present:
     // "UndoRedo" ("是" lets the undo store record, any other value suspends
-    // it) and "UndoRedoCount" (the undo levels kept); "AutoCalc" switches the
+    // it; the shipped value when the user's copy lacks the row) and
+    // "UndoRedoCount" (the undo levels kept); "AutoCalc" switches the
     // automatic calculation off, then on for "是".
     void ApplyUndoOptions();
     void ApplyAutoCalcOption();

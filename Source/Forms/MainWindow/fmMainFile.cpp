@@ -427,8 +427,7 @@ int TfrmMain::SaveProject(bool ShowMessage)
 
 void TfrmMain::actProjectSaveExecute()
 {
-    const TUnrecordedChange unrecorded;
-    const THistoryCleared cleared;
+    // Saving only reads the model: the history stays for the next "撤消".
     SaveProject(true);
 }
 

@@ -97,7 +97,7 @@ TEST(Note, AnOlderElementKeepsItsTextInTX)
                       R"( CR="4294967295" TT="" FN="宋体" VS="T" AM="5" TH="9" TX="a,b" FC="0" SO="3" TP="10" SEL="F"/>)";
     ASSERT_TRUE(kvld::test::TElementHolder(*note, "Note").Read(xml));
     EXPECT_EQ(note->GetCommaText(), "a,b");
-    EXPECT_EQ(note->GetTextField(), "");
+    EXPECT_EQ(note->GetTextField(), "a\r\nb\r\n") << "made on reading, so drawing writes nothing";
     std::string text;
     note->GetText(text);
     EXPECT_EQ(text, "a\r\nb\r\n");

@@ -7,11 +7,15 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowCadSheet.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/BluePrint/unCaLayersItem.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
@@ -307,6 +311,49 @@ TEST_F(TCadLayersWindow, AGradeCodeOfAClickedLabelIsTranslatedInEveryTextOfTheDr
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
+}
+
+// The sheet's layer list, made as the project opens, is view state: hiding
+// and showing layers between the undo steps writes no undo page (strict
+// pages fault on such a write), leaves no step and keeps the history, whose
+// "撤消" then takes the step before back with no refusal.
+TEST_F(TCadLayersWindow, LayerChangesNeitherEnterNorBreakTheHistory)
+{
+    const kvld::test::TRecordingStore recording;
+    // The sheet's drawing shown as opening a project shows it, in an
+    // unrecorded change.
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    TMainWindowCadSheet::OpenCadSheet(LayeredDrawing(), [&store] { store.BeginNonUndoable(); });
+    store.ClearHistory();
+    store.EndNonUndoable();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(FSheet->GetLayerList().GetCount(), 4);
+    EXPECT_FALSE(FSheet->GetLayerList().GetLayer(0)->InPages());
+    TCaComponentSetList& sets = *FForm.GetProject()->GetComponentSetList();
+    {
+        const kvld::TTransactionScope step("新建KZ1");
+        auto* definition = kvld::NewObject<TCaComponentSet>();
+        definition->SetOwner(&sets);
+        definition->SetName("KZ1");
+        sets.Add(definition);
+    }
+    const std::vector<std::string> steps = recording.Captions();
+    ASSERT_EQ(steps, std::vector<std::string>{"新建KZ1"});
+
+    const kvld::test::TStrictPagesScope strict;
+    FNotifier.FMessages.clear();
+    Run("actHideAllLayer");
+    EXPECT_EQ(ListedLayers(), (TVisibility{{"墙", false}, {"柱", false}, {"轴线", false}}));
+    Run("actDisplayAllLayer");
+    Run("actHideSelectedLayer");
+    ClickLineAt(3000);
+    RightClick();
+    Run("actRestoreLastLayer");
+    EXPECT_EQ(ListedLayers(), kAllShown);
+    EXPECT_EQ(recording.Captions(), steps) << "no step of their own, the history kept";
+    FForm.actUndoExecute();
+    EXPECT_EQ(sets.GetCount(), 0);
+    EXPECT_EQ(Told(), std::vector<std::string>{}) << "the store refused the step";
 }
 
 TEST_F(TCadLayersWindow, APickOnAPictureSheetIsRefused)

@@ -14,6 +14,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/UiTestSupport.h"
 #include "support/OptionsTable.h"
+#include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -283,6 +284,18 @@ TEST(MainWindow, StoredUndoAndCalculationOptions)
     UseOptions({{"UndoRedo", "是"}});
     main.FForm.ApplyAutoCalcOption();
     EXPECT_FALSE(kvld::AutoCalcEnabled());
+
+    // A user's copy older than the "UndoRedo" row records as the shipped
+    // table says; with no shipped table either, nothing changes.
+    UseOptions({{"UndoRedoCount", "7"}});
+    {
+        const kvld::test::TTempFolder empty;
+        const kvld::test::TProgramDataScope noShipped(empty.Path());
+        main.FForm.ApplyUndoOptions();
+        EXPECT_TRUE(undo.Suspended());
+    }
+    main.FForm.ApplyUndoOptions();
+    EXPECT_FALSE(undo.Suspended());
 
     undo.SetSuspended(suspended);
     undo.SetUndoLimit(limit);

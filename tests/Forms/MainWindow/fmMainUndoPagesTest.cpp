@@ -43,6 +43,9 @@
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaNote.h"
+#include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
@@ -64,6 +67,11 @@
 #include "Forms/Estimating/kvldEstimating.h"
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
+#include "Forms/BoardDialogs/fmDimenProperties.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
+#include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldShapeCanvas.h"
+#include "Platform/Ui/kvldActionList.h"
 #include "Forms/Placement/fmRectangleInputBox.h"
 #include "Forms/Placement/fmRoundInputBox.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -78,7 +86,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <algorithm>
@@ -962,6 +972,26 @@ struct TPlacedPillarOnBackend : TPlacedPillarWindow, ::testing::WithParamInterfa
     kvld::TPageRecorderKind FFormer = Undo().PageBackend();
     TPlacedPillarOnBackend() { EXPECT_TRUE(Undo().SetPageBackend(GetParam())); }
     ~TPlacedPillarOnBackend() override { Undo().SetPageBackend(FFormer); }
+    // "撤消" from the last of States back to the first, each step answering
+    // the state before it in State, then "恢复" forward to the last.
+    void WalkBackAndForth(const std::vector<std::string>& States, const std::function<std::string()>& State)
+    {
+        for (std::size_t back = States.size() - 1; back > 0; --back) {
+            FForm.actUndoExecute();
+            EXPECT_EQ(State(), States[back - 1]) << "撤消 " << back;
+        }
+        for (std::size_t forth = 1; forth < States.size(); ++forth) {
+            FForm.actRedoExecute();
+            EXPECT_EQ(State(), States[forth]) << "恢复 " << forth;
+        }
+    }
+    // More undo levels than the store's default for a scope, so that a test
+    // of many steps sees the whole history.
+    struct TDeepHistory {
+        int FWas = Undo().UndoLimit();
+        TDeepHistory() { Undo().SetUndoLimit(20); }
+        ~TDeepHistory() { Undo().SetUndoLimit(FWas); }
+    };
 
     // "构件表"'s component rows, the project's list with its children and
     // whether each is filed in a summary, and the placed pillar's storey
@@ -1278,6 +1308,223 @@ TEST_P(TPlacedPillarOnBackend, AComponentEditedInTheTableComesBackWithUndo)
     FForm.actRedoExecute();
     FForm.actRedoExecute();
     EXPECT_EQ(value(), "0.5*0.5*4") << "both steps redone";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "构件属性" of "工程构件" and of the board for the placed component is one
+// step "编辑构件" as "编辑" of "构件表" is: "撤消" gives the old value back,
+// "恢复" the new one, the steps before stay, and 取消 leaves no step.
+TEST_P(TPlacedPillarOnBackend, AComponentEditedFromThePanelOrTheBoardComesBackWithUndo)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    constexpr std::string_view kCode = "清单实体";
+    FileQuantity("0.5*0.5*3");
+    ASSERT_FALSE(HasFatalFailure());
+    FProject->NotifyObservers(nullptr);
+    TCaComponent* storey = placed->GetFirstFloorComponent();
+    ASSERT_NE(storey, nullptr);
+    FProject->GetComponentList()->SetCurrentComponent(storey);
+    const auto value = [&] {
+        TCaCompParam* param = storey->GetParamList()->FindParamByCode(kCode);
+        return param ? param->GetParamExpr() : std::string("(none)");
+    };
+    // The panel's answer to a double click on the placed component's row
+    // (expanding the definition's row to show it would write the pages), and
+    // the board's for a click on the placed pillar.
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"工程构件", [&] { EXPECT_NE(panel.ShowComponentProperties(*storey), kvld::TLoadedDialogAnswer::NotLoaded); }},
+        {"画板", [&] { FForm.GetImageForm()->Board().ComponentPropertiesDialog(FPlaced); }},
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    const auto edit = [&](bool Confirm, const std::function<void()>& Open) {
+        bool shown = false;
+        OnNextModal([&](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEstProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            TCaCompParam* param = dialog->Logic().Frame().WorkingCopy()->GetParamList()->FindParamByCode(kCode);
+            ASSERT_NE(param, nullptr);
+            param->SetParamExpr("0.5*0.5*4");
+            (Confirm ? dialog->btnOk : dialog->btnCancel)->click();
+        });
+        Open();
+        EXPECT_TRUE(shown);
+    };
+
+    for (const auto& [where, open] : openers) {
+        SCOPED_TRACE(where);
+        edit(false, open);
+        EXPECT_EQ(value(), "0.5*0.5*3");
+        const std::vector<std::string> before = UndoCaptions();
+        ASSERT_FALSE(before.empty());
+        EXPECT_NE(before.front(), "编辑构件") << "取消 leaves no step";
+        edit(true, open);
+        EXPECT_EQ(value(), "0.5*0.5*4");
+        std::vector<std::string> edited = before;
+        edited.insert(edited.begin(), "编辑构件");
+        EXPECT_EQ(UndoCaptions(), edited) << "one step, the history before it kept";
+        FForm.actUndoExecute();
+        EXPECT_EQ(value(), "0.5*0.5*3") << "撤消";
+        EXPECT_EQ(UndoCaptions(), before);
+        FForm.actRedoExecute();
+        EXPECT_EQ(value(), "0.5*0.5*4") << "恢复";
+        FForm.actUndoExecute();
+    }
+    while (!UndoCaptions().empty())
+        FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0) << "the placement before the edits is undone too";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "保存" only reads the model: it writes no undo page, the history stays,
+// and "撤消" after it takes the placement back with no refusal.
+TEST_P(TPlacedPillarOnBackend, SavingKeepsTheHistory)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> steps = UndoCaptions();
+    ASSERT_FALSE(steps.empty());
+    const std::size_t told = FNotifier.FMessages.size();
+    FForm.FindAction("actProjectSave")->trigger();
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"工程保存完毕!"});
+    EXPECT_EQ(UndoCaptions(), steps);
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"工程保存完毕!"}) << "the store refused a step";
+}
+
+// "上移" and "下移" of "构件表" are one step each: "撤消" gives the list its
+// order back, with the floor order its next addition relies on, "恢复" the
+// moved one; the steps before stay. "恢复" of an addition leaves the list in
+// the floor order the addition left it in.
+TEST_P(TPlacedPillarOnBackend, MovesInTheComponentTableAreUndoSteps)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    // After the opening, which sets the levels the options file names.
+    const TDeepHistory deep;
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    TCaComponentList& list = *FForm.GetProject()->GetComponentList();
+    const auto order = [&] {
+        std::string text = list.GetFloorOrdered() ? "按楼层" : "未排序";
+        for (int i = 0; i < list.GetCount(); ++i)
+            text += " " + std::to_string(dynamic_cast<TCaComponent*>(list.GetItem(i))->GetIDValue());
+        return text;
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    // Two components of one kind, each added in a step.
+    for (int added = 0; added < 2; ++added) {
+        OnNextModal([](QWidget* Modal) { static_cast<TfrmEstProperties*>(Modal)->btnOk->click(); });
+        form.Action("AcNewItem")->trigger();
+        const std::string made = order();
+        FForm.actUndoExecute();
+        FForm.actRedoExecute();
+        EXPECT_EQ(order(), made) << "恢复 of an addition";
+    }
+    ASSERT_EQ(list.GetCount(), 3);
+    ASSERT_EQ(order().substr(0, order().find(' ')), "按楼层");
+
+    std::vector<std::string> captions = UndoCaptions();
+    std::vector<std::string> states{order()};
+    auto* second = dynamic_cast<TCaComponent*>(list.GetItem(1));
+    for (const auto& [action, caption] : {std::pair{"actMoveUp", "上移构件"}, std::pair{"actMoveDown", "下移构件"}}) {
+        ClickTableRow(form, second->GetName(), second);
+        form.UpdateActions();
+        ASSERT_TRUE(form.Action(action)->isEnabled()) << action;
+        form.Action(action)->trigger();
+        captions.insert(captions.begin(), caption);
+        EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+        states.push_back(order());
+        EXPECT_NE(states.back(), states[states.size() - 2]) << caption;
+    }
+    WalkBackAndForth(states, order);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "标尺属性" of a dimension and "编辑便签" of a note on the board are one step
+// each, "撤消" giving back the look and text they had, "恢复" the new ones; a
+// dialog that changes nothing leaves no step.
+TEST_P(TPlacedPillarOnBackend, DimensionAndNoteEditsAreUndoSteps)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    // After the opening, which sets the levels the options file names.
+    const TDeepHistory deep;
+    TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
+    TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
+    const auto trigger = [this](const char* Name) {
+        QAction* action = FForm.GetImageForm()->Actions().Find(Name);
+        ASSERT_NE(action, nullptr) << Name;
+        action->setEnabled(true);
+        action->trigger();
+    };
+    TCaShapeDimension* dimension = nullptr;
+    TCaNote* note = nullptr;
+    {
+        const kvld::TTransactionScope step("标注");
+        TCaDrawingShape* shape = mediator.AddDimensionShape(&sheet);
+        ASSERT_NE(shape, nullptr);
+        dimension = dynamic_cast<TCaShapeDimension*>(shape->GetShapeGraphic());
+        ASSERT_NE(dimension, nullptr);
+        dimension->SetTextHeight(12);
+        mediator.SetCurrentShape(shape);
+        note = kvld::NewObject<TCaNote>();
+        note->SetOwner(&sheet.GetNoteList());
+        sheet.GetNoteList().Add(note);
+        note->SetVisible(true);
+        note->SetCommaText("旧便签");
+        // Laid out as the dialog that confirms a new note lays it out.
+        kvld::TBitmap32 measure(1, 1);
+        kvld::TBitmapShapeCanvas canvas(measure);
+        note->LayOut(canvas);
+    }
+    const std::size_t told = FNotifier.FMessages.size();
+    std::vector<std::string> captions = UndoCaptions();
+    const auto look = [&] { return std::to_string(dimension->GetTextHeight()) + " " + note->GetCommaText(); };
+    std::vector<std::string> states{look()};
+    const auto step = [&](const std::function<void()>& Edit, const std::string& Caption) {
+        Edit();
+        captions.insert(captions.begin(), Caption);
+        EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+        states.push_back(look());
+    };
+    step([&] {
+        OnNextModal([](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmDimenProperties*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->btnHeightUp->click();
+            dialog->btnOK->click();
+        });
+        trigger("actProperty");
+    }, "标尺属性");
+    mediator.SetCurrentShape(nullptr);
+    mediator.SetCurrentNote(note);
+    step([&] {
+        OnNextModal([](QWidget* Modal) {
+            auto* dialog = dynamic_cast<TfrmEditNote*>(Modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->mmNoteText->setPlainText("新便签");
+            dialog->btnOK->click();
+        });
+        trigger("actEditNote");
+    }, "编辑便签");
+    ASSERT_EQ(states.back(), "13 新便签");
+    OnNextModal([](QWidget* Modal) { static_cast<TfrmEditNote*>(Modal)->btnOK->click(); });
+    trigger("actEditNote");
+    EXPECT_EQ(UndoCaptions(), captions) << "an unchanged note leaves no step";
+
+    WalkBackAndForth(states, look);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
