@@ -147,6 +147,10 @@ function(kvld_precompile_test_headers name from)
   kvld_cache_precompiled(${name})
 endfunction()
 
+# A checking build can run every case a second time, in other company and order.
+option(KVLD_TEST_REORDERED "Run each test program's cases again, split into one run more and shuffled" OFF)
+set(KVLD_TEST_REORDERED_SEED 1 CACHE STRING "GoogleTest's shuffle seed of the second runs (1 to 99999)")
+
 # A checking build runs each test program in a few processes, each over its share of
 # the cases (GoogleTest's sharding): one run per <files> test files, so that large
 # programs spread over the cores. Death tests still fork their own child.
@@ -154,9 +158,20 @@ function(kvld_add_test_runs name files sources)
   list(LENGTH sources count)
   math(EXPR runs "(${count} + ${files} - 1) / ${files}")
   math(EXPR last "${runs} - 1")
+  math(EXPR other_runs "${runs} + 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.run${index} COMMAND ${name})
     set_tests_properties(${name}.run${index} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${runs};GTEST_SHARD_INDEX=${index}")
   endforeach()
+  if(KVLD_TEST_REORDERED)
+    # Every case once more, in one run more than above and in a shuffled order
+    # (the same each time): a case that passes only beside the cases of its usual
+    # run, or only after them, fails here.
+    foreach(index RANGE ${runs})
+      add_test(NAME ${name}.reordered${index} COMMAND ${name})
+      set_tests_properties(${name}.reordered${index} PROPERTIES LABELS reordered ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${other_runs};GTEST_SHARD_INDEX=${index};GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${KVLD_TEST_REORDERED_SEED}")
+    endforeach()
+  endif()
 endfunction()
