@@ -53,9 +53,14 @@ if(NOT KVLD_WITH_UI)
   # (the values do not matter to a unit that is only read).
   find_package(Qt6 REQUIRED COMPONENTS Test)
   set(tests ${CMAKE_SOURCE_DIR}/tests)
+  # The headers most of these units read, parsed once (a unit only read takes
+  # from the precompiled header what it uses).
+  set(kvld_check_tests_headers \"Forms/MainWindow/fmMain.h\" \"Forms/DrawingBoard/fmImage.h\"
+      \"BusiModel/Project/unCaProject.h\" \"BusiModel/Components/unCaComponent.h\"
+      \"BusiModel/ComponentSets/unCaComponentSet.h\" \"Platform/Ui/Grid/ThunderGrid.h\")
   kvld_check_sources(kvld_check_tests_Ui DIRS ${tests}/Platform/Ui ${tests}/Forms ${tests}/App
                      LINK kvld_check_App GTest::gtest GTest::gmock Qt6::Test
-                     PCH <gtest/gtest.h> ${kvld_std_headers} ${kvld_qt_widget_headers})
+                     PCH <gtest/gtest.h> ${kvld_std_headers} ${kvld_qt_widget_headers} ${kvld_check_tests_headers})
   target_include_directories(kvld_check_tests_Ui PRIVATE ${tests})
   set(checked_folder "${CMAKE_BINARY_DIR}/tests")
   target_compile_definitions(kvld_check_tests_Ui PRIVATE KVLD_TEST_DATA="${tests}/data"
