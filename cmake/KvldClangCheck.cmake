@@ -1,9 +1,9 @@
-# The sanitizer build (clang) leaves out the Qt layers, the programs and the
-# benchmarks; with KVLD_CLANG_CHECK their sources are still compiled there for
-# clang's diagnostics only (warnings as errors), so a change that clang refuses
+# The sanitizer build (clang) leaves out the Qt layers, their tests, the programs
+# and the benchmarks; with KVLD_CLANG_CHECK their sources are still compiled there
+# for clang's diagnostics only (warnings as errors), so a change that clang refuses
 # fails the same CI run. Nothing is linked: one object library per layer, each unit
-# read once (-fsyntax-only) and cached by ccache. About 300 units, some 15
-# CPU-minutes cold. The tests of the Qt layers are left to gcc.
+# read once (-fsyntax-only) and cached by ccache: some 1200 units, the Qt layers'
+# tests among them.
 
 set(kvld_check_launcher ${CMAKE_SOURCE_DIR}/cmake/kvld-syntax-only)
 
@@ -49,6 +49,26 @@ if(NOT KVLD_WITH_UI)
   target_compile_definitions(kvld_check_App PRIVATE KVLD_BUILD_DATA_FOLDER="${CMAKE_SOURCE_DIR}/Resources"
                                                     KVLD_BUILD_LIBRARY_ROOT="${CMAKE_BINARY_DIR}/Resources")
   kvld_check_sources(kvld_check_Reader DIRS ${src}/Reader LINK kvld_check_PlatformUi MOC)
+  # The tests of the Qt layers, with the folders and programs they are given
+  # (the values do not matter to a unit that is only read).
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  set(tests ${CMAKE_SOURCE_DIR}/tests)
+  # The headers most of these units read, parsed once (a unit only read takes
+  # from the precompiled header what it uses).
+  set(kvld_check_tests_headers \"Forms/MainWindow/fmMain.h\" \"Forms/DrawingBoard/fmImage.h\"
+      \"BusiModel/Project/unCaProject.h\" \"BusiModel/Components/unCaComponent.h\"
+      \"BusiModel/ComponentSets/unCaComponentSet.h\" \"Platform/Ui/Grid/ThunderGrid.h\")
+  kvld_check_sources(kvld_check_tests_Ui DIRS ${tests}/Platform/Ui ${tests}/Forms ${tests}/App
+                     LINK kvld_check_App GTest::gtest GTest::gmock Qt6::Test
+                     PCH <gtest/gtest.h> ${kvld_std_headers} ${kvld_qt_widget_headers} ${kvld_check_tests_headers})
+  target_include_directories(kvld_check_tests_Ui PRIVATE ${tests})
+  set(checked_folder "${CMAKE_BINARY_DIR}/tests")
+  target_compile_definitions(kvld_check_tests_Ui PRIVATE KVLD_TEST_DATA="${tests}/data"
+    KVLD_RESOURCES="${CMAKE_SOURCE_DIR}/Resources" KVLD_BUILD_RESOURCES="${KVLD_BUILD_RESOURCES_DIR}"
+    KVLD_BUILD_REPORT_ROOT="${KVLD_BUILD_RESOURCES_DIR}/报表" KVLD_BILL_LIBRARY_FOLDER="${KVLD_BILL_LIBRARY_FOLDER}"
+    KVLD_TEST_QDDE_LIBRARIES="${checked_folder}/qdde" KVLD_FAKE_NEWS_DIR="${checked_folder}/fakenews"
+    KVLD_STORE_TOOLS_DIR="${checked_folder}/storetools" KVLD_IFC2JSON="${CMAKE_BINARY_DIR}/Source/Tools/ifc2json/ifc2json"
+    KVLD_WORKBENCH="${CMAKE_BINARY_DIR}/Source/KVLD2010")
 endif()
 
 if(NOT KVLD_WITH_BENCH)

@@ -4,15 +4,6 @@
 
 add_library(kvld_options INTERFACE)
 target_compile_options(kvld_options INTERFACE -Wall -Wextra -fno-semantic-interposition)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # The model's classes declare, on purpose, members that take a base class's virtual
-  # name with other parameters or another result (the sheet list's typed FindByIDPath,
-  # a sheet's two-argument GetPrecision, a picture set's text GetLevel), hiding the
-  # base's; bringing the base's in would change which one a call reaches. A member
-  # meant to override (same parameters) says override, which clang checks.
-  # gcc's -Wall -Wextra do not check this.
-  target_compile_options(kvld_options INTERFACE -Wno-overloaded-virtual)
-endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # gcc 12's optimiser takes the copies into a text's small inline buffer for copies
   # beyond it ("forming offset [32, N] is out of the bounds [0, 32]", "reading 25 bytes
@@ -31,6 +22,14 @@ if(KVLD_SANITIZE)
   target_compile_options(kvld_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)
   target_link_options(kvld_options INTERFACE -fsanitize=address,undefined)
+  if(KVLD_SHARED_LIBS)
+    # Shared layers take the sanitizers' run-time from its shared library, as the
+    # programs do, so that each layer's own link resolves every symbol it uses.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
+                    OUTPUT_VARIABLE kvld_asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(kvld_asan_runtime_dir ${kvld_asan_runtime} DIRECTORY)
+    target_link_options(kvld_options INTERFACE -shared-libsan LINKER:-rpath,${kvld_asan_runtime_dir})
+  endif()
 endif()
 if(KVLD_FUZZ)
   # Coverage for libFuzzer everywhere; only the entry points link its main.
@@ -65,6 +64,9 @@ function(kvld_library name)
     add_library(${name} SHARED ${sources})
     # No export macro: the sources compile exactly as for the static layers.
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    # A symbol the layer uses and neither it nor the layers below define fails its
+    # own link, whichever linker, rather than the program's (or the first call).
+    target_link_options(${name} PRIVATE LINKER:-z,defs)
   else()
     add_library(${name} STATIC ${sources})
   endif()
@@ -145,6 +147,10 @@ function(kvld_precompile_test_headers name from)
   kvld_cache_precompiled(${name})
 endfunction()
 
+# A checking build can run every case a second time, in other company and order.
+option(KVLD_TEST_REORDERED "Run each test program's cases again, split into one run more and shuffled" OFF)
+set(KVLD_TEST_REORDERED_SEED 1 CACHE STRING "GoogleTest's shuffle seed of the second runs (1 to 99999)")
+
 # A checking build runs each test program in a few processes, each over its share of
 # the cases (GoogleTest's sharding): one run per <files> test files, so that large
 # programs spread over the cores. Death tests still fork their own child.
@@ -152,9 +158,20 @@ function(kvld_add_test_runs name files sources)
   list(LENGTH sources count)
   math(EXPR runs "(${count} + ${files} - 1) / ${files}")
   math(EXPR last "${runs} - 1")
+  math(EXPR other_runs "${runs} + 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}.run${index} COMMAND ${name})
     set_tests_properties(${name}.run${index} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${runs};GTEST_SHARD_INDEX=${index}")
   endforeach()
+  if(KVLD_TEST_REORDERED)
+    # Every case once more, in one run more than above and in a shuffled order
+    # (the same each time): a case that passes only beside the cases of its usual
+    # run, or only after them, fails here.
+    foreach(index RANGE ${runs})
+      add_test(NAME ${name}.reordered${index} COMMAND ${name})
+      set_tests_properties(${name}.reordered${index} PROPERTIES LABELS reordered ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${other_runs};GTEST_SHARD_INDEX=${index};GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${KVLD_TEST_REORDERED_SEED}")
+    endforeach()
+  endif()
 endfunction()

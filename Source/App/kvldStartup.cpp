@@ -2,6 +2,7 @@
 
 #include "App/kvldProductInfo.h"
 #include "App/kvldQtTranslations.h"
+#include "App/kvldQuitSignals.h"
 #include "App/kvldSystemData.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Steel/unCaHoopSteelLimbsDBReader.h"
@@ -136,6 +137,8 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
         step("update notice shown");
     }
     notice.reset();
+    // SIGTERM and SIGINT end the loop, and shut-down runs as after the window closed.
+    const TQuitSignals quitSignals;
     const int result = Options.FRunLoop ? Options.FRunLoop(*main) : Application.exec();
     step("loop ended");
     main.reset();

@@ -1,6 +1,7 @@
 #include "App/kvldSystemData.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Reports/unCaBaseReportDataAdapter.h"
@@ -93,6 +94,10 @@ std::string MissingSystemFilesText(const std::vector<std::filesystem::path>& Mis
 
 void StopSystemData(std::unique_ptr<TAppContext>& Context)
 {
+    // The cached commands go first, while the document, the model's state and
+    // the command classes they were made from are all still there.
+    if (Context)
+        GetCommandList().Clear();
     UnregisterSteelAnchorReportClasses();
     UnregisterReportDataAdapterClasses();
     UnregisterRenderClasses();

@@ -17,6 +17,7 @@ class TAppContext;
 // "stores read" once the context exists, then "classes registered".
 std::unique_ptr<TAppContext> StartSystemData(const std::filesystem::path& ProgramDataFolder,
                                              const std::function<void(const std::string&)>& OnStep = {});
+// Frees the cached commands, undoes the registrations and frees the context.
 void StopSystemData(std::unique_ptr<TAppContext>& Context);
 
 // The shipped files and folders the system data is read from, relative to the

@@ -3,6 +3,7 @@
 #include "App/kvldApplication.h"
 #include "App/kvldProductInfo.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "BusiModel/Commands/Framework/unCaCommandList.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Reports/unCaReportDataAdapterFactory.h"
 #include "BusiModel/Reports/unCaSteelAnchorDataAdapter.h"
@@ -21,10 +22,13 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +36,10 @@
 namespace fs = std::filesystem;
 using namespace kvld;
 using kvld::test::TTempFolder;
+
+namespace kvld::test {
+void EndQtApplication(); // with the tests' QApplication
+} // namespace kvld::test
 
 namespace {
 
@@ -153,6 +161,47 @@ TEST(Startup, ASecondInstanceStartsAndLeavesTheFirstsLock)
     EXPECT_EQ(RunWorkbench(*qApp, startup.FOptions), 0);
     EXPECT_EQ(startup.FSteps.back(), "lock released");
     EXPECT_TRUE(TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder));
+}
+
+// Every way a user ends the workbench runs the whole shut-down and ends the
+// process with 0, after the recognition commands have been made through the
+// command cache as the board makes them: they are freed before the model's
+// state their destructors still reach, and the running lock is released.
+TEST(Startup, EachWayOfEndingTheWorkbenchEndsTheProcessWithZero)
+{
+    const std::pair<const char*, std::function<void(TfrmMain&)>> ways[] = {
+        {"closing the window", [](TfrmMain& Main) { Main.close(); }},
+        {"退出", [](TfrmMain& Main) { Main.FileCloseActnExecute(); }},
+        {"SIGTERM", [](TfrmMain&) { ::raise(SIGTERM); }},
+        {"SIGINT", [](TfrmMain&) { ::raise(SIGINT); }},
+    };
+    for (const auto& [way, end] : ways) {
+        const auto run = [&end = end] {
+            // The process ends without a context, as the program's does.
+            test::TWithoutSuiteContext alone;
+            int code = 0;
+            {
+                TStartup startup;
+                int made = 0;
+                startup.FOptions.FRunLoop = [&](TfrmMain& Main) {
+                    const TCaCommandFactory& factory = GetCommandFactory();
+                    for (int i = 0; i < factory.GetCount(); ++i)
+                        if (const std::string name = factory.GetClass(i)->FName;
+                            name.find("Distinguish") != std::string::npos && GetCommandList().GetCommand(name))
+                            ++made;
+                    QTimer::singleShot(0, &Main, [&] { end(Main); });
+                    return QApplication::exec();
+                };
+                const int result = RunWorkbench(*qApp, startup.FOptions);
+                const bool locked = TInstanceLock::IsHeldBySomeone(kRunningLockName, startup.FOptions.FLockFolder);
+                code = made == 0 ? 2 : locked ? 3 : result;
+            }
+            // As the program's main returns: the application goes, then the statics.
+            test::EndQtApplication();
+            std::exit(code);
+        };
+        EXPECT_EXIT(run(), testing::ExitedWithCode(0), "") << way;
+    }
 }
 
 TEST(Startup, AStepThatRaisesStillReleasesTheLock)

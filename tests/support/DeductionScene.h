@@ -104,6 +104,7 @@ public:
     std::string GetCompName() override { return GetName(); }
     std::string GetPositionText() override { return {}; }
     std::string GetIDPath() override { return TCaBaseItem::GetIDPath(); }
+    using TCaBaseItem::GetIDPath;
     std::string GetMasterIDPath() override { return GetName(); }
     std::string GetQDYear() override { return FQDYear; }
     bool GetParam(std::string_view Name, TRuleLineParam& Param) override

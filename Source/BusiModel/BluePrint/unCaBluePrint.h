@@ -174,6 +174,8 @@ public:
     void SetBluePrintType(std::string_view Value) { KeepFieldsForUndo(); FBluePrintType = Value; }
     std::string GetBluePrintScale() const { return FBluePrintScale.str(); }
     void SetBluePrintScale(std::string_view Value) { KeepFieldsForUndo(); FBluePrintScale = Value; }
+    // The project's rounding rules stay reachable beside the sheet's own precision.
+    using inherited::GetPrecision;
     int GetPrecision() const { return FPrecision; }
     void SetPrecision(int Value) { KeepFieldsForUndo(); FPrecision = Value; }
     // The factor a CAD drawing's default scale is multiplied by

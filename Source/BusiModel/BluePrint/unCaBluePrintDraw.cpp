@@ -66,7 +66,7 @@ void TCaBluePrint::DrawUpperAndSharedShapes(kvld::TBitmap32& Bitmap, bool Plain,
     for (int i = 0; i < sheets->GetCount(); ++i) {
         auto* other = dynamic_cast<TCaBluePrint*>(sheets->GetItem(i));
         TCaShapeList* shapes = other && other != this ? other->GetShapeList() : nullptr;
-        if (!shapes || FSameFloorView.FindByIDPath(other->GetIDPath()) || !SharesFloorWith(*other))
+        if (!shapes || FSameFloorView.FindItemByIDPath(other->GetIDPath()) || !SharesFloorWith(*other))
             continue;
         for (int k = 0; k < shapes->GetCount(); ++k) {
             auto* shape = dynamic_cast<TCaDrawingShape*>(shapes->GetItem(k));

@@ -204,7 +204,7 @@ TCaBluePrint* TCaBluePrintList::FindByName(std::string_view Name) const
     return nullptr;
 }
 
-TCaBluePrint* TCaBluePrintList::FindByIDPath(std::string_view IDPath) const
+TCaBluePrint* TCaBluePrintList::FindSheetByIDPath(std::string_view IDPath) const
 {
     for (int i = 0; i < GetCount(); ++i)
         if (TCaBluePrint* sheet = EntryAt(i); sheet && sheet->GetIDPath() == IDPath)

@@ -99,7 +99,7 @@ public:
 
     // The first sheet of that exact name or ID path; nullptr when none.
     TCaBluePrint* FindByName(std::string_view Name) const;
-    TCaBluePrint* FindByIDPath(std::string_view IDPath) const;
+    TCaBluePrint* FindSheetByIDPath(std::string_view IDPath) const;
     // Whether a sheet shows the drawing file of that entry ID path (any ASCII case).
     bool IsFileUsed(std::string_view FileIDPath) const;
     // "新图纸", followed by one more than the highest number of the sheets named

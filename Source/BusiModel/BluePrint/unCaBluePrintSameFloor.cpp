@@ -23,7 +23,7 @@ TCaBluePrintSameFloorItem* TCaBluePrintSameFloorView::GetItem(int Index) const
     return static_cast<TCaBluePrintSameFloorItem*>(FItems.Get(Index));
 }
 
-TCaBluePrintSameFloorItem* TCaBluePrintSameFloorView::FindByIDPath(std::string_view IDPath) const
+TCaBluePrintSameFloorItem* TCaBluePrintSameFloorView::FindItemByIDPath(std::string_view IDPath) const
 {
     for (int i = 0; i < GetItemCount(); ++i)
         if (TCaBluePrintSameFloorItem* item = GetItem(i); item->GetIDPath() == IDPath)

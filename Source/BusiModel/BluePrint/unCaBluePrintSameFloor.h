@@ -38,7 +38,7 @@ public:
     // nullptr outside the list.
     TCaBluePrintSameFloorItem* GetItem(int Index) const;
     // The first item of exactly that ID path; nullptr when none.
-    TCaBluePrintSameFloorItem* FindByIDPath(std::string_view IDPath) const;
+    TCaBluePrintSameFloorItem* FindItemByIDPath(std::string_view IDPath) const;
     // Removes and frees Item.
     void RemoveItem(TCaBluePrintSameFloorItem* Item) { FItems.Remove(Item); }
 

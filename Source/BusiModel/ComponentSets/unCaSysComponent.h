@@ -127,6 +127,7 @@ public:
     kvld::TBitmap32* PictureOf(kvld::TComponentPictures::TKind Kind);
 
     // "层高" is 1 and found; other names are the parameters' values.
+    using TCaBaseComponent::GetVariableValue;
     bool GetVariableValue(std::string_view Name, double& Value);
     // The component itself for a name path without "\" equal to its name
     // (ASCII case ignored), else a sub-component of that name; "a\b" searches

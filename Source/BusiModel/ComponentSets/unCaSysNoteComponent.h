@@ -54,6 +54,7 @@ public:
     void SetName(std::string_view Value) override;
     // "层高" (ASCII case ignored) is 1 and found; other names are not variables
     // of a note entry.
+    using TCaBaseComponent::GetVariableValue;
     bool GetVariableValue(std::string_view Name, double& Value) const;
 
     // From another entry: base data, direction, special code, model text, steel

@@ -632,6 +632,7 @@ public:
     // ---- Quantities (unCaComponentQty.cpp) ----
     double GetQtyValue(std::string_view QuantityName) override;
     void GetQtyText(std::string_view QuantityName, std::int32_t& Precision, std::string& Text) override;
+    using TCaBaseComponent::GetTotalQtyText;
     std::string GetTotalQtyText(std::string_view QuantityName);
     std::string GetQtyExprText(std::string_view QuantityName) override;
     std::string GetQtyExprWithAdjust(std::string_view QuantityName) override;

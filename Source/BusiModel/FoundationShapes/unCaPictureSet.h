@@ -51,7 +51,7 @@ public:
     void SetPictureStore(std::string_view Value) { FPictureStore = Value; }
     std::string GetPictureSetNo() const { return FPictureSetNo.str(); }
     void SetPictureSetNo(std::string_view Value) { FPictureSetNo = Value; }
-    std::string GetLevel() const { return FLevel.str(); }
+    std::string GetLevelText() const { return FLevel.str(); }
     void SetLevel(std::string_view Value) { FLevel = Value; }
 
     TCaPictureSetParam* GetParam(int Index) const { return static_cast<TCaPictureSetParam*>(GetItem(Index)); }

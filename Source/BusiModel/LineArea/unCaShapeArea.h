@@ -81,6 +81,7 @@ public:
     double GetFloorArea(std::string_view Floor) override;
     double GetFloorPerimeter(std::string_view Floor) override;
     // The distinct axis position texts of the vertices, comma separated.
+    using TCaShapeGraphic::GetPositionText;
     virtual void GetPositionText(std::string& Text);
 
     // ---- Cushion and earthwork -------------------------------------------

@@ -31,7 +31,7 @@ constexpr std::string_view kBarLevel = "钢筋工程量";
 constexpr std::string_view kOtherFloors = "其它楼层";
 
 const kvld::TPropInfo kShapeProps[] = {
-    kvld::Prop<&TShape::GetLevel, &TShape::SetLevel>("Level"),
+    kvld::Prop<&TShape::GetLevelText, &TShape::SetLevel>("Level"),
     kvld::Prop<&TShape::GetDiameter, &TShape::SetDiameter>("Diameter"),
     kvld::Prop<&TShape::GetSteelPic, &TShape::SetSteelPic>("SteelPic"),
     kvld::Prop<&TShape::GetTotalNum, &TShape::SetTotalNum>("TotalNum"),
@@ -48,7 +48,7 @@ const kvld::TPropInfo kListProps[] = {
     kvld::Prop<&TListItem::GetCompPosition, &TListItem::SetCompPosition>("CompPosition"),
     kvld::Prop<&TListItem::GetCompNum, &TListItem::SetCompNum>("CompNum"),
     kvld::Prop<&TListItem::GetSteelCode, &TListItem::SetSteelCode>("SteelCode"),
-    kvld::Prop<&TListItem::GetLevel, &TListItem::SetLevel>("Level"),
+    kvld::Prop<&TListItem::GetLevelText, &TListItem::SetLevel>("Level"),
     kvld::Prop<&TListItem::GetDiameter, &TListItem::SetDiameter>("Diameter"),
     kvld::Prop<&TListItem::GetSteelPic, &TListItem::SetSteelPic>("SteelPic"),
     kvld::Prop<&TListItem::GetCalFormula, &TListItem::SetCalFormula>("CalFormula"),
@@ -101,7 +101,7 @@ std::int32_t PicKey(const TShape& Item)
     std::int32_t value = 0;
     return kvld::TryStrToInt(Item.GetSteelPic(), value) ? value : -1;
 }
-int ByLevel(TObject* A, TObject* B) { return Order(ShapeOf(A).GetLevel(), ShapeOf(B).GetLevel()); }
+int ByLevel(TObject* A, TObject* B) { return Order(ShapeOf(A).GetLevelText(), ShapeOf(B).GetLevelText()); }
 int ByDiameter(TObject* A, TObject* B) { return Order(DiameterKey(ShapeOf(A)), DiameterKey(ShapeOf(B))); }
 int ByPic(TObject* A, TObject* B) { return Order(PicKey(ShapeOf(A)), PicKey(ShapeOf(B))); }
 int BySingleLength(TObject* A, TObject* B) { return Order(ShapeOf(A).GetSingleLength(), ShapeOf(B).GetSingleLength()); }
@@ -329,7 +329,7 @@ bool SameBars(const TListItem& Group, const TCaBaseIncorporatedSteelList& Merged
                     && row.GetNum() == entry.FSteelRadical && row.GetSteelIndex() == entry.FSteelIndex
                     && kvld::SameText(row.GetDiameter(), entry.FSteelDiameter)
                     && kvld::SameText(row.GetCalFormula(), entry.FSteelMathFormula)
-                    && kvld::SameText(row.GetLevel(), entry.FSteelLevel)
+                    && kvld::SameText(row.GetLevelText(), entry.FSteelLevel)
                     && kvld::SameText(row.GetSteelPic(), entry.FSteelPicNum);
         }
         if (!found)

@@ -28,7 +28,7 @@ class TCaSteelReportViewSteelShapeStatListItem : public TCaDefaultBaseItemList {
     KVLD_CLASS(TCaSteelReportViewSteelShapeStatListItem, TCaDefaultBaseItemList)
 
 public:
-    std::string GetLevel() const { return FLevel.str(); }
+    std::string GetLevelText() const { return FLevel.str(); }
     void SetLevel(std::string_view Value) { FLevel = Value; }
     std::string GetDiameter() const { return FDiameter.str(); }
     void SetDiameter(std::string_view Value) { FDiameter = Value; }
@@ -76,7 +76,7 @@ public:
     void SetCompNum(std::int32_t Value) { FCompNum = Value; }
     std::string GetSteelCode() const { return FSteelCode.str(); }
     void SetSteelCode(std::string_view Value) { FSteelCode = Value; }
-    std::string GetLevel() const { return FLevel.str(); }
+    std::string GetLevelText() const { return FLevel.str(); }
     void SetLevel(std::string_view Value) { FLevel = Value; }
     std::string GetDiameter() const { return FDiameter.str(); }
     void SetDiameter(std::string_view Value) { FDiameter = Value; }

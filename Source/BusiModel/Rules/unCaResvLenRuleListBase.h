@@ -52,6 +52,7 @@ public:
 
     // Clears rules and Ver; from a list of the same class takes its Ver and
     // copies of its rules; then refreshes the cached answers.
+    using inherited::Assign;
     void Assign(const TCaResvLenRuleListBase& Source);
     // From a list of the same class: clears and takes copies of its rules;
     // neither Ver nor the cached answers change.

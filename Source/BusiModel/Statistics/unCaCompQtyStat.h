@@ -29,7 +29,7 @@ class TCaCompQtyStat : public TCaBaseItemNotify,
                        public kvld::THookedEntryList<TCaCompQtyStat>,
                        public ICaCalcState,
                        public ICaCalculable,
-                       public ICreatorSupport {
+                       public ICaCreatorSupport {
     KVLD_CLASS(TCaCompQtyStat, TCaBaseItemNotify)
 
 public:
@@ -40,6 +40,8 @@ public:
     // ---- the linked item ----
     // The item unlinks its statistics before it leaves its list, so the
     // reference never outlives it.
+    // The statistics' own entries by index, beside the linked item.
+    using kvld::THookedEntryList<TCaCompQtyStat>::GetItem;
     TCaStatItem* GetItem() const { return FItem; }
     std::string GetItemPath() const { return FItemPath.str(); }
     // Sets the reference only, as when links are restored after reading.

@@ -16,7 +16,7 @@ class TCaListing;
 class TCaCompQtyStatList : public TCaBaseItemNotify,
                            public kvld::THookedEntryList<TCaCompQtyStat>,
                            public ICaCalculable,
-                           public ICreatorSupport {
+                           public ICaCreatorSupport {
     KVLD_CLASS(TCaCompQtyStatList, TCaBaseItemNotify)
 
 public:

@@ -25,7 +25,7 @@ const kvld::TPropInfo kItemProps[] = {
 
 TObject* CreatorOf(TObject* Object)
 {
-    auto* support = dynamic_cast<ICreatorSupport*>(Object);
+    auto* support = dynamic_cast<ICaCreatorSupport*>(Object);
     return support ? support->GetCreator() : nullptr;
 }
 

@@ -18,6 +18,8 @@ public:
     TCaJZQuota* GetQuotaRecord(int Index) const { return EntryAt(Index); }
     std::string GetListingPath() const { return FListingPath.str(); }
     // The linked item; nullptr without one (or once it has left its place).
+    // The quota records by index, beside the linked item.
+    using kvld::THookedEntryList<TCaJZQuota>::GetItem;
     TCaStatItem* GetItem() const;
     // Links the bill item the record stands for, as the quota record links
     // its quota: the item's JZItemWBS names the record.

@@ -16,7 +16,7 @@
 
 class TStrings;
 
-class TCaListing : public TCaStatItem, public kvld::THookedEntryList<TCaQuota>, public ICreatorSupport {
+class TCaListing : public TCaStatItem, public kvld::THookedEntryList<TCaQuota>, public ICaCreatorSupport {
     KVLD_CLASS(TCaListing, TCaStatItem)
 
 public:

@@ -16,7 +16,7 @@ class TCaInputParamCondList;
 class TCaListing;
 class TCaStatItem;
 
-class TCaQDDEItemList : public TCaDefaultBaseItemList, public ICreatorSupport {
+class TCaQDDEItemList : public TCaDefaultBaseItemList, public ICaCreatorSupport {
     KVLD_CLASS(TCaQDDEItemList, TCaDefaultBaseItemList)
 
 public:

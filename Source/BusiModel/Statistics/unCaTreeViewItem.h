@@ -22,7 +22,7 @@ public:
     std::string GetSubClassKey() const { return FSubClassKey.str(); }
     void SetSubClassKey(std::string_view Value) { FSubClassKey = Value; }
     // 1 to 4 in the component-set tree, 0 in the floor tree.
-    std::uint8_t GetLevel() const { return FLevel; }
+    std::uint8_t GetTreeLevel() const { return FLevel; }
     void SetLevel(std::uint8_t Value) { FLevel = Value; }
     bool GetTicked() const { return FTicked; }
     void SetTicked(bool Value) { FTicked = Value; }

@@ -92,6 +92,7 @@ public:
     bool GetHostCover(double& Value, std::string& Units);
     // The owner's "钢筋锚固" as a number: 200 or less times the diameter; at
     // least 200; 200 without owner.
+    using inherited::GetAnchorLength;
     double GetAnchorLength();
 
     // The length of the line inside the slab, to a whole millimetre.

@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <exception>
 
+KVLD_DEFINE_CLASS(kvld::TAssociateImage, TObject, nullptr, {})
+
 namespace kvld {
 
 namespace {

@@ -100,7 +100,7 @@ std::vector<TTreeViewItem*> TSelComponents::CheckedLeaves() const
 {
     std::vector<TTreeViewItem*> leaves;
     ForEachTreeNode(*FRoot, [&leaves](TTreeViewItem& Node) {
-        if (Node.GetTicked() && Node.GetLevel() == 4 && std::find(leaves.begin(), leaves.end(), &Node) == leaves.end())
+        if (Node.GetTicked() && Node.GetTreeLevel() == 4 && std::find(leaves.begin(), leaves.end(), &Node) == leaves.end())
             leaves.push_back(&Node);
     });
     return leaves;

@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+KVLD_DEFINE_CLASS(kvld::TBookmarkPane, TObject, nullptr, {})
+
 namespace kvld {
 
 namespace {

@@ -25,7 +25,7 @@ TTreeViewItem& FindOrAddTreeChild(TTreeViewItem& Parent, const std::string& Name
 
 bool TreeEntryMatches(const TTreeViewItem& Entry, const TTreeViewItem& Node)
 {
-    const int level = Entry.GetLevel();
+    const int level = Entry.GetTreeLevel();
     if (!SameText(Entry.GetSpecKey(), Node.GetSpecKey()))
         return false;
     if (level >= 2 && !SameText(Entry.GetCategoryKey(), Node.GetCategoryKey()))

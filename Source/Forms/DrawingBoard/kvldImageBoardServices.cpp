@@ -124,7 +124,7 @@ bool TImageBoard::LocateBluePrintComponent(TCaBluePrintComponent* Component)
     const std::string currentFloor = current ? current->GetFloorName() : std::string();
     const std::vector<std::string> paths = Component->GetBluePrintIDPathList();
     TCaBluePrintList* sheets = project->GetBluePrintList();
-    TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindByIDPath(paths.front()) : nullptr;
+    TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindSheetByIDPath(paths.front()) : nullptr;
     if (sheet) {
         // Locating happens between the steps: a hidden definition is shown
         // in a step of its own, a shown one is not written.
@@ -208,7 +208,7 @@ bool TImageBoard::SelectGirderSpan(TCaBaseComponent* Girder, int Span)
     TCaProject* project = CurrentProject();
     TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
     const std::vector<std::string> paths = component->GetBluePrintIDPathList();
-    if (TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindByIDPath(paths.front()) : nullptr)
+    if (TCaBluePrint* sheet = sheets && !paths.empty() ? sheets->FindSheetByIDPath(paths.front()) : nullptr)
         sheet->UnselectAllShapes();
     auto* shape = dynamic_cast<TCaDigitizerShape*>(SelectShapesOfBluePrintComponent(component));
     TCaFloorMultiPolygonList* floors = shape ? shape->GetFloorMultiPolygonList() : nullptr;

@@ -36,6 +36,8 @@ public:
     bool IsComponentRow() const { return GetCode() == kvld::kEstimatingComponentCode; }
     // The bound object: the component of a component row, the expansion
     // record of a level row.
+    // The row's child rows by index, beside the bound object.
+    using inherited::GetItem;
     TCaBaseItemNotify* GetItem() const;
     // The component of a component row; none on a level row.
     TCaBaseComponent* GetComponent() const { return FComponent; }

@@ -7,6 +7,8 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldVariant.h"
 
+KVLD_DEFINE_CLASS(TCaGirderInSituLabelView, TPlainDataView, nullptr, {})
+
 namespace kvld {
 
 namespace {

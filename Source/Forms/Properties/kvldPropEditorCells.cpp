@@ -471,7 +471,7 @@ void TPropEditorFrame::ApplyPictureSet(TCaPictureSet* Set)
     TCaCompParamList* templateParams = current ? current->GetParamList() : nullptr;
     if (TCaCompParam* grade = templateParams ? templateParams->FindParamByCode("砼强度等级") : nullptr) {
         const bool changedByUser = grade->GetIsCompParamChanged();
-        grade->SetParamExpr(Set->GetLevel());
+        grade->SetParamExpr(Set->GetLevelText());
         SendChangeNotify(grade, 0, 0);
         if (changedByUser)
             Refresh();

@@ -175,7 +175,7 @@ void TTemplateCompPropertiesFrame::ApplyPictureSet(TCaPictureSet& Set)
         shape->Calculate();
         RefreshSectionSize();
     }
-    SetParamExpr("砼强度等级", Set.GetLevel());
+    SetParamExpr("砼强度等级", Set.GetLevelText());
     if (OnRefreshMap)
         OnRefreshMap();
 }

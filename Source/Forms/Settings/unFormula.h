@@ -91,6 +91,7 @@ public:
     std::size_t NextToken(std::string_view Text, std::size_t From) const override;
     void LoadFromDataSet(const kvld::TFormulaRow& Row, const kvld::TFormulaLibrary* Library) override;
     // The repeatable part written once per value of the first parameter.
+    using inherited::Expand;
     std::string Expand();
 
 private:

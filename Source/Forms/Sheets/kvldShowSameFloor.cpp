@@ -81,7 +81,7 @@ void TShowSameFloor::Save()
             added->SetIDPath(row.IDPath);
             added->SetIsCheck(kLeftOut);
             stored.AddItem(added);
-        } else if (TCaBluePrintSameFloorItem* item = stored.FindByIDPath(row.IDPath)) {
+        } else if (TCaBluePrintSameFloorItem* item = stored.FindItemByIDPath(row.IDPath)) {
             stored.RemoveItem(item);
         }
     }

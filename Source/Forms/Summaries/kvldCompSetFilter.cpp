@@ -48,7 +48,7 @@ TFilterCond& TCompSetFilter::GetFilterCond()
 {
     FCond->Clear();
     ForEachTreeNode(*FRoot, [this](TTreeViewItem& Node) {
-        if (Node.GetTicked() && Node.GetLevel() == 4 && FCond->IndexOf(&Node) < 0) {
+        if (Node.GetTicked() && Node.GetTreeLevel() == 4 && FCond->IndexOf(&Node) < 0) {
             FCond->Add(&Node);
             Node.SetTicked(true);
         }
@@ -60,7 +60,7 @@ std::vector<TCaComponentSet*> TCompSetFilter::SelectedCompSetList() const
 {
     std::vector<TCaComponentSet*> sets;
     ForEachTreeNode(*FRoot, [&sets](TTreeViewItem& Node) {
-        if (Node.GetTicked() && Node.GetLevel() == 4)
+        if (Node.GetTicked() && Node.GetTreeLevel() == 4)
             if (auto* set = dynamic_cast<TCaComponentSet*>(Node.GetComponentSet()))
                 sets.push_back(set);
     });

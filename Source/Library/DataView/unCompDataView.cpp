@@ -15,8 +15,10 @@ using TStack = std::vector<TObject*>;
 // last to the first, so that they pop first to last, before the creator.
 void PushBelow(TStack& Stack, TObject* Object, bool WithCreator)
 {
+    // A list may offer no creator (nullptr): it adds no row.
     if (auto* creatorSupport = Supports<ICreatorSupport>(Object); WithCreator && creatorSupport)
-        Stack.push_back(creatorSupport->GetCreator());
+        if (TObject* creator = creatorSupport->GetCreator())
+            Stack.push_back(creator);
     if (auto* list = Supports<IList>(Object))
         for (int i = list->GetCount() - 1; i >= 0; --i)
             Stack.push_back(list->GetItem(i));

@@ -16,8 +16,9 @@ int TPlainDataView::DataBind()
         for (int i = 0; i < list->GetCount(); ++i)
             if (TObject* item = list->GetItem(i); Accepts(item))
                 FRows.push_back(item);
-        if (auto* creatorSupport = Supports<ICreatorSupport>(GetOwnerObject()); ListCreator && creatorSupport) {
-            TObject* creator = creatorSupport->GetCreator();
+        auto* creatorSupport = Supports<ICreatorSupport>(GetOwnerObject());
+        // A list may offer no creator (nullptr): it adds no row.
+        if (TObject* creator = ListCreator && creatorSupport ? creatorSupport->GetCreator() : nullptr) {
             bool accept = true;
             if (OnFilterRow)
                 OnFilterRow(creator, accept);

@@ -57,6 +57,16 @@ public:
         FSlots[slot] = &value;
         return value;
     }
+    // The part of type T, made without arguments on its first use: the state of a
+    // layer above those the start-up makes. Added last, it is freed first.
+    template <class T>
+    T& PartAddedOnUse()
+    {
+        const std::size_t slot = Slot<T>();
+        if (slot < FSlots.size() && FSlots[slot]) [[likely]]
+            return *static_cast<T*>(FSlots[slot]);
+        return AddPart<T>();
+    }
     // The part of type T; raises EAssertionFailed when start-up added none.
     // Model objects reach their subsystem's part several times each while a
     // file is read, so this is one indexed load, not a search.

@@ -109,7 +109,7 @@ TEST(BluePrintList, AUniqueNameAppendsOneMarkPerClash)
     EXPECT_EQ(list.MakeUniqueName("b"), "b");
     EXPECT_EQ(list.FindByName("A[1]"), list.EntryAt(1));
     EXPECT_EQ(list.FindByName("a"), nullptr);
-    EXPECT_EQ(list.FindByIDPath(list.EntryAt(0)->GetIDPath()), list.EntryAt(0));
+    EXPECT_EQ(list.FindSheetByIDPath(list.EntryAt(0)->GetIDPath()), list.EntryAt(0));
 }
 
 TEST(BluePrintList, TheBeforeEventHearsOnlyOfAChangeTheAfterEventOfEveryCall)

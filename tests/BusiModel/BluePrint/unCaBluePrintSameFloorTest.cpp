@@ -44,12 +44,12 @@ TEST(BluePrintSameFloor, ANewItemIsCheckedAndAListFindsItemsByExactPath)
     EXPECT_EQ(view.AddItem(NewItem("1\\2", "否")), 0);
     TCaBluePrintSameFloorItem* second = NewItem("1\\3", "否");
     EXPECT_EQ(view.AddItem(second), 1);
-    EXPECT_EQ(view.FindByIDPath("1\\3"), second);
-    EXPECT_EQ(view.FindByIDPath("1\\"), nullptr);
+    EXPECT_EQ(view.FindItemByIDPath("1\\3"), second);
+    EXPECT_EQ(view.FindItemByIDPath("1\\"), nullptr);
     EXPECT_EQ(view.GetItem(2), nullptr);
     view.RemoveItem(second);
     EXPECT_EQ(view.GetItemCount(), 1);
-    EXPECT_EQ(view.FindByIDPath("1\\3"), nullptr);
+    EXPECT_EQ(view.FindItemByIDPath("1\\3"), nullptr);
 }
 
 TEST(BluePrintSameFloor, WritesAndReadsItsElementAnItemWithoutIsCheckReadingNo)

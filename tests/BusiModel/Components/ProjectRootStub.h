@@ -34,6 +34,8 @@ public:
     void SetOperState(int Value) override { State = Value; }
     void RegisterIDPath(std::string_view, TObject*) override {}
     void UnregisterIDPath(std::string_view) override {}
+    using TCaBaseItem::RegisterIDPath;
+    using TCaBaseItem::UnregisterIDPath;
     std::string GetProjectFolder() const override { return {}; }
     std::string GetFileVersion() const override { return Version; }
     std::string GetUnit() const override { return "mm"; }

@@ -58,6 +58,7 @@ public:
         return Instance;
     }
     std::string GetCompCategory() override { return {}; }
+    using TCaBaseComponent::GetCompCategory;
     std::string GetCompSubClass() override { return {}; }
 };
 KVLD_DEFINE_CLASS_INLINE(THostSheetComponent, TCaBaseComponent, nullptr, {})

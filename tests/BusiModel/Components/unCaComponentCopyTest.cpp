@@ -38,6 +38,7 @@ class TCopyRoot : public kvld::test::TProjectRootStub, public ICaPrecisionCtrl {
 
 public:
     int GetPrecision(TObject*, std::string_view, std::string_view) override { return -3; }
+    using TProjectRootStub::GetPrecision;
 };
 
 std::unique_ptr<TCaComponent> NewFloorComponent(TCopyRoot& Root, std::string_view Floor, int Subs)

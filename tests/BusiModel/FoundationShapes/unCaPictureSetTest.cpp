@@ -49,7 +49,7 @@ TEST_F(PictureSets, ANewSetNamesThePlaceholderCatalogueAndNumber)
     EXPECT_EQ(set.GetPictureStore(), "XXX");
     EXPECT_EQ(set.GetPictureSetNo(), "XX001");
     EXPECT_EQ(set.GetCategory(), "");
-    EXPECT_EQ(set.GetLevel(), "");
+    EXPECT_EQ(set.GetLevelText(), "");
 }
 
 TEST_F(PictureSets, AStoreWrittenAndReadBackKeepsItsSetsPropertiesAndValuesInOrder)
@@ -73,7 +73,7 @@ TEST_F(PictureSets, AStoreWrittenAndReadBackKeepsItsSetsPropertiesAndValuesInOrd
     EXPECT_EQ(copy.GetParamPictureName(), "四棱台");
     EXPECT_EQ(copy.GetPictureStore(), "11G101-3");
     EXPECT_EQ(copy.GetPictureSetNo(), "DJ01");
-    EXPECT_EQ(copy.GetLevel(), "A<&\"'>") << "escaped on writing";
+    EXPECT_EQ(copy.GetLevelText(), "A<&\"'>") << "escaped on writing";
     ASSERT_EQ(copy.GetCount(), 2);
     EXPECT_EQ(copy.GetParam(1)->GetParamCode(), "B");
     EXPECT_EQ(copy.GetParam(1)->GetParamValue(), "2400");
@@ -91,7 +91,7 @@ TEST_F(PictureSets, MissingAttributesReadAsEmptyAndOtherChildrenArePassedOver)
     ASSERT_EQ(Store.GetCount(), 1);
     const TCaPictureSet& set = *Store.GetSet(0);
     EXPECT_EQ(set.GetPictureStore(), "") << "not the placeholder of a new set";
-    EXPECT_EQ(set.GetLevel(), "");
+    EXPECT_EQ(set.GetLevelText(), "");
     EXPECT_EQ(set.GetSubClass(), "桩承台");
     EXPECT_EQ(set.GetPictureSetNo(), "CT01");
     ASSERT_EQ(set.GetCount(), 1);
@@ -140,7 +140,7 @@ TEST_F(PictureSets, AssignCopiesThePropertiesAndReplacesTheValues)
     target.AddParam("old", "1");
     target.Assign(&source);
     EXPECT_EQ(target.GetPictureSetNo(), "DJ05");
-    EXPECT_EQ(target.GetLevel(), "二级");
+    EXPECT_EQ(target.GetLevelText(), "二级");
     ASSERT_EQ(target.GetCount(), 1);
     EXPECT_NE(target.GetParam(0), source.GetParam(0)) << "a copy, owned by the target";
     EXPECT_EQ(target.GetParam(0)->GetOwner(), &target);

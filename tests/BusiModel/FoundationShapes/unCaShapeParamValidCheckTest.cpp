@@ -29,6 +29,7 @@ public:
     std::string GetCompCategory() const override { return FCategory; }
     std::string GetCompSubClass() override { return SubClass; }
     bool GetIsMultiPolygonMaster() override { return FMaster; }
+    using TCaBaseComponent::GetIsMultiPolygonMaster;
     int GetSpanSupportKind(std::string_view Span) override
     {
         FAskedSpan = Span;

@@ -33,6 +33,7 @@ public:
     void SetDrawingVisible(bool) override {}
     std::int32_t GetDrawingDigitizerType() override { return 5; }
     std::string GetCompCategory() override { return "梁"; }
+    using TCaBaseComponent::GetCompCategory;
     std::string GetCompSubClass() override { return SubClass; }
     double GetLineWidth() override { return Width; }
     bool GetICSP() override { return ICSP; }

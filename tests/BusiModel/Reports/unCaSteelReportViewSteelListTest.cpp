@@ -119,7 +119,7 @@ TEST_F(SteelListViews, ShapeStatisticsCountBarsOfEqualGradeDiameterFigureAndLeng
     Texts rows;
     for (int i = 0; i < view.GetRowCount(); ++i) {
         const auto& row = dynamic_cast<TCaSteelReportViewSteelShapeStatListItem&>(*view.GetRowObject(i));
-        rows.push_back(row.GetLevel() + "|" + row.GetDiameter() + "|" + std::to_string(row.GetTotalNum()) + "|"
+        rows.push_back(row.GetLevelText() + "|" + row.GetDiameter() + "|" + std::to_string(row.GetTotalNum()) + "|"
                        + kvld::FloatToStr(row.GetSingleLength()) + "|" + kvld::FloatToStr(row.GetTotalLength()));
     }
     EXPECT_EQ(rows, (Texts{"A|12|2|1|2", "C|12|6|2.5|15"}));

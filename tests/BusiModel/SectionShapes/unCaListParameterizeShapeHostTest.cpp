@@ -23,6 +23,7 @@ public:
     TCaComponent* GetFloorComponent(int Index) override { return Index == 0 ? Instance : nullptr; }
     TObject* GetFloorComponent(std::string_view) override { return Instance; }
     std::string GetCompCategory() override { return {}; }
+    using TCaBasePrjComp::GetCompCategory;
     std::string GetCompSubClass() override { return {}; }
 };
 KVLD_DEFINE_CLASS_INLINE(TSheetComponent, TCaBasePrjComp, nullptr, {})

@@ -70,7 +70,7 @@ TEST(ExpandedItems, TreeNodesCopyTheirKeysButNotTheirDefinition)
     EXPECT_EQ(copy.GetName(), "砼柱");
     EXPECT_EQ(copy.GetSpecKey(), "土建");
     EXPECT_EQ(copy.GetCategoryKey(), "柱");
-    EXPECT_EQ(copy.GetLevel(), 3);
+    EXPECT_EQ(copy.GetTreeLevel(), 3);
     EXPECT_TRUE(copy.GetTicked());
     EXPECT_EQ(copy.GetComponentSet(), nullptr);
     auto* child = kvld::NewObject<TTreeViewItem>();

@@ -5,6 +5,7 @@
 #include "BusiModel/Project/unCaPrjSurvey.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Statistics/unCaListing.h"
+#include "Library/DataView/unPlainDataView.h"
 #include "Library/Database/FbTestDatabase.h"
 #include "Library/Rules/unOption.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -343,6 +344,21 @@ TEST(QDDEItemList, ItemsForConditionsMatchTheSummarysConditions)
     TCaListing& slab2008 = AddItem<TCaListing>(projectList, "010405001");
     AddCond(slab2008.GetInputParamConds(), "砼强度等级", "C30");
     EXPECT_EQ(projectList.FindItemForConditions("010405001", &summary, nullptr), nullptr);
+}
+
+// The library's list view finds the list's own creator through the library's
+// creator interface and lists it after the items.
+TEST_F(QDDEItemXml, TheLibrarysListViewListsTheCreatorAfterTheItems)
+{
+    auto list = kvld::MakeObject<TCaQDDEItemList>();
+    TCaListing& listing = AddItem<TCaListing>(*list, "010502001", "001");
+    TPlainDataView view;
+    view.ListCreator = true;
+    view.SetOwnerObject(list.get());
+    ASSERT_EQ(view.DataBind(), 0);
+    ASSERT_EQ(view.GetRowCount(), 2);
+    EXPECT_EQ(view.GetRowObject(0), &listing);
+    EXPECT_EQ(view.GetRowObject(1), list->GetCreator());
 }
 
 TEST_F(QDDEItemXml, ItemsLeaveThroughTheirHooksAndCopiesKeepTheirClasses)

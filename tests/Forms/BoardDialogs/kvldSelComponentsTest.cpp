@@ -38,7 +38,7 @@ protected:
     {
         std::vector<std::string> names;
         ForEachTreeNode(Dialog.Root(), [&names](TTreeViewItem& Node) {
-            if (Node.GetLevel() == 4)
+            if (Node.GetTreeLevel() == 4)
                 names.push_back(Node.GetName());
         });
         return names;
@@ -48,7 +48,7 @@ protected:
         const std::string name = dynamic_cast<TCaBluePrintComponent*>(Shape.GetPrjComponent())->GetName();
         TTreeViewItem* found = nullptr;
         ForEachTreeNode(Dialog.Root(), [&](TTreeViewItem& Node) {
-            if (Node.GetLevel() == 4 && Node.GetName() == name)
+            if (Node.GetTreeLevel() == 4 && Node.GetName() == name)
                 found = &Node;
         });
         return found;
@@ -86,7 +86,7 @@ TEST_F(SelComponentsScene, OneLeafOfADefinitionSelectsItsVisibleShapesOnly)
     slabLeaf->SetTicked(true);
     // A checked group counts only through its checked leaves.
     ForEachTreeNode(dialog.Root(), [](TTreeViewItem& Node) {
-        if (Node.GetLevel() == 2 && Node.GetName() == "墙")
+        if (Node.GetTreeLevel() == 2 && Node.GetName() == "墙")
             Node.SetTicked(true);
     });
     EXPECT_TRUE(dialog.CanAccept());
@@ -97,7 +97,7 @@ TEST_F(SelComponentsScene, OneLeafOfADefinitionSelectsItsVisibleShapesOnly)
     EXPECT_FALSE(FPillar->GetSelected());
     ASSERT_EQ(FRemembered->GetCount(), 1);
     EXPECT_EQ(FRemembered->GetEntry(0)->GetName(), slabLeaf->GetName());
-    EXPECT_EQ(FRemembered->GetEntry(0)->GetLevel(), 4);
+    EXPECT_EQ(FRemembered->GetEntry(0)->GetTreeLevel(), 4);
 }
 
 TEST_F(SelComponentsScene, TheNextUseShowsTheRememberedLeavesChecked)

@@ -951,7 +951,7 @@ TEST_F(TUserRoad, ReturnOnTheWizardsLastPageFinishesIt)
 {
     FForm.show();
     bool ready = false;
-    OnNextModal([this, &ready](QWidget* Modal) {
+    OnNextModal([&ready](QWidget* Modal) {
         auto* wizard = qobject_cast<TfrmNewProject*>(Modal);
         ASSERT_NE(wizard, nullptr);
         wizard->activateWindow();

@@ -171,6 +171,10 @@ TEST(PlainDataView, ListsTheItemsOfAListAndOptionallyItsCreator)
     view.OnFilterRow = Reject("rc");
     ASSERT_EQ(view.DataBind(), 0);
     EXPECT_EQ(RowNames(view), "a,b");
+    // A list that offers no creator lists only its items.
+    view.SetOwnerObject(tree.b);
+    ASSERT_EQ(view.DataBind(), 0);
+    EXPECT_EQ(RowNames(view), "b1");
 }
 
 TEST(TreeDataViews, FlattenExpandedItemsDepthFirst)
@@ -188,6 +192,12 @@ TEST(TreeDataViews, FlattenExpandedItemsDepthFirst)
     plComp.ListCreators = true;
     ASSERT_EQ(plComp.DataBind(), 0);
     EXPECT_EQ(RowNames(plComp), "a,a1,a2,ac,b,rc");
+    // b offers no creator: expanded, it shows its child only.
+    tree.b->Expand(false);
+    ASSERT_EQ(comp.DataBind(), 0);
+    EXPECT_EQ(RowNames(comp), "root,a,a1,a2,ac,b,b1,rc");
+    ASSERT_EQ(plComp.DataBind(), 0);
+    EXPECT_EQ(RowNames(plComp), "a,a1,a2,ac,b,b1,rc");
 
     TCompDataView none;
     EXPECT_EQ(none.DataBind(), -1);

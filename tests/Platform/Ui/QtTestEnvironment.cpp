@@ -17,6 +17,7 @@ public:
         FApp = std::make_unique<QApplication>(FArgc, FArgv);
     }
     void TearDown() override { FApp.reset(); }
+    void End() { FApp.reset(); }
 
 private:
     int FArgc = 1;
@@ -25,6 +26,14 @@ private:
     std::unique_ptr<QApplication> FApp;
 };
 
-[[maybe_unused]] testing::Environment* const gQtEnvironment = testing::AddGlobalTestEnvironment(new TQtEnvironment);
+TQtEnvironment* const gQtEnvironment = static_cast<TQtEnvironment*>(testing::AddGlobalTestEnvironment(new TQtEnvironment));
 
 } // namespace
+
+namespace kvld::test {
+
+// Frees the shared QApplication, as a program's main does when it returns: for
+// a test that then ends its process, so that the statics go after it.
+void EndQtApplication() { gQtEnvironment->End(); }
+
+} // namespace kvld::test

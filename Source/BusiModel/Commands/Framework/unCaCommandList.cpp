@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "Platform/Core/kvldContextCore.h"
 
 #include <algorithm>
 
@@ -30,8 +31,4 @@ TCaBaseCommand* TCaCommandList::GetCommand(std::string_view Name)
 
 void TCaCommandList::Clear() { FCommands.clear(); }
 
-TCaCommandList& GetCommandList()
-{
-    static TCaCommandList list;
-    return list;
-}
+TCaCommandList& GetCommandList() { return kvld::ContextCore().PartAddedOnUse<TCaCommandList>(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The cache in front of the command factory: one instance per class name for
-// the whole run, so that every start of a command reuses the same object (its
-// starter resets it). Emptied when a project is closed.
+// the life of the application context, so that every start of a command
+// reuses the same object (its starter resets it). Emptied when a project is
+// closed.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,7 @@ private:
     std::vector<std::unique_ptr<TCaBaseCommand>> FCommands;
 };
 
-// The program's command cache.
+// The command cache of the current context, made on first use and freed with
+// the context, before the model's state its commands reach as they go; raises
+// EAssertionFailed without a context.
 TCaCommandList& GetCommandList();

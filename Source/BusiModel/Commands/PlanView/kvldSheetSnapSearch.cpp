@@ -48,7 +48,7 @@ std::vector<TCaBluePrint*> OtherSheetsOfFloor(TCaBluePrint& Sheet)
     std::vector<TCaBluePrint*> sameFloor;
     Sheet.GetSameFloorBluePrints(sameFloor);
     for (TCaBluePrint* other : sameFloor)
-        if (other != &Sheet && other->HasAxisNet() && !Sheet.GetSameFloorView().FindByIDPath(other->GetIDPath()))
+        if (other != &Sheet && other->HasAxisNet() && !Sheet.GetSameFloorView().FindItemByIDPath(other->GetIDPath()))
             sheets.push_back(other);
     return sheets;
 }

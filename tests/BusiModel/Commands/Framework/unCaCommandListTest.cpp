@@ -3,6 +3,8 @@
 
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/Framework/unCaCommandFactory.h"
+#include "Platform/Core/kvldErrors.h"
+#include "support/SuiteContext.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +49,19 @@ TEST_F(CommandList, AnUnregisteredNameGivesNothingAndCachesNothing)
     EXPECT_EQ(FList.GetCommand("TCaMissingCommand"), nullptr);
     EXPECT_EQ(FList.FindCommand("TCaMissingCommand"), nullptr);
     EXPECT_EQ(FList.GetCount(), 0);
+}
+
+// The program's cache belongs to the application context: its commands are
+// freed with the context, while the model's state their destructors reach is
+// still there, and the next context starts with an empty cache.
+TEST_F(CommandList, TheProgramsCacheGoesWithItsContext)
+{
+    TCaBaseCommand* cached = GetCommandList().GetCommand("TCaCachedCommand");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(GetCommandList().FindCommand("TCaCachedCommand"), cached);
+    {
+        kvld::test::TWithoutSuiteContext alone;
+        EXPECT_THROW(GetCommandList(), kvld::EAssertionFailed);
+    }
+    EXPECT_EQ(GetCommandList().GetCount(), 0);
 }
