@@ -3,17 +3,23 @@
 // the store the program uses, as the same shapes.
 #include "BusiModel/SectionShapes/kvldSystemShapes.h"
 
+#include "BusiModel/ParamShapes/unCaOldParameterizeShapeParamList.h"
+#include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/SectionShapes/SectionShapeTestSupport.h"
 #include "BusiModel/SectionShapes/unCaBaseParameterizeShapeList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Steel/unCaCompDigShapeParam.h"
+#include "BusiModel/Steel/unCaCompDigShapeParamList.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -107,4 +113,69 @@ TEST(SystemShapes, EachKindFindsItsShapesByName)
     TCaListParameterizeShape* pillar = store.FindShape("柱", "砼柱", "矩形");
     EXPECT_DOUBLE_EQ(kvld::test::PolygonArea(kvld::test::OutlineOf(*pillar)), 160000);
     EXPECT_EQ(store.FindShape("柱", "砼柱", "矩形(四桩)"), nullptr) << "a pile cap is no pillar's";
+}
+
+namespace {
+
+// Every (category, sub-class, dig-shape code) that a shipped system shape
+// declares; a category without sub-classes is left out (no kind names it).
+std::set<std::tuple<std::string, std::string, std::string>> ShippedShapeDigCodes(TCaParameterizeShapeStore& Store)
+{
+    std::set<std::tuple<std::string, std::string, std::string>> found;
+    TCaSystemParameterizeShapeList& shapes = Store.GetSystemList();
+    for (int i = 0; i < shapes.Count(); ++i) {
+        TCaListParameterizeShape* shape = shapes.Items(i);
+        TCaParameterizeCategoryList* categories = shape->GetCategoryList();
+        for (int c = 0; c < categories->GetCount(); ++c) {
+            TCaParameterizeCategory* category = categories->GetCategory(c);
+            TCaParameterizeSubClassList* subClasses = category->GetSubClassList();
+            for (int s = 0; s < subClasses->GetCount(); ++s)
+                for (int p = 0; p < shape->GetDigShapeParamList()->Count(); ++p)
+                    found.emplace(category->GetCode(), dynamic_cast<TCaBaseItem*>(subClasses->GetItem(s))->GetCode(),
+                                  shape->GetDigShapeParamList()->Items(p)->GetCode());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The shipped parameter-picture table ("参数图相关参数.xml") sends a kind's
+// code to its section shape exactly where a shipped shape of that kind holds
+// it: nothing it names is missing from the shapes, and every value the shapes
+// hold reaches the component's formulas, except where the kind's library
+// component keeps its own (a wall's thickness and a raft's, which the user
+// and the recognitions write into the component) and the beams', whose
+// sections drop the cushion's spread.
+TEST(SystemShapes, TheParameterPictureTableNamesWhatTheKindsShapesHold)
+{
+    TCaOldParameterizeShapeParamList table;
+    ASSERT_EQ(table.LoadFromFile(kShippedData / table.GetFileName()), 0);
+    TCaParameterizeShapeStore store(kShippedData);
+    store.LoadAll();
+    const auto held = ShippedShapeDigCodes(store);
+
+    std::set<std::pair<std::string, std::string>> kinds;
+    for (const auto& [category, subClass, code] : held)
+        kinds.emplace(category, subClass);
+    for (const auto& [category, subClass] : kinds) {
+        const TCaOldParamCodeList* codes = table.FindItemCodes(category, subClass);
+        for (int i = 0; codes && i < codes->Count(); ++i)
+            EXPECT_TRUE(held.count({category, subClass, codes->Code(i)}))
+                << category << "/" << subClass << " " << codes->Code(i) << " is in no shape of the kind";
+    }
+    const std::set<std::tuple<std::string, std::string, std::string>> ownValues{
+        {"墙", "砼墙", "墙体厚度"}, {"墙", "砖墙", "墙体厚度"},     {"墙", "填充墙", "墙体厚度"},
+        {"墙", "电梯井墙", "墙体厚度"}, {"基础工程", "筏板", "板厚度"}};
+    for (const auto& entry : held) {
+        const auto& [category, subClass, code] = entry;
+        const bool listed = table.Lists(category, subClass, code);
+        if (ownValues.count(entry) || category == "梁")
+            EXPECT_FALSE(listed) << category << "/" << subClass << " " << code;
+        else
+            EXPECT_TRUE(listed) << category << "/" << subClass << " " << code;
+    }
+    EXPECT_TRUE(table.Lists("基础工程", "独立基础", "垫层外扩值"));
+    EXPECT_TRUE(table.Lists("土(石)方工程", "挖沟槽土方", "右工作面宽"));
+    EXPECT_FALSE(table.Lists("柱", "砼柱", "底标高")) << "no shipped shape holds an elevation";
 }
