@@ -7,7 +7,13 @@
 -- wall body and wall beam tables of 22G101-1 (柱号, 标高, b×h(圆柱直径D), 全部纵筋,
 -- 角筋, b边一侧中部筋, h边一侧中部筋, 箍筋类型号, 箍筋; 编号, 墙厚, 水平分布筋,
 -- 垂直分布筋, 拉筋; 编号, 上部纵筋, 下部纵筋, 侧面纵筋, 箍筋) and of the door and
--- window schedules of architectural drawings (设计编号, 类别, 洞口尺寸 宽 高, 备注).
+-- window schedules of architectural drawings (设计编号, 类别, 洞口尺寸 宽 高, 备注),
+-- and the independent footing table of 22G101-3 (基础编号/截面号, the bottom
+-- bars X向 and Y向, the sizes by the letters of the footing's picture).
+-- The confirm grid reads a header in capitals with "X" as "*": the capitals
+-- come back to the captions' letters, "*向" (X向) is the bars along x, and the
+-- sign of a section size ("*", "×") stands for the word 截面, so that
+-- 截面尺寸 finds the pillars' size column as it finds the beams'.
 CREATE TABLE "WordsTbl" (
   "Words" VARCHAR(100) NOT NULL
 );
@@ -61,6 +67,21 @@ INSERT INTO "WordsTbl" VALUES ('b');
 INSERT INTO "WordsTbl" VALUES ('h');
 INSERT INTO "WordsTbl" VALUES ('mm');
 INSERT INTO "WordsTbl" VALUES ('m');
+INSERT INTO "WordsTbl" VALUES ('横向');
+INSERT INTO "WordsTbl" VALUES ('纵向');
+INSERT INTO "WordsTbl" VALUES ('受力筋');
+INSERT INTO "WordsTbl" VALUES ('加强筋');
+INSERT INTO "WordsTbl" VALUES ('短向');
+INSERT INTO "WordsTbl" VALUES ('顶部');
+INSERT INTO "WordsTbl" VALUES ('柱间');
+INSERT INTO "WordsTbl" VALUES ('a');
+INSERT INTO "WordsTbl" VALUES ('a1');
+INSERT INTO "WordsTbl" VALUES ('a2');
+INSERT INTO "WordsTbl" VALUES ('b1');
+INSERT INTO "WordsTbl" VALUES ('b2');
+INSERT INTO "WordsTbl" VALUES ('h1');
+INSERT INTO "WordsTbl" VALUES ('h2');
+INSERT INTO "WordsTbl" VALUES ('h3');
 
 INSERT INTO "RepedWords" VALUES ('编号', 1, TRUE);
 INSERT INTO "RepedWords" VALUES ('编码', 1, FALSE);
@@ -107,6 +128,23 @@ INSERT INTO "RepedWords" VALUES ('侧面纵筋', 13, TRUE);
 INSERT INTO "RepedWords" VALUES ('腰筋', 13, FALSE);
 INSERT INTO "RepedWords" VALUES ('侧面构造筋', 13, FALSE);
 INSERT INTO "RepedWords" VALUES ('侧面钢筋', 13, FALSE);
+INSERT INTO "RepedWords" VALUES ('基础编号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('截面号', 1, FALSE);
+INSERT INTO "RepedWords" VALUES ('横向', 14, TRUE);
+INSERT INTO "RepedWords" VALUES ('X向', 14, FALSE);
+INSERT INTO "RepedWords" VALUES ('*向', 14, FALSE);
+INSERT INTO "RepedWords" VALUES ('纵向', 15, TRUE);
+INSERT INTO "RepedWords" VALUES ('Y向', 15, FALSE);
+INSERT INTO "RepedWords" VALUES ('b', 16, TRUE);
+INSERT INTO "RepedWords" VALUES ('B', 16, FALSE);
+INSERT INTO "RepedWords" VALUES ('h', 17, TRUE);
+INSERT INTO "RepedWords" VALUES ('H', 17, FALSE);
+INSERT INTO "RepedWords" VALUES ('a', 18, TRUE);
+INSERT INTO "RepedWords" VALUES ('A', 18, FALSE);
+INSERT INTO "RepedWords" VALUES ('mm', 19, TRUE);
+INSERT INTO "RepedWords" VALUES ('MM', 19, FALSE);
+INSERT INTO "RepedWords" VALUES ('m', 20, TRUE);
+INSERT INTO "RepedWords" VALUES ('M', 20, FALSE);
 
 INSERT INTO "Synonym" VALUES ('宽度', 1, TRUE);
 INSERT INTO "Synonym" VALUES ('宽', 1, FALSE);
@@ -116,3 +154,6 @@ INSERT INTO "Synonym" VALUES ('钢筋', 3, TRUE);
 INSERT INTO "Synonym" VALUES ('配筋', 3, FALSE);
 INSERT INTO "Synonym" VALUES ('肢数', 4, TRUE);
 INSERT INTO "Synonym" VALUES ('肢', 4, FALSE);
+INSERT INTO "Synonym" VALUES ('截面', 5, TRUE);
+INSERT INTO "Synonym" VALUES ('*', 5, FALSE);
+INSERT INTO "Synonym" VALUES ('×', 5, FALSE);
