@@ -37,8 +37,9 @@ TEST(SystemData, StartReadsTheStoresAndRegistersTheClassesStopFreesThem)
     EXPECT_NE(GetGlobalOptionList()->FindOption("中文输入法"), nullptr);
     // The unit conversions of the shipped table.
     EXPECT_GT(GetUnitExchanger().GetCount(), 0);
-    // The shipped atlas file lists no atlas.
-    EXPECT_EQ(GetAtlasStore().GetCount(), 0);
+    // The shipped atlas file: the AT flight of the stairs.
+    ASSERT_EQ(GetAtlasStore().GetCount(), 1);
+    EXPECT_NE(GetAtlasStore().FindAtlas("AT型楼梯"), nullptr);
 
     StopSystemData(context);
     EXPECT_EQ(context, nullptr);

@@ -3,6 +3,8 @@
 #include "BusiModel/SteelCalcKinds/kvldStairSteelClasses.h"
 
 #include "BusiModel/Components/kvldComponentsState.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
+#include "BusiModel/Params/unCaInputCompParam.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaAtlasCalc.h"
 #include "BusiModel/Steel/unCaCompSteelDataFactory.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -192,4 +195,61 @@ TEST_F(StairSteel, ParametersAreRecalculatedForEveryStair)
     calc.RecalcAtlasParams();
     calc.CalcPendingAtlasSteel();
     calc.SummarizeAtlasSteel();
+}
+
+// The shipped atlas "AT型楼梯" (图集/图集.xml) lays the bars of 22G101-2's AT
+// flight: the bottom bars run the slope and reach into each support max(5d,
+// b/2) (measured along the slope), the top bars reach a quarter of the span
+// ln beyond the support, run through the support to its far side less the
+// cover and bend 15d down there and h - 2c down into the slab; the plain
+// distribution bars get their two 180° hooks. With the drawing's defaults: ln
+// = 260 x 10 = 2600, rise 1500, slope 3001.67 (read as 3002 in the project's
+// whole millimetres), slab 1600 wide and 120 thick, cover 15, beams 200 wide.
+TEST_F(StairSteel, TheShippedATFlightLaysItsBarsAndQuantities)
+{
+    auto store = kvld::MakeObject<TCaAtlasStore>();
+    ASSERT_EQ(store->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "图集" / "图集.xml"), 0);
+    TCaBaseAtlas* shipped = store->FindAtlas("AT型楼梯");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->GetCG(), "楼梯");
+    EXPECT_EQ(shipped->GetAC(), "TCaStairBaseSteelAnalysis");
+    TCaManualInputComp& stair = AddStair("AT1");
+    stair.GetAtlas()->Assign(shipped);
+
+    TCaAtlasCalc calc;
+    calc.CalcPendingAtlasSteel();
+    const TCaAtlasParamList& params = stair.GetAtlas()->GetAtlasParamList();
+    EXPECT_EQ(params.FindParamByCode("xc")->GetValueText(), "3001.67");
+    EXPECT_EQ(params.FindParamByCode("k")->GetValueText(), "1.154");
+    const struct {
+        const char* FCode;
+        const char* FPicture;
+        double FLength;
+        const char* FCount;
+    } bars[] = {
+        // 3002 + 2 x max(60, 100 x 3002 / 2600) = 3232.9; ⌈1570 / 150⌉ + 1 across.
+        {"下部钢筋", "0001", 3233, "12"},
+        // (650 + 200 - 15) x 3002 / 2600 + 150 + 120 - 30 = 1204.1; ⌈1570 / 200⌉ + 1.
+        {"下梯梁上部钢筋", "2031", 1204, "9"},
+        {"上梯梁上部钢筋", "2031", 1204, "9"},
+        // 1600 - 30 + 12.5 x 8; ⌈2902 / 250⌉ + 1 under the bottom bars and
+        // 2 x (⌈750.5 / 250⌉ + 1) under the top bars.
+        {"分布筋", "0201", 1670, "23"},
+    };
+    TCaCompSingleSteelList& laid = BarsOf(stair);
+    ASSERT_EQ(laid.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        TCaBaseCompSteel& bar = *laid.Items(i);
+        EXPECT_EQ(bar.GetCode(), bars[i].FCode);
+        EXPECT_EQ(bar.GetSteelPicNum(), bars[i].FPicture) << bars[i].FCode;
+        EXPECT_NEAR(bar.GetSteelLength(), bars[i].FLength, 0.5) << bars[i].FCode;
+        EXPECT_EQ(bar.GetSteelRadical(), bars[i].FCount) << bars[i].FCode;
+    }
+
+    // The flight's projection and concrete: 2.6 x 1.6 m2; (3001.67 x 120 +
+    // 260 x 1500 / 2) x 1600 mm3.
+    calc.RecalcAtlasParams();
+    TCaInputCompParamList& inputs = stair.GetAtlas()->GetInputParamList();
+    EXPECT_NEAR(inputs.FindParamByCode("水平投影面积")->GetValue().AsDouble(), 4.16, 1e-9);
+    EXPECT_NEAR(inputs.FindParamByCode("混凝土体积")->GetValue().AsDouble(), 0.8883199, 1e-6);
 }

@@ -297,8 +297,19 @@ TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrar
         shown = true;
         EXPECT_EQ(dialog->windowTitle().toStdString(), "选择便签构件");
         EXPECT_FALSE(dialog->btnOk->isEnabled());
-        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 9)); // opens "土方"
-        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 45)); // chooses "挖沟槽"
+        // The rows are found by their texts: the shipped library lists its own types too.
+        const auto rowOf = [dialog](const char* Text) {
+            for (int i = 0; i < dialog->lst1->count(); ++i)
+                if (dialog->lst1->item(i)->text().toStdString() == Text)
+                    return i;
+            return -1;
+        };
+        const int category = rowOf("土方");
+        ASSERT_GE(category, 0);
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, category * 18 + 9)); // opens it
+        const int chosen = rowOf("挖沟槽");
+        ASSERT_GE(chosen, 0);
+        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(60, chosen * 18 + 9));
         dialog->btnOk->click();
     });
     Board().SelectNoteComponent(DtNote);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,26 @@ TEST_F(TSelNoteCompTest, TheNextOpeningCollapsesTheCategoriesAgain)
     next.LoadStore(&FStore);
     EXPECT_EQ(next.lst1->count(), 1);
     EXPECT_EQ(next.View().GetRowCount(), 1);
+}
+
+// The shipped library's kind tree lists its types: the building specialty
+// offers the stair, whose sub-class holds the type "楼梯".
+TEST(SelNoteCompShipped, TheShippedLibraryOffersTheStair)
+{
+    TCaNonUndoableScope building;
+    TCaNoteComponentStore store;
+    ASSERT_EQ(store.LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "构件库" / "便签构件库" / "文件" /
+                                 "便签构件库.xml"),
+              0);
+    TfrmSelNoteComp dialog;
+    dialog.LoadStore(&store);
+    ASSERT_GE(dialog.lst1->count(), 1);
+    EXPECT_EQ(dialog.lst1->item(0)->text().toStdString(), "楼梯");
+    QTest::mouseClick(dialog.lst1->viewport(), Qt::LeftButton, {}, QPoint(12, 9));
+    Texts listed;
+    for (int i = 0; i < dialog.lst1->count(); ++i)
+        listed.push_back(dialog.lst1->item(i)->text().toStdString());
+    EXPECT_EQ(listed, (Texts{"楼梯", "楼梯", "楼梯"}));
 }
 
 } // namespace

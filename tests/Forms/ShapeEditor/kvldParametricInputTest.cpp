@@ -6,10 +6,21 @@
 #include "AtlasDrawingScene.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Cad/unCaCadGraphic.h"
+#include "BusiModel/ComponentSets/unCaNoteComponentStore.h"
+#include "BusiModel/ComponentSets/unCaSysNoteComponent.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Params/unCaAtlasStore.h"
 #include "BusiModel/Params/unCaManualInputComp.h"
+#include "Forms/ShapeEditor/kvldAtlas.h"
+#include "Platform/Core/kvldAppFolders.h"
 #include "Forms/MessageRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +143,92 @@ TEST_F(ParametricInput, ChoosingAnotherComponentAsksToStoreTheChange)
     EXPECT_EQ(FMessages.Take(), std::vector<std::string>{});
     EXPECT_EQ(FSteps->GetValueText(), "12");
     EXPECT_EQ(FInput.GetCurrent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped stair: the note component type "楼梯" (便签构件库) reads its
+// quantities from its atlas, so the parametric input is offered for it; the
+// shipped atlas "AT型楼梯" (图集/图集.xml) is chosen for it, its drawing
+// (图集/图形文件) shows every parameter and bar of the atlas in an editable
+// text, and a value typed there reaches the atlas and the component.
+TEST(ShippedParametricInput, AValueTypedIntoTheStairDrawingReachesTheStair)
+{
+    kvld::RegisterAtlasClasses();
+    const std::filesystem::path previous = kvld::ProgramDataFolder();
+    kvld::SetProgramDataFolder(KVLD_RESOURCES);
+    const std::filesystem::path data = std::filesystem::path(KVLD_RESOURCES) / "系统数据";
+    TCaNonUndoableScope building;
+    TCaNoteComponentStore types;
+    ASSERT_EQ(types.LoadFromFile(data / "构件库" / "便签构件库" / "文件" / "便签构件库.xml"), 0);
+    TCaSysNoteComponent* type = types.FindByNameAndSpec("楼梯", "建筑工程");
+    ASSERT_NE(type, nullptr);
+    auto stair = kvld::MakeObject<TCaManualInputComp>();
+    {
+        auto pattern = kvld::MakeObject<TCaTemplateComponent>();
+        pattern->AssignFromSysNoteComponent(type);
+        stair->AssignFromTemplate(pattern.get());
+    }
+    stair->SetCompSubClass(type->GetCompSubClass());
+    EXPECT_TRUE(stair->UsesAtlas());
+
+    auto atlases = kvld::MakeObject<TCaAtlasStore>();
+    ASSERT_EQ(atlases->LoadFromFile(data / "图集" / "图集.xml"), 0);
+    kvld::TAtlasChooser chooser;
+    chooser.LoadAtlases(stair.get(), atlases.get());
+    kvld::test::TMessageRecorder messages;
+    const std::filesystem::path drawing = chooser.Click(chooser.FindNode("AT型楼梯"));
+    EXPECT_EQ(messages.Take(), std::vector<std::string>{}) << "the drawing is shipped";
+    chooser.Confirm();
+    TCaBaseAtlas& atlas = *stair->GetAtlas();
+    ASSERT_EQ(atlas.GetName(), "AT型楼梯");
+
+    TParametricInput input;
+    input.SetCurrent(stair.get());
+    EXPECT_EQ(input.DrawingFile(), drawing);
+    TCaCadGraphic graphic;
+    graphic.LoadFromFile(drawing);
+    ASSERT_TRUE(graphic.IsLoaded());
+    input.FillDrawingTexts(&graphic);
+    const kvld::cad::TCadDocument& document = graphic.GetDocument();
+    const auto editableText = [&](int Handle) -> std::string {
+        const auto index = TParametricInput::FindEntityByHandle(&graphic, Handle);
+        if (!index)
+            return "<none>";
+        const kvld::cad::TCadEntity& entity = document.Entities[*index];
+        return document.Layers.at(static_cast<std::size_t>(entity.Layer)).Name == "可编辑" ? entity.Text : "<layer>";
+    };
+    TCaAtlasParamList& params = atlas.GetAtlasParamList();
+    for (int i = 0; i < params.GetCount(); ++i)
+        if (auto* param = dynamic_cast<TCaAtlasParam*>(params.GetItem(i)); param && param->GetCadHandle() > 0) {
+            EXPECT_EQ(editableText(param->GetCadHandle()), param->GetValueText()) << param->GetName();
+        }
+    TCaInputCompSteelInfoList& bars = atlas.GetSteelInfoList();
+    ASSERT_EQ(bars.GetCount(), 4);
+    for (int i = 0; i < bars.GetCount(); ++i)
+        EXPECT_EQ(editableText(std::stoi(bars.EntryAt(i)->GetCadHandle())), bars.EntryAt(i)->GetSteelInfo())
+            << bars.EntryAt(i)->GetSteelCode();
+
+    // 12 treads typed over the 10 of the drawing.
+    TCaAtlasParam* treads = params.FindParamByCode("n");
+    ASSERT_NE(treads, nullptr);
+    const auto at = TParametricInput::FindEntityByHandle(&graphic, treads->GetCadHandle());
+    ASSERT_TRUE(at);
+    kvld::TAtlasPictureText* picked = input.BeginPick(graphic, *at);
+    ASSERT_NE(picked, nullptr);
+    picked->FText = "12";
+    input.TakePicked(graphic);
+    input.Store(&graphic);
+    EXPECT_EQ(treads->GetValueText(), "12");
+    EXPECT_TRUE(stair->GetAtlasChanged());
+    // The flight's projection follows: 260 x 12 x 1600 mm2 = 4.992 m2, in the
+    // two decimals of m2.
+    atlas.GetInputParamList().CalculateAll();
+    stair->CalculateParamsOnly();
+    EXPECT_NEAR(stair->GetParamValue("清单工程量"), 4.99, 1e-9);
+    kvld::SetProgramDataFolder(previous);
 }
 
 } // namespace
