@@ -6,6 +6,7 @@
 #include "BusiModel/Steel/unCaNodeDataItem.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "support/NodeSettingsDatabase.h"
+#include "Platform/Core/kvldEncoding.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/unCaGdipImage.h"
 
@@ -145,5 +146,33 @@ TEST(ShippedNodeSettings, TheDefaultsNameTheVariantOfTheShippedDatabaseTheirPict
         EXPECT_EQ(node.GetField(TNodeField::PicNo), variant->GetPicNo()) << name;
         EXPECT_GT(variant->GetNodePicture().Width(), 0) << name;
     }
-    EXPECT_GE(withVariants, 16) << "every kind has a node with drawings";
+    EXPECT_GE(withVariants, 21) << "every kind has a node with drawings";
+}
+
+// Every node the shipped node formula rules send a bar to
+// ("…单筋节点!<node>") offers its constructions, so that the page "节点设置"
+// has something to choose for each node the calculation consults.
+TEST(ShippedNodeSettings, EveryNodeTheRulesNameHasItsConstructions)
+{
+    const std::filesystem::path resources(KVLD_RESOURCES);
+    std::ifstream in(resources / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    kvld::test::TFbTestFolder folder;
+    kvld::test::CreateDatabase(folder.Path() / "NodeSettings.FDB", script);
+    ASSERT_FALSE(HasFatalFailure());
+    TCaNodeSettingsDBReader reader;
+    ASSERT_TRUE(reader.OpenDatabase(folder.Path() / "NodeSettings.FDB"));
+    std::ifstream rulesIn(resources / "系统数据" / "钢筋数据" / "钢筋节点公式规则.rul", std::ios::binary);
+    const std::string rules =
+        kvld::GbkToUtf8(std::string{std::istreambuf_iterator<char>(rulesIn), std::istreambuf_iterator<char>()});
+    constexpr std::string_view kMark = "单筋节点!";
+    int named = 0;
+    for (std::size_t at = rules.find(kMark); at != std::string::npos; at = rules.find(kMark, at + 1)) {
+        const std::size_t start = at + kMark.size();
+        const std::string node = rules.substr(start, rules.find('<', start) - start);
+        auto variant = kvld::MakeObject<TCaNodeDataItem>();
+        EXPECT_TRUE(reader.FindFirst(node, *variant)) << node;
+        ++named;
+    }
+    EXPECT_GE(named, 12);
 }

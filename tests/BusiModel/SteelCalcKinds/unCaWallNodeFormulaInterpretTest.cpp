@@ -3,14 +3,23 @@
 #include "BusiModel/SteelCalcKinds/unCaWallNodeFormulaInterpret.h"
 
 #include "BusiModel/Steel/BarProjectScene.h"
+#include "BusiModel/Steel/unCaNodeDataItem.h"
+#include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/NodeScene.h"
+#include "Library/Database/FbTestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,4 +180,61 @@ TEST_F(WallNode, ObliqueWallsByFaceAndUnknownSettings)
 
     // No rule for the key: the text passed in stays.
     EXPECT_EQ(Run(kOblique, outer, "无规则"), "unset");
+}
+
+namespace {
+
+// The constructions the shipped node settings database offers for a node.
+std::vector<std::unique_ptr<TCaNodeDataItem>> ShippedConstructions(const char* Node)
+{
+    std::vector<std::unique_ptr<TCaNodeDataItem>> found;
+    std::ifstream in(std::filesystem::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    kvld::test::TFbTestFolder folder;
+    kvld::test::CreateDatabase(folder.Path() / "NodeSettings.FDB", script);
+    TCaNodeSettingsDBReader reader;
+    if (!reader.OpenDatabase(folder.Path() / "NodeSettings.FDB"))
+        return found;
+    auto item = kvld::MakeObject<TCaNodeDataItem>();
+    for (bool more = reader.FindFirst(Node, *item); more; more = reader.FindNext(*item)) {
+        found.push_back(std::move(item));
+        item = kvld::MakeObject<TCaNodeDataItem>();
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& A, const auto& B) { return A->GetNodeIndex() < B->GetNodeIndex(); });
+    return found;
+}
+
+} // namespace
+
+// A horizontal bar ending in an end pillar, or in the pillar of a T, takes
+// the construction chosen from the shipped database: where the pillar is wide
+// enough for a straight anchorage (600) and where it is not (0).
+TEST_F(WallNode, TheShippedEndPillarConstructionsGovernTheHorizontalBar)
+{
+    const std::string bent = "[单筋!支座宽]-[单筋!保护层]+15*[单筋!d]";
+    const struct {
+        const char* FNode;
+        const char* FNodeName;
+        const char* FWide[2]; // construction 1, 2
+        std::string FNarrow[2];
+    } nodes[] = {
+        {"水平钢筋端部端柱节点", "水平钢筋端部端柱单筋节点", {"延伸长度", bent.c_str()}, {bent, bent}},
+        {"水平钢筋丁字端柱节点", "水平钢筋丁字端柱单筋节点", {"延伸长度", "[单筋!laE]"}, {bent, bent}},
+        {"水平钢筋拐角端柱内侧节点", "水平钢筋拐角端柱内侧单筋节点", {"延伸长度", "[单筋!laE]"}, {bent, bent}},
+    };
+    for (const auto& node : nodes) {
+        const auto constructions = ShippedConstructions(node.FNode);
+        ASSERT_EQ(constructions.size(), 2u) << node.FNode;
+        for (int i = 0; i < 2; ++i) {
+            Node("水平筋,侧面纵筋", node.FNodeName, node.FNode, constructions[i]->GetNodeName().c_str(),
+                 constructions[i]->GetNodeFormula().c_str());
+            THorzBar& bar = HorzBar();
+            bar.FScope.FValues["左支座宽"] = 600;
+            EXPECT_EQ(Run(node.FNodeName, bar, node.FNode), node.FWide[i]) << constructions[i]->GetNodeName();
+            bar.FScope.FValues["左支座宽"] = 0;
+            EXPECT_EQ(Run(node.FNodeName, bar, node.FNode), node.FNarrow[i]) << constructions[i]->GetNodeName();
+            FNodes.emplace();
+        }
+    }
 }
