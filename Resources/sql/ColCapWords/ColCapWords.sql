@@ -13,7 +13,9 @@
 -- The confirm grid reads a header in capitals with "X" as "*": the capitals
 -- come back to the captions' letters, "*向" (X向) is the bars along x, and the
 -- sign of a section size ("*", "×") stands for the word 截面, so that
--- 截面尺寸 finds the pillars' size column as it finds the beams'.
+-- 截面尺寸 finds the pillars' size column as it finds the beams'. The header
+-- 底部配筋(B) stands over both bar columns of a footing table: it names none,
+-- so that the grid takes the line below it (X向, Y向).
 CREATE TABLE "WordsTbl" (
   "Words" VARCHAR(100) NOT NULL
 );
@@ -145,6 +147,10 @@ INSERT INTO "RepedWords" VALUES ('mm', 19, TRUE);
 INSERT INTO "RepedWords" VALUES ('MM', 19, FALSE);
 INSERT INTO "RepedWords" VALUES ('m', 20, TRUE);
 INSERT INTO "RepedWords" VALUES ('M', 20, FALSE);
+INSERT INTO "RepedWords" VALUES ('底部', 21, TRUE);
+INSERT INTO "RepedWords" VALUES ('底部配筋', 21, FALSE);
+INSERT INTO "RepedWords" VALUES ('底部配筋(B)', 21, FALSE);
+INSERT INTO "RepedWords" VALUES ('底部配筋（B）', 21, FALSE);
 
 INSERT INTO "Synonym" VALUES ('宽度', 1, TRUE);
 INSERT INTO "Synonym" VALUES ('宽', 1, FALSE);

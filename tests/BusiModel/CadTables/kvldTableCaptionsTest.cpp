@@ -48,13 +48,17 @@ protected:
         ASSERT_EQ(FSeg.LoadWordsDB(kvld::FindWordsDB({KVLD_BUILD_RESOURCES}), false), "");
     }
 
-    // The caption a one-column table proposes for its header cell.
-    std::string Proposed(const std::vector<std::string>& Captions, const std::string& Header)
+    // The caption a one-column table proposes for its header cells (one or
+    // two lines).
+    std::string Proposed(const std::vector<std::string>& Captions, const std::string& Header,
+                         const std::string& SecondLine = {})
     {
         TCaCADSheetData sheet;
-        sheet.SetRowCount(2);
+        sheet.SetRowCount(SecondLine.empty() ? 2 : 3);
         sheet.SetColCount(1);
         sheet.AddCell(Header);
+        if (!SecondLine.empty())
+            sheet.AddCell(SecondLine);
         sheet.AddCell("1");
         kvld::TCadSheetConfirm confirm;
         confirm.SetWordsDict(&FSeg.GetWordsDict());
@@ -160,8 +164,13 @@ TEST_F(TableCaptions, IndependentFootingTables)
     TCaParameterizeShapeStore store(std::filesystem::path(KVLD_RESOURCES) / "系统数据");
     store.LoadAll();
     const TCases footing{{"基础编号", "编号"}, {"基础编号/截面号", "编号"}, {"X向", "横向受力筋"}, {"Y向", "纵向受力筋"}};
-    for (const char* picture : {"长方体", "四棱椎台型独立基础", "独立基础三台", "独立基础双层带坡"})
-        ExpectProposals(FootingCaptions(store, picture), footing);
+    for (const char* picture : {"长方体", "四棱椎台型独立基础", "独立基础三台", "独立基础双层带坡"}) {
+        const std::vector<std::string> captions = FootingCaptions(store, picture);
+        ExpectProposals(captions, footing);
+        // The bottom bars' header over both bar columns leaves each to the line below.
+        EXPECT_EQ(Proposed(captions, "底部配筋(B)", "X向"), "横向受力筋") << picture;
+        EXPECT_EQ(Proposed(captions, "底部配筋(B)", "Y向"), "纵向受力筋") << picture;
+    }
 }
 
 } // namespace
