@@ -157,8 +157,12 @@ namespace {
 TEST(ShippedParametricInput, AValueTypedIntoTheStairDrawingReachesTheStair)
 {
     kvld::RegisterAtlasClasses();
-    const std::filesystem::path previous = kvld::ProgramDataFolder();
-    kvld::SetProgramDataFolder(KVLD_RESOURCES);
+    // The shipped folder is the program's while the test runs.
+    struct TProgramFolder {
+        std::filesystem::path FPrevious = kvld::ProgramDataFolder();
+        TProgramFolder() { kvld::SetProgramDataFolder(KVLD_RESOURCES); }
+        ~TProgramFolder() { kvld::SetProgramDataFolder(FPrevious); }
+    } programFolder;
     const std::filesystem::path data = std::filesystem::path(KVLD_RESOURCES) / "系统数据";
     TCaNonUndoableScope building;
     TCaNoteComponentStore types;
@@ -228,7 +232,6 @@ TEST(ShippedParametricInput, AValueTypedIntoTheStairDrawingReachesTheStair)
     atlas.GetInputParamList().CalculateAll();
     stair->CalculateParamsOnly();
     EXPECT_NEAR(stair->GetParamValue("清单工程量"), 4.99, 1e-9);
-    kvld::SetProgramDataFolder(previous);
 }
 
 } // namespace
