@@ -3861,6 +3861,34 @@ TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
     EXPECT_EQ(QuantitiesAt({3000, 100}), (Texts{"清单工程量 0", "清单实体 1.01", "清单模板 7.73"}));
 }
 
+// The status line says while the figures do not follow the drawing: the
+// building recalculated, nothing; a pillar placed afterwards (without
+// automatic calculation a change is calculated only lightly, no deductions
+// worked out) "工程已修改，工程量需重新计算"; "重新计算" again, nothing.
+// Before printing or exporting the preview asks (ReportPreview tests).
+TEST_F(TUserRoad, TheStatusLineSaysWhileTheFiguresAreOutOfDate)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto figuresStatus = [this] {
+        FForm.ActionManager1Update();
+        auto* label = FForm.findChild<QLabel*>("FiguresStatus");
+        return label ? label->text().toStdString() : "?";
+    };
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    // Reading leaves them as they are: a pillar clicked, its quantities, the summary.
+    EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    EXPECT_EQ(figuresStatus(), "");
+    Place(AddDefinition("砼柱", "KZ2"), {{{3000, -3000}}});
+    ASSERT_EQ(PlacedCounts().at("KZ2"), 1);
+    EXPECT_EQ(figuresStatus(), "工程已修改，工程量需重新计算");
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(figuresStatus(), "");
+}
+
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
 // and 6000, its section's through bars and hoops typed (2C25 on top, 4C22
 // below, A8@100/200 over 肢数 2): "重新计算" breaks it at the middle column
