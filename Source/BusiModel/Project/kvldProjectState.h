@@ -1,13 +1,15 @@
 #pragma once
 // The project subsystem's part of the application context: the program-wide
 // grade, anchorage and overlap tables, the program-wide steel calculation
-// setting list, the main window's message poster and the
-// condition name a precision item remembers while it is read.
+// setting list, the main window's message poster, the
+// condition name a precision item remembers while it is read and the
+// projects whose figures are out of date.
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 class TCaAntiEarthquakeGradeList;
 class TCaBaseAnchoringList;
@@ -40,6 +42,9 @@ struct TProjectState {
     // The undo store's hooks: the open project's component list follows
     // every undo and redo. Installed by start-up.
     std::unique_ptr<TStoreyComponentFollow> FStoreyComponentFollow;
+    // The projects changed since their last calculation in full
+    // (kvldFiguresUpToDate.h); a project leaves it when freed.
+    std::unordered_set<const void*> FOutOfDateFigures;
 };
 
 // The part of the current context (added by StartModel).

@@ -1,4 +1,5 @@
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "BusiModel/Project/kvldGuidFileCleanup.h"
 
 #include "BusiModel/Project/kvldProjectState.h"
@@ -150,6 +151,7 @@ template <class T> void TCaProject::FreeStoredList(T*& List)
 TCaProject::~TCaProject()
 {
     FDestroying = true;
+    Guarded([&] { kvld::SetFiguresOutOfDate(*this, false); });
     // Lists adopted from elsewhere leave while the project is still whole.
     Guarded([&] {
         while (!FOwnedLists.empty())
@@ -474,6 +476,9 @@ bool TCaProject::DispatchMessage(TMessage& Message)
     TMessage copy = Message;
     copy.CalcInfo = &info;
     FOptions.Calculated = false;
+    // What the full recalculation changes is its own work.
+    if (!FRecalculatingAll)
+        kvld::SetFiguresOutOfDate(*this, true);
     if (downward) {
         FBluePrintComponentList->Notify(copy);
         FComponentList->Notify(copy);
@@ -845,6 +850,7 @@ int TCaProject::RecalculateAll()
     if (FProjectSettingsMngrs && FProjectSettingsMngrs->HasSteelSettingChanged())
         FComponentList->MarkSteelNotCalculated();
     Calculate();
+    kvld::SetFiguresOutOfDate(*this, false);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The project's answers to formulas (variables, rules, scopes), its calculation
 // as a whole and its overlap check.
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 
 #include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
@@ -383,6 +384,7 @@ int TCaProject::Calculate()
 {
     if (!FOptions.Calculated)
         kvld::CalcWarnings().Clear();
+    const bool runs = !FOptions.Calculated;
     TProjectListSteps steps(*this);
     kvld::TProjectCalcFlags flags{FOptions.Calculated, FBeingCalced, FChangedWhileRecalculating};
     flags.RecalculatingAll = FRecalculatingAll;
@@ -391,6 +393,10 @@ int TCaProject::Calculate()
     // results out) takes the full passes as automatic calculation does.
     flags.AutoCalc = kvld::AutomaticCalculationOn();
     kvld::RunProjectCalculation(steps, flags);
+    // A calculation in full works the deductions out: the figures follow the
+    // model again.
+    if (runs && (flags.AutoCalc || flags.RecalculatingAll))
+        kvld::SetFiguresOutOfDate(*this, false);
     return 0;
 }
 

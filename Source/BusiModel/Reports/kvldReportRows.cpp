@@ -6,7 +6,47 @@
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
 KVLD_DEFINE_CLASS(kvld::TLinkedReportRow, TCaDefaultBaseItemList, nullptr, {})
+
+namespace {
+
+// The units of the quantities a component's quantity text lists (entries
+// "name:value" + unit, joined by "/"), each once and in their order: a row
+// stating several quantities shows all of their units, none of them twice.
+std::string QuantityUnits(std::string_view Qty)
+{
+    std::vector<std::string> units;
+    while (!Qty.empty()) {
+        const std::size_t slash = Qty.find('/');
+        std::string_view entry = Qty.substr(0, slash);
+        Qty = slash == std::string_view::npos ? std::string_view() : Qty.substr(slash + 1);
+        const std::size_t colon = entry.rfind(':');
+        if (colon == std::string_view::npos)
+            continue;
+        entry.remove_prefix(colon + 1);
+        if (entry.rfind("错误", 0) == 0)
+            entry.remove_prefix(std::string_view("错误").size());
+        std::size_t at = 0;
+        while (at < entry.size() && (std::isdigit(static_cast<unsigned char>(entry[at])) || entry[at] == '.'
+                                     || entry[at] == '-' || entry[at] == '+'))
+            ++at;
+        const std::string unit(entry.substr(at));
+        if (!unit.empty() && std::find(units.begin(), units.end(), unit) == units.end())
+            units.push_back(unit);
+    }
+    std::string text;
+    for (const std::string& unit : units)
+        text += (text.empty() ? "" : "/") + unit;
+    return text;
+}
+
+} // namespace
 
 namespace kvld {
 
@@ -62,7 +102,7 @@ void TLinkedReportRow::Link(TCaBaseItem* Model)
     FNotes = component->GetNotes();
     const TCaCompParamList* params = component->GetParamList();
     const TCaCompParam* qty = params ? params->FindParamByCode("工程量") : nullptr;
-    FUnits = qty ? qty->GetUnits() : std::string();
+    FUnits = qty ? qty->GetUnits() : QuantityUnits(FQty);
 }
 
 bool TLinkedReportRow::GetExpanded() const { return FLinked ? FLinked->GetExpanded() : true; }

@@ -43,8 +43,8 @@ public:
     // The object the row stands for; not owned.
     TCaBaseItem* GetLinked() const { return FLinked; }
     // Links the object; a component also gives the row its name, the code
-    // "构件" and its texts (the units of its parameter "工程量", empty without
-    // one). Nothing for none.
+    // "构件" and its texts (the units of its parameter "工程量", without one
+    // those of the quantities the row lists). Nothing for none.
     void Link(TCaBaseItem* Model);
 
     int GetTypeCode() const { return FTypeCode; }

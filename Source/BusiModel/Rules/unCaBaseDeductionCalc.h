@@ -159,6 +159,16 @@ protected:
     // walls meet end to end or mitred at a corner what they share is no face.
     void AddContactFormworkRecords(TObject* Owner, const TCaMultiPolygonList& Parts, double Overlap,
                                    std::string_view QuotaFormwork, const TCaMultiPolygonList* Faces = nullptr);
+    // The component whose rules a kept neighbour answers to: a polygon
+    // sub-component stands for its master.
+    static TObject* FormworkOwnerOf(TObject* Component);
+    // The rules let Owner take bill (2013 bill standard) or quota formwork
+    // off the component.
+    bool TakesContactFormwork(TObject* Owner);
+    // Every loop of the parts as a polygon of its own: a pillar standing
+    // inside a slab meets it along a hole, and only outer loops are compared
+    // for contact.
+    static void AddLoopsApart(const TCaMultiPolygonList& Parts, TCaMultiPolygonList& Loops);
     // The project's bill standard year, as the floor component reports it, is "2013".
     bool IsBill2013() const;
     // "模板支撑高度" above "超高模板起算高度", both in metres; false when either

@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Rules/kvldBreakModelIntf.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
 #include "BusiModel/Rules/kvldRuleLineModelIntf.h"
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
@@ -99,6 +100,32 @@ void TCaBaseDeductionCalc::AddContactFormworkRecords(TObject* Owner, const TCaMu
             if (extraHigh)
                 AddParamRecord(Owner, kExtraHighFormwork, Overlap, shared, 0);
         }
+    }
+}
+
+TObject* TCaBaseDeductionCalc::FormworkOwnerOf(TObject* Component)
+{
+    auto* subs = AsIntf<ICaComponentDeductionCalc>(Component);
+    if (!subs)
+        return nullptr;
+    TObject* master = subs->GetMultiPolygonMaster();
+    return master ? master : Component;
+}
+
+bool TCaBaseDeductionCalc::TakesContactFormwork(TObject* Owner)
+{
+    return Owner
+           && ((IsBill2013() && TCaQDRuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, kBillFormwork))
+               || TCaDERuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "定额模板"));
+}
+
+void TCaBaseDeductionCalc::AddLoopsApart(const TCaMultiPolygonList& Parts, TCaMultiPolygonList& Loops)
+{
+    for (int i = 0; i < Parts.GetCount(); ++i) {
+        const TCaMultiPolygon& part = *Parts.GetPolygon(i);
+        Loops.AddNew().GetOuterLoop().Assign(&part.GetOuterLoop());
+        for (int h = 0; h < part.GetInnerLoopCount(); ++h)
+            Loops.AddNew().GetOuterLoop().Assign(part.GetInnerLoop(h));
     }
 }
 

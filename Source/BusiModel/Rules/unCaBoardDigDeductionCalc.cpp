@@ -48,21 +48,54 @@ void TCaBoardDigDeductionCalc::ClearResult()
 void TCaBoardDigDeductionCalc::SetDeducted()
 {
     TCaDigDeductionCalc::SetDeducted();
-    const double area = FRemoved->GetArea();
+    if (!FBillAddBack && !FQuotaAddBack) {
+        if (FNeighbourPolygons) {
+            auto taken = std::make_unique<TCaMultiPolygonList>();
+            taken->AddCopies(FNeighbourPolygons);
+            FTakenForGood.push_back(std::move(taken));
+        }
+        return;
+    }
+    if (FRemoved->GetArea() == 0)
+        return;
+    auto pieces = std::make_unique<TCaMultiPolygonList>();
+    pieces->AddCopies(FRemoved.get());
+    FAddBacks.push_back({FNeighbourComponent, FBillAddBack, FQuotaAddBack, std::move(pieces)});
+}
+
+void TCaBoardDigDeductionCalc::FinishFloorItem()
+{
+    for (const TAddBack& addBack : FAddBacks) {
+        for (const auto& taken : FTakenForGood)
+            DeductDifference(*addBack.FPieces, *taken);
+        AddBackLines(addBack, addBack.FPieces->GetArea());
+    }
+    ClearWorkLists();
+    TCaDigDeductionCalc::FinishFloorItem();
+}
+
+void TCaBoardDigDeductionCalc::ClearWorkLists()
+{
+    FAddBacks.clear();
+    FTakenForGood.clear();
+}
+
+void TCaBoardDigDeductionCalc::AddBackLines(const TAddBack& AddBack, double Area)
+{
     auto* comp = AsIntf<kvld::IMediatorComponent>(FFloorComponent);
     auto* results = AsIntf<kvld::IRuleResultComponent>(FFloorComponent);
-    if (area == 0 || !comp || !results)
+    if (Area == 0 || !comp || !results)
         return;
     const auto addBack = [&](bool Wanted, std::string_view Type, TCaBaseRuleResultList* List) {
         if (!Wanted || !List || !comp->HasParam(Type))
             return;
         std::unique_ptr<TCaRuleItem> line = List->CreateItem();
-        if (line->FillBoardDigLine(FFloorComponent, FNeighbourComponent, Type, area) != 0
+        if (line->FillBoardDigLine(FFloorComponent, AddBack.FNeighbour, Type, Area) != 0
             || line->GetDeductionResult() == "0")
             return;
         line->SetIsSelected(true);
         List->AddItem(line.release());
     };
-    addBack(FBillAddBack, "清单实体", results->GetQDRuleResultList());
-    addBack(FQuotaAddBack, "定额实体", results->GetDERuleResultList());
+    addBack(AddBack.FBill, "清单实体", results->GetQDRuleResultList());
+    addBack(AddBack.FQuota, "定额实体", results->GetDERuleResultList());
 }

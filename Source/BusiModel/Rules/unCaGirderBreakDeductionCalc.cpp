@@ -130,6 +130,36 @@ void TCaGirderBreakDeductionCalc::AfterFloors()
     FCoveredParts.reset();
 }
 
+int TCaGirderBreakDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Processed)
+{
+    FCurrentNeighbour = Neighbour;
+    return TCaBreakDeductionCalc::ProcessNeighbour(Neighbour, Processed);
+}
+
+bool TCaGirderBreakDeductionCalc::WantsUnprocessed()
+{
+    return IsBoundToNeighbour(FCurrentNeighbour) && TakesContactFormwork(FormworkOwnerOf(FNeighbourComponent));
+}
+
+void TCaGirderBreakDeductionCalc::HandleUnprocessed()
+{
+    if (auto kept = KeepUncutNeighbour())
+        FContacts.push_back({FOverlap, std::move(kept), FormworkOwnerOf(FNeighbourComponent)});
+}
+
+void TCaGirderBreakDeductionCalc::FinishFloorItem()
+{
+    // Only the faces along the beam count: where the slab meets the beam's
+    // end (at a pillar) nothing of the beam is covered.
+    const TCaMultiPolygonList* faces = FBoundPolygons ? FBoundPolygons.get() : FPolygons;
+    for (const TContact& contact : FContacts) {
+        TCaMultiPolygonList loops;
+        AddLoopsApart(*contact.FPolygons, loops);
+        AddContactFormworkRecords(contact.FOwner, loops, contact.FOverlap, "定额模板", faces);
+    }
+    FContacts.clear();
+}
+
 bool TCaGirderBreakDeductionCalc::SpansMayHaveMoved()
 {
     auto* prj = AsIntf<kvld::IGirderPrjComponent>(FPrjComponent);
@@ -286,6 +316,7 @@ void TCaGirderBreakDeductionCalc::SetInPolygonsCompID(kvld::IGirderSpan& Span, T
 void TCaGirderBreakDeductionCalc::BindComponent()
 {
     TCaBreakDeductionCalc::BindComponent();
+    FContacts.clear();
     FBoundPolygons = std::make_unique<TCaMultiPolygonList>();
     if (FPolygons)
         FBoundPolygons->AddCopies(FPolygons);

@@ -2,7 +2,9 @@
 // The break of beams (girders): cut as any line-area component, but a beam is
 // never broken by a concrete wall, coupling beam or hidden beam running along
 // it; a neighbour covering only part of its height leaves entity records, and
-// a pillar leaves scaffolding records on a frame beam. The pieces that remain
+// a pillar leaves scaffolding records on a frame beam, and a neighbour left
+// uncut along a face (a slab whose edge lies on the beam) leaves formwork
+// records where the formwork rules say so. The pieces that remain
 // belong to the beam's spans, not to polygon sub-components, so no pieces are
 // assigned per floor item.
 #include "BusiModel/Rules/unCaBreakDeductionCalc.h"
@@ -10,6 +12,7 @@
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <memory>
+#include <vector>
 
 class TCaMultiPolygonList;
 
@@ -47,7 +50,15 @@ protected:
     void AfterFloors() override;
     // The beam's polygons on this floor item before any cut.
     void BindComponent() override;
-    void FinishFloorItem() override {}
+    int ProcessNeighbour(TObject* Neighbour, bool& Processed) override;
+    // A neighbour left uncut whose formwork rules let it take formwork off
+    // the beam.
+    bool WantsUnprocessed() override;
+    // Keeps the neighbour's footprint outside the beam with the common height.
+    void HandleUnprocessed() override;
+    // The formwork records of the neighbours kept on this floor item: where a
+    // slab's edge lies on the beam its thickness covers that face.
+    void FinishFloorItem() override;
     bool CanDeduct(TObject* Shape, TObject* Neighbour) override;
     bool UseSplitKeep(TObject* /*Shape*/, TObject* /*Neighbour*/) override { return FPartialHeight; }
     void ClearResult() override;
@@ -81,7 +92,15 @@ private:
     // the line width.
     void AddGirderScaffoldRecords(const TCaMultiPolygonList& Covered);
 
+    struct TContact {
+        double FOverlap = 0;
+        std::unique_ptr<TCaMultiPolygonList> FPolygons;
+        TObject* FOwner = nullptr;
+    };
+
     std::unique_ptr<TCaMultiPolygonList> FBoundPolygons;
+    TObject* FCurrentNeighbour = nullptr;
+    std::vector<TContact> FContacts;
     std::unique_ptr<TCaMultiPolygonList> FCoveredParts;
     int FCountBefore = 0;
 };

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kPerimeter = "柱断面周长";
 // The pillars whose formwork loses the faces their neighbours cover: the
 // concrete pillar and the end pillar of a concrete wall.
-bool TakesContactFormwork(std::string_view SubClass)
+bool IsContactFormworkPillar(std::string_view SubClass)
 {
     return kvld::SameText(SubClass, "砼柱") || kvld::SameText(SubClass, "端柱");
 }
@@ -28,18 +28,6 @@ std::string SubClassOf(TObject* Component)
 {
     auto* comp = AsIntf<kvld::IMediatorComponent>(Component);
     return comp ? comp->GetCompSubClass() : std::string();
-}
-
-// Every loop of the parts as a polygon of its own: a pillar standing inside
-// a slab meets it along a hole, and only outer loops are compared for contact.
-void AddLoopsApart(const TCaMultiPolygonList& Parts, TCaMultiPolygonList& Loops)
-{
-    for (int i = 0; i < Parts.GetCount(); ++i) {
-        const TCaMultiPolygon& part = *Parts.GetPolygon(i);
-        Loops.AddNew().GetOuterLoop().Assign(&part.GetOuterLoop());
-        for (int h = 0; h < part.GetInnerLoopCount(); ++h)
-            Loops.AddNew().GetOuterLoop().Assign(part.GetInnerLoop(h));
-    }
 }
 
 } // namespace
@@ -81,7 +69,7 @@ int TCaPillarDigDeductionCalc::ProcessNeighbour(TObject* Neighbour, bool& Proces
 bool TCaPillarDigDeductionCalc::WantsUnprocessed()
 {
     // Which neighbours take formwork off the pillar is the formwork rules' say.
-    return IsBoundToNeighbour(FCurrentNeighbour) && TakesContactFormwork(SubClassOf(FFloorComponent));
+    return IsBoundToNeighbour(FCurrentNeighbour) && IsContactFormworkPillar(SubClassOf(FFloorComponent));
 }
 
 void TCaPillarDigDeductionCalc::HandleUnprocessed()
@@ -98,34 +86,23 @@ void TCaPillarDigDeductionCalc::HandleUnprocessed()
 void TCaPillarDigDeductionCalc::FinishFloorItem()
 {
     TCaDigDeductionCalc::FinishFloorItem();
-    if (!TakesContactFormwork(FSubClass) || FKept.empty())
+    if (!IsContactFormworkPillar(FSubClass) || FKept.empty())
         return;
     if (!FDeducted)
         AddContactRecords();
     FKept.clear();
 }
 
-bool TCaPillarDigDeductionCalc::TakesFormwork(TObject* Owner)
-{
-    return (IsBill2013() && TCaQDRuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "清单模板"))
-           || TCaDERuleResultList::IsNeighbourRuleDeduct(FFloorComponent, Owner, "定额模板");
-}
-
 void TCaPillarDigDeductionCalc::AddContactRecords()
 {
     if (!FFloorComponent || !FPolygons || !FFloorComp)
         return;
-    // A polygon sub-component stands for its master, which carries the rules.
     std::vector<TObject*> owners;
     std::vector<bool> takes;
     for (const TKept& kept : FKept) {
-        TObject* owner = nullptr;
-        if (auto* subs = AsIntf<ICaComponentDeductionCalc>(kept.FComponent)) {
-            TObject* master = subs->GetMultiPolygonMaster();
-            owner = master ? master : kept.FComponent;
-        }
+        TObject* owner = FormworkOwnerOf(kept.FComponent);
         owners.push_back(owner);
-        takes.push_back(owner && TakesFormwork(owner));
+        takes.push_back(TakesContactFormwork(owner));
     }
     // Where two neighbours meet the same face, as a slab on a beam does, the
     // face is deducted once: a neighbour loses the parts that lie in another

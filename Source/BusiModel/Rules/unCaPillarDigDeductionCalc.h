@@ -48,8 +48,6 @@ private:
         TObject* FComponent = nullptr;
     };
     void AddContactRecords();
-    // The rules let the neighbour take bill or quota formwork off the pillar.
-    bool TakesFormwork(TObject* Owner);
 
     TObject* FCurrentNeighbour = nullptr;
     std::vector<TKept> FKept;

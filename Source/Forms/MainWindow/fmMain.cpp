@@ -90,6 +90,10 @@ TfrmMain::TfrmMain(QWidget* Parent, const std::filesystem::path& LogFolder) : QM
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(FileNameStatus, 1);
     statusBar()->addWidget(ToolStatus, 1);
+    // Says while the project's figures are out of date (ActionManager1Update).
+    auto* figures = new QLabel(this);
+    figures->setObjectName("FiguresStatus");
+    statusBar()->addWidget(figures);
     statusBar()->addPermanentWidget(ProgressBar1);
     statusBar()->addPermanentWidget(pbAutoBackUp);
 

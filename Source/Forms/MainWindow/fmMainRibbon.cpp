@@ -9,6 +9,7 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/DrawingBoard/fmImage.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -481,6 +483,12 @@ void TfrmMain::ActionManager1Update()
     }
     if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
         definition->UpdateEditControls();
+    if (auto* figures = statusBar()->findChild<QLabel*>("FiguresStatus")) {
+        const TCaProject* project = GetProject();
+        const std::string_view text =
+            project && kvld::FiguresOutOfDate(*project) ? kvld::kFiguresOutOfDateText : std::string_view();
+        figures->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
     // The checked action shows its button pressed only while what it started
     // runs: once the board has no command (the action ran at once, or Esc
     // ended it), no button stays pressed.

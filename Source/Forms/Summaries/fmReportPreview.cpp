@@ -1,5 +1,6 @@
 #include "Forms/Summaries/fmReportPreview.h"
 
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Reports/unCaReportManager.h"
 #include "BusiModel/Reports/kvldReport.h"
@@ -382,6 +383,8 @@ void TfrmReportPreview::actPrintExecute()
         kvld::ShowInformation(kvld::kNoPrinterText);
         return;
     }
+    if (!kvld::GoesOnWithFiguresAsTheyAre(FProject, kvld::kPrintOutOfDateQuestion))
+        return;
     TfrmRadio options(this);
     options.setWindowTitle("打印报表");
     options.SetGroupCaption("打印选项");

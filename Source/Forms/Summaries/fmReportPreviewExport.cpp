@@ -3,6 +3,7 @@
 // since an export may have loaded other reports.
 #include "Forms/Summaries/fmReportPreview.h"
 
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "Forms/Summaries/fmExportRpt.h"
 #include "Forms/Summaries/kvldReportFileExport.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
@@ -24,6 +25,8 @@ void TfrmReportPreview::actExportExecute()
         Notifier().ShowMessage(TMessageKind::Warning, "导出报表前，请先选中一张报表。", "警告");
         return;
     }
+    if (!kvld::GoesOnWithFiguresAsTheyAre(FProject, kvld::kExportOutOfDateQuestion))
+        return;
     std::vector<kvld::TExportEntry> entries;
     for (int i = 0; i < clbPrnList->count(); ++i)
         entries.push_back({clbPrnList->item(i)->text().toStdString(), clbPrnList->item(i)->checkState() == Qt::Checked});

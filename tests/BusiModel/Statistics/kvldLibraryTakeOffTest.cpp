@@ -1154,14 +1154,18 @@ TEST_F(LibraryTakeOff, AWallMadeThickerGivesTheOpeningsInItTheirNewSideFormworkA
 //   broken by the pillars to 6 - 0.4 = 5.6 m, the half of its width inside,
 //   5.6 x 0.15 = 0.84 m2: 36 - 4 x 0.04 - 4 x 0.84 = 32.48 m2 of plan. The
 //   slab's 清单实体 reads its plan, 32.48 x 0.12 = 3.8976, and the 2013 bill
-//   rule keeps a pillar of 0.3 m2 or less (0.16 here) in the slab, so each
-//   pillar's quarter comes back, 4 x 0.04 x 0.12 = 0.0192: 3.9168 -> 3.92 m3;
-//   its 清单模板 is the plan, 32.48 m2.
+//   rule keeps a pillar of 0.3 m2 or less (0.16 here) in the slab: what the
+//   slab lost to the pillar comes back, not what the beams took of the
+//   quarter, so each pillar's corner standing out of the beams, 0.05 x 0.05
+//   = 0.0025: 4 x 0.0025 x 0.12 = 0.0012, 3.8988 -> 3.9 m3; its 清单模板 is
+//   the plan, 32.48 m2.
 // - The slab over the wall takes its thickness off the wall's height
 //   (墙高扣减值 120): 4 x 0.24 x (3 - 0.12) = 2.7648 -> 2.76 m3.
 // - The formwork bills: the slab's 32.48 m2, 011702014 有梁板; each beam
-//   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, 33.6 m2, 011702006
-//   矩形梁.
+//   梁长 x (b + 2h), 5.6 x (0.3 + 2 x 0.6) = 8.4 m2, less the strip of its
+//   inner face the slab's edge covers (the shipped 2013 formwork rule takes
+//   a slab's contact off a beam), 5.6 x 0.12 = 0.672: 7.728 -> 7.73 m2,
+//   30.92 m2, 011702006 矩形梁.
 // - Each pillar's 清单模板 is its section perimeter x the storey height, 2 x
 //   (0.4 + 0.4) x 3 = 4.8 m2, less what the shipped 2013 formwork rule takes
 //   off a pillar where beams and slabs meet it. Beams and slabs do not dig
@@ -1190,7 +1194,7 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     EXPECT_NEAR(slabs.GetParamValue("顶标高"), 3000, 1e-9);
     EXPECT_NEAR(slabs.GetParamValue("底标高"), 2880, 1e-9);
     EXPECT_NEAR(slab->GetFloorMultiPolygonList()->GetFloorArea("1") / 1e6, 32.48, 1e-6);
-    EXPECT_NEAR(slabs.GetParamValue("清单实体"), 3.92, 1e-9);
+    EXPECT_NEAR(slabs.GetParamValue("清单实体"), 3.9, 1e-9);
     EXPECT_NEAR(slabs.GetParamValue("清单模板"), 32.48, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("墙高扣减值"), 120, 1e-9);
     EXPECT_NEAR(Instance(*wall).GetParamValue("砖墙清单实体"), 2.76, 1e-9);
@@ -1201,7 +1205,7 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
         EXPECT_NEAR(pillars.GetParamValue("清单模板"), 4.43, 1e-9);
         EXPECT_NEAR(pillars.GetParamValue("清单实体"), 0.48, 1e-9);
     }
-    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 33.6}, {"011702002", 17.72}}) {
+    for (auto [code, hand] : {std::pair{"011702014", 32.48}, {"011702006", 30.92}, {"011702002", 17.72}}) {
         TCaListing* formwork = Bill(code);
         ASSERT_NE(formwork, nullptr) << code;
         EXPECT_NEAR(formwork->GetQty(), hand, 1e-6) << code;
@@ -3599,7 +3603,9 @@ TEST_F(LibraryTakeOff, ALibraryFootingTakesItsSizesVolumeAndFormworkFromItsSecti
 // - A beam keeps 5.6 x 0.4 x 0.4 = 0.896 m3, kept to the quantity's two
 //   decimals 0.9 m3 as each component is; the summary adds the kept figures,
 //   4 x 0.9 = 3.6 m3, not 4 x 0.896 = 3.584 (the shown formula is one
-//   beam's). The same for the bill.
+//   beam's). The same for the bill. Its formwork, 5.6 x (0.4 + 2 x 0.4) =
+//   6.72 m2, less the strip of its inner face the slab's edge covers, 5.6 x
+//   0.12 = 0.672: 6.048 -> 6.05 m2, 4 x 6.05 = 24.2 m2.
 // - A wall is lowered by the beam over it, 墙高扣减值 400 (the slab's 120
 //   lies within the beam's height): 5.6 x 0.24 x 2.6 = 3.4944 m3; the door
 //   takes 0.9 x 2.1 x 0.24 = 0.4536 -> 0.45: 3.0444 -> 3.04 m3; the window
@@ -3644,7 +3650,7 @@ TEST_F(LibraryTakeOff, AFrameOfPillarsBeamsWallsAndASlabSumsItsKeptFiguresInItsS
         for (const std::string& name : names)
             summaries[summary.GetDisplayName()][name] = summary.GetCondQtyValue(name);
     }
-    const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"清单模板", 26.88}};
+    const std::map<std::string, double> beamsHand{{"清单实体", 3.6}, {"清单模板", 24.2}};
     EXPECT_EQ(summaries["框架梁(C30 , 400mm X 400mm)"], beamsHand);
     const std::map<std::string, double> wallsHand{{"砖墙清单实体", 5.99}, {"清单脚手架", 29.12}};
     EXPECT_EQ(summaries["砖墙(MU10 , 240mm)"], wallsHand);

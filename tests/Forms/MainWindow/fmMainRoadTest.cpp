@@ -383,10 +383,17 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         Trigger("actNewOrthoAxisNet");
         ClickWhereTheNetStarts(*definition);
         ASSERT_FALSE(HasFatalFailure());
-        for (int side : {0, 1}) {
-            definition->pgAxisType->setCurrentIndex(side);
-            definition->edtInterVal->setText("6000");
-            Click(definition->btnAdd);
+        AddSixMetres({0, 1});
+    }
+    // In the open "轴网定义", one interval of 6000 typed and added on each
+    // side given, in order: 0 "下开间" (a bay), 1 "左进深" (a depth).
+    void AddSixMetres(std::initializer_list<int> Sides)
+    {
+        TfrmCreateAxisNet& definition = *AxisNetDefinition();
+        for (const int side : Sides) {
+            definition.pgAxisType->setCurrentIndex(side);
+            definition.edtInterVal->setText("6000");
+            Click(definition.btnAdd);
         }
     }
     // The frame, laid out in its pane and done reading the drawing, shows
@@ -1054,7 +1061,10 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   broken by the pillars: each pillar takes 200 off each end, 梁长 = 6 - 0.4
 //   = 5.6 m; 清单实体 5.6 x 0.4 x 0.4 = 0.896, 0.9 m3 each to two decimals, 3.6
 //   in all; 清单模板 [梁长]*([截面宽度]+2*[截面高度]) = 5.6 x 1.2 = 6.72 m2
-//   each, 26.88 in all. Its row names the section it reads.
+//   each, less the strip of the inner face that the slab's edge covers
+//   (the shipped 2013 formwork rule takes a slab's contact off a beam),
+//   5.6 x 0.12 = 0.672: 6.048, 6.05 m2 each, 24.2 in all. Its row names the
+//   section it reads.
 // - Q1, 砖墙 240 on axes A and 1, line areas from crossing to crossing (the
 //   first point of a line area must snap, and a crossing does): broken by
 //   the pillars, [墙净长] = 6 - 0.4 = 5.6 m; the beam on top takes its 400
@@ -1076,22 +1086,23 @@ TEST_F(TUserRoad, ReturnInTheWizardsFolderBoxStaysOnThePage)
 //   and beams dig into it, each pillar its quarter inside the room (0.2 x
 //   0.2 = 0.04 m2), each beam the half of its width inside between the
 //   pillars (5.6 x 0.2 = 1.12 m2): 36 - 4 x 0.04 - 4 x 1.12 = 31.36 m2,
-//   which its rules read: 31.36 x 0.12 = 3.7632, and the 2013 bill rule
-//   keeps a pillar of 0.3 m2 or less (0.16 here) in the slab, so the four
-//   quarters come back, 4 x 0.04 x 0.12 = 0.0192: 清单实体 3.7824, 3.78 m3;
+//   which its rules read: 31.36 x 0.12 = 3.7632, 清单实体 3.76 m3. The 2013
+//   bill rule keeps a pillar of 0.3 m2 or less (0.16 here) in the slab, but
+//   only what the slab lost to the pillar itself: the quarters lie wholly
+//   under the beams, as wide as the pillars, so nothing comes back.
 //   清单模板 31.36 m2.
 // The pillars keep their gross volumes: nothing cuts a pillar here.
 const Texts kCivilSummary = {
     "砼柱 清单模板:17.92m2 / 清单实体:1.92m3",
     "KZ1(C30 , 400mm X 400mm) 清单模板:17.92m2 / 清单实体:1.92m3",
-    "框架梁 清单模板:26.88m2 / 清单实体:3.6m3",
-    "KL1(C30 , 400mm X 400mm) 清单模板:26.88m2 / 清单实体:3.6m3",
+    "框架梁 清单模板:24.2m2 / 清单实体:3.6m3",
+    "KL1(C30 , 400mm X 400mm) 清单模板:24.2m2 / 清单实体:3.6m3",
     "砖墙 砖墙清单实体:6.53m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
     "Q1(MU10 , 240mm) 砖墙清单实体:6.53m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
     "门 清单门面积:1.89m2",
     "M1 清单门面积:1.89m2",
-    "现浇板 清单模板:31.36m2 / 清单实体:3.78m3",
-    "B1(C30) 清单模板:31.36m2 / 清单实体:3.78m3",
+    "现浇板 清单模板:31.36m2 / 清单实体:3.76m3",
+    "B1(C30) 清单模板:31.36m2 / 清单实体:3.76m3",
 };
 // The pillar at 2/A, its bill quantities (the library's pillar has no bill
 // quantity of its own beside them).
@@ -1178,10 +1189,7 @@ TEST_F(TUserRoad, ClosingTheChangedAxisNetDefinitionKeepsTheDeductionsThroughSav
     ASSERT_EQ(CivilSummary(), kCivilSummary);
 
     Trigger("actAxisNetDefine");
-    TfrmCreateAxisNet& definition = *AxisNetDefinition();
-    definition.pgAxisType->setCurrentIndex(0);
-    definition.edtInterVal->setText("6000");
-    Click(definition.btnAdd);
+    AddSixMetres({0});
     BackToTheBoard();
     EXPECT_EQ(CivilSummary(), kCivilSummary) << "the definition closed";
 
@@ -1322,7 +1330,7 @@ TEST_F(TUserRoad, TheCivilSubtotalShowsTheConcreteVolumesTogetherUnderTheBillEnt
         return shown;
     };
     EXPECT_EQ(rows(), (Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm) 1.92 m3", "1.2 KL1(C30 , 400mm X 400mm) 3.6 m3",
-                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.78 m3"}));
+                             "1.3 Q1(MU10 , 240mm)  ", "1.4 M1  ", "1.5 B1(C30) 3.76 m3"}));
 
     for (const auto& [name, shown] :
          {std::pair{"砖墙清单实体", Texts{"1 1层  ", "1.1 KZ1(C30 , 400mm X 400mm)  ", "1.2 KL1(C30 , 400mm X 400mm)  ",
@@ -3546,14 +3554,16 @@ TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
 // Hand working as for the 6 m room above, the lengths along axis A now
 // 3.6 - 0.4 = 3.2 m between the pillars:
 // - each KZ1 unchanged, 0.48 m3 and 4.48 m2;
-// - KL1 on axes 1 and 2: 0.9 m3 and 6.72 m2 each; on A and B: 3.2 x 0.4 x
-//   0.4 = 0.512, 0.51 m3, and 3.2 x 1.2 = 3.84 m2 each;
+// - KL1 on axes 1 and 2: 0.9 m3 and 6.72 m2 each less the strip the slab's
+//   edge covers on the inner face, 5.6 x 0.12 = 0.672: 6.048, 6.05 m2; on A
+//   and B: 3.2 x 0.4 x 0.4 = 0.512, 0.51 m3, and 3.2 x 1.2 = 3.84 less
+//   3.2 x 0.12 = 0.384: 3.456, 3.46 m2 each;
 // - Q1 on axis 1: 3.49 m3; on axis A: 3.2 x 0.24 x 2.6 = 1.9968, 2.00 to two
 //   decimals, less the door's 0.45: 1.55 m3; neither is scaffolded, being no
 //   higher than the project's 脚手架起算高度 of 3.6 m;
 // - B1: 3.6 x 6 = 21.6 less the pillars' quarters 4 x 0.04 and the beams'
-//   halves 2 x 3.2 x 0.2 and 2 x 5.6 x 0.2: 17.92 m2; 17.92 x 0.12 = 2.1504
-//   and the quarters' 0.0192 back: 2.1696, 2.17 m3.
+//   halves 2 x 3.2 x 0.2 and 2 x 5.6 x 0.2: 17.92 m2; 17.92 x 0.12 = 2.1504,
+//   2.15 m3 (the quarters lie under the beams: nothing comes back).
 TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
 {
     fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
@@ -3624,12 +3634,12 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     // Each instance's row with the figures "构件图元工程量计算" shows.
     for (const auto& [row, count] : std::vector<std::pair<const char*, long>>{
              {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2", 4},
-             {"清单工程量:0/定额工程量:0/清单实体:0.9m3/清单模板:6.72m2", 2},
-             {"清单工程量:0/定额工程量:0/清单实体:0.51m3/清单模板:3.84m2", 2},
+             {"清单工程量:0/定额工程量:0/清单实体:0.9m3/清单模板:6.05m2", 2},
+             {"清单工程量:0/定额工程量:0/清单实体:0.51m3/清单模板:3.46m2", 2},
              {"清单工程量:0/定额工程量:0/砖墙清单实体:3.49m3/清单脚手架:0m2/定额脚手架:0m2/定额外脚手架:0m2", 1},
              {"清单工程量:0/定额工程量:0/砖墙清单实体:1.55m3/清单脚手架:0m2/定额脚手架:0m2/定额外脚手架:0m2", 1},
              {"清单工程量:0/定额工程量:0/清单门面积:1.89m2", 1},
-             {"清单工程量:0/定额工程量:0/清单实体:2.17m3/清单模板:17.92m2", 1}})
+             {"清单工程量:0/定额工程量:0/清单实体:2.15m3/清单模板:17.92m2", 1}})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), row), count) << row << " among " << [&] {
             std::string shown;
             for (const std::string& text : texts)
@@ -3637,6 +3647,11 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
                     shown += "\n" + text;
             return shown;
         }();
+    // "单位" names the units of the quantities each row lists, each once: the
+    // eleven rows of volume and area (pillars, beams, walls, the slab), the
+    // door's area.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "m3/m2"), 11);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "m2"), 1);
     ASSERT_EQ(printer.FPrinted.size(), 1u);
     std::ifstream pdf(printer.FPrinted[0], std::ios::binary);
     std::string head(4, '\0');
@@ -3658,7 +3673,11 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
 //   = 0.896 m3, shown 0.9 per span: the lines along A and B 1.8 each, the
 //   three across 0.9 each, 2 × 1.8 + 3 × 0.9 = 6.3 m3;
 // - 011702006001 its formwork, both sides and the bottom of each span,
-//   3 × 0.4 × 5.6 = 6.72 m2, 7 × 6.72 = 47.04 m2.
+//   3 × 0.4 × 5.6 = 6.72 m2, less 0.12 × 5.6 = 0.672 for each face a
+//   slab's edge covers: the six spans round the outside have one such face,
+//   6.048 shown 6.05, the span across the middle two, 5.376 shown 5.38;
+//   each span's figure rounded before the bill sums it, 6 × 6.05 + 5.38 =
+//   41.68 m2.
 // The floor and the location reports hold m3 and m2: their floors and
 // locations show no total, their bill items do.
 TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillList)
@@ -3674,10 +3693,7 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
     ASSERT_FALSE(HasFatalFailure());
     DrawAxisNet();
     ASSERT_FALSE(HasFatalFailure());
-    TfrmCreateAxisNet& definition = *AxisNetDefinition();
-    definition.pgAxisType->setCurrentIndex(0);
-    definition.edtInterVal->setText("6000");
-    Click(definition.btnAdd);
+    AddSixMetres({0});
     ASSERT_EQ(Crossings().size(), 6u);
     LinkSheetToTheFirstStorey();
     ASSERT_FALSE(HasFatalFailure());
@@ -3706,7 +3722,7 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
         if (const auto space = row.find(' '); space != std::string::npos && row.rfind("01", 0) == 0)
             billList[row.substr(0, space)] = row.substr(space + 1);
     EXPECT_EQ(billList.at("010503002001"), "6.3");
-    EXPECT_EQ(billList.at("011702006001"), "47.04");
+    EXPECT_EQ(billList.at("011702006001"), "41.68");
 
     TCaProject& project = *FForm.GetProject();
     kvld::TReportGroupLists& lists = *kvld::ReportGroupLists();
@@ -3766,6 +3782,111 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
         }
     EXPECT_EQ(beamRows, (Texts{"清单实体:0.9m3", "清单实体:0.9m3", "清单实体:0.9m3", "清单实体:1.8m3", "清单实体:1.8m3"}));
     EXPECT_NEAR(beams, 6.3, 1e-9);
+}
+
+// A one-storey frame of 3 x 2 bays of 6 m: twelve 砼柱 KZ1 400 x 400 at the
+// crossings, seventeen spans of 框架梁 KL1 300 x 600 (one per bay on each
+// axis, the section typed into the definition), and a 现浇板 B1 (板厚 120)
+// in each of the six bays, drawn over the axes. The shipped 2013 bill rules
+// count no formwork where members touch: a slab's edge on a beam takes the
+// slab's thickness off the face it covers. Each figure is rounded to two
+// decimals per component before a summary adds it.
+// - Each span runs 6000 - 400 = 5600 between the pillars' faces; its bill
+//   formwork, the bottom and both sides, 5.6 x (0.3 + 2 x 0.6) = 8.4 m2,
+//   17 x 8.4 = 142.8 m2 without the slabs.
+// - The slabs cover one face of each of the 10 spans on the outer axes (A
+//   and C three each, 1 and 4 two each) and both faces of the 7 inner spans
+//   (B three, 2 and 3 two each), each face losing 0.12 x 5.6 = 0.672 m2: an
+//   outer span 7.728, shown 7.73, an inner one 7.056, shown 7.06;
+//   10 x 7.73 + 7 x 7.06 = 126.72 m2 (unrounded 142.8 - 24 x 0.672 =
+//   126.672). The volume is untouched, 0.3 x 0.6 x 5.6 = 1.008, shown 1.01
+//   per span, 17.17 m3.
+// - Each slab loses the beams' halves inside the bay, 150 wide: 5.7 x 5.7 =
+//   32.49 m2, and the pillars' corners that stand out of the beams into it,
+//   4 x 0.05 x 0.05 = 0.01: 32.48 m2 of bottom formwork, 6 x 32.48 = 194.88
+//   m2. The bill rule keeps a pillar of 0.3 m2 or less in a slab's volume,
+//   but only the part of it the slab itself lost, the four corners, not the
+//   quarters the beams had taken: 32.48 x 0.12 + 0.01 x 0.12 = 3.8988, shown
+//   3.9, 6 x 3.9 = 23.4 m3 (unrounded 23.3928; the whole quarters added back
+//   gave 3.92 a slab, 23.52).
+TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    AddSixMetres({0, 0, 1});
+    ASSERT_EQ(Crossings().size(), 12u);
+    LinkSheetToTheFirstStorey();
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    // The net reaches beyond the plan: the view zoomed out until it shows.
+    for (int step = 0; step < 8 && ScreenOf({18000, -12000}).y() < 10; ++step)
+        Board().ZoomOutStep();
+    std::vector<TShape> crossings;
+    std::vector<TShape> spans;
+    std::vector<TShape> bays;
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 2; ++j) {
+            const GPointF at{6000.0 * i, -6000.0 * j};
+            crossings.push_back({at});
+            if (i < 3)
+                spans.push_back({at, {at.X + 6000, at.Y}});
+            if (j < 2)
+                spans.push_back({at, {at.X, at.Y - 6000}});
+            if (i < 3 && j < 2)
+                bays.push_back({at, {at.X + 6000, at.Y}, {at.X + 6000, at.Y - 6000}, {at.X, at.Y - 6000}});
+        }
+    Place(AddDefinition("砼柱", "KZ1"), crossings);
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    ASSERT_NE(beam, nullptr);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    for (const auto& [code, size] : {std::pair{"b", "300"}, {"h", "600"}}) {
+        ASSERT_NE(section->GetShapeParamList()->FindParamByCode(code), nullptr) << code;
+        section->GetShapeParamList()->SetParamExprByCode(code, size);
+    }
+    Place(beam, spans);
+    Place(AddDefinition("现浇板", "B1"), bays);
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 6}, {"KL1", 17}, {"KZ1", 12}}));
+    Trigger("actPrjReCalc");
+
+    const Texts summary = CivilSummary();
+    for (const char* row : {"框架梁 清单模板:126.72m2 / 清单实体:17.17m3", "现浇板 清单模板:194.88m2 / 清单实体:23.4m3"})
+        EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
+            << row << " among " << ::testing::PrintToString(summary);
+    // A span on the outer axis A, "查工程量" on its outer half, off the slab.
+    EXPECT_EQ(QuantitiesAt({3000, 100}), (Texts{"清单工程量 0", "清单实体 1.01", "清单模板 7.73"}));
+}
+
+// The status line says while the figures do not follow the drawing: the
+// building recalculated, nothing; a pillar placed afterwards (without
+// automatic calculation a change is calculated only lightly, no deductions
+// worked out) "工程已修改，工程量需重新计算"; "重新计算" again, nothing.
+// Before printing or exporting the preview asks (ReportPreview tests).
+TEST_F(TUserRoad, TheStatusLineSaysWhileTheFiguresAreOutOfDate)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto figuresStatus = [this] {
+        FForm.ActionManager1Update();
+        auto* label = FForm.findChild<QLabel*>("FiguresStatus");
+        return label ? label->text().toStdString() : "?";
+    };
+    DrawBuilding();
+    Trigger("actPrjReCalc");
+    // Reading leaves them as they are: a pillar clicked, its quantities, the summary.
+    EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    EXPECT_EQ(figuresStatus(), "");
+    Place(AddDefinition("砼柱", "KZ2"), {{{3000, -3000}}});
+    ASSERT_EQ(PlacedCounts().at("KZ2"), 1);
+    EXPECT_EQ(figuresStatus(), "工程已修改，工程量需重新计算");
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(figuresStatus(), "");
 }
 
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000

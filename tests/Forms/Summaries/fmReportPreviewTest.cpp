@@ -1,5 +1,6 @@
 #include "Forms/Summaries/fmReportPreview.h"
 
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "BusiModel/Reports/unCaReportManager.h"
 #include "Forms/Common/fmRadio.h"
 #include "Forms/Summaries/fmSpecList.h"
@@ -54,7 +55,12 @@ protected:
             return kvld::mrYes;
         };
     }
-    void Open() { FPreview->OpenForProject(FProject.get()); }
+    // The preview over the project as its last calculation in full left it.
+    void Open()
+    {
+        FProject->SetCalculated(true);
+        FPreview->OpenForProject(FProject.get());
+    }
     void WaitForPrinting()
     {
         QElapsedTimer clock;
@@ -152,6 +158,32 @@ TEST_F(ReportPreview, PrintingAllGoesOnPastAMissingTemplate)
 
 // During the pause between two printed reports the window takes no second
 // print order and no change of the entry: each report prints once, in order.
+// Figures out of date (a change after the last calculation in full; the
+// main window's road shows how a change makes them so): "打印" and "导出报表" ask
+// first whether to go on with the figures as they are; declined, nothing is
+// printed and no export dialog opens. Accepted, the print runs.
+TEST_F(ReportPreview, FiguresOutOfDateAreSaidBeforePrintingOrExporting)
+{
+    Open();
+    kvld::SetFiguresOutOfDate(*FProject, true);
+    FNotifier.FAnswer = false;
+    FPreview->actPrint->trigger();
+    FPreview->actExport->trigger();
+    ASSERT_EQ(FNotifier.FMessages.size(), 2u);
+    for (const auto& [message, question] :
+         {std::pair{FNotifier.FMessages[0], kvld::kPrintOutOfDateQuestion}, {FNotifier.FMessages[1], kvld::kExportOutOfDateQuestion}}) {
+        EXPECT_EQ(message.FText, question);
+        EXPECT_EQ(message.FKind, kvld::TMessageKind::Confirmation);
+    }
+    EXPECT_TRUE(FOptionTexts.empty()) << "no print options";
+    EXPECT_TRUE(FPrinter.FPrinted.empty());
+
+    FNotifier.FAnswer = true;
+    FOption = 0;
+    FPreview->actPrint->trigger();
+    EXPECT_EQ(FPrinter.FPrinted.size(), 1u);
+}
+
 TEST_F(ReportPreview, ASecondPrintOrderDuringARunIsRefused)
 {
     Open();
