@@ -1622,6 +1622,41 @@ TEST_P(TPlacedPillarOnBackend, ADeletedWallsRelatedComponentComesBackWithUndo)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
 }
 
+// Folding and unfolding a definition's row of "工程构件" between the steps
+// writes nothing the history holds: "撤消" and "恢复" of the placement after
+// it are taken, and the row keeps the state the user left it in.
+TEST_P(TPlacedPillarOnBackend, FoldingADefinitionsRowKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    if (!panel.Logic().GetShowComponents())
+        panel.Logic().ToggleComponents();
+    panel.Logic().Refresh();
+    const int rows = panel.Logic().GetRowCount();
+    ASSERT_EQ(rows, 3) << "sub-class, definition and placed component";
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    const QPoint glyph(panel.Logic().Metrics.LevelIndent + 2, rowHeight + rowHeight / 2);
+    const std::size_t told = FNotifier.FMessages.size();
+
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, glyph);
+    panel.Logic().Refresh();
+    ASSERT_EQ(panel.Logic().GetRowCount(), rows - 1) << "folded";
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    panel.Logic().Refresh();
+    EXPECT_EQ(panel.Logic().GetRowCount(), rows - 1) << "still folded";
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, glyph);
+    panel.Logic().Refresh();
+    EXPECT_EQ(panel.Logic().GetRowCount(), rows) << "unfolded";
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
 // A sheet of the new project's floor 1 on each page backend of the undo store.
 struct TNewProjectOnBackend : TDrawingWindow, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
     kvld::TPageRecorderKind FFormer = Undo().PageBackend();
