@@ -1,8 +1,6 @@
 #include "BusiModel/Components/kvldMadeOnFirstUse.h"
 
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/TObject.h"
-#include "Platform/Core/kvldPageMemory.h"
 
 #include <map>
 
@@ -19,15 +17,6 @@ std::map<const void*, std::unique_ptr<TObject>>& StandIns()
 }
 
 } // namespace
-
-bool HeldBetweenSteps(const void* Holder) noexcept
-{
-    if (!IsPageAddress(Holder))
-        return false;
-    const TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    return store.GetOpenTransactionSerial(1) == 0 && !store.NonUndoable() && !store.Clearing() &&
-           !store.InUndoRedo();
-}
 
 TObject* StandInOf(const void* Holder) noexcept
 {

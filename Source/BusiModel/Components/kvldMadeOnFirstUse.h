@@ -3,6 +3,7 @@
 // the undo pages: they are rebuilt by the calculations or undone through the
 // component's memento, never through the pages. The holder brings them back
 // with the pages that point at them.
+#include "BusiModel/Foundation/kvldBetweenSteps.h"
 #include "BusiModel/Foundation/kvldHeapChild.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 
@@ -26,9 +27,6 @@ template <class T> T* MadeOnFirstUse(THeapChild<T>& List, TObject* Owner)
 }
 
 namespace detail {
-// Whether Holder lies in the undo pages while no step is open, where taking
-// a list would write a page no step records.
-bool HeldBetweenSteps(const void* Holder) noexcept;
 // The list kept aside for Holder (nullptr: none), and taking it back.
 TObject* StandInOf(const void* Holder) noexcept;
 void KeepStandIn(const void* Holder, std::unique_ptr<TObject> List);
@@ -51,7 +49,7 @@ template <class T> T* MadeOnFirstUseInAStep(THeapChild<T>& List, TObject* Owner)
         Made->SetOwner(Owner);
         return Made;
     };
-    if (detail::HeldBetweenSteps(&List)) {
+    if (WritesBetweenSteps(&List)) {
         if (TObject* aside = detail::StandInOf(&List))
             return owned(static_cast<T*>(aside));
         std::unique_ptr<T> made = MakeUnrecorded<T>();

@@ -44,6 +44,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaLabel.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -1654,6 +1655,55 @@ TEST_P(TPlacedPillarOnBackend, FoldingADefinitionsRowKeepsTheHistoryWhole)
     EXPECT_EQ(panel.Logic().GetRowCount(), rows) << "unfolded";
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A label centred on its pillar follows the pillar moved in a step at the
+// next drawing, which lays it out between the steps without writing the
+// pages: it is shown and hit where it is laid out, and "撤消" and "恢复" of
+// the move are taken, the label following again.
+TEST_P(TPlacedPillarOnBackend, ALabelCentredOnItsMovedShapeKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
+    TCaLabel* label = nullptr;
+    {
+        const kvld::TTransactionScope step("显示标签");
+        mediator.ShowShapeLabel(FPlaced, true);
+        label = dynamic_cast<TCaLabel*>(FPlaced->GetLabel());
+        ASSERT_NE(label, nullptr);
+        label->SetAutoCenter(true);
+    }
+    const auto paint = [this] { FForm.GetImageForm()->Image->repaint(); };
+    // The label's centre against its pillar's, in whole millimetres.
+    const auto offCentre = [&] {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        FPlaced->GetShapeGraphic()->GetUniqueRegion(x1, y1, x2, y2);
+        const kvld::TNoteBox box = label->GetRect();
+        return std::lround(std::hypot((box.Left + box.Right - x1 - x2) / 2, (box.Top + box.Bottom - y1 - y2) / 2));
+    };
+    paint();
+    // Centred as its text is, beside its margin.
+    const long centred = offCentre();
+    ASSERT_LT(centred, 10);
+    const std::size_t told = FNotifier.FMessages.size();
+    {
+        const kvld::TTransactionScope step("移动");
+        FPlaced->MoveBy(40, 30);
+    }
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "followed";
+    const kvld::TNoteBox box = label->GetRect();
+    EXPECT_TRUE(label->HitTestBody((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2, 1)) << "hit where shown";
+    FForm.actUndoExecute();
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "撤消";
+    FForm.actRedoExecute();
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "恢复";
+    FForm.actUndoExecute();
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
