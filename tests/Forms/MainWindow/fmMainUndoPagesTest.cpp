@@ -39,6 +39,14 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -1704,6 +1712,56 @@ TEST_P(TPlacedPillarOnBackend, ALabelCentredOnItsMovedShapeKeepsTheHistoryWhole)
     paint();
     EXPECT_EQ(offCentre(), centred) << "恢复";
     FForm.actUndoExecute();
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A size typed into the floating "参数图" of "构件参数" over the current
+// definition is one step "修改参数图": "撤消" gives the old size back, "恢复"
+// the typed one, and the steps before stay.
+TEST_P(TPlacedPillarOnBackend, ASizeTypedIntoTheFloatingPictureIsOneStep)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaRectangleParameterizeShape* section = nullptr;
+    {
+        const kvld::TTransactionScope step("截面");
+        auto made = kvld::MakeObject<TCaRectangleParameterizeShape>();
+        made->InitNewShape();
+        section = made.get();
+        FPillar->SetParameterizeShape(std::move(made));
+    }
+    ASSERT_EQ(FPillar->GetParameterizeShape(), section);
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    FProject->NotifyObservers(nullptr);
+    kvld::TSketchMap& map = FForm.GetCompSetPropForm()->frmPropEditor().framSketchMap().Logic();
+    map.SetShape(section, false);
+    map.SetPictureSize(300, 300);
+    map.SetImageSize(600, 400);
+    map.SetEditSize(80, 20);
+    TCaParameterizeShapeParam& b = *section->GetShapeParamList()->FindParamByCode("b");
+    const std::vector<std::string> states{b.GetParamExpr(), "650"};
+    ASSERT_NE(states[0], states[1]);
+    std::vector<std::string> captions = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+
+    // A click on the note of "b", the size typed, Enter.
+    const TCaPointList& note = *section->GetDrawingList()->GetDrawing(12)->GetPointList();
+    const double x = (note.GetPoint(0)->GetX() + note.GetPoint(1)->GetX()) / 2;
+    const double y = (note.GetPoint(0)->GetY() + note.GetPoint(1)->GetY()) / 2;
+    map.imgExampleMouseDown(static_cast<int>(x * map.GetScale() + map.GetOffsetX()),
+                            static_cast<int>(y * map.GetScale() + map.GetOffsetY()));
+    ASSERT_EQ(map.GetEditParam(), &b);
+    map.SetEditText(states[1]);
+    map.edtParamKeyDown(kvld::TSketchMap::kEnterKey);
+    ASSERT_EQ(b.GetParamExpr(), states[1]);
+    captions.insert(captions.begin(), "修改参数图");
+    EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+
+    WalkBackAndForth(states, [&] { return b.GetParamExpr(); });
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetParameterizeShape(), nullptr) << "the step before";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
