@@ -1765,6 +1765,88 @@ TEST_P(TPlacedPillarOnBackend, ASizeTypedIntoTheFloatingPictureIsOneStep)
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
+// The placed pillar's storey component with a sub-component, deleted in
+// "构件表": the deletion clears their links to the placed pillar, and "撤消"
+// gives them back with the placed pillar's list of it; "恢复" clears them
+// again.
+TEST_P(TPlacedPillarOnBackend, UndoingADeletionGivesTheLinksToThePlacedComponentBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    TCaComponent* storey = placed->GetFirstFloorComponent();
+    ASSERT_NE(storey, nullptr);
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    ClickTableRow(form, "KZ1", storey);
+    OnNextModal([](QWidget* Modal) { static_cast<TfrmEstProperties*>(Modal)->btnOk->click(); });
+    form.Action("AcNewSubItem")->trigger();
+    ASSERT_EQ(storey->GetChildCount(), 1);
+    auto* sub = dynamic_cast<TCaComponent*>(storey->GetChild(0));
+    ASSERT_NE(sub, nullptr);
+    // Each one's path to the placed pillar, and the pillar's first storey component.
+    const auto links = [&] {
+        TCaComponent* first = placed->GetFirstFloorComponent();
+        return storey->GetBluePrintComponentIDPath() + "|" + sub->GetBluePrintComponentIDPath() + "|" +
+               (first ? first->GetName() : std::string("(none)"));
+    };
+    const std::string linked = links();
+    ASSERT_EQ(linked.substr(0, linked.find('|')), placed->GetIDPath());
+    const std::size_t told = FNotifier.FMessages.size();
+
+    ClickTableRow(form, "KZ1", storey);
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    ASSERT_EQ(UndoCaptions().front(), "删除构件");
+    const std::string deleted = links();
+    EXPECT_EQ(deleted, "||(none)");
+    FForm.actUndoExecute();
+    EXPECT_EQ(links(), linked) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(links(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(links(), linked) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
+}
+
+// Choosing a definition of each drawing kind in "工程构件" starts its drawing
+// on the board between the steps, writing nothing the history holds: the
+// step that made it is undone and redone.
+TEST_P(TPlacedPillarOnBackend, StartingToDrawADefinitionOfAnyKindKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    TCaComponentSetList& sets = *FProject->GetComponentSetList();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const std::size_t told = FNotifier.FMessages.size();
+    int made = 0;
+    for (const char* kind : {"点", "线", "面"}) {
+        SCOPED_TRACE(kind);
+        TCaComponentSet* definition = Define(*FProject, "G" + std::to_string(++made), kind);
+        FProject->NotifyObservers(nullptr);
+        panel.Logic().Refresh();
+        int row = -1;
+        for (int i = 0; i < panel.Logic().GetRowCount(); ++i)
+            if (panel.Logic().GetRow(i)->GetDataObject() == definition)
+                row = i;
+        ASSERT_GE(row, 0);
+        const int rowHeight = panel.Logic().Metrics.RowHeight;
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+        ASSERT_EQ(sets.GetCurrentComponentSet(), definition);
+        EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+        const int count = sets.GetCount();
+        FForm.actUndoExecute();
+        EXPECT_EQ(sets.GetCount(), count - 1);
+        FForm.actRedoExecute();
+        EXPECT_EQ(sets.GetCount(), count);
+    }
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
 // A sheet of the new project's floor 1 on each page backend of the undo store.
 struct TNewProjectOnBackend : TDrawingWindow, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
     kvld::TPageRecorderKind FFormer = Undo().PageBackend();
