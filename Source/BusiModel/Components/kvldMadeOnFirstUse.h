@@ -49,15 +49,17 @@ template <class T> T* MadeOnFirstUseInAStep(THeapChild<T>& List, TObject* Owner)
         Made->SetOwner(Owner);
         return Made;
     };
+    // A list of another class was kept for a holder that vanished there
+    // without its destructor (undone): it is dropped.
     if (WritesBetweenSteps(&List)) {
-        if (TObject* aside = detail::StandInOf(&List))
-            return owned(static_cast<T*>(aside));
+        if (auto* aside = dynamic_cast<T*>(detail::StandInOf(&List)))
+            return owned(aside);
         std::unique_ptr<T> made = MakeUnrecorded<T>();
         T* list = owned(made.get());
         detail::KeepStandIn(&List, std::move(made));
         return list;
     }
-    if (std::unique_ptr<TObject> aside = detail::TakeStandIn(&List)) {
+    if (std::unique_ptr<TObject> aside = detail::TakeStandIn(&List); dynamic_cast<T*>(aside.get())) {
         List.reset(std::unique_ptr<T>(owned(static_cast<T*>(aside.release()))));
         return List.get();
     }

@@ -109,6 +109,7 @@ void TCaNote::Assign(TObject* Source)
     SetSelected(other->TCaBaseItem::GetSelected());
     FAutoSize = other->FAutoSize;
     FBorderColor = other->FBorderColor;
+    kvld::detail::EraseViewData(&FLeft);
     FLeft = other->FLeft;
     FTop = other->FTop;
     FRight = other->FRight;
