@@ -70,6 +70,8 @@ TCaBluePrintComponent::~TCaBluePrintComponent()
     FSectionShapes.reset();
     FQDRules.reset();
     FDERules.reset();
+    kvld::ForgetStandIn(&FQDRules);
+    kvld::ForgetStandIn(&FDERules);
     FParams.reset();
 }
 
@@ -91,9 +93,9 @@ TCaSectionShapeList* TCaBluePrintComponent::Sections() const
     return kvld::MadeOnFirstUse(self->FSectionShapes, self);
 }
 
-TCaResvLenQDRuleList* TCaBluePrintComponent::GetCaCompQDRule() { return kvld::MadeOnFirstUse(FQDRules, this); }
+TCaResvLenQDRuleList* TCaBluePrintComponent::GetCaCompQDRule() { return kvld::MadeOnFirstUseInAStep(FQDRules, this); }
 
-TCaResvLenRuleList* TCaBluePrintComponent::GetCaCompDERule() { return kvld::MadeOnFirstUse(FDERules, this); }
+TCaResvLenRuleList* TCaBluePrintComponent::GetCaCompDERule() { return kvld::MadeOnFirstUseInAStep(FDERules, this); }
 
 void TCaBluePrintComponent::SetOwner(TObject* Owner)
 {

@@ -1,6 +1,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 
 #include "BusiModel/Components/kvldComponentInsertUndo.h"
+#include "BusiModel/Components/kvldMadeOnFirstUse.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Components/unCaParamViewRowsIntf.h"
 #include "BusiModel/Components/unCaComponentTemplateLinkIntf.h"
@@ -49,6 +50,8 @@ TCaComponent::~TCaComponent()
     ClearChildren();
     FParamAccess = nullptr;
     delete FParams;
+    kvld::ForgetStandIn(&FCompQDRule);
+    kvld::ForgetStandIn(&FCompDERule);
 }
 
 TCaCompParamList* TCaComponent::GetParamList() { return FParamAccess ? FParamAccess->GetCompParamList() : nullptr; }

@@ -490,12 +490,12 @@ TCaQDRuleResultList* TCaComponent::GetCaQDRuleResult()
 
 TCaResvLenRuleList* TCaComponent::GetCaCompDERule()
 {
-    return kvld::MadeOnFirstUse(FCompDERule, this);
+    return kvld::MadeOnFirstUseInAStep(FCompDERule, this);
 }
 
 TCaResvLenQDRuleList* TCaComponent::GetCaCompQDRule()
 {
-    return kvld::MadeOnFirstUse(FCompQDRule, this);
+    return kvld::MadeOnFirstUseInAStep(FCompQDRule, this);
 }
 
 double TCaComponent::GetQDRuleDeductSum(std::string_view QuantityName)

@@ -4,6 +4,8 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 
 #include <memory>
 #include <string>
@@ -15,27 +17,35 @@ namespace kvld {
 namespace {
 
 // Kind 6 of what the store keeps of an item outside the pages (0 is its name,
-// 2 its links, 3 its place, 4 a component's state, 5 a wall's related ones).
+// 2 its links, 3 its place, 4 a component's state, 5 a wall's related ones,
+// 7 a list's order), 8 for a section shape's parameters.
 constexpr unsigned kParamListKind = 6;
+constexpr unsigned kShapeParamListKind = 8;
+
+std::unique_ptr<TCaMemenTo> StateOf(TCaCompParamList& List) { return List.SaveParamListState(); }
+
+std::unique_ptr<TCaMemenTo> StateOf(TCaParameterizeShapeParamList& List)
+{
+    auto state = std::make_unique<TCaParameterizeShapeParamListMemenTo>();
+    state->SaveState(&List);
+    return state;
+}
 
 // The stored text of each parameter, by which a kept state tells whether the
 // step changed the list.
-std::vector<std::pair<std::string, std::string>> TextsOf(TCaCompParamList& List)
+template <class TList> std::vector<std::pair<std::string, std::string>> TextsOf(TList& List)
 {
     std::vector<std::pair<std::string, std::string>> texts;
     for (int i = 0; i < List.GetCount(); ++i)
-        if (TCaCompParam* param = List.Items(i))
+        if (auto* param = List.Items(i))
             texts.emplace_back(param->GetCode(), param->ParamExprObject().GetExpr());
     return texts;
 }
 
 // Each swap gives the list the kept state and keeps the one it had.
-class TKeptParamList final : public TUnpagedValue {
+template <class TList> class TKeptParamList final : public TUnpagedValue {
 public:
-    explicit TKeptParamList(TCaCompParamList& List)
-        : FList(List), FKept(List.SaveParamListState()), FTexts(TextsOf(List))
-    {
-    }
+    explicit TKeptParamList(TList& List) : FList(List), FKept(StateOf(List)), FTexts(TextsOf(List)) {}
 
     // The swap runs while the store writes pages back, outside any step: the
     // change notices of the restored parameters would mark their template (in
@@ -43,7 +53,7 @@ public:
     // next undo or redo refuse. The pages already hold the template as it was.
     void Swap() override
     {
-        std::unique_ptr<TCaMemenTo> now = FList.SaveParamListState();
+        std::unique_ptr<TCaMemenTo> now = StateOf(FList);
         auto texts = TextsOf(FList);
         {
             const TNotifySuspendScope quiet;
@@ -55,7 +65,7 @@ public:
     bool Differs() const override { return TextsOf(FList) != FTexts; }
 
 private:
-    TCaCompParamList& FList;
+    TList& FList;
     std::unique_ptr<TCaMemenTo> FKept;
     std::vector<std::pair<std::string, std::string>> FTexts;
 };
@@ -66,7 +76,14 @@ void KeepParamListForUndo(TCaCompParamList& List)
 {
     if (!List.InPages())
         KeepUnpagedOnce(static_cast<const TCaBaseItem*>(&List), kParamListKind,
-                        [&List] { return std::make_unique<TKeptParamList>(List); });
+                        [&List] { return std::make_unique<TKeptParamList<TCaCompParamList>>(List); });
+}
+
+void KeepParamListForUndo(TCaParameterizeShapeParamList& List)
+{
+    if (!List.InPages())
+        KeepUnpagedOnce(static_cast<const TCaBaseItem*>(&List), kShapeParamListKind,
+                        [&List] { return std::make_unique<TKeptParamList<TCaParameterizeShapeParamList>>(List); });
 }
 
 } // namespace kvld

@@ -4,11 +4,14 @@
 // value back. The list's state is kept at the edit's start beside the open
 // step and comes back with the step's undo, going forward again with its redo.
 class TCaCompParamList;
+class TCaParameterizeShapeParamList;
 
 namespace kvld {
 
 // Keeps List's state once per step; nothing outside a recording transaction
 // or for a list in the pages.
 void KeepParamListForUndo(TCaCompParamList& List);
+// The same for the parameters of a section shape (its sizes).
+void KeepParamListForUndo(TCaParameterizeShapeParamList& List);
 
 } // namespace kvld

@@ -233,10 +233,12 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
         PushToCopySiblings(*copy, *Param, Text);
         return false;
     }
-    if (TCaCompParam::GetParamSyncInProgress())
-        return false;
+    // Inside a push the text goes on down (a floor component's children), never
+    // back up into a definition, which is where a push starts: so a pushed
+    // value does not come back.
+    const bool pushing = TCaCompParam::GetParamSyncInProgress();
     if (Param->GetSynType() == stGlobal) {
-        if (Param->GetCode() == "柱类型")
+        if (pushing || Param->GetCode() == "柱类型")
             return false;
         TCaCompParam* definition = DefinitionParam(Param, true);
         if (!definition || definition == Param) {
@@ -253,6 +255,8 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
     }
     if (Param->GetSynType() == stSetted) {
         if (auto* definition = FindUp<ICaDefinitionSync>(Param)) {
+            if (pushing)
+                return false;
             // A write into the definition's own shape is announced to every
             // placed instance; a template's reaches them through the values.
             if (!dynamic_cast<TCaCompParamList*>(Param->GetOwner()))

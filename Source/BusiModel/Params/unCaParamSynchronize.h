@@ -22,9 +22,10 @@ public:
     // by hand in a placed girder's section reaches its span sections, one in a
     // component copy's section the child copies' sections, both where the
     // user left them alone; a synchronised parameter of a component copy
-    // reaches the top copy and its other children. Beyond these, nothing
-    // while a synchronisation is under way already, so that the text written
-    // into placed components does not come back.
+    // reaches the top copy and its other children. While a synchronisation is
+    // under way already, a text set on a floor component still reaches its
+    // children, but nothing is written into a definition or pushed from one,
+    // so that the text written into placed components does not come back.
     static bool SetParamExpr(TCaCompParam* Param, std::string_view Text);
     // The expression of Param's counterpart in the definition of its placed
     // component; for a parameter of a definition itself its own expression,

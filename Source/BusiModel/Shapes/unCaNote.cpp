@@ -1,6 +1,8 @@
 #include "BusiModel/Shapes/unCaNote.h"
 
+#include "BusiModel/Foundation/kvldBetweenSteps.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
+#include "BusiModel/Foundation/kvldViewData.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -56,16 +58,24 @@ kvld::TColor32 WithAlpha(kvld::TColor32 Color, std::uint8_t Alpha) { return (Col
 
 int TruncInt(double Value) { return static_cast<int>(kvld::Trunc(Value)); }
 
+// The box a drawing between the steps laid a note out in, outside the pages.
+struct TLaidOutBox : kvld::TViewData {
+    explicit TLaidOutBox(const kvld::TNoteBox& Box) : FBox(Box) {}
+    kvld::TNoteBox FBox;
+};
+
 } // namespace
 
 TCaNote::TCaNote() : FHandlePoints(kvld::NewObject<TCaPointList>())
 {
+    kvld::detail::EraseViewData(&FLeft);
     FHandlePoints->SetOwner(this);
     ApplyNoteSetting();
 }
 
 TCaNote::~TCaNote()
 {
+    kvld::detail::EraseViewData(&FLeft);
     TCaPointList* handles = FHandlePoints;
     FHandlePoints = nullptr;
     delete handles;
@@ -99,6 +109,7 @@ void TCaNote::Assign(TObject* Source)
     SetSelected(other->TCaBaseItem::GetSelected());
     FAutoSize = other->FAutoSize;
     FBorderColor = other->FBorderColor;
+    kvld::detail::EraseViewData(&FLeft);
     FLeft = other->FLeft;
     FTop = other->FTop;
     FRight = other->FRight;
@@ -143,8 +154,16 @@ void TCaNote::SetCommaText(std::string_view Value)
     FText = dynamic_cast<const TCaLabel*>(this) ? std::string() : DisplayTextOf(FCommaText.view());
 }
 
+kvld::TNoteBox TCaNote::GetRect() const
+{
+    if (const auto* laidOut = dynamic_cast<const TLaidOutBox*>(kvld::detail::FindViewData(&FLeft)))
+        return laidOut->FBox;
+    return {FLeft, FTop, FRight, FBottom};
+}
+
 void TCaNote::SetRect(const kvld::TNoteBox& Box)
 {
+    kvld::detail::EraseViewData(&FLeft);
     FLeft = static_cast<float>(Box.Left);
     FTop = static_cast<float>(Box.Top);
     FRight = static_cast<float>(Box.Right);
@@ -154,6 +173,7 @@ void TCaNote::SetRect(const kvld::TNoteBox& Box)
 
 void TCaNote::SetRectFromCorners(double X1, double Y1, double X2, double Y2)
 {
+    kvld::detail::EraseViewData(&FLeft);
     FLeft = static_cast<float>(std::min(X1, X2));
     FTop = static_cast<float>(std::min(Y1, Y2));
     FRight = static_cast<float>(std::max(X1, X2));
@@ -199,7 +219,8 @@ bool TCaNote::IsHandleHit(double PX, double PY, double X, double Y, double Scale
     const double n = kvld::ShapeDrawSettings().NodeSize;
     double half = n / Scale;
     if (Scale > 1 && !ScalesWithZoom()) {
-        const double cx = (FLeft + FRight) / 2.0, cy = (FTop + FBottom) / 2.0;
+        const kvld::TNoteBox box = GetRect();
+        const double cx = (box.Left + box.Right) / 2.0, cy = (box.Top + box.Bottom) / 2.0;
         PX = Scale * cx + (PX - cx);
         PY = Scale * cy + (PY - cy);
         X *= Scale;
@@ -278,7 +299,8 @@ bool TCaNote::IsInsideRect(const kvld::TNoteBox& Rect) const
     const auto inside = [&](double X, double Y) {
         return Rect.Left <= X && X <= Rect.Right && Rect.Top <= Y && Y <= Rect.Bottom;
     };
-    return inside(FLeft, FTop) && inside(FRight, FBottom);
+    const kvld::TNoteBox box = GetRect();
+    return inside(box.Left, box.Top) && inside(box.Right, box.Bottom);
 }
 
 void TCaNote::SetVisible(bool Value)
@@ -296,20 +318,30 @@ void TCaNote::RotateAndOffset(double CX, double CY, double Angle, double DX, dou
     const auto turn = [&](double X, double Y) {
         return GPointF{CX + (X - CX) * c - (Y - CY) * s + DX, CY + (Y - CY) * c + (X - CX) * s + DY};
     };
-    const GPointF a = turn(FLeft, FTop), b = turn(FRight, FBottom);
+    const kvld::TNoteBox box = GetRect();
+    const GPointF a = turn(box.Left, box.Top), b = turn(box.Right, box.Bottom);
     SetRectFromCorners(a.X, a.Y, b.X, b.Y);
 }
 
 // As points mirror: about Y changes Y, about X changes X.
-void TCaNote::MirrorAboutY(double V) { SetRectFromCorners(FLeft, 2 * V - FTop, FRight, 2 * V - FBottom); }
+void TCaNote::MirrorAboutY(double V)
+{
+    const kvld::TNoteBox box = GetRect();
+    SetRectFromCorners(box.Left, 2 * V - box.Top, box.Right, 2 * V - box.Bottom);
+}
 
-void TCaNote::MirrorAboutX(double V) { SetRectFromCorners(2 * V - FLeft, FTop, 2 * V - FRight, FBottom); }
+void TCaNote::MirrorAboutX(double V)
+{
+    const kvld::TNoteBox box = GetRect();
+    SetRectFromCorners(2 * V - box.Left, box.Top, 2 * V - box.Right, box.Bottom);
+}
 
 bool TCaNote::HitTestBody(double X, double Y, double Scale)
 {
     if (!FVisible)
         return false;
-    double l = FLeft, t = FTop, r = FRight, b = FBottom;
+    const kvld::TNoteBox box = GetRect();
+    double l = box.Left, t = box.Top, r = box.Right, b = box.Bottom;
     if (!ScalesWithZoom() && Scale > 1) {
         const double cx = (l + r) / 2, cy = (t + b) / 2;
         l = cx + (l - cx) / Scale;
@@ -338,11 +370,8 @@ bool TCaNote::HitTestVertex(double X, double Y, double Scale)
 
 bool TCaNote::MoveBy(double DX, double DY)
 {
-    FLeft = static_cast<float>(FLeft + DX);
-    FRight = static_cast<float>(FRight + DX);
-    FTop = static_cast<float>(FTop + DY);
-    FBottom = static_cast<float>(FBottom + DY);
-    RebuildHandles();
+    const kvld::TNoteBox box = GetRect();
+    SetRect({box.Left + DX, box.Top + DY, box.Right + DX, box.Bottom + DY});
     FAutoCenter = false;
     return true;
 }
@@ -372,13 +401,9 @@ bool TCaNote::MovePointBy(int, double DX, double DY)
         std::swap(box.Top, box.Bottom);
         swapped = true;
     }
-    FLeft = static_cast<float>(box.Left);
-    FTop = static_cast<float>(box.Top);
-    FRight = static_cast<float>(box.Right);
-    FBottom = static_cast<float>(box.Bottom);
+    SetRect(box);
     if (swapped)
         HitTestVertex(x, y, 1.0);
-    RebuildHandles();
     FAutoCenter = false;
     FAutoSize = false;
     return true;
@@ -424,11 +449,16 @@ kvld::TNoteBox TCaNote::PlaceBox(kvld::IShapeCanvas& Canvas, std::string_view Te
     const kvld::TNoteBox placed = sheet ? kvld::TNoteBox{sheet->ImageToModelX(box.Left), sheet->ImageToModelY(box.Top),
                                                          sheet->ImageToModelX(box.Right), sheet->ImageToModelY(box.Bottom)}
                                         : box;
-    // Drawing an unchanged note writes nothing: between the undo steps its
-    // pages are read only.
+    // Drawing an unchanged note writes nothing; between the undo steps, where
+    // its pages are read only, a moved one (a label centred on its moved
+    // shape) is shown and hit where it is laid out, kept outside the pages.
     const auto same = [](float Stored, double Value) { return Stored == static_cast<float>(Value); };
-    if (!same(FLeft, placed.Left) || !same(FTop, placed.Top) || !same(FRight, placed.Right) ||
-        !same(FBottom, placed.Bottom))
+    if (same(FLeft, placed.Left) && same(FTop, placed.Top) && same(FRight, placed.Right) &&
+        same(FBottom, placed.Bottom))
+        kvld::detail::EraseViewData(&FLeft);
+    else if (kvld::WritesBetweenSteps(&FLeft))
+        kvld::detail::StoreViewData(&FLeft, std::make_unique<TLaidOutBox>(placed));
+    else
         SetRect(placed);
     return box;
 }

@@ -73,7 +73,10 @@ public:
     // Stores the note text and empties the template.
     void SetCommaText(std::string_view Value);
 
-    kvld::TNoteBox GetRect() const { return {FLeft, FTop, FRight, FBottom}; }
+    // Where the note is laid out: its stored box, or the box a drawing
+    // between the undo steps laid it out in and could not store (a label
+    // centred on its moved shape), until a step stores one.
+    kvld::TNoteBox GetRect() const;
     void SetRect(const kvld::TNoteBox& Box);
     void SetRectFromCorners(double X1, double Y1, double X2, double Y2);
     std::uint8_t GetSelectedHandles() const { return FSelectedHandles; }

@@ -42,8 +42,12 @@ bool TCaBasePageViewItem::GetExpanded() const
 {
     if (auto* entry = dynamic_cast<TCaCompTypeExpand*>(FData))
         return entry->GetLevelExpanded(Code);
-    if (auto* item = dynamic_cast<TCaBaseItem*>(FData))
+    if (auto* item = dynamic_cast<TCaBaseItem*>(FData)) {
+        if (FItemStates)
+            if (const auto state = FItemStates->find(item->GetID()); state != FItemStates->end())
+                return state->second;
         return item->GetExpanded();
+    }
     return true;
 }
 
@@ -51,7 +55,9 @@ void TCaBasePageViewItem::SetExpandedFlag(bool Value, bool Recursive)
 {
     if (auto* entry = dynamic_cast<TCaCompTypeExpand*>(FData))
         entry->SetLevelExpanded(Code, Value);
-    else if (auto* item = dynamic_cast<TCaBaseItem*>(FData))
+    else if (auto* item = dynamic_cast<TCaBaseItem*>(FData); item && FItemStates)
+        (*FItemStates)[item->GetID()] = Value;
+    else if (item)
         Value ? item->Expand(Recursive) : item->Collapse(Recursive);
     if (Recursive)
         for (const auto& child : FChildren)
@@ -144,6 +150,7 @@ void TCaCompSetPageView::AddSet(TCaComponentSet& Set)
         Row.Category = Set.GetCompCategory();
         Row.SubClass = Set.GetCompSubClass();
         Row.FloorIDPath = FloorIDPath;
+        Row.SetItemStates(&FItemStates);
     };
     TCaBasePageViewItem* subClass = nullptr;
     for (int i = 0; i < FRoot.GetCount() && !subClass; ++i)

@@ -4,12 +4,16 @@
 // their placed components below them, flattened in display order through
 // the expanded rows and a row filter. Rows are rebuilt from the model each
 // time and borrow what they stand for; the expand state of a sub-class row
-// lives in the view's expansion list, that of the others in the model items.
+// lives in the view's expansion list, that of a definition or component row
+// in the view's own table by the item's ID, read from the model item until
+// the user unfolds or folds it: unfolding happens between the undo steps,
+// where a write into the model items would break the history.
 // The sheet panel has row classes of the same names, so this unit is its own
 // namespace.
 #include "BusiModel/Components/unCaCompTypeExpand.h"
 #include "Library/DataView/unBaseDataView.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +30,18 @@ public:
     TCaBasePageViewItem() = default;
     ~TCaBasePageViewItem() override = default;
 
-    // The model item's own state for sets and components, the entry's flag
-    // of the row's code for a sub-class row, and expanded without a model item.
+    // For sets and components the view's state of the item, else the model
+    // item's own; the entry's flag of the row's code for a sub-class row, and
+    // expanded without a model item.
     virtual bool GetExpanded() const;
     virtual void Expand(bool Recursive);
     virtual void Collapse(bool Recursive);
     virtual void SetVisible(bool Value) { Visible = Value; }
     virtual TObject* GetDataObject() const { return FData; }
     virtual void SetDataObject(TObject* Object) { FData = Object; }
+    // The view's table of unfolded and folded items, by ID.
+    using TItemStates = std::map<std::string, bool, std::less<>>;
+    void SetItemStates(TItemStates* States) { FItemStates = States; }
 
     int GetCount() const { return static_cast<int>(FChildren.size()); }
     TCaBasePageViewItem* GetItem(int Index) const { return FChildren[Index].get(); }
@@ -55,6 +63,7 @@ private:
     void SetExpandedFlag(bool Value, bool Recursive);
 
     TObject* FData = nullptr;
+    TItemStates* FItemStates = nullptr;
     std::vector<std::unique_ptr<TCaBasePageViewItem>> FChildren;
 };
 
@@ -117,6 +126,7 @@ private:
 
     TCaBasePageViewItem FRoot;
     TCaCompTypeExpandList FExpandList;
+    TCaBasePageViewItem::TItemStates FItemStates;
     bool FShowComponents = true;
 };
 

@@ -120,6 +120,7 @@ TfrmCompSetPropShow::TfrmCompSetPropShow(QWidget* Parent)
         if (paramGrid.EditorMode())
             paramGrid.SetEditorMode(false);
     };
+    sketch.OnKeepForUndo = [this](kvld::TSketchMap&) { FLogic.KeepPictureEditForUndo(); };
     sketch.OnApplyDone = [this](kvld::TSketchMap&) {
         FLogic.Editor().SketchParamChanged();
         FLogic.AfterEdit();
@@ -139,6 +140,7 @@ TfrmCompSetPropShow::~TfrmCompSetPropShow()
     FEditor->OnPlacePicture = nullptr;
     FEditor->framSketchMap().Logic().OnBeforeEdit = nullptr;
     FEditor->framSketchMap().Logic().OnApplyDone = nullptr;
+    FEditor->framSketchMap().Logic().OnKeepForUndo = nullptr;
     FLogic.IsShown = nullptr;
     FLogic.ShowCaption = nullptr;
     FLogic.Editor().OnHideEditorPopup = nullptr;

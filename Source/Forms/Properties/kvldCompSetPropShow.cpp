@@ -1,13 +1,19 @@
 #include "Forms/Properties/kvldCompSetPropShow.h"
 
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Params/kvldParamListUndo.h"
 #include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/Properties/kvldEstPropertiesUndo.h"
 #include "Library/Text/kvldUtf8.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -203,6 +209,52 @@ void TCompSetPropPanel::StopCommandAndRecalc()
         OnStopCommand();
     project->DoCalculate();
     project->NotifyObservers(this);
+}
+
+namespace {
+
+void KeepSectionForUndo(TCaBaseParameterizeShape* Shape)
+{
+    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Shape))
+        if (TCaParameterizeShapeParamList* params = section->GetShapeParamList())
+            KeepParamListForUndo(*params);
+}
+
+void KeepPlacedForUndo(TCaBluePrintComponent& Placed)
+{
+    KeepSectionForUndo(Placed.GetParameterizeShape());
+    for (int i = 0; i < Placed.GetFloorComponentCount(); ++i)
+        if (TCaComponent* floor = Placed.GetFloorComponent(i))
+            KeepPropertiesEditForUndo(*floor);
+}
+
+} // namespace
+
+void TCompSetPropPanel::KeepPictureEditForUndo()
+{
+    if (HasSelection()) {
+        TCaProject* project = FEditor.GetProject();
+        TCaComponentList* components = project ? project->GetComponentList() : nullptr;
+        if (!components)
+            return;
+        for (TCaComponent* component : components->GetSelectedComponents()) {
+            KeepPropertiesEditForUndo(*component);
+            if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(component->GetBluePrintComponentObj()))
+                KeepSectionForUndo(placed->GetParameterizeShape());
+        }
+        return;
+    }
+    TCaComponentSet* definition = FEditor.GetBoundDefinition();
+    if (!definition)
+        return;
+    KeepSectionForUndo(definition->GetParameterizeShape());
+    for (int i = 0; i < definition->GetTemplateCount(); ++i)
+        if (TCaTemplateComponent* made = definition->GetTemplate(i))
+            if (TCaCompParamList* params = made->GetParamList())
+                KeepParamListForUndo(*params);
+    for (int i = 0; i < definition->GetInstanceCount(); ++i)
+        if (auto* placed = dynamic_cast<TCaBluePrintComponent*>(definition->GetInstance(i)))
+            KeepPlacedForUndo(*placed);
 }
 
 } // namespace kvld

@@ -67,6 +67,11 @@ public:
     void AfterStore(int Row, const std::string& FieldName, const TVariant& Value);
     void AfterEdit();
     void StopCommandAndRecalc();
+    // Inside the step of a size typed into the picture, before it is stored:
+    // what the size and AfterEdit write outside the pages (the bound
+    // definition's templates, the sections and components of its instances,
+    // or the selected components with their sections) is kept for undo.
+    void KeepPictureEditForUndo();
 
 private:
     void SetCaption(std::string Caption);

@@ -3,8 +3,11 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentCopy.h"
 #include "BusiModel/FoundationShapes/unCaShapeParamValidCheck.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
+#include "BusiModel/Params/kvldParamListUndo.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -127,6 +130,12 @@ void TSketchMap::CommitEdit()
         Refuse(message);
         return;
     }
+    // One undo step, the hosts' follow-ups and refreshes inside it; inside a
+    // dialog's own step it joins that one.
+    const TTransactionScope step("修改参数图", TTransactionScope::TUnchanged::Dropped);
+    if (TCaParameterizeShapeParamList* sizes = FShape->GetShapeParamList())
+        KeepParamListForUndo(*sizes);
+    Fire(OnKeepForUndo, *this);
     FEditParam->SetParamExpr(text);
     SendParamChangeNotify(FEditParam, static_cast<std::uint8_t>(FEditParam->GetChangeKind()));
     auto* copy = dynamic_cast<TCaComponentCopy*>(FShape->GetOwner());

@@ -60,7 +60,9 @@ public:
     // The frame's resize hides the box without committing.
     void FrameResize() { FEditVisible = false; }
     // The box's text checked and made the parameter's expression; the box then
-    // hides and the three events fire. A refusal shows its message, puts the
+    // hides and the three events fire, all in one undo step "修改参数图" that
+    // gives back the shape's sizes (section shapes live outside the undo
+    // pages) and what the host keeps. A refusal shows its message, puts the
     // expression back into the box and keeps it open.
     void CommitEdit();
 
@@ -69,6 +71,9 @@ public:
     TNotifyEvent OnParamApplied;
     TNotifyEvent OnBeforeEdit;
     TNotifyEvent OnApplyDone;
+    // Inside the step, before the text is stored: a host keeps for undo what
+    // it writes outside the undo pages when the edit is followed up.
+    TNotifyEvent OnKeepForUndo;
 
 private:
     // A parameter is edited, not cancelled, and its text was changed.

@@ -70,6 +70,17 @@ public:
     bool IsTopOfInstance() override { return true; }
 };
 
+// A sub-component of a placed component, with parameters of its own.
+class TSub : public TCaComponent {
+    KVLD_CLASS(TSub, TCaComponent)
+
+public:
+    TParams FParams;
+
+    TSub() { FParams.FList.SetOwner(this); }
+    TCaCompParamList* GetParamList() override { return &FParams.FList; }
+};
+
 struct TSyncFixture {
     TDefinition FDefinition;
     TPlaced FPlaced;
@@ -87,6 +98,7 @@ struct TSyncFixture {
 
 KVLD_DEFINE_CLASS(TDefinition, TCaComponent, nullptr, {})
 KVLD_DEFINE_CLASS(TPlaced, TCaComponent, nullptr, {})
+KVLD_DEFINE_CLASS(TSub, TCaComponent, nullptr, {})
 
 TEST(ParamSynchronize, APlacedSynchronisedParameterFollowsItsDefinition)
 {
@@ -134,6 +146,41 @@ TEST(ParamSynchronize, ADefinitionSetByHandPassesItsTextToPlacedComponents)
     EXPECT_FALSE(owned);
     ASSERT_TRUE(TCaParamSynchronize::GetDefinitionExpr(grade, text, owned));
     EXPECT_TRUE(owned);
+}
+
+// A push from the definition goes on from the placed component to its
+// sub-components that kept their text; a placed parameter synchronised with
+// the definition takes the pushed text without writing it back.
+TEST(ParamSynchronize, APushGoesOnDownToSubComponentsAndNeverBackUp)
+{
+    TSyncFixture f;
+    auto sub = kvld::MakeUnrecorded<TSub>();
+    TSub& child = *sub;
+    f.FPlaced.InsertChild(0, sub.release());
+    ASSERT_EQ(f.FPlaced.GetChild(0), &child);
+    TCaCompParam* grade = f.FDefinition.FParams.Add("砼强度等级", "C30", stSetted);
+    TCaCompParam* placed = f.FPlaced.FParams.Add("砼强度等级", "C30", stSetted);
+    TCaCompParam* below = child.FParams.Add("砼强度等级", "C30", stSetted);
+    TCaCompParam* kept = child.FParams.Add("抗渗等级", "P6", stSetted);
+    kept->SetIsCompParamChanged(true);
+    TCaCompParam* impermeable = f.FDefinition.FParams.Add("抗渗等级", "P6", stSetted);
+    f.FPlaced.FParams.Add("抗渗等级", "P6", stSetted);
+
+    grade->SetParamExpr("C35");
+    EXPECT_EQ(placed->ParamExprObject().GetExpr(), "C35");
+    EXPECT_EQ(below->ParamExprObject().GetExpr(), "C35") << "on down to the sub-component";
+    EXPECT_FALSE(below->GetIsCompParamChanged());
+    impermeable->SetParamExpr("P8");
+    EXPECT_EQ(kept->ParamExprObject().GetExpr(), "P6") << "a sub-component's own text stays";
+
+    // Synchronised with the definition, the placed parameter takes the push
+    // and leaves the definition's text as the push set it.
+    TCaCompParam* width = f.FDefinition.FParams.Add("宽", "300", stSetted);
+    TCaCompParam* placedWidth = f.FPlaced.FParams.Add("宽", "300", stGlobal);
+    width->SetParamExpr("350");
+    EXPECT_EQ(width->ParamExprObject().GetExpr(), "350");
+    EXPECT_EQ(placedWidth->GetParamExpr(), "350");
+    EXPECT_FALSE(TCaCompParam::GetParamSyncInProgress());
 }
 
 TEST(ParamSynchronize, NothingIsSynchronisedOutsideAnIdleOrImportingProject)

@@ -6,6 +6,7 @@
 #include "Forms/MainWindow/fmMain.h"
 
 #include "MainWindowScene.h"
+#include "StrictPagesScope.h"
 
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
@@ -138,6 +139,33 @@ TEST_F(TCompRuleInMainWindow, TheSelectedWallsBillRulesAreEditedAppliedAndTakenB
 
     EXPECT_EQ(FRecording.Store().Undo(1), 0);
     EXPECT_EQ(OwnRules(false), 0) << "the copy made when the dialog loaded goes too";
+}
+
+// After "撤消" of the dialog's step the wall has no rules of its own again;
+// reading them between the steps writes nothing the history holds, so
+// "恢复" gives the edit back and "撤消" takes it again.
+TEST_F(TCompRuleInMainWindow, ReadingTheRulesAfterTheDialogsStepIsUndoneKeepsTheHistoryWhole)
+{
+    OpenDrawnWall();
+    const kvld::test::TStrictPagesScope strict;
+    FForm.RunCompRuleDialog = [](TfrmCompRule& Dialog) {
+        TThunderGrid& grid = Dialog.tgRule();
+        const int rule = RowOf(grid, "墙厚规则");
+        ASSERT_GE(rule, 0);
+        ASSERT_EQ(grid.DataProvider()->SetEditText(rule + 1, "Value", "折算厚度"), 0);
+        Dialog.btnOK->click();
+    };
+    RunBoardAction("actCompQDRule");
+    ASSERT_EQ(FRecording.Captions().front(), "构件清单计算规则维护");
+    FNotifier.FMessages.clear();
+    for (int pass = 0; pass < 2; ++pass) {
+        FForm.actUndoExecute();
+        EXPECT_EQ(FWall->GetCaCompQDRule()->Count(), 0) << pass;
+        EXPECT_EQ(FWall->GetCaCompDERule()->Count(), 0) << pass;
+        FForm.actRedoExecute();
+        EXPECT_EQ(FWall->GetCaCompQDRule()->GetWallThickRule(), "折算厚度") << pass;
+    }
+    EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
 }
 
 TEST_F(TCompRuleInMainWindow, ADialogClosedWithoutApplyingLeavesNoStepAndNothingChanged)

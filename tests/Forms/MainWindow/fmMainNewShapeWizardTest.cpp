@@ -20,6 +20,7 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -31,6 +32,7 @@
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Core/kvldContextCore.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 
 #include "BusiModel/Commands/Framework/kvldCommandClasses.h"
 #include "BusiModel/Commands/Framework/unCaCommandList.h"
@@ -210,9 +212,18 @@ TEST_F(TNewShapeWizardWindow, TheSegmentActionMakesTheCurrentDefinitionOnTheShee
     FForm.actProjectCloseExecute();
 }
 
+// The wizard on each page backend of the undo store, the snapshots being the
+// oracle of the write faults.
+struct TNewShapeWizardOnBackend : TNewShapeWizardWindow, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = TCaUndoRedoManager::GetInstance().PageBackend();
+    TNewShapeWizardOnBackend() { EXPECT_TRUE(TCaUndoRedoManager::GetInstance().SetPageBackend(GetParam())); }
+    ~TNewShapeWizardOnBackend() override { TCaUndoRedoManager::GetInstance().SetPageBackend(FFormer); }
+};
+
 // The wizard and the definition it makes are one step "新建构件类" that
-// "撤消" takes back whole; a cancelled wizard leaves no step.
-TEST_F(TNewShapeWizardWindow, AFinishedWizardIsOneUndoStepAndACancelledOneNone)
+// "撤消" takes back whole and "恢复" gives back as it was made; a cancelled
+// wizard leaves no step.
+TEST_P(TNewShapeWizardOnBackend, AFinishedWizardIsOneUndoStepAndACancelledOneNone)
 {
     const kvld::test::TRecordingStore recording;
     FForm.show();
@@ -251,11 +262,36 @@ TEST_F(TNewShapeWizardWindow, AFinishedWizardIsOneUndoStepAndACancelledOneNone)
     ASSERT_FALSE(recording.Captions().empty());
     EXPECT_EQ(recording.Captions().front(), "新建构件类");
 
+    // The definition as the wizard made it: name, kind, floor and template.
+    const auto made = [&] {
+        TCaComponentSet* set = sets.FindByName("Q1");
+        if (!set)
+            return std::string("(none)");
+        TCaTemplateComponent* made = set->GetCurrentTemplate();
+        return set->GetName() + " " + set->GetCompSubClass() + " " + set->GetFloorIDPath() + " " +
+               (made ? std::to_string(made->GetDigitizerType()) + " " + std::to_string(made->GetParamList()->Count())
+                     : std::string("(no template)"));
+    };
+    const std::string finished = made();
+
     FNotifier.FMessages.clear();
     FForm.actUndoExecute();
-    EXPECT_EQ(sets.FindByName("Q1"), nullptr);
+    EXPECT_EQ(made(), "(none)");
+    FForm.actRedoExecute();
+    EXPECT_EQ(made(), finished);
+    FForm.actUndoExecute();
+    EXPECT_EQ(made(), "(none)");
     EXPECT_TRUE(FNotifier.FMessages.empty()) << "no step refused";
 }
+
+std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
+{
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TNewShapeWizardOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
 
 TEST_F(TNewShapeWizardWindow, TheSheetPanelsNewShapeEntriesOpenTheWizardOfTheirKind)
 {

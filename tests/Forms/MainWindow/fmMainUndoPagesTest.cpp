@@ -39,11 +39,20 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/LineArea/unCaAreaRoundData.h"
 #include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
+#include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "Forms/Properties/fmCompSetPropShow.h"
+#include "Forms/Properties/fmPropEditor.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Shapes/unCaAreaRectangData.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
+#include "BusiModel/Shapes/unCaLabel.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "BusiModel/Geometry/unCaPointList.h"
@@ -1620,6 +1629,222 @@ TEST_P(TPlacedPillarOnBackend, ADeletedWallsRelatedComponentComesBackWithUndo)
     FForm.actUndoExecute();
     EXPECT_EQ(state(), before) << "撤消 again";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
+}
+
+// Folding and unfolding a definition's row of "工程构件" between the steps
+// writes nothing the history holds: "撤消" and "恢复" of the placement after
+// it are taken, and the row keeps the state the user left it in.
+TEST_P(TPlacedPillarOnBackend, FoldingADefinitionsRowKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    if (!panel.Logic().GetShowComponents())
+        panel.Logic().ToggleComponents();
+    panel.Logic().Refresh();
+    const int rows = panel.Logic().GetRowCount();
+    ASSERT_EQ(rows, 3) << "sub-class, definition and placed component";
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    const QPoint glyph(panel.Logic().Metrics.LevelIndent + 2, rowHeight + rowHeight / 2);
+    const std::size_t told = FNotifier.FMessages.size();
+
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, glyph);
+    panel.Logic().Refresh();
+    ASSERT_EQ(panel.Logic().GetRowCount(), rows - 1) << "folded";
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 1);
+    panel.Logic().Refresh();
+    EXPECT_EQ(panel.Logic().GetRowCount(), rows - 1) << "still folded";
+    QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, glyph);
+    panel.Logic().Refresh();
+    EXPECT_EQ(panel.Logic().GetRowCount(), rows) << "unfolded";
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A label centred on its pillar follows the pillar moved in a step at the
+// next drawing, which lays it out between the steps without writing the
+// pages: it is shown and hit where it is laid out, and "撤消" and "恢复" of
+// the move are taken, the label following again.
+TEST_P(TPlacedPillarOnBackend, ALabelCentredOnItsMovedShapeKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
+    TCaLabel* label = nullptr;
+    {
+        const kvld::TTransactionScope step("显示标签");
+        mediator.ShowShapeLabel(FPlaced, true);
+        label = dynamic_cast<TCaLabel*>(FPlaced->GetLabel());
+        ASSERT_NE(label, nullptr);
+        label->SetAutoCenter(true);
+    }
+    const auto paint = [this] { FForm.GetImageForm()->Image->repaint(); };
+    // The label's centre against its pillar's, in whole millimetres.
+    const auto offCentre = [&] {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        FPlaced->GetShapeGraphic()->GetUniqueRegion(x1, y1, x2, y2);
+        const kvld::TNoteBox box = label->GetRect();
+        return std::lround(std::hypot((box.Left + box.Right - x1 - x2) / 2, (box.Top + box.Bottom - y1 - y2) / 2));
+    };
+    paint();
+    // Centred as its text is, beside its margin.
+    const long centred = offCentre();
+    ASSERT_LT(centred, 10);
+    const std::size_t told = FNotifier.FMessages.size();
+    {
+        const kvld::TTransactionScope step("移动");
+        FPlaced->MoveBy(40, 30);
+    }
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "followed";
+    const kvld::TNoteBox box = label->GetRect();
+    EXPECT_TRUE(label->HitTestBody((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2, 1)) << "hit where shown";
+    FForm.actUndoExecute();
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "撤消";
+    FForm.actRedoExecute();
+    paint();
+    EXPECT_EQ(offCentre(), centred) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// A size typed into the floating "参数图" of "构件参数" over the current
+// definition is one step "修改参数图": "撤消" gives the old size back, "恢复"
+// the typed one, and the steps before stay.
+TEST_P(TPlacedPillarOnBackend, ASizeTypedIntoTheFloatingPictureIsOneStep)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TCaRectangleParameterizeShape* section = nullptr;
+    {
+        const kvld::TTransactionScope step("截面");
+        auto made = kvld::MakeObject<TCaRectangleParameterizeShape>();
+        made->InitNewShape();
+        section = made.get();
+        FPillar->SetParameterizeShape(std::move(made));
+    }
+    ASSERT_EQ(FPillar->GetParameterizeShape(), section);
+    FForm.FindAction("actFrmCompSetProp")->trigger();
+    FProject->NotifyObservers(nullptr);
+    kvld::TSketchMap& map = FForm.GetCompSetPropForm()->frmPropEditor().framSketchMap().Logic();
+    map.SetShape(section, false);
+    map.SetPictureSize(300, 300);
+    map.SetImageSize(600, 400);
+    map.SetEditSize(80, 20);
+    TCaParameterizeShapeParam& b = *section->GetShapeParamList()->FindParamByCode("b");
+    const std::vector<std::string> states{b.GetParamExpr(), "650"};
+    ASSERT_NE(states[0], states[1]);
+    std::vector<std::string> captions = UndoCaptions();
+    const std::size_t told = FNotifier.FMessages.size();
+
+    // A click on the note of "b", the size typed, Enter.
+    const TCaPointList& note = *section->GetDrawingList()->GetDrawing(12)->GetPointList();
+    const double x = (note.GetPoint(0)->GetX() + note.GetPoint(1)->GetX()) / 2;
+    const double y = (note.GetPoint(0)->GetY() + note.GetPoint(1)->GetY()) / 2;
+    map.imgExampleMouseDown(static_cast<int>(x * map.GetScale() + map.GetOffsetX()),
+                            static_cast<int>(y * map.GetScale() + map.GetOffsetY()));
+    ASSERT_EQ(map.GetEditParam(), &b);
+    map.SetEditText(states[1]);
+    map.edtParamKeyDown(kvld::TSketchMap::kEnterKey);
+    ASSERT_EQ(b.GetParamExpr(), states[1]);
+    captions.insert(captions.begin(), "修改参数图");
+    EXPECT_EQ(UndoCaptions(), captions) << "one step, the history before it kept";
+
+    WalkBackAndForth(states, [&] { return b.GetParamExpr(); });
+    FForm.actUndoExecute();
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetParameterizeShape(), nullptr) << "the step before";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The placed pillar's storey component with a sub-component, deleted in
+// "构件表": the deletion clears their links to the placed pillar, and "撤消"
+// gives them back with the placed pillar's list of it; "恢复" clears them
+// again.
+TEST_P(TPlacedPillarOnBackend, UndoingADeletionGivesTheLinksToThePlacedComponentBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* placed = dynamic_cast<TCaBluePrintComponent*>(FPlaced->GetPrjComponent());
+    ASSERT_NE(placed, nullptr);
+    TCaComponent* storey = placed->GetFirstFloorComponent();
+    ASSERT_NE(storey, nullptr);
+    FForm.FindAction("actEstimatingForm")->trigger();
+    TfrmEstimating& form = *FForm.GetEstimatingForm();
+    ClickTableRow(form, "KZ1", storey);
+    OnNextModal([](QWidget* Modal) { static_cast<TfrmEstProperties*>(Modal)->btnOk->click(); });
+    form.Action("AcNewSubItem")->trigger();
+    ASSERT_EQ(storey->GetChildCount(), 1);
+    auto* sub = dynamic_cast<TCaComponent*>(storey->GetChild(0));
+    ASSERT_NE(sub, nullptr);
+    // Each one's path to the placed pillar, and the pillar's first storey component.
+    const auto links = [&] {
+        TCaComponent* first = placed->GetFirstFloorComponent();
+        return storey->GetBluePrintComponentIDPath() + "|" + sub->GetBluePrintComponentIDPath() + "|" +
+               (first ? first->GetName() : std::string("(none)"));
+    };
+    const std::string linked = links();
+    ASSERT_EQ(linked.substr(0, linked.find('|')), placed->GetIDPath());
+    const std::size_t told = FNotifier.FMessages.size();
+
+    ClickTableRow(form, "KZ1", storey);
+    FNotifier.FAnswer = true;
+    form.Action("actDeleteItem")->trigger();
+    ASSERT_EQ(UndoCaptions().front(), "删除构件");
+    const std::string deleted = links();
+    EXPECT_EQ(deleted, "||(none)");
+    FForm.actUndoExecute();
+    EXPECT_EQ(links(), linked) << "撤消";
+    FForm.actRedoExecute();
+    EXPECT_EQ(links(), deleted) << "恢复";
+    FForm.actUndoExecute();
+    EXPECT_EQ(links(), linked) << "撤消 again";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否要删除构件？"}) << "the store refused a step";
+}
+
+// Choosing a definition of each drawing kind in "工程构件" starts its drawing
+// on the board between the steps, writing nothing the history holds: the
+// step that made it is undone and redone.
+TEST_P(TPlacedPillarOnBackend, StartingToDrawADefinitionOfAnyKindKeepsTheHistoryWhole)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    TCaComponentSetList& sets = *FProject->GetComponentSetList();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const std::size_t told = FNotifier.FMessages.size();
+    int made = 0;
+    for (const char* kind : {"点", "线", "面"}) {
+        SCOPED_TRACE(kind);
+        TCaComponentSet* definition = Define(*FProject, "G" + std::to_string(++made), kind);
+        FProject->NotifyObservers(nullptr);
+        panel.Logic().Refresh();
+        int row = -1;
+        for (int i = 0; i < panel.Logic().GetRowCount(); ++i)
+            if (panel.Logic().GetRow(i)->GetDataObject() == definition)
+                row = i;
+        ASSERT_GE(row, 0);
+        const int rowHeight = panel.Logic().Metrics.RowHeight;
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, row * rowHeight + rowHeight / 2));
+        ASSERT_EQ(sets.GetCurrentComponentSet(), definition);
+        EXPECT_EQ(board.GetMediator().GetDrawMode(), kvld::kLibraryDrawingMode);
+        const int count = sets.GetCount();
+        FForm.actUndoExecute();
+        EXPECT_EQ(sets.GetCount(), count - 1);
+        FForm.actRedoExecute();
+        EXPECT_EQ(sets.GetCount(), count);
+    }
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
 // A sheet of the new project's floor 1 on each page backend of the undo store.
