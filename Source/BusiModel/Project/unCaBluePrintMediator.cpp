@@ -4,9 +4,11 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaBluePrintType.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -70,6 +72,34 @@ TCaBluePrint* TCaBluePrintMediator::CreateBluePrint(TCaProject& Project, const f
     // which is how it is read back.
     added->SetImageFileName(stored.empty() ? File.filename().string() : stored);
     return added;
+}
+
+bool TCaBluePrintMediator::RelinkBluePrint(TCaProject& Project, TCaBluePrint& Sheet, const fs::path& File)
+{
+    fs::path folder;
+    GetBluePrintFolder(Project, folder);
+    TcaBluePrintFileList* files = Project.GetBluePrintFileList();
+    std::error_code error;
+    fs::path target;
+    if (!files || !files->FindStoredFile(File, target) || !fs::exists(target, error)) {
+        target = folder / File.filename();
+        // Another drawing of the same name keeps its file.
+        while (fs::exists(target, error) && !SameFileContents(File, target))
+            target = folder / (target.stem().string() + "[1]" + target.extension().string());
+        if (!fs::exists(target, error) && !fs::copy_file(File, target, fs::copy_options::none, error))
+            return false;
+    }
+    std::string stored;
+    if (files) {
+        Sheet.SetFileIDPath(files->AddFile(target));
+        stored = files->GetFileNameByIDPath(Sheet.GetFileIDPath());
+    }
+    Sheet.SetImageFileName(stored.empty() ? target.filename().string() : stored);
+    Sheet.SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+    Sheet.LoadFailed = false;
+    Sheet.ViewStored = false;
+    Project.SetDirty(true);
+    return true;
 }
 
 void TCaBluePrintMediator::GetBluePrintFolder(const TCaProject& Project, fs::path& Folder)

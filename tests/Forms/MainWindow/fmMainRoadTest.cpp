@@ -4428,3 +4428,59 @@ TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessage
     TypeIntoParam("墙体厚度", "abc");
     EXPECT_EQ(Messages(), Texts{"请输入[0,200000]之间的数字!"});
 }
+
+// The drawing of the first storey gone from the project when it opens: the
+// message offers to choose it again; the chosen file is copied into the
+// project, the sheet shows it with its components on it, and the project
+// opens without a word next time. Declined, the components stay and are
+// calculated all the same.
+TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComponentsKept)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    const std::map<std::string, int> placed = PlacedCounts();
+    const fs::path mainFile = FDir.Path() / "work" / "教学楼" / kMainFileName;
+    const fs::path stored = FDir.Path() / "work" / "教学楼" / "图纸" / "一层平面.dxf";
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ASSERT_TRUE(fs::remove(stored));
+
+    const std::string question = "图纸文件已经不存在！不能打开！\r\n" + stored.string() + "\r\n是否重新选择图纸文件？";
+    std::vector<fs::path> asked;
+    // Declined: nothing is chosen, the components are kept and calculated.
+    FNotifier.FMessages.clear();
+    FNotifier.FAnswer = false;
+    ReopenFromRecentProjects(mainFile.string());
+    FNotifier.FAnswer = true;
+    EXPECT_EQ(Messages(), Texts{question});
+    EXPECT_FALSE(Board().IsImageLoaded());
+    EXPECT_EQ(PlacedCounts(), placed);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    Trigger("actProjectClose");
+
+    // Chosen again: the sheet shows the drawing, the pillars on it.
+    Board().OnChooseMissingDrawing = [&asked, this](const fs::path& Missing) -> std::optional<fs::path> {
+        asked.push_back(Missing);
+        return FDir.Path() / "plans" / "一层平面.dxf";
+    };
+    FNotifier.FMessages.clear();
+    ReopenFromRecentProjects(mainFile.string());
+    EXPECT_EQ(Messages(), Texts{question});
+    EXPECT_EQ(asked, std::vector<fs::path>{stored});
+    EXPECT_TRUE(fs::exists(stored)) << "copied into the project";
+    EXPECT_TRUE(Board().IsImageLoaded());
+    EXPECT_EQ(PlacedCounts(), placed);
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    FNotifier.FMessages.clear();
+    ReopenFromRecentProjects(mainFile.string());
+    EXPECT_EQ(Messages(), Texts{});
+    EXPECT_TRUE(Board().IsImageLoaded());
+    EXPECT_EQ(asked.size(), 1u);
+}
