@@ -42,8 +42,6 @@ namespace {
 
 // The drawing mode that ends with the sheet shown.
 constexpr std::uint8_t kFinishOnShowMode = 18;
-// A CAD drawing without a work area first shows at this display scale.
-constexpr double kInitialDisplayScale = 0.6;
 
 int RoundInt(double Value) { return static_cast<int>(Round(Value)); }
 
@@ -236,9 +234,11 @@ double TImageBoard::GetInitialScale() const
 {
     if (!IsImageLoaded() || !IsCadImage())
         return GetFitScale();
+    // A sheet without a work area shows its whole drawing: a display scale
+    // of its own would show a large plan in part and a small one as a speck.
     const TCaBluePrint* sheet = CurrentSheet();
     if (!sheet || !HasWorkArea(sheet->GetWorkspaceData()))
-        return kInitialDisplayScale / FProxy->GetUnitFactor();
+        return GetFitScale();
     const TCaWorkspaceData& area = sheet->GetWorkspaceData();
     int width = 0;
     int height = 0;

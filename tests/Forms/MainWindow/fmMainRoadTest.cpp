@@ -4225,8 +4225,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
     EXPECT_EQ(sheet.GetName(), "一层平面");
 
-    // "隐藏底图" starts unticked: the sheet shows its drawing, here fitted to the board.
-    Trigger("actPicZoomtoFit");
+    // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
     auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
     ASSERT_NE(hide, nullptr);
     EXPECT_FALSE(hide->isChecked());
