@@ -928,7 +928,7 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
     ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr) << "the plan is on the board";
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "一层平面");
-    EXPECT_EQ(Caption(), programName + " - " + mainFile);
+    EXPECT_EQ(Caption(), programName + " - 教学楼 - " + mainFile);
 
     Trigger("actProjectSave");
     Trigger("actProjectClose");
@@ -941,7 +941,7 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(FForm.GetProject()->GetName(), "教学楼");
     EXPECT_EQ(SheetNames(), Texts{"一层平面"});
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
-    EXPECT_EQ(Caption(), programName + " - " + mainFile);
+    EXPECT_EQ(Caption(), programName + " - 教学楼 - " + mainFile);
     EXPECT_EQ(Messages(), Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
 }
 
@@ -4482,4 +4482,23 @@ TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComp
     EXPECT_EQ(Messages(), Texts{});
     EXPECT_TRUE(Board().IsImageLoaded());
     EXPECT_EQ(asked.size(), 1u);
+}
+
+// A definition added from the fast-add menu shows its section sketch in a
+// frame not laid out yet: nothing is painted into an image of no size.
+TEST_F(TUserRoad, ANewDefinitionsSketchPaintsIntoNoEmptyImage)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text) {
+        warnings.push_back(Text.toStdString());
+    });
+    AddDefinition("砼柱", "KZ1");
+    AddDefinition("框架梁", "KL1");
+    qInstallMessageHandler(previous);
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find("QPainter::begin"), std::string::npos) << warning;
 }
