@@ -4226,6 +4226,8 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     EXPECT_EQ(sheet.GetName(), "一层平面");
 
     // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+        FForm.grab().save(QString::fromStdString(std::string(folder) + "/cad-sheet-first-view.png"));
     auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
     ASSERT_NE(hide, nullptr);
     EXPECT_FALSE(hide->isChecked());
@@ -4475,6 +4477,8 @@ TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComp
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
     EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+        FForm.grab().save(QString::fromStdString(std::string(folder) + "/missing-drawing-relinked.png"));
     Trigger("actProjectSave");
     Trigger("actProjectClose");
     FNotifier.FMessages.clear();
