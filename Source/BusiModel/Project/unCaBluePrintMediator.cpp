@@ -80,19 +80,31 @@ bool TCaBluePrintMediator::RelinkBluePrint(TCaProject& Project, TCaBluePrint& Sh
     GetBluePrintFolder(Project, folder);
     TcaBluePrintFileList* files = Project.GetBluePrintFileList();
     std::error_code error;
+    if (!fs::is_regular_file(File, error))
+        return false;
     fs::path target;
-    if (!files || !files->FindStoredFile(File, target) || !fs::exists(target, error)) {
-        target = folder / File.filename();
-        // Another drawing of the same name keeps its file.
-        while (fs::exists(target, error) && !SameFileContents(File, target))
-            target = folder / (target.stem().string() + "[1]" + target.extension().string());
+    std::string entry;
+    try {
+        // The stored copy of equal contents is taken, and written again when
+        // it is the one that went: the entry names it.
+        if (!files || !files->FindStoredFile(File, target)) {
+            target = folder / File.filename();
+            // Another drawing of the same name keeps its file.
+            while (fs::exists(target, error) && !SameFileContents(File, target))
+                target = folder / (target.stem().string() + "[1]" + target.extension().string());
+        }
         if (!fs::exists(target, error) && !fs::copy_file(File, target, fs::copy_options::none, error))
             return false;
+        if (files)
+            entry = files->AddFile(target);
+    } catch (const std::exception&) {
+        // A file that cannot be read leaves the sheet as it was.
+        return false;
     }
     std::string stored;
     if (files) {
-        Sheet.SetFileIDPath(files->AddFile(target));
-        stored = files->GetFileNameByIDPath(Sheet.GetFileIDPath());
+        Sheet.SetFileIDPath(entry);
+        stored = files->GetFileNameByIDPath(entry);
     }
     Sheet.SetImageFileName(stored.empty() ? target.filename().string() : stored);
     Sheet.SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
