@@ -41,6 +41,7 @@
 #include "Forms/CadTables/kvldCadTablesStartup.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <memory>
 
@@ -130,7 +131,15 @@ int RunWorkbench(QApplication& Application, const TStartupOptions& Options)
     step("update " + std::to_string(notice->Status()));
     splash.reset();
 
-    main->show();
+    // The window takes the screen's free area, beside the desktop's panels:
+    // laid out at the size of its ribbon and panes it could reach past the
+    // screen's edge and hide its status bar.
+    if (const QScreen* screen = main->screen()) {
+        const QRect free = screen->availableGeometry();
+        // Restored from maximized, it keeps to that area too.
+        main->setGeometry(free);
+    }
+    main->showMaximized();
     step("shown");
     if (notice->Status() > 0) {
         notice->exec();

@@ -23,6 +23,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QScreen>
+#include <QStatusBar>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +91,14 @@ TEST(Startup, StoresThenRegistrationsThenTheWindowThenTheLoop)
         // window, the registrations made, the splash gone, the window visible.
         EXPECT_EQ(GetMainForm(), &Main);
         EXPECT_TRUE(Main.isVisible());
+        // The window takes the screen's free area, its status bar within it.
+        const QRect free = Main.screen()->availableGeometry();
+        EXPECT_TRUE(Main.isMaximized());
+        // (The test platform puts a frame of its own around the window.)
+        EXPECT_LE(Main.width(), free.width());
+        EXPECT_LE(Main.height(), free.height());
+        EXPECT_TRUE(Main.statusBar()->isVisible());
+        EXPECT_TRUE(Main.rect().contains(Main.statusBar()->geometry()));
         EXPECT_FALSE(startup.SplashShowing());
         EXPECT_EQ(Main.windowTitle().toStdString(), kApplicationTitle);
         EXPECT_NE(AppContext(), nullptr);

@@ -4,9 +4,11 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unCaBluePrintType.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
+#include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldProgress.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Graphics/kvldBitmap32.h"
@@ -70,6 +72,46 @@ TCaBluePrint* TCaBluePrintMediator::CreateBluePrint(TCaProject& Project, const f
     // which is how it is read back.
     added->SetImageFileName(stored.empty() ? File.filename().string() : stored);
     return added;
+}
+
+bool TCaBluePrintMediator::RelinkBluePrint(TCaProject& Project, TCaBluePrint& Sheet, const fs::path& File)
+{
+    fs::path folder;
+    GetBluePrintFolder(Project, folder);
+    TcaBluePrintFileList* files = Project.GetBluePrintFileList();
+    std::error_code error;
+    if (!fs::is_regular_file(File, error))
+        return false;
+    fs::path target;
+    std::string entry;
+    try {
+        // The stored copy of equal contents is taken, and written again when
+        // it is the one that went: the entry names it.
+        if (!files || !files->FindStoredFile(File, target)) {
+            target = folder / File.filename();
+            // Another drawing of the same name keeps its file.
+            while (fs::exists(target, error) && !SameFileContents(File, target))
+                target = folder / (target.stem().string() + "[1]" + target.extension().string());
+        }
+        if (!fs::exists(target, error) && !fs::copy_file(File, target, fs::copy_options::none, error))
+            return false;
+        if (files)
+            entry = files->AddFile(target);
+    } catch (const std::exception&) {
+        // A file that cannot be read leaves the sheet as it was.
+        return false;
+    }
+    std::string stored;
+    if (files) {
+        Sheet.SetFileIDPath(entry);
+        stored = files->GetFileNameByIDPath(entry);
+    }
+    Sheet.SetImageFileName(stored.empty() ? target.filename().string() : stored);
+    Sheet.SetImageKind(GetSupportFormatsList().IsCadFile(target) ? 3 : 1);
+    Sheet.LoadFailed = false;
+    Sheet.ViewStored = false;
+    Project.SetDirty(true);
+    return true;
 }
 
 void TCaBluePrintMediator::GetBluePrintFolder(const TCaProject& Project, fs::path& Folder)

@@ -24,6 +24,13 @@ public:
     // contents already in the list is taken instead of a copy.
     static bool CreateBlankImage(TCaProject* Project, int DPI, std::string_view Name, float Width, float Height,
                                  std::filesystem::path& File, bool InCentimetres);
+    // The sheet shows File from now on, whose drawing took the place of one
+    // that is gone: a copy of File in the project's drawing folder (an equal
+    // stored copy is reused, a different file of the same name is not
+    // overwritten), registered in the drawing-file list; the sheet's kind
+    // follows the file and it opens fitted. False, with the sheet untouched,
+    // when File cannot be copied.
+    static bool RelinkBluePrint(TCaProject& Project, TCaBluePrint& Sheet, const std::filesystem::path& File);
     // The project's drawing folder, made when missing.
     static void GetBluePrintFolder(const TCaProject& Project, std::filesystem::path& Folder);
     // Reads the sheet's drawing file once: a CAD drawing gives a sheet with

@@ -218,6 +218,8 @@ void TFastExcelExport::ExportEntries(int Scope, const fs::path& Combined, bool O
     if ((FOptions & kOneWorkbook) && !AgreeToReplace(Combined, Overwrite))
         return;
     FBuilder.ClearOutputWorkbook();
+    FWithoutLayout.clear();
+    FWithoutData.clear();
     const std::uint8_t initial = FOptions;
     int built = 0;
     // The one workbook grows report by report beside its file and replaces
@@ -251,8 +253,20 @@ void TFastExcelExport::ExportEntries(int Scope, const fs::path& Combined, bool O
     } else {
         run();
     }
-    if (built > 0)
-        ShowInformation("报表已成功导出！");
+    // One word for the run: what was exported and which reports have no
+    // layout to export into or no data.
+    std::string told = built > 0 ? "报表已成功导出！" : "";
+    const auto name = [&told](const char* Heading, const std::vector<std::string>& Reports) {
+        if (Reports.empty())
+            return;
+        told += std::string(told.empty() ? "" : "\r\n") + Heading;
+        for (const std::string& report : Reports)
+            told += "\r\n" + report;
+    };
+    name("以下报表还没有导出样式，未导出：", FWithoutLayout);
+    name("以下报表没有数据，未导出：", FWithoutData);
+    if (!told.empty())
+        ShowInformation(told);
 }
 
 bool TFastExcelExport::ExportEntry(int Index)
@@ -269,13 +283,23 @@ bool TFastExcelExport::ExportEntry(int Index)
     if (!oneWorkbook && !TCaExcelFilesExAndImport::MayOverwrite(file, FOverwrite))
         return false;
     const fs::path copy = oneWorkbook ? file : UniqueTemporaryBeside(file);
-    if (!FStore.ExtractTemplate(CurrentReportName + "\\xls", copy, true))
+    if (std::vector<std::string> missing; !FStore.ExtractTemplate(CurrentReportName + "\\xls", copy, true, &missing)) {
+        if (!missing.empty())
+            FWithoutLayout.push_back(CurrentReportName);
         return false;
+    }
     if (oneWorkbook)
         FOptions = static_cast<std::uint8_t>(FOptions & ~kOwnWorkbooks);
     FOptions |= kAlwaysSet;
     FPlan = {copy, copy, nullptr, FHost.FirstPageLandscape(), oneWorkbook ? fs::path() : file};
     PrepareBuild(FHost.CurrentView());
+    // A report without data is left out and named; the others go on.
+    if (!FPlan.View) {
+        FWithoutData.push_back(CurrentReportName);
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        return false;
+    }
     return true;
 }
 

@@ -118,6 +118,10 @@ private:
     std::uint8_t FOptions = 0;
     std::filesystem::path FFolder;
     bool FOverwrite = false;
+    // The reports of a run over the list that have no layout or no data,
+    // told together at its end.
+    std::vector<std::string> FWithoutLayout;
+    std::vector<std::string> FWithoutData;
     TPlan FPlan;
     int FRowCounter = 0;
     std::string FCounterReport;

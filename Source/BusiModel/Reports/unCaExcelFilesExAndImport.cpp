@@ -51,7 +51,8 @@ void TCaExcelFilesExAndImport::Connect()
         throw kvld::EDatabaseError("无法打开数据库:" + path.string());
 }
 
-bool TCaExcelFilesExAndImport::ExtractTemplate(const std::string& Name, const fs::path& TargetPath, bool Overwrite)
+bool TCaExcelFilesExAndImport::ExtractTemplate(const std::string& Name, const fs::path& TargetPath, bool Overwrite,
+                                               std::vector<std::string>* Missing)
 {
     if (Name.empty() || TargetPath.empty())
         return false;
@@ -64,15 +65,21 @@ bool TCaExcelFilesExAndImport::ExtractTemplate(const std::string& Name, const fs
         FConnection->Query("SELECT * FROM \"ReportFormsInf\" WHERE \"FileName\" = ?", {kvld::TVariant(key)});
     if (!records)
         throw kvld::EDatabaseError("查询失败:" + key);
+    std::string shown = Name;
+    std::replace(shown.begin(), shown.end(), '\\', '.');
     if (records->RecordCount() != 1) {
-        std::string shown = Name;
-        std::replace(shown.begin(), shown.end(), '\\', '.');
-        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "数据库中还未录入文件:" + shown, "警告");
+        if (Missing)
+            Missing->push_back(shown);
+        else
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "数据库中还未录入文件:" + shown, "警告");
         return false;
     }
     const kvld::TVariant& blob = records->FieldByName("File");
     if (blob.IsNull() || blob.IsEmpty()) {
-        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "数据库中的:" + key + ".xls文件为空!", "警告");
+        if (Missing)
+            Missing->push_back(shown);
+        else
+            kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, "数据库中的:" + key + ".xls文件为空!", "警告");
         return false;
     }
     fs::path file = TargetPath;

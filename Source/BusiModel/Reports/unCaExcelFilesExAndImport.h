@@ -5,6 +5,7 @@
 // a file that a spreadsheet report then opens.
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class TBaseDB;
@@ -24,10 +25,12 @@ public:
     // Writes the layout of that name into a file (the target, with ".xlsx"
     // appended when it has no extension); true when that file now exists.
     // Tells the user, and answers false, for a missing or empty layout and
-    // for a target the user does not want replaced. Raises EDatabaseError
-    // before Connect and for a failed query; the old target is kept whole
-    // when writing fails.
-    bool ExtractTemplate(const std::string& Name, const std::filesystem::path& TargetPath, bool Overwrite);
+    // for a target the user does not want replaced; with Missing, a missing
+    // or empty layout's name goes there untold, for one word over many.
+    // Raises EDatabaseError before Connect and for a failed query; the old
+    // target is kept whole when writing fails.
+    bool ExtractTemplate(const std::string& Name, const std::filesystem::path& TargetPath, bool Overwrite,
+                         std::vector<std::string>* Missing = nullptr);
     // Whether a layout may be written over the file at TargetPath (with
     // ".xlsx" appended when it has no extension): true when there is none or
     // Overwrite is set, else the user is asked.

@@ -1,4 +1,5 @@
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include "BusiModel/Components/unCaCADSheetData.h"
 #include "BusiModel/Params/unCaColorList.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
@@ -39,10 +39,9 @@ TfrmCADSheetDistinguishConfirmForm::TfrmCADSheetDistinguishConfirmForm(QWidget* 
     BuildControls();
     BindGrid();
     FLogic.AskYesNoCancel = [this](std::string_view Text) {
-        const auto answer = QMessageBox::question(this, "提示", QString::fromUtf8(Text.data(), Text.size()),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return answer == QMessageBox::Yes ? kvld::kAnswerYes
-                                          : answer == QMessageBox::No ? kvld::kAnswerNo : kvld::kAnswerCancel;
+        static_assert(kvld::kAnswerYes == kvld::mrYes && kvld::kAnswerNo == kvld::mrNo &&
+                      kvld::kAnswerCancel == kvld::mrCancel);
+        return AskQuestion(Text, "提示", true, this);
     };
 }
 

@@ -2,6 +2,8 @@
 #include "Forms/DrawingBoard/unDrawRelativeFormList.h"
 
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
+#include "BusiModel/BluePrint/unCaBaseImage.h"
+#include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -26,6 +28,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,6 +86,23 @@ QLabel* NewNavigationPicture(QWidget* Parent, const char* Name, const char* Hint
 
 void AddMenuItem(QMenu* Menu, const char* Caption) { Menu->addAction(QString::fromUtf8(Caption)); }
 
+// The file dialog in which a sheet's missing drawing is chosen again, opened
+// in the missing file's folder.
+std::optional<std::filesystem::path> ChooseMissingDrawing(QWidget* Parent, const std::filesystem::path& Missing)
+{
+    std::string masks;
+    GetSupportFormatsList().BuildFilter(TCaBaseImage::StaticClassInfo(), false, masks);
+    QString filter = QString::fromStdString("图纸文件 (" + masks + ")");
+    filter.replace(';', ' ');
+    QFileDialog dialog(Parent, "选择图纸文件", QString::fromStdString(Missing.parent_path().string()), filter);
+    dialog.setObjectName("dlgRelinkDrawing");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.selectFile(QString::fromStdString(Missing.filename().string()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
 } // namespace
 
 TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
@@ -132,7 +152,12 @@ TfrmImage::TfrmImage(QWidget* Parent) : QWidget(Parent)
     // Column details: the pillar kind question and the result form.
     kvld::InstallPillarSampleDistConfirmForm(this, FBoard);
     kvld::InstallPillarSampleDistinguishResult(this, FBoard);
+    // A sheet whose drawing is gone takes one chosen again.
+    FBoard->OnChooseMissingDrawing = [this](const std::filesystem::path& Missing) {
+        return ChooseMissingDrawing(this, Missing);
+    };
 }
+
 
 TfrmImage::~TfrmImage()
 {

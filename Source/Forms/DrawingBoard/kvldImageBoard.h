@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -283,6 +284,10 @@ public:
     // The question form "询问" with Question: nullopt when it closed without
     // Yes, else whether the irregular kind was chosen.
     std::function<std::optional<bool>(const std::string& Question)> OnAskPillarKind;
+    // The drawing file chosen in place of a sheet's missing one (Missing its
+    // old path); nullopt when the user chose none. Unset, a missing drawing
+    // is only told.
+    std::function<std::optional<std::filesystem::path>(const std::filesystem::path& Missing)> OnChooseMissingDrawing;
     // Shows the pillars a column-detail recognition read.
     std::function<void(TCaPillarSampleDistinguishCommand& Command)> OnPillarSamplesRecognized;
     // The recognition panel, modeless, in its mode (0 pillars, 1 pile caps,

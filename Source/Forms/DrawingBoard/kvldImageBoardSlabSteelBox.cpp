@@ -4,8 +4,9 @@
 #include "Forms/BoardDialogs/fmBoardSteelXYDispose.h"
 #include "Forms/DrawingBoard/fmBoardSteelInfo.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
-#include <QMessageBox>
+#include <QApplication>
 
 namespace kvld {
 
@@ -22,12 +23,10 @@ int TImageBoard::AskBoardSteelDist(std::uint8_t& Mode, TBoardSteelXYChoice& XY)
 
 int TImageBoard::AskYesNoCancel(const std::string& Text)
 {
-    QMessageBox box(QMessageBox::Question, "确认", QString::fromStdString(Text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    const int answer = box.exec();
-    return answer == QMessageBox::Yes  ? TBoardSteelDistConfirm::mrYes
-           : answer == QMessageBox::No ? TBoardSteelDistConfirm::mrNo
-                                       : TBoardSteelDistConfirm::mrCancel;
+    // The store's answers are the message dialog's.
+    static_assert(TBoardSteelDistConfirm::mrYes == kvld::mrYes && TBoardSteelDistConfirm::mrNo == kvld::mrNo &&
+                  TBoardSteelDistConfirm::mrCancel == kvld::mrCancel);
+    return AskQuestion(Text, "确认", true, QApplication::activeWindow());
 }
 
 ICaBoardSteelInfoForm* TImageBoard::GetBoardSteelInfoForm()

@@ -17,12 +17,15 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Project/unCaBluePrintMediator.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaCadBufferList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 #include "Platform/Core/kvldColorNames.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProgress.h"
 
@@ -30,6 +33,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace kvld {
@@ -38,8 +42,6 @@ namespace {
 
 // The drawing mode that ends with the sheet shown.
 constexpr std::uint8_t kFinishOnShowMode = 18;
-// A CAD drawing without a work area first shows at this display scale.
-constexpr double kInitialDisplayScale = 0.6;
 
 int RoundInt(double Value) { return static_cast<int>(Round(Value)); }
 
@@ -84,6 +86,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     // disabled is disabled with it and can never be closed.
     std::string openFailure;
     std::string linkFailure;
+    std::optional<std::filesystem::path> missing;
     {
         TBusyView busy(FHost);
         FMediator->EndCurrentCommand();
@@ -116,8 +119,28 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
             result = true;
             SheetShownOnce = true;
         } else {
+            // A sheet that never had a drawing has none to give again.
+            if (!file.empty())
+                missing = file;
             openFailure = "图纸文件已经不存在！不能打开！\r\n" + file.string();
         }
+    }
+    if (missing && OnChooseMissingDrawing && CurrentProject()) {
+        // The components stay with the sheet: the user may give its drawing
+        // again, and it is copied into the project like an added one.
+        if (Notifier().ShowMessage(TMessageKind::Confirmation, openFailure + "\r\n是否重新选择图纸文件？", "询问"))
+            if (const std::optional<std::filesystem::path> chosen = OnChooseMissingDrawing(*missing)) {
+                bool relinked = false;
+                {
+                    // Giving the drawing again is no step to undo.
+                    const TUndoSuspendScope suspended;
+                    relinked = TCaBluePrintMediator::RelinkBluePrint(*CurrentProject(), *Sheet, *chosen);
+                }
+                if (relinked)
+                    return ShowBluePrint(Sheet);
+                ShowInfo("图纸文件复制失败！\r\n" + chosen->string());
+            }
+        openFailure.clear();
     }
     if (!openFailure.empty())
         ShowInfo(openFailure);
@@ -211,9 +234,11 @@ double TImageBoard::GetInitialScale() const
 {
     if (!IsImageLoaded() || !IsCadImage())
         return GetFitScale();
+    // A sheet without a work area shows its whole drawing: a display scale
+    // of its own would show a large plan in part and a small one as a speck.
     const TCaBluePrint* sheet = CurrentSheet();
     if (!sheet || !HasWorkArea(sheet->GetWorkspaceData()))
-        return kInitialDisplayScale / FProxy->GetUnitFactor();
+        return GetFitScale();
     const TCaWorkspaceData& area = sheet->GetWorkspaceData();
     int width = 0;
     int height = 0;

@@ -4,6 +4,7 @@
 // under another name and folder, closing it, printing, and the question when
 // the window closes.
 #include "Forms/MainWindow/fmMain.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -37,7 +38,6 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTabWidget>
 
 #include <cstdlib>
@@ -69,9 +69,7 @@ int AskSave(TfrmMain& Form, std::string_view Text)
 {
     if (Form.AskYesNoCancel)
         return Form.AskYesNoCancel(Text);
-    const auto answer = QMessageBox::question(&Form, "询问", QString::fromUtf8(Text.data(), Text.size()),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    return answer == QMessageBox::Yes ? kvld::mrYes : answer == QMessageBox::No ? kvld::mrNo : kvld::mrCancel;
+    return AskQuestion(Text, "询问", true, &Form);
 }
 
 // Whether the open project may be closed: Yes saves it, No drops its changes,

@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Slabs/unCaAutoGenBoardByGirdersCommand.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -325,6 +326,11 @@ void TfrmMain::SelectFirstSheet()
     panel.CollapseAll();
     panel.RebuildList(true);
     pages->ShowRows();
+    // A sheet the list has just tried and failed to show is not tried again:
+    // its message would come twice.
+    if (TfrmImage* board = GetImageForm();
+        board && board->Board().GetMediator().GetBluePrint() == sheet && !board->Board().IsImageLoaded())
+        return;
     panel.ShowBluePrint(sheet);
 }
 

@@ -77,10 +77,12 @@ bool TfrmMain::RefuseMissingProjectFolder(const std::string& Folder)
 
 void TfrmMain::ShowOpenProjectCaption(const TCaDocument* Document)
 {
+    // The project's name first, as the user named it: its main file always
+    // has the same name.
     QString caption = QGuiApplication::applicationDisplayName();
     if (Document && Document->GetProject())
-        caption += " - " + QString::fromStdString(
-                               (kvld::PathWithSeparators(Document->GetFolderPath()) / kMainFileName).string());
+        caption += " - " + QString::fromStdString(Document->GetProject()->GetName()) + " - " +
+                   QString::fromStdString((kvld::PathWithSeparators(Document->GetFolderPath()) / kMainFileName).string());
     setWindowTitle(caption);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,6 +15,10 @@
 
 namespace {
 
+// Rows are written this far right of their left edge.
+constexpr int kTextOffset = 1;
+// Room left beside the widest text.
+constexpr int kPadding = 8;
 // The fill of a selected row: a light orange.
 constexpr kvld::TColor kSelectedRowColor = 10737407;
 
@@ -26,7 +32,7 @@ public:
         Painter->fillRect(Option.rect, FList.IsSelected(Index.row()) ? kvld::WinColorToQColor(kSelectedRowColor)
                                                                      : Option.palette.color(QPalette::Base));
         Painter->setPen(Option.palette.color(QPalette::Text));
-        Painter->drawText(Option.rect.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+        Painter->drawText(Option.rect.adjusted(kTextOffset, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           Index.data(Qt::DisplayRole).toString());
     }
 
@@ -60,7 +66,18 @@ TfrmRedoUndoListForm::TfrmRedoUndoListForm(QWidget* Parent) : QWidget(Parent, Qt
 void TfrmRedoUndoListForm::ShowList(TCaProject* Project, std::string_view Kind)
 {
     RedoUndoListBox->clear();
-    if (!FLogic.ShowList(Project, Kind, width()))
+    // Wide enough for the count text at its longest and for every line as
+    // the list's font draws it, with the list's frame, the rows' text offset
+    // and a scroll bar once the rows scroll.
+    const QFontMetrics rows(RedoUndoListBox->font());
+    const int frame = 2 * RedoUndoListBox->frameWidth() + kTextOffset + kPadding;
+    const int scrollBar = RedoUndoListBox->verticalScrollBar()->sizeHint().width();
+    const int countWidth =
+        CountPanel->fontMetrics().horizontalAdvance(QString::fromUtf8(std::string(Kind) + "20条操作步骤")) + kPadding;
+    const auto lineWidth = [&rows, frame, scrollBar](const std::string& Line) {
+        return rows.horizontalAdvance(QString::fromStdString(Line)) + frame + scrollBar;
+    };
+    if (!FLogic.ShowList(Project, Kind, countWidth, lineWidth))
         return;
     for (const std::string& line : FLogic.Lines())
         RedoUndoListBox->addItem(QString::fromStdString(line));

@@ -19,14 +19,12 @@ constexpr std::uint32_t kCommandSpace = 1;
 constexpr std::string_view kUndoKind = "撤消";
 // The list shows at most this many rows before it scrolls.
 constexpr int kMaxRows = 10;
-// Pixels per character of a line.
+// Pixels per character of a line when none measures it.
 constexpr int kCharWidth = 10;
-// A row counts as passed once its bottom edge is this far above the cursor.
-constexpr int kHoverMargin = 3;
 
 } // namespace
 
-bool TRedoUndoList::ShowList(TCaProject* Project, std::string_view Kind, int ClientWidth)
+bool TRedoUndoList::ShowList(TCaProject* Project, std::string_view Kind, int ClientWidth, const TLineWidth& LineWidth)
 {
     FKind = Kind;
     FProject = Project;
@@ -41,7 +39,7 @@ bool TRedoUndoList::ShowList(TCaProject* Project, std::string_view Kind, int Cli
         return false;
     for (const std::string& caption : *captions) {
         std::string line = " " + FKind + " “" + caption + "”";
-        FListWidth = std::max(FListWidth, kCharWidth * static_cast<int>(Utf8Length(line)));
+        FListWidth = std::max(FListWidth, LineWidth ? LineWidth(line) : kCharWidth * static_cast<int>(Utf8Length(line)));
         FLines.push_back(std::move(line));
     }
     FTracking = true;
@@ -56,9 +54,11 @@ void TRedoUndoList::Hover(int CursorY, int ItemHeight, int TopY)
 {
     if (!FTracking)
         return;
+    // What the click takes is what the user points at: the row under the
+    // cursor counts with those above it.
     FSelCount = 0;
     for (int row = 0; row < GetItemCount(); ++row)
-        if (TopY + (row + 1) * ItemHeight <= CursorY - kHoverMargin)
+        if (TopY + row * ItemHeight <= CursorY)
             FSelCount = row + 1;
 }
 

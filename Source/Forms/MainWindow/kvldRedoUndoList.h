@@ -5,6 +5,7 @@
 // steps undone or redone on a click, after which the project forgets what was
 // current and its views are told.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,15 +22,19 @@ void ForgetCurrentsAfterUndoRedo(TCaProject& Project, TObject* Sender);
 
 class TRedoUndoList {
 public:
+    // The pixels a line takes on the screen.
+    using TLineWidth = std::function<int(const std::string& Line)>;
     // "撤消" lists the undo steps, anything else (the main window passes "重做")
     // the redo steps. False when the store gives no list (an open or missing
-    // space, or no steps): the form stays hidden.
-    bool ShowList(TCaProject* Project, std::string_view Kind, int ClientWidth);
+    // space, or no steps): the form stays hidden. The list is at least
+    // ClientWidth wide and as wide as its longest line, measured by
+    // LineWidth (10 pixels per character without one).
+    bool ShowList(TCaProject* Project, std::string_view Kind, int ClientWidth, const TLineWidth& LineWidth = {});
 
     // " " + kind + " “" + caption + "”" per step.
     const std::vector<std::string>& Lines() const { return FLines; }
     const std::string& GetKind() const { return FKind; }
-    // The client width, widened to 10 pixels per character of the longest line.
+    // The client width, widened to the longest line.
     int GetListWidth() const { return FListWidth; }
     int GetItemCount() const { return static_cast<int>(FLines.size()); }
     int GetSelCount() const { return FSelCount; }
@@ -40,8 +45,9 @@ public:
     // The list is one row taller than its steps, at most 10 + 1 rows.
     int ListRows() const;
 
-    // While tracking: the rows whose bottom edge lies at least 3 pixels above
-    // CursorY (list coordinates, rows ItemHeight tall from TopY) are selected.
+    // While tracking: the row under CursorY and every row above it are
+    // selected (list coordinates, rows ItemHeight tall from TopY); below the
+    // last row all are.
     void Hover(int CursorY, int ItemHeight, int TopY = 0);
     // Tracking stops; the selected steps are undone (or redone) in space 1,
     // then AfterBatch. Answers the steps taken.

@@ -1,10 +1,10 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include "Platform/Ui/kvldMessageFormPlan.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,9 +31,7 @@ TfrmPrjBluePrintSetting::TfrmPrjBluePrintSetting(kvld::IFloorSettingFrame& Frame
         panel->addWidget(FrameWidget);
     panel->addLayout(buttons);
     FLogic.Ask = [this](std::string_view Text) {
-        const auto answer = QMessageBox::question(this, "提示", QString::fromUtf8(Text.data(), Text.size()),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return answer == QMessageBox::Yes ? kvld::mrYes : answer == QMessageBox::No ? kvld::mrNo : kvld::mrCancel;
+        return AskQuestion(Text, "提示", true, this);
     };
     connect(btnOK1, &QPushButton::clicked, this, [this] {
         FLogic.Apply();

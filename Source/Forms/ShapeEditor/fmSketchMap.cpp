@@ -67,7 +67,9 @@ bool TframSketchMap::SetShape(TCaListParameterizeShape* Shape, bool ReadOnly)
 void TframSketchMap::Redraw()
 {
     TCaListParameterizeShape* shape = FLogic.GetShape();
-    if (!shape) {
+    // A frame not laid out yet has nothing to paint into; its first resize
+    // draws the picture.
+    if (!shape || imgExample->size().isEmpty()) {
         imgExample->Picture = QImage();
         imgExample->update();
         return;

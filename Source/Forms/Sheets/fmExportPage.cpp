@@ -1,11 +1,11 @@
 #include "Forms/Sheets/fmExportPage.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 
 #include "Platform/Ui/kvldMessageFormPlan.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -53,11 +53,7 @@ TfrmExportPage::TfrmExportPage(TCaProject* Project, const std::filesystem::path&
     panel->addLayout(buttons);
     ShowChecks();
     FLogic.Ask = [this](std::string_view Text) {
-        const auto buttons = Text.find("覆盖") != std::string_view::npos
-                                 ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                 : QMessageBox::Yes | QMessageBox::No;
-        const auto answer = QMessageBox::question(this, "提示", QString::fromUtf8(Text.data(), Text.size()), buttons);
-        return answer == QMessageBox::Yes ? kvld::mrYes : answer == QMessageBox::No ? kvld::mrNo : kvld::mrCancel;
+        return AskQuestion(Text, "提示", Text.find("覆盖") != std::string_view::npos, this);
     };
     connect(btnCheckAll, &QPushButton::clicked, this, [this] {
         FLogic.CheckAll(true);

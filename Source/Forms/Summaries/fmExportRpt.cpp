@@ -77,7 +77,7 @@ TfrmExportRpt::TfrmExportRpt(QWidget* Parent) : QDialog(Parent)
     chkAutoName->setVisible(false);
     chkOverwrite = new QCheckBox("有同名文件存在时自动覆盖", gbPath);
     chkOverwrite->setObjectName("chkOverwrite");
-    rzchkExportOption = new QCheckBox("导出到同一份.xls文件", gbPath);
+    rzchkExportOption = new QCheckBox("导出到同一份.xlsx文件", gbPath);
     rzchkExportOption->setObjectName("rzchkExportOption");
     mmExportList = new QPlainTextEdit(gbPath);
     mmExportList->setObjectName("mmExportList");
@@ -161,9 +161,9 @@ TfrmExportRpt::~TfrmExportRpt()
     }
 }
 
-bool TfrmExportRpt::Init(const std::vector<kvld::TExportEntry>& PrintList, int Selected)
+bool TfrmExportRpt::Init(const std::vector<kvld::TExportEntry>& PrintList, int Selected, const std::string& StartFolder)
 {
-    if (!FLogic.Init(PrintList, Selected, kvld::LoadExportFolders()))
+    if (!FLogic.Init(PrintList, Selected, kvld::LoadExportFolders(), StartFolder))
         return false;
     Sync();
     return true;

@@ -33,8 +33,9 @@ public:
     // Remembers the folders in "History.xml".
     ~TfrmExportRpt() override;
 
-    // The preview's print list and its selected row; false without entries.
-    bool Init(const std::vector<kvld::TExportEntry>& PrintList, int Selected);
+    // The preview's print list and its selected row, the export starting in
+    // StartFolder when one is given; false without entries.
+    bool Init(const std::vector<kvld::TExportEntry>& PrintList, int Selected, const std::string& StartFolder = {});
 
     void actNextExecute();
     void sbPrevClick();

@@ -1,16 +1,19 @@
-// The print preview's export "导出报表(&E)": the export dialog chooses, the
-// export of the chosen kind runs, and the selected entry is shown again,
-// since an export may have loaded other reports.
+// The print preview's export "导出报表(&E)": the export dialog chooses,
+// starting in the project's folder, the export of the chosen kind runs, and
+// the selected entry is shown again as it was (its row, zoom and page), since
+// an export may have loaded other reports.
 #include "Forms/Summaries/fmReportPreview.h"
 
 #include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "Forms/Summaries/fmExportRpt.h"
 #include "Forms/Summaries/kvldReportFileExport.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
+#include "BusiModel/Project/unCaProject.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 
 #include <QListWidget>
+#include <QToolButton>
 
 using kvld::Notifier;
 using kvld::TMessageKind;
@@ -31,12 +34,18 @@ void TfrmReportPreview::actExportExecute()
     for (int i = 0; i < clbPrnList->count(); ++i)
         entries.push_back({clbPrnList->item(i)->text().toStdString(), clbPrnList->item(i)->checkState() == Qt::Checked});
     TfrmExportRpt dialog(this);
-    if (!dialog.Init(entries, clbPrnList->currentRow())) {
+    const std::string projectFolder = FProject ? FProject->GetProjectDir().string() : std::string();
+    if (!dialog.Init(entries, clbPrnList->currentRow(), projectFolder)) {
         Notifier().ShowMessage(TMessageKind::Error, "导出选项窗体初始化失败。", "错误");
         return;
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // What the user looked at, given back once the export has gone through
+    // the list.
+    const int row = clbPrnList->currentRow();
+    const double zoom = Preview->Zoom();
+    const int page = Preview->CurrentPage();
     const kvld::TExportRpt& choice = dialog.Logic();
     const kvld::TSpreadsheetExportRequest request{choice.Scope(),     choice.Folder(),           choice.AutoName(),
                                                   choice.Overwrite(), choice.SameWorkbookFlag(), choice.Name()};
@@ -60,7 +69,13 @@ void TfrmReportPreview::actExportExecute()
     default:
         break;
     }
+    clbPrnList->setCurrentRow(row);
     LoadReportByPath(selected);
+    if (Preview->Zoom() != zoom) {
+        Preview->SetZoom(zoom);
+        btnZoom->setText(QString::number(static_cast<int>(zoom * 100 + 0.5)) + "%");
+    }
+    Preview->GoTo(page);
 }
 
 void TfrmReportPreview::SaveReportFile(int, const std::string& Folder, bool, bool Overwrite,

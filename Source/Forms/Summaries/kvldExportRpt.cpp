@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace kvld {
 
 const std::array<TExportFormat, 3> kExportFormats{{
-    {"快速精细导出Excel(*.xls)", ".xls", kExportFast},
-    {"报表样式导出模式(*.xls)", ".xls", kExportReportStyle},
+    {"快速精细导出Excel(*.xlsx)", ".xlsx", kExportFast},
+    {"报表样式导出模式(*.xlsx)", ".xlsx", kExportReportStyle},
     {"Quelto算量报表文件(*.vrx)", ".vrx", kExportReportFile},
 }};
 
@@ -35,7 +35,8 @@ bool WithSeparator(std::string_view Folder) { return Folder.ends_with('/') || Fo
 
 } // namespace
 
-bool TExportRpt::Init(std::vector<TExportEntry> PrintList, int Selected, std::vector<std::string> Folders)
+bool TExportRpt::Init(std::vector<TExportEntry> PrintList, int Selected, std::vector<std::string> Folders,
+                      std::string StartFolder)
 {
     if (PrintList.empty())
         return false;
@@ -48,7 +49,7 @@ bool TExportRpt::Init(std::vector<TExportEntry> PrintList, int Selected, std::ve
     FName = FDefaultName;
     FPage = TPage::Formats;
     FFolders = std::move(Folders);
-    FFolder = FFolders.empty() ? std::string() : FFolders.front();
+    FFolder = !StartFolder.empty() ? std::move(StartFolder) : FFolders.empty() ? std::string() : FFolders.front();
     return true;
 }
 

@@ -38,15 +38,17 @@ public:
     enum class TNext { Stay, ShowOptions, FocusName, FocusFolder, Accept };
 
     // Takes the print list and the selected entry's index, and the folders
-    // remembered; false without entries.
-    bool Init(std::vector<TExportEntry> PrintList, int Selected, std::vector<std::string> Folders);
+    // remembered; the export starts in StartFolder (the project's folder),
+    // else in the folder remembered last. False without entries.
+    bool Init(std::vector<TExportEntry> PrintList, int Selected, std::vector<std::string> Folders,
+              std::string StartFolder = {});
 
     // The format page's choice (-1: none) and the option page's scope choice.
     void SetFormat(int Index) { FFormat = Index; }
     int Format() const { return FFormat; }
     TNext Next();
     void Prev();
-    // A click on a scope (rgOptionsClick) and on "导出到同一份.xls文件".
+    // A click on a scope (rgOptionsClick) and on "导出到同一份.xlsx文件".
     void OptionsClick(int Index);
     void ExportOptionClick(bool Checked);
     // Typing in the folder, name and overwrite box refreshes the file list.

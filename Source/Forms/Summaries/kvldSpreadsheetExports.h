@@ -25,8 +25,8 @@ struct TSpreadsheetExportRequest {
 using TSpreadsheetExport = std::function<void(TfrmReportPreview& Preview, const TSpreadsheetExportRequest& Request)>;
 
 struct TSpreadsheetExports {
-    TSpreadsheetExport FFast;        // "快速精细导出Excel(*.xls)"
-    TSpreadsheetExport FReportStyle; // "报表样式导出模式(*.xls)"
+    TSpreadsheetExport FFast;        // "快速精细导出Excel(*.xlsx)"
+    TSpreadsheetExport FReportStyle; // "报表样式导出模式(*.xlsx)"
 };
 
 // The exports the preview runs, the program's own unless replaced; an empty

@@ -162,3 +162,15 @@ int ShowMessageFormModal(std::string_view Text, TMsgDlgType DialogType, TMsgDlgB
 {
     return CreateMessageFormEx(Text, DialogType, Buttons, Owner, TMsgDlgBtn::mbOK)->ShowModal();
 }
+
+int AskQuestion(std::string_view Text, std::string_view Caption, bool WithCancel, QWidget* Owner)
+{
+    TMsgDlgButtons buttons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    if (WithCancel)
+        buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbCancel};
+    const auto form = CreateMessageFormEx(Text, TMsgDlgType::mtConfirmation, buttons, Owner, TMsgDlgBtn::mbYes);
+    if (!Caption.empty())
+        form->setWindowTitle(QString::fromUtf8(Caption.data(), static_cast<qsizetype>(Caption.size())));
+    const int answer = form->ShowModal();
+    return answer == mrYes || answer == mrNo ? answer : mrCancel;
+}

@@ -59,3 +59,8 @@ std::unique_ptr<TMessageFormEx> CreateMessageFormEx(std::string_view Message, kv
 
 // Creates the dialog with OK as the default button and answers its modal result.
 int ShowMessageFormModal(std::string_view Text, kvld::TMsgDlgType DialogType, kvld::TMsgDlgButtons Buttons, QWidget* Owner);
+
+// The workbench's question: Text in the message dialog under Caption with Yes
+// and No, and Cancel when WithCancel; answers mrYes, mrNo or mrCancel (also
+// when it was closed otherwise). Every question of the program looks alike.
+int AskQuestion(std::string_view Text, std::string_view Caption, bool WithCancel, QWidget* Owner);

@@ -70,6 +70,48 @@ TEST(BluePrintMediator, ABlankPageNeverOverwritesAnotherDrawingsFile)
     EXPECT_NE(sheet->GetFileIDPath(), page->GetFileIDPath());
 }
 
+// A sheet whose drawing went takes the file chosen in its place: copied into
+// the drawing folder beside another drawing of that name, or written again
+// as the stored copy of equal contents that went, and named by its entry.
+TEST(BluePrintMediator, ARelinkedSheetShowsACopyOfTheChosenFileInTheDrawingFolder)
+{
+    kvld::test::TTempFolder folder;
+    TCaProject project;
+    project.SetProjectDir(folder.Path() / "工程");
+    fs::path drawings;
+    TCaBluePrintMediator::GetBluePrintFolder(project, drawings);
+    const fs::path lost = drawings / "plan.png";
+    std::ofstream(lost, std::ios::binary) << "the first plan";
+    TCaBluePrint* sheet = TCaBluePrintMediator::CreateBluePrint(project, lost, "一层平面", "1:1", 1.0);
+    const fs::path other = drawings / "二层.png";
+    std::ofstream(other, std::ios::binary) << "another sheet's plan";
+    TCaBluePrintMediator::CreateBluePrint(project, other, "二层平面", "1:1", 1.0);
+    fs::remove(lost);
+    TcaBluePrintFileList& files = *project.GetBluePrintFileList();
+    const auto shown = [&] { return drawings / files.GetFileNameByIDPath(sheet->GetFileIDPath()); };
+
+    // The same drawing found again under another name restores its copy.
+    const fs::path again = folder.Write("找回/plan-copy.png", "the first plan");
+    ASSERT_TRUE(TCaBluePrintMediator::RelinkBluePrint(project, *sheet, again));
+    EXPECT_EQ(shown(), lost);
+    EXPECT_EQ(Contents(lost), "the first plan");
+    EXPECT_EQ(sheet->GetImageFileName(), "plan.png");
+
+    // Another drawing of a taken name keeps that file; the sheet a copy of its own.
+    const fs::path redrawn = folder.Write("新图/二层.png", "the redrawn plan");
+    ASSERT_TRUE(TCaBluePrintMediator::RelinkBluePrint(project, *sheet, redrawn));
+    EXPECT_EQ(Contents(other), "another sheet's plan");
+    EXPECT_EQ(shown(), drawings / "二层[1].png");
+    EXPECT_EQ(Contents(shown()), "the redrawn plan");
+    EXPECT_EQ(sheet->GetImageKind(), 1);
+    EXPECT_TRUE(project.Modified());
+
+    // A file that cannot be read leaves the sheet as it was.
+    const std::string before = sheet->GetFileIDPath();
+    EXPECT_FALSE(TCaBluePrintMediator::RelinkBluePrint(project, *sheet, folder.Path() / "不存在.png"));
+    EXPECT_EQ(sheet->GetFileIDPath(), before);
+}
+
 TEST(BluePrintMediator, ImportingTheCadScaleSetsOnlyAScaleNotSetBefore)
 {
     kvld::test::TTempFolder folder;

@@ -183,6 +183,23 @@ TEST(FastExcelExport, TwoReportsOfOneRunIntoOneWorkbookEachNumberTheirRowsFromOn
     EXPECT_EQ(std::distance(fs::directory_iterator(scene.Folder.Path()), fs::directory_iterator()), 1);
 }
 
+// A run over the list names the reports without a layout in the one message
+// that ends it, whether or not another report went out.
+TEST(FastExcelExport, ARunOverTheListNamesTheReportsWithoutALayoutInOneMessage)
+{
+    for (const bool withLayout : {true, false}) {
+        TExportScene scene;
+        if (withLayout)
+            scene.Host.Entry("【钢筋明细表】钢筋明细表").View.Row({{"Level", TVariant("A")}});
+        for (const char* entry : {"【自定义】甲表", "【自定义】乙表"})
+            scene.Host.Entry(entry).View.Row({});
+        scene.Export.FastExport(2, scene.Folder.Path(), false, false, TFastExcelExport::kOneWorkbook, "工程");
+        const std::string leftOut = "以下报表还没有导出样式，未导出：\r\n甲表\r\n乙表";
+        EXPECT_EQ(scene.Texts(), std::vector<std::string>{withLayout ? "报表已成功导出！\r\n" + leftOut : leftOut});
+        EXPECT_EQ(fs::exists(scene.Folder.Path() / "工程.xlsx"), withLayout);
+    }
+}
+
 TEST(FastExcelExport, AJointTotalOfZeroLeavesTheCellEmpty)
 {
     for (const auto& [count, shown] : {std::pair{0.0, ""}, std::pair{3.0, "3"}}) {

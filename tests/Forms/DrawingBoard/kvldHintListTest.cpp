@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -34,5 +35,38 @@ TEST(HintList, OneWindowAtTheCursorSizedToItsLines)
         ShowHintList(control.get(), {"y"}, 0, 0);
     }
     EXPECT_EQ(HintListWindow(), nullptr) << "a control that goes takes its hint along";
+    HideHintList();
+}
+
+// A hint that would cross the screen's right or bottom edge goes to the other
+// side of the cursor, and a hint larger than the room left stays within it.
+TEST(HintList, TheHintStaysOnTheScreen)
+{
+    const QRect screen(0, 0, 1000, 800);
+    const QSize hint(200, 60);
+    const struct {
+        QPoint Cursor;
+        QPoint Expected;
+    } cases[] = {
+        {{100, 100}, {110, 120}},  // room enough: beside the cursor
+        {{900, 100}, {690, 120}},  // the right edge: to the left of it
+        {{100, 780}, {110, 700}},  // the bottom edge: above it
+        {{990, 790}, {780, 710}},  // the corner: both
+        {{5, 5}, {15, 25}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvld::HintPlace(c.Cursor, hint, 10, 20, screen), c.Expected) << c.Cursor.x() << "," << c.Cursor.y();
+    EXPECT_EQ(kvld::HintPlace({50, 50}, QSize(1200, 900), 10, 20, screen), QPoint(0, 0)) << "larger than the screen";
+    EXPECT_EQ(kvld::HintPlace({990, 790}, hint, 10, 20, QRect()), QPoint(1000, 810)) << "no screen known";
+
+    // Shown at the screen's corner, the window lies on the screen.
+    QWidget board;
+    const QRect free = board.screen()->availableGeometry();
+    QCursor::setPos(free.bottomRight());
+    ShowHintList(&board, {"长度:3000", "截面:300*600"}, 10, 20);
+    ASSERT_NE(HintListWindow(), nullptr);
+    if (QCursor::pos() == free.bottomRight()) {
+        EXPECT_TRUE(free.contains(HintListWindow()->geometry()));
+    }
     HideHintList();
 }

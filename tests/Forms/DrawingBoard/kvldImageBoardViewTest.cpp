@@ -330,7 +330,7 @@ TEST_F(ImageBoardView, ASheetWithAWorkAreaIsFirstCentredOnIt)
     EXPECT_NEAR(Board->ImageToScreenY(150), 100, 1);
 }
 
-TEST_F(ImageBoardView, ACadSheetFirstShowsAtDisplayScaleSixTenthsAndLeavesItsViewInTheRenderBuffer)
+TEST_F(ImageBoardView, ACadSheetFirstShowsFittedToTheBoardAndLeavesItsViewInTheRenderBuffer)
 {
     kvld::TRecordingProgress progress;
     kvld::SetProgress(&progress);
@@ -345,7 +345,7 @@ TEST_F(ImageBoardView, ACadSheetFirstShowsAtDisplayScaleSixTenthsAndLeavesItsVie
     EXPECT_EQ(progress.FCalls[0].FMaximum, 5);
     EXPECT_EQ(progress.FCalls[1].FCall, kvld::TRecordingProgress::TCall::HideProgressMessage);
     EXPECT_FALSE(Board->LoadInProgress);
-    EXPECT_NEAR(Proxy().GetDisplayScale(), 0.6, 1e-9);
+    EXPECT_NEAR(Proxy().GetZoom(), Board->GetFitScale(), 1e-9);
     EXPECT_EQ(Project.GetCadBufferList().FindByFileName(cad.GetImageFileName()), nullptr);
     Switch(PictureSheet("a.png"));
     EXPECT_NE(Project.GetCadBufferList().FindByFileName(cad.GetImageFileName()), nullptr);

@@ -153,7 +153,8 @@ TEST_F(TAbnormityPillarPanelWindow, ExtractedEdgesAndLabelsBecomePillarsAutomati
     EXPECT_EQ(CurrentCommand(), "TCaPickupPillarLinesCommand");
     QApplication::processEvents();
     EXPECT_TRUE(panel->actPickupLine->isChecked()) << "pressed while the edge command runs";
-    Click(kvld::kLeftButton, 2500, 3000);
+    // (Between the pillars: a miss on the drawing, at any zoom.)
+    Click(kvld::kLeftButton, 2500, 1300);
     EXPECT_EQ(Messages(), std::vector<std::string>{"请选中柱边线！"});
     Click(kvld::kLeftButton, 1300, 1000);
     Click(kvld::kRightButton, 1300, 1000);

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QCheckBox>
@@ -43,6 +44,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -478,6 +480,26 @@ TEST_F(MainWindowUndo, UndoAndRedoTakeOneStepAndTheBatchListsTheRest)
     const QPoint expected = kvld::BatchListPosition(button, QPoint());
     EXPECT_LE((list->pos() - expected).manhattanLength(), 4) << list->pos().x() << "," << list->pos().y();
     EXPECT_TRUE(FMain.Texts().empty());
+    // Every line shows whole, a long caption too, and the row pointed at is
+    // counted with those above it: the third row takes all three steps.
+    list->hide();
+    Store().BeginTransaction("绘制框架梁KL1(300×600)并在柱边打断", 1);
+    FItem->SetName("D");
+    Store().CommitTransaction(1);
+    FMain.FForm.actBatchUndoExecute();
+    ASSERT_EQ(list->RedoUndoListBox->count(), 3);
+    const QFontMetrics metrics(list->RedoUndoListBox->font());
+    for (int i = 0; i < list->RedoUndoListBox->count(); ++i)
+        EXPECT_GT(list->RedoUndoListBox->viewport()->width(),
+                  metrics.horizontalAdvance(list->RedoUndoListBox->item(i)->text()))
+            << i;
+    const QRect third = list->RedoUndoListBox->visualItemRect(list->RedoUndoListBox->item(2));
+    list->RedoUndoListBoxMouseMove(third.center().y());
+    EXPECT_EQ(list->CountPanel->text().toStdString(), "撤消3条操作步骤");
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+        list->grab().save(QString::fromStdString(std::string(folder) + "/batch-undo-list.png"));
+    list->RedoUndoListBoxClick();
+    EXPECT_EQ(FItem->GetName(), "A");
 }
 
 TEST(MainWindowActions, MergeAsksToSaveNeedsAxisNetsAndMarksTheProjectAfterAMerge)

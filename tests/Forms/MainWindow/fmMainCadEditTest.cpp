@@ -124,8 +124,9 @@ TEST_F(TCadEditWindow, TheModesPickByLayerOrByLayerAndColourAndNoKeepsEveryEntit
     ClickAt(500, 0);
     EXPECT_EQ(Selected(), (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(Hint(), "左键继续选择CAD图纸上的实体，右键删除所选实体，Esc键退出");
-    // A miss says so and keeps the selection.
-    ClickAt(4500, 4500);
+    // A miss on the drawing, clear of every entity, says so and keeps the
+    // selection.
+    ClickAt(2000, 1500);
     EXPECT_EQ(LastMessage(), "未拾取到CAD实体，请重新选择CAD图纸上的实体!");
     EXPECT_EQ(Selected().size(), 2u);
 
@@ -181,9 +182,10 @@ TEST_F(TCadEditWindow, MovingATextTakesItsSecondPointAlongAndLeavesAPointWhereIt
     EXPECT_EQ(Selected(), (std::vector<std::size_t>{3, 5}));
     RightClick();
     EXPECT_EQ(Hint(), "左键选择基点，右键或Esc键退出");
-    ClickAt(4000, 4000);
+    // Base and target on the drawing, clear of its entities.
+    ClickAt(2500, 1500);
     EXPECT_EQ(Hint(), "左键选择移动到的位置，右键或Esc键退出");
-    ClickAt(4100, 4200);
+    ClickAt(2600, 1700);
     EXPECT_FALSE(Running()) << "a move ends after its target";
 
     const double tolerance = 2 * PixelLength();

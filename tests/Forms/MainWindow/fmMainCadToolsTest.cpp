@@ -222,8 +222,9 @@ TEST_F(TCadLayersWindow, AClickedTextGoesToTheClipboardAndAMoveAwayEndsTheMenuPi
     ASSERT_NE(Board().GetMediator().GetCurrentCommand(), nullptr);
     EXPECT_EQ(Hint(), "请左键点击要提取的cad文字");
 
-    // Empty space and a text of blanks leave the clipboard alone.
-    ClickAt(5000, 5000);
+    // Empty space on the drawing and a text of blanks leave the clipboard
+    // alone.
+    ClickAt(1500, 1500);
     EXPECT_EQ(Hint(), "没有可提取的cad文字");
     ClickAt(2050, 2050);
     EXPECT_EQ(Hint(), "没有可提取的cad文字");

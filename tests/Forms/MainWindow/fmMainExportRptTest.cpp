@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -212,4 +213,56 @@ TEST_F(TExportInMainWindow, TheProgramsSpreadsheetExportsWriteTheShownReportAndA
     for (const auto& [at, cell] : written.Sheets.at(0).Cells)
         cells += cell.Text() + "|";
     EXPECT_NE(cells.find("|KZ1|"), std::string::npos) << cells;
+}
+
+// "导出列表中所有报表" into one workbook: the dialog starts in the project's
+// folder and names the format it writes; the reports without a layout are
+// named in one message with the result, and the preview shows the report it
+// showed before, at its zoom.
+TEST_F(TExportInMainWindow, ExportingTheWholeListSaysOnceWhatWasLeftOutAndKeepsTheShownReport)
+{
+    const fs::path projectFolder = FForm.GetProject()->GetProjectDir();
+    std::string startFolder;
+    std::vector<std::string> formats;
+    InPreview([&](TfrmReportPreview& Preview) {
+        const int row = Preview.clbPrnList->currentRow();
+        Preview.Preview->SetZoom(1.5);
+        WhenModal<TfrmExportRpt>([&](TfrmExportRpt& Dialog) {
+            for (int i = 0; i < Dialog.lvExportList->count(); ++i)
+                formats.push_back(Dialog.lvExportList->item(i)->text().toStdString());
+            Dialog.lvExportList->setCurrentRow(0);
+            QTest::mouseClick(Dialog.btnNext, Qt::LeftButton);
+            startFolder = Dialog.cbPath->currentText().toStdString();
+            const auto scopes = Dialog.rgOptions->findChildren<QRadioButton*>();
+            const auto all = std::find_if(scopes.begin(), scopes.end(), [](QRadioButton* Button) {
+                return Button->text().toStdString() == "导出列表中所有报表";
+            });
+            ASSERT_NE(all, scopes.end());
+            (*all)->click();
+            QTest::mouseClick(Dialog.btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+        EXPECT_EQ(Preview.LoadedEntry(), "【工程量】工程量");
+        EXPECT_EQ(Preview.clbPrnList->currentRow(), row);
+        EXPECT_DOUBLE_EQ(Preview.Preview->Zoom(), 1.5);
+        if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+            Preview.grab().save(QString::fromStdString(std::string(folder) + "/export-all-preview.png"));
+    });
+    EXPECT_EQ(startFolder, projectFolder.string());
+    EXPECT_EQ(formats, (std::vector<std::string>{"快速精细导出Excel(*.xlsx)", "报表样式导出模式(*.xlsx)",
+                                                 "Quelto算量报表文件(*.vrx)"}));
+    std::string allTold;
+    for (const auto& message : FNotifier.FMessages)
+        allTold += message.FText + "|";
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u) << allTold;
+    const std::string& told = FNotifier.FMessages[0].FText;
+    EXPECT_TRUE(told.starts_with("报表已成功导出！")) << told;
+    // (Only the quantity report has an adapter here: the others are named as
+    // having no data, in the same message.)
+    EXPECT_NE(told.find("\r\n以下报表没有数据，未导出：\r\n"), std::string::npos) << told;
+    const fs::path book = projectFolder / "工程量.xlsx";
+    ASSERT_TRUE(fs::exists(book));
+    const kvld::TXlsxBook written = kvld::ReadXlsxBook(book);
+    ASSERT_EQ(written.Sheets.size(), 1u);
+    EXPECT_EQ(written.Sheets[0].Name, "工程量");
 }

@@ -14,14 +14,18 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Platform/Core/kvldFileFault.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/UiTestSupport.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
+#include "Platform/Ui/unCaMessageShowEx.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 
@@ -517,4 +521,35 @@ TEST_F(TLifecycle, AProjectWhoseDeductionTableDoesNotReadOpensAndTellsItOnce)
     EXPECT_EQ(Shown(), Texts{kvld::UnreadableRuleFileText(table)});
     FForm.actProjectSaveExecute();
     EXPECT_EQ(TTempFolder::Read(table), broken);
+}
+
+// The question before a changed project closes is the program's own message
+// dialog, as every other message: "询问" with 是, 否 and 取消; 取消 keeps
+// the project and its changes.
+TEST_F(TLifecycle, TheCloseQuestionIsTheProgramsMessageDialog)
+{
+    FForm.OpenProjectFolder(SavedProject("工程A"), "工程A");
+    TCaProject* project = FForm.GetProject();
+    ASSERT_NE(project, nullptr);
+    project->SetDirty(true);
+    FForm.AskYesNoCancel = nullptr;
+    FForm.show();
+    std::string title;
+    std::vector<std::string> buttons;
+    OnNextModal([&](QWidget* Modal) {
+        auto* box = qobject_cast<TMessageFormEx*>(Modal);
+        ASSERT_NE(box, nullptr) << Modal->metaObject()->className();
+        title = box->windowTitle().toStdString();
+        for (const kvld::TMsgDlgBtn kind : {kvld::TMsgDlgBtn::mbYes, kvld::TMsgDlgBtn::mbNo, kvld::TMsgDlgBtn::mbCancel})
+            if (QPushButton* button = box->Button(kind))
+                buttons.push_back(button->text().toStdString());
+        if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+            box->grab().save(QString::fromStdString(std::string(folder) + "/close-question.png"));
+        box->Button(kvld::TMsgDlgBtn::mbCancel)->click();
+    });
+    FForm.actProjectCloseExecute();
+    EXPECT_EQ(title, "询问");
+    EXPECT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(FForm.GetProject(), project) << "取消 keeps it open";
+    EXPECT_TRUE(project->Modified());
 }

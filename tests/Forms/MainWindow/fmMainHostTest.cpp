@@ -176,6 +176,8 @@ TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
         bool Shown;
     };
     TfrmImage& board = *FForm.GetImageForm();
+    // The drawing is not chosen again.
+    FNotifier.FAnswer = false;
     for (const TCase& step : {TCase{drawn, true}, TCase{undrawn, false}, TCase{drawn, true}, TCase{deleted, false},
                               TCase{drawn, true}, TCase{nullptr, false}}) {
         const std::string name = step.Sheet ? step.Sheet->GetName() : "no sheet";
@@ -184,7 +186,8 @@ TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
         EXPECT_EQ(board.ShowBluePrint(step.Sheet), step.Shown) << name;
         EXPECT_EQ(!toolBar->isHidden(), step.Shown) << name;
     }
-    EXPECT_EQ(FNotifier.FMessages.back().FText, "图纸文件已经不存在！不能打开！\r\n" + gone.string());
+    EXPECT_EQ(FNotifier.FMessages.back().FText,
+              "图纸文件已经不存在！不能打开！\r\n" + gone.string() + "\r\n是否重新选择图纸文件？");
 }
 
 // "重命名" of the ribbon and "图纸属性" of the sheet panel open the sheet

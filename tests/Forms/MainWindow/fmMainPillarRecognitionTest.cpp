@@ -195,7 +195,7 @@ TEST_F(TPillarRecognitionWindow, ByNameTheTypedSectionMeetsTheOutlineOnTheSheetA
 
     // A click beside every name, then one on a dimension.
     Click(150, 300);
-    Click(1105, 122);
+    Click(1107, 122);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"未点中柱名称或信息提取不全！", "请提取柱名称！"}));
 
     // The label picked fills the name; 400*600 fits 401 x 598 on the sheet.

@@ -935,7 +935,7 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
     ASSERT_NE(FForm.GetCurrentBluePrint(), nullptr) << "the plan is on the board";
     EXPECT_EQ(FForm.GetCurrentBluePrint()->GetName(), "一层平面");
-    EXPECT_EQ(Caption(), programName + " - " + mainFile);
+    EXPECT_EQ(Caption(), programName + " - 教学楼 - " + mainFile);
 
     Trigger("actProjectSave");
     Trigger("actProjectClose");
@@ -948,7 +948,7 @@ TEST_F(TUserRoad, ANewProjectFromTheWizardIsClosedAndOpenedAgainFromTheRecentPro
     EXPECT_EQ(FForm.GetProject()->GetName(), "教学楼");
     EXPECT_EQ(SheetNames(), Texts{"一层平面"});
     EXPECT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
-    EXPECT_EQ(Caption(), programName + " - " + mainFile);
+    EXPECT_EQ(Caption(), programName + " - 教学楼 - " + mainFile);
     EXPECT_EQ(Messages(), Texts{"工程保存完毕!"}) << "the save's word, and no complaint";
 }
 
@@ -4346,8 +4346,9 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
     EXPECT_EQ(sheet.GetName(), "一层平面");
 
-    // "隐藏底图" starts unticked: the sheet shows its drawing, here fitted to the board.
-    Trigger("actPicZoomtoFit");
+    // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+        FForm.grab().save(QString::fromStdString(std::string(folder) + "/cad-sheet-first-view.png"));
     auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
     ASSERT_NE(hide, nullptr);
     EXPECT_FALSE(hide->isChecked());
@@ -4548,4 +4549,81 @@ TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessage
     FNotifier.FMessages.clear();
     TypeIntoParam("墙体厚度", "abc");
     EXPECT_EQ(Messages(), Texts{"请输入[0,200000]之间的数字!"});
+}
+
+// The drawing of the first storey gone from the project when it opens: the
+// message offers to choose it again; the chosen file is copied into the
+// project, the sheet shows it with its components on it, and the project
+// opens without a word next time. Declined, the components stay and are
+// calculated all the same.
+TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComponentsKept)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawBuilding();
+    const std::map<std::string, int> placed = PlacedCounts();
+    const fs::path mainFile = FDir.Path() / "work" / "教学楼" / kMainFileName;
+    const fs::path stored = FDir.Path() / "work" / "教学楼" / "图纸" / "一层平面.dxf";
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ASSERT_TRUE(fs::remove(stored));
+
+    const std::string question = "图纸文件已经不存在！不能打开！\r\n" + stored.string() + "\r\n是否重新选择图纸文件？";
+    std::vector<fs::path> asked;
+    // Declined: nothing is chosen, the components are kept and calculated.
+    FNotifier.FMessages.clear();
+    FNotifier.FAnswer = false;
+    ReopenFromRecentProjects(mainFile.string());
+    FNotifier.FAnswer = true;
+    EXPECT_EQ(Messages(), Texts{question});
+    EXPECT_FALSE(Board().IsImageLoaded());
+    EXPECT_EQ(PlacedCounts(), placed);
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    Trigger("actProjectClose");
+
+    // Chosen again: the sheet shows the drawing, the pillars on it.
+    Board().OnChooseMissingDrawing = [&asked, this](const fs::path& Missing) -> std::optional<fs::path> {
+        asked.push_back(Missing);
+        return FDir.Path() / "plans" / "一层平面.dxf";
+    };
+    FNotifier.FMessages.clear();
+    ReopenFromRecentProjects(mainFile.string());
+    EXPECT_EQ(Messages(), Texts{question});
+    EXPECT_EQ(asked, std::vector<fs::path>{stored});
+    EXPECT_TRUE(fs::exists(stored)) << "copied into the project";
+    EXPECT_TRUE(Board().IsImageLoaded());
+    EXPECT_EQ(PlacedCounts(), placed);
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
+    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+        FForm.grab().save(QString::fromStdString(std::string(folder) + "/missing-drawing-relinked.png"));
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    FNotifier.FMessages.clear();
+    ReopenFromRecentProjects(mainFile.string());
+    EXPECT_EQ(Messages(), Texts{});
+    EXPECT_TRUE(Board().IsImageLoaded());
+    EXPECT_EQ(asked.size(), 1u);
+}
+
+// A definition added from the fast-add menu shows its section sketch in a
+// frame not laid out yet: nothing is painted into an image of no size.
+TEST_F(TUserRoad, ANewDefinitionsSketchPaintsIntoNoEmptyImage)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Text) {
+        warnings.push_back(Text.toStdString());
+    });
+    AddDefinition("砼柱", "KZ1");
+    AddDefinition("框架梁", "KL1");
+    qInstallMessageHandler(previous);
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find("QPainter::begin"), std::string::npos) << warning;
 }

@@ -635,7 +635,7 @@ TEST_F(TDrawingWindow, TheSheetListBesideTheAxisNetDefinitionFollowsUndoAndThePr
     ASSERT_NE(batch, nullptr);
     ASSERT_TRUE(batch->isVisible());
     const QRect first = batch->RedoUndoListBox->visualItemRect(batch->RedoUndoListBox->item(0));
-    batch->RedoUndoListBoxMouseMove(first.bottom() + 4);
+    batch->RedoUndoListBoxMouseMove(first.center().y());
     batch->RedoUndoListBoxClick();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
     EXPECT_EQ(pages->cbbScale->currentText().toStdString(), "50");

@@ -41,7 +41,7 @@ TEST_F(RedoUndoListForm, ShowsTheStepsAndTheCountAndTheCountPanelCancels)
     EXPECT_EQ(form.RedoUndoListBox->item(0)->text().toStdString(), " 撤消 “改为C”");
     EXPECT_EQ(form.CountPanel->text().toStdString(), "撤消0条操作步骤");
     const QRect first = form.RedoUndoListBox->visualItemRect(form.RedoUndoListBox->item(0));
-    form.RedoUndoListBoxMouseMove(first.bottom() + 4);
+    form.RedoUndoListBoxMouseMove(first.center().y());
     EXPECT_EQ(form.CountPanel->text().toStdString(), "撤消1条操作步骤");
 
     form.CountPanelMouseEnter();
@@ -51,7 +51,7 @@ TEST_F(RedoUndoListForm, ShowsTheStepsAndTheCountAndTheCountPanelCancels)
     EXPECT_EQ(item->GetName(), "C") << "the count panel undoes nothing";
 
     form.ShowList(project.get(), "撤消");
-    form.RedoUndoListBoxMouseMove(first.bottom() + 4);
+    form.RedoUndoListBoxMouseMove(first.center().y());
     form.RedoUndoListBoxClick();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(item->GetName(), "B");

@@ -47,6 +47,8 @@ TEST_F(RedoUndoList, OffersTheNewestTwentyStepsAndScrollsPastTen)
     EXPECT_EQ(FList.Lines().back(), " 撤消 “步骤6”");
     EXPECT_EQ(FList.ListRows(), 11) << "ten rows and one more, with a scroll bar";
     EXPECT_EQ(FList.GetListWidth(), 10 * 10) << "10 pixels per character of the longest line";
+    ASSERT_TRUE(FList.ShowList(FProject.get(), "撤消", 50, [](const std::string& Line) { return 3 * static_cast<int>(Line.size()); }));
+    EXPECT_EQ(FList.GetListWidth(), 3 * static_cast<int>(std::string(" 撤消 “步骤25”").size())) << "as measured";
     EXPECT_EQ(FList.CountText(), "撤消0条操作步骤");
     EXPECT_TRUE(FList.GetTracking());
 
@@ -61,7 +63,7 @@ TEST_F(RedoUndoList, OffersTheNewestTwentyStepsAndScrollsPastTen)
     EXPECT_EQ(FList.Lines().front(), " 重做 “步骤24”");
 }
 
-TEST_F(RedoUndoList, MovingDownSelectsTheRowsWhoseBottomIsThreePixelsAboveTheCursor)
+TEST_F(RedoUndoList, MovingDownSelectsTheRowUnderTheCursorAndThoseAboveIt)
 {
     for (int i = 1; i <= 4; ++i)
         Edit(std::to_string(i));
@@ -69,16 +71,16 @@ TEST_F(RedoUndoList, MovingDownSelectsTheRowsWhoseBottomIsThreePixelsAboveTheCur
     const struct {
         int CursorY;
         int Selected;
-    } cases[] = {{0, 0}, {18, 0}, {19, 1}, {34, 1}, {35, 2}, {67, 4}, {500, 4}, {10, 0}};
+    } cases[] = {{0, 1}, {15, 1}, {16, 2}, {31, 2}, {32, 3}, {48, 4}, {500, 4}, {-1, 0}, {10, 1}};
     for (const auto& c : cases) {
         FList.Hover(c.CursorY, 16);
         EXPECT_EQ(FList.GetSelCount(), c.Selected) << "cursor at " << c.CursorY;
     }
-    FList.Hover(35, 16);
+    FList.Hover(20, 16);
     EXPECT_TRUE(FList.IsSelected(1));
     EXPECT_FALSE(FList.IsSelected(2));
     EXPECT_EQ(FList.CountText(), "撤消2条操作步骤");
-    FList.Hover(35, 16, 5);
+    FList.Hover(20, 16, 5);
     EXPECT_EQ(FList.GetSelCount(), 1) << "rows counted from the list's first row";
 }
 
@@ -93,7 +95,7 @@ TEST_F(RedoUndoList, AClickTakesTheSelectedStepsAndTheProjectForgetsWhatWasCurre
     definitions.SetCurrentComponentSet(definition);
 
     ASSERT_TRUE(FList.ShowList(FProject.get(), "撤消", 100));
-    FList.Hover(35, 16);
+    FList.Hover(20, 16);
     EXPECT_EQ(FList.Click(nullptr), 2);
     EXPECT_EQ(FItem->GetName(), "B");
     EXPECT_FALSE(FList.GetTracking());
@@ -103,7 +105,7 @@ TEST_F(RedoUndoList, AClickTakesTheSelectedStepsAndTheProjectForgetsWhatWasCurre
 
     ASSERT_TRUE(FList.ShowList(FProject.get(), "重做", 100));
     EXPECT_EQ(FList.GetItemCount(), 2);
-    FList.Hover(19, 16);
+    FList.Hover(8, 16);
     EXPECT_EQ(FList.Click(nullptr), 1);
     EXPECT_EQ(FItem->GetName(), "C");
 

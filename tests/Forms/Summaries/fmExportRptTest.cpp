@@ -81,7 +81,7 @@ TEST_F(TfrmExportRptTest, ADotCannotBeTypedInTheName)
     QTest::keyClicks(dialog->edtName, "a.b*c:d");
     EXPECT_EQ(dialog->edtName->text().toStdString(), "abcd");
     EXPECT_EQ(dialog->Logic().Name(), "abcd");
-    EXPECT_NE(dialog->mmExportList->toPlainText().toStdString().find("abcd.xls"), std::string::npos);
+    EXPECT_NE(dialog->mmExportList->toPlainText().toStdString().find("abcd.xlsx"), std::string::npos);
 }
 
 TEST_F(TfrmExportRptTest, AFolderTypedByHandIsFirstInTheHistoryAfterClosing)

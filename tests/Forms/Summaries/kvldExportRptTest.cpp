@@ -47,7 +47,7 @@ TEST_F(TExportRptTest, TheFastFormatOffersThreeScopesTheOthersOnlyTheShownReport
     EXPECT_EQ(FLogic.OptionIndex(), 2);
     EXPECT_FALSE(FLogic.CheckedScopeEnabled());
     EXPECT_TRUE(FLogic.ExportOptionVisible() && FLogic.ExportOptionEnabled() && FLogic.ExportOptionChecked());
-    EXPECT_EQ(FLogic.Files(), (std::vector<std::string>{Folder() + "01.钢筋统计汇总表.xls"}));
+    EXPECT_EQ(FLogic.Files(), (std::vector<std::string>{Folder() + "01.钢筋统计汇总表.xlsx"}));
     EXPECT_TRUE(FLogic.NameEnabled());
     EXPECT_EQ(FLogic.NextCaption(), "导出");
     EXPECT_TRUE(FLogic.PrevEnabled());
@@ -84,7 +84,7 @@ TEST_F(TExportRptTest, FilesFollowTheScopeAndTheSameWorkbookBox)
     FLogic.ExportOptionClick(false);
     EXPECT_FALSE(FLogic.NameEnabled());
     EXPECT_EQ(FLogic.SameWorkbookFlag(), 2);
-    const std::vector<std::string> checked{Folder() + "01.钢筋统计汇总表.xls", Folder() + "工程量.xls"};
+    const std::vector<std::string> checked{Folder() + "01.钢筋统计汇总表.xlsx", Folder() + "工程量.xlsx"};
     EXPECT_EQ(FLogic.Files(), checked);
     FLogic.OptionsClick(2);
     EXPECT_EQ(FLogic.Files().size(), 3u);
@@ -97,7 +97,7 @@ TEST_F(TExportRptTest, FilesFollowTheScopeAndTheSameWorkbookBox)
     EXPECT_FALSE(FLogic.ExportOptionEnabled());
     FLogic.SetFolder(FDir.Path().string());
     FLogic.SetName("汇总");
-    EXPECT_EQ(FLogic.Files(), (std::vector<std::string>{Folder() + "汇总.xls"}));
+    EXPECT_EQ(FLogic.Files(), (std::vector<std::string>{Folder() + "汇总.xlsx"}));
     ASSERT_EQ(FLogic.Next(), TExportRpt::TNext::Accept);
     EXPECT_EQ(FLogic.Scope(), 0);
     EXPECT_EQ(FLogic.Name(), "汇总");
