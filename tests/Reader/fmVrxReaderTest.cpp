@@ -10,6 +10,7 @@
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 #include "Platform/Ui/kvldReportPrinter.h"
 #include "Reader/kvldVrxReader.h"
+#include "support/GuideShot.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +177,29 @@ TEST_F(TVrxReaderWindow, PrintingNeedsAFileAndSearchingGoesToTheFoundPage)
     EXPECT_EQ(window.Preview->CurrentPage(), 3);
     window.actFindNext->trigger();
     EXPECT_EQ(Messages().back(), "没有找到\"第3页\"。");
+}
+
+// The quantity report the workbench saved from "汇总报表" (the guide's road
+// test made tests/data/reports/工程量.vrx) opens page for page, the pillars'
+// row as printed.
+TEST_F(TVrxReaderWindow, AReportTheWorkbenchSavedOpensWithItsPages)
+{
+    const std::filesystem::path file = std::filesystem::path(KVLD_TEST_DATA) / "reports" / "工程量.vrx";
+    const kvld::TPreparedReport saved = kvld::ReadReportFile(file);
+    ASSERT_GT(saved.PageCount(), 0);
+    bool pillarRow = false;
+    for (const kvld::TReportPage& page : saved.FPages)
+        pillarRow |= std::any_of(page.FItems.begin(), page.FItems.end(), [](const kvld::TReportPrimitive& Item) {
+            return Item.FText == "清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2";
+        });
+    EXPECT_TRUE(pillarRow);
+    TfrmVrxReader window;
+    window.resize(1200, 900);
+    window.show();
+    window.OpenFile(file);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(window.Preview->PageCount(), saved.PageCount());
+    kvld::test::GuideShot(window, "25-vrxreader");
 }
 
 TEST_F(TVrxReaderWindow, TheAboutBoxShowsTheVersionAndAClickOnItCloses)

@@ -16,6 +16,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "Tools/ifc2json/kvldIfcFixture.h"
+#include "support/GuideShot.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
@@ -92,6 +93,7 @@ struct TImportIfc : kvld::test::TMainWindowScene {
             wizard.next();
             wizard.edtIFCFile->setText(QString::fromStdString(
                 FRealModel ? FDir.Write("in/小模型.ifc", kvld::test::SmallIfcModel()).string() : ifc.string()));
+            kvld::test::GuideShot(wizard, "23-ifc-wizard");
             if (FFinish)
                 wizard.accept();
             else
@@ -167,6 +169,10 @@ TEST_F(TImportIfc, AnIfcFileBecomesAProjectWithItsStoreysNetAndComponents)
     EXPECT_EQ(project->GetBluePrintList()->GetCount(), 2);
     EXPECT_EQ(project->GetAxisNetList()->GetCount(), 1);
     EXPECT_GE(project->GetBluePrintComponentList()->GetCount(), 5) << "columns, beam, wall, slab and footing";
+    FForm.resize(1600, 1000);
+    FForm.show();
+    FForm.FindAction("actPicZoomtoFit")->trigger();
+    kvld::test::GuideShot(FForm, "24-ifc-project");
 }
 
 // The model's window and door hang in their wall with the unfilled hole, and

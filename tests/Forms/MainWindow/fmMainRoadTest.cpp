@@ -129,6 +129,7 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
 #include "BusiModel/Reports/kvldXlsxFile.h"
 #include "Platform/Graphics/kvldReportFile.h"
@@ -151,6 +152,7 @@
 #include "Platform/Ui/kvldReportPreviewWidget.h"
 #include "Platform/Ui/kvldReportPrinter.h"
 #include "support/EnvVar.h"
+#include "support/GuideShot.h"
 #include "support/HoopLimbsDatabase.h"
 #include "support/ProgramDataScope.h"
 
@@ -270,12 +272,14 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             EXPECT_EQ(wizard->windowTitle().toStdString(), "新建工程向导");
             EXPECT_EQ(wizard->cbbResvLenQDLib->currentText().toStdString(), "2013清单库");
             TypeChinese(wizard->JobName, Name);
+            kvld::test::GuideShot(*wizard, "01-wizard");
             Click(wizard->btnNext);
             Seen.push_back(wizard->ActivePage());
             Click(wizard->btnNext);
             Seen.push_back(wizard->ActivePage());
             wizard->edtBrowseFolder->setEditText(QString::fromStdString((FDir.Path() / "plans").string()));
             Click(wizard->btnSelectAll);
+            kvld::test::GuideShot(*wizard, "02-wizard-drawings");
             Click(wizard->btnNext);
             Seen.push_back(wizard->ActivePage());
             Click(wizard->btnNext);
@@ -395,6 +399,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             definition.edtInterVal->setText("6000");
             Click(definition.btnAdd);
         }
+        kvld::test::GuideShot(FForm, "03-axis-net");
     }
     // The frame, laid out in its pane and done reading the drawing, shows
     // its upper left part: the click at the image point (4500, 8500), inside
@@ -585,6 +590,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
         auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
         ASSERT_NE(pages, nullptr);
+        kvld::test::GuideShot(window, "04-floors");
         ASSERT_EQ(pages->tabText(1).toStdString(), "图纸楼层设置");
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
         TThunderGrid& drawings = frame.thgBluePrintFiles();
@@ -593,6 +599,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         ASSERT_EQ(drawings.GetCellText(nameColumn, 1), "一层平面");
         TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), 1, FloorNo);
         ASSERT_FALSE(HasFatalFailure());
+        kvld::test::GuideShot(window, "05-floor-drawings");
         Click(window.btnOKAndQuit);
         EXPECT_FALSE(window.isVisible());
     }
@@ -788,6 +795,14 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         return counts;
     }
 
+    // The report kinds, registered as the program's start registers them, for
+    // a test's lifetime.
+    struct TReportAdapters {
+        TReportAdapters() { RegisterReportDataAdapterClasses(); }
+        ~TReportAdapters() { UnregisterReportDataAdapterClasses(); }
+        TReportAdapters(const TReportAdapters&) = delete;
+        TReportAdapters& operator=(const TReportAdapters&) = delete;
+    };
     // Pages that let a write between steps pass, as the release build does,
     // until the test turns strict pages on; as they were afterwards.
     struct TLaxPages {
@@ -3567,11 +3582,7 @@ TEST_F(TUserRoad, OpeningsInAWallAreDrawnAcrossItAndTakenOutOfItsMasonry)
 TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
 {
     fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
-    // The report kinds, registered as the program's start registers them.
-    struct TAdapters {
-        TAdapters() { RegisterReportDataAdapterClasses(); }
-        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
-    } adapters;
+    const TReportAdapters adapters;
     kvld::TPdfReportPrinter printer{FDir.Path()};
     FForm.ReportPrinter = &printer;
     FForm.ReportPrintPause = 0;
@@ -3587,20 +3598,6 @@ TEST_F(TUserRoad, ADrawnAndRecalculatedBuildingIsPrintedInTheQuantityReport)
     EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
     Trigger("actPrjReCalc");
     ASSERT_EQ(QuantitiesAt({3600, 0}), kPillarQuantities);
-    // With KVLD_ROAD_SCREENSHOTS=<folder> the window is kept there as the user
-    // sees it at 1600 x 1000: the recalculated floor with the pillar's
-    // quantities, then "土建汇总" (the README's pictures).
-    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS")) {
-        FForm.resize(1600, 1000);
-        QCoreApplication::processEvents();
-
-        Trigger("actPicZoomtoFit");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-floor.png").string())));
-        CivilSummary();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(FForm.grab().save(QString::fromStdString((fs::path(folder) / "main-window-summary.png").string())));
-    }
 
     bool shown = false;
     Texts texts;
@@ -3684,10 +3681,7 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
 {
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
-    struct TAdapters {
-        TAdapters() { RegisterReportDataAdapterClasses(); }
-        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
-    } adapters;
+    const TReportAdapters adapters;
     FForm.show();
     NewProjectReopened();
     ASSERT_FALSE(HasFatalFailure());
@@ -3949,10 +3943,7 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
     fs::create_directories(FDir.Path() / "lib" / "系统数据");
     fs::copy_file(fs::path(KVLD_BUILD_RESOURCES) / "系统数据" / "ReportFormsExcelData.FDB",
                   FDir.Path() / "lib" / "系统数据" / "ReportFormsExcelData.FDB");
-    struct TAdapters {
-        TAdapters() { RegisterReportDataAdapterClasses(); }
-        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
-    } adapters;
+    const TReportAdapters adapters;
     std::vector<std::string> opened;
     const kvld::TSpreadsheetExports oldExports = kvld::SpreadsheetExports();
     kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([&](const std::string& File) {
@@ -4045,10 +4036,7 @@ TEST_F(TUserRoad, TheDrawnBuildingsSteelListPrintsThePillarsCalculatedBars)
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
     fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
-    struct TAdapters {
-        TAdapters() { RegisterReportDataAdapterClasses(); }
-        ~TAdapters() { UnregisterReportDataAdapterClasses(); }
-    } adapters;
+    const TReportAdapters adapters;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -4279,6 +4267,116 @@ TEST_F(TUserRoad, TheSplitPointIsAskedForWhenAWallIsBroken)
     }
 }
 
+// The user's guide (docs/guide.md), step by step through the real main window,
+// each step's picture kept with KVLD_GUIDE_SCREENSHOTS=docs/guide: the wizard's
+// project "教学楼" with its plan, saved, closed and opened again from "最近打开";
+// "轴网定义" with one bay and one depth of 6000; the plan on storey 1 in
+// "楼层设置"; the room of kCivilSummary drawn with its definitions made in
+// "添加工程构件类" (KZ1 with its bars typed into "构件参数"); "重新计算"; the
+// pillar's quantities in "查工程量", the civil and steel summaries; "汇总报表" previewing "【工程量】工程量", printed
+// and exported as a report file; the project saved. The figures the guide
+// quotes are the ones asserted here (hand worked above kCivilSummary).
+TEST_F(TUserRoad, AFirstTakeOffFromTheWizardToTheSavedReportAsTheGuideShowsIt)
+{
+    const TCalcSteelOn calcSteel;
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    const TReportAdapters adapters;
+    kvld::TPdfReportPrinter printer{FDir.Path()};
+    FForm.ReportPrinter = &printer;
+    FForm.ReportPrintPause = 0;
+    FForm.resize(1600, 1000);
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The board's pictures show the whole sheet, as "全屏" after each step.
+    const auto boardShot = [this](const char* Name) {
+        Trigger("actPicZoomtoFit");
+        kvld::test::GuideShot(FForm, Name);
+    };
+    const GPointF a1{0, 0};
+    const GPointF a2{6000, 0};
+    const GPointF b2{6000, -6000};
+    const GPointF b1{0, -6000};
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    for (const auto& [code, notation] : TNotations{{"角筋", "4B22"}, {"B边一侧中部筋", "3B20"},
+                                                   {"H边一侧中部筋", "3B20"}, {"箍筋", "A8@100/200"}})
+        TypeIntoParam(code, notation);
+    boardShot("06-pillar-definition");
+    Place(pillar, {{a1}, {a2}, {b2}, {b1}});
+    boardShot("07-pillars");
+    Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+    boardShot("08-beams");
+    Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {b1, a1}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    boardShot("09-walls-door");
+    Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+    boardShot("10-slab");
+    EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 1}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 2}}));
+
+    Trigger("actPrjReCalc");
+    EXPECT_EQ(PillarQuantities(), kPillarQuantities);
+    // The pane tall enough for the pillar's rows.
+    FForm.resizeDocks({FForm.GetPane("PrjQuantityDock")}, {420}, Qt::Vertical);
+    boardShot("11-quantities");
+    EXPECT_EQ(CivilSummary(), kCivilSummary);
+    kvld::test::GuideShot(FForm, "12-civil-summary");
+    Trigger("actFrmSumSteelList");
+    TfrmSteelSummaryList& steel = *FForm.GetSteelSummaryListForm();
+    ASSERT_TRUE(steel.isVisible());
+    // The pillars' bars by grade and size class: "B" is HRB335, the 22 mm
+    // corner bars over 20 mm and the 20 mm side bars up to 20; "A" is HPB300,
+    // the 8 mm hoops up to 10 mm.
+    Texts grades;
+    for (const std::string& row : GridRows(steel.thgSteelSummaryList(), {"DisplayName"}))
+        grades.push_back(row);
+    std::sort(grades.begin(), grades.end());
+    EXPECT_EQ(grades, (Texts{"HPB300(A)(10以内)", "HRB335(B)(20以内)", "HRB335(B)(20以外)"}));
+    kvld::test::GuideShot(FForm, "13-steel-summary");
+
+    // "汇总报表": the quantity report previewed, printed (here to a PDF
+    // file) and saved as a report file for VrxReader.
+    const fs::path out = FDir.Path() / "out";
+    fs::create_directories(out);
+    const Texts texts = SummaryEntryTexts("【工程量】工程量", [&](TfrmReportPreview& Preview) {
+        kvld::test::GuideShot(Preview, "14-report-preview");
+        QTimer::singleShot(0, [] {
+            if (auto* options = qobject_cast<TfrmRadio*>(QApplication::activeModalWidget()))
+                QTest::keyClick(options, Qt::Key_Return);
+        });
+        Preview.actPrint->trigger();
+        QTimer::singleShot(0, [&out] {
+            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->lvExportList->setCurrentRow(2);
+            kvld::test::GuideShot(*dialog, "15-export");
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
+                scopes.front()->click();
+            dialog->cbPath->setEditText(QString::fromStdString(out.string() + "/"));
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+    });
+    for (const char* row : {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2",
+                            "清单工程量:0/定额工程量:0/清单实体:3.78m3/清单模板:31.36m2"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
+    ASSERT_EQ(printer.FPrinted.size(), 1u);
+    FForm.ReportPrinter = nullptr;
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(out))
+        if (entry.path().extension() == ".vrx")
+            saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(kvld::ReadReportFile(saved.front()).PageCount() > 0, true);
+    // (tests/data/reports/工程量.vrx, which VrxReader's tests open, is such a file.)
+
+    Trigger("actProjectSave");
+    EXPECT_FALSE(FForm.GetProject()->Modified()) << "saved";
+    kvld::test::GuideShot(FForm, "16-saved");
+}
+
 // ---- a floor from its CAD drawing ------------------------------------------
 
 // The plan a CAD program saved (tests/data/cad/floor_plan.dxf): axes 1-3 and
@@ -4338,6 +4436,7 @@ struct TCadPlanRoad : TUserRoad {
 
 TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCalculated)
 {
+    FForm.resize(1600, 1000);
     FForm.show();
     NewProjectReopened();
     ASSERT_FALSE(HasFatalFailure());
@@ -4354,6 +4453,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     EXPECT_FALSE(hide->isChecked());
     EXPECT_TRUE(View()->rect().contains(CadScreenOf(-1900, -1900)));
     EXPECT_TRUE(View()->rect().contains(CadScreenOf(2 * kBay + 1500, 2 * kBay + 1500)));
+    kvld::test::GuideShot(FForm, "17-cad-plan");
 
     // Axes are recognised inside a work area: the board says so and lets the
     // user frame the floor at once, named and linked to its storey.
@@ -4369,6 +4469,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     ASSERT_TRUE(region.isVisible());
     region.edtName->setText("一层结构");
     QTest::keyClicks(region.edtRelationFloor, "1");
+    kvld::test::GuideShot(FForm, "18-cad-work-area");
     Click(region.btnOK);
     EXPECT_FALSE(region.isVisible());
     TCaBluePrint& floor = *FForm.GetCurrentBluePrint();
@@ -4405,6 +4506,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
             drawn.insert({i * 6000, j * 6000});
     EXPECT_TRUE(std::includes(crossings.begin(), crossings.end(), drawn.begin(), drawn.end()));
     EXPECT_EQ(crossings.count({0, -1500}), 1u) << "axis 1 runs as far as drawn";
+    kvld::test::GuideShot(FForm, "19-cad-axis-net");
 
     // The pillars: "矩形", an outline, a label, the right click.
     FNotifier.FMessages.clear();
@@ -4421,6 +4523,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     RightClick(kBay + 3000, kBay + 3000);
     EXPECT_EQ(Messages(), Texts{"共识别：9个可能是柱的图形，成功匹配 9个柱。"});
     EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{{"KZ1", 8}, {"KZ2", 1}}));
+    kvld::test::GuideShot(FForm, "20-cad-pillars");
 
     // The beams: an inner edge, then the collective label.
     FNotifier.FMessages.clear();
@@ -4444,6 +4547,8 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     EXPECT_EQ(Messages(), Texts{"标识识别完毕,共成功匹配 2 个门窗."});
     EXPECT_EQ(OnSheet(floor), (std::map<std::string, int>{
                                   {"C1515", 1}, {"KL1", 6}, {"KZ1", 8}, {"KZ2", 1}, {"M1021", 1}, {"砖外墙(200)", 8}}));
+    Trigger("actPicZoomtoFit");
+    kvld::test::GuideShot(FForm, "21-cad-recognised");
     // Where the drawing has them: pillars on the crossings, beams along whole
     // axes, walls along the outer axes from pillar to pillar.
     std::set<std::pair<long, long>> pillars;
@@ -4492,6 +4597,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
                                      "砖外墙(200)(MU10 , 200mm) 砖墙清单实体:20.45m3 / 清单脚手架:0m2 / 定额外脚手架:0m2",
                                      "门 清单门面积:1.89m2", "M1021 清单门面积:1.89m2",
                                      "窗 清单窗面积:1.44m2", "C1515 清单窗面积:1.44m2"}));
+    kvld::test::GuideShot(FForm, "22-cad-summary");
 }
 
 // "按轴段" on the drawn net (one bay and one depth of 6000): a click on axis A
