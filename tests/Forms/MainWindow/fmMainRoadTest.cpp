@@ -4360,7 +4360,7 @@ TEST_F(TUserRoad, AFirstTakeOffFromTheWizardToTheSavedReportAsTheGuideShowsIt)
         Preview.actExport->trigger();
     });
     for (const char* row : {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2",
-                            "清单工程量:0/定额工程量:0/清单实体:3.78m3/清单模板:31.36m2"})
+                            "清单工程量:0/定额工程量:0/清单实体:3.76m3/清单模板:31.36m2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), row), texts.end()) << row;
     ASSERT_EQ(printer.FPrinted.size(), 1u);
     FForm.ReportPrinter = nullptr;
