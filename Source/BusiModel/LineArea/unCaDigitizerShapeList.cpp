@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaSnapPoint.h"
+#include "BusiModel/Params/unCaAdjustExpr.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Shapes/kvldElementWriter.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -240,16 +241,30 @@ void TCaDigitizerShapeList::Clear()
 
 // ---- References, sheet and snapping ---------------------------------------------------
 
-void TCaDigitizerShapeList::RemovePointReferences(TObject* Shape)
+std::vector<TCaDigitizerShape*> TCaDigitizerShapeList::PointReferrers(TObject* Shape)
 {
+    std::vector<TCaDigitizerShape*> referrers;
     auto* point = dynamic_cast<TCaDigitizerShape*>(Shape);
     if (!point || !GraphicClassIs(*point, "TCaShapePoint"))
-        return;
+        return referrers;
     const std::string code = point->GetID();
     for (int i = 0; i < GetCount(); ++i)
         if (TCaDigitizerShape* shape = GetShape(i); shape && IsLineOrSegment(*shape))
-            if (auto* section = dynamic_cast<TCaSectionShape*>(shape->GetSectionShapeObject()))
-                section->RemoveAdjustExpr(code);
+            if (auto* section = dynamic_cast<TCaSectionShape*>(shape->GetSectionShapeObject());
+                section && section->GetAdjustExprs() && section->GetAdjustExprs()->IndexOfCode(code) >= 0)
+                referrers.push_back(shape);
+    return referrers;
+}
+
+void TCaDigitizerShapeList::RemovePointReferences(TObject* Shape)
+{
+    const std::vector<TCaDigitizerShape*> referrers = PointReferrers(Shape);
+    if (referrers.empty())
+        return;
+    const std::string code = static_cast<TCaDigitizerShape*>(Shape)->GetID();
+    for (TCaDigitizerShape* shape : referrers)
+        if (auto* section = dynamic_cast<TCaSectionShape*>(shape->GetSectionShapeObject()))
+            section->RemoveAdjustExpr(code);
 }
 
 ICaBluePrint* TCaDigitizerShapeList::FindOwnerBluePrint() { return kvld::FindOwnerBluePrint(GetOwner()); }

@@ -63,6 +63,9 @@ public:
     // A point shape leaves: the lines and segments drop the adjustment coded
     // with its ID.
     void RemovePointReferences(TObject* Shape);
+    // The lines and segments holding an adjustment coded with the ID of that
+    // point shape; none for any other shape.
+    std::vector<TCaDigitizerShape*> PointReferrers(TObject* Shape);
     // The first owner up the chain that is a drawing sheet; nullptr.
     ICaBluePrint* FindOwnerBluePrint();
     // The nearest of the sheet's inter-axis nodes (intersection nodes) within

@@ -212,6 +212,7 @@ TfrmComponentSet::TfrmComponentSet(QWidget* Parent)
         return Button->menu();
     };
     FAdd = addAction("增加", "添加构件类", [this] { FLogic.AddDefinition(); });
+    FNewNote = addAction("新建便签构件", "新建便签构件类", [this] { FLogic.NewNoteComponent(); });
     FDuplicate = addAction("复制粘贴", "复制粘贴构件类", [this] { FLogic.DuplicateSelected(); });
     QMenu* copyMenu = addDropDown("复制构件类到其他图纸", FCopyToOtherButton);
     FCopyToOther = copyMenu->addAction("复制构件类到其他图纸");
@@ -297,6 +298,7 @@ void TfrmComponentSet::UpdateActions()
 {
     const kvld::TComponentSetPanel::TActionStates states = FLogic.GetActionStates();
     FAdd->setEnabled(states.Add);
+    FNewNote->setEnabled(states.NewNote);
     FDelete->setEnabled(states.Delete);
     FBulkDelete->setEnabled(states.BulkDelete);
     FBulkDeleteButton->setEnabled(states.BulkDelete);

@@ -36,6 +36,7 @@ public:
     QWidget& List();
     QLineEdit& Editor() { return *FEditor; }
     QAction& actAdd() { return *FAdd; }
+    QAction& actNewNote() { return *FNewNote; }
     QAction& actDuplicate() { return *FDuplicate; }
     QAction& actDelete() { return *FDelete; }
     QAction& actBulkDelete() { return *FBulkDelete; }
@@ -104,6 +105,7 @@ private:
     QScrollBar* FScroll;
     QLineEdit* FEditor;
     QAction* FAdd;
+    QAction* FNewNote;
     QAction* FDuplicate;
     QAction* FCopyToOther;
     QToolButton* FCopyToOtherButton;

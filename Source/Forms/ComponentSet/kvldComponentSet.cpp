@@ -492,6 +492,12 @@ void TComponentSetPanel::AddDefinition()
     FDialogs->ShowQuickAdd(*FProject, SelectedRow(), FloorBoxText());
 }
 
+void TComponentSetPanel::NewNoteComponent()
+{
+    if (FProject && FBoard)
+        FBoard->StartNewNoteComponent();
+}
+
 void TComponentSetPanel::BulkDelete()
 {
     if (!FProject || !FDialogs || !FDialogs->ShowBulkDelete(*FProject, SelectedDefinition()))
@@ -632,6 +638,7 @@ TComponentSetPanel::TActionStates TComponentSetPanel::GetActionStates() const
     const bool rows = GetRowCount() > 0;
     const TRow* row = SelectedRow();
     states.Add = sheet && FDialogs && FDialogs->HasQuickAdd();
+    states.NewNote = sheet && FBoard;
     states.Delete = row && row->Level >= 1;
     states.BulkDelete = project && rows && HasDeletableSet();
     states.ExpandCollapse = project && rows;

@@ -106,6 +106,9 @@ public:
     void NotifyChanged(bool RebuildRows, TObject* Select);
     // The selected definition made current again, the parameter panel told.
     void ReselectCurrentRow();
+    // "新建便签构件": a note component chosen from the note library becomes a
+    // new note definition, drawn next on the board.
+    void NewNoteComponent();
     void DeleteSelected();
     void DuplicateSelected();
     void ToggleComponents();
@@ -136,6 +139,7 @@ public:
     // ---- Enabling ----
     struct TActionStates {
         bool Add = false;
+        bool NewNote = false;
         bool Delete = false;
         bool BulkDelete = false;
         bool ExpandCollapse = false;

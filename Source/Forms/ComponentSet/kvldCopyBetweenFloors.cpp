@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Commands/ShapeEdit/kvldPastedComponentPlacement.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -55,14 +56,6 @@ std::string WithoutParentheses(std::string Text)
 {
     std::erase_if(Text, [](char C) { return C == '(' || C == ')'; });
     return Text;
-}
-
-// Parameters set while placing take the expression the placement gives them.
-void ApplyDisposeExpressions(TCaCompParamList* Params)
-{
-    for (int i = 0; Params && i < Params->GetCount(); ++i)
-        if (TCaCompParam* param = Params->Items(i); param && param->GetParamInputType() == pitDispose)
-            param->SetParamExpr(param->GetDisposeTypeParamExpr());
 }
 
 } // namespace

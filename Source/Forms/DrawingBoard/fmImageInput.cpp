@@ -137,6 +137,9 @@ public:
     void DragSelectionStep(int Shift, int X, int Y) override { FForm.Board().DragSelectionStep(Shift, X, Y); }
     void LevelSheetAlongLine(int X, int Y) override { FForm.Board().LevelSheetAlongLine(X, Y); }
     void CropAsNewSheet(int X, int Y) override { FForm.Board().CropAsNewSheet(X, Y); }
+    // The two note drags end where the button comes up (screen pixels).
+    void CreateNoteInRectangle(int X, int Y) override { FForm.Board().CreateNoteInRectangle(X, Y); }
+    void EndNoteFrameDrag(int X, int Y) override { FForm.Board().NoteFrameDragEnded(X, Y); }
     // A double click opens the dialog of what it hit.
     void EditNoteDialog() override { FForm.Board().EditCurrentNote(); }
     void EditLabelDialog() override { FForm.Board().EditCurrentLabel(); }

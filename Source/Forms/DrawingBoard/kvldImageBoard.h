@@ -444,7 +444,12 @@ public:
     bool SetNoteFrameFromDrag(double X, double Y);
     void CancelNewNote();
     void CancelOpenTransaction();
-    void SelectNoteComponent(int DigitizerType);
+    // "选择便签构件": the chosen note component becomes a new note definition
+    // of the current floor whose drawing starts; false when none was made.
+    bool SelectNoteComponent(int DigitizerType);
+    // The panel's "新建便签构件": as SelectNoteComponent for a note, and the
+    // frame drawn next opens its template's "便签构件属性".
+    void StartNewNoteComponent();
     // A new definition of the kind (area 4, count 1, line 2, segment 3).
     void NewShapeWizard(int Kind);
 

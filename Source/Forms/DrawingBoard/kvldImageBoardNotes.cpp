@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaNoteShapeData.h"
 #include "BusiModel/LineArea/unCaShapeNote.h"
+#include "BusiModel/ParamShapes/unCaDigitizerType.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -160,15 +161,25 @@ void TImageBoard::NoteFrameDragEnded(double X, double Y)
     NewNoteComponent = false;
 }
 
-void TImageBoard::SelectNoteComponent(int DigitizerType)
+bool TImageBoard::SelectNoteComponent(int DigitizerType)
 {
     FinishDrawing(true);
     TCaSysNoteComponent* chosen = nullptr;
     if (!FBoardDialogs || !FBoardDialogs->ShowSelectNoteComponent(chosen))
-        return;
-    if (FMediator->CreateNoteComponentSet(chosen, DigitizerType) && FeedbackOperations.StartDrawingCurrentSet)
+        return false;
+    const bool made = FMediator->CreateNoteComponentSet(chosen, DigitizerType);
+    if (made && FeedbackOperations.StartDrawingCurrentSet)
         FeedbackOperations.StartDrawingCurrentSet(true);
     RefreshAndNotify();
+    return made;
+}
+
+void TImageBoard::StartNewNoteComponent()
+{
+    // Set before the drawing starts, which may already take the first press.
+    NewNoteComponent = true;
+    if (!SelectNoteComponent(DtNote))
+        NewNoteComponent = false;
 }
 
 void TImageBoard::NewShapeWizard(int Kind)

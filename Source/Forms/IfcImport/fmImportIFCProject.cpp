@@ -6,6 +6,7 @@
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -160,6 +161,8 @@ QWizardPage* TfrmImportIFCProject::MakeReadyPage()
     row->addWidget(edtIFCFile);
     row->addWidget(btnIFCFile);
     layout->addLayout(row);
+    chkKeepJson = new QCheckBox("保留IFC转换文件（.json）", page);
+    layout->addWidget(chkKeepJson);
     layout->addStretch();
     connect(btnIFCFile, &QPushButton::clicked, this, [this] {
         const std::string start = edtIFCFile->text().toStdString();
@@ -286,6 +289,7 @@ void TfrmImportIFCProject::JvWizard1FinishButtonClick()
     choice.FBillRuleFile = FileAt(FLogic.BillRules(), FLogic.FBillRule);
     choice.FQuotaRuleFile = FileAt(FLogic.QuotaRules(), FLogic.FQuotaRule);
     choice.FProgramDataFolder = FFolders.FProgram;
+    choice.FKeepExchangeFile = chkKeepJson->isChecked();
     switch (kvld::RunIfcImport(*document, choice, Converter, BuildProjectFromJson)) {
     case kvld::TIfcImportResult::Done:
         FFinished = true;

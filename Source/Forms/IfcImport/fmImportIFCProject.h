@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +77,8 @@ public:
     // Page wpReady.
     QLineEdit* edtIFCFile;
     QPushButton* btnIFCFile;
+    // Unticked: the exchange file goes once the project is made of it.
+    QCheckBox* chkKeepJson;
 
 protected:
     bool validateCurrentPage() override;

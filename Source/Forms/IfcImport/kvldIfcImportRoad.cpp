@@ -129,16 +129,19 @@ TIfcImportResult RunIfcImport(TCaDocument& Document, const TIfcImportChoice& Cho
         Progress().HideProgressMessage(true);
         return TIfcImportResult::Stay;
     }
-    // The exchange file is this import's own: it goes once read, so that no
-    // numbered copies of earlier imports pile up beside the IFC file.
+    // The exchange file is this import's own: unless the user keeps it, it
+    // goes once read, so that no numbered copies of earlier imports pile up
+    // beside the IFC file.
     struct TRemoved {
         const fs::path& FFile;
+        bool FKept;
         ~TRemoved()
         {
             std::error_code ignored;
-            fs::remove(FFile, ignored);
+            if (!FKept)
+                fs::remove(FFile, ignored);
         }
-    } const removed{*json};
+    } const removed{*json, Choice.FKeepExchangeFile};
     project->SetOperState(posLoadingOrCalculating);
     project->OnAfterBluePrintCalc = RunChangedHeightDeduction;
 

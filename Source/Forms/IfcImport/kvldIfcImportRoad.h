@@ -37,6 +37,9 @@ struct TIfcImportChoice {
     std::filesystem::path FQuotaRuleFile;
     // The folder whose "系统数据" holds the shipped settings.
     std::filesystem::path FProgramDataFolder;
+    // The exchange file stays beside the IFC file (under its next free name)
+    // instead of going once read.
+    bool FKeepExchangeFile = false;
 };
 
 // The codes of the system component store's specialities, "其它" last

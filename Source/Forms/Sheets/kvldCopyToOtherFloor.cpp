@@ -23,6 +23,7 @@
 #include "BusiModel/Shapes/unCaRegionShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "Forms/ComponentSet/kvldComponentSetFloors.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
@@ -85,6 +86,17 @@ double TopOnFirstFloor(TCaBluePrintComponent* Component)
         return 0;
     params->CalculateParamList();
     return params->GetParamFloatByCode(kTopElevation);
+}
+
+// Whether a copy of Source placed on Target stands on another floor than its
+// definition: a door or window's definition lists its floors.
+bool LeavesItsFloor(TCaBluePrintComponent* Source, TCaBluePrint& Target)
+{
+    auto* definition = Source ? dynamic_cast<TCaComponentSet*>(Source->GetComponentSetObj()) : nullptr;
+    const std::string floor = SheetFloorPath(&Target);
+    if (!definition)
+        return false;
+    return definition->IsDoorOrWindow() ? !ListsFloorPath(*definition, floor) : definition->GetFloorIDPath() != floor;
 }
 
 void ShiftVertexHeights(TCaDigitizerShape& Shape, double By)
@@ -213,7 +225,17 @@ void TCopyToOtherFloor::BindPastedElement(TObject* Copy, TObject* Pasted)
     if (copyShape)
         CopyVertexHeights(*copyShape, *shape);
     RefreshActiveSlope(*shape);
+    const bool floorChanged = LeavesItsFloor(source, *FTargetSheet);
     PlacePastedComponent(*FMediator, *FProject, *FTargetSheet, *shape, source);
+    // The copy keeps the values typed on its source, also where taking the
+    // definition's template gave it the definition's; on another floor its
+    // placement parameters take the values placing gives them there.
+    TCaBluePrintComponent* placed = FMediator->GetComponentOfShape(shape);
+    TCaCompParamList* params = placed ? placed->GetParamList() : nullptr;
+    if (params && source && source->GetParamList() && placed != source)
+        params->Assign(source->GetParamList());
+    if (params && floorChanged)
+        ApplyDisposeExpressions(params);
     const TCaSlopeBoardData* slope = copyShape ? copyShape->GetSlopeBoardData() : nullptr;
     if (slope && slope->IFE) {
         // A sloped element keeps its heights relative to its top elevation,

@@ -44,11 +44,12 @@ Tfrm3DViewer::Tfrm3DViewer(QWidget* Parent)
         if (Turn)
             kvld::OrbitCamera(FCamera, Dx, Dy);
         else
-            kvld::PanCamera(FCamera, Dx, Dy);
+            kvld::PanCamera(FCamera, Dx, Dy, FView->height());
         SceneChanged();
     };
     FView->OnWheel = [this](double Delta, double U, double V) {
         kvld::ZoomCameraAt(FCamera, Delta, U, V);
+        kvld::AimAtSceneCentre(FCamera, *FContainer);
         SceneChanged();
     };
     auto* layout = new QVBoxLayout(this);

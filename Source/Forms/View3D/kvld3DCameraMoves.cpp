@@ -1,7 +1,11 @@
 #include "Forms/View3D/kvld3DCameraMoves.h"
 
+#include "BusiModel/View3D/kvldScene3D.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace kvld {
 
@@ -49,21 +53,104 @@ void ViewAxes(const TPoint3D& Offset, double R, TPoint3D& Right, TPoint3D& Up)
 
 } // namespace
 
-void PanCamera(T3DCamera& Camera, double Dx, double Dy)
+void PanCamera(T3DCamera& Camera, double Dx, double Dy, double ViewHeight)
 {
     const TPoint3D v = Offset(Camera);
     const double r = Length(v);
-    if (r == 0)
+    if (r == 0 || ViewHeight <= 0)
         return;
     TPoint3D right;
     TPoint3D up;
     ViewAxes(v, r, right, up);
-    const double step = r * 0.001;
+    // The scene points under the cursor lie on the plane across the view at
+    // that depth, where half the view's height spans the half field.
+    const double depth = Camera.DepthOfView > 0 ? std::min(r, Camera.DepthOfView) : r;
+    const double step = depth * HalfViewSlope(Camera.FocalLength) / (ViewHeight / 2);
     // The scene follows the mouse: the camera moves against the drag.
     const TPoint3D move{(-Dx * right.X + Dy * up.X) * step, (-Dx * right.Y + Dy * up.Y) * step,
                         (-Dx * right.Z + Dy * up.Z) * step};
     for (TPoint3D* p : {&Camera.Position, &Camera.Target})
         *p = {p->X + move.X, p->Y + move.Y, p->Z + move.Z};
+}
+
+namespace {
+
+TPoint3D Minus(const TPoint3D& A, const TPoint3D& B) { return {A.X - B.X, A.Y - B.Y, A.Z - B.Z}; }
+TPoint3D Cross(const TPoint3D& A, const TPoint3D& B)
+{
+    return {A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X};
+}
+double Dot(const TPoint3D& A, const TPoint3D& B) { return A.X * B.X + A.Y * B.Y + A.Z * B.Z; }
+
+// The ray's parameter where it meets the triangle (both sides), or a negative
+// number.
+double RayMeetsTriangle(const TPoint3D& From, const TPoint3D& Dir, const TPoint3D& A, const TPoint3D& B,
+                        const TPoint3D& C)
+{
+    constexpr double kParallel = 1e-12;
+    const TPoint3D ab = Minus(B, A);
+    const TPoint3D ac = Minus(C, A);
+    const TPoint3D p = Cross(Dir, ac);
+    const double det = Dot(ab, p);
+    if (std::abs(det) < kParallel)
+        return -1;
+    const TPoint3D s = Minus(From, A);
+    const double u = Dot(s, p) / det;
+    if (u < 0 || u > 1)
+        return -1;
+    const TPoint3D q = Cross(s, ab);
+    const double w = Dot(Dir, q) / det;
+    if (w < 0 || u + w > 1)
+        return -1;
+    return Dot(ac, q) / det;
+}
+
+// A node's placement in the scene: scene point = Origin + Scale * local point.
+struct TPlacement {
+    TPoint3D Origin;
+    TPoint3D Scale{1, 1, 1};
+};
+
+void NearestHit(const TSceneNode& Node, const TPlacement& Parent, const TPoint3D& From, const TPoint3D& Dir,
+                double& Nearest)
+{
+    if (!Node.Visible)
+        return;
+    const TPlacement here{{Parent.Origin.X + Parent.Scale.X * Node.Position.X,
+                           Parent.Origin.Y + Parent.Scale.Y * Node.Position.Y,
+                           Parent.Origin.Z + Parent.Scale.Z * Node.Position.Z},
+                          {Parent.Scale.X * Node.Scale.X, Parent.Scale.Y * Node.Scale.Y, Parent.Scale.Z * Node.Scale.Z}};
+    if (Node.GetKind() == TSceneNodeKind::Mesh) {
+        const auto place = [&here](const TPoint3D& V) {
+            return TPoint3D{here.Origin.X + here.Scale.X * V.X, here.Origin.Y + here.Scale.Y * V.Y,
+                            here.Origin.Z + here.Scale.Z * V.Z};
+        };
+        const std::vector<TPoint3D>& vertices = Node.Mesh.Vertices;
+        const auto size = static_cast<std::int32_t>(vertices.size());
+        for (const auto& [a, b, c] : Node.Mesh.Triangles) {
+            if (a < 0 || b < 0 || c < 0 || a >= size || b >= size || c >= size)
+                continue;
+            const double t = RayMeetsTriangle(From, Dir, place(vertices[a]), place(vertices[b]), place(vertices[c]));
+            if (t > 0 && (Nearest < 0 || t < Nearest))
+                Nearest = t;
+        }
+    }
+    for (int i = 0; i < Node.GetChildCount(); ++i)
+        NearestHit(Node.GetChild(i), here, From, Dir, Nearest);
+}
+
+} // namespace
+
+void AimAtSceneCentre(T3DCamera& Camera, const TSceneNode& Scene)
+{
+    const TPoint3D dir = Minus(Camera.Target, Camera.Position);
+    if (Length(dir) == 0)
+        return;
+    double nearest = -1;
+    NearestHit(Scene, {}, Camera.Position, dir, nearest);
+    if (nearest > 0)
+        Camera.Target = {Camera.Position.X + dir.X * nearest, Camera.Position.Y + dir.Y * nearest,
+                         Camera.Position.Z + dir.Z * nearest};
 }
 
 double HalfViewSlope(double FocalLength) { return 18.0 / std::max(FocalLength / 4, 1.0); }

@@ -6203,7 +6203,7 @@ TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 //   2100 = 6000 mm, 5.328 -> 5.33 kg.
 // Summary HRB400 21 x 5.06 + 21 x 5.33 = 106.26 + 111.93 = 218.19 kg.
 // Before, both labels ran on into the air: 8100 mm from x -900.
-TEST_F(LibraryTakeOff, SpanningRaftBarLabelsEndAtTheRaftEdgeOrTheOuterFaceOfAnEdgeBeam)
+TEST_F(LibraryTakeOff, SpanningRaftBarsEndAtTheRaftEdgeOrTheInnerFacesOfTheEdgeBeamsAcrossThem)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};

@@ -127,17 +127,21 @@ TEST_F(ComponentSteelFollow, ANewOwnerKeepsTheSteelWithTheComponent)
     Component->SetOwner(Root.get());
 }
 
-TEST(ComponentSteelRemoval, ATakenOutComponentsBarsLeaveTheSteelSummary)
+// A user bar of a new component of the project's list (its sub-component
+// when Owner is given), filed in the project's steel summary.
+TCaBaseCompSteel* FiledBar(TCaProject& Project, TCaComponent*& Component, TCaComponent* Owner = nullptr)
 {
-    RegisterSteelItemClasses();
-    auto project = kvld::MakeObject<TCaProject>();
-    TCaComponentList& components = *project->GetPrjComponentList();
-    auto* component = kvld::NewObject<TCaComponent>();
-    component->SetOwner(&components);
-    components.Add(component);
-    component->SetCompCategory("柱");
-    component->SetCompSubClass("框架柱");
-    auto& steel = dynamic_cast<TCaSteel&>(*component->GetCaSteel()->GetSteelItem());
+    TCaComponentList& components = *Project.GetPrjComponentList();
+    Component = kvld::NewObject<TCaComponent>();
+    if (Owner) {
+        Owner->AddChild(Component);
+    } else {
+        Component->SetOwner(&components);
+        components.Add(Component);
+    }
+    Component->SetCompCategory("柱");
+    Component->SetCompSubClass("框架柱");
+    auto& steel = dynamic_cast<TCaSteel&>(*Component->GetCaSteel()->GetSteelItem());
     TCaCompSingleSteelList* bars = steel.GetCompSteelList();
     auto* bar = kvld::NewObject<TCaBaseCompSteel>();
     bar->SetOwner(bars);
@@ -146,16 +150,62 @@ TEST(ComponentSteelRemoval, ATakenOutComponentsBarsLeaveTheSteelSummary)
     // Typed in by the user: leaving the summary refreshes the notation bars,
     // which keeps this one.
     bar->SetSteelOwner(soUser);
-    TCaSteelSummaryList& summaries = *project->GetSteelSummaryList();
-    ASSERT_TRUE(summaries.AddSteel(bar));
-    TCaSteelSummary* summary = summaries.GetSummary(0);
-    ASSERT_EQ(summary->GetSteelCount(), 1);
+    return Project.GetSteelSummaryList()->AddSteel(bar) ? bar : nullptr;
+}
+
+int FiledCount(TCaProject& Project)
+{
+    int count = 0;
+    TCaSteelSummaryList& summaries = *Project.GetSteelSummaryList();
+    for (int i = 0; i < summaries.GetCount(); ++i)
+        count += summaries.GetSummary(i)->GetSteelCount();
+    return count;
+}
+
+TEST(ComponentSteelRemoval, ATakenOutComponentsBarsLeaveTheSteelSummary)
+{
+    RegisterSteelItemClasses();
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaComponent* component = nullptr;
+    TCaBaseCompSteel* bar = FiledBar(*project, component);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(FiledCount(*project), 1);
 
     // Taken out, not freed: its steel's removal hook alone lets the bar go.
-    std::unique_ptr<TObject> out(components.Extract(component));
+    std::unique_ptr<TObject> out(project->GetPrjComponentList()->Extract(component));
     ASSERT_EQ(out.get(), component);
-    EXPECT_EQ(summary->GetSteelCount(), 0);
+    EXPECT_EQ(FiledCount(*project), 0);
     EXPECT_EQ(bar->GetSummaryIDPath(), "");
+}
+
+// A steel list goes with its component: every way a component or its
+// sub-components leave the project takes their bars out of the summary
+// first, while their owners are whole (a list freed with its owners, as the
+// project is freed, calls no hooks).
+TEST(ComponentSteelRemoval, EveryWayOfDeletingComponentsTakesTheirBarsOutOfTheSteelSummary)
+{
+    RegisterSteelItemClasses();
+    auto project = kvld::MakeObject<TCaProject>();
+    TCaComponentList& components = *project->GetPrjComponentList();
+    TCaComponent* line = nullptr;
+    TCaComponent* other = nullptr;
+    TCaComponent* sub = nullptr;
+    ASSERT_NE(FiledBar(*project, line), nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(FiledBar(*project, sub, line), nullptr);
+    ASSERT_NE(FiledBar(*project, other), nullptr);
+    ASSERT_NE(FiledBar(*project, sub, other), nullptr);
+    ASSERT_NE(FiledBar(*project, sub), nullptr);
+    ASSERT_EQ(FiledCount(*project), 7);
+
+    line->DeleteChild(0);
+    EXPECT_EQ(FiledCount(*project), 6) << "a sub-component deleted";
+    line->ClearChildren();
+    EXPECT_EQ(FiledCount(*project), 4) << "the sub-components cleared";
+    components.Remove(other);
+    EXPECT_EQ(FiledCount(*project), 2) << "a component deleted with its sub-component";
+    components.Clear();
+    EXPECT_EQ(FiledCount(*project), 0) << "the list cleared";
 }
 
 } // namespace

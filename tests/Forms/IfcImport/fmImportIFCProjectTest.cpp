@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -254,6 +255,30 @@ TEST_F(ImportIfcForm, FinishCopiesTheSettingsKeepsDeductionRulesAndBuildsTheProj
     EXPECT_EQ(FNotifier.FMessages[0].FText.rfind("以下文件复制失败：", 0), 0u);
     EXPECT_NE(FNotifier.FMessages[0].FText.find("抗震等级设置.xml"), std::string::npos);
     EXPECT_EQ(FNotifier.FMessages[0].FText.find("构件挖洞规则.rul"), std::string::npos);
+}
+
+// Asked for on the last page, the exchange file stays beside the IFC file
+// under the next free name; unticked (the default) it goes once read.
+TEST_F(ImportIfcForm, TheExchangeFileStaysBesideTheIfcFileOnlyWhenAskedFor)
+{
+    const fs::path ifc = FDir.Write("in/模型.ifc", "ISO-10303-21;");
+    FDir.Write("in/模型.json", "{\"earlier\":1}");
+    auto form = Form();
+    form->JobName->setText("新楼");
+    form->next();
+    form->next();
+    ASSERT_EQ(form->currentId(), TfrmImportIFCProject::wpReady);
+    EXPECT_FALSE(form->chkKeepJson->isChecked());
+    form->chkKeepJson->setChecked(true);
+    form->edtIFCFile->setText(QString::fromStdString(ifc.string()));
+    form->accept();
+
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(FBuilt.size(), 1u);
+    EXPECT_EQ(FBuilt[0], ifc.parent_path() / "模型(1).json");
+    EXPECT_EQ(kvld::test::TTempFolder::Read(FBuilt[0]), "{}\n") << "kept as asked";
+    EXPECT_EQ(kvld::test::TTempFolder::Read(ifc.parent_path() / "模型.json"), "{\"earlier\":1}")
+        << "an earlier import's file is left alone";
 }
 
 TEST_F(ImportIfcForm, ABuildThatFailsCancelsTheWizardAndGivesUpTheFolder)

@@ -8,7 +8,9 @@
 
 #include "MainWindowCadSheet.h"
 
+#include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
@@ -27,7 +29,9 @@
 #include "BusiModel/Statistics/DrawnKinds.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaFartherCompSummary.h"
+#include "Forms/BoardDialogs/fmEditNote.h"
 #include "Forms/BoardDialogs/kvldColorButton.h"
+#include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/Properties/fmNoteCompPropShow.h"
 #include "Forms/Properties/fmNoteCompProperties.h"
 #include "Forms/Properties/fmSelNoteComp.h"
@@ -139,6 +143,31 @@ struct TNoteInMainWindow : kvld::test::TMainWindowCadSheet {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&image, &click);
         EXPECT_TRUE(shown);
+    }
+    // The next modal dialog, which must be a TDialog, answered by Answer; Shown
+    // tells that it came.
+    template <class TDialog> static void AnswerNextDialog(bool& Shown, std::function<void(TDialog&)> Answer)
+    {
+        Shown = false;
+        QTimer::singleShot(0, [&Shown, Answer] {
+            auto* dialog = dynamic_cast<TDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "not the dialog awaited";
+                return;
+            }
+            Shown = true;
+            Answer(*dialog);
+        });
+    }
+    // A frame dragged with the left button between two drawing points.
+    void DragFrame(double X1, double Y1, double X2, double Y2)
+    {
+        const auto [x1, y1] = Pixel(X1, Y1);
+        const auto [x2, y2] = Pixel(X2, Y2);
+        Board().ImageMouseDown(kvld::kLeftButton, kvld::kLeftButtonDown, x1, y1);
+        Board().ImageMouseMove(kvld::kLeftButtonDown, x2, y2);
+        Board().ImageMouseUp(kvld::kLeftButton, 0, x2, y2);
+        QApplication::processEvents();
     }
 };
 
@@ -271,9 +300,22 @@ TEST_F(TNoteInMainWindow, QDDEOpensTheAssignmentWindowsOwnCopyOverTheNotesSecond
     });
 }
 
-TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrary)
+// "新建便签构件" of the panel "工程构件": the component chosen in "选择便签构件"
+// becomes a new note definition whose drawing starts; the frame dragged next
+// opens its template's "便签构件属性", whose OK keeps the note.
+TEST_F(TNoteInMainWindow, ThePanelsNewNoteTakesTheComponentChosenInTheNoteLibraryAndItsFrameOpensTheTemplate)
 {
     OpenCadSheet(OneLine());
+    {
+        // The sheet of the first storey with an axis net, where components
+        // can be drawn.
+        TCaNonUndoableScope mapping;
+        TCaBaseFloor* storey = FForm.GetProject()->GetFloorList()->FloorAt(1);
+        ASSERT_NE(storey, nullptr);
+        FSheet->GetMapToFloor()->AddFloor(*storey);
+        FSheet->SetFloorIDPath(storey->GetIDPath());
+        kvld::test::LinkToAnAxisNet(*FForm.GetProject(), *FSheet);
+    }
     TCaNoteComponentStore& store = kvld::NoteComponentStore();
     TCaSysNoteComponent* entry = nullptr;
     {
@@ -284,43 +326,72 @@ TEST_F(TNoteInMainWindow, TheBoardsNewNoteTakesTheComponentChosenInTheNoteLibrar
         made->SetCompSpec("建筑工程");
         made->SetCompCategory("土方");
         made->SetCompSubClass("挖沟槽土方");
+        // Drawn as a note frame, as the library's entries are.
+        made->GetParamList()->AddParam("数字化类型", "数字化类型", etEditBox, pitInput, ptText, "", false, "便签");
         entry = made.get();
         store.Add(made.release());
     }
     bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<TfrmSelNoteComp*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no chooser";
-            return;
-        }
-        shown = true;
-        EXPECT_EQ(dialog->windowTitle().toStdString(), "选择便签构件");
-        EXPECT_FALSE(dialog->btnOk->isEnabled());
+    AnswerNextDialog<TfrmSelNoteComp>(shown, [](TfrmSelNoteComp& Dialog) {
+        EXPECT_EQ(Dialog.windowTitle().toStdString(), "选择便签构件");
+        EXPECT_FALSE(Dialog.btnOk->isEnabled());
         // The rows are found by their texts: the shipped library lists its own types too.
-        const auto rowOf = [dialog](const char* Text) {
-            for (int i = 0; i < dialog->lst1->count(); ++i)
-                if (dialog->lst1->item(i)->text().toStdString() == Text)
+        const auto rowOf = [&Dialog](const char* Text) {
+            for (int i = 0; i < Dialog.lst1->count(); ++i)
+                if (Dialog.lst1->item(i)->text().toStdString() == Text)
                     return i;
             return -1;
         };
         const int category = rowOf("土方");
         ASSERT_GE(category, 0);
-        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(12, category * 18 + 9)); // opens it
+        QTest::mouseClick(Dialog.lst1->viewport(), Qt::LeftButton, {}, QPoint(12, category * 18 + 9)); // opens it
         const int chosen = rowOf("挖沟槽");
         ASSERT_GE(chosen, 0);
-        QTest::mouseClick(dialog->lst1->viewport(), Qt::LeftButton, {}, QPoint(60, chosen * 18 + 9));
-        dialog->btnOk->click();
+        QTest::mouseClick(Dialog.lst1->viewport(), Qt::LeftButton, {}, QPoint(60, chosen * 18 + 9));
+        Dialog.btnOk->click();
     });
-    Board().SelectNoteComponent(DtNote);
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    panel.UpdateActions();
+    ASSERT_TRUE(panel.actNewNote().isEnabled());
+    panel.actNewNote().trigger();
     EXPECT_TRUE(shown);
     TCaComponentSet* made = FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetName(), "挖沟槽");
     EXPECT_TRUE(made->GetIsNoteComp());
     EXPECT_EQ(made->GetCompCategory(), "土方");
+    EXPECT_TRUE(Board().NewNoteComponent) << "the frame drawn next is the new note's";
+
+    bool templateShown = false;
+    AnswerNextDialog<TfrmNoteTempPropShow>(templateShown, [](TfrmNoteTempPropShow& Dialog) {
+        EXPECT_EQ(Dialog.windowTitle().toStdString(), "便签构件属性");
+        Dialog.btnOk->click();
+    });
+    const std::size_t before = kvld::PlacedShapesOf(*FSheet).size();
+    DragFrame(100, 100, 3000, 2000);
+    EXPECT_TRUE(templateShown);
+    EXPECT_FALSE(Board().NewNoteComponent);
+    EXPECT_EQ(kvld::PlacedShapesOf(*FSheet).size(), before + 1) << "OK keeps the note";
     TCaNonUndoableScope cleaning;
     store.Remove(entry);
+}
+
+// "便签" and a frame dragged on the sheet: the note is made there and its
+// editor "编辑便签" opens for its text.
+TEST_F(TNoteInMainWindow, ANoteDraggedOnTheSheetIsMadeAndItsEditorOpens)
+{
+    OpenCadSheet(OneLine());
+    const int before = FSheet->GetNoteList().GetCount();
+    bool shown = false;
+    AnswerNextDialog<TfrmEditNote>(shown, [](TfrmEditNote& Dialog) {
+        EXPECT_EQ(Dialog.windowTitle().toStdString(), "编辑便签");
+        Dialog.mmNoteText->setPlainText("基坑边线");
+        Dialog.btnOK->click();
+    });
+    FForm.FindAction("actNote")->trigger();
+    DragFrame(100, 100, 3000, 2000);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(FSheet->GetNoteList().GetCount(), before + 1);
 }
 
 } // namespace

@@ -2307,8 +2307,9 @@ TEST_F(TUserRoad, ABeamAlongASlabLosesTheSlabsPartOfItsSectionAfterTheRecalculat
 }
 
 // Two pillars and a beam between them drawn on the board, "重新计算",
-// "三维模型": the beam's span, which the calculation made, shows as a closed
-// solid between the pillars.
+// "三维模型" while pillars are being placed at axis crossings: the placing
+// command ends, and the beam's span, which the calculation made, shows as a
+// closed solid between the pillars.
 TEST_F(TUserRoad, ADrawnBeamShowsInThe3DViewAsTheSolidOfItsCalculatedSpan)
 {
     // What the program's start-up registers.
@@ -2316,7 +2317,8 @@ TEST_F(TUserRoad, ADrawnBeamShowsInThe3DViewAsTheSolidOfItsCalculatedSpan)
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    TCaComponentSet* pillars = AddDefinition("砼柱", "KZ1");
+    Place(pillars, {{{0, 0}}, {{6000, 0}}});
     Place(AddDefinition("框架梁", "KL1"), {{{0, 0}, {6000, 0}}});
     const std::vector<TCaDigitizerShape*> drawn = PlacedOfKind("框架梁");
     ASSERT_EQ(drawn.size(), 1u);
@@ -2324,8 +2326,12 @@ TEST_F(TUserRoad, ADrawnBeamShowsInThe3DViewAsTheSolidOfItsCalculatedSpan)
     TCaFloorMultiPolygonItem* item = drawn.front()->GetFloorMultiPolygonList()->GetCurrentItem();
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->GetSpanList()->GetCount(), 1) << "the calculation gives the drawn beam its span";
+    ChooseDefinition(pillars);
+    Trigger("actSelAxisNetPoint");
+    ASSERT_NE(Board().GetMediator().GetCurrentCommand(), nullptr) << "a pillar is being placed";
 
     Trigger("actShow3DModel");
+    EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr) << "the placing ends";
     Tfrm3DViewer& viewer = *FForm.Get3DRenderManager()->GetViewerForm();
     ASSERT_TRUE(viewer.isVisible());
     EXPECT_TRUE(FForm.Get3DRenderManager()->GetErrors().empty());

@@ -9,16 +9,28 @@
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "Forms/ComponentSet/kvldBulkDelCompSet.h"
+#include "Forms/ComponentSet/kvldComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSetFloors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include <string>
 #include <vector>
 
 namespace kvld::test {
 namespace {
+
+struct TDoorCopy {
+    TCaBluePrintComponent* Source = nullptr;
+    TCaComponentSet* Definition = nullptr;
+    TCaBluePrint* Target = nullptr;
+};
 
 class CopyToOtherFloorScene : public SlabCommandScene {
 protected:
@@ -59,6 +71,8 @@ protected:
         return beam;
     }
     static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
+    TDoorCopy SelectedDoorAndATargetWall();
+    TCaBluePrintComponent* PlacedCopy(TCaBluePrint& Target);
 
     TCopyToOtherFloor FCopy;
 };
@@ -194,45 +208,128 @@ TEST_F(CopyToOtherFloorScene, ADoorCopiedWithoutItsWallIsListedAndLeavesTheTarge
     EXPECT_EQ(ShapelessComponents(*FProject), std::vector<std::string>{}) << "the refused copy's component is gone";
 }
 
-// A door keeps one definition for every floor it stands on: the copy hangs in
-// the target's wall as one more instance of it, and the target floor joins
-// the definition's floors; no second definition of the name arises.
-TEST_F(CopyToOtherFloorScene, ADoorCopiedIntoAWallIsOneMoreInstanceOfItsDefinition)
+// A selected door of the source sheet hanging in no wall there, the one
+// instance of its definition, with a placement parameter 离地高度 typed 1200
+// over its placed value 900; the target sheet has a wall through its place.
+TDoorCopy CopyToOtherFloorScene::SelectedDoorAndATargetWall()
 {
-    TCaDigitizerShape* door = Beam({{0, 0}, {900, 0}}, "门", "门窗洞");
-    TCaBluePrintComponent* component = FMediator.GetComponentOfShape(door);
-    auto* definition = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
-    ASSERT_NE(definition, nullptr);
-    ASSERT_TRUE(definition->IsDoorOrWindow());
-    definition->AddInstance(component);
-    component->SetIsParasitic(true);
+    TDoorCopy made;
+    TCaDigitizerShape* door = Beam({{0, 0}, {900, 0}}, "门", "门窗洞口");
+    made.Source = FMediator.GetComponentOfShape(door);
+    made.Definition = dynamic_cast<TCaComponentSet*>(made.Source->GetComponentSetObj());
+    if (!made.Definition || !made.Definition->IsDoorOrWindow())
+        return {};
+    made.Definition->AddInstance(made.Source);
+    made.Definition->AddFloorIDPath(FSheet->GetMapToFloor()->GetIDPath());
+    made.Source->SetIsParasitic(true);
     for (const char* kind : {"建筑工程", "墙", "砖墙"})
-        component->GetHostSubClassList().emplace_back(kind);
+        made.Source->GetHostSubClassList().emplace_back(kind);
+    TCaCompParamList* params = made.Source->GetParamList();
+    TCaCompParam* sill =
+        params->Items(params->AddParam("离地高度", "离地高度", etEditBox, pitDispose, ptNumber, "", false, "1200"));
+    sill->SetDisposeTypeParamExpr("900");
     TCaPointList* points = door->GetPointList();
     points->Clear();
     points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 0, 0);
     points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 900, 0);
     door->SetSelected(true);
-    TCaBluePrint* target = Sheet("基础平面", "0");
-    Beam({{-2000, 0}, {3000, 0}}, "砖墙", "墙", target);
+    made.Target = Sheet("基础平面", "0");
+    Beam({{-2000, 0}, {3000, 0}}, "砖墙", "墙", made.Target);
+    return made;
+}
+
+TCaBluePrintComponent* CopyToOtherFloorScene::PlacedCopy(TCaBluePrint& Target)
+{
+    auto* copy = dynamic_cast<TCaDigitizerShape*>(Target.GetShapeList()->GetItem(ShapeCount(Target) - 1));
+    return copy ? FMediator.GetComponentOfShape(copy) : nullptr;
+}
+
+// A door keeps one definition for every floor it stands on: the copy hangs in
+// the target's wall as one more instance of it, and the target floor joins
+// the definition's floors; no second definition of the name arises. On the
+// new floor its placement parameters take their placed values again.
+TEST_F(CopyToOtherFloorScene, ADoorCopiedIntoAWallIsOneMoreInstanceOfItsDefinition)
+{
+    const TDoorCopy door = SelectedDoorAndATargetWall();
+    ASSERT_NE(door.Definition, nullptr);
     const int definitions = FProject->GetComponentSetList()->GetCount();
     ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
 
-    ASSERT_TRUE(FCopy.Run({target}));
-    ASSERT_EQ(ShapeCount(*target), 2) << (MessageTexts().empty() ? "" : MessageTexts().back());
-    auto* copy = dynamic_cast<TCaDigitizerShape*>(target->GetShapeList()->GetItem(1));
-    ASSERT_NE(copy, nullptr);
-    TCaBluePrintComponent* placed = FMediator.GetComponentOfShape(copy);
+    ASSERT_TRUE(FCopy.Run({door.Target}));
+    ASSERT_EQ(ShapeCount(*door.Target), 2) << (MessageTexts().empty() ? "" : MessageTexts().back());
+    TCaBluePrintComponent* placed = PlacedCopy(*door.Target);
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(placed->GetComponentSetObj(), definition);
-    EXPECT_GE(definition->GetInstanceCount(), 2);
+    EXPECT_EQ(placed->GetComponentSetObj(), door.Definition);
+    EXPECT_GE(door.Definition->GetInstanceCount(), 2);
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), definitions) << "no second definition of the name";
-    const std::string floor = target->GetMapToFloor()->GetIDPath();
-    bool listed = false;
-    for (int i = 0; i < definition->GetFloorIDPathCount(); ++i)
-        listed = listed || definition->GetFloorIDPathAt(i) == floor;
-    EXPECT_TRUE(listed) << "the target floor joins the door's floors";
-    EXPECT_EQ(component->GetComponentSetObj(), definition) << "the source keeps its definition";
+    EXPECT_TRUE(ListsFloorPath(*door.Definition, door.Target->GetMapToFloor()->GetIDPath()))
+        << "the target floor joins the door's floors";
+    EXPECT_EQ(door.Source->GetComponentSetObj(), door.Definition) << "the source keeps its definition";
+    ASSERT_NE(placed->GetParamList()->FindParamByCode("离地高度"), nullptr);
+    EXPECT_EQ(placed->GetParamList()->FindParamByCode("离地高度")->GetParamExpr(), "900");
+    EXPECT_EQ(door.Source->GetParamList()->FindParamByCode("离地高度")->GetParamExpr(), "1200") << "the source keeps its own";
+}
+
+// On the target floor the shared door's definition is refused by "删除" and
+// greyed in "批量删除" while its copy stands there; once the copy is deleted,
+// either takes the door off that floor only: the source floor keeps its door
+// and the definition.
+TEST_F(CopyToOtherFloorScene, OnTheTargetFloorTheCopiedDoorIsDeletedAsTheDeletionsSay)
+{
+    const TDoorCopy door = SelectedDoorAndATargetWall();
+    ASSERT_NE(door.Definition, nullptr);
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+    ASSERT_TRUE(FCopy.Run({door.Target}));
+    TCaBluePrintComponent* placed = PlacedCopy(*door.Target);
+    ASSERT_NE(placed, nullptr);
+    FProject->GetBluePrintList()->SetCurrentBluePrintID(door.Target->GetID());
+    const std::string targetFloor = door.Target->GetMapToFloor()->GetIDPath();
+    const std::string sourceFloor = FSheet->GetMapToFloor()->GetIDPath();
+    TComponentSetPanel panel;
+    ASSERT_TRUE(panel.BindProject(FProject));
+    const auto lineOf = [&panel](TObject* Object) {
+        for (int i = 0; i < panel.GetRowCount(); ++i)
+            if (panel.GetRow(i)->GetDataObject() == Object)
+                return i;
+        return -1;
+    };
+    const auto bulkLine = [this, &door]() {
+        TBulkDelCompSet bulk;
+        bulk.Setup(FProject);
+        for (const TBulkDelCompSet::TLine& line : bulk.Lines())
+            if (line.Set == door.Definition)
+                return std::optional<TBulkDelCompSet::TLine>(line);
+        return std::optional<TBulkDelCompSet::TLine>();
+    };
+
+    ASSERT_GE(lineOf(door.Definition), 0) << "the target floor lists the door";
+    EXPECT_EQ(placed->GetBluePrintIDPath(), door.Target->GetIDPath()) << "the copy stands on the target sheet";
+    panel.SetItemIndex(lineOf(door.Definition));
+    panel.DeleteSelected();
+    EXPECT_EQ(MessageTexts().back(), "构件分类“" + door.Definition->GetName() + "”已经存在构件，\r\n请先删除对应构件！");
+    ASSERT_TRUE(bulkLine());
+    EXPECT_FALSE(bulkLine()->Enabled) << "the copy stands on the target floor";
+
+    panel.ToggleComponents();
+    ASSERT_GE(lineOf(placed), 0);
+    panel.SetItemIndex(lineOf(placed));
+    panel.DeleteSelected();
+    EXPECT_EQ(FProject->GetBluePrintComponentList()->IndexOf(placed), -1) << "the copy is deleted";
+    EXPECT_EQ(door.Definition->GetInstanceCount(), 1);
+    ASSERT_TRUE(bulkLine());
+    EXPECT_TRUE(bulkLine()->Enabled);
+
+    TBulkDelCompSet bulk;
+    bulk.PreselectedSet = door.Definition;
+    bulk.Setup(FProject);
+    ASSERT_TRUE(bulk.Execute());
+    EXPECT_FALSE(ListsFloorPath(*door.Definition, targetFloor)) << "the door leaves the target floor";
+    EXPECT_TRUE(ListsFloorPath(*door.Definition, sourceFloor));
+    EXPECT_GE(FProject->GetComponentSetList()->IndexOf(door.Definition), 0) << "the source floor keeps the definition";
+    EXPECT_EQ(door.Source->GetComponentSetObj(), door.Definition);
+    EXPECT_EQ(ShapeCount(*FSheet), 1) << "the source keeps its door";
+    ASSERT_TRUE(panel.BindProject(FProject));
+    EXPECT_EQ(lineOf(door.Definition), -1) << "the panel no longer lists it on the target floor";
 }
 
 TEST_F(CopyToOtherFloorScene, WithoutACheckedSheetNothingIsCopied)

@@ -1,5 +1,7 @@
 #include "Forms/View3D/kvld3DCameraMoves.h"
 
+#include "BusiModel/View3D/kvldScene3D.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,17 +37,53 @@ TEST(CameraMoves, TurningKeepsTheTargetAndTheDistanceShortOfThePoles)
     EXPECT_GT(std::hypot(camera.Position.X - camera.Target.X, camera.Position.Z - camera.Target.Z), 0.01 * r);
 }
 
-TEST(CameraMoves, SlidingMovesCameraAndTargetTogether)
+// A drag moves the scene by the difference of the scene points under the
+// cursor at the target's depth (at most the depth of view): the point taken
+// stays under the hand. Half the view's height to the right is the view's
+// half field at that depth.
+TEST(CameraMoves, SlidingKeepsTheScenePointUnderTheCursor)
 {
     T3DCamera camera = Placed();
-    kvld::PanCamera(camera, 100, 0);
+    const double r = Distance(camera.Position, camera.Target);
+    const double reach = r * kvld::HalfViewSlope(camera.FocalLength);
+    kvld::PanCamera(camera, 300, 0, 600);
     const TPoint3D moved{camera.Position.X - 10, camera.Position.Y - 110, camera.Position.Z - 120};
-    EXPECT_NEAR(moved.X, -0.1 * Distance(Placed().Position, Placed().Target), 1e-9) << "the scene follows the mouse";
+    EXPECT_NEAR(moved.X, -reach, 1e-9) << "the scene follows the mouse";
     EXPECT_NEAR(moved.Y, 0, 1e-9);
     EXPECT_NEAR(moved.Z, 0, 1e-9);
     EXPECT_EQ((TPoint3D{camera.Target.X - 10, camera.Target.Y - 10, camera.Target.Z - 20}), moved);
-    kvld::PanCamera(camera, 0, 50);
+    kvld::PanCamera(camera, 0, 50, 600);
     EXPECT_GT(camera.Target.Y, 10) << "a drag down lifts the camera";
+
+    T3DCamera far = Placed();
+    far.DepthOfView = r / 2;
+    kvld::PanCamera(far, 300, 0, 600);
+    EXPECT_NEAR(far.Position.X - 10, -reach / 2, 1e-9) << "the depth is limited to the depth of view";
+}
+
+// After the wheel the camera looks at what lies at the view's centre: a ray
+// from the camera through the centre that meets a solid makes the hit point
+// the target (the camera stays); a ray that meets nothing keeps the target.
+TEST(CameraMoves, TheWheelsRayMakesTheSolidAtTheCentreTheTarget)
+{
+    kvld::TSceneNode scene(kvld::TSceneNodeKind::Group);
+    kvld::TSceneNode& floor = scene.AddChild(kvld::TSceneNodeKind::Group).AddChild(kvld::TSceneNodeKind::Mesh);
+    floor.Position = {0, 5, 0};
+    floor.Mesh.AddTriangle({-100, 0, -100}, {-100, 0, 100}, {100, 0, 100});
+    floor.Mesh.AddTriangle({-100, 0, -100}, {100, 0, 100}, {100, 0, -100});
+    T3DCamera camera;
+    camera.Position = {10, 105, 0};
+    camera.Target = {10, -50, 0};
+    kvld::AimAtSceneCentre(camera, scene);
+    EXPECT_NEAR(camera.Target.X, 10, 1e-9);
+    EXPECT_NEAR(camera.Target.Y, 5, 1e-9) << "the top of the slab under the centre";
+    EXPECT_NEAR(camera.Target.Z, 0, 1e-9);
+    EXPECT_EQ(camera.Position, (TPoint3D{10, 105, 0}));
+
+    floor.Visible = false;
+    camera.Target = {10, -50, 0};
+    kvld::AimAtSceneCentre(camera, scene);
+    EXPECT_EQ(camera.Target, (TPoint3D{10, -50, 0})) << "nothing hit";
 }
 
 TEST(CameraMoves, TheWheelScalesTheDistanceAboutThePointUnderTheCursor)

@@ -95,10 +95,12 @@ void EndPendingNonUndoable()
         Store().EndNonUndoable();
 }
 
+// An execution that changed nothing (a recognition that found nothing, a
+// click that placed nothing) leaves no step in the history.
 void CommitOpenTransaction()
 {
     if (HasOpenTransaction())
-        Store().CommitTransaction(kCommandSpace);
+        Store().CommitTransactionIfChanged(kCommandSpace);
 }
 
 // Whether an offset or a vertex drag of the current sheet component changes a

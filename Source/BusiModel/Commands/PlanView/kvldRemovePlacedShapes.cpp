@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/LineArea/unCaDigitizerShapeList.h"
 #include "BusiModel/Params/unCaSectionShapeList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -22,8 +23,24 @@ void RemovePlacedShapes(TCaProject* Project, TCaBluePrint& Sheet, const std::vec
         if (TCaBluePrintComponent* component = ComponentOf(shape);
             component && std::find(components.begin(), components.end(), component) == components.end())
             components.push_back(component);
+    // A point shape's ID names adjustments of the lines on its sheet, which go
+    // with it: their components' sections are edited as copies too.
+    auto* planShapes = dynamic_cast<TCaDigitizerShapeList*>(Sheet.GetShapeList());
+    std::vector<TCaDigitizerShape*> points;
+    for (TCaDigitizerShape* shape : Shapes)
+        if (const auto referrers = planShapes && SheetHolds(Sheet, shape) ? planShapes->PointReferrers(shape)
+                                                                          : std::vector<TCaDigitizerShape*>();
+            !referrers.empty()) {
+            points.push_back(shape);
+            for (TCaDigitizerShape* line : referrers)
+                if (TCaBluePrintComponent* component = ComponentOf(line);
+                    component && std::find(components.begin(), components.end(), component) == components.end())
+                    components.push_back(component);
+        }
     for (TCaBluePrintComponent* component : components)
         component->CopySectionsForEdit();
+    for (TCaDigitizerShape* point : points)
+        planShapes->RemovePointReferences(point);
     std::vector<TCaDigitizerShape*> hosts;
     for (auto shape = Shapes.rbegin(); shape != Shapes.rend(); ++shape) {
         if (!SheetHolds(Sheet, *shape))

@@ -12,6 +12,9 @@
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Params/unCaCompParam.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Project/unCaClipBoard.h"
 #include "BusiModel/Project/unCaClipProject.h"
@@ -106,12 +109,22 @@ void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePri
 
 } // namespace
 
+void kvld::ApplyDisposeExpressions(TCaCompParamList* Params)
+{
+    for (int i = 0; Params && i < Params->GetCount(); ++i)
+        if (TCaCompParam* param = Params->Items(i); param && param->GetParamInputType() == pitDispose)
+            param->SetParamExpr(param->GetDisposeTypeParamExpr());
+}
+
 void kvld::PlacePastedComponent(TCaImageMediator& Mediator, TCaProject& Project, TCaBluePrint& Sheet,
                                 TCaDigitizerShape& Shape, TCaBluePrintComponent* Source)
 {
     TCaBluePrintComponent* component = Mediator.GetComponentOfShape(&Shape);
     if (!component)
         return;
+    // The copy came with its source's sheet: it stands on this one, which the
+    // floor checks of deleting and of the panels ask.
+    component->SetBluePrintIDPath(Sheet.GetIDPath());
     Mediator.CreateFloorComponents(&Project, &Sheet, component);
     if (Source)
         TCaImageMediator::CopyFloorParams(Source, component);

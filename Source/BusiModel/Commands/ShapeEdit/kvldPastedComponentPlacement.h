@@ -6,12 +6,17 @@
 class TCaBluePrint;
 class TCaBluePrintComponent;
 class TCaClipBoard;
+class TCaCompParamList;
 class TCaDigitizerShape;
 class TCaImageMediator;
 class TCaProject;
 class TObject;
 
 namespace kvld {
+
+// Parameters set while placing take back the expression placing gives them,
+// as a copy placed on another floor is placed there anew.
+void ApplyDisposeExpressions(TCaCompParamList* Params);
 
 // Source is the component of the copied shape (nullptr when unknown).
 void PlacePastedComponent(TCaImageMediator& Mediator, TCaProject& Project, TCaBluePrint& Sheet,

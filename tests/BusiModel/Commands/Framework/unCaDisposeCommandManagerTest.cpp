@@ -197,6 +197,26 @@ TEST_F(DisposeManager, AnExecutionIsOneUndoableTransactionThatUndoRestores)
     EXPECT_TRUE(UndoCaptions().empty());
 }
 
+// An execution or placement that changed nothing, such as a recognition that
+// found nothing, leaves no empty step: the history keeps the step before it.
+TEST_F(DisposeManager, AnExecutionThatChangesNothingLeavesNoStep)
+{
+    TPlaceCommand place;
+    TDisposeCommand dispose;
+    CommitEdit("先前");
+    FManager.BeginCommandTransaction(&place);
+    FManager.EndCommandTransaction(&place);
+    FManager.BeginDisposeTransaction(&dispose);
+    FManager.EndDisposeTransaction(&dispose);
+    EXPECT_EQ(Store().GetOpenTransactionSerial(1), 0);
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"先前"});
+
+    FManager.BeginCommandTransaction(&place);
+    FItem->SetName("B");
+    FManager.EndCommandTransaction(&place);
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{Caption("TCaTestPlaceCommand"), "先前"}));
+}
+
 TEST_F(DisposeManager, CaptionsTakeTheCurrentDefinitionsSubClassWhereTheCommandAllowsIt)
 {
     using TCopy = TStandIn<"TCaCopyContinuouslyCommand">;
@@ -220,16 +240,19 @@ TEST_F(DisposeManager, CaptionsTakeTheCurrentDefinitionsSubClassWhereTheCommandA
         bool Dispose;
         std::string Suffix;
     };
-    const auto captions = [this](const std::vector<TCase>& Cases) {
+    int edits = 0;
+    const auto captions = [this, &edits](const std::vector<TCase>& Cases) {
         for (const TCase& c : Cases) {
             SCOPED_TRACE(c.Command->ClassName());
             Store().ClearHistory();
             if (c.Dispose) {
                 FManager.BeginDisposeTransaction(c.Command);
+                FItem->SetName(std::to_string(++edits));
                 FManager.EndDisposeTransaction(c.Command);
             } else {
                 FManager.BeginCommandTransaction(c.Command);
                 EXPECT_FALSE(Store().NonUndoable());
+                FItem->SetName(std::to_string(++edits));
                 FManager.EndCommandTransaction(c.Command);
             }
             EXPECT_EQ(UndoCaptions(), std::vector<std::string>{Caption(c.Command->ClassName()) + c.Suffix});

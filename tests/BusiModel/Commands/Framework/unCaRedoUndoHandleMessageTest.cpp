@@ -3,13 +3,17 @@
 // drawing steps by draw mode; anything unknown is "操作".
 #include "BusiModel/Commands/Framework/unCaRedoUndoHandleMessage.h"
 
+#include "BusiModel/Commands/Framework/kvldCommandClasses.h"
+#include "BusiModel/Commands/Framework/unCaCommandFactory.h"
 #include "Platform/Core/kvldEncoding.h"
 #include "support/ProgramDataScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,7 +36,6 @@ std::string Utf16Bytes(std::u16string_view Text, bool BigEndian)
     return bytes;
 }
 
-} // namespace
 
 TEST(RedoUndoCaptions, AreLookedUpByClassNameInAnyEncodingOfTheFile)
 {
@@ -86,3 +89,23 @@ TEST(RedoUndoCaptions, OfTheBoardsDrawingStepsFollowTheDrawMode)
         EXPECT_EQ(TCaRedoUndoHandleMessage::GetCaptionByDrawMode(static_cast<std::uint8_t>(c.Mode)), c.Caption)
             << "mode " << c.Mode;
 }
+
+// The shipped caption file names every command class the board registers, so
+// no step of a command reads "操作" in the undo lists.
+TEST(RedoUndoCaptions, TheShippedFileCaptionsEveryCommandClass)
+{
+    RegisterCommandClasses();
+    const TCaRedoUndoHandleMessage shipped(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / "RedoUndoCommand.txt");
+    const TCaCommandFactory& factory = GetCommandFactory();
+    ASSERT_GT(factory.GetCount(), 100);
+    for (int i = 0; i < factory.GetCount(); ++i) {
+        const std::string_view name = factory.GetClass(i)->FName;
+        EXPECT_NE(shipped.GetCaption(name), "操作") << name;
+    }
+    EXPECT_EQ(shipped.GetCaption("TCaPillarDistinguishCommand"), "识别柱");
+    EXPECT_EQ(shipped.GetCaption("TCaWallDistinguishCommand"), "识别墙");
+    EXPECT_EQ(shipped.GetCaption("TCaGirderDistinguishCommand"), "识别梁");
+    UnregisterCommandClasses();
+}
+
+} // namespace

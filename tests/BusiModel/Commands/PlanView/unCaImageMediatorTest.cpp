@@ -6,7 +6,10 @@
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Params/unCaAdjustExpr.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Shapes/unCaRegionShape.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Shapes/unCaShapeDimension.h"
 #include "PlanMediatorScene.h"
 #include "BusiModel/Commands/Framework/RecordingImageForm.h"
@@ -433,6 +436,37 @@ TEST_F(PlanMediatorScene, DeletingAShapeRemovesItsLabel)
     ASSERT_EQ(FSheet->GetNoteList().GetCount(), 1);
     EXPECT_EQ(FSheet->GetNoteList().GetNote(0), other->GetLabel());
     EXPECT_EQ(FSheet->GetCurrentNote(), nullptr);
+}
+
+// A deleted point shape leaves no adjustment named by its ID in the lines of
+// its sheet; adjustments of their own stay.
+TEST_F(PlanMediatorScene, DeletingAPointShapeTakesItsAdjustmentsOutOfTheLines)
+{
+    TCaComponentSet* beams = AddDefinition("KL1", "梁", "框架梁", "线");
+    TCaDigitizerShape* line = AddLine(beams, 0, 0, 6000, 0);
+    auto* point = kvld::NewObject<TCaDigitizerShape>();
+    point->SetOwner(FSheet->GetShapeList());
+    point->SetGraphicClass(kvld::GraphicClassOf<TCaShapePoint>());
+    point->GetPointList()->AddXY(nullptr, 3000, 0);
+    FSheet->GetShapeList()->Add(point);
+    ASSERT_FALSE(point->GetID().empty());
+    auto* section = dynamic_cast<TCaSectionShape*>(line->GetSectionShapeObject());
+    ASSERT_NE(section, nullptr);
+    TCaAdjustExprList& adjustments = *section->GetAdjustExprs();
+    const int own = adjustments.GetCount();
+    auto* term = kvld::NewObject<TCaAdjustExpr>();
+    term->SetOwner(&adjustments);
+    term->SetCode(point->GetID());
+    term->SetName(point->GetID());
+    term->ParamExpr().SetExpr("-250");
+    adjustments.Add(term);
+    ASSERT_GE(adjustments.IndexOfCode(point->GetID()), 0);
+
+    kvld::RemovePlacedShapes(&FProject, *FSheet, {point});
+    EXPECT_EQ(FSheet->GetShapeList()->IndexOf(point), -1);
+    auto* kept = dynamic_cast<TCaSectionShape*>(line->GetSectionShapeObject());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetAdjustExprs()->GetCount(), own);
 }
 
 TEST_F(PlanMediatorScene, ShowShapeLabelMakesTheLabelOnce)
