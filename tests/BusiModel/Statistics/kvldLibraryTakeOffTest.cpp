@@ -2668,18 +2668,19 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 //   3000 mm, 3 x 1.58 = 4.74 kg.
 // - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
 //   bar has a dowel down through the strip less its cover, bent on its
-//   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
-//   576 + 300 - 40 + max(6 x 12, 150) = 986 mm, 0.986 x 0.888 = 0.8756 ->
-//   0.88 kg. The library wall's grade 二级抗震 staggers these tied laps at
-//   the base: every second dowel, the high ones, laps a stagger of 500
-//   (错开长度 of a tied bar) above the low one's lap and then laps 1.2 laE:
-//   986 + 500 + 576 = 2062 mm, 2.062 x 0.888 = 1.831 -> 1.83 kg, and its bar
-//   starts there, 576 + 500 higher: 3576 - 1076 = 2500 mm, 2.5 x 0.888 = 2.22
-//   kg (not staggered, every dowel 986 and every bar 3576 mm). Welded, it
-//   stops at the joint 500 above the strip: C16 500 + 260 +
-//   150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
-//   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
-//   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
+//   bottom; the strip, 300 deep, is not deeper than laE (480, 640), so the
+//   bend is 15d (剪力墙基础插筋弯折长度 "hj≤LaE"), 180 and 240. Tied, it laps
+//   1.2 laE with the bar above the strip's top: C12 576 + 300 - 40 + 180 =
+//   1016 mm, 1.016 x 0.888 = 0.902 -> 0.9 kg. The library wall's grade
+//   二级抗震 staggers these tied laps at the base: every second dowel, the
+//   high ones, laps a stagger of 500 (错开长度 of a tied bar) above the low
+//   one's lap and then laps 1.2 laE: 1016 + 500 + 576 = 2092 mm, 2.092 x
+//   0.888 = 1.858 -> 1.86 kg, and its bar starts there, 576 + 500 higher:
+//   3576 - 1076 = 2500 mm, 2.5 x 0.888 = 2.22 kg (not staggered, every dowel
+//   1016 and every bar 3576 mm). Welded, it stops at the joint 500 above the
+//   strip: C16 500 + 260 + 240 = 1000 mm, 1 x 1.58 = 1.58 kg; every second
+//   one, the high ones, joins a stagger higher (错开长度 of a welded bar, 35d
+//   = 560 above 500): 1000 + 560 = 1560 mm, 1.56 x 1.58 = 2.465 -> 2.46 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
 //   run up its clear height from their joint and bend 12d at the top, 3000 -
@@ -2719,9 +2720,9 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         TLowHigh FVertical;
         std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, {"3576 1 3.18", "2500 1 2.22"}, TLowHigh{"986 1 0.88", "2062 1 1.83"}},
+    for (const TCase& c : {TCase{lower12, {"3576 1 3.18", "2500 1 2.22"}, TLowHigh{"1016 1 0.9", "2092 1 1.86"}},
                            TCase{upper12, {"3129 1 2.78"}, {}},
-                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
+                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"1000 1 1.58", "1560 1 2.46"}},
                            TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
         std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
         if (c.FDowel)
@@ -3194,15 +3195,15 @@ private:
 // strip test (300 thick, cover 40) and nothing over it.
 // - At the library wall's grade 二级抗震 (laE 35 x 1.15 = 40.25 -> 40d =
 //   480, 1.2 laE = 576) the laps at the strip's top are staggered: the low
-//   dowels lap 1.2 laE, 576 + 260 + 150 = 986 mm, 0.986 x 0.888 = 0.8756 ->
-//   0.88 kg, and their bars run from the floor to the top, bent 12d: 3000 -
-//   15 + 144 = 3129 mm, 2.78 kg; the high dowels lap a stagger of 500
-//   higher, 986 + 500 + 576 = 2062 mm, 2.062 x 0.888 = 1.831 -> 1.83 kg, and
-//   their bars start there: 3129 - 1076 = 2053 mm, 2.053 x 0.888 = 1.823 ->
-//   1.82 kg. 30 of each.
+//   dowels lap 1.2 laE and bend 15d = 180 in the strip, which is not deeper
+//   than laE: 576 + 260 + 180 = 1016 mm, 1.016 x 0.888 = 0.902 -> 0.9 kg, and
+//   their bars run from the floor to the top, bent 12d: 3000 - 15 + 144 =
+//   3129 mm, 2.78 kg; the high dowels lap a stagger of 500 higher, 1016 + 500
+//   + 576 = 2092 mm, 2.092 x 0.888 = 1.858 -> 1.86 kg, and their bars start
+//   there: 3129 - 1076 = 2053 mm, 2.053 x 0.888 = 1.823 -> 1.82 kg. 30 of each.
 // - At 三级抗震 (laE 35 x 1.05 = 36.75 -> 37d = 444, 1.2 laE = 532.8) all
-//   lap at the top: 60 dowels 532.8 + 260 + 150 = 942.8 mm, 0.9428 x 0.888 =
-//   0.837 -> 0.84 kg, 60 bars 3129 mm.
+//   lap at the top: 60 dowels 532.8 + 260 + 180 = 972.8 mm, 0.9728 x 0.888 =
+//   0.864 -> 0.86 kg, 60 bars 3129 mm.
 TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtTheFoundation)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3211,8 +3212,8 @@ TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtThe
         TLowHigh FVertical;
         TLowHigh FDowel;
     };
-    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2053 1 1.82"}, {"986 1 0.88", "2062 1 1.83"}},
-                           {"三级抗震", {"3129 1 2.78"}, {"942.8 1 0.84"}}};
+    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2053 1 1.82"}, {"1016 1 0.9", "2092 1 1.86"}},
+                           {"三级抗震", {"3129 1 2.78"}, {"972.8 1 0.86"}}};
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     const std::vector<GPointF> line{{0, 0}, {6000, 0}};
     ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
@@ -3228,6 +3229,52 @@ TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtThe
         std::ranges::copy(c.FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         std::ranges::sort(bars);
         EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), bars) << c.FGrade;
+    }
+}
+
+// Hand working (the data of the test above, 二级抗震: C12 HRB400 laE 40d =
+// 480, 1.2 laE = 576; the strip's cover 40): the lone wall (2)C12@200 tied on
+// library strips 800 wide and 300, 480 and 600 deep. A dowel bends on the
+// strip's floor 15d = 180 where the strip is not deeper than laE and max(6d,
+// 150) = 150 where it is (剪力墙基础插筋弯折长度, "hj>LaE" / "hj≤LaE"), as a
+// pillar's dowel does:
+// - 300 deep: low 576 + 260 + 180 = 1016 mm, 0.9 kg; high 1016 + 500 + 576 =
+//   2092 mm, 1.86 kg (the test above);
+// - 480 deep, exactly laE, so still 15d: 576 + 440 + 180 = 1196 mm, 1.196 x
+//   0.888 = 1.062 -> 1.06 kg; high 1196 + 1076 = 2272 mm, 2.272 x 0.888 =
+//   2.018 -> 2.02 kg;
+// - 600 deep: 576 + 560 + 150 = 1286 mm, 1.286 x 0.888 = 1.142 -> 1.14 kg;
+//   high 1286 + 1076 = 2362 mm, 2.362 x 0.888 = 2.097 -> 2.1 kg.
+// The bars above them as in the test above, 30 of 3129 mm and 30 of 2053 mm.
+// Before, every wall dowel bent max(6d, 150) whatever the depth: 986 mm on
+// the 300 strip.
+TEST_F(LibraryTakeOff, AWallsDowelsBendByTheDepthOfTheStripTheyStandIn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const struct {
+        const char* FDepth;
+        TLowHigh FDowel;
+    } cases[] = {{"300", {"1016 1 0.9", "2092 1 1.86"}},
+                 {"480", {"1196 1 1.06", "2272 1 2.02"}},
+                 {"600", {"1286 1 1.14", "2362 1 2.1"}}};
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    for (const auto& c : cases) {
+        FFootingSizes["砼条基"] = {{"a", "800"}, {"b", c.FDepth}};
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr) << c.FDepth;
+        walls.push_back(Draw("砼墙", line));
+        ASSERT_NE(walls.back(), nullptr) << c.FDepth;
+        y -= 10000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<std::string> bars = TLowHigh{"3129 1 2.78", "2053 1 1.82"}.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(cases[i].FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "垂直"), bars) << cases[i].FDepth;
     }
 }
 
