@@ -1533,16 +1533,18 @@ std::vector<std::string> EmbeddedTopPillarRows(const std::string& Hoops, const s
 
 // The rows of BarRows for the long bars of a 12C25 pillar, four corner,
 // four B-side and four H-side bars, each main bar ending in Main ("length
-// count weight") and each of its dowels in Dowel; not sorted.
-std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel)
+// count weight") and each of its dowels in Dowel; of each four, the two
+// joined a stagger higher end in MainHigh and DowelHigh. Not sorted.
+std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel, const std::string& MainHigh,
+                                     const std::string& DowelHigh)
 {
     std::vector<std::string> rows;
     for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
                                             std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
                                             std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
         for (int i = 0; i < 4; ++i) {
-            rows.push_back(std::string(main) + " " + kind + " " + Main);
-            rows.push_back(std::string(dowel) + " " + kind + " " + Dowel);
+            rows.push_back(std::string(main) + " " + kind + " " + (i < 2 ? Main : MainHigh));
+            rows.push_back(std::string(dowel) + " " + kind + " " + (i < 2 ? Dowel : DowelHigh));
         }
     return rows;
 }
@@ -1560,7 +1562,11 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   _Max(Hn/3,HC(D),500) over the clear height 3000 - 600 = 2400:
 //   max(800, 500, 500) = 800), runs up to the top less the cover and bends
 //   12d into the beam: 3000 - 800 - 20 + 12 x 25 = 2480 mm,
-//   2.48 m x 3.85 kg/m = 9.548 -> 9.55 kg each.
+//   2.48 m x 3.85 kg/m = 9.548 -> 9.55 kg each. The shipped
+//   柱/墙柱纵筋搭接接头错开百分率 50% staggers the joints: of each four bars
+//   (corners, B sides, H sides) two are joined a stagger higher, max(35d,
+//   500) for a welded C25 (电渣压力焊, 搭接设置.xml) = 875, so they start
+//   there: 2480 - 875 = 1605 mm, 1.605 x 3.85 = 6.179 -> 6.18 kg.
 // - Their anchorage: the pillar kind's grade 二级抗震 (抗震等级设置.xml; the
 //   project names none) on the shipped table's basic multiple for HRB400 in
 //   C30, lab = 35, labE = 35 x 1.15 = 40.25 -> 40, times d = 25: laE = la =
@@ -1591,7 +1597,8 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
 //   2 x ceil(850 / 100) + ceil((5500 - 1800) / 200) = 2 x 9 + 19 = 37 spaces
 //   and the first hoop: 38.
-// The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
+// The summary lines: HRB400 above 20, 12 x 9.55 + 12 x 6.18 + 3 x 21.22 =
+// 114.6 + 74.16 + 63.66 = 252.42 kg;
 // HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (20 + 6) x 0.79 + 38 x
 // 0.71 = 41.08 + 26.98 = 68.06 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
@@ -1621,7 +1628,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(lables.GetLable(1)->GetDisplayName(), "第1跨");
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
-    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
     pillar.push_back("箍筋 箍筋 2000 20 0.79");
     pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
@@ -1642,7 +1649,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
                                                            {"HRB400(C)(20以内)", "34.88"},
-                                                           {"HRB400(C)(20以外)", "292.86"}}));
+                                                           {"HRB400(C)(20以外)", "252.42"}}));
 }
 
 // Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
@@ -1660,6 +1667,11 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   500 - 40 + 15 x 25 = 1835 mm, 1.835 x 3.85 = 7.065 -> 7.06 kg each.
 // - Main bar: 3000 - 1000 - 20 + 12 x 25 = 2280 mm, 2.28 x 3.85 = 8.778 ->
 //   8.78 kg.
+// - Staggered joints (柱/墙柱纵筋搭接接头错开百分率 50%): two of each four bars
+//   are joined max(35d, 500) = 875 higher, so their dowel is 875 longer and
+//   their main bar 875 shorter: 2280 - 875 = 1405 mm, 1.405 x 3.85 = 5.409 ->
+//   5.41 kg; the dowel on the 500 footing 1835 + 875 = 2710 mm, 2.71 x 3.85 =
+//   10.4335 -> 10.43 kg.
 // - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
 //   200) = 10 + 5 + 8 = 23 spaces, 24 hoops; no beam meets the pillar's top, so the
 //   core-zone hoop has no depth to run through: 0.
@@ -1669,10 +1681,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
 // A second such pair 10 m away stands on a footing 1000 deep, exactly laE,
 // which is not deeper than laE: its dowels still bend 15d, 1000 + 1000 - 40 +
-// 375 = 2335 mm, 2.335 x 3.85 = 8.98975 -> 8.99 kg; its anchorage-zone hoops
+// 375 = 2335 mm, 2.335 x 3.85 = 8.98975 -> 8.99 kg (the high ones 3210 mm,
+// 3.21 x 3.85 = 12.3585 -> 12.36 kg); its anchorage-zone hoops
 // max(ceil((1000 - 40 - 100) / 500), 2) = 2. A third pair 20 m away stands
 // on a footing 1200 deep, deeper than laE, so its dowels bend max(6d, 150) =
-// 150: 1000 + 1200 - 40 + 150 = 2310 mm, 2.31 x 3.85 = 8.8935 -> 8.89 kg; its
+// 150: 1000 + 1200 - 40 + 150 = 2310 mm, 2.31 x 3.85 = 8.8935 -> 8.89 kg (the
+// high ones 3185 mm, 3.185 x 3.85 = 12.26225 -> 12.26 kg); its
 // anchorage-zone hoops ceil((1200 - 40 - 100) / 500) = ceil(2.12) = 3.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
@@ -1690,16 +1704,41 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    for (const auto& [shape, dowel, zoneHoops] :
-         {std::tuple{pillar, "1835 1 7.06", "2"}, std::tuple{laEPillar, "2335 1 8.99", "2"},
-          std::tuple{deepPillar, "2310 1 8.89", "3"}}) {
-        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel);
+    for (const auto& [shape, dowel, highDowel, zoneHoops] :
+         {std::tuple{pillar, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{laEPillar, "2335 1 8.99", "3210 1 12.36", "2"},
+          std::tuple{deepPillar, "2310 1 8.89", "3185 1 12.26", "3"}}) {
+        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
         bars.push_back("箍筋 箍筋 2000 24 0.79");
         bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
         bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
     }
+}
+
+// Hand working (the pillar on the 500 footing of the test above): with
+// 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
+// so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
+// all twelve main bars 2280 mm (8.78 kg), as the bars were before the stagger.
+TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("柱/墙柱纵筋搭接接头错开百分率")->SetValue("100%");
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, 0}}), nullptr);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1835 1 7.06", "2280 1 8.78", "1835 1 7.06");
+    for (const char* hoops : {"箍筋 箍筋 2000 24 0.79", "箍筋 核芯区箍筋 2000 0 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"})
+        bars.push_back(hoops);
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
@@ -2253,7 +2292,9 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
 //   max(1000, 400, 500) = 1000.
 // - Main bars, up to the top less the cover and bent 12d: 3000 - 1000 - 20 +
 //   12 x 14 = 2148 mm, 2.148 x 1.21 = 2.59908 -> 2.6 kg; their dowels find
-//   nothing below: 0.
+//   nothing below: 0. The joints are staggered (50%): two corners and one B
+//   side bar start max(35 x 14, 500) = 500 higher, 2148 - 500 = 1648 mm,
+//   1.648 x 1.21 = 1.994 -> 1.99 kg.
 // - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
 //   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
 //   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
@@ -2286,7 +2327,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
         for (const auto& [main, dowel, kind, count] :
              {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
             for (int i = 0; i < count; ++i) {
-                bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
+                bars.push_back(std::string(main) + " " + kind + (i < count / 2 ? " 2148 1 2.6" : " 1648 1 1.99"));
                 bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
             }
         std::ranges::sort(bars);
@@ -2426,7 +2467,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
     for (const char* row : {"箍筋 箍筋 2000 20 0.79", "箍筋 箍筋 1441.33 20 0.57", "箍筋 箍筋 1441.33 20 0.57",
                             "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 核芯区箍筋 1441.33 6 0.57",
                             "箍筋 核芯区箍筋 1441.33 6 0.57"})
