@@ -2544,6 +2544,31 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
 }
 
+// Hand working (the shipped steel data as above): the beam with the
+// construction side bars G4C12 of the test above drawn 12000 long between
+// two 砼柱 500 x 500 at its ends, one span. Each side bar runs the net span
+// and anchors 15d at each end: 11500 + 2 x 180 = 11860 mm, more than the
+// stock length 9000 (其余钢筋定尺长度), so it is tied once (a C12 beam bar,
+// 搭接设置.xml) with the lap 侧面构造筋的搭接长度 15d = 180: ceil((11860 - 180)
+// / (9000 - 180)) - 1 = ceil(1.32) - 1 = 1. The bar list gives the length
+// with the lap its weight counts, 11860 + 180 = 12040 mm, 12.04 x 0.888 =
+// 10.692 -> 10.69 kg, four of them. Before, the list gave 11860 mm beside
+// the weight of 12040.
+TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTheLapItWeighs)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    for (const double x : {0, 12000})
+        Draw("砼柱", {{x, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"},
+                            {"肢数", "2"}, {"侧面纵筋", "G4C12"}};
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.侧面构造筋"),
+              std::vector<std::string>(4, "第1跨.侧面构造筋 侧面构造筋 12040 1 10.69"));
+}
+
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
 // recalculation leaves it the points where the pillars' faces cross its
 // line, 250 and 5750, each tagged with its pillar, and the free stretch
@@ -3020,8 +3045,9 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
 // = 12170 mm. The shipped "墙身钢筋搭接长度" "按平法图集计算" laps them 1.2
 // laE in whole diameters: ceil(1.2 x 400 / 10) x 10 = 48 x 10 = 480 (lle the
 // same, ceil(1.2 x 40) x d). One joint: ceil((12170 - 480) / (9000 - 480)) -
-// 1 = ceil(1.372) - 1 = 1. The weight counts the lap: (12170 + 480) / 1000 x
-// 0.617 = 7.805 -> 7.81 kg; 30 bars (15 levels, two faces).
+// 1 = ceil(1.372) - 1 = 1. The bar's length counts the lap as its weight
+// does: 12170 + 480 = 12650 mm, 12.65 x 0.617 = 7.805 -> 7.81 kg; 30 bars (15
+// levels, two faces). Before, the list gave 12170 mm with the weight of 12650.
 // Before, the setting shipped as "1.2*lae", which names no lap method, so
 // every wall lap was its floor of 300: 12.47 x 0.617 = 7.69 kg.
 TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDrawingsLap)
@@ -3034,7 +3060,7 @@ TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDr
     FProject->GetComponentList()->RefreshSteel();
 
     EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
-              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.81"));
+              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12650 1 7.81"));
 }
 
 // Hand working (the shipped steel data as above): the walls of the corner
@@ -5149,8 +5175,8 @@ class RegionLaying : public TwoBaySlabSteel, public ::testing::WithParamInterfac
 //   from its first to its last cut with its region: 11700 in the slabs and
 //   the middle beam, 150 into each end beam, 12000 mm; across y 150..3850,
 //   (3700 - 200) / 200 = 17.5 -> 19 bars. 12000 exceeds the 9000 stock
-//   length: one tied lap of 49 x 10 = 490 weighs with it, 12.49 x 0.617 =
-//   7.70633 -> 7.71 kg; straight ends, picture 0001.
+//   length: one tied lap of 49 x 10 = 490 is part of the bar, 12490 mm,
+//   12.49 x 0.617 = 7.70633 -> 7.71 kg; straight ends, picture 0001.
 // - "自定义布置", the region (0, 0) (3000, 0) (3000, 4000) (0, 4000) closed by
 //   a right click and the bar placed at (1500, 2000), "垂直": the region is
 //   the left slab's part x 0..3000, less the beam x 150..3000; bars along Y
@@ -5194,7 +5220,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{3000, 2000}, TCaMouseButton::Left},
                        {{9000, 2000}, TCaMouseButton::Left},
                        {{3000, 2000}, TCaMouseButton::Right}},
-                      "底筋", "C10@200", 0, false, {{"底筋 C10 12000 7.71 0001", 19}}},
+                      "底筋", "C10@200", 0, false, {{"底筋 C10 12490 7.71 0001", 19}}},
         TRegionLaying{"自定义布置",
                       &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelByUserCommand>,
                       {{{0, 0}, TCaMouseButton::Left},
