@@ -8,8 +8,9 @@
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "Platform/Core/kvldAsciiCase.h"
-#include "Platform/Core/kvldDecimal.h"
 #include "Platform/Core/kvldErrors.h"
+
+#include <cstdint>
 
 KVLD_DEFINE_CLASS(TCaBaseMaterialList, TCaPersistentBaseItem, kvld::NewModelObject<TCaBaseMaterialList>, {})
 KVLD_DEFINE_CLASS(TCaPillarMaterialList, TCaBaseMaterialList, kvld::NewModelObject<TCaPillarMaterialList>, {})
@@ -23,19 +24,23 @@ KVLD_DEFINE_CLASS(TCaGirderMaterialList, TCaBaseMaterialList, kvld::NewModelObje
 
 namespace {
 
-// The multiplier of the non-seismic anchorage for a seismic grade.
-double SeismicFactor(std::string_view Grade)
+// The multiplier of the non-seismic anchorage for a seismic grade, in hundredths.
+int SeismicPercent(std::string_view Grade)
 {
     if (Grade == "一级抗震" || Grade == "二级抗震")
-        return 1.15;
+        return 115;
     if (Grade == "三级抗震")
-        return 1.05;
+        return 105;
     if (Grade == "四级抗震" || Grade == "非抗震")
-        return 1;
+        return 100;
     return 0;
 }
 
-std::string WholeText(double Value) { return kvld::IntToStr(static_cast<long long>(Value)); }
+// A whole multiple of d times a factor in hundredths, rounded to the nearest
+// whole multiple with halves up, as the standard's anchorage tables are rounded
+// (35 x 1.15 is 40, 30 x 1.15 is 35). Whole numbers keep 30 x 1.15 from falling
+// below its half in doubles.
+std::int64_t RoundedMultiple(std::int64_t Multiple, int Percent) { return (Multiple * Percent + 50) / 100; }
 
 // The row's cell of the group named SteelGrade; empty for no group.
 std::string GroupCell(const TCaBaseMaterial& Row, std::string_view SteelGrade)
@@ -144,15 +149,18 @@ TAnchorCells TCaBaseMaterialList::ComputeAnchorValues(const TCaBaseAnchoringList
     TAnchorCells cells;
     if (!Table)
         return cells;
-    const double factor = SeismicFactor(SeismicGrade);
+    const int percent = SeismicPercent(SeismicGrade);
     for (std::size_t group = 0; group < cells.size(); ++group) {
         std::int32_t value = 0;
         if (!kvld::TryStrToInt(Table->GetAnchorValue(kvld::kSteelGradeGroups[group], "非抗震", ConcreteLevel),
                                value))
             continue;
-        cells[group] = WholeText(kvld::RoundUpProduct({static_cast<double>(value), factor}));
+        // la is lab times 1.1 for ribbed bars over 25 mm; laE is la times the
+        // seismic factor, each step rounded as the tables are (HRB400 in C30 of
+        // grade two: 35 gives 40 and 39 gives 45).
+        cells[group] = kvld::IntToStr(RoundedMultiple(value, percent));
         if (group > 0)
-            cells[group] += "/" + WholeText(kvld::RoundUpProduct({static_cast<double>(value), 1.1, factor}));
+            cells[group] += "/" + kvld::IntToStr(RoundedMultiple(RoundedMultiple(value, 110), percent));
     }
     return cells;
 }

@@ -68,9 +68,10 @@ public:
     static std::string GetSeismicGrade(std::string_view DefaultGrade, std::string_view ComponentSet);
     // The default anchorage cells from the global anchorage table's non-seismic
     // values for the concrete grade, times 1.15 ("一级抗震", "二级抗震"), 1.05
-    // ("三级抗震") or 1 ("四级抗震", "非抗震"), any other grade 0; rounded up as
-    // exact decimal products. Groups 2 to 4 add "/" and the value for bars over
-    // 25 mm (times 1.1). A group stays empty without a table or an integer value.
+    // ("三级抗震") or 1 ("四级抗震", "非抗震"), any other grade 0; rounded to
+    // the nearest whole multiple. Groups 2 to 4 add "/" and the value for bars
+    // over 25 mm (la = lab times 1.1 rounded, then times the seismic factor and
+    // rounded). A group stays empty without a table or an integer value.
     static TAnchorCells ComputeDefaultAnchorFactors(std::string_view SeismicGrade, std::string_view ConcreteLevel);
     // The same from the given anchorage table (a settings dialog's working copy).
     static TAnchorCells ComputeAnchorValues(const TCaBaseAnchoringList* Table, std::string_view SeismicGrade,

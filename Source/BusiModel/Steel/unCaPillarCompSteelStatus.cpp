@@ -132,10 +132,17 @@ struct TPillarScene {
     double Diameter() const { return kvld::StrToFloat(FBar.GetSteelDiameter()); }
     TCaPillarCompLongSteel* LongBar() const { return dynamic_cast<TCaPillarCompLongSteel*>(&FBar); }
     GPointF Position() const { return {FBar.GetSteelPosition().GetDX(), FBar.GetSteelPosition().GetDY()}; }
+    // Every second bar is joined a stagger higher while the connections are
+    // staggered; joined all in one section ("100%") no bar stands high. A
+    // construct pillar's flag names its lower reserved bars instead.
     std::string LowJoint() const
     {
         const TCaPillarCompLongSteel* bar = LongBar();
-        return bar ? (bar->GetLowJoint() ? "低位" : "高位") : "";
+        if (!bar)
+            return "";
+        const bool oneSection = FBar.GetCompSubClass() != "构造柱" &&
+                                SettingValue("柱/墙柱纵筋搭接接头错开百分率") == "100%";
+        return bar->GetLowJoint() || oneSection ? "低位" : "高位";
     }
     std::string Star() const
     {

@@ -201,18 +201,22 @@ std::string TCaBaseGirderSteelCalc::MeasureBar(TCaBaseCompSteel& Bar)
     const std::string formula = Bar.GetSteelFormula();
 
     kvld::TVariant value;
-    if (Evaluate(formula, unit, value) == 0)
-        Bar.SetSteelLength(value.AsDouble());
-    double weighed = Bar.GetSteelLength();
-    if (Bar.GetSteelJoinType() != "绑扎") {
+    const bool tied = Bar.GetSteelJoinType() == "绑扎";
+    // A tied bar's stored length holds its laps; without a formula value it
+    // keeps its length less them.
+    Bar.SetSteelLength(Evaluate(formula, unit, value) == 0 ? value.AsDouble()
+                                                           : Bar.GetSteelLength() - (tied ? Bar.GetSteelJoinCount() : 0));
+    if (!tied) {
         Bar.SetSteelJoinCount(JoinCountOf(&Bar));
     } else {
-        // The joint field holds the whole lap in millimetres.
+        // The joint field holds the whole lap in millimetres, and the bar's
+        // length, as its list shows it and its weight counts it, the laps.
         const double lap = std::ceil(GetBarLapLength(Bar));
         const auto total = static_cast<std::int32_t>(lap * JoinCountOf(&Bar));
         Bar.SetSteelJoinCount(total);
-        weighed += total;
+        Bar.SetSteelLength(Bar.GetSteelLength() + total);
     }
+    const double weighed = Bar.GetSteelLength();
 
     std::string display = TranslateFormula(formula, unit, true);
     Bar.SetMathExprWithoutNote(TranslateFormula(formula, unit, false));

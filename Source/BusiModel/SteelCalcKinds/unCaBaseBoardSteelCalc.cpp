@@ -125,7 +125,8 @@ void TCaBaseBoardSteelCalc::AverageSteelLength()
         SetCurSteel(nullptr);
         std::unique_ptr<TObject> taken(list->Extract(steel));
         const double count = CountOf(*steel);
-        const double length = count * steel->GetSteelLength();
+        // Averaged without their laps: the merged bar laps by its own length.
+        const double length = count * (steel->GetSteelLength() - kvld::TiedLapsOf(*steel));
         // The last group of the same size takes it.
         const auto same = std::find_if(merged.rbegin(), merged.rend(), [steel](const TMergedBar& Bar) {
             return Bar.FSteel->GetSteelDiameter() == steel->GetSteelDiameter() &&

@@ -97,9 +97,12 @@ namespace {
 
 const TCaPillarSteelCond::TTree kMainMiddle{
     {"柱位置", "截面差值"}, true, false, true, {"比上层大", "比上层小"}, kMainMiddleRules};
-const TCaPillarSteelCond::TTree kMainTop{{"柱位置", "上层是否存在梁/板"}, true, false, true, {}, kMainTopRules};
+// The top floor's main bars and the bottom floor's dowels end a stagger
+// apart: a high bar's joint stands above a low one's.
+const TCaPillarSteelCond::TTree kMainTop{
+    {"柱位置", "上层是否存在梁/板", "高低位"}, true, false, true, {}, kMainTopRules};
 const TCaPillarSteelCond::TTree kMainLower{{"和柱相交构件"}, true, true, false, {}, kMainLowerRules};
-const TCaPillarSteelCond::TTree kDowelBottom{{"柱位置", "构件小类"}, false, false, false, {}, {}};
+const TCaPillarSteelCond::TTree kDowelBottom{{"柱位置", "构件小类", "高低位"}, false, false, false, {}, {}};
 const TCaPillarSteelCond::TTree kDowelUpper{
     {"柱位置", "构件小类", "和柱相交构件"}, false, false, true, {"比下层小", "比下层大"}, kDowelUpperRules};
 

@@ -17,6 +17,7 @@
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
+#include "BusiModel/SteelCalcKinds/kvldBarFinish.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeManager.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "Library/Rules/unOption.h"
@@ -253,6 +254,10 @@ bool TSteelDeductionList::CheckFormula(TCaBaseCompSteel& Bar, std::string& Value
                               calc.GetJoinCount());
     else
         Bar.SetSteelJoinCount(calc.GetJoinCount());
+    // A tied bar's length, as the list shows it and the weight counts it,
+    // holds its laps.
+    length += kvld::TiedLapsOf(Bar);
+    Bar.SetSteelLength(length);
     Bar.SetSteelWeight(WeightOf(Bar, length, UnitWeightOf(Bar.GetSteelDiameter())));
     return true;
 }
@@ -268,6 +273,7 @@ bool TSteelDeductionList::CheckDiameter(TCaBaseCompSteel& Bar, const std::string
     double length = 0;
     if (!TEditedBarCalc(Bar).Value(SteelFormulaToInternal(Bar.GetSteelMathFormula()), length))
         return true;
+    length += kvld::TiedLapsOf(Bar);
     Bar.SetSteelLength(length);
     Bar.SetSteelWeight(WeightOf(Bar, length, UnitWeightOf(Value)));
     const std::string subClass = FComponent ? FComponent->GetCompSubClass() : std::string();

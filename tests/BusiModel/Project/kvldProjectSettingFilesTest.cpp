@@ -214,7 +214,7 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     EXPECT_EQ(grades->GetGrade("三级抗震", "非框架梁", "3"), "非抗震");
     auto anchoring = kvld::MakeObject<TCaBaseAnchoringList>();
     ASSERT_EQ(anchoring->LoadFromFile(steel / "基础锚固.xml"), 0);
-    EXPECT_EQ(anchoring->GetAnchorValue("HRB400(C) HRBF400(CF) RRB400(D)", "二级抗震", "C30"), "37");
+    EXPECT_EQ(anchoring->GetAnchorValue("HRB400(C) HRBF400(CF) RRB400(D)", "二级抗震", "C30"), "40");
     EXPECT_EQ(anchoring->GetAnchorValue("HPB235(A) HPB300(A)", "非抗震", "C80"), "21");
 
     auto connect = kvld::MakeObject<TCaConnectSettingList>();

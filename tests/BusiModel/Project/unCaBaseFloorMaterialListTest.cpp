@@ -36,8 +36,9 @@ TEST_F(FoundationTable, AnchorageFromTheFirstRowContainingTheType)
     EXPECT_DOUBLE_EQ(table->GetFoundationAnchorFactor("", "25", kGroup3, "基础梁", ""), 33);
     EXPECT_DOUBLE_EQ(table->GetFoundationAnchorFactor("", "25", kGroup3, "基础梁", "C35"), 0);
     EXPECT_DOUBLE_EQ(table->GetFoundationAnchorFactor("", "25", kGroup3, "承台", "C30"), 0);
-    // The row of 基础 has no cell: the defaults of its concrete grade.
-    EXPECT_DOUBLE_EQ(table->GetFoundationAnchorFactor("", "28", kGroup3, "基础", "C35"), 36);
+    // The row of 基础 has no cell: the defaults of its concrete grade, over
+    // 25 mm 32 x 1.1 = 35.2, 35.
+    EXPECT_DOUBLE_EQ(table->GetFoundationAnchorFactor("", "28", kGroup3, "基础", "C35"), 35);
 }
 
 TEST(FoundationTableLookups, GradesByExactTypeAndAssign)

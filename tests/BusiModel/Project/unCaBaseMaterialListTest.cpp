@@ -46,18 +46,22 @@ TEST(AnchorCell, FirstPartUpTo25MmSecondAbove)
 
 using DefaultAnchorage = kvld::test::SteelRuleTables;
 
-TEST_F(DefaultAnchorage, ExactDecimalProductsRoundedUp)
+// la = lab x 1.1 over 25 mm and laE = la x the seismic factor, each rounded to
+// the nearest whole multiple, halves up: 43 x 1.1 = 47.3 gives 47; grade one,
+// 38 x 1.15 = 43.7 gives 44 and (38 x 1.1 = 41.8 -> 42) x 1.15 = 48.3 gives 48;
+// 50 x 1.15 = 57.5 gives 58; grade three, (40 -> 44) x 1.05 = 46.2 gives 46.
+TEST_F(DefaultAnchorage, EachStepRoundedToTheNearestMultiple)
 {
     AddNonSeismicAnchoring();
     const struct {
         std::string_view FGrade, FConcrete;
         TAnchorCells FCells;
     } cases[] = {
-        {"非抗震", "C30", {"30", "30/33", "35/39", "43/48"}},
+        {"非抗震", "C30", {"30", "30/33", "35/39", "43/47"}},
         {"非抗震", "C20", {"20", "38/42", "40/44", "50/55"}},
-        {"一级抗震", "C20", {"23", "44/49", "46/51", "58/64"}},
-        {"二级抗震", "C20", {"23", "44/49", "46/51", "58/64"}},
-        {"三级抗震", "C20", {"21", "40/44", "42/47", "53/58"}},
+        {"一级抗震", "C20", {"23", "44/48", "46/51", "58/63"}},
+        {"二级抗震", "C20", {"23", "44/48", "46/51", "58/63"}},
+        {"三级抗震", "C20", {"21", "40/44", "42/46", "53/58"}},
         {"四级抗震", "C15", {"20", "38/42", "40/44", "50/55"}},
         {"特一级", "C30", {"0", "0/0", "0/0", "0/0"}},
     };
@@ -117,7 +121,7 @@ TEST_F(MaterialTable, PillarAnchorageFromItsRowOnlyForTheRowsConcrete)
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "25", kGroup3, "3", "c30"), 37);
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", kGroup3, "3", "C30"), 41);
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "25", kGroup3, "3", "C35"), 32); // defaults for C35
-    EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", kGroup3, "3", "C35"), 36);
+    EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", kGroup3, "3", "C35"), 35); // 32 x 1.1 = 35.2
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", kGroup3, "7", "C30"), 39); // no row for 7
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", kGroup1, "3", "C30"), 0);  // empty cell
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("一级抗震", "28", "HRB400", "3", "C30"), 0);
@@ -152,8 +156,9 @@ TEST_F(MaterialTable, BeamAnchorageByBeamKind)
     row->SetCell(TCaGirderMaterial::csFrameWork, 2, "40/44");
     EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("现浇板", "", "25", kGroup3, "3", ""), 31);
     EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("屋面框架梁", "", "28", kGroup3, "3", "C35"), 44);
-    // Another kind without a concrete grade: defaults for C30, 35 x 1.15 and 35 x 1.1 x 1.15.
-    EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("框架梁", "", "25", kGroup3, "3", ""), 41);
+    // Another kind without a concrete grade: defaults for C30, 35 x 1.15 = 40.25
+    // gives 40, and (35 x 1.1 = 38.5 -> 39) x 1.15 = 44.85 gives 45.
+    EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("框架梁", "", "25", kGroup3, "3", ""), 40);
     EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("框架梁", "", "28", kGroup3, "3", ""), 45);
     EXPECT_DOUBLE_EQ(table->GetBeamAnchorFactor("悬挑梁", "", "25", kGroup3, "3", "C35"), 0);
     EXPECT_DOUBLE_EQ(table->GetAnchorFactor("", "25", kGroup3, "3", "C35"), 0);

@@ -1514,12 +1514,22 @@ std::vector<std::string> BarRows(TCaComponent& Component)
     return rows;
 }
 
+// The rows of BarRows whose code starts with Code.
+std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Code)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : BarRows(Component))
+        if (row.starts_with(Code))
+            rows.push_back(row);
+    return rows;
+}
+
 // The rows of BarRows for the 构造柱 4C12 of DrawConstructPillarInAWall with
-// "下部预留钢筋，上部预留埋件": four lower reserved bars of 659 mm, the hoops
+// "下部预留钢筋，上部预留埋件": four lower reserved bars of 707 mm, the hoops
 // and the four corner bars, each row given as "length count weight".
 std::vector<std::string> EmbeddedTopPillarRows(const std::string& Hoops, const std::string& Corner)
 {
-    std::vector<std::string> rows(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    std::vector<std::string> rows(4, "构造柱预留筋 构造柱预留筋 707 1 0.63");
     rows.push_back("箍筋 箍筋 " + Hoops);
     rows.insert(rows.end(), 4, "角筋 角筋 " + Corner);
     return rows;
@@ -1527,16 +1537,18 @@ std::vector<std::string> EmbeddedTopPillarRows(const std::string& Hoops, const s
 
 // The rows of BarRows for the long bars of a 12C25 pillar, four corner,
 // four B-side and four H-side bars, each main bar ending in Main ("length
-// count weight") and each of its dowels in Dowel; not sorted.
-std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel)
+// count weight") and each of its dowels in Dowel; of each four, the two
+// joined a stagger higher end in MainHigh and DowelHigh. Not sorted.
+std::vector<std::string> LongBarRows(const std::string& Main, const std::string& Dowel, const std::string& MainHigh,
+                                     const std::string& DowelHigh)
 {
     std::vector<std::string> rows;
     for (const auto& [main, dowel, kind] : {std::tuple{"角筋", "角部插筋", "角筋"},
                                             std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋"},
                                             std::tuple{"H边纵筋", "H边插筋", "H边一侧中部筋"}})
         for (int i = 0; i < 4; ++i) {
-            rows.push_back(std::string(main) + " " + kind + " " + Main);
-            rows.push_back(std::string(dowel) + " " + kind + " " + Dowel);
+            rows.push_back(std::string(main) + " " + kind + " " + (i < 2 ? Main : MainHigh));
+            rows.push_back(std::string(dowel) + " " + kind + " " + (i < 2 ? Dowel : DowelHigh));
         }
     return rows;
 }
@@ -1554,10 +1566,15 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   _Max(Hn/3,HC(D),500) over the clear height 3000 - 600 = 2400:
 //   max(800, 500, 500) = 800), runs up to the top less the cover and bends
 //   12d into the beam: 3000 - 800 - 20 + 12 x 25 = 2480 mm,
-//   2.48 m x 3.85 kg/m = 9.548 -> 9.55 kg each.
+//   2.48 m x 3.85 kg/m = 9.548 -> 9.55 kg each. The shipped
+//   柱/墙柱纵筋搭接接头错开百分率 50% staggers the joints: of each four bars
+//   (corners, B sides, H sides) two are joined a stagger higher, max(35d,
+//   500) for a welded C25 (电渣压力焊, 搭接设置.xml) = 875, so they start
+//   there: 2480 - 875 = 1605 mm, 1.605 x 3.85 = 6.179 -> 6.18 kg.
 // - Their anchorage: the pillar kind's grade 二级抗震 (抗震等级设置.xml; the
-//   project names none) on the shipped table's multiple for HRB400 in C30,
-//   32, ceil(32 x 1.15) = 37, times d = 25: laE = la = 925 mm.
+//   project names none) on the shipped table's basic multiple for HRB400 in
+//   C30, lab = 35, labE = 35 x 1.15 = 40.25 -> 40, times d = 25: laE = la =
+//   1000 mm.
 // - Their dowels: nothing stands below the pillar to anchor in, so the
 //   calculator lays no dowel length: 0 mm, 0 kg.
 // - Pillar hoop, the closed outer hoop of 2*2: the B and H legs inside the
@@ -1584,7 +1601,8 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
 //   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
 //   2 x ceil(850 / 100) + ceil((5500 - 1800) / 200) = 2 x 9 + 19 = 37 spaces
 //   and the first hoop: 38.
-// The summary lines: HRB400 above 20, 24 x 9.55 + 3 x 21.22 = 292.86 kg;
+// The summary lines: HRB400 above 20, 12 x 9.55 + 12 x 6.18 + 3 x 21.22 =
+// 114.6 + 74.16 + 63.66 = 252.42 kg;
 // HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (20 + 6) x 0.79 + 38 x
 // 0.71 = 41.08 + 26.98 = 68.06 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
@@ -1614,7 +1632,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(lables.GetLable(1)->GetDisplayName(), "第1跨");
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
-    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
     pillar.push_back("箍筋 箍筋 2000 20 0.79");
     pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
     std::ranges::sort(pillar);
@@ -1622,8 +1640,8 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     auto* steel = dynamic_cast<TCaSteel*>(Instance(*left).GetCaSteel()->GetSteelItem());
     ASSERT_TRUE(steel && steel->GetCompSteelList()->GetCount() > 0);
     TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(0);
-    EXPECT_DOUBLE_EQ(bar.GetAnchorLengthE(bar.GetFloorNumStr(), false), 925);
-    EXPECT_DOUBLE_EQ(bar.GetAnchorLength(bar.GetFloorNumStr(), false), 925);
+    EXPECT_DOUBLE_EQ(bar.GetAnchorLengthE(bar.GetFloorNumStr(), false), 1000);
+    EXPECT_DOUBLE_EQ(bar.GetAnchorLength(bar.GetFloorNumStr(), false), 1000);
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
     std::vector<std::string> beamBars{"第1跨.底筋 底筋 7120 1 21.22", "第1跨.底筋 底筋 7120 1 21.22",
@@ -1635,7 +1653,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
                                                            {"HRB400(C)(20以内)", "34.88"},
-                                                           {"HRB400(C)(20以外)", "292.86"}}));
+                                                           {"HRB400(C)(20以外)", "252.42"}}));
 }
 
 // Hand working (the shipped steel data as above). A 独立基础 1500 x 1500 x
@@ -1648,11 +1666,16 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   Hn = 3000, max(3000 / 3, 500, 500) = 1000.
 // - Dowel on the lowest storey: the exposed length, down through the
 //   footing less its cover and bent on its floor; the footing, 500 deep, is
-//   shallower than laE = 37 x 25 = 925 (HRB400 in C30, grade two), so the
-//   bend is 15d, not max(6d, 150): 1000 + 500 - 40 + 15 x 25 = 1835 mm,
-//   1.835 x 3.85 = 7.065 -> 7.06 kg each.
+//   shallower than laE = 40 x 25 = 1000 (HRB400 in C30, grade two: lab 35,
+//   35 x 1.15 = 40.25 -> 40), so the bend is 15d, not max(6d, 150): 1000 +
+//   500 - 40 + 15 x 25 = 1835 mm, 1.835 x 3.85 = 7.065 -> 7.06 kg each.
 // - Main bar: 3000 - 1000 - 20 + 12 x 25 = 2280 mm, 2.28 x 3.85 = 8.778 ->
 //   8.78 kg.
+// - Staggered joints (柱/墙柱纵筋搭接接头错开百分率 50%): two of each four bars
+//   are joined max(35d, 500) = 875 higher, so their dowel is 875 longer and
+//   their main bar 875 shorter: 2280 - 875 = 1405 mm, 1.405 x 3.85 = 5.409 ->
+//   5.41 kg; the dowel on the 500 footing 1835 + 875 = 2710 mm, 2.71 x 3.85 =
+//   10.4335 -> 10.43 kg.
 // - Hoops over Hn 3000: ceil(950 / 100) + ceil(500 / 100) + ceil(1500 /
 //   200) = 10 + 5 + 8 = 23 spaces, 24 hoops; no beam meets the pillar's top, so the
 //   core-zone hoop has no depth to run through: 0.
@@ -1660,31 +1683,66 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
 //   spaced at 500 through the footing less its cover and 100, at least two:
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
-// A second such pair 10 m away stands on a footing 1000 deep, deeper than
-// laE = 925, so its dowels bend max(6d, 150) = 150: 1000 + 1000 - 40 + 150 =
-// 2110 mm, 2.11 x 3.85 = 8.1235 -> 8.12 kg; its anchorage-zone hoops
-// max(ceil((1000 - 40 - 100) / 500), 2) = 2.
+// A second such pair 10 m away stands on a footing 1000 deep, exactly laE,
+// which is not deeper than laE: its dowels still bend 15d, 1000 + 1000 - 40 +
+// 375 = 2335 mm, 2.335 x 3.85 = 8.98975 -> 8.99 kg (the high ones 3210 mm,
+// 3.21 x 3.85 = 12.3585 -> 12.36 kg); its anchorage-zone hoops
+// max(ceil((1000 - 40 - 100) / 500), 2) = 2. A third pair 20 m away stands
+// on a footing 1200 deep, deeper than laE, so its dowels bend max(6d, 150) =
+// 150: 1000 + 1200 - 40 + 150 = 2310 mm, 2.31 x 3.85 = 8.8935 -> 8.89 kg (the
+// high ones 3185 mm, 3.185 x 3.85 = 12.26225 -> 12.26 kg); its
+// anchorage-zone hoops ceil((1200 - 40 - 100) / 500) = ceil(2.12) = 3.
 TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     TCaDigitizerShape* footing = DrawOnTheFoundationStorey("独立基础", {{0, 0}});
     FFootingSizes["独立基础"] = {{"a", "1500"}, {"b", "1500"}, {"h", "1000"}};
-    TCaDigitizerShape* deepFooting = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
+    TCaDigitizerShape* laEFooting = DrawOnTheFoundationStorey("独立基础", {{10000, 0}});
+    FFootingSizes["独立基础"] = {{"a", "1500"}, {"b", "1500"}, {"h", "1200"}};
+    TCaDigitizerShape* deepFooting = DrawOnTheFoundationStorey("独立基础", {{20000, 0}});
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
-    TCaDigitizerShape* deepPillar = Draw("砼柱", {{10000, 0}});
-    ASSERT_TRUE(footing && pillar && deepFooting && deepPillar);
+    TCaDigitizerShape* laEPillar = Draw("砼柱", {{10000, 0}});
+    TCaDigitizerShape* deepPillar = Draw("砼柱", {{20000, 0}});
+    ASSERT_TRUE(footing && pillar && laEFooting && laEPillar && deepFooting && deepPillar);
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    for (const auto& [shape, dowel] : {std::pair{pillar, "1835 1 7.06"}, std::pair{deepPillar, "2110 1 8.12"}}) {
-        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel);
+    for (const auto& [shape, dowel, highDowel, zoneHoops] :
+         {std::tuple{pillar, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{laEPillar, "2335 1 8.99", "3210 1 12.36", "2"},
+          std::tuple{deepPillar, "2310 1 8.89", "3185 1 12.26", "3"}}) {
+        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
         bars.push_back("箍筋 箍筋 2000 24 0.79");
         bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-        bars.push_back("箍筋 基础插筋锚固区箍筋 2000 2 0.79");
+        bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
     }
+}
+
+// Hand working (the pillar on the 500 footing of the test above): with
+// 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
+// so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
+// all twelve main bars 2280 mm (8.78 kg), as the bars were before the stagger.
+TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("柱/墙柱纵筋搭接接头错开百分率")->SetValue("100%");
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, 0}}), nullptr);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1835 1 7.06", "2280 1 8.78", "1835 1 7.06");
+    for (const char* hoops : {"箍筋 箍筋 2000 24 0.79", "箍筋 核芯区箍筋 2000 0 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"})
+        bars.push_back(hoops);
+    std::ranges::sort(bars);
+    EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
@@ -1921,12 +1979,14 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 //   10*d = 120: 3000 less no node, no exposed length and no footing, plus
 //   120, 3120 mm, 3.12 x 0.888 = 2.77056 -> 2.77 kg each; and each has a
 //   lower reserved bar (node 2 on the lowest storey): no exposed length, the
-//   lap 540, 12 x 12 = 144 and no footing, less 25: 659 mm, 0.659 x 0.888 =
-//   0.585 -> 0.59 kg.
+//   lap, 12 x 12 = 144 and no footing, less 25. The lap is la times 1.4
+//   (构造柱纵筋搭接接头错开百分率 50%), la of HRB400 in the kind's C30 being
+//   lab = 35d (非抗震): ceil(1.4 x 35) = 49, 49 x 12 = 588; 0 + 588 + 144 - 25
+//   = 707 mm, 0.707 x 0.888 = 0.627816 -> 0.63 kg.
 // - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) + 2 x 5 x 6 = 860 mm, 0.86
 //   x 0.222 = 0.19092 -> 0.19 kg; one spacing over the height from 50 up,
 //   ceil((3000 - 50) / 200) = 15.
-// The summary: HRB400 4 x 2.77 + 4 x 0.59 = 13.44 kg, HPB300 15 x 0.19 =
+// The summary: HRB400 4 x 2.77 + 4 x 0.63 = 13.6 kg, HPB300 15 x 0.19 =
 // 2.85 kg (the hoop was 0 mm long without the kind's cover).
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
 {
@@ -1934,13 +1994,39 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall();
     ASSERT_NE(pillar, nullptr);
 
-    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+    std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 707 1 0.63");
     bars.push_back("箍筋 箍筋 860 15 0.19");
     bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights,
-              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.44"}}));
+              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.6"}}));
+}
+
+// Hand working (the data of the test above): the lap of a tied bar is ζl x
+// la in whole diameters, ζl 1.2, 1.4 and 1.6 for 25, 50 and 100 per cent of
+// the bars joined in one section (构造柱纵筋搭接接头错开百分率), la of the C12
+// HRB400 bar in C30 without seismic grade 35d: ceil(1.2 x 35) = 42, 504 mm;
+// 1.4 x 35 = 49, 588 mm; 1.6 x 35 = 56, 672 mm. The lower reserved bar is its
+// lap, 12d = 144 and no footing, less 25: 623 mm, 0.623 x 0.888 = 0.553 ->
+// 0.55 kg; 707 mm, 0.63 kg; 791 mm, 0.791 x 0.888 = 0.702 -> 0.7 kg.
+TEST_F(LibraryTakeOff, AConstructPillarsLapIsItsAnchorageTimesTheStaggerFactorOfTheJointShare)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    TCaDigitizerShape* pillar = DrawConstructPillarInAWall();
+    ASSERT_NE(pillar, nullptr);
+    for (const auto& [share, reserved] : {std::pair{"≤25%", "623 1 0.55"}, std::pair{"50%", "707 1 0.63"},
+                                          std::pair{"100%", "791 1 0.7"}}) {
+        settings->FindByCode("构造柱纵筋搭接接头错开百分率")->SetValue(share);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        EXPECT_EQ(BarRowsOf(Instance(*pillar), "构造柱预留筋"),
+                  std::vector<std::string>(4, std::string("构造柱预留筋 构造柱预留筋 ") + reserved))
+            << share;
+    }
 }
 
 // Hand working (the data of the test above): the same 构造柱 in the same
@@ -1948,11 +2034,11 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
 // - The beam is the node at the pillar's top. With 填充墙构造柱做法
 //   "下部预留钢筋，上部预留埋件" the corner bars end 600 lower in the
 //   embedded part, 3000 - 600 + 120 = 2520 mm, 2.52 x 0.888 = 2.23776 ->
-//   2.24 kg; the lower reserved bars stay 659 mm.
+//   2.24 kg; the lower reserved bars stay 707 mm.
 // - With "下部预留钢筋，上部植筋" the corner bars stop at the beam, 3000 -
 //   600 - 2 x 0 = 2400 mm, 2.4 x 0.888 = 2.1312 -> 2.13 kg, and each gets a
-//   bar planted into the beam: no exposed length, the lap 540 and 植筋锚固深度
-//   10*d = 120, 660 mm, 0.66 x 0.888 = 0.586 -> 0.59 kg; the lower reserved
+//   bar planted into the beam: no exposed length, the lap 588 and 植筋锚固深度
+//   10*d = 120, 708 mm, 0.708 x 0.888 = 0.628704 -> 0.63 kg; the lower reserved
 //   bars as before.
 // - The hoops fill the clear height under the beam: ceil((3000 - 600 - 50) /
 //   200) = ceil(11.75) = 12 of 860 mm.
@@ -1967,7 +2053,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
     ASSERT_NE(settings, nullptr);
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"下部预留钢筋，上部预留埋件", "角筋 角筋 2520 1 2.24", nullptr},
-        {"下部预留钢筋，上部植筋", "角筋 角筋 2400 1 2.13", "构造柱植筋 构造柱植筋 660 1 0.59"}};
+        {"下部预留钢筋，上部植筋", "角筋 角筋 2400 1 2.13", "构造柱植筋 构造柱植筋 708 1 0.63"}};
     double y = 0;
     for (const auto& [practice, corner, planted] : cases) {
         SCOPED_TRACE(practice);
@@ -1975,7 +2061,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
         TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁", y);
         ASSERT_NE(pillar, nullptr);
         y += 10000;
-        std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 659 1 0.59");
+        std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 707 1 0.63");
         if (planted)
             bars.insert(bars.end(), 4, planted);
         bars.push_back("箍筋 箍筋 860 12 0.19");
@@ -2001,7 +2087,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
 //   0.22 = 3.93).
 // - A pillar's top beam passes over ring beams, so the ring beam is no node
 //   at the pillar's top: the bars are those of the pillar with nothing above
-//   it, corner bars 3120 mm, reserved bars 659 mm and ceil((3000 - 50) / 200)
+//   it, corner bars 3120 mm, reserved bars 707 mm and ceil((3000 - 50) / 200)
 //   = 15 hoops.
 TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt)
 {
@@ -2125,18 +2211,18 @@ TEST_F(LibraryTakeOff, RingBeamsGeneratedOnWallsHangInABrickWallAndLieLooseOnACo
 }
 
 // Hand working (the data of the test above: the same 构造柱 under the 框架梁
-// 300 x 600, "节点高" 600, no exposed length, lap 540 for C12, 10*d = 120 for
+// 300 x 600, "节点高" 600, no exposed length, lap 588 for C12, 10*d = 120 for
 // 使用预埋件时构造柱端部纵筋弯折长度 and 植筋锚固深度; each of the four bars of
 // 全部纵筋 4C12 gets its own practice bars; 12 hoops of 860 mm as above):
 // - "上下部均预留钢筋": corner bars 3000 - 600 - 2 x 0 = 2400 mm (2.13 kg);
-//   a lower reserved bar 0 + 540 + 12 x 12 + 0 (no footing) - 25 = 659 mm
-//   (0.59 kg) and an upper one into the beam, 0 + 540 + 144 + 600 - 25 =
-//   1259 mm, 1.259 x 0.888 = 1.118 -> 1.12 kg, each four.
+//   a lower reserved bar 0 + 588 + 12 x 12 + 0 (no footing) - 25 = 707 mm
+//   (0.63 kg) and an upper one into the beam, 0 + 588 + 144 + 600 - 25 =
+//   1307 mm, 1.307 x 0.888 = 1.160616 -> 1.16 kg, each four.
 // - "上下部均预留埋件": corner bars end in the embedded part at the top, 3000
 //   - 0 - 600 + 120 = 2520 mm (2.24 kg); each lapped at the bottom with a
-//   dowel of the reserved piece, 0 + 540 + 120 = 660 mm (0.59 kg).
-// - "上下部均采用植筋": corner bars 2400 mm; two planted bars each, 0 + 540 +
-//   120 = 660 mm, eight in all.
+//   dowel of the reserved piece, 0 + 588 + 120 = 708 mm (0.63 kg).
+// - "上下部均采用植筋": corner bars 2400 mm; two planted bars each, 0 + 588 +
+//   120 = 708 mm, eight in all.
 TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeamItsReservedPlantedOrPieceBars)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2150,9 +2236,9 @@ TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeam
     };
     const TCase cases[] = {
         {"上下部均预留钢筋", "角筋 角筋 2400 1 2.13",
-         {{"构造柱预留筋 构造柱预留筋 659 1 0.59", 4}, {"构造柱预留筋 构造柱预留筋 1259 1 1.12", 4}}},
-        {"上下部均预留埋件", "角筋 角筋 2520 1 2.24", {{"构造柱预留件插筋 构造柱预留件插筋 660 1 0.59", 4}}},
-        {"上下部均采用植筋", "角筋 角筋 2400 1 2.13", {{"构造柱植筋 构造柱植筋 660 1 0.59", 8}}}};
+         {{"构造柱预留筋 构造柱预留筋 707 1 0.63", 4}, {"构造柱预留筋 构造柱预留筋 1307 1 1.16", 4}}},
+        {"上下部均预留埋件", "角筋 角筋 2520 1 2.24", {{"构造柱预留件插筋 构造柱预留件插筋 708 1 0.63", 4}}},
+        {"上下部均采用植筋", "角筋 角筋 2400 1 2.13", {{"构造柱植筋 构造柱植筋 708 1 0.63", 8}}}};
     double y = 0;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FPractice);
@@ -2172,7 +2258,7 @@ TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeam
 // The pillar of the test above, calculated with "下部预留钢筋，上部预留埋件"
 // (corner bars 2520 mm), then 填充墙构造柱做法 changed to "下部预留钢筋，上部植筋"
 // in the project's steel settings: "重新计算" gives the bars of the new
-// practice, corner bars 2400 mm and four planted bars of 660 mm. Before, the
+// practice, corner bars 2400 mm and four planted bars of 708 mm. Before, the
 // steel counted as calculated and kept the corner bars of 2520 mm.
 TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesItsBarsAtTheNextRecalculation)
 {
@@ -2193,7 +2279,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
     EXPECT_FALSE(FProject->GetProjectSettingsMngrs()->HasSteelSettingChanged());
     FProject->GetComponentList()->RefreshSteel();
     bars.resize(5);
-    bars.insert(bars.end(), 4, "构造柱植筋 构造柱植筋 660 1 0.59");
+    bars.insert(bars.end(), 4, "构造柱植筋 构造柱植筋 708 1 0.63");
     bars.insert(bars.end(), 4, "角筋 角筋 2400 1 2.13");
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
@@ -2210,7 +2296,9 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
 //   max(1000, 400, 500) = 1000.
 // - Main bars, up to the top less the cover and bent 12d: 3000 - 1000 - 20 +
 //   12 x 14 = 2148 mm, 2.148 x 1.21 = 2.59908 -> 2.6 kg; their dowels find
-//   nothing below: 0.
+//   nothing below: 0. The joints are staggered (50%): two corners and one B
+//   side bar start max(35 x 14, 500) = 500 higher, 2148 - 500 = 1648 mm,
+//   1.648 x 1.21 = 1.994 -> 1.99 kg.
 // - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
 //   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
 //   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
@@ -2243,7 +2331,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
         for (const auto& [main, dowel, kind, count] :
              {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
             for (int i = 0; i < count; ++i) {
-                bars.push_back(std::string(main) + " " + kind + " 2148 1 2.6");
+                bars.push_back(std::string(main) + " " + kind + (i < count / 2 ? " 2148 1 2.6" : " 1648 1 1.99"));
                 bars.push_back(std::string(dowel) + " " + kind + " 0 1 0");
             }
         std::ranges::sort(bars);
@@ -2268,12 +2356,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
 //   the pillar between, no end bent: ceil(5500 / 3 + 500 + 5500 / 3) = 4167
 //   mm, 4.167 x 2.47 = 10.29249 -> 10.29 kg.
 // - Bottom bars end in the middle pillar straight, max(laE, 0.5 hc + 5d),
-//   laE = ceil(32 x 1.15) x d as for the pillar above. Span 1 (3C22): 500 -
-//   20 + 15 x 22 = 810 into the first pillar, 5500, max(37 x 22, 250 + 110)
-//   = 814: 7124 mm, 7.124 x 2.98 = 21.22952 -> 21.23 kg. Span 2 (3C25):
-//   max(37 x 25, 250 + 125) = 925, 5500, 500 - 20 + 15 x 25 = 855 into the
-//   last pillar: 7280 mm, 7.28 x 3.85 = 28.028 -> 28.03 kg.
-// - The stirrups of each span as the one-span beam's: 1800 mm, 39 of them.
+//   laE = 40d as for the pillar above (lab 35 x 1.15 = 40.25 -> 40). Span 1
+//   (3C22): 500 - 20 + 15 x 22 = 810 into the first pillar, 5500, max(40 x
+//   22, 250 + 110) = 880: 7190 mm, 7.19 x 2.98 = 21.4262 -> 21.43 kg. Span 2
+//   (3C25): max(40 x 25, 250 + 125) = 1000, 5500, 500 - 20 + 15 x 25 = 855
+//   into the last pillar: 7355 mm, 7.355 x 3.85 = 28.31675 -> 28.32 kg.
+// - The stirrups of each span as the one-span beam's: 1800 mm, 38 of them.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2300,7 +2388,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
     std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 38 0.71", "第2跨.箍筋 箍筋 1800 38 0.71"};
     for (const auto& [row, count] : {std::pair{"第1跨.面筋 面筋 13060 1 32.26", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                                      {"第1跨.右支座筋 负筋 4167 1 10.29", 2}, {"第2跨.右支座筋 负筋 2614 1 6.46", 2},
-                                     {"第1跨.底筋 底筋 7124 1 21.23", 3}, {"第2跨.底筋 底筋 7280 1 28.03", 3}})
+                                     {"第1跨.底筋 底筋 7190 1 21.43", 3}, {"第2跨.底筋 底筋 7355 1 28.32", 3}})
         bars.insert(bars.end(), count, row);
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*beam)), bars);
@@ -2383,7 +2471,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
-    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0");
+    std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
     for (const char* row : {"箍筋 箍筋 2000 20 0.79", "箍筋 箍筋 1441.33 20 0.57", "箍筋 箍筋 1441.33 20 0.57",
                             "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 核芯区箍筋 1441.33 6 0.57",
                             "箍筋 核芯区箍筋 1441.33 6 0.57"})
@@ -2460,6 +2548,31 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
                     {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
 }
 
+// Hand working (the shipped steel data as above): the beam with the
+// construction side bars G4C12 of the test above drawn 12000 long between
+// two 砼柱 500 x 500 at its ends, one span. Each side bar runs the net span
+// and anchors 15d at each end: 11500 + 2 x 180 = 11860 mm, more than the
+// stock length 9000 (其余钢筋定尺长度), so it is tied once (a C12 beam bar,
+// 搭接设置.xml) with the lap 侧面构造筋的搭接长度 15d = 180: ceil((11860 - 180)
+// / (9000 - 180)) - 1 = ceil(1.32) - 1 = 1. The bar list gives the length
+// with the lap its weight counts, 11860 + 180 = 12040 mm, 12.04 x 0.888 =
+// 10.692 -> 10.69 kg, four of them. Before, the list gave 11860 mm beside
+// the weight of 12040.
+TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTheLapItWeighs)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    for (const double x : {0, 12000})
+        Draw("砼柱", {{x, 0}});
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"},
+                            {"肢数", "2"}, {"侧面纵筋", "G4C12"}};
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {12000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.侧面构造筋"),
+              std::vector<std::string>(4, "第1跨.侧面构造筋 侧面构造筋 12040 1 10.69"));
+}
+
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
 // recalculation leaves it the points where the pillars' faces cross its
 // line, 250 and 5750, each tagged with its pillar, and the free stretch
@@ -2510,10 +2623,11 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   cover and bends 10d: 6000 - 15 + 10 x 10 - 15 + 10 x 10 = 6170 mm, 6.17 x
 //   0.617 = 3.807 -> 3.81 kg. Between the pillars, each runs from face to
 //   face, 5500, and into each pillar straight by labE (the node
-//   "水平钢筋端部端柱节点": the pillar holds laE 37d = 370, 500 - 15 - 370 >= 0;
-//   the shipped 端柱满足直锚时，水平筋伸入端柱内的长度 labe, 37d = 370): 5500 + 2 x
-//   370 = 6240 mm, 6.24 x 0.617 = 3.850 -> 3.85 kg (bent 15d at the far face,
-//   as the row gave before the node, 6770 mm).
+//   "水平钢筋端部端柱节点": the pillar holds laE 40d = 400 (HRB400 in the
+//   library wall's C30 at 二级抗震, lab 35 x 1.15 = 40.25 -> 40), 500 - 15 -
+//   400 >= 0; the shipped 端柱满足直锚时，水平筋伸入端柱内的长度 labe, 40d =
+//   400): 5500 + 2 x 400 = 6300 mm, 6.3 x 0.617 = 3.8871 -> 3.89 kg (bent 15d
+//   at the far face, as the row gave before the node, 6770 mm).
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
 //   wall, each max(10d, 75) = 75 as 10d = 60 falls short of 75: 200 - 2 x 15
 //   + 2 x 75 = 320 mm, 0.32 x 0.222 = 0.071 -> 0.07 kg; one per
@@ -2545,7 +2659,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
         for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "320 50 0.07"},
-                               TCase{between, 54, "6240 1 3.85", "320 46 0.07"}}) {
+                               TCase{between, 54, "6300 1 3.89", "320 46 0.07"}}) {
             std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
             bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
             bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
@@ -2608,8 +2722,8 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 }
 
 // Hand working (the shipped steel data as above; laE of an HRB400 bar in the
-// library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml):
-// ceil(32 x 1.15) x d = 37d, 444 mm for C12, 592 mm for C16). A 砼条基 of the
+// library wall's C30 at its kind's grade 二级抗震 (抗震等级设置.xml): lab 35,
+// 35 x 1.15 = 40.25 -> 40d, 480 mm for C12, 640 mm for C16). A 砼条基 of the
 // library, 800 wide and 300 thick with its cover 40, drawn 6000 long on the
 // foundation storey (its top at 0), and over it the wall of the test above,
 // 200 x 6000, on storey 1 (0..3000) and again on storey 2 (3000..6000), each
@@ -2618,24 +2732,25 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 // - Storey 1: its vertical bars find the wall above ("是否找到墙构件" 是).
 //   Tied (the shipped connection of a C12 wall bar, 搭接设置.xml), each runs
 //   the storey's height and laps into the wall above by 1.2 laE: 3000 + 1.2
-//   x 444 = 3532.8 mm, 3.5328 x 0.888 = 3.137 -> 3.14 kg. Welded (C16,
+//   x 480 = 3576 mm, 3.576 x 0.888 = 3.175 -> 3.18 kg. Welded (C16,
 //   电渣压力焊), each runs the storey's height from joint to joint, each joint
 //   500 above its floor (剪力墙纵筋露出长度, 焊接或机械连接 500; 绑扎 0):
 //   3000 mm, 3 x 1.58 = 4.74 kg.
 // - Storey 1 stands on the strip ("和墙相交构件" 基础构件), so each vertical
 //   bar has a dowel down through the strip less its cover, bent on its
-//   bottom. Tied, it laps 1.2 laE with the bar above the strip's top: C12
-//   532.8 + 300 - 40 + max(6 x 12, 150) = 942.8 mm, 0.9428 x 0.888 = 0.837
-//   -> 0.84 kg. The library wall's grade 二级抗震 staggers these tied laps
-//   at the base: every second dowel, the high ones, laps a stagger of 500
-//   (错开长度 of a tied bar) above the low one's lap and then laps 1.2 laE:
-//   942.8 + 500 + 532.8 = 1975.6 mm, 1.9756 x 0.888 = 1.754 -> 1.75 kg, and
-//   its bar starts there, 532.8 + 500 higher: 3532.8 - 1032.8 = 2500 mm, 2.5
-//   x 0.888 = 2.22 kg (not staggered, every dowel 942.8 and every bar 3532.8
-//   mm). Welded, it stops at the joint 500 above the strip: C16 500 + 260 +
-//   150 = 910 mm, 0.91 x 1.58 = 1.438 -> 1.44 kg; every second one,
-//   the high ones, joins a stagger higher (错开长度 of a welded bar, 35d =
-//   560 above 500): 910 + 560 = 1470 mm, 1.47 x 1.58 = 2.323 -> 2.32 kg.
+//   bottom; the strip, 300 deep, is not deeper than laE (480, 640), so the
+//   bend is 15d (剪力墙基础插筋弯折长度 "hj≤LaE"), 180 and 240. Tied, it laps
+//   1.2 laE with the bar above the strip's top: C12 576 + 300 - 40 + 180 =
+//   1016 mm, 1.016 x 0.888 = 0.902 -> 0.9 kg. The library wall's grade
+//   二级抗震 staggers these tied laps at the base: every second dowel, the
+//   high ones, laps a stagger of 500 (错开长度 of a tied bar) above the low
+//   one's lap and then laps 1.2 laE: 1016 + 500 + 576 = 2092 mm, 2.092 x
+//   0.888 = 1.858 -> 1.86 kg, and its bar starts there, 576 + 500 higher:
+//   3576 - 1076 = 2500 mm, 2.5 x 0.888 = 2.22 kg (not staggered, every dowel
+//   1016 and every bar 3576 mm). Welded, it stops at the joint 500 above the
+//   strip: C16 500 + 260 + 240 = 1000 mm, 1 x 1.58 = 1.58 kg; every second
+//   one, the high ones, joins a stagger higher (错开长度 of a welded bar, 35d
+//   = 560 above 500): 1000 + 560 = 1560 mm, 1.56 x 1.58 = 2.465 -> 2.46 kg.
 //   Counts as the lone wall's: 60 vertical bars, 60 dowels.
 // - Storey 2, the top storey, stands on the wall below: its vertical bars
 //   run up its clear height from their joint and bend 12d at the top, 3000 -
@@ -2675,9 +2790,9 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         TLowHigh FVertical;
         std::optional<TLowHigh> FDowel;
     };
-    for (const TCase& c : {TCase{lower12, {"3532.8 1 3.14", "2500 1 2.22"}, TLowHigh{"942.8 1 0.84", "1975.6 1 1.75"}},
+    for (const TCase& c : {TCase{lower12, {"3576 1 3.18", "2500 1 2.22"}, TLowHigh{"1016 1 0.9", "2092 1 1.86"}},
                            TCase{upper12, {"3129 1 2.78"}, {}},
-                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"910 1 1.44", "1470 1 2.32"}},
+                           TCase{lower16, {"3000 1 4.74"}, TLowHigh{"1000 1 1.58", "1560 1 2.46"}},
                            TCase{upper16, {"2677 1 4.23", "2117 1 3.34"}, {}}}) {
         std::vector<std::string> bars = c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 ");
         if (c.FDowel)
@@ -2752,10 +2867,10 @@ TEST_F(LibraryTakeOff, AWallMeetingAnotherInATTakesItsHorizontalBarsAcrossItAndB
 //   cover, bent 15d: 400 - 15 + 150 = 535, 5800 + 535 + 85 = 6420 mm, 6.42 x
 //   0.617 = 3.961 -> 3.96 kg. The inner face at a corner, and both faces of
 //   the T's stem, go to their nodes ("水平钢筋拐角端柱内侧节点", "水平钢筋丁字端柱节点",
-//   construction 1): the pillar holds laE (400 - 15 - 370 = 15 >= 0), so
-//   they run straight in by the shipped 端柱满足直锚时，水平筋伸入端柱内的长度
-//   labe, labE 37d = 370: 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 ->
-//   3.86 kg (6420 mm, bent at the far face, before the nodes).
+//   construction 1): the pillar does not hold laE = 40d = 400 (HRB400 in
+//   C30 at 二级抗震, 35 x 1.15 = 40.25 -> 40; 400 - 15 - 400 < 0), so they
+//   run to its far face less the cover and bend 15d there as the outer face:
+//   5800 + 535 + 85 = 6420 mm, 3.96 kg.
 // - T at a 暗柱: the stem's end is fitted to the pillar's near face, 5900;
 //   its bars run across the whole support, 200 - 15, and bend 15d: 5900 + 185
 //   + 150 + 85 = 6320 mm.
@@ -2774,7 +2889,7 @@ TEST_F(LibraryTakeOff, WallsMeetingAtCornersAndJunctionsTakeTheirHorizontalBarsR
     constexpr const char* kOuter = "6170 1 3.81";
     constexpr const char* kInner = "6320 1 3.9";
     constexpr const char* kEndPillar = "6420 1 3.96";
-    constexpr const char* kIntoEndPillar = "6255 1 3.86";
+    constexpr const char* kIntoEndPillar = kEndPillar;
     constexpr const char* kThrough = kOuter;
     struct TCase {
         const char* FName;
@@ -2864,7 +2979,7 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsStopAtADoorAndBendThereAsAtAFreeEnd)
     EXPECT_EQ(rows, hand);
 }
 
-// Hand working (the shipped steel data as above; laE 37d, 444 mm for C12):
+// Hand working (the shipped steel data as above; laE 40d, 480 mm for C12):
 // the wall of the lone-wall test, 200 x 6000, on storey 2 (3000..6000), over
 // a library 框架梁 300 x 600 along its line or over a library 现浇板 120 thick
 // under it, both on storey 1 with their tops at 3000; its vertical bars C12
@@ -2872,9 +2987,9 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsStopAtADoorAndBendThereAsAtAFreeEnd)
 // - Each vertical bar has a dowel ("和墙相交构件" 梁、板) down through the
 //   beam or slab to its bottom less the wall's cover (the library slab has
 //   none of its own), bent 15d there. Tied, it laps 1.2 laE with the bar
-//   above the top: on the beam 532.8 + 600 - 15 + 180 = 1297.8 mm, 1.2978 x
-//   0.888 = 1.152 -> 1.15 kg; on the slab 532.8 + 120 - 15 + 180 = 817.8 mm,
-//   0.8178 x 0.888 = 0.726 -> 0.73 kg. Welded, it stops at the joint 500
+//   above the top, 1.2 x 480 = 576: on the beam 576 + 600 - 15 + 180 = 1341
+//   mm, 1.341 x 0.888 = 1.1908 -> 1.19 kg; on the slab 576 + 120 - 15 + 180 =
+//   861 mm, 0.861 x 0.888 = 0.7646 -> 0.76 kg. Welded, it stops at the joint 500
 //   above the top (剪力墙纵筋露出长度): on the beam 500 + 600 - 15 + 240 =
 //   1325 mm, 1.325 x 1.58 = 2.094 -> 2.09 kg; on the slab 500 + 120 - 15 +
 //   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg; the high half a stagger
@@ -2896,9 +3011,9 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
         TCaDigitizerShape* FWall = nullptr;
     };
     const TLowHigh welded{"2677 1 4.23", "2117 1 3.34"};
-    TCase cases[] = {{"框架梁", "(2)C12@200", {"3129 1 2.78"}, {"1297.8 1 1.15"}},
+    TCase cases[] = {{"框架梁", "(2)C12@200", {"3129 1 2.78"}, {"1341 1 1.19"}},
                      {"框架梁", "(2)C16@200", welded, {"1325 1 2.09", "1885 1 2.98"}},
-                     {"现浇板", "(2)C12@200", {"3129 1 2.78"}, {"817.8 1 0.73"}},
+                     {"现浇板", "(2)C12@200", {"3129 1 2.78"}, {"861 1 0.76"}},
                      {"现浇板", "(2)C16@200", welded, {"845 1 1.34", "1405 1 2.22"}}};
     double y = 0;
     for (TCase& c : cases) {
@@ -2927,25 +3042,16 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
     }
 }
 
-// The rows of BarRows whose code starts with Code.
-std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Code)
-{
-    std::vector<std::string> rows;
-    for (const std::string& row : BarRows(Component))
-        if (row.starts_with(Code))
-            rows.push_back(row);
-    return rows;
-}
-
 // Hand working (the shipped steel data as above; laE of C10 HRB400 in the
-// library wall's C30 at 二级抗震 37d = 370; stock length 9000, C10 tied, 搭接设置.xml):
-// the lone wall drawn 12000 long. Its horizontal bars run the wall and bend
-// 10d at both free ends: 12000 + 2 x 85 = 12170 mm. The shipped
-// "墙身钢筋搭接长度" "按平法图集计算" laps them 1.2 laE in whole diameters:
-// ceil(1.2 x 370 / 10) x 10 = 45 x 10 = 450 (lle the same, ceil(1.2 x 37) x d).
-// One joint: ceil((12170 - 450) / (9000 - 450)) - 1 = ceil(1.37) - 1 = 1.
-// The weight counts the lap: (12170 + 450) / 1000 x 0.617 = 7.787 -> 7.79 kg;
-// 30 bars (15 levels, two faces).
+// library wall's C30 at 二级抗震 40d = 400, 35 x 1.15 = 40.25 -> 40; stock
+// length 9000, C10 tied, 搭接设置.xml): the lone wall drawn 12000 long. Its
+// horizontal bars run the wall and bend 10d at both free ends: 12000 + 2 x 85
+// = 12170 mm. The shipped "墙身钢筋搭接长度" "按平法图集计算" laps them 1.2
+// laE in whole diameters: ceil(1.2 x 400 / 10) x 10 = 48 x 10 = 480 (lle the
+// same, ceil(1.2 x 40) x d). One joint: ceil((12170 - 480) / (9000 - 480)) -
+// 1 = ceil(1.372) - 1 = 1. The bar's length counts the lap as its weight
+// does: 12170 + 480 = 12650 mm, 12.65 x 0.617 = 7.805 -> 7.81 kg; 30 bars (15
+// levels, two faces). Before, the list gave 12170 mm with the weight of 12650.
 // Before, the setting shipped as "1.2*lae", which names no lap method, so
 // every wall lap was its floor of 300: 12.47 x 0.617 = 7.69 kg.
 TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDrawingsLap)
@@ -2958,7 +3064,7 @@ TEST_F(LibraryTakeOff, AWallLongerThanTheStockLengthLapsItsHorizontalBarsByTheDr
     FProject->GetComponentList()->RefreshSteel();
 
     EXPECT_EQ(BarRowsOf(Instance(*wall), "水平分布钢筋"),
-              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12170 1 7.79"));
+              std::vector<std::string>(30, "水平分布钢筋 水平分布钢筋 12650 1 7.81"));
 }
 
 // Hand working (the shipped steel data as above): the walls of the corner
@@ -3021,28 +3127,28 @@ TEST_F(LibraryTakeOff, AnLShapedHiddenPillarAtACornerHoldsBothWallsUpToTheEndsOf
     }
 }
 
-// Hand working (the shipped steel data as above; laE of C12 444, 1.2 laE =
-// 532.8, tied): the wall of the lone-wall test on storey 1 (0..3000) on
+// Hand working (the shipped steel data as above; laE of C12 40d = 480, 1.2
+// laE = 576, tied): the wall of the lone-wall test on storey 1 (0..3000) on
 // nothing, and over it the same wall on storey 2 (3000..6000), with notations
 // that differ.
 // - Below "*(2)C12@200", above "(2)C12@200": the "*" bars stop in their own
 //   storey and bend 12d at its top, 3000 - 15 + 144 = 3129 mm, 2.78 kg, 60 of
 //   them. So each bar above has a dowel anchored 1.2 laE down into the wall
-//   below and lapping 1.2 laE with it: 532.8 + 532.8 = 1065.6 mm, 1.0656 x
-//   0.888 = 0.946 -> 0.95 kg, 60 dowels; the bars above bend at the top
+//   below and lapping 1.2 laE with it: 576 + 576 = 1152 mm, 1.152 x 0.888 =
+//   1.023 -> 1.02 kg, 60 dowels; the bars above bend at the top
 //   storey's top, 3129 mm.
 // - Below "(2)C12@200", above "(3)C12@200": the bars below lap up into the
-//   wall above, 3000 + 532.8 = 3532.8 mm, 3.14 kg, 60; above, 90 bars 3129
+//   wall above, 3000 + 576 = 3576 mm, 3.576 x 0.888 = 3.175 -> 3.18 kg, 60; above, 90 bars 3129
 //   mm, and only the third row, which has no bar below to lap with, has
-//   dowels: 30 of 1065.6 mm.
+//   dowels: 30 of 1152 mm.
 // - Below "(3)C12@200", above "(2)C12@200": rows 1 and 2 below lap up into
-//   the rows of the wall above, 3532.8 mm, 60 bars; the third row has no bar
+//   the rows of the wall above, 3576 mm, 60 bars; the third row has no bar
 //   above to lap with, so it stops in its own storey and bends 12d at its
 //   top as under nothing: 30 bars 3129 mm. Above, 60 bars 3129 mm and no
 //   dowels (the wall below has both rows).
 // Before, no row served a dowel on a wall (a "*" wall below, or a row the
 // wall below lacks), and a "*" bar had no formula: 0 mm; and the third row
-// below lapped up too, 90 bars 3532.8 mm.
+// below lapped up too, 90 bars 3576 mm.
 TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsBarsLack)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3058,11 +3164,11 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
     };
     TCase cases[] = {
         {"*(2)C12@200", "(2)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}},
-         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 60}}},
-        {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}},
-         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1065.6 1 0.95", 30}}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}, {"垂直插筋 垂直分布钢筋 1152 1 1.02", 60}}},
+        {"(2)C12@200", "(3)C12@200", {{"垂直分布钢筋 垂直分布钢筋 3576 1 3.18", 60}},
+         {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 90}, {"垂直插筋 垂直分布钢筋 1152 1 1.02", 30}}},
         {"(3)C12@200", "(2)C12@200",
-         {{"垂直分布钢筋 垂直分布钢筋 3532.8 1 3.14", 60}, {"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 30}},
+         {{"垂直分布钢筋 垂直分布钢筋 3576 1 3.18", 60}, {"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 30}},
          {{"垂直分布钢筋 垂直分布钢筋 3129 1 2.78", 60}}},
     };
     double y = 0;
@@ -3084,12 +3190,12 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
     }
 }
 
-// Hand working (the shipped steel data as above; lle of C10 450 as in the
-// test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
+// Hand working (the shipped steel data as above; lle of C10 480 as in the
+// lap test above): the opening node "水平钢筋遇洞口或端部无节点构造" switched to its
 // construction 1, as the node settings offer it: U bars, the horizontal
 // bars stopping at the cover ("-[单筋!保护层]") where a U bar laps them.
 // Each U bar runs across the wall between the covers and laps lle into both
-// faces: 200 - 2 x 15 + 2 x 450 = 1070 mm, 1.07 x 0.617 = 0.660 -> 0.66 kg.
+// faces: 200 - 2 x 15 + 2 x 480 = 1130 mm, 1.13 x 0.617 = 0.697 -> 0.7 kg.
 // - The lone wall, 6000, both ends free: one U bar per level at each end,
 //   15 x 2 = 30. A free end takes the node's construction as an opening
 //   does, so the bars stop at the cover there too: 6000 - 2 x 15 = 5970 mm,
@@ -3124,9 +3230,9 @@ TEST_F(LibraryTakeOff, WithUBarsAtOpeningsAndFreeEndsAWallGetsAUBarLappingEachEn
         std::ranges::sort(rows);
         return rows;
     };
-    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"5970 1 3.68", 30}, {"1070 1 0.66", 30}}));
+    EXPECT_EQ(BarRowsOf(Instance(*lone), "水平分布钢筋"), hand({{"5970 1 3.68", 30}, {"1130 1 0.7", 30}}));
     EXPECT_EQ(BarRowsOf(Instance(*withDoor), "水平分布钢筋"),
-              hand({{"1020 1 0.63", 22}, {"4020 1 2.48", 22}, {"5970 1 3.68", 8}, {"1070 1 0.66", 74}}));
+              hand({{"1020 1 0.63", 22}, {"4020 1 2.48", 22}, {"5970 1 3.68", 8}, {"1130 1 0.7", 74}}));
 }
 
 // The shipped seismic grade of the concrete walls set to Grade while a test
@@ -3155,19 +3261,20 @@ private:
     std::vector<std::pair<TCaAntiEarthquakeGradeParam*, std::string>> FKept;
 };
 
-// Hand working (the shipped steel data as above; HRB400 in C30, la 32d): the
+// Hand working (the shipped steel data as above; HRB400 in C30, lab 35d): the
 // wall of the lone-wall test, (2)C12@200 tied, on the library 砼条基 of the
 // strip test (300 thick, cover 40) and nothing over it.
-// - At the library wall's grade 二级抗震 (laE ceil(32 x 1.15) = 37d = 444,
-//   1.2 laE = 532.8) the laps at the strip's top are staggered: the low
-//   dowels lap 1.2 laE, 532.8 + 260 + 150 = 942.8 mm, 0.84 kg, and their bars
-//   run from the floor to the top, bent 12d: 3000 - 15 + 144 = 3129 mm, 2.78
-//   kg; the high dowels lap a stagger of 500 higher, 942.8 + 500 + 532.8 =
-//   1975.6 mm, 1.75 kg, and their bars start there: 3129 - 1032.8 = 2096.2
-//   mm, 2.0962 x 0.888 = 1.861 -> 1.86 kg. 30 of each.
-// - At 三级抗震 (laE ceil(32 x 1.05) = 34d = 408, 1.2 laE = 489.6) all lap at
-//   the top: 60 dowels 489.6 + 260 + 150 = 899.6 mm, 0.8996 x 0.888 = 0.799
-//   -> 0.8 kg, 60 bars 3129 mm.
+// - At the library wall's grade 二级抗震 (laE 35 x 1.15 = 40.25 -> 40d =
+//   480, 1.2 laE = 576) the laps at the strip's top are staggered: the low
+//   dowels lap 1.2 laE and bend 15d = 180 in the strip, which is not deeper
+//   than laE: 576 + 260 + 180 = 1016 mm, 1.016 x 0.888 = 0.902 -> 0.9 kg, and
+//   their bars run from the floor to the top, bent 12d: 3000 - 15 + 144 =
+//   3129 mm, 2.78 kg; the high dowels lap a stagger of 500 higher, 1016 + 500
+//   + 576 = 2092 mm, 2.092 x 0.888 = 1.858 -> 1.86 kg, and their bars start
+//   there: 3129 - 1076 = 2053 mm, 2.053 x 0.888 = 1.823 -> 1.82 kg. 30 of each.
+// - At 三级抗震 (laE 35 x 1.05 = 36.75 -> 37d = 444, 1.2 laE = 532.8) all
+//   lap at the top: 60 dowels 532.8 + 260 + 180 = 972.8 mm, 0.9728 x 0.888 =
+//   0.864 -> 0.86 kg, 60 bars 3129 mm.
 TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtTheFoundation)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3176,8 +3283,8 @@ TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtThe
         TLowHigh FVertical;
         TLowHigh FDowel;
     };
-    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2096.2 1 1.86"}, {"942.8 1 0.84", "1975.6 1 1.75"}},
-                           {"三级抗震", {"3129 1 2.78"}, {"899.6 1 0.8"}}};
+    const TCase cases[] = {{"二级抗震", {"3129 1 2.78", "2053 1 1.82"}, {"1016 1 0.9", "2092 1 1.86"}},
+                           {"三级抗震", {"3129 1 2.78"}, {"972.8 1 0.86"}}};
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     const std::vector<GPointF> line{{0, 0}, {6000, 0}};
     ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
@@ -3193,6 +3300,52 @@ TEST_F(LibraryTakeOff, TiedWallBarsOfSeismicGradesOneAndTwoStaggerTheirLapsAtThe
         std::ranges::copy(c.FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         std::ranges::sort(bars);
         EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直"), bars) << c.FGrade;
+    }
+}
+
+// Hand working (the data of the test above, 二级抗震: C12 HRB400 laE 40d =
+// 480, 1.2 laE = 576; the strip's cover 40): the lone wall (2)C12@200 tied on
+// library strips 800 wide and 300, 480 and 600 deep. A dowel bends on the
+// strip's floor 15d = 180 where the strip is not deeper than laE and max(6d,
+// 150) = 150 where it is (剪力墙基础插筋弯折长度, "hj>LaE" / "hj≤LaE"), as a
+// pillar's dowel does:
+// - 300 deep: low 576 + 260 + 180 = 1016 mm, 0.9 kg; high 1016 + 500 + 576 =
+//   2092 mm, 1.86 kg (the test above);
+// - 480 deep, exactly laE, so still 15d: 576 + 440 + 180 = 1196 mm, 1.196 x
+//   0.888 = 1.062 -> 1.06 kg; high 1196 + 1076 = 2272 mm, 2.272 x 0.888 =
+//   2.018 -> 2.02 kg;
+// - 600 deep: 576 + 560 + 150 = 1286 mm, 1.286 x 0.888 = 1.142 -> 1.14 kg;
+//   high 1286 + 1076 = 2362 mm, 2.362 x 0.888 = 2.097 -> 2.1 kg.
+// The bars above them as in the test above, 30 of 3129 mm and 30 of 2053 mm.
+// Before, every wall dowel bent max(6d, 150) whatever the depth: 986 mm on
+// the 300 strip.
+TEST_F(LibraryTakeOff, AWallsDowelsBendByTheDepthOfTheStripTheyStandIn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const struct {
+        const char* FDepth;
+        TLowHigh FDowel;
+    } cases[] = {{"300", {"1016 1 0.9", "2092 1 1.86"}},
+                 {"480", {"1196 1 1.06", "2272 1 2.02"}},
+                 {"600", {"1286 1 1.14", "2362 1 2.1"}}};
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    for (const auto& c : cases) {
+        FFootingSizes["砼条基"] = {{"a", "800"}, {"b", c.FDepth}};
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr) << c.FDepth;
+        walls.push_back(Draw("砼墙", line));
+        ASSERT_NE(walls.back(), nullptr) << c.FDepth;
+        y -= 10000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<std::string> bars = TLowHigh{"3129 1 2.78", "2053 1 1.82"}.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(cases[i].FDowel.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "垂直"), bars) << cases[i].FDepth;
     }
 }
 
@@ -3253,9 +3406,10 @@ TEST_F(LibraryTakeOff, AtADoorTheOpeningConstructionsThreeAndFourBendTheBarsAcro
 // pillar or corner, 1050 along the axis, and one at the free end, 1950..6000,
 // 4050 + 85 + 85 = 4220 mm, 2.6 kg; the 4 levels over the door run whole.
 // - At the pillar the piece starts at its face, 250 in, and runs straight
-//   into it by labE 370 (the pillar holds laE, as in the pillar test above):
-//   800 + 370 + 85 = 1255 mm, 1.255 x 0.617 = 0.774 -> 0.77 kg, both faces;
-//   whole, 5750 + 370 + 85 = 6205 mm, 3.829 -> 3.83 kg.
+//   into it by labE 40d = 400 (the pillar holds laE, 500 - 15 - 400 >= 0, as
+//   in the pillar test above): 800 + 400 + 85 = 1285 mm, 1.285 x 0.617 = 0.793
+//   -> 0.79 kg, both faces; whole, 5750 + 400 + 85 = 6235 mm, 6.235 x 0.617 =
+//   3.847 -> 3.85 kg.
 // - At the corner the piece runs to the other wall's inner face, 1050 - 100 =
 //   950; the outer face on round the corner, 185, the inner across and bent
 //   15d, 335 (the corner test above): 950 + 185 + 85 = 1220 mm, 0.75 kg, and
@@ -3274,7 +3428,7 @@ TEST_F(LibraryTakeOff, AWallsPiecesBesideADoorEndInThePillarOrAtTheCornerTheWall
         std::vector<std::pair<const char*, int>> FBars;
         TCaDigitizerShape* FWall = nullptr;
     };
-    const std::vector<std::pair<const char*, int>> atPillar{{"1255 1 0.77", 22}, {"4220 1 2.6", 22}, {"6205 1 3.83", 8}};
+    const std::vector<std::pair<const char*, int>> atPillar{{"1285 1 0.79", 22}, {"4220 1 2.6", 22}, {"6235 1 3.85", 8}};
     const std::vector<std::pair<const char*, int>> atCorner{
         {"1220 1 0.75", 11}, {"1370 1 0.85", 11}, {"4220 1 2.6", 22}, {"6170 1 3.81", 4}, {"6320 1 3.9", 4}};
     TCase cases[] = {{"pillar", true, false, atPillar},
@@ -3366,32 +3520,35 @@ struct TEndPillarCase {
 class EndPillarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TEndPillarCase> {};
 
 // Hand working (the shipped steel data as above; laE and labE of C10 HRB400
-// in the library wall's C30 at 二级抗震 both 37d = 370): an 端柱 400 x 400
-// centred at (0, 0) and the lone wall from it, (0, 0) to (6000, 0). The
-// bars start at the pillar's face, 6000 - 200 = 5800, and bend 10d at the
-// free end, +85. Into the pillar the shipped row sends them to the node
-// "水平钢筋端部端柱节点" (construction "端部端柱节点1"): straight, as the pillar
-// holds laE (400 - 15 - 370 = 15 >= 0), by the setting: "labe" (shipped)
-// labE 370, 5800 + 370 + 85 = 6255 mm, 6.255 x 0.617 = 3.859 -> 3.86 kg;
-// "lae" laE, the same; "伸至对边" to the far face less the cover, 400 - 15 =
-// 385: 6270 mm, 3.869 -> 3.87 kg. 30 bars (15 levels, two faces).
+// in the library wall's C30 at 二级抗震 both 40d = 400, 35 x 1.15 = 40.25 ->
+// 40): a custom 端柱 500 x 500 centred at (0, 0) and the lone wall from it,
+// (0, 0) to (6000, 0). The bars start at the pillar's face, 6000 - 250 =
+// 5750, and bend 10d at the free end, +85. Into the pillar the shipped row
+// sends them to the node "水平钢筋端部端柱节点" (construction "端部端柱节点1"):
+// straight, as the pillar holds laE (500 - 15 - 400 = 85 >= 0), by the
+// setting: "labe" (shipped) labE 400, 5750 + 400 + 85 = 6235 mm, 6.235 x
+// 0.617 = 3.847 -> 3.85 kg; "lae" laE, the same; "伸至对边" to the far face
+// less the cover, 500 - 15 = 485: 6320 mm, 6.32 x 0.617 = 3.899 -> 3.9 kg.
+// 30 bars (15 levels, two faces).
 // Before, the row bent every bar 15d at the far face whatever the setting:
-// 5800 + 385 + 150 + 85 = 6420 mm.
-// With a door: the wall from its 端柱 (the pillar's face at 200) holds the
+// 5750 + 485 + 150 + 85 = 6470 mm.
+// With a door: the wall from its 端柱 (the pillar's face at 250) holds the
 // library 门 900 x 2100 centred 1500 from the wall's start, 1050..1950 along
 // it, as in the door test. The 11 levels under the head break at the door:
 // the piece from the wall's start runs from the pillar's face to the left
-// jamb, 1050 - 200 = 850, into the pillar straight by labE 370 (as a whole
+// jamb, 1050 - 250 = 800, into the pillar straight by labE 400 (as a whole
 // bar there), and bends 10d at the door (the opening node, construction 2: -15 + 100 = 85):
-// 850 + 370 + 85 = 1305 mm, 1.305 x 0.617 = 0.805 -> 0.81 kg, 22 of them;
+// 800 + 400 + 85 = 1285 mm, 1.285 x 0.617 = 0.793 -> 0.79 kg, 22 of them;
 // the piece from the right jamb to the free end, 4050 + 2 x 85 = 4220 mm,
-// 2.6 kg, 22; the 4 levels over the door run the wall, 5800 + 370 + 85 =
-// 6255 mm, 3.86 kg, 8.
-// A narrow custom 端柱 300 x 300 cannot hold laE (300 - 15 - 370 = -85 < 0),
+// 2.6 kg, 22; the 4 levels over the door run the wall, 5750 + 400 + 85 =
+// 6235 mm, 3.85 kg, 8.
+// The library's 端柱 400 x 400 cannot hold laE (400 - 15 - 400 = -15 < 0),
 // so the node takes its bent line "水平筋-弯" whatever the setting: from the
-// pillar's face, 6000 - 150 = 5850, across the pillar to its far face less
-// the cover, 300 - 15 = 285, and bend 15d, 150: 5850 + 285 + 150 + 85 =
-// 6370 mm, 6.37 x 0.617 = 3.930 -> 3.93 kg, 30 bars.
+// pillar's face, 6000 - 200 = 5800, across the pillar to its far face less
+// the cover, 400 - 15 = 385, and bend 15d, 150: 5800 + 385 + 150 + 85 = 6420
+// mm, 6.42 x 0.617 = 3.961 -> 3.96 kg, 30 bars; a narrow custom one 300 x 300
+// the same way, 5850 + 285 + 150 + 85 = 6370 mm, 6.37 x 0.617 = 3.930 -> 3.93
+// kg.
 TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraightByTheSetting)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3418,22 +3575,23 @@ TEST_P(EndPillarTakeOff, AWallEndingAtAnEndPillarAnchorsItsHorizontalBarsStraigh
 }
 
 INSTANTIATE_TEST_SUITE_P(AnchorSettings, EndPillarTakeOff,
-                         ::testing::Values(TEndPillarCase{"labe", {{"6255 1 3.86", 30}}},
-                                           TEndPillarCase{"lae", {{"6255 1 3.86", 30}}},
-                                           TEndPillarCase{"伸至对边", {{"6270 1 3.87", 30}}},
-                                           TEndPillarCase{"labe", {{"1305 1 0.81", 22}, {"4220 1 2.6", 22}, {"6255 1 3.86", 8}}, true},
+                         ::testing::Values(TEndPillarCase{"labe", {{"6235 1 3.85", 30}}, false, "500"},
+                                           TEndPillarCase{"lae", {{"6235 1 3.85", 30}}, false, "500"},
+                                           TEndPillarCase{"伸至对边", {{"6320 1 3.9", 30}}, false, "500"},
+                                           TEndPillarCase{"labe", {{"1285 1 0.79", 22}, {"4220 1 2.6", 22}, {"6235 1 3.85", 8}}, true, "500"},
+                                           TEndPillarCase{"labe", {{"6420 1 3.96", 30}}},
                                            TEndPillarCase{"labe", {{"6370 1 3.93", 30}}, false, "300"}));
 
-// The same wall calculated with the shipped "labe" (6255 mm), then the
-// setting changed to "伸至对边" as its page writes it, and "重新计算" again:
-// the bars are made again by the new setting, 6270 mm. Before, the steel
-// calculated under the old setting was kept: 6255 mm.
+// The same wall at its custom 端柱 500 x 500 calculated with the shipped
+// "labe" (6235 mm), then the setting changed to "伸至对边" as its page writes
+// it, and "重新计算" again: the bars are made again by the new setting, 6320
+// mm. Before, the steel calculated under the old setting was kept: 6235 mm.
 TEST_F(LibraryTakeOff, ASteelSettingChangedAfterACalculationReachesTheBarsAtTheNextRecalculation)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
     FNotations["端柱"] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
-    ASSERT_NE(Draw("端柱", {{0, 0}}), nullptr);
+    ASSERT_NE(Draw("端柱", {{0, 0}}, "500", "500"), nullptr);
     TCaDigitizerShape* wall = Draw("砼墙", {{0, 0}, {6000, 0}});
     ASSERT_NE(wall, nullptr);
     const auto recalculated = [&] {
@@ -3442,16 +3600,16 @@ TEST_F(LibraryTakeOff, ASteelSettingChangedAfterACalculationReachesTheBarsAtTheN
         return BarRowsOf(Instance(*wall), "水平分布钢筋");
     };
     const auto bars = [](const char* Bar) { return std::vector<std::string>(30, std::string("水平分布钢筋 水平分布钢筋 ") + Bar); };
-    EXPECT_EQ(recalculated(), bars("6255 1 3.86"));
+    EXPECT_EQ(recalculated(), bars("6235 1 3.85"));
 
     TCaProjectSettingsMngrs* managers = FProject->GetProjectSettingsMngrs();
     auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(managers->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
     ASSERT_NE(settings, nullptr);
     settings->FindByCode("端柱满足直锚时，水平筋伸入端柱内的长度")->SetValue("伸至对边");
     EXPECT_TRUE(managers->HasChangedKind(2));
-    EXPECT_EQ(recalculated(), bars("6270 1 3.87"));
+    EXPECT_EQ(recalculated(), bars("6320 1 3.9"));
     EXPECT_FALSE(managers->HasChangedKind(2)) << "calculated now";
-    EXPECT_EQ(recalculated(), bars("6270 1 3.87")) << "and kept";
+    EXPECT_EQ(recalculated(), bars("6320 1 3.9")) << "and kept";
 }
 
 } // namespace
@@ -3729,8 +3887,8 @@ TCaComponentSet* SlabBarDefinition(TCaComponentSet* Definition, const char* Laye
 // 起始受力钢筋、负筋距支座边距离 s/2, 受力筋根数计算方式 向上取整+1,
 // 板底钢筋伸入支座的长度 _Max(ha/2,5*d), 面筋(单标注跨板受力筋)伸入支座的锚固长度
 // 能直锚就直锚，否则按公式计算：ha-bhc+15*d, no average lengths; the anchorage
-// table's 32d for HRB400 in C30 without seismic grade; unit weights A8/C8 0.395,
-// C10 0.617, C12 0.888 kg/m). Four library 框架梁 300 x 600 on the axes
+// table's lab 35d for HRB400 in C30 without seismic grade; unit weights A8/C8
+// 0.395, C10 0.617, C12 0.888 kg/m). Four library 框架梁 300 x 600 on the axes
 // round the bay 0..6000 x 0..4000, a library 现浇板 over the bay, and four
 // 板受力筋 laid by "单板布置" with a click in the slab, the bars along X
 // ("水平") or along Y ("垂直"); the bars' 左弯折 and 右弯折 stay 0 and their
@@ -3747,15 +3905,15 @@ TCaComponentSet* SlabBarDefinition(TCaComponentSet* Definition, const char* Laye
 // - Bottom bar A8@200: the same 150, and a plain bar's 6.25d hook at each
 //   end, 5700 + 2 x (150 + 50) = 6100 mm, 6.1 x 0.395 = 2.4095 -> 2.41 kg;
 //   picture 0201 (a hook at each end).
-// - Top bar C8@200: la = 32 x 8 = 256 fits in ha - 20 = 280, so it anchors
-//   straight: 3700 + 2 x 256 = 4212 mm, 4.212 x 0.395 = 1.66374 -> 1.66 kg,
-//   picture 0001.
-// - Top bar C12@150: la = 384 does not fit, so it runs to the beam's far
+// - Top bar C8@200: la = 35 x 8 = 280 fits in ha - 20 = 280 (just), so it
+//   anchors straight: 3700 + 2 x 280 = 4260 mm, 4.26 x 0.395 = 1.6827 -> 1.68
+//   kg, picture 0001.
+// - Top bar C12@150: la = 420 does not fit, so it runs to the beam's far
 //   face less the beam's cover (20) and bends 15d: 300 - 20 + 180 = 460 each
 //   end, 3700 + 920 = 4620 mm, 4.62 x 0.888 = 4.10256 -> 4.1 kg; picture
 //   2001 (a bend at each end).
-// The summary: HPB300 19 x 2.41 = 45.79 kg; HRB400 19 x 3.7 + 29 x 1.66 + 38
-// x 4.1 = 70.3 + 48.14 + 155.8 = 274.24 kg.
+// The summary: HPB300 19 x 2.41 = 45.79 kg; HRB400 19 x 3.7 + 29 x 1.68 + 38
+// x 4.1 = 70.3 + 48.72 + 155.8 = 274.82 kg.
 TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountAndHooks)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -3774,7 +3932,7 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
         std::size_t Count;
     };
     const TCase cases[] = {{"底筋", "C10@200", 0, "6000 1 3.7 0001", 19},
-                           {"面筋", "C8@200", 1, "4212 1 1.66 0001", 29},
+                           {"面筋", "C8@200", 1, "4260 1 1.68 0001", 29},
                            {"面筋", "C12@150", 1, "4620 1 4.1 2001", 38},
                            {"底筋", "A8@200", 0, "6100 1 2.41 0201", 19}};
     auto view = std::make_shared<kvld::test::TBoardSteelView>();
@@ -3814,7 +3972,7 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabAnchorInTheBeamsRoundItAtTheirCountA
     }
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "45.79"},
-                                                           {"HRB400(C)(20以内)", "274.24"}}));
+                                                           {"HRB400(C)(20以内)", "274.82"}}));
     GetDrawSetting().CalcSteel = calcSteel;
 }
 
@@ -3878,7 +4036,7 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 // 负筋根数计算方式 向上取整+1, 分布钢筋根数计算方式 向下取整+1, 起始受力钢筋、负筋距支座边距离
 // s/2, 单标注负筋锚入支座的长度 能直锚就直锚，否则按公式计算：ha-bhc+15*d, 分布钢筋配置
 // 同一板厚的分布筋相同 with A8@250 for 101~150, 分布钢筋长度计算 和负筋(跨板受力筋)搭接计算,
-// 分布钢筋与负筋(跨板受力筋)的搭接长度 150; 32d for HRB400 in C30; unit weights A8
+// 分布钢筋与负筋(跨板受力筋)的搭接长度 150; lab 35d for HRB400 in C30; unit weights A8
 // 0.395, C10 0.617 kg/m). Seven library 框架梁 300 x 600 on the axes round two
 // bays 0..6000 and 6000..12000 x 0..4000, a library 现浇板 120 over each bay
 // drawn after the beams (so it lies on top of them), recalculated once; then
@@ -3890,7 +4048,7 @@ TCaComponentSet* NegativeBarDefinition(TCaComponentSet* Definition, const char* 
 //   is y 0..1000; across it the bars lie between the side beams' faces, x
 //   150..5850, counted (5700 - 2 x 100) / 200 = 27.5 -> 28 + 1 = 29. Each
 //   runs from the beam's face to the label's end, 1000 - 150 = 850 inside
-//   the slab, and into the beam: la = 320 does not fit in 300 - 20, so
+//   the slab, and into the beam: la = 350 does not fit in 300 - 20, so
 //   300 - 20 + 15 x 10 = 430. The free end at y = 1000 lies in the slab and
 //   in no beam, so it bends down by 负筋/跨板受力筋在板内的弯折长度 板厚-保护层 (the
 //   definition leaves its bends alone): 120 - 15 = 105; the end in the beam
@@ -4289,20 +4447,20 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
 
 // Hand working (the shipped steel data as above; the footing's kind 基础 is
 // 非抗震 in 抗震等级设置.xml and the project keeps no foundation material row,
-// so its bars anchor by the table's default: HRB400 in C30 32d; unit weights
+// so its bars anchor by the table's default: HRB400 in C30 lab 35d; unit weights
 // A8 0.395, C16 1.578 kg/m). A 独立基础 of the cuboid 3000 x 2000 x 500
 // clicked at (0, 0) on the foundation storey, with 顶部柱间钢筋
 // 10C16@100/A8@200, and on storey 1 two 砼柱 500 x 500 clicked at (-900, 0)
 // and (900, 0), inside the footing's section though not at its point.
 // - Clear spacing between the pillars, along X (the line of their centres
 //   is level): 650 - (-650) = 1300 mm.
-// - 柱间纵向受力钢筋: 10 bars, 1300 + 2 x la = 1300 + 2 x 32 x 16 = 2324 mm,
-//   2.324 x 1.578 = 3.667 -> 3.67 kg.
+// - 柱间纵向受力钢筋: 10 bars, 1300 + 2 x la = 1300 + 2 x 35 x 16 = 2420 mm,
+//   2.42 x 1.578 = 3.819 -> 3.82 kg.
 // - 柱间分布钢筋 A8@200 across them, over the band of the main bars (10 - 1)
 //   x 100 = 900 plus the start length 50 at each side and the hooks of a
 //   plain bar 12.5 x 8 = 100: 1100 mm, 1.1 x 0.395 = 0.4345 -> 0.43 kg;
 //   spread over the main bar less the first bar at each end, min(75, 200 /
-//   2) = 75: ceil((2324 - 150) / 200) = 11.
+//   2) = 75: ceil((2420 - 150) / 200) = ceil(11.35) = 12.
 // - 横向受力筋 C12@150 along the 3000 side: 0.9 x 3000 + 2 x 10 x 12 = 2940
 //   mm, ceil((2000 - 150) / 150) = 13 (2 edge bars, 11 inner); 纵向受力筋
 //   C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm, ceil((3000 -
@@ -4324,7 +4482,7 @@ TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
 
     EXPECT_NEAR(Instance(*footing).GetPillarClearSpacing(), 1300, 1e-9);
     EXPECT_EQ(BarRows(Instance(*footing)),
-              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 11 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2324 10 3.67",
+              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 12 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2420 10 3.82",
                                         "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
                                         "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
 }
@@ -4934,15 +5092,15 @@ TEST_F(LibraryTakeOff, AStripFootingEndingInAnIsolatedFootingTakesItsDistributio
 //   x 2750..3250 up to y 250. Across each direction (5700 - 150) / 150 = 37
 //   -> 38 bars, s/2 = 75 from the supports: from the low side at 225, 375,
 //   ..., 2925 (19 bars), from the high side at 5775, ..., 3075 (19 bars).
-// - At a beam's face: la = 32 x 10 = 320 does not fit in 300 - 20, so
+// - At a beam's face: la = 35 x 10 = 350 does not fit in 300 - 20, so
 //   ha - bhc + 15d = 300 - 15 + 150 = 435; a bar between two beams is 5700 +
 //   2 x 435 = 6570 mm, 6.57 x 0.617 = 4.05369 -> 4.05 kg, picture 2001.
 // - At a pillar's face the pillar is the support, 500 deep along the bar:
-//   320 fits in 500 - 20, so the bar anchors straight, 320. Along X the bar
+//   350 fits in 500 - 20, so the bar anchors straight, 350. Along X the bar
 //   at y 225 starts at the corner pillar, x 250; along Y the bars at x 225
 //   (corner pillar) and 2775, 2925, 3075, 3225 (edge pillar) start at its
-//   face, y 250: 5600 + 320 + 435 = 6355 mm, 6.355 x 0.617 = 3.921035 ->
-//   3.92 kg, picture 1001 (the bend at the beam only). The bar along X at y
+//   face, y 250: 5600 + 350 + 435 = 6385 mm, 6.385 x 0.617 = 3.939545 ->
+//   3.94 kg, picture 1001 (the bend at the beam only). The bar along X at y
 //   225 passes the edge pillar: a bar runs from its first to its last cut
 //   with the slab.
 // Before, the bars lay over the slab as drawn and ran over the pillars into
@@ -4988,8 +5146,8 @@ TEST_F(LibraryTakeOff, SlabBarsLaidOverASlabDugByPillarsAnchorInThePillarsTheySt
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     using TRows = std::map<std::string, std::size_t>;
-    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"面筋 C10 6570 4.05 2001", 37}, {"面筋 C10 6355 3.92 1001", 1}}));
-    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 6570 4.05 2001", 33}, {"面筋 C10 6355 3.92 1001", 5}}));
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"面筋 C10 6570 4.05 2001", 37}, {"面筋 C10 6385 3.94 1001", 1}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 6570 4.05 2001", 33}, {"面筋 C10 6385 3.94 1001", 5}}));
 }
 
 
@@ -5013,9 +5171,9 @@ class RegionLaying : public TwoBaySlabSteel, public ::testing::WithParamInterfac
 
 // Hand working (storey 1; the shipped steel data as for the bars laid over
 // one slab above: s/2 from each side, 向上取整+1, 板底钢筋伸入支座的长度
-// _Max(ha/2,5*d), top bars straight when la = 32d fits in ha - 20; C8 0.395,
+// _Max(ha/2,5*d), top bars straight when la = 35d fits in ha - 20; C8 0.395,
 // C10 0.617 kg/m; 其他钢筋定尺长度 9000, tied laps of slab bars at 50%
-// staggered, 1.4 x 32 = 44.8 -> 45d). The two bays, recalculated once.
+// staggered, 1.4 x 35 = 49d). The two bays, recalculated once.
 // - "多板布置", both slabs picked and a right click in the left one, "水平":
 //   the two slabs merge into one outline 0..12000 x 0..4000 and one bar
 //   component lies over it; less the beams its bars run along X from the
@@ -5023,18 +5181,18 @@ class RegionLaying : public TwoBaySlabSteel, public ::testing::WithParamInterfac
 //   from its first to its last cut with its region: 11700 in the slabs and
 //   the middle beam, 150 into each end beam, 12000 mm; across y 150..3850,
 //   (3700 - 200) / 200 = 17.5 -> 19 bars. 12000 exceeds the 9000 stock
-//   length: one tied lap of 45 x 10 = 450 weighs with it, 12.45 x 0.617 =
-//   7.68165 -> 7.68 kg; straight ends, picture 0001.
+//   length: one tied lap of 49 x 10 = 490 is part of the bar, 12490 mm,
+//   12.49 x 0.617 = 7.70633 -> 7.71 kg; straight ends, picture 0001.
 // - "自定义布置", the region (0, 0) (3000, 0) (3000, 4000) (0, 4000) closed by
 //   a right click and the bar placed at (1500, 2000), "垂直": the region is
 //   the left slab's part x 0..3000, less the beam x 150..3000; bars along Y
 //   counted over its width, (2850 - 200) / 200 = 13.25 -> 15, each between
-//   the beams at y = 150 and 3850: 3700 + 2 x 256 (la fits) = 4212 mm, 1.66
+//   the beams at y = 150 and 3850: 3700 + 2 x 280 (la fits) = 4260 mm, 1.68
 //   kg, picture 0001.
 // - "按受力筋区域布置", the bottom bar laid over the left slab picked on its
 //   range line, "垂直": the bars take that bar's region, the slab less the
 //   beams, as "单板布置" over the slab gives them: (5700 - 200) / 200 = 27.5
-//   -> 29 bars of 4212 mm, 1.66 kg.
+//   -> 29 bars of 4260 mm, 1.68 kg.
 TEST_P(RegionLaying, BarsLaidOverTheRegionOfTheCommandTakeTheirLengthsAndCountsFromIt)
 {
     const TRegionLaying& c = GetParam();
@@ -5068,7 +5226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{3000, 2000}, TCaMouseButton::Left},
                        {{9000, 2000}, TCaMouseButton::Left},
                        {{3000, 2000}, TCaMouseButton::Right}},
-                      "底筋", "C10@200", 0, false, {{"底筋 C10 12000 7.68 0001", 19}}},
+                      "底筋", "C10@200", 0, false, {{"底筋 C10 12490 7.71 0001", 19}}},
         TRegionLaying{"自定义布置",
                       &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelByUserCommand>,
                       {{{0, 0}, TCaMouseButton::Left},
@@ -5077,11 +5235,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {{0, 4000}, TCaMouseButton::Left},
                        {{100, 100}, TCaMouseButton::Right},
                        {{1500, 2000}, TCaMouseButton::Left}},
-                      "面筋", "C8@200", 1, false, {{"面筋 C8 4212 1.66 0001", 15}}},
+                      "面筋", "C8@200", 1, false, {{"面筋 C8 4260 1.68 0001", 15}}},
         TRegionLaying{"按受力筋区域布置",
                       &LibraryTakeOff::StartCommand<TCaDisposeSupportSteelBySingleBoardSteelCommand>,
                       {{{3000, 1500}, TCaMouseButton::Left}},
-                      "面筋", "C8@200", 1, true, {{"面筋 C8 4212 1.66 0001", 29}}}),
+                      "面筋", "C8@200", 1, true, {{"面筋 C8 4260 1.68 0001", 29}}}),
     [](const ::testing::TestParamInfo<TRegionLaying>& Info) { return std::to_string(Info.index); });
 
 // Hand working (the shipped steel data as above): the beams of the two bays,
@@ -5097,7 +5255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 1459.46 above its lower edge and the top bar at 6000 x 0.5 = 3000 from its
 // left edge (x 9000). Over the right slab less the beams, 6150..11850 x
 // 150..3850, the bars are those of the left slab: 19 of 6000 mm (3.7 kg)
-// and 29 of 4212 mm (1.66 kg). Before, each box started at the origin: the
+// and 29 of 4260 mm (1.68 kg). Before, each box started at the origin: the
 // bottom bar landed at 1558.44 and the top bar's line at x 5846.15 missed
 // the right slab, which got no top bar.
 TEST_F(LibraryTakeOff, BarsAppliedToTheSlabOfTheSameNameGetTheSourceSlabsFigures)
@@ -5145,7 +5303,7 @@ TEST_F(LibraryTakeOff, BarsAppliedToTheSlabOfTheSameNameGetTheSourceSlabsFigures
     FProject->GetComponentList()->RefreshSteel();
     using TRows = std::map<std::string, std::size_t>;
     EXPECT_EQ(SlabBarRows(*copies[{9000, 145946}]), (TRows{{"底筋 C10 6000 3.7 0001", 19}}));
-    EXPECT_EQ(SlabBarRows(*copies[{9000, 200000}]), (TRows{{"面筋 C8 4212 1.66 0001", 29}}));
+    EXPECT_EQ(SlabBarRows(*copies[{9000, 200000}]), (TRows{{"面筋 C8 4260 1.68 0001", 29}}));
 }
 
 // "自动布置" of negative bars on the current sheet, by the beams' spans, by the
@@ -5271,10 +5429,10 @@ TEST_F(LibraryTakeOff, ASpanSlabBarWhoseLabelRunsPastAnEdgeBeamAnchorsInTheBeam)
 // bars of each component, of one grade and diameter, merge into one bar of
 // their average length in whole millimetres and their summed count, its
 // formula "[钢筋平均长度]":
-// - along X, 37 of 6570 mm and 1 of 6355 mm: (37 x 6570 + 6355) / 38 =
-//   249445 / 38 = 6564.3 -> 6564 mm, 38 bars, 6.564 x 0.617 = 4.05 kg each;
-// - along Y, 33 of 6570 and 5 of 6355: (216810 + 31775) / 38 = 248585 / 38 =
-//   6541.7 -> 6542 mm, 38 bars, 4.04 kg each.
+// - along X, 37 of 6570 mm and 1 of 6385 mm: (37 x 6570 + 6385) / 38 =
+//   249475 / 38 = 6565.1 -> 6565 mm, 38 bars, 6.565 x 0.617 = 4.05 kg each;
+// - along Y, 33 of 6570 and 5 of 6385: (216810 + 31925) / 38 = 248735 / 38 =
+//   6545.7 -> 6546 mm, 38 bars, 6.546 x 0.617 = 4.04 kg each.
 // Summary HRB400 38 x 4.05 + 38 x 4.04 = 307.42 kg.
 TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfTheirMeanLength)
 {
@@ -5302,8 +5460,8 @@ TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfThe
         }
         return rows;
     };
-    EXPECT_EQ(merged(*bars[0]), std::vector<std::string>{"C10 6564 38 4.05 [钢筋平均长度]"});
-    EXPECT_EQ(merged(*bars[1]), std::vector<std::string>{"C10 6542 38 4.04 [钢筋平均长度]"});
+    EXPECT_EQ(merged(*bars[0]), std::vector<std::string>{"C10 6565 38 4.05 [钢筋平均长度]"});
+    EXPECT_EQ(merged(*bars[1]), std::vector<std::string>{"C10 6546 38 4.04 [钢筋平均长度]"});
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "307.42"}}));
 }
 
@@ -5404,7 +5562,8 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 }
 
 // Hand working (the foundation storey and the shipped steel data as above;
-// laE 32d, the anchorage table's HRB400 in the raft's C30: C12 384, C14 448;
+// laE 35d, the anchorage table's lab of HRB400 in the raft's C30 (the
+// foundation is 非抗震): C12 420, C14 490;
 // C14 1.21 kg/m; the shipped node settings: "筏形基础端部无外伸下部钢筋遇梁构造1"
 // and the three like it, 0.5 x 支座宽 - cover + 12d, picture 6021; "筏形基础钢筋
 // 遇承台/独基/承台梁/基础联系梁/条基构造" 节点2, laE straight, picture 0001).
@@ -5426,20 +5585,20 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 // - Two library two-pile caps 2000 x 800, one centred on the left edge (0, 0)
 //   of a raft 0..6000 x -2000..2000, one on its lower edge at (3000, -2000);
 //   C12@200 "水平" and C14@200 "垂直". The five bars along X at y -325, -125,
-//   -75, 125 and 325 end in the first cap, 2000 long, which holds 2 laE = 768:
-//   laE straight, 384 + 6000 - 40 = 6344 mm, 5.633 -> 5.63 kg, picture 0001;
+//   -75, 125 and 325 end in the first cap, 2000 long, which holds 2 laE = 840:
+//   laE straight, 420 + 6000 - 40 = 6380 mm, 5.665 -> 5.67 kg, picture 0001;
 //   the other 16 are 5920 mm, 5.26 kg. The 11 bars along Y over x 2000..4000
 //   (2075..2875 and 2925..3925) end in the second cap, 800 across them, less
-//   than 2 x 448: they run through it (half its width more) to its far face
+//   than 2 x 490: they run through it (half its width more) to its far face
 //   less the cover, 4000 + 400 - 80 = 4320 mm, 5.227 -> 5.23 kg; the other
 //   20 are 3920 mm, 4.743 -> 4.74 kg; no node, so the layer's picture 2002.
 // - A second raft 6000..12000 beside a raft 0..6000 x 0..4000, C12@200 over
 //   the first: the 21 bars along X meet the neighbour at their right end
-//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 384 = 6344 mm,
-//   5.63 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
+//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 420 = 6380 mm,
+//   5.67 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
 // Summary HRB400 (21 x 5.51 + 29 x 3.74) + (21 x 5.69 + 31 x 3.91) + (16 x
-// 5.26 + 5 x 5.63 + 20 x 4.74 + 11 x 5.23) + (21 x 5.63 + 31 x 3.48) = 224.17 +
-// 240.7 + 264.64 + 226.11 = 955.62 kg.
+// 5.26 + 5 x 5.67 + 20 x 4.74 + 11 x 5.23) + (21 x 5.67 + 31 x 3.48) = 224.17 +
+// 240.7 + 264.84 + 226.95 = 956.66 kg.
 // Before, every raft bar ending at a beam, wall or cap stopped the cover
 // short of the raft's edge (no rule for what it met), a beam's width read 0,
 // and the bars into the narrow cap were 3920 mm, as they carried no code.
@@ -5461,9 +5620,9 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         {"基础梁", 0, "C12@200", {{"底筋 C12 6208 5.51 6021", 21}}, {{"面筋 C12 4208 3.74 6021", 29}}},
         {"砼墙", 20000, "C12@200", {{"底筋 C12 6408 5.69 6021", 21}}, {{"面筋 C12 4408 3.91 6021", 31}}},
         {"桩承台", 40000, "C14@200",
-         {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6344 5.63 0001", 5}},
+         {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6380 5.67 0001", 5}},
          {{"面筋 C14 3920 4.74 2002", 20}, {"面筋 C14 4320 5.23 2002", 11}}},
-        {"筏板", 60000, "C12@200", {{"底筋 C12 6344 5.63 0001", 21}}, {{"面筋 C12 3920 3.48 2002", 31}}},
+        {"筏板", 60000, "C12@200", {{"底筋 C12 6380 5.67 0001", 21}}, {{"面筋 C12 3920 3.48 2002", 31}}},
     };
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> laid;
     for (const TCase& c : cases) {
@@ -5501,7 +5660,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
         EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
     }
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "955.62"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "956.66"}}));
 }
 
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
@@ -5713,8 +5872,8 @@ TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBe
 // What stands below is no node of the pillar (its node is the beam over it,
 // none here) and no footing is taken off above the lowest storey:
 // - corner bars 3000 - 0 - 0 + 120 = 3120 mm (2.77 kg); each lower reserved
-//   bar anchors its 12d into what is below, 0 + 540 + 144 + 0 (no node above)
-//   - 25 = 659 mm (0.59 kg); ceil((3000 - 50) / 200) = 15 hoops;
+//   bar anchors its 12d into what is below, 0 + 588 + 144 + 0 (no node above)
+//   - 25 = 707 mm (0.63 kg); ceil((3000 - 50) / 200) = 15 hoops;
 // - 柱净高 3000, 清单实体 (0.24 + 0.06) x 0.24 x 3 = 0.216 -> 0.22 m3.
 TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnStorey)
 {
@@ -5905,8 +6064,8 @@ TEST_F(LibraryTakeOff, ABeamStylePileCapIsReinforcedLikeABeamRoundItsShorterSide
 // Hand working (the data of the tests above): the plate-style two-pile cap
 // 2000 x 800 x 1000 with 横向受力筋 C16@150/C14@200, 纵向受力筋 C12@200 and
 // 侧面受力筋 C12@200. The side bar rings the rectangle less the covers and
-// laps once, lle = ceil(1.2 x 32) x 12 = 468 ("按平法图集计算" on the bar's
-// la 384): (2000 + 800) x 2 - 8 x 40 + 468 = 5748 mm, 5.10422 -> 5.1 kg. The
+// laps once, lle = ceil(1.2 x 35) x 12 = 504 ("按平法图集计算" on the bar's
+// la 35d = 420): (2000 + 800) x 2 - 8 x 40 + 504 = 5784 mm, 5.136 -> 5.14 kg. The
 // main bars bend 10 x 14 = 140 up (the top's last part) and 10 x 16 = 160
 // down (the larger bottom diameter), which leave 1000 - 80 > 300 between
 // them, so side bars lie on the two bent legs alone: ceil((140 - 200) / 200)
@@ -5917,7 +6076,7 @@ TEST_F(LibraryTakeOff, APlateStylePileCapsSideBarsRingItOnTheBentLegsOfItsMainBa
     TCaDigitizerShape* cap = DrawTwoPileCap(
         {{"横向受力筋", "C16@150/C14@200"}, {"纵向受力筋", "C12@200"}, {"侧面受力筋", "C12@200"}});
     ASSERT_NE(cap, nullptr);
-    EXPECT_EQ(BarRowsOf(Instance(*cap), "侧面受力筋"), std::vector<std::string>{"侧面受力筋 侧面受力筋 5748 2 5.1"});
+    EXPECT_EQ(BarRowsOf(Instance(*cap), "侧面受力筋"), std::vector<std::string>{"侧面受力筋 侧面受力筋 5784 2 5.14"});
 }
 
 // Hand working (the data of the tests above; the library cap's cover 40; C12
@@ -5931,8 +6090,8 @@ TEST_F(LibraryTakeOff, APlateStylePileCapsSideBarsRingItOnTheBentLegsOfItsMainBa
 //   600) / 1200 = 1500, 100, 1233.3, 366.7, 966.7, 633.3, 700, so bars of
 //   1660, 260, 1393, 527, 1127, 793 and 860 mm. 侧面受力筋 4C12 rings the
 //   outline shrunk by the cover: perimeter P = 1600 + 2 x 1442.22 = 4484.44,
-//   area A = 960000, P - 40 x P^2 / (2A) = 4065.48 -> 4065, + lle 468 =
-//   4533 mm, 4.025 -> 4.03 kg, four of them.
+//   area A = 960000, P - 40 x P^2 / (2A) = 4065.48 -> 4065, + lle 504 =
+//   4569 mm, 4.057 -> 4.06 kg, four of them.
 // - "正六边形" a 800 (corners at x = +-800, flat sides at y = +-692.82):
 //   along X, ceil((1385.64 - 150) / 200) + 1 = 8 lines at y = +-617.82,
 //   +-417.82, +-217.82, +-17.82, chords 2 x (800 - |y| / tan 60) = 886.6,
@@ -5958,7 +6117,7 @@ TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRo
         {"TCaTrianglePegStageParameterizeShape",
          {{"B", "1600"}, {"C", "1200"}, {"H", "800"}},
          {{"横向受力筋", "C12@200"}, {"侧面受力筋", "4C12"}},
-         {{"侧面受力筋 侧面受力筋 4533 4 4.03", 1},
+         {{"侧面受力筋 侧面受力筋 4569 4 4.06", 1},
           {"横向底筋 横向受力筋 1127 1 1", 1},
           {"横向底筋 横向受力筋 1393 1 1.24", 1},
           {"横向底筋 横向受力筋 1660 1 1.47", 1},

@@ -253,7 +253,7 @@ TEST_F(BaseGirderSteelCalc, LapTiedBarsCountTheWholeLapInJointsAndWeight)
     bar.SetSteelFormula("10000");
     TRuleCalc<TCaCenterGirderSteelCalc> calc(FRules);
     calc.CalcLengthAndWeight(&bar);
-    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 10000);
+    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 10840) << "the length holds the laps its weight counts";
     EXPECT_EQ(bar.GetSteelJoinCount(), 840);
     // The weight is rounded to the precision of its unit.
     EXPECT_NEAR(bar.GetSteelWeight(), 10.840 * 3.85, 0.005);

@@ -100,7 +100,7 @@ TEST_F(BaseJCLSteelCalc, LapsWeighAndLevelStepsShowPlainInTheDisplay)
     bar.SetSteelJoinType("绑扎");
     bar.SetSteelFormula("10000");
     FCalc.CalcLengthAndWeight(&bar);
-    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 10000);
+    EXPECT_DOUBLE_EQ(bar.GetSteelLength(), 10840) << "the length holds the laps its weight counts";
     EXPECT_EQ(bar.GetSteelJoinCount(), 840);
     EXPECT_NEAR(bar.GetSteelWeight(), 10.840 * 3.85, 0.005);
 

@@ -124,6 +124,7 @@ TEST_F(PillarSteelCalc, TheOperationPicksTheCalculatorOfTheFloorPosition)
         FPillar->SetCompSubClass(SubClass);
         auto& corner = AddBar<TCaPillarCompCornerLongSteel>(nullptr);
         corner.SetSteelFormula("x");
+        corner.SetLowJoint(true); // of the bars joined low
         TCaBaseCompSteelData* data = dynamic_cast<TCaSteel&>(*FPillar->GetCaSteel()->GetSteelItem()).GetCompSteelData();
         EXPECT_NE(data, nullptr);
         std::unique_ptr<TCaBaseCompSteelOper> oper = GetCompSteelOperFactory().CreateOper("柱", SubClass);

@@ -270,7 +270,7 @@ TEST_F(WallSteelCalc, LapTiedBarsCountTheirTotalLapAndWeighIt)
     bar.SetSteelJoinType("绑扎");
     FCalc.FRules = {{"竖直筋|主筋", "20000"}};
     Run();
-    EXPECT_EQ(bar.GetSteelLength(), 20000);
+    EXPECT_EQ(bar.GetSteelLength(), 20962) << "the length holds the laps its weight counts";
     EXPECT_EQ(bar.GetSteelJoinCount(), 962) << "two joints of 481";
     EXPECT_NEAR(bar.GetSteelWeight(), 0.888 * (20000 + 962) / 1000, 1e-2) << "kept to two decimals";
 }

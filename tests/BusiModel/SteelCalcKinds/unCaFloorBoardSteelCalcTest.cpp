@@ -312,17 +312,21 @@ TEST_F(FloorBoardSteelCalc, ALapTiedBarCountsItsTotalLapAndWeighsIt)
     lapped.SetSteelFormula("20000");
     FCalc.FinishSteel(&lapped);
     EXPECT_EQ(FRules.FAskedColumn, "其余钢筋定尺长度");
-    EXPECT_EQ(lapped.GetSteelLength(), 20000);
+    EXPECT_EQ(lapped.GetSteelLength(), 20962) << "the length holds the laps its weight counts";
     EXPECT_EQ(lapped.GetSteelJoinCount(), 962);
     EXPECT_NEAR(lapped.GetSteelWeight(), 0.617 * (20000 + 962) / 1000, 1e-2);
     EXPECT_EQ(lapped.GetSteelMathFormula(), "20000");
     EXPECT_EQ(lapped.GetSteelPicNum(), "0001");
 
-    // A formula that does not evaluate keeps the stored length.
-    lapped.SetSteelJoinType("直螺纹连接");
+    // A formula that does not evaluate keeps the stored length (a tied bar's
+    // less its laps, which are counted again; this one is no longer tied).
     lapped.SetSteelFormula("1/0");
     FCalc.FinishSteel(&lapped);
-    EXPECT_EQ(lapped.GetSteelLength(), 20000);
+    EXPECT_EQ(lapped.GetSteelLength(), 20962);
+    EXPECT_EQ(lapped.GetSteelJoinCount(), 962);
+    lapped.SetSteelJoinType("直螺纹连接");
+    FCalc.FinishSteel(&lapped);
+    EXPECT_EQ(lapped.GetSteelLength(), 20962);
     EXPECT_EQ(lapped.GetSteelJoinCount(), 2);
     // An empty formula leaves the bar as it is.
     lapped.SetSteelFormula("");

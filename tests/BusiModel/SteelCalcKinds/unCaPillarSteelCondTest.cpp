@@ -101,12 +101,14 @@ TEST(PillarSteelCond, TheUpperEndBelowTheTopFloorFollowsTheSectionAndTheBarsAbov
 
 TEST(PillarSteelCond, TheUpperEndOnTheTopFloorFollowsTheNodeAndTheBarsSide)
 {
+    // The joint's height is asked last, once the node's questions are in.
     EXPECT_EQ(Fill(Main({{"柱位置", "顶层"},
                          {"上层是否存在梁/板", "是"},
                          {"应用框架柱节点", "是"},
                          {"钢筋位置", "外侧钢筋"},
                          {"关联构件", "梁"},
-                         {"是否边角柱", "否"}}),
+                         {"是否边角柱", "否"},
+                         {"高低位", "高位"}}),
                    "主筋", "主筋上"),
               (TPairs{{"纵筋类型", "主筋"},
                       {"主筋分类", "主筋上"},
@@ -115,13 +117,15 @@ TEST(PillarSteelCond, TheUpperEndOnTheTopFloorFollowsTheNodeAndTheBarsSide)
                       {"应用框架柱节点", "是"},
                       {"钢筋位置", "外侧钢筋"},
                       {"关联构件", "梁"},
-                      {"是否边角柱", "否"}}));
+                      {"是否边角柱", "否"},
+                      {"高低位", "高位"}}));
     EXPECT_EQ(Fill(Main({{"柱位置", "顶层"},
                          {"上层是否存在梁/板", "否"},
                          {"构件小类", "端柱"},
                          {"应用框架柱节点", "是"},
                          {"钢筋位置", "内侧钢筋"},
-                         {"是否边角柱", "是"}}),
+                         {"是否边角柱", "是"},
+                         {"高低位", "低位"}}),
                    "主筋", "主筋上"),
               (TPairs{{"纵筋类型", "主筋"},
                       {"主筋分类", "主筋上"},
@@ -130,7 +134,8 @@ TEST(PillarSteelCond, TheUpperEndOnTheTopFloorFollowsTheNodeAndTheBarsSide)
                       {"构件小类", "端柱"},
                       {"应用框架柱节点", "是"},
                       {"钢筋位置", "内侧钢筋"},
-                      {"是否边角柱", "是"}}));
+                      {"是否边角柱", "是"},
+                      {"高低位", "低位"}}));
 }
 
 TEST(PillarSteelCond, TheLowerEndIsAskedAsADowel)
@@ -153,10 +158,11 @@ TEST(PillarSteelCond, TheLowerEndIsAskedAsADowel)
                                                       {"搭接形式", "非绑扎"}}));
 }
 
-TEST(PillarSteelCond, DowelsOnTheBottomFloorAskOnlyPositionAndSubClass)
+TEST(PillarSteelCond, DowelsOnTheBottomFloorAskOnlyPositionSubClassAndJointHeight)
 {
-    EXPECT_EQ(Fill(Main({{"柱位置", "底层"}, {"构件小类", "砼柱"}, {"和柱相交构件", "柱"}}, "插筋"), "插筋", ""),
-              (TPairs{{"纵筋类型", "插筋"}, {"柱位置", "底层"}, {"构件小类", "砼柱"}}));
+    EXPECT_EQ(Fill(Main({{"柱位置", "底层"}, {"构件小类", "砼柱"}, {"和柱相交构件", "柱"}, {"高低位", "高位"}}, "插筋"),
+                   "插筋", ""),
+              (TPairs{{"纵筋类型", "插筋"}, {"柱位置", "底层"}, {"构件小类", "砼柱"}, {"高低位", "高位"}}));
 }
 
 TEST(PillarSteelCond, DowelsAboveTheBottomFloorFollowThePillarBelow)
@@ -257,7 +263,8 @@ TEST_F(PillarSteelCondScene, ThePillarStatusOfAStackOfPillarsLeadsTheWalk)
                                  {"主筋分类", "主筋上"},
                                  {"柱位置", "顶层"},
                                  {"上层是否存在梁/板", "否"},
-                                 {"构件小类", "砼柱"}}));
+                                 {"构件小类", "砼柱"},
+                                 {"高低位", "高位"}}));
 
     TCaComponent& upper = NewComponent("柱", "砼柱");
     pillar.AddAboveComp(&upper);

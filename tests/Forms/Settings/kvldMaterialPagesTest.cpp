@@ -96,10 +96,13 @@ protected:
     kvld::TMaterialPages FPages;
 };
 
-TEST_F(MaterialPages, DerivedAnchorageRoundsTheExactProductsUp)
+// Each step rounded to the nearest whole multiple: 30 x 1.15 = 34.5 gives 35,
+// 35 x 1.15 = 40.25 gives 40 and (35 x 1.1 = 38.5 -> 39) x 1.15 = 44.85 gives
+// 45; at grade three 40 x 1.05 = 42 and (40 x 1.1 = 44) x 1.05 = 46.2 gives 46.
+TEST_F(MaterialPages, DerivedAnchorageRoundsEachStepToTheNearestMultiple)
 {
-    EXPECT_EQ(FPages.CalcAnchorageValues("一级抗震", "C30"), (TAnchorCells{"35", "41/45", "41/45", "41/45"}));
-    EXPECT_EQ(FPages.CalcAnchorageValues("三级抗震", "C20")[1], "42/47");
+    EXPECT_EQ(FPages.CalcAnchorageValues("一级抗震", "C30"), (TAnchorCells{"35", "40/45", "40/45", "40/45"}));
+    EXPECT_EQ(FPages.CalcAnchorageValues("三级抗震", "C20")[1], "42/46");
     EXPECT_EQ(FPages.CalcAnchorageValues("四级抗震", "C30")[1], "35/39");
     EXPECT_EQ(FPages.CalcAnchorageValues("特一级", "C30")[1], "0/0");
     EXPECT_EQ(FPages.CalcAnchorageValues("一级抗震", "C80")[0], "") << "no value for the grade";
@@ -113,7 +116,7 @@ TEST_F(MaterialPages, FloorsTypedIntoTheCreatorRowAddSortedMaterials)
     ASSERT_EQ(Floors(P::Pillar), TTexts{"3-5"});
     const TCaBaseMaterial& pillar = *FPages.List(P::Pillar).EntryAt(0);
     EXPECT_EQ(pillar.GetConcreteLevel(), "C30");
-    EXPECT_EQ(Cells(pillar), (TTexts{"35", "41/45", "41/45", "41/45"}));
+    EXPECT_EQ(Cells(pillar), (TTexts{"35", "40/45", "40/45", "40/45"}));
     const struct {
         const char* FText;
         const char* FMessage;
@@ -153,16 +156,18 @@ TEST_F(MaterialPages, AnchorageTextsAreCheckedAndProjectDefaultDerivesTheValue)
         {"abc", "60", "锚固值格式输入有误，正确格式如 50/60或70！"},
         {"10001", "60", "锚固值输入有误，请输入[0,10000]间的数字！"},
         {"50/10001", "60", "锚固值输入有误，请输入[0,10000]间的数字！"},
-        {"工程默认", "41/45", ""},
+        {"工程默认", "40/45", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Type(P::Pillar, 0, "SteelGrade2", c.FText), c.FMessage) << c.FText;
         EXPECT_EQ(pillar.GetSteelGrade(1), c.FStored) << c.FText;
     }
-    // A new concrete grade derives all four again; the beam-slab rows derive per beam kind.
+    // A new concrete grade derives all four again (C20: 40 x 1.15 = 46, 44 x
+    // 1.15 = 50.6 -> 51; 38 x 1.15 = 43.7 -> 44, 42 x 1.15 = 48.3 -> 48); the
+    // beam-slab rows derive per beam kind.
     Type(P::Pillar, 0, "SteelGrade1", "99");
     Type(P::Pillar, 0, "ConcreteLevel", "C20");
-    EXPECT_EQ(Cells(pillar), (TTexts{"23", "46/51", "44/49", "44/49"}));
+    EXPECT_EQ(Cells(pillar), (TTexts{"23", "46/51", "44/48", "44/48"}));
     Type(P::Girder, 0, "Floor", "1");
     auto& beamSlab = static_cast<TCaGirderMaterial&>(*FPages.List(P::Girder).EntryAt(0));
     EXPECT_EQ(beamSlab.GetCell(0, 0), "0") << "no grade for 框架梁 gives 0";
@@ -195,7 +200,7 @@ TEST_F(MaterialPages, AnEmptyProjectGetsTheDefaultFoundationAndLintelRows)
     EXPECT_EQ(types, (TTexts{"基础", "基础梁", "砖基础", "垫层", "其他"}));
     const auto* base = static_cast<TCaBaseFloorMaterial*>(FPages.List(P::Base).EntryAt(0));
     EXPECT_EQ(base->GetConcreteLevel(), "C35");
-    EXPECT_EQ(base->GetSteelGrade(0), "33") << "基础 is 二级抗震 at C35";
+    EXPECT_EQ(base->GetSteelGrade(0), "32") << "基础 is 二级抗震 at C35, 28 x 1.15 = 32.2";
     std::string text;
     FPages.Provider(P::Base).GetText(1, "CompType", text);
     EXPECT_EQ(text, "基础梁/承台梁");
