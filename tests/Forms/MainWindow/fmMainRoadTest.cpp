@@ -4428,3 +4428,23 @@ TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessage
     TypeIntoParam("墙体厚度", "abc");
     EXPECT_EQ(Messages(), Texts{"请输入[0,200000]之间的数字!"});
 }
+
+// Two walls drawn along each other and a third meeting them at a corner,
+// then "重新计算": "重叠检查" names the pair on one spot, not the corner.
+TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼墙", "Q2"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砖墙", "Q3"), {{{0, 0}, {0, -6000}}});
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"Q1", 1}, {"Q2", 1}, {"Q3", 1}}));
+    Trigger("actPrjReCalc");
+
+    Trigger("actOverlapCheck");
+    TFrmOverlapCheck& window = *FForm.GetOverlapCheckForm();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName"}),
+              Texts{"1 Q2与Q1重叠 一层平面 1"});
+}
