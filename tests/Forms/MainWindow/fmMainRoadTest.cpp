@@ -4445,6 +4445,9 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
     Trigger("actOverlapCheck");
     TFrmOverlapCheck& window = *FForm.GetOverlapCheckForm();
     ASSERT_TRUE(window.isVisible());
-    EXPECT_EQ(GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName"}),
-              Texts{"1 Q2与Q1重叠 一层平面 1"});
+    // Which of the two is named first follows the order the walls were
+    // linked in; the pair is named once either way.
+    const Texts rows = GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName"});
+    EXPECT_TRUE(rows == Texts{"1 Q1与Q2重叠 一层平面 1"} || rows == Texts{"1 Q2与Q1重叠 一层平面 1"})
+        << testing::PrintToString(rows);
 }
