@@ -14,6 +14,9 @@ KVLD_DEFINE_CLASS(TCaPillarCompOverLapChecker, TCaCompOverLapChecker, &kvld::New
 KVLD_DEFINE_CLASS(TCaGirderCompOverLapChecker, TCaCompOverLapChecker, &kvld::NewOnHeap<TCaGirderCompOverLapChecker>,
                   {})
 KVLD_DEFINE_CLASS(TCaBoardCompOverLapChecker, TCaCompOverLapChecker, &kvld::NewOnHeap<TCaBoardCompOverLapChecker>, {})
+KVLD_DEFINE_CLASS(TCaWallCompOverLapChecker, TCaCompOverLapChecker, &kvld::NewOnHeap<TCaWallCompOverLapChecker>, {})
+KVLD_DEFINE_CLASS(TCaSameKindCompOverLapChecker, TCaCompOverLapChecker,
+                  &kvld::NewOnHeap<TCaSameKindCompOverLapChecker>, {})
 
 namespace {
 
@@ -35,6 +38,15 @@ bool FirstEdge(TObject* Shape, GLineSeg& Edge)
 }
 
 constexpr double kParallelTolerance = 1e-6;
+
+bool IsWallLine(TObject* Shape)
+{
+    auto* shape = dynamic_cast<kvld::IMediatorShape*>(Shape);
+    return shape && shape->IsWallLineArea();
+}
+
+// The categories whose components the same-kind checker serves.
+constexpr const char* kSameKindCategories[] = {"基础工程", "门窗洞口", "零星构件", "楼梯", "屋面"};
 
 } // namespace
 
@@ -59,6 +71,14 @@ bool TCaCompOverLapChecker::SameFloorAndOverlap(TObject* Shape, TObject* OtherSh
     });
 }
 
+bool TCaCompOverLapChecker::FirstEdgesParallel(TObject* Shape, TObject* OtherShape)
+{
+    GLineSeg edge;
+    GLineSeg otherEdge;
+    return FirstEdge(Shape, edge) && FirstEdge(OtherShape, otherEdge)
+        && IsSegmentsParallel(edge, otherEdge, kParallelTolerance);
+}
+
 bool TCaPillarCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
 {
     kvld::IDeductionPrjComponent* other = ComponentOf(OtherShape);
@@ -68,18 +88,38 @@ bool TCaPillarCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
 bool TCaGirderCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
 {
     kvld::IDeductionPrjComponent* other = ComponentOf(OtherShape);
-    if (!ComponentOf(Shape) || !other || other->GetCompCategory() != "梁")
-        return false;
-    GLineSeg edge;
-    GLineSeg otherEdge;
-    return FirstEdge(Shape, edge) && FirstEdge(OtherShape, otherEdge)
-        && IsSegmentsParallel(edge, otherEdge, kParallelTolerance) && SameFloorAndOverlap(Shape, OtherShape);
+    return ComponentOf(Shape) && other && other->GetCompCategory() == "梁" && FirstEdgesParallel(Shape, OtherShape)
+        && SameFloorAndOverlap(Shape, OtherShape);
 }
 
 bool TCaBoardCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
 {
     kvld::IDeductionPrjComponent* other = ComponentOf(OtherShape);
     return ComponentOf(Shape) && other && other->GetCompSubClass() == "现浇板"
+        && SameFloorAndOverlap(Shape, OtherShape);
+}
+
+bool TCaWallCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
+{
+    kvld::IDeductionPrjComponent* own = ComponentOf(Shape);
+    kvld::IDeductionPrjComponent* other = ComponentOf(OtherShape);
+    if (!own || !other || other->GetCompCategory() != "墙")
+        return false;
+    // A wall's pillars sit inside its line by design: only lines meet lines.
+    const bool line = IsWallLine(Shape);
+    if (line != IsWallLine(OtherShape))
+        return false;
+    if (line ? !FirstEdgesParallel(Shape, OtherShape) : own->GetCompSubClass() != other->GetCompSubClass())
+        return false;
+    return SameFloorAndOverlap(Shape, OtherShape);
+}
+
+bool TCaSameKindCompOverLapChecker::Check(TObject* Shape, TObject* OtherShape)
+{
+    kvld::IDeductionPrjComponent* own = ComponentOf(Shape);
+    kvld::IDeductionPrjComponent* other = ComponentOf(OtherShape);
+    return own && other && other->GetCompCategory() == own->GetCompCategory()
+        && other->GetCompSubClass() == own->GetCompSubClass() && FirstEdgesParallel(Shape, OtherShape)
         && SameFloorAndOverlap(Shape, OtherShape);
 }
 
@@ -92,6 +132,9 @@ void RegisterCompOverLapCheckers()
     factory.RegisterClass(TCaPillarCompOverLapChecker::StaticClassInfo(), "柱");
     factory.RegisterClass(TCaGirderCompOverLapChecker::StaticClassInfo(), "梁");
     factory.RegisterClass(TCaBoardCompOverLapChecker::StaticClassInfo(), "现浇板");
+    factory.RegisterClass(TCaWallCompOverLapChecker::StaticClassInfo(), "墙");
+    for (const char* category : kSameKindCategories)
+        factory.RegisterClass(TCaSameKindCompOverLapChecker::StaticClassInfo(), category);
 }
 
 } // namespace kvld

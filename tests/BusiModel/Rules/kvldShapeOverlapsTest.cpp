@@ -75,9 +75,10 @@ TEST(ShapeOverlaps, OnlyComponentsOfOneKindLyingOverEachOtherOnOneFloorAreFound)
                    {"梁", "非框架梁", "1", 3000, 0, 9000, 300}, overlap},
              TCase{"beams end to end", {"梁", "框架梁", "1", 0, 0, 6000, 300}, {"梁", "框架梁", "1", 6000, 0, 9000, 300},
                    {}},
-             // No checker serves walls: they are cut against each other by
-             // the deductions instead.
-             TCase{"two walls", {"墙", "砼墙", "1", 0, 0, 6000, 240}, {"墙", "砼墙", "1", 3000, 0, 9000, 240}, {}},
+             TCase{"two walls along one axis", {"墙", "砼墙", "1", 0, 0, 6000, 240},
+                   {"墙", "砼墙", "1", 3000, 0, 9000, 240}, overlap},
+             TCase{"walls end to end", {"墙", "砼墙", "1", 0, 0, 6000, 240}, {"墙", "砖墙", "1", 6000, 0, 9000, 240},
+                   {}},
          }) {
         TOverlapScene scene;
         scene.DrawNamed(c.FFirst, "A");

@@ -4739,3 +4739,26 @@ TEST_F(TUserRoad, ANewDefinitionsSketchPaintsIntoNoEmptyImage)
     for (const std::string& warning : warnings)
         EXPECT_EQ(warning.find("QPainter::begin"), std::string::npos) << warning;
 }
+
+// Two walls drawn along each other and a third meeting them at a corner,
+// then "重新计算": "重叠检查" names the pair on one spot, not the corner.
+TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砖墙", "Q1"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砼墙", "Q2"), {{{0, 0}, {6000, 0}}});
+    Place(AddDefinition("砖墙", "Q3"), {{{0, 0}, {0, -6000}}});
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"Q1", 1}, {"Q2", 1}, {"Q3", 1}}));
+    Trigger("actPrjReCalc");
+
+    Trigger("actOverlapCheck");
+    TFrmOverlapCheck& window = *FForm.GetOverlapCheckForm();
+    ASSERT_TRUE(window.isVisible());
+    // Which of the two is named first follows the order the walls were
+    // linked in; the pair is named once either way.
+    const Texts rows = GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName"});
+    EXPECT_TRUE(rows == Texts{"1 Q1与Q2重叠 一层平面 1"} || rows == Texts{"1 Q2与Q1重叠 一层平面 1"})
+        << testing::PrintToString(rows);
+}

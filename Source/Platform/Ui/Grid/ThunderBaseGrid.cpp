@@ -1,5 +1,6 @@
 #include "Platform/Ui/Grid/ThunderBaseGrid.h"
 
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderInplaceEdit.h"
 
 #include <QApplication>
@@ -709,8 +710,15 @@ void TThunderBaseGrid::RefreshEditor()
 
 void TThunderBaseGrid::CommitEditorText()
 {
-    if (FInplaceEdit && FEditorCol != -1 && FEditorRow != -1)
-        SetEditText(FEditorCol, FEditorRow, FInplaceEdit->EditorText());
+    if (!FInplaceEdit || FEditorCol == -1 || FEditorRow == -1)
+        return;
+    // A half-typed masked value is never stored: the cell keeps what it had.
+    if (!FInplaceEdit->InputComplete()) {
+        FInplaceEdit->RestoreLoadedText();
+        kvld::ShowError("输入的内容不完整，不符合该格的输入格式，已恢复原值。");
+        return;
+    }
+    SetEditText(FEditorCol, FEditorRow, FInplaceEdit->EditorText());
 }
 
 void TThunderBaseGrid::CommitAndHideEditor()

@@ -18,7 +18,15 @@ TThunderInplaceEdit::TThunderInplaceEdit(TThunderBaseGrid* Grid) : QLineEdit(Gri
     setVisible(false);
 }
 
-std::string TThunderInplaceEdit::EditorText() const { return kvld::FromQString(text()); }
+std::string TThunderInplaceEdit::EditorText() const
+{
+    return kvld::FromQString(FMask.IsMasked() ? FMask.TextOf(displayText()) : text());
+}
+
+bool TThunderInplaceEdit::InputComplete() const
+{
+    return !FMask.IsMasked() || hasAcceptableInput() || EditorText() == FLoadedText;
+}
 
 void TThunderInplaceEdit::SetEditorText(const std::string& Text) { setText(kvld::ToQString(Text)); }
 
@@ -26,7 +34,10 @@ void TThunderInplaceEdit::LoadCellText()
 {
     clear();
     FEditMask = FGrid->GetEditMask(FGrid->Col(), FGrid->Row());
+    FMask = kvld::ParseEditMask(FEditMask);
+    setInputMask(FMask.FInputMask);
     SetEditorText(FGrid->GetEditText(FGrid->Col(), FGrid->Row()));
+    FLoadedText = EditorText();
     FMaxLength = FGrid->GetEditLimit();
     // 0 is no limit.
     setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);

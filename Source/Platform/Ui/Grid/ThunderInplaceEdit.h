@@ -2,6 +2,8 @@
 // The edit control a grid lays over its current cell: a borderless single-line
 // edit bound to its grid. Keys that move between cells go to the grid; the text
 // reaches the cell only when the grid commits it.
+#include "Platform/Ui/Grid/kvldEditMask.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -15,8 +17,12 @@ public:
     TThunderBaseGrid* Grid() const { return FGrid; }
     bool Positioned() const { return FPositioned; }
     void SetPositioned(bool Value) { FPositioned = Value; }
-    // The mask the grid gave for the cell (kept for the editor's users).
+    // The mask the grid gave for the cell; the editor takes only what it allows.
     const std::string& EditMask() const { return FEditMask; }
+    // False when a masked text was changed but leaves required positions unfilled.
+    bool InputComplete() const;
+    // Puts back the text the editor was loaded with.
+    void RestoreLoadedText() { SetEditorText(FLoadedText); }
     int MaxLength() const { return FMaxLength; }
     std::string EditorText() const;
     void SetEditorText(const std::string& Text);
@@ -52,6 +58,8 @@ private:
 
     TThunderBaseGrid* FGrid;
     std::string FEditMask;
+    kvld::TEditMask FMask;
+    std::string FLoadedText;
     int FMaxLength = 0;
     bool FPositioned = false;
     qint64 FClickTime = 0;

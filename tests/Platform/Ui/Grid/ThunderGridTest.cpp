@@ -1,6 +1,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include "DataGridFixture.h"
+#include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
 #include <QImage>
@@ -349,4 +350,39 @@ TEST_F(DataGrid, RowHeightsFollowRowsTheProviderAddsLater)
             Height = 44;
     };
     EXPECT_EQ(FGrid.RowHeights(9), 44);
+}
+
+TEST_F(DataGrid, EditorTakesOnlyWhatTheColumnMaskAllows)
+{
+    kvld::TRecordingNotifier notifier;
+    kvld::INotifier* previous = kvld::SetNotifier(&notifier);
+    FGrid.Columns().GetColumn(1)->SetEditMask("0000-00;0;_");
+    FProvider.FRows[0]["Name"] = "202403";
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    EXPECT_EQ(editor->displayText().toStdString(), "2024-03");
+    EXPECT_EQ(editor->EditorText(), "202403");
+    editor->clear();
+    editor->setFocus();
+    QTest::keyClicks(editor, "19x9a905");
+    EXPECT_EQ(editor->displayText().toStdString(), "1999-05");
+    FGrid.CommitEditorText();
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "199905");
+    EXPECT_TRUE(notifier.FMessages.empty());
+
+    // A half-typed value is refused with a message and the cell keeps its value.
+    editor->clear();
+    QTest::keyClicks(editor, "20");
+    FGrid.HideEditor();
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "199905");
+    ASSERT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(notifier.FMessages[0].FText, "输入的内容不完整，不符合该格的输入格式，已恢复原值。");
+
+    // Passing through a cell whose stored value does not fill the mask changes nothing.
+    FProvider.FRows[1]["Name"] = "";
+    FGrid.SetRow(2);
+    OpenEditor();
+    FGrid.HideEditor();
+    EXPECT_EQ(notifier.FMessages.size(), 1u);
+    EXPECT_EQ(FProvider.FWrites, 1);
+    kvld::SetNotifier(previous);
 }
