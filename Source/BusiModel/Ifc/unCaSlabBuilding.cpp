@@ -93,7 +93,8 @@ std::optional<double> TCaSlabBuilding::GetSlabThickness() const
     for (const char* name : {"板厚", "厚度", "默认的厚度"})
         if (const nlohmann::json* property = FindProperty(name))
             return ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(*property, "Value")), 3);
-    return std::nullopt;
+    // An exporter that names no thickness still gives the slab its body.
+    return BodyHeight();
 }
 
 bool TCaSlabBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
@@ -120,20 +121,27 @@ void TCaSlabBuilding::SetParameters()
     TCaBaseBuilding::SetParameters();
     TCaComponent* component = GetComponent();
     TCaTemplateComponent* current = GetDefinition() ? GetDefinition()->GetCurrentTemplate() : nullptr;
+    const auto setThickness = [&](double Number) {
+        const std::string text = kvld::FloatToStr(Number);
+        if (TCaCompParamList* own = current ? current->GetParamList() : nullptr)
+            if (const char* code = ThicknessCode(own); own->FindParamByCode(code))
+                own->SetParamExprByCode(code, text);
+        TCaCompParamList* params = component->GetParamList();
+        if (const char* code = ThicknessCode(params); params->FindParamByCode(code))
+            params->SetParamExprByCode(code, text);
+    };
+    bool named = false;
     if (component)
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             if (name != "板厚" && name != "厚度")
                 continue;
-            const std::string text =
-                kvld::FloatToStr(ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3));
-            if (TCaCompParamList* own = current ? current->GetParamList() : nullptr)
-                if (const char* code = ThicknessCode(own); own->FindParamByCode(code))
-                    own->SetParamExprByCode(code, text);
-            TCaCompParamList* params = component->GetParamList();
-            if (const char* code = ThicknessCode(params); params->FindParamByCode(code))
-                params->SetParamExprByCode(code, text);
+            setThickness(ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3));
+            named = true;
         }
+    if (component && !named && !FindProperty("默认的厚度"))
+        if (const std::optional<double> height = BodyHeight())
+            setThickness(*height);
     ApplyConcreteGrade();
 }
 
