@@ -93,7 +93,16 @@ std::optional<double> TCaSlabBuilding::GetSlabThickness() const
     for (const char* name : {"板厚", "厚度", "默认的厚度"})
         if (const nlohmann::json* property = FindProperty(name))
             return ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(*property, "Value")), 3);
-    // An exporter that names no thickness still gives the slab its body.
+    return BodyThickness();
+}
+
+// An exporter that names no thickness still gives a level slab its body; a
+// tilted one's body is higher than the slab is thick.
+std::optional<double> TCaSlabBuilding::BodyThickness() const
+{
+    const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(GetOutline());
+    if (plane && (std::abs(plane->A) > 0.0001 || std::abs(plane->B) > 0.0001))
+        return std::nullopt;
     return BodyHeight();
 }
 
@@ -140,7 +149,7 @@ void TCaSlabBuilding::SetParameters()
             named = true;
         }
     if (component && !named && !FindProperty("默认的厚度"))
-        if (const std::optional<double> height = BodyHeight())
+        if (const std::optional<double> height = BodyThickness())
             setThickness(*height);
     ApplyConcreteGrade();
 }

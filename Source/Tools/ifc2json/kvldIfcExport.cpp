@@ -15,6 +15,7 @@
 #include <ifcpp/IFC4/include/IfcBeamTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcBuilding.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurveSegment.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
 #include <ifcpp/IFC4/include/IfcFeatureElementSubtraction.h>
 #include <ifcpp/IFC4/include/IfcFooting.h>
@@ -23,11 +24,14 @@
 #include <ifcpp/IFC4/include/IfcGrid.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
 #include <ifcpp/IFC4/include/IfcLengthMeasure.h>
+#include <ifcpp/IFC4/include/IfcLocalPlacement.h>
+#include <ifcpp/IFC4/include/IfcMappedItem.h>
 #include <ifcpp/IFC4/include/IfcOpeningElement.h>
 #include <ifcpp/IFC4/include/IfcPositiveLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcRelVoidsElement.h>
 #include <ifcpp/IFC4/include/IfcSlab.h>
 #include <ifcpp/IFC4/include/IfcSlabTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcTrimmedCurve.h>
 #include <ifcpp/IFC4/include/IfcWall.h>
 #include <nlohmann/json.hpp>
 
@@ -359,6 +363,27 @@ private:
     std::optional<double> FStoreyElevation; // of the storey being listed (mm); none among the others
 };
 
+// A file can make its references circular (a placement relative to one
+// relative to it, a mapped item whose map holds it, a curve trimmed from or
+// made of itself); the model's entities, which hold one another, would then
+// never be freed. Their references that can close a circle go with the model.
+struct TCyclesReleased {
+    BuildingModel& Model;
+    ~TCyclesReleased()
+    {
+        for (const auto& [id, entity] : Model.getMapIfcEntities()) {
+            if (auto* placement = dynamic_cast<IfcLocalPlacement*>(entity.get()))
+                placement->m_PlacementRelTo.reset();
+            else if (auto* mapped = dynamic_cast<IfcMappedItem*>(entity.get()))
+                mapped->m_MappingSource.reset();
+            else if (auto* segment = dynamic_cast<IfcCompositeCurveSegment*>(entity.get()))
+                segment->m_ParentCurve.reset();
+            else if (auto* trimmed = dynamic_cast<IfcTrimmedCurve*>(entity.get()))
+                trimmed->m_BasisCurve.reset();
+        }
+    }
+};
+
 // The reader's and the converter's own messages are not the tool's output.
 void IgnoreMessage(void*, shared_ptr<StatusCallback::Message>) {}
 
@@ -370,6 +395,7 @@ nlohmann::json IfcModelJson(std::string StepText)
     // The reader takes the text; the indexed curves need it after reading.
     const std::string curveText = StepText.find("IFCINDEXEDPOLYCURVE(") == std::string::npos ? std::string() : StepText;
     auto model = std::make_shared<BuildingModel>();
+    const TCyclesReleased released{*model};
     ReaderSTEP reader;
     reader.setMessageCallBack(nullptr, &IgnoreMessage);
     model->setMessageCallBack(nullptr, &IgnoreMessage);

@@ -140,8 +140,14 @@ std::vector<TPoint> PointListText(std::string_view Body)
             continue;
         }
         if (c == ',' || c == ')') {
-            if (!number.empty())
-                values.push_back(std::strtod(number.c_str(), nullptr));
+            if (!number.empty()) {
+                char* end = nullptr;
+                const double value = std::strtod(number.c_str(), &end);
+                // A coordinate that is no number makes the list none.
+                if (end != number.c_str() + number.size() || !std::isfinite(value))
+                    return {};
+                values.push_back(value);
+            }
             number.clear();
             if (c == ')') {
                 if (depth == 3 && values.size() >= 2)
@@ -244,6 +250,44 @@ std::vector<TPoint> Drawn(const std::vector<TPoint>& Points, const std::vector<T
     return out;
 }
 
+// Whether two edges of the closed outline that are not neighbours meet: the
+// converter's triangulation is given no such outline.
+bool SelfIntersecting(const std::vector<TPoint>& Points)
+{
+    const std::size_t n = Points.size();
+    const auto cross = [](TPoint O, TPoint A, TPoint B) {
+        return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
+    };
+    const auto sign = [](double V) { return (V > 0) - (V < 0); };
+    const auto within = [](TPoint A, TPoint B, TPoint P) {
+        return std::min(A.X, B.X) <= P.X && P.X <= std::max(A.X, B.X) && std::min(A.Y, B.Y) <= P.Y &&
+               P.Y <= std::max(A.Y, B.Y);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const TPoint a = Points[i];
+        const TPoint b = Points[(i + 1) % n];
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j + 1 == n)
+                continue; // the closing edge is the first one's neighbour
+            const TPoint c = Points[j];
+            const TPoint d = Points[(j + 1) % n];
+            const int d1 = sign(cross(c, d, a));
+            const int d2 = sign(cross(c, d, b));
+            const int d3 = sign(cross(a, b, c));
+            const int d4 = sign(cross(a, b, d));
+            if (d1 * d2 < 0 && d3 * d4 < 0)
+                return true;
+            if ((d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
+                (d4 == 0 && within(a, b, d)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Outlines beyond this many points are left to the converter as they are.
+constexpr std::size_t kMaxOutlinePoints = 4096;
+
 class TReplacer {
 public:
     TReplacer(BuildingModel& Model, std::string_view Step, int VerticesPerCircle)
@@ -257,8 +301,14 @@ public:
         if (!indexed)
             return;
         std::vector<TPoint> points = Drawn(PointsOf(*indexed), SegmentsOf(*indexed), FVertices);
-        if (points.size() < 2)
+        const auto same = [](TPoint A, TPoint B) { return A.X == B.X && A.Y == B.Y; };
+        points.erase(std::unique(points.begin(), points.end(), same), points.end());
+        // Closed once, at the end, after the check.
+        while (points.size() > 1 && points.front().X == points.back().X && points.front().Y == points.back().Y)
+            points.pop_back();
+        if (points.size() < 3 || points.size() > kMaxOutlinePoints || SelfIntersecting(points))
             return;
+        points.push_back(points.front());
         auto polyline = std::make_shared<IfcPolyline>(FNextId++);
         for (const TPoint& p : points) {
             auto point = std::make_shared<IfcCartesianPoint>(FNextId++);
