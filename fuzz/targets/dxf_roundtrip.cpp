@@ -36,12 +36,13 @@ std::string LayerName(const std::vector<std::string>& Names, int Layer)
 
 // The entities a written drawing keeps: inserts that lost their block draw
 // nothing and are not written, nor are attribute definitions, which no sheet
-// draws.
+// draws, nor hatches, which the R12 format cannot hold.
 std::vector<const TCadEntity*> Written(const std::vector<TCadEntity>& Entities)
 {
     std::vector<const TCadEntity*> kept;
     for (const TCadEntity& e : Entities)
-        if ((e.Kind != TCadEntityKind::Insert || e.Block >= 0) && !e.Points.empty() && e.Record != TCadRecord::Attdef)
+        if ((e.Kind != TCadEntityKind::Insert || e.Block >= 0) && !e.Points.empty() && e.Record != TCadRecord::Attdef &&
+            e.Kind != TCadEntityKind::Hatch)
             kept.push_back(&e);
     return kept;
 }

@@ -62,9 +62,13 @@ std::vector<TCadPoint> EllipsePoints(const TCadPoint& Centre, const TCadPoint& M
 {
     if (!std::isfinite(Start) || !std::isfinite(End) || !std::isfinite(Ratio))
         return {};
-    while (End <= Start)
-        End += 2 * std::numbers::pi;
-    End = std::min(End, Start + 2 * std::numbers::pi);
+    // At most one turn, counted without stepping through a far-off end turn
+    // by turn.
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double sweep = End > Start ? std::min(End - Start, kTurn) : std::fmod(End - Start, kTurn) + kTurn;
+    if (!std::isfinite(sweep))
+        return {};
+    End = Start + sweep;
     const bool whole = End - Start > 2 * std::numbers::pi - 1e-9;
     const TCadPoint minor{-Major.Y * Ratio, Major.X * Ratio};
     const std::size_t steps = ArcSteps(End - Start);

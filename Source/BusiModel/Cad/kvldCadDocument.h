@@ -30,7 +30,10 @@ struct TCadBox {
     double Height() const { return IsEmpty() ? 0 : Top - Bottom; }
 };
 
-enum class TCadEntityKind : std::uint8_t { Point, Line, Polyline, Circle, Arc, Text, Insert };
+// A hatch is one closed boundary loop of a HATCH record: drawn, hit and
+// snapped to as an outline, but of a kind of its own, so that no recognition
+// reads its boundary as a second outline beside the lines it fills.
+enum class TCadEntityKind : std::uint8_t { Point, Line, Polyline, Circle, Arc, Text, Insert, Hatch };
 
 // The record a drawing stored an entity as, where a kind has several: the light
 // polyline beside the full one; the paragraph text and the attribute definition
@@ -48,7 +51,7 @@ struct TCadEntity {
     TCadRecord Record = TCadRecord::Plain;
     int Layer = 0;
     int Color = kColorByLayer;
-    // Point: 1; line: 2; polyline: its vertices; circle and arc: the centre;
+    // Point: 1; line: 2; polyline and hatch: its vertices; circle and arc: the centre;
     // text: the insertion point; insert: the insertion point.
     std::vector<TCadPoint> Points;
     bool Closed = false;
@@ -120,12 +123,12 @@ public:
     std::vector<TCadBlock> Blocks;
     std::vector<TCadEntity> Entities;
     TCadBox Extents;
-    // The entities the drawing holds that were not read (hatches, leaders,
-    // pictures and the like), by record name, with their counts.
+    // The entities the drawing holds that were not read (leaders, pictures,
+    // solids and the like), by record name, with their counts.
     std::map<std::string, int> LeftOut;
 };
 
-// "HATCH 3个、LEADER 1个": the left-out entities as the user is told of them;
+// "LEADER 3个、IMAGE 1个": the left-out entities as the user is told of them;
 // empty when nothing was left out.
 std::string LeftOutText(const TCadDocument& Document);
 

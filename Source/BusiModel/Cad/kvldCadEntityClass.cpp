@@ -19,6 +19,8 @@ constexpr TCadClass kMText{"TsgDXFMText", &kText};
 constexpr TCadClass kAttdef{"TsgDXFAttdef", &kText};
 constexpr TCadClass kInsert{"TsgDXFInsert", &kEntity};
 constexpr TCadClass kBlock{"TsgDXFBlock", &kEntity};
+// No kind of line: the recognitions that take pen lines or polylines pass it by.
+constexpr TCadClass kHatch{"TsgCADHatch", &kEntity};
 
 } // namespace
 
@@ -35,6 +37,7 @@ const TCadClass& CadClassOf(const TCadEntity& Entity)
             return kMText;
         return Entity.Record == TCadRecord::Attdef ? kAttdef : kText;
     case TCadEntityKind::Insert: return kInsert;
+    case TCadEntityKind::Hatch: return kHatch;
     }
     return kEntity;
 }
@@ -59,6 +62,7 @@ std::optional<TCadEntity> NewEntityOfClass(std::string_view Name)
         {&kMText, TCadEntityKind::Text, TCadRecord::MText},
         {&kAttdef, TCadEntityKind::Text, TCadRecord::Attdef},
         {&kInsert, TCadEntityKind::Insert, TCadRecord::Plain},
+        {&kHatch, TCadEntityKind::Hatch, TCadRecord::Plain},
     };
     for (const TMade& made : kMade)
         if (SameText(made.Class->Name, Name)) {

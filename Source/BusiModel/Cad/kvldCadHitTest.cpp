@@ -77,6 +77,7 @@ bool DrawsNear(const TCadDocument& D, const TCadEntity& E, const TCadMatrix& M, 
     case TCadEntityKind::Point:
     case TCadEntityKind::Line:
     case TCadEntityKind::Polyline:
+    case TCadEntityKind::Hatch:
         return PathNear(Mapped(E.Points, M), E.Closed, At, Tolerance);
     case TCadEntityKind::Circle:
     case TCadEntityKind::Arc:

@@ -113,6 +113,7 @@ struct TRenderer {
         }
         case TCadEntityKind::Line:
         case TCadEntityKind::Polyline:
+        case TCadEntityKind::Hatch:
             Map(E.Points, M);
             Painter.Polyline(Points.data(), static_cast<int>(Points.size()), E.Closed);
             break;

@@ -155,7 +155,7 @@ bool IsReadEntity(std::string_view Type)
     static constexpr std::string_view kRead[] = {"LINE", "POINT", "CIRCLE", "ARC", "LWPOLYLINE", "POLYLINE",
                                                  "VERTEX", "SEQEND", "TEXT", "MTEXT", "ATTDEF", "INSERT",
                                                  "ELLIPSE", "SPLINE", "SOLID", "TRACE", "DIMENSION", "BLOCK",
-                                                 "ENDBLK", "ENDSEC", "SECTION", "EOF"};
+                                                 "ENDBLK", "ENDSEC", "SECTION", "EOF", "HATCH"};
     return std::find(std::begin(kRead), std::end(kRead), Type) != std::end(kRead);
 }
 

@@ -22,6 +22,8 @@ namespace kvld::cad {
 
 const char* const kDwgNotSupported = "暂不支持DWG格式的图纸，请在CAD软件中将图纸另存为DXF格式后再打开！";
 const char* const kCadReadFailed = "读取CAD图纸失败！";
+const char* const kCadNothingRead = "图纸中没有能读入的图元，不能打开！未读入的图元：";
+const char* const kCadLeftOutNote = "图纸中有未读入的图元：";
 const char* const kActivePaperSpace = "*Paper_Space";
 
 namespace {
@@ -138,6 +140,27 @@ public:
     {
         FlushPolyline();
         FlushSpline();
+        FlushHatch();
+    }
+
+    // A hatch's boundary loops, each edge by edge.
+    void addHatch(const DL_HatchData&) override
+    {
+        FlushHatch();
+        FHatch = THatch{};
+        FHatch.Entity = Entity(TCadEntityKind::Hatch, {});
+        FHatch.Paper = FEntityPaper;
+        FInHatch = true;
+    }
+    void addHatchLoop(const DL_HatchLoopData&) override
+    {
+        if (FInHatch)
+            FHatch.Loops.emplace_back();
+    }
+    void addHatchEdge(const DL_HatchEdgeData& Data) override
+    {
+        if (FInHatch && !FHatch.Loops.empty())
+            AppendHatchEdge(FHatch.Loops.back(), Data);
     }
 
     // Ellipses, splines, solids and traces are kept as polylines.
@@ -229,6 +252,7 @@ public:
     {
         FlushPolyline();
         FlushSpline();
+        FlushHatch();
     }
 
 private:
@@ -365,6 +389,82 @@ private:
         FSpline = TSpline{};
     }
 
+    static void AppendPoints(std::vector<TCadPoint>& Loop, const std::vector<TCadPoint>& Points)
+    {
+        for (const TCadPoint& p : Points)
+            if (Loop.empty() || !(Loop.back() == p))
+                Loop.push_back(p);
+    }
+
+    // An arc or elliptic arc of a boundary: dxflib gives its angles in radians;
+    // a clockwise one is stored mirrored, its angles negated.
+    static std::vector<TCadPoint> HatchArc(const TCadPoint& Centre, const TCadPoint& Major, double Ratio,
+                                           double Start, double End, bool Ccw)
+    {
+        if (Ccw)
+            return EllipsePoints(Centre, Major, Ratio, Start, End);
+        std::vector<TCadPoint> points = EllipsePoints(Centre, Major, Ratio, -End, -Start);
+        std::reverse(points.begin(), points.end());
+        return points;
+    }
+
+    static void AppendHatchEdge(std::vector<TCadPoint>& Loop, const DL_HatchEdgeData& Data)
+    {
+        if (!Data.defined)
+            return;
+        switch (Data.type) {
+        case 0: { // a polyline boundary: x, y and, where given, the bulge
+            std::vector<TCadPoint> vertices;
+            std::vector<double> bulges;
+            for (const std::vector<double>& v : Data.vertices)
+                if (v.size() >= 2) {
+                    vertices.push_back({v[0], v[1]});
+                    bulges.push_back(v.size() >= 3 ? v[2] : 0);
+                }
+            AppendPoints(Loop, ExpandBulges(vertices, bulges, true));
+            break;
+        }
+        case 1: AppendPoints(Loop, {{Data.x1, Data.y1}, {Data.x2, Data.y2}}); break;
+        case 2:
+            if (Data.radius > 0)
+                AppendPoints(Loop, HatchArc({Data.cx, Data.cy}, {Data.radius, 0}, 1, Data.angle1, Data.angle2, Data.ccw));
+            break;
+        case 3:
+            AppendPoints(Loop, HatchArc({Data.cx, Data.cy}, {Data.mx, Data.my}, Data.ratio, Data.angle1, Data.angle2,
+                                        Data.ccw));
+            break;
+        case 4: {
+            std::vector<TCadPoint> control;
+            for (const std::vector<double>& c : Data.controlPoints)
+                if (c.size() >= 2)
+                    control.push_back({c[0], c[1]});
+            std::vector<TCadPoint> points = SplinePoints(Data.degree, control, Data.weights, Data.knots);
+            AppendPoints(Loop, points.size() >= 2 ? points : control);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // Every loop of at least three points is a closed hatch outline of its own.
+    void FlushHatch()
+    {
+        if (!FInHatch)
+            return;
+        FInHatch = false;
+        for (std::vector<TCadPoint>& loop : FHatch.Loops) {
+            if (loop.size() > 1 && loop.front() == loop.back())
+                loop.pop_back();
+            if (loop.size() < 3)
+                continue;
+            TCadEntity e = FHatch.Entity;
+            e.Points = std::move(loop);
+            e.Closed = true;
+            Add(std::move(e), FHatch.Paper);
+        }
+        FHatch = THatch{};
+    }
+
     void FlushPolyline()
     {
         if (!FInPolyline)
@@ -402,6 +502,13 @@ private:
     };
     TSpline FSpline;
     bool FInSpline = false;
+    struct THatch {
+        TCadEntity Entity;
+        bool Paper = false;
+        std::vector<std::vector<TCadPoint>> Loops;
+    };
+    THatch FHatch;
+    bool FInHatch = false;
     std::string FChunks;
     const TCadReadProgress* FProgress = nullptr;
     std::istream* FStream = nullptr;
@@ -524,11 +631,17 @@ TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadPr
         throw Exception(std::string(kCadReadFailed) + "\r\n" + FileName.string());
     std::ostringstream content;
     content << file.rdbuf();
+    TCadDocument document;
     try {
-        return ReadDxf(content.str(), Progress);
+        document = ReadDxf(content.str(), Progress);
     } catch (const Exception&) {
         throw Exception(std::string(kCadReadFailed) + "\r\n" + FileName.string());
     }
+    // Nothing drawn but what the reader leaves out: an empty sheet would
+    // hide that the drawing is there.
+    if ((document.Extents.Width() == 0 || document.Extents.Height() == 0) && !document.LeftOut.empty())
+        throw ECadNothingRead(std::string(kCadNothingRead) + LeftOutText(document) + "\r\n" + FileName.string());
+    return document;
 }
 
 } // namespace kvld::cad

@@ -3,6 +3,7 @@
 // the drawing's code page: UTF-8 from AutoCAD 2007 on, GBK before); DWG is not:
 // opening one raises a message that says so.
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "Platform/Core/kvldErrors.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,16 @@ namespace kvld::cad {
 
 extern const char* const kDwgNotSupported;
 extern const char* const kCadReadFailed;
+// A drawing whose entities are all of kinds the reader leaves out: its text
+// ends in the kinds and counts (LeftOutText) and the file name.
+extern const char* const kCadNothingRead;
+class ECadNothingRead : public Exception {
+public:
+    using Exception::Exception;
+};
+// Told after a drawing opened that holds entities of kinds left out, before
+// their kinds and counts.
+extern const char* const kCadLeftOutNote;
 // The block of the active paper layout: its entities, which the ENTITIES
 // section marks with group 67, are read into it; the other paper layouts'
 // entities are in their own "*Paper_Space..." blocks. The document's entities
@@ -43,7 +54,8 @@ const TCadDrawingFormat* FindCadDrawingFormat(std::string_view Extension);
 
 // By extension (CadDrawingFormats): a read kind is read, the others raise
 // kDwgNotSupported; an extension of no kind raises "不支持的文件扩展名！(ext)";
-// a file that cannot be read raises kCadReadFailed with its name.
+// a file that cannot be read raises kCadReadFailed with its name; a drawing of
+// no width or height that holds entities left out raises ECadNothingRead.
 TCadDocument ReadCadFile(const std::filesystem::path& FileName, const TCadReadProgress& Progress = {});
 
 // A DXF text in the drawing's code page as UTF-8, its \U+XXXX escapes resolved.

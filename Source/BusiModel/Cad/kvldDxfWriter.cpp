@@ -281,6 +281,10 @@ private:
                                                E.ScaleY, 1, ReducedDegrees(E.Rotation), 1, 1, 0, 0),
                                  a);
             break;
+        case TCadEntityKind::Hatch:
+            // R12 has no hatch, and its outline written as a polyline would
+            // come back as one that the recognitions read.
+            break;
         }
     }
 

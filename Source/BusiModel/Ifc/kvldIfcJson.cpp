@@ -127,6 +127,13 @@ std::string IfcValueText(const nlohmann::json& Value)
     return {};
 }
 
+std::string IfcProductClass(const nlohmann::json& Product)
+{
+    const nlohmann::json* name = IfcOptional(Product, "ClassName");
+    const std::string text = name ? IfcValueText(*name) : std::string();
+    return text.empty() ? "未知类型" : text;
+}
+
 std::string IfcText(const nlohmann::json& Object, std::string_view Key)
 {
     const nlohmann::json& value = IfcRequired(Object, Key);

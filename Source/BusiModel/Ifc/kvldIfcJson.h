@@ -38,5 +38,7 @@ double IfcNumber(const nlohmann::json& Object, std::string_view Key);
 std::string IfcText(const nlohmann::json& Object, std::string_view Key);
 // A value as text ("" for null and for objects and arrays).
 std::string IfcValueText(const nlohmann::json& Value);
+// A product's "ClassName" as the user is told of it; "未知类型" without one.
+std::string IfcProductClass(const nlohmann::json& Product);
 
 } // namespace kvld

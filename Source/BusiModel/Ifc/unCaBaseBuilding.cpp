@@ -99,6 +99,25 @@ std::vector<TIfcPoint> CentreLine(const TIfcPointList& Outline, double Width)
     return line;
 }
 
+std::optional<double> BandWidth(const TIfcPointList& Outline)
+{
+    const std::size_t n = Outline.size();
+    const auto edge = [&](std::size_t K) {
+        return GLineSeg{{Outline[K].X, Outline[K].Y}, {Outline[(K + 1) % n].X, Outline[(K + 1) % n].Y}};
+    };
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (IsSegmentsParallel(edge(i), edge(j), 0.01))
+                if (const double w = GetPointLineDistance(edge(i).P0, edge(j)); w > 0.01)
+                    widths.push_back(w);
+    std::sort(widths.begin(), widths.end());
+    for (const double w : widths)
+        if (CentreLine(Outline, w).size() >= 2)
+            return std::round(w * 1000) / 1000;
+    return std::nullopt;
+}
+
 } // namespace kvld
 
 using kvld::TIfcPoint;
@@ -306,6 +325,13 @@ double TCaBaseBuilding::PropertyNumber(const nlohmann::json& Value)
     const std::string text = kvld::IfcValueText(Value);
     double number = 0;
     return kvld::TryStrToFloat(text, number) ? number : ExtractNumber(text, 3);
+}
+
+std::optional<double> TCaBaseBuilding::BodyHeight() const
+{
+    const nlohmann::json* height = FProduct ? kvld::IfcOptional(*FProduct, "OverallHeight") : nullptr;
+    const double value = height ? PropertyNumber(*height) : 0;
+    return value > 0.001 ? std::optional<double>(value) : std::nullopt;
 }
 
 std::span<const nlohmann::json> TCaBaseBuilding::Properties() const

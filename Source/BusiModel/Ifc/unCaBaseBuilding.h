@@ -4,6 +4,7 @@
 // product's upward faces, the text routines that read annotated property
 // values, and the manual-input item a product becomes when it cannot be placed.
 // Buildings live outside the undo pages: the maker holds them for one import.
+#include "BusiModel/Ifc/kvldIfcImportTally.h"
 #include "Platform/Core/TObject.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -48,6 +49,9 @@ struct TIfcSharedEdge {
 // the midpoints of the paired ends, sorted, duplicates within 0.01 dropped.
 // Fewer than 2 points when the outline is no such band.
 std::vector<TIfcPoint> CentreLine(const TIfcPointList& Outline, double Width);
+// The width of a band-like outline: the least distance between two parallel
+// edges at which CentreLine finds a centre line; none for no such outline.
+std::optional<double> BandWidth(const TIfcPointList& Outline);
 
 // The plane A·x + B·y + z + D = 0 through the first three points; nullopt
 // for fewer, collinear points or a vertical plane.
@@ -82,6 +86,9 @@ public:
     void SetGridOrigin(double X, double Y);
     // The drawing board's mediator through which instances and shapes are made.
     void SetMediator(TCaImageMediator* Mediator) { FMediator = Mediator; }
+    // Where the products recorded by hand or dropped and the openings lost are
+    // counted; none by default.
+    void SetTally(kvld::TIfcImportTally* Tally) { FTally = Tally; }
     double GetGridOriginX() const { return FGridOriginX; }
     double GetGridOriginY() const { return FGridOriginY; }
     // The IFC classes the building handles, matched without regard to case.
@@ -106,9 +113,14 @@ public:
     const nlohmann::json* FindProperty(std::string_view Name) const;
     // The elements of "PropertySet"; none without one.
     std::span<const nlohmann::json> Properties() const;
+    // The height of the product's body (mm, "OverallHeight"): the size a
+    // wall, beam or slab takes when its exporter names none; none without.
+    std::optional<double> BodyHeight() const;
     std::string GetConcreteGrade() const;
     std::string GetBrickGrade() const;
-    // Records the current product as a manual-input item of the project.
+    // Records the current product as a manual-input item of the project,
+    // counted as such, or as dropped when it cannot be recorded (no property
+    // set).
     void MakeManualInput();
 
 protected:
@@ -230,12 +242,20 @@ protected:
     };
     // The product's "Name"; empty when it has none.
     std::string ProductName() const;
+    // The current product is an opening that cuts nothing; a recess that is
+    // not cut through its slab.
+    void TallyOpeningLost();
+    void TallyRecess();
 
 private:
+    // MakeManualInput's record; false when nothing could be recorded.
+    bool RecordManualInput();
+
     const nlohmann::json* FProduct = nullptr;
     TCaProject* FProject = nullptr;
     kvld::TIfcPointList FOutline;
     TCaImageMediator* FMediator = nullptr;
+    kvld::TIfcImportTally* FTally = nullptr;
     TCaBluePrint* FSheet = nullptr;
     TCaComponentSet* FDefinition = nullptr;
     TCaBluePrintComponent* FInstance = nullptr;

@@ -114,7 +114,22 @@ bool TCaBeamBuilding::GetBeamSectionSize(double& B, double& H) const
         if (!width.empty() && !height.empty())
             break;
     }
+    if (width.empty() && height.empty())
+        return GeometrySectionSize(B, H);
     return kvld::TryStrToFloat(width, B) && kvld::TryStrToFloat(height, H);
+}
+
+// A beam whose exporter names no section: its width across its plan outline,
+// its depth the height of its body.
+bool TCaBeamBuilding::GeometrySectionSize(double& B, double& H) const
+{
+    const std::optional<double> width = kvld::BandWidth(GetOutline());
+    const std::optional<double> height = BodyHeight();
+    if (!width || !height)
+        return false;
+    B = *width;
+    H = *height;
+    return true;
 }
 
 double TCaBeamBuilding::GetLineWidth()
@@ -156,15 +171,23 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
 void TCaBeamBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
+    bool named = false;
     if (PlacedSection())
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const double number = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);
-            if (name.find("梁高") != std::string::npos || name == "h")
+            if (name.find("梁高") != std::string::npos || name == "h") {
                 SetSectionsNumber("h", number);
-            else if (name.find("梁宽") != std::string::npos || name == "b")
+                named = true;
+            } else if (name.find("梁宽") != std::string::npos || name == "b") {
                 SetSectionsNumber("b", number);
+                named = true;
+            }
         }
+    if (double b = 0, h = 0; PlacedSection() && !named && GeometrySectionSize(b, h)) {
+        SetSectionsNumber("b", b);
+        SetSectionsNumber("h", h);
+    }
     ApplyConcreteGrade();
     TCaCompParamList* params = GetComponent() ? GetComponent()->GetParamList() : nullptr;
     if (!params || !IsFrameOrFoundation(GetCurrentSubClass()))

@@ -28,6 +28,9 @@ protected:
 private:
     // Width b and height h from the properties holding "梁宽" / "梁高" or
     // named "b" / "h"; false unless both read as numbers.
+    // With neither named: from the geometry (GeometrySectionSize).
     bool GetBeamSectionSize(double& B, double& H) const;
+    // b across the plan outline, h the body's height; false without either.
+    bool GeometrySectionSize(double& B, double& H) const;
     std::string FCategory;
 };

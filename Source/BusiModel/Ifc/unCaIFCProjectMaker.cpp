@@ -30,13 +30,18 @@ bool TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProjec
         ReadStoreys(kvld::IfcArray(root, "FloorList"));
         const nlohmann::json* grids = kvld::IfcOptional(root, "GridList");
         CreateSheets(grids);
-        if (!grids)
+        if (!grids) {
+            // Without an axis net nothing is placed: every product is told of.
+            TallyUnplaced(kvld::IfcArray(root, "FloorList"), kvld::IfcOptional(root, "Others"));
+            TellTally();
             return true;
+        }
         ReadGrids(*grids);
         LinkSheetsToAxisNets();
         ReadProducts(kvld::IfcArray(root, "FloorList"));
         ReadOthers(kvld::IfcOptional(root, "Others"));
         Project->RecalculateAll();
+        TellTally();
     } catch (const std::exception&) {
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kvld::kIfcModelFailed, "提示");
         return false;
@@ -47,8 +52,30 @@ bool TCaIFCProjectMaker::Import(const std::filesystem::path& JsonPath, TCaProjec
 void TCaIFCProjectMaker::FillBuildings()
 {
     FBuildings->FillFromRegistry(*FFactory, FGridOriginX, FGridOriginY);
-    for (int i = 0; i < FBuildings->Count(); ++i)
+    for (int i = 0; i < FBuildings->Count(); ++i) {
         FBuildings->At(i)->SetMediator(FMediator.get());
+        FBuildings->At(i)->SetTally(&FTally);
+    }
+}
+
+void TCaIFCProjectMaker::TallyUnplaced(const nlohmann::json& FloorList, const nlohmann::json* Others)
+{
+    const auto drop = [this](const nlohmann::json& Products) {
+        if (Products.is_array())
+            for (const nlohmann::json& product : Products)
+                ++FTally.Dropped[kvld::IfcProductClass(product)];
+    };
+    for (const nlohmann::json& storey : FloorList)
+        if (const nlohmann::json* products = kvld::IfcOptional(storey, "ProductList"))
+            drop(*products);
+    if (Others)
+        drop(*Others);
+}
+
+void TCaIFCProjectMaker::TellTally() const
+{
+    if (const std::string text = kvld::IfcImportTallyText(FTally); !text.empty())
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Information, text, "提示");
 }
 
 void TCaIFCProjectMaker::ReadProducts(const nlohmann::json& FloorList)
@@ -60,9 +87,12 @@ void TCaIFCProjectMaker::ReadProducts(const nlohmann::json& FloorList)
             continue;
         if (!products->is_array())
             throw kvld::EIfcImportError();
-        for (const nlohmann::json& product : *products)
+        for (const nlohmann::json& product : *products) {
             if (TCaBaseBuilding* building = FBuildings->FindByIfcClass(kvld::IfcText(product, "ClassName")))
                 building->Build(&product, &storey, FProject);
+            else
+                ++FTally.Dropped[kvld::IfcProductClass(product)];
+        }
     }
 }
 
@@ -75,8 +105,11 @@ void TCaIFCProjectMaker::ReadOthers(const nlohmann::json* Others)
     if (FBuildings->Count() == 0)
         FillBuildings();
     TCaBaseBuilding* manual = FBuildings->FindByClassName("TCaManualInput");
-    if (!manual)
+    if (!manual) {
+        for (const nlohmann::json& product : *Others)
+            ++FTally.Dropped[kvld::IfcProductClass(product)];
         return;
+    }
     for (const nlohmann::json& product : *Others)
         manual->Build(&product, nullptr, FProject);
 }

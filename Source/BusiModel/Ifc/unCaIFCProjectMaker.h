@@ -3,6 +3,8 @@
 // building storeys, one blank sheet per storey, axis nets from the grids, the
 // products through the buildings, and a recalculation. Used once per import;
 // it owns the building registry and the building list meanwhile.
+#include "BusiModel/Ifc/kvldIfcImportTally.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -64,8 +66,13 @@ public:
     TCaIfcBuildingList& GetBuildingList() { return *FBuildings; }
 
 private:
-    // One building per registered class, each given the grid origin and the mediator.
+    // One building per registered class, each given the grid origin, the
+    // mediator and the tally.
     void FillBuildings();
+    // Every product of the storeys and of the others counted as dropped.
+    void TallyUnplaced(const nlohmann::json& FloorList, const nlohmann::json* Others);
+    // The message naming what the import did not make components of.
+    void TellTally() const;
     // The grid's "Name", else the project's name followed by "轴网", made unique.
     std::string GridNetName(const nlohmann::json& Grid) const;
 
@@ -76,6 +83,7 @@ private:
     // product's storey has.
     std::unique_ptr<TCaImageMediator> FMediator;
     TShowSheet FShowSheet;
+    kvld::TIfcImportTally FTally;
     double FImageWidth = 0;
     double FImageHeight = 0;
     double FGridOriginX = 0;

@@ -64,12 +64,31 @@ void TCaManualInput::Build(const nlohmann::json* Product, const nlohmann::json* 
 
 void TCaBaseBuilding::MakeManualInput()
 {
+    const bool recorded = RecordManualInput();
+    if (FTally && GetProduct())
+        ++(recorded ? FTally->Counted : FTally->Dropped)[kvld::IfcProductClass(*GetProduct())];
+}
+
+void TCaBaseBuilding::TallyOpeningLost()
+{
+    if (FTally)
+        ++FTally->OpeningsLost;
+}
+
+void TCaBaseBuilding::TallyRecess()
+{
+    if (FTally)
+        ++FTally->RecessesKept;
+}
+
+bool TCaBaseBuilding::RecordManualInput()
+{
     TCaProject* project = GetProject();
     if (!project || !GetProduct() || !kvld::IfcOptional(*GetProduct(), "PropertySet"))
-        return;
+        return false;
     TCaManualInputCompList* list = project->GetManualInputCompList();
     if (!list)
-        return;
+        return false;
     const std::string name = NameBeforeLastColon(ProductName());
     if (auto* item = dynamic_cast<TCaComponent*>(list->FindComponentByName(name))) {
         TCaCompParamList* params = item->GetParamList();
@@ -81,14 +100,14 @@ void TCaBaseBuilding::MakeManualInput()
             if (property && param)
                 SetNumber(*param, NumberOf(*param) + PropertyNumber(kvld::IfcRequired(*property, "Value")));
         }
-        return;
+        return true;
     }
     // A new item of the note library's custom component of the speciality.
     const bool decoration = name.find("门") != std::string::npos || name.find("窗") != std::string::npos;
     TCaSysNoteComponent* custom =
         kvld::NoteComponentStore().FindByNameAndSpec("自定义构件", decoration ? "装饰装修工程" : "建筑工程");
     if (!custom)
-        return;
+        return false;
     auto made = kvld::MakeObject<TCaManualInputComp>();
     {
         auto pattern = kvld::MakeObject<TCaTemplateComponent>();
@@ -121,6 +140,8 @@ void TCaBaseBuilding::MakeManualInput()
         param.Calculate();
     }
     made->SetOwner(list);
-    if (list->Add(made.get()) >= 0)
-        made.release();
+    if (list->Add(made.get()) < 0)
+        return false;
+    made.release();
+    return true;
 }

@@ -55,6 +55,13 @@ bool WallHolds(TCaDigitizerShape& Wall, double Z)
     return false;
 }
 
+double SlabThickness(TCaDigitizerShape& Slab)
+{
+    TCaComponent* component = FirstFloorComponent(Slab);
+    TCaCompParamList* params = component ? component->GetParamList() : nullptr;
+    return params ? params->GetParamFloatByCode(TCaSlabBuilding::ThicknessCode(params)) : 0;
+}
+
 // The point lies within the slab's thickness of the plane through its
 // shape's first three points.
 bool SlabHolds(TCaDigitizerShape& Slab, const kvld::TIfcPoint& P)
@@ -71,8 +78,7 @@ bool SlabHolds(TCaDigitizerShape& Slab, const kvld::TIfcPoint& P)
         return false;
     const double distance = std::abs(plane->A * P.X + plane->B * P.Y + P.Z + plane->D) /
                             std::sqrt(plane->A * plane->A + plane->B * plane->B + 1);
-    TCaCompParamList* params = component->GetParamList();
-    return distance <= params->GetParamFloatByCode(TCaSlabBuilding::ThicknessCode(params)) + 0.01;
+    return distance <= SlabThickness(Slab) + 0.01;
 }
 
 } // namespace
@@ -106,6 +112,7 @@ void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::js
     if (GetDefinition()) {
         if (!CreateInstanceAndShape() || !PlaceShapePoints()) {
             RemovePlaced();
+            TallyOpeningLost();
             return;
         }
         SetParameters();
@@ -206,12 +213,16 @@ void TCaOpeningBuilding::FinishShape()
         return;
     }
     TCaDigitizerShape* shape = GetShape();
-    if (!shape)
+    if (!shape) {
+        TallyOpeningLost();
         return;
+    }
     TCaBaseBuilding::FinishShape();
     TCaPointList* points = shape->GetPointList();
-    if (!points || points->GetCount() == 0 || !HangOnHost(*FHost, points->GetFirst()))
+    if (!points || points->GetCount() == 0 || !HangOnHost(*FHost, points->GetFirst())) {
         RemovePlaced();
+        TallyOpeningLost();
+    }
 }
 
 // The opening is drawn as a deducted shape of the host slab's own instance, as
@@ -219,17 +230,27 @@ void TCaOpeningBuilding::FinishShape()
 // current component, and one of another kind would add where it should cut.
 void TCaOpeningBuilding::CutFromSlab()
 {
+    // A recess (an opening shallower than the slab) would cut the slab
+    // through: it is told of instead, for its depth to be deducted by hand.
+    const nlohmann::json* depth = GetProduct() ? kvld::IfcOptional(*GetProduct(), "OverallHeight") : nullptr;
+    if (depth && FHost && PropertyNumber(*depth) < SlabThickness(*FHost) - 1) {
+        TallyRecess();
+        return;
+    }
     TCaImageMediator* mediator = GetMediator();
     TCaBluePrintComponent* slab = FHost ? kvld::ComponentOf(FHost) : nullptr;
     TCaBluePrint* sheet = FHost ? TCaImageMediator::GetShapeBluePrint(FHost) : nullptr;
-    if (!mediator || !slab || !sheet || GetOutline().size() < 3)
+    TCaDigitizerShape* hole = mediator && slab && sheet && GetOutline().size() >= 3
+                                  ? kvld::TMergeMediator(*mediator).BeginComponentShape(*sheet, *slab, false)
+                                  : nullptr;
+    if (!hole) {
+        TallyOpeningLost();
         return;
-    TCaDigitizerShape* hole = kvld::TMergeMediator(*mediator).BeginComponentShape(*sheet, *slab, false);
-    if (!hole)
-        return;
+    }
     for (const kvld::TIfcPoint& p : GetOutline())
         if (hole->AddPoint(&TCaDigitizerPoint::StaticClassInfo(), p.X, p.Y) < 0) {
             mediator->RemoveUnfinishedShape(hole);
+            TallyOpeningLost();
             return;
         }
     SendManagerChangeNotify(FHost, cdUpward, kOpeningsChanged);

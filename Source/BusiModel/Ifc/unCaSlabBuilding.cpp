@@ -93,7 +93,17 @@ std::optional<double> TCaSlabBuilding::GetSlabThickness() const
     for (const char* name : {"板厚", "厚度", "默认的厚度"})
         if (const nlohmann::json* property = FindProperty(name))
             return ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(*property, "Value")), 3);
-    return std::nullopt;
+    return BodyThickness();
+}
+
+// An exporter that names no thickness still gives a level slab its body; a
+// tilted one's body is higher than the slab is thick.
+std::optional<double> TCaSlabBuilding::BodyThickness() const
+{
+    const std::optional<kvld::TIfcPlane> plane = kvld::PlaneThrough(GetOutline());
+    if (plane && (std::abs(plane->A) > 0.0001 || std::abs(plane->B) > 0.0001))
+        return std::nullopt;
+    return BodyHeight();
 }
 
 bool TCaSlabBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
@@ -120,20 +130,27 @@ void TCaSlabBuilding::SetParameters()
     TCaBaseBuilding::SetParameters();
     TCaComponent* component = GetComponent();
     TCaTemplateComponent* current = GetDefinition() ? GetDefinition()->GetCurrentTemplate() : nullptr;
+    const auto setThickness = [&](double Number) {
+        const std::string text = kvld::FloatToStr(Number);
+        if (TCaCompParamList* own = current ? current->GetParamList() : nullptr)
+            if (const char* code = ThicknessCode(own); own->FindParamByCode(code))
+                own->SetParamExprByCode(code, text);
+        TCaCompParamList* params = component->GetParamList();
+        if (const char* code = ThicknessCode(params); params->FindParamByCode(code))
+            params->SetParamExprByCode(code, text);
+    };
+    bool named = false;
     if (component)
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             if (name != "板厚" && name != "厚度")
                 continue;
-            const std::string text =
-                kvld::FloatToStr(ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3));
-            if (TCaCompParamList* own = current ? current->GetParamList() : nullptr)
-                if (const char* code = ThicknessCode(own); own->FindParamByCode(code))
-                    own->SetParamExprByCode(code, text);
-            TCaCompParamList* params = component->GetParamList();
-            if (const char* code = ThicknessCode(params); params->FindParamByCode(code))
-                params->SetParamExprByCode(code, text);
+            setThickness(ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3));
+            named = true;
         }
+    if (component && !named && !FindProperty("默认的厚度"))
+        if (const std::optional<double> height = BodyThickness())
+            setThickness(*height);
     ApplyConcreteGrade();
 }
 

@@ -29,7 +29,9 @@ protected:
     void FinishShape() override;
 
 private:
-    // The number of "板厚", else "厚度", else "默认的厚度"; nullopt without them.
+    // The number of "板厚", else "厚度", else "默认的厚度", else BodyThickness.
     std::optional<double> GetSlabThickness() const;
+    // A level outline's body height; nullopt for a tilted one or no body.
+    std::optional<double> BodyThickness() const;
     std::vector<kvld::TIfcPointList> FOutlines;
 };

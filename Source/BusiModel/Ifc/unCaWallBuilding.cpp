@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kConcreteWall = "砼墙";
 constexpr const char* kThickness = "墙体厚度";
+constexpr const char* kHeight = "墙高";
 
 double ValueNumber(const nlohmann::json& Property)
 {
@@ -63,7 +64,8 @@ double TCaWallBuilding::GetWallThickness() const
         if (kvld::IfcText(property, "Name").find("厚度") != std::string::npos)
             if (const double number = ValueNumber(property); number != 0)
                 return number;
-    return 0;
+    // An exporter that names no thickness still draws it.
+    return kvld::BandWidth(GetOutline()).value_or(0);
 }
 
 bool TCaWallBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
@@ -97,17 +99,30 @@ void TCaWallBuilding::SetParameters()
         return;
     TCaCompParamList* params = component->GetParamList();
     auto* section = dynamic_cast<TCaListParameterizeShape*>(component->GetParameterizeShape());
+    const auto setThickness = [&](double Number) {
+        const std::string text = kvld::FloatToStr(Number);
+        if (section && section->GetDigShapeParamList())
+            section->GetDigShapeParamList()->SetParamExprByCode(kThickness, text);
+        if (params && params->FindParamByCode(kThickness))
+            params->SetParamExprByCode(kThickness, text);
+    };
+    bool named = false;
     for (const nlohmann::json& property : Properties()) {
         const std::string name = kvld::IfcText(property, "Name");
         const double number = ValueNumber(property);
         if ((name != "ExtendToStructure" && name.find("厚度") == std::string::npos) || std::abs(number) <= 0.001)
             continue;
-        const std::string text = kvld::FloatToStr(number);
-        if (section && section->GetDigShapeParamList())
-            section->GetDigShapeParamList()->SetParamExprByCode(kThickness, text);
-        if (params && params->FindParamByCode(kThickness))
-            params->SetParamExprByCode(kThickness, text);
+        setThickness(number);
+        named = true;
     }
+    if (!named)
+        if (const std::optional<double> width = kvld::BandWidth(GetOutline()))
+            setThickness(*width);
+    // The library's wall height follows its storey; a body of another height
+    // keeps its own.
+    if (const std::optional<double> height = BodyHeight(); height && params && params->FindParamByCode(kHeight) &&
+                                                            std::abs(params->GetParamFloatByCode(kHeight) - *height) > 0.5)
+        params->SetParamExprByCode(kHeight, kvld::FloatToStr(*height));
     ApplyConcreteGrade();
     // The deductions read the position; the library's walls do not all carry it.
     const char* position = ProductName().find("内") != std::string::npos ? "内墙" : "外墙";

@@ -3,6 +3,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Render/unCaCadBufferList.h"
@@ -99,6 +100,7 @@ bool TCaGeneralImageProxy::LoadBluePrintImage(TCaBluePrint* Sheet, bool Flag)
     if (OnBeforeOpenSheet)
         OnBeforeOpenSheet(*Sheet, Flag);
     bool result = false;
+    FLoadRefusal.clear();
     try {
         const bool loaded = LoadFromFile(GetSheetFile(*Sheet));
         if (loaded && GetImage() && GetLoader()) {
@@ -114,6 +116,10 @@ bool TCaGeneralImageProxy::LoadBluePrintImage(TCaBluePrint* Sheet, bool Flag)
             OnLoadState(!Sheet->ViewStored, ScaleApplied);
         ScaleApplied = false;
         result = loaded;
+    } catch (const kvld::cad::ECadNothingRead& refusal) {
+        FLoadRefusal = refusal.what();
+        Sheet->LoadFailed = true;
+        result = false;
     } catch (const std::exception&) {
         Sheet->LoadFailed = true;
         result = false;

@@ -33,6 +33,9 @@ public:
     // Loads the sheet's drawing file; a failure flags the sheet and answers
     // false instead of raising.
     virtual bool LoadBluePrintImage(TCaBluePrint* Sheet, bool Flag);
+    // Why the last load refused its drawing as the user's file, not as a
+    // fault (a CAD drawing of left-out kinds only); empty after any other end.
+    const std::string& GetLoadRefusal() const { return FLoadRefusal; }
     // Raises EInvalidGraphic "不支持的文件扩展名！(ext)" for a file of no known format.
     virtual void SetLoadStateByFileType(TCaBluePrint& Sheet, bool Loaded);
     virtual void SetLoadState(TCaBluePrint& Sheet, bool Loaded);
@@ -56,6 +59,7 @@ protected:
 
 private:
     TCaWorkspaceData FWorkArea;
+    std::string FLoadRefusal;
 };
 
 class TCaCadImage;

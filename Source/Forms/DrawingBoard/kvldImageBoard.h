@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -882,6 +883,11 @@ public:
     // The loaded CAD drawing of a sheet whose drawing file is a CAD file;
     // nullptr otherwise.
     TCaCadGraphic* ShownCadGraphic() const;
+    // After a CAD drawing opened: the note naming the kinds and counts of its
+    // entities left out, once for each reading; empty when none or told.
+    std::string LeftOutNoteOnce();
+    // The generations of the CAD drawings whose left-out entities were told.
+    std::set<std::uint64_t> FLeftOutTold;
     // The lookup window's list follows hidden layers.
     void AfterCADLayEvent();
     void DisplayAllCADEntity();

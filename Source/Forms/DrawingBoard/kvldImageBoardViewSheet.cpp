@@ -16,6 +16,8 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
+#include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Project/unCaBluePrintMediator.h"
@@ -87,6 +89,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
     std::string openFailure;
     std::string linkFailure;
     std::optional<std::filesystem::path> missing;
+    std::string leftOutNote;
     {
         TBusyView busy(FHost);
         FMediator->EndCurrentCommand();
@@ -101,6 +104,11 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
                 openFailure = failure.what();
             }
             TCaBluePrint* current = CurrentSheet();
+            // A drawing refused for what it holds is said so: restarting
+            // would not open it.
+            const std::string refusal = opened ? std::string() : FProxy->GetLoadRefusal();
+            if (opened)
+                leftOutNote = LeftOutNoteOnce();
             if (!opened && current && current->LoadFailed) {
                 FProxy->Close();
                 const std::string name = current->GetName();
@@ -114,7 +122,10 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
                     project->NotifyObservers(this);
                     ShowBluePrint(previous);
                 }
-                linkFailure = "无法加载图纸《" + name + "》！请重启软件再次尝试此操作。如问题仍存在请点击查看";
+                if (refusal.empty())
+                    linkFailure = "无法加载图纸《" + name + "》！请重启软件再次尝试此操作。如问题仍存在请点击查看";
+                else
+                    openFailure = refusal;
             }
             result = true;
             SheetShownOnce = true;
@@ -146,11 +157,24 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
         ShowInfo(openFailure);
     if (!linkFailure.empty())
         FHost.ShowLinkError(linkFailure);
+    if (!leftOutNote.empty())
+        ShowInfo(leftOutNote);
     FillFloorBox();
     RefreshView();
     if (result)
         ExecuteAction(kAssociateOpenForView);
     return result;
+}
+
+std::string TImageBoard::LeftOutNoteOnce()
+{
+    // Told once for each reading of a drawing: the picture cache shows it
+    // again under the same generation.
+    const TCaCadGraphic* graphic = ShownCadGraphic();
+    if (!graphic || !FLeftOutTold.insert(graphic->GetGeneration()).second)
+        return {};
+    const std::string kinds = cad::LeftOutText(graphic->GetDocument());
+    return kinds.empty() ? std::string() : cad::kCadLeftOutNote + kinds;
 }
 
 void TImageBoard::ClearViewState()

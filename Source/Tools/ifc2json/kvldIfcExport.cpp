@@ -2,6 +2,7 @@
 
 #include "kvldIfcFaces.h"
 #include "kvldIfcGrids.h"
+#include "kvldIfcIndexedCurves.h"
 #include "kvldIfcProperties.h"
 #include "kvldIfcShapeCheck.h"
 #include "kvldIfcText.h"
@@ -14,6 +15,7 @@
 #include <ifcpp/IFC4/include/IfcBeamTypeEnum.h>
 #include <ifcpp/IFC4/include/IfcBuilding.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurveSegment.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
 #include <ifcpp/IFC4/include/IfcFeatureElementSubtraction.h>
 #include <ifcpp/IFC4/include/IfcFooting.h>
@@ -22,11 +24,15 @@
 #include <ifcpp/IFC4/include/IfcGrid.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
 #include <ifcpp/IFC4/include/IfcLengthMeasure.h>
+#include <ifcpp/IFC4/include/IfcLocalPlacement.h>
+#include <ifcpp/IFC4/include/IfcMappedItem.h>
 #include <ifcpp/IFC4/include/IfcOpeningElement.h>
 #include <ifcpp/IFC4/include/IfcPositiveLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcRelVoidsElement.h>
 #include <ifcpp/IFC4/include/IfcSlab.h>
 #include <ifcpp/IFC4/include/IfcSlabTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcTrimmedCurve.h>
+#include <ifcpp/IFC4/include/IfcWall.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -86,6 +92,15 @@ std::string EnumText(const BuildingObject& Value)
     if (text == "NOTDEFINED")
         return "NotDefined";
     return text;
+}
+
+// Walls, beams and slabs whose exporter names no sizes take them from their
+// body: the workbench reads a wall's height, a beam's depth and a slab's
+// thickness from its height.
+bool IsSizedByBody(const IfcProduct& Product)
+{
+    return dynamic_cast<const IfcWall*>(&Product) || dynamic_cast<const IfcBeam*>(&Product) ||
+           dynamic_cast<const IfcSlab*>(&Product);
 }
 
 bool NeedsPropertySet(const std::string& ClassName)
@@ -286,11 +301,15 @@ private:
     }
 
     // An opening's, door's or window's bottom above its storey (mm), from its
-    // placement, and an opening's height from its body: the workbench sets a
-    // hole's height and the sill of all three from them.
+    // placement, and an opening's, wall's, beam's or slab's height from its
+    // body: the workbench sets a hole's height and the sill of all three from
+    // them, and the sizes of the others that the exporter does not name.
     void AddOpeningLevels(const IfcProduct& Product, ProductShapeData* Shape, nlohmann::json& Json)
     {
         const bool opening = dynamic_cast<const IfcOpeningElement*>(&Product) != nullptr;
+        if (IsSizedByBody(Product) && Shape)
+            if (const std::optional<double> height = IfcBodyHeight(*Shape))
+                Json["OverallHeight"] = std::round(*height * 1e6) / 1000;
         if (!opening && !dynamic_cast<const IfcWindow*>(&Product) && !dynamic_cast<const IfcDoor*>(&Product))
             return;
         if (FStoreyElevation) {
@@ -344,6 +363,27 @@ private:
     std::optional<double> FStoreyElevation; // of the storey being listed (mm); none among the others
 };
 
+// A file can make its references circular (a placement relative to one
+// relative to it, a mapped item whose map holds it, a curve trimmed from or
+// made of itself); the model's entities, which hold one another, would then
+// never be freed. Their references that can close a circle go with the model.
+struct TCyclesReleased {
+    BuildingModel& Model;
+    ~TCyclesReleased()
+    {
+        for (const auto& [id, entity] : Model.getMapIfcEntities()) {
+            if (auto* placement = dynamic_cast<IfcLocalPlacement*>(entity.get()))
+                placement->m_PlacementRelTo.reset();
+            else if (auto* mapped = dynamic_cast<IfcMappedItem*>(entity.get()))
+                mapped->m_MappingSource.reset();
+            else if (auto* segment = dynamic_cast<IfcCompositeCurveSegment*>(entity.get()))
+                segment->m_ParentCurve.reset();
+            else if (auto* trimmed = dynamic_cast<IfcTrimmedCurve*>(entity.get()))
+                trimmed->m_BasisCurve.reset();
+        }
+    }
+};
+
 // The reader's and the converter's own messages are not the tool's output.
 void IgnoreMessage(void*, shared_ptr<StatusCallback::Message>) {}
 
@@ -352,7 +392,10 @@ void IgnoreMessage(void*, shared_ptr<StatusCallback::Message>) {}
 nlohmann::json IfcModelJson(std::string StepText)
 {
     CheckEnvelope(StepText);
+    // The reader takes the text; the indexed curves need it after reading.
+    const std::string curveText = StepText.find("IFCINDEXEDPOLYCURVE(") == std::string::npos ? std::string() : StepText;
     auto model = std::make_shared<BuildingModel>();
+    const TCyclesReleased released{*model};
     ReaderSTEP reader;
     reader.setMessageCallBack(nullptr, &IgnoreMessage);
     model->setMessageCallBack(nullptr, &IgnoreMessage);
@@ -362,6 +405,8 @@ nlohmann::json IfcModelJson(std::string StepText)
     // A model without storeys or a building would import as an empty project.
     if (EntitiesOf<IfcBuildingStorey>(*model).empty() && EntitiesOf<IfcBuilding>(*model).empty())
         throw std::runtime_error("the file holds no building storey");
+    if (!curveText.empty())
+        ReplaceIndexedProfileCurves(*model, curveText, kVerticesPerCircle);
     TModelWriter writer(model);
     return writer.Root();
 }

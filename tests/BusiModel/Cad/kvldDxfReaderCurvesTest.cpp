@@ -3,12 +3,15 @@
 // carries geometry comes in, curves as polylines that follow them.
 #include "BusiModel/Cad/kvldCadCurves.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
+#include "CadTestSupport.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <numbers>
 #include <string>
@@ -58,8 +61,9 @@ TEST(DxfReaderCurves, AnotherProgramsEntitiesComeInByKindInEveryVersion)
     using K = TCadEntityKind;
     // Model space: the line, the circle, the text, the paragraph text; the
     // bulged polyline, both ellipses, both splines, the solid and the trace as
-    // polylines. R12 knows no light polyline, ellipse, spline or paragraph text.
-    const std::map<K, int> modern{{K::Line, 1}, {K::Circle, 1}, {K::Polyline, 7}, {K::Text, 2}};
+    // polylines; the hatch. R12 knows no light polyline, ellipse, spline,
+    // paragraph text or hatch.
+    const std::map<K, int> modern{{K::Line, 1}, {K::Circle, 1}, {K::Polyline, 7}, {K::Text, 2}, {K::Hatch, 1}};
     const std::map<K, int> r12{{K::Line, 1}, {K::Circle, 1}, {K::Polyline, 3}, {K::Text, 1}};
     for (const auto& [name, kinds] : {std::pair{"r12", r12}, std::pair{"r2000", modern}, std::pair{"r2018", modern},
                                       std::pair{"binary", modern}}) {
@@ -118,9 +122,9 @@ TEST(DxfReaderCurves, EllipsesAndSplinesFollowTheirCurves)
     EXPECT_LE(BoxOf(*spline).MaxY, 6000 + 1e-6);
 }
 
-// A dimension draws its block; what the reader does not take is counted by
-// kind, so that the user can be told.
-TEST(DxfReaderCurves, DimensionsDrawTheirBlocksAndWhatIsLeftOutIsCounted)
+// A dimension draws its block, a hatch its boundary; nothing of these files
+// is left out.
+TEST(DxfReaderCurves, DimensionsDrawTheirBlocksAndHatchesTheirBoundaries)
 {
     for (const char* name : {"r2000", "r2018", "binary"}) {
         const TCadDocument d = ReadCadFile(Drawing(name));
@@ -129,10 +133,74 @@ TEST(DxfReaderCurves, DimensionsDrawTheirBlocksAndWhatIsLeftOutIsCounted)
         ASSERT_NE(dimension, d.Entities.end()) << name;
         ASSERT_GE(dimension->Block, 0) << name;
         EXPECT_FALSE(d.Blocks[static_cast<std::size_t>(dimension->Block)].Entities.empty()) << name;
-        EXPECT_EQ(d.LeftOut, (std::map<std::string, int>{{"HATCH", 1}})) << name;
-        EXPECT_EQ(LeftOutText(d), "HATCH 1个") << name;
+        const auto hatch = std::find_if(d.Entities.begin(), d.Entities.end(),
+                                        [](const TCadEntity& E) { return E.Kind == TCadEntityKind::Hatch; });
+        ASSERT_NE(hatch, d.Entities.end()) << name;
+        EXPECT_EQ(d.Layers[static_cast<std::size_t>(hatch->Layer)].Name, "填充") << name;
+        EXPECT_EQ(hatch->Color, 2) << name;
+        EXPECT_TRUE(hatch->Closed) << name;
+        EXPECT_EQ(hatch->Points, (std::vector<TCadPoint>{{0, 0}, {400, 0}, {400, 400}, {0, 400}})) << name;
+        EXPECT_EQ(LeftOutText(d), "") << name;
     }
     EXPECT_EQ(LeftOutText(ReadCadFile(Drawing("r12"))), "");
+}
+
+// A hatch's loops, of polyline and of edge boundaries, each as a closed
+// outline of its own kind; its seed points are no part of them. What the
+// reader does not take is counted by kind.
+TEST(DxfReaderCurves, HatchLoopsAreOutlinesOfTheirOwnKindAndTheRestIsCounted)
+{
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    w(0, "HATCH")(8, "H")(100, "AcDbHatch")(10, 0.0)(20, 0.0)(30, 0.0)(2, "ANSI31")(70, "0")(71, "0")(91, "2");
+    // A polyline boundary whose second segment is a half circle from (100, 0)
+    // up to (100, 100), bulging out to x = 150.
+    w(92, "3")(72, "1")(73, "1")(93, "3")(10, 0.0)(20, 0.0)(42, 0.0)(10, 100.0)(20, 0.0)(42, 1.0);
+    w(10, 100.0)(20, 100.0)(42, 0.0)(97, "0");
+    // Edges: a line, then a clockwise arc back below it (stored mirrored).
+    w(92, "16")(93, "2")(72, "1")(10, 200.0)(20, 0.0)(11, 300.0)(21, 0.0);
+    w(72, "2")(10, 250.0)(20, 0.0)(40, 50.0)(50, 0.0)(51, 180.0)(73, "0")(97, "0");
+    w(75, "0")(76, "1")(52, 0.0)(41, 1.0)(77, "0")(78, "0")(98, "2")(10, 5.0)(20, 5.0)(10, 900.0)(20, 900.0);
+    w(0, "WIPEOUT")(8, "H")(10, 0.0)(20, 0.0)(30, 0.0);
+    w(0, "ENDSEC")(0, "EOF");
+    const TCadDocument d = ReadDxf(w.Text());
+    ASSERT_EQ(d.Entities.size(), 2u);
+    for (const TCadEntity& loop : d.Entities) {
+        EXPECT_EQ(loop.Kind, TCadEntityKind::Hatch);
+        EXPECT_TRUE(loop.Closed);
+    }
+    const TBox bulged = BoxOf(d.Entities[0]);
+    EXPECT_NEAR(bulged.MinX, 0, 1e-9);
+    EXPECT_NEAR(bulged.MaxX, 150, 1e-6);
+    EXPECT_NEAR(bulged.MaxY, 100, 1e-9);
+    const TBox edges = BoxOf(d.Entities[1]);
+    EXPECT_NEAR(edges.MinX, 200, 1e-9);
+    EXPECT_NEAR(edges.MaxX, 300, 1e-9);
+    EXPECT_NEAR(edges.MinY, -50, 1e-6);
+    EXPECT_NEAR(edges.MaxY, 0, 1e-9);
+    EXPECT_LT(d.Extents.Right, 900);
+    EXPECT_EQ(LeftOutText(d), "WIPEOUT 1个");
+}
+
+// A drawing of nothing but kinds left out is refused saying so, not opened as
+// an empty sheet.
+TEST(DxfReaderCurves, ADrawingOfLeftOutKindsOnlyIsRefusedNamingThem)
+{
+    const kvld::test::TTempFolder folder;
+    const std::filesystem::path file = folder.Path() / "wipeouts.dxf";
+    test::TDxfWriter w;
+    w(0, "SECTION")(2, "ENTITIES");
+    for (int i = 0; i < 2; ++i)
+        w(0, "WIPEOUT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0);
+    w(0, "ENDSEC")(0, "EOF");
+    std::ofstream(file, std::ios::binary) << w.Text();
+    try {
+        ReadCadFile(file);
+        ADD_FAILURE() << "opened";
+    } catch (const ECadNothingRead& refusal) {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "图纸中没有能读入的图元，不能打开！未读入的图元：WIPEOUT 2个\r\n" + file.string());
+    }
 }
 
 TEST(DxfReaderCurves, CurveDataThatMakeNoCurveGiveTheirPointsOrNothing)
@@ -155,6 +223,8 @@ TEST(DxfReaderCurves, CurveDataThatMakeNoCurveGiveTheirPointsOrNothing)
     AppendBulgeArc(out, {10, 0}, {20, 0}, std::nan(""));
     EXPECT_EQ(out, (std::vector<TCadPoint>{{10, 0}, {10, 0}, {20, 0}}));
     EXPECT_TRUE(EllipsePoints({0, 0}, {1, 0}, 0.5, std::nan(""), 1).empty());
+    // An end angle far below the start is one turn at most, found at once.
+    EXPECT_LE(EllipsePoints({0, 0}, {1, 0}, 0.5, 1e300, 0).size(), 100u);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,22 @@ TEST_F(BeamImport, KindAndCategoryFollowTheName)
     }
 }
 
+// An exporter that names no section: the beam is as wide as its plan outline
+// and as deep as its body.
+TEST_F(BeamImport, ABeamWithoutNamedSizesTakesThemFromItsGeometry)
+{
+    std::string beam = kvld::test::Product("IfcBeam", "HN400x200", Rectangle(0, 0, 10, 0.2), "");
+    beam.insert(beam.size() - 1, R"(,"OverallHeight":400)");
+    Import(beam);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 1u);
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(instances[0]->GetComponentSetObj()->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("b"), 200);
+    EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("h"), 400);
+}
+
 // Lintels sit on a brick wall that holds both their ends.
 TEST_F(BeamImport, ALintelNeedsABrickWallUnderBothEnds)
 {
@@ -75,7 +93,9 @@ TEST_F(BeamImport, ALintelNeedsABrickWallUnderBothEnds)
                                R"({"Name":"ExtendToStructure","Value":"240"})") +
            "," + kvld::test::Product("IfcBeam", "GL1 过梁", Rectangle(2, 0, 2, 0.24), width) + "," +
            kvld::test::Product("IfcBeam", "GL2 过梁", Rectangle(5, 0, 2, 0.24), width));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    // The lintel without a wall under both ends is told of as an item by hand.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcBeam 1个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 2u);
     EXPECT_EQ(instances[1]->GetComponentSetObj()->GetCompSubClass(), "过梁");

@@ -38,7 +38,9 @@ TEST_F(FootingImport, KindsFromTypeMaterialAndName)
                    Rectangle(3, 0, 6, 1)) +
            "," + Footing("CT1", "CAISSON_FOUNDATION", R"({"Name":"体积","Value":"3"})") + "," +
            Footing("X", "", R"({"Name":"体积","Value":"1"})"));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    // The caisson and the footing of no kind are told of as items by hand.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcFooting 2个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 2u);
     TCaComponentSet* pad = instances[0]->GetComponentSetObj();

@@ -274,7 +274,9 @@ TEST(IFCProjectMaker, ProductsOfUnhandledClassesBecomeManualInputItems)
         R"([{"ClassName":"IfcFurnishingElement","Name":"Sofa:1","FaceList":[],"PropertySet":[{"Name":"体积","Value":"2"}]}])";
     scene.Import("{" + Storeys({0}, products) + R"(,"GridList":[)" + Grid("G", kRectU, kRectV) +
                  R"(],"Others":[{"Name":"Sofa:2","PropertySet":[{"Name":"体积","Value":"1"}]}]})");
-    EXPECT_TRUE(scene.Messages().empty());
+    ASSERT_EQ(scene.Messages().size(), 1u);
+    EXPECT_EQ(scene.Messages()[0].FText,
+              "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcFurnishingElement 1个、未知类型 1个");
     TCaManualInputCompList& items = *scene.FProject->GetManualInputCompList();
     ASSERT_EQ(items.GetCount(), 1);
     EXPECT_EQ(items.FindComponentByName("Sofa")->GetName(), "Sofa");

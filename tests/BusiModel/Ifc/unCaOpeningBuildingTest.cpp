@@ -47,7 +47,9 @@ TEST_F(OpeningImport, AnOpeningInAWallBecomesAHoleAndOneWithoutAHostAManualInput
                                R"({"Name":"厚度","Value":"200"})") +
            "," + Opening("Hole", 1, -0.05, 1.4) + "," + Opening("圆形洞", 3, -0.05, 2.2) + "," +
            Opening("Far", 1, 3, 1.4) + "," + Opening("High", 4, -0.05, 9));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    // The openings without a host are told of as items by hand.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcOpeningElement 2个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 3u) << "the wall and two holes; nothing under one, the other above the wall";
     TCaManualInputCompList& manual = *FProject.GetManualInputCompList();
@@ -106,13 +108,18 @@ TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModelAndItsWidthAlongTh
     }
 }
 
-TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdge)
+TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdgeOrIsARecess)
 {
     // The library's slabs carry their thickness as "板厚": the first opening's top lies 100 mm
-    // above the slab's plane and within it.
+    // above the slab's plane and within it. The recess is 50 deep in the 120 slab.
+    std::string recess = Opening("Recess", 3, 1, 0.12);
+    recess.insert(recess.size() - 1, R"(,"OverallHeight":50)");
     Import(kvld::test::Product("IfcSlab", "B120", kvld::test::Rectangle(0, 0, 6, 4.5), R"({"Name":"板厚","Value":"120"})") +
-           "," + Opening("SlabHole", 1, 1, 0.1) + "," + Opening("Edge", 5.7, 1, 0));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+           "," + Opening("SlabHole", 1, 1, 0.1) + "," + Opening("Edge", 5.7, 1, 0) + "," + recess);
+    // The opening over the edge and the recess, which would cut the slab through, are told of.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n未能扣减的洞口：1个\r\n"
+                                   "未贯通板厚、未从板中扣减的凹槽：1个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 1u) << "a slab's opening is no instance of its own";
     EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0);

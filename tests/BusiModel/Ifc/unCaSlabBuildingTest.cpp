@@ -57,6 +57,20 @@ TEST_F(SlabImport, SeparateGroupsOfFacesAreInstancesOfOneDefinition)
     EXPECT_EQ(instances[2]->GetComponentSetObj()->GetCompSubClass(), "筏板");
 }
 
+// An exporter that names no thickness: the slab's body gives it.
+TEST_F(SlabImport, ASlabWithoutANamedThicknessTakesItsBodysHeight)
+{
+    std::string slab = kvld::test::Product("IfcSlab", "Floor:200", Rectangle(0, 0, 6, 4.5), "");
+    slab.insert(slab.size() - 1, R"(,"OverallHeight":200)");
+    Import(slab);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 1u);
+    const std::vector<TCaComponent*> floors = instances[0]->GetFloorComponents();
+    ASSERT_FALSE(floors.empty());
+    EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("板厚"), "200");
+}
+
 TEST_F(SlabImport, ATiltedSlabGetsItsPlaneAsSlopeData)
 {
     Import(SlopedSlab(3.0, 3.6) + "," + SlopedSlab(3.0, 3.0));

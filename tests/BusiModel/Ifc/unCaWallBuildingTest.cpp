@@ -44,8 +44,10 @@ TEST_F(WallImport, WallsAreDrawnAlongTheirCentreLines)
     const std::string thick = R"({"Name":"厚度","Value":"200"})";
     Import(Wall("内墙200", Rectangle(0, 0, 6, 0.2), thick) + "," + Wall("外墙200", Rectangle(0, 4.5, 6, 0.2), thick) +
            "," + Wall("砖墙240", Rectangle(6, 0, 0.24, 4.5), R"({"Name":"ExtendToStructure","Value":"240"})") + "," +
-           Wall("墙X", Rectangle(0, 2, 6, 0.2), R"({"Name":"体积","Value":"1.2"})"));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+           Wall("墙X", {{0, 2}, {6, 2}, {3, 3}}, R"({"Name":"体积","Value":"1.2"})"));
+    // The wall that is no band and names no thickness is told of as an item by hand.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcWallStandardCase 1个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 3u) << "the wall without a thickness leaves no instance";
     TCaComponentSet* inner = instances[0]->GetComponentSetObj();
@@ -64,6 +66,23 @@ TEST_F(WallImport, WallsAreDrawnAlongTheirCentreLines)
     EXPECT_NE(FProject.GetManualInputCompList()->FindComponentByName("墙X"), nullptr);
     EXPECT_EQ(FProject.GetComponentSetList()->GetCount(), 2)
         << "the walls of equal thickness share one; the one made for the failed wall went with it";
+}
+
+// An exporter that names no sizes: the thickness is the width of the plan
+// outline, the height that of the body where it differs from the storey's.
+TEST_F(WallImport, AWallWithoutNamedSizesTakesThemFromItsGeometry)
+{
+    std::string wall = Wall("Q1", Rectangle(0, 0, 5, 0.27), R"({"Name":"体积","Value":"2.7"})");
+    wall.insert(wall.size() - 1, R"(,"OverallHeight":2000)");
+    Import(wall);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 1u);
+    const std::vector<TCaComponent*> floors = instances[0]->GetFloorComponents();
+    ASSERT_FALSE(floors.empty());
+    TCaCompParamList& params = *floors.front()->GetParamList();
+    EXPECT_DOUBLE_EQ(params.GetParamFloatByCode("墙体厚度"), 270);
+    EXPECT_DOUBLE_EQ(params.GetParamFloatByCode("墙高"), 2000);
 }
 
 // Brick walls take their mortar grade from "标记"; the library's M5 is no

@@ -74,7 +74,9 @@ TEST_F(WinDoorImport, WindowsAndDoorsHangInTheWallUnderTheirCentre)
            Opening("IfcWindowStandardCase", "C1215", 4, 0.05, 1200, 1500, "") + "," +
            Opening("IfcDoor", "M0921", 2.5, 0.05, 900, 2100, "") + "," +
            Opening("IfcWindow", "C0909", 1, 3, 900, 900, ""));
-    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    // The window under no wall is told of as an item by hand.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcWindow 1个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
     ASSERT_EQ(instances.size(), 4u) << "the wall, two windows and the door";
     TCaBluePrint& sheet = *FProject.GetCurBluePrint();

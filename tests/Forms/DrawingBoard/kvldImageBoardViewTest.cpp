@@ -445,6 +445,50 @@ TEST_F(ImageBoardView, AMissingFileIsReportedAndAFailedDrawingFallsBackToTheShee
     EXPECT_TRUE(Host.InputEnabled);
 }
 
+// A drawing that holds entities the reader leaves out names them after it
+// opened, once for each reading; one of such entities only is refused saying
+// so (no restart would open it), and the sheet before it is shown again.
+TEST_F(ImageBoardView, LeftOutEntitiesAreToldOnceAndADrawingOfThemOnlyIsRefusedSayingSo)
+{
+    const auto write = [&](const std::string& Name, bool WithLine) {
+        kvld::cad::test::TDxfWriter w;
+        w(0, "SECTION")(2, "ENTITIES");
+        if (WithLine)
+            w.Line("0", 0, 0, 1000, 500);
+        w(0, "WIPEOUT")(8, "0")(10, 0.0)(20, 0.0)(30, 0.0);
+        w(0, "ENDSEC")(0, "EOF");
+        const fs::path path = Folder.Path() / Name;
+        std::ofstream(path, std::ios::binary) << w.Text();
+        return path;
+    };
+    TCaBluePrint& mixed = Sheet(write("mixed.dxf", true));
+    TCaBluePrint& picture = PictureSheet("a.png");
+    ASSERT_TRUE(Board->ShowBluePrint(&mixed));
+    ASSERT_TRUE(Board->IsImageLoaded());
+    const std::vector<std::string> told{"图纸中有未读入的图元：WIPEOUT 1个"};
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& message : Messages.FMessages)
+            out.push_back(message.FText);
+        return out;
+    };
+    EXPECT_EQ(texts(), told);
+    Switch(picture);
+    Switch(mixed);
+    EXPECT_EQ(texts(), told);
+
+    const fs::path onlyFile = write("only.dxf", false);
+    TCaBluePrint& only = Sheet(onlyFile);
+    EXPECT_TRUE(Board->ShowBluePrint(&only));
+    EXPECT_TRUE(only.LoadFailed);
+    EXPECT_TRUE(Host.LinkErrors.empty());
+    ASSERT_EQ(Messages.FMessages.size(), 2u);
+    EXPECT_EQ(Messages.FMessages[1].FText,
+              "图纸中没有能读入的图元，不能打开！未读入的图元：WIPEOUT 1个\r\n" + onlyFile.string());
+    EXPECT_NE(kvld::TImageBoard::CurrentSheet(), &only);
+    EXPECT_TRUE(Board->IsImageLoaded());
+}
+
 TEST_F(ImageBoardView, ALocatedShapeComesToTheMiddleOfTheViewAndFlashesItsPoints)
 {
     kvld::RegisterShapeGraphicClasses();

@@ -187,7 +187,11 @@ TEST_F(TImportIfc, TheWindowAndTheDoorHangInTheirWallAndAreDeducted)
     FForm.FindAction("actImportIFC")->trigger();
     TCaProject* project = FForm.GetProject();
     ASSERT_NE(project, nullptr);
-    EXPECT_TRUE(FNotifier.FMessages.empty()) << FNotifier.FMessages.front().FText;
+    // The sofa and the lamp, with their quantities, are items by hand; the desk
+    // has nothing to record.
+    ASSERT_EQ(FNotifier.FMessages.size(), 1u);
+    EXPECT_EQ(FNotifier.FMessages[0].FText, "模型中有以下内容未转为构件：\r\n记为手工录入项：IfcBuildingElementProxy 2个\r\n"
+                                            "未导入：IfcBuildingElementProxy 1个");
     TCaDigitizerShape* wall = nullptr;
     std::map<std::string, TCaDigitizerShape*> hosted;
     for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*project->GetCurBluePrint())) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -439,10 +440,76 @@ TEST_F(TIfc2Json, ElementsContainedInTheBuildingItselfMakeItsOneStorey)
     const json& wall = Product(storeys[0], "Q270");
     EXPECT_EQ(wall.at("ClassName"), "IfcWall");
     ASSERT_FALSE(wall.at("FaceList").empty());
-    // The top face, 5 m by 0.27 m at 2 m.
+    // The top face, 5 m by 0.27 m at 2 m; the body's height, which the
+    // workbench takes when no property names it.
     EXPECT_EQ(Corners(wall.at("FaceList")[0]),
               (std::vector<std::vector<double>>{{0, 0, 2000}, {0, 270, 2000}, {5000, 0, 2000}, {5000, 270, 2000}}));
+    EXPECT_EQ(wall.at("OverallHeight"), 2000.0);
     EXPECT_FALSE(root.contains("Others"));
+}
+
+// The plan extents (m) and upward area (m²) of a product's faces.
+struct TPlan {
+    double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300, Area = 0;
+};
+TPlan PlanOf(const json& Product)
+{
+    TPlan plan;
+    for (const auto& face : Product.at("FaceList")) {
+        double twice = 0;
+        for (std::size_t i = 0; i < face.size(); ++i) {
+            const json& p = face[i];
+            const json& q = face[(i + 1) % face.size()];
+            twice += p.at("x").get<double>() * q.at("y").get<double>() - q.at("x").get<double>() * p.at("y").get<double>();
+            plan.MinX = std::min(plan.MinX, p.at("x").get<double>());
+            plan.MaxX = std::max(plan.MaxX, p.at("x").get<double>());
+            plan.MinY = std::min(plan.MinY, p.at("y").get<double>());
+            plan.MaxY = std::max(plan.MaxY, p.at("y").get<double>());
+        }
+        plan.Area += std::abs(twice) / 2;
+    }
+    return plan;
+}
+
+std::string DataFile(const std::string& Name)
+{
+    return TTempFolder::Read(fs::path(KVLD_TEST_DATA) / "ifc" / Name);
+}
+
+// A 200 mm slab outlined by an indexed curve of two lines and two half
+// circles (radius 2 m), as exporters write it with its point list's tags,
+// with a round opening through it and a recess 50 deep.
+TEST_F(TIfc2Json, AnIndexedOutlineWithArcsGivesTheSlabItsFacesAndEachOpeningItsDepth)
+{
+    const json root = Convert(DataFile("slab_arcs_hole_recess.ifc"));
+    const auto& f1 = root.at("FloorList")[0];
+    const json& slab = Product(f1, "Floor:200");
+    ASSERT_FALSE(slab.at("FaceList").empty());
+    EXPECT_FALSE(slab.contains("ShapeNote"));
+    const TPlan plan = PlanOf(slab);
+    EXPECT_NEAR(plan.MinX, -2, 1e-3) << "the left arc";
+    EXPECT_NEAR(plan.MaxX, 8, 1e-3) << "the right arc";
+    EXPECT_NEAR(plan.MinY, 0, 1e-6);
+    EXPECT_NEAR(plan.MaxY, 4, 1e-6);
+    const double pi = 3.14159265358979;
+    EXPECT_NEAR(plan.Area, 6 * 4 + pi * 2 * 2 - pi * 0.3 * 0.3, 0.2) << "the recess's floor faces up too";
+    EXPECT_EQ(slab.at("OverallHeight"), 200.0);
+    EXPECT_EQ(Product(f1, "Round").at("OverallHeight"), 200.0);
+    EXPECT_EQ(Product(f1, "Recess").at("OverallHeight"), 50.0);
+    EXPECT_EQ(Product(f1, "Recess").at("SillHeight"), 150.0);
+}
+
+// An I-section steel beam 10 m long in a model in metres, its exporter naming
+// no sizes: its top face and the depth of its body.
+TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceAndDepth)
+{
+    const json root = Convert(DataFile("steel_i_beam_metres.ifc"));
+    const json& beam = Product(root.at("FloorList")[0], "HN400x200");
+    EXPECT_TRUE(beam.at("PropertySet").empty());
+    const TPlan plan = PlanOf(beam);
+    EXPECT_NEAR(plan.MaxX - plan.MinX, 10, 1e-6);
+    EXPECT_NEAR(plan.MaxY - plan.MinY, 0.2, 1e-6);
+    EXPECT_EQ(beam.at("OverallHeight"), 400.0);
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
