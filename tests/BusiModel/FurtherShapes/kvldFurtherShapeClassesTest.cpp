@@ -137,6 +137,7 @@ TEST(FurtherShapeClasses, TheShapeEditorsCommandsAreMadeByName)
         ASSERT_TRUE(command) << name;
         EXPECT_STREQ(command->ClassInfo().FName, name);
     }
+    UnregisterCommandClasses();
 }
 
 TEST(FurtherShapeClasses, AFolderOfTheShapesHoldsEachFileAndTheirList)

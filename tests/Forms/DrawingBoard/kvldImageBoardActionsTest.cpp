@@ -81,16 +81,20 @@ protected:
     BoardActions()
     {
         kvld::SetNotifier(&Messages);
+        // Only the classes the factory lacks: one an earlier test left
+        // registered stays registered afterwards.
         for (const kvld::TClassInfo* info : kStandIns)
-            GetCommandFactory().RegisterClass(*info);
+            if (GetCommandFactory().RegisterClass(*info) >= 0)
+                FRegistered.push_back(info);
     }
     ~BoardActions() override
     {
         Board->GetMediator().SetCurrentCommand(nullptr);
-        for (const kvld::TClassInfo* info : kStandIns)
+        for (const kvld::TClassInfo* info : FRegistered)
             GetCommandFactory().UnregisterClass(*info);
         kvld::SetNotifier(nullptr);
     }
+    std::vector<const kvld::TClassInfo*> FRegistered;
     // The current sheet shows a picture, or a drawing mapped to floor "1".
     void ShowPicture()
     {

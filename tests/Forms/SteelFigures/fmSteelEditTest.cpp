@@ -112,6 +112,7 @@ struct TSteelEdit : ::testing::Test {
         Board().resize(1080, 720);
         Board().ShowAll();
     }
+    ~TSteelEdit() override { UnregisterCommandClasses(); }
     TFrmSteelImage& Board() { return *FEditor.GetSteelImage(); }
     TCaSteelCanvas& Canvas() { return *FFigure->GetSteelCanvas(); }
     int Shapes() { return Canvas().GetSteelDigitShapeList()->GetCount(); }
