@@ -31,9 +31,9 @@ inline constexpr std::size_t kCastSetBits = 6;
 
 template <class T, class S> TCastSlot* CastSet(const void* Table) noexcept
 {
-    thread_local TCastSlot slots[2 << kCastSetBits];
+    thread_local TCastSlot table[2 << kCastSetBits];
     const auto key = reinterpret_cast<std::uintptr_t>(Table) >> 3;
-    return &slots[2 * static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kCastSetBits))];
+    return &table[2 * static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kCastSetBits))];
 }
 
 } // namespace detail
