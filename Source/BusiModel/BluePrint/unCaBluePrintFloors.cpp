@@ -6,6 +6,7 @@
 #include "BusiModel/BluePrint/kvldSheetFloorMapsIntf.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace {
 kvld::ISheetFloorMaps* FloorMapsOf(TCaBaseItem& Item)
 {
     TObject* root = Item.GetRoot();
-    return root != &Item ? dynamic_cast<kvld::ISheetFloorMaps*>(root) : nullptr;
+    return root != &Item ? kvld::FastCast<kvld::ISheetFloorMaps>(root) : nullptr;
 }
 
 } // namespace
@@ -23,8 +24,8 @@ kvld::ISheetFloorMaps* FloorMapsOf(TCaBaseItem& Item)
 TCaBluePrintMapToFloor* TCaBluePrint::GetMapToFloor()
 {
     if (!FMapIDPath.empty() && GetRoot() != this)
-        if (auto* root = dynamic_cast<ICaIDItem*>(GetRoot()))
-            if (auto* map = dynamic_cast<TCaBluePrintMapToFloor*>(root->FindByIDPath(FMapIDPath.view())))
+        if (auto* root = kvld::FastCast<ICaIDItem>(GetRoot()))
+            if (auto* map = kvld::FastCast<TCaBluePrintMapToFloor>(root->FindByIDPath(FMapIDPath.view())))
                 return map;
     // The sheet's own map answers: handed out for writing, it is kept first.
     KeepFieldsForUndo();

@@ -25,7 +25,7 @@ TCaBasePrjComp::~TCaBasePrjComp() = default;
 void TCaBasePrjComp::Assign(TObject* Source)
 {
     TCaBaseComponent::Assign(Source);
-    auto* source = dynamic_cast<TCaBasePrjComp*>(Source);
+    auto* source = kvld::FastCast<TCaBasePrjComp>(Source);
     if (!source)
         return;
     SetSourceID(source->GetIDValue());
@@ -38,14 +38,14 @@ void TCaBasePrjComp::Assign(TObject* Source)
 
 bool TCaBasePrjComp::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBasePrjComp*>(Other);
+    auto* other = kvld::FastCast<TCaBasePrjComp>(Other);
     return other && TCaBaseComponent::Equals(other) && GetCompCode() == other->GetCompCode()
            && GetSpecialCode() == other->GetSpecialCode() && GetCompDirect() == other->GetCompDirect();
 }
 
 bool TCaBasePrjComp::SameCode(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBasePrjComp*>(Other);
+    auto* other = kvld::FastCast<TCaBasePrjComp>(Other);
     return other && TCaBaseComponent::SameCode(other) && GetCompCode() == other->GetCompCode()
            && GetSpecialCode() == other->GetSpecialCode() && GetCompDirect() == other->GetCompDirect();
 }
@@ -54,7 +54,7 @@ void TCaBasePrjComp::RenewTemplateGUIDs()
 {
     FTemplateGUID = kvld::NewGuidText();
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBasePrjComp>(GetChild(i)))
             child->RenewTemplateGUIDs();
 }
 
@@ -95,7 +95,7 @@ void TCaBasePrjComp::AssignParameterizeShape(TCaBaseParameterizeShape* Shape)
 
 TCaBaseComponent::TParamState TCaBasePrjComp::SteelParamStateOf(std::string_view Code)
 {
-    auto* section = dynamic_cast<ICaComponentParameterizeShape*>(GetParameterizeShape());
+    auto* section = kvld::FastCast<ICaComponentParameterizeShape>(GetParameterizeShape());
     return section ? section->GetSteelParamState(Code) : TParamState{};
 }
 
@@ -122,26 +122,26 @@ void TCaBasePrjComp::ApplyTemplateParamList(ICaTemplateParamValues* List)
             SetParamExprOf(code, List->GetInputExpr(i));
     }
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBasePrjComp>(GetChild(i)))
             child->ApplyTemplateParamList(List->FindSubListByGUID(child->GetTemplateGUID()));
 }
 
 void TCaBasePrjComp::CopyParamQtyFlags(TObject* List)
 {
-    const auto* params = dynamic_cast<const TObjectList*>(List);
+    const auto* params = kvld::FastCast<const TObjectList>(List);
     if (!params)
         return;
     if (ICaCompParamAccess* own = GetParamAccess())
         own->CopyQtyFlagsFrom(*params);
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBasePrjComp>(GetChild(i)))
             child->CopyParamQtyFlags(List);
 }
 
 void TCaBasePrjComp::ApplyParamViewItem(TObject* ViewItem, bool OverwriteChanged, bool OverwriteMaterials, bool)
 {
     static constexpr std::string_view kMaterials[] = {"砼强度等级", "砖强度等级", "砂浆强度等级", "保护层厚度"};
-    auto* rows = dynamic_cast<ICaParamViewRows*>(ViewItem);
+    auto* rows = kvld::FastCast<ICaParamViewRows>(ViewItem);
     ICaCompParamAccess* params = GetParamAccess();
     if (!rows || !params)
         return;
@@ -225,7 +225,7 @@ void TCaBasePrjComp::ApplySteelLimbsToAll(int Kind, std::string_view Code)
 {
     ApplySteelLimbs(Code);
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBasePrjComp*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBasePrjComp>(GetChild(i)))
             child->ApplySteelLimbsToAll(Kind, Code);
 }
 
@@ -260,9 +260,9 @@ ICaScript* TCaBasePrjComp::ResolveObjectPath(std::string_view Path)
     // none of its own and answers its sheet component's.
     TCaBaseParameterizeShape* shape = GetParameterizeShape();
     if (!shape)
-        if (auto* top = dynamic_cast<TCaBasePrjComp*>(GetTopComponent()))
+        if (auto* top = kvld::FastCast<TCaBasePrjComp>(GetTopComponent()))
             shape = top->GetParameterizeShape();
-    return dynamic_cast<ICaScript*>(shape);
+    return kvld::FastCast<ICaScript>(shape);
 }
 
 ICaScript* TCaBasePrjComp::FindChildByNamePath(std::string_view Path)

@@ -13,6 +13,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldClassInfo.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,7 @@ namespace {
 // floor; 0 for anything else.
 std::int32_t FloorKey(TObject* Item)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Item);
+    auto* component = kvld::FastCast<TCaComponent>(Item);
     return component ? GetFirstFloorNumber(component->GetFloorNo()) : 0;
 }
 
@@ -37,12 +38,12 @@ bool OrderCanChange() { return !TCaUndoRedoManager::GetInstance().InUndoRedo(); 
 // components made for it.
 bool OthersDependOn(TObject* Item)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Item);
+    auto* component = kvld::FastCast<TCaComponent>(Item);
     if (!component)
         return false;
     if (component->GetCompCategory() == "墙" && !component->GetRelatedCompList().empty())
         return true;
-    auto* sheetComponent = dynamic_cast<ICaBluePrintCompCalc*>(component->GetBluePrintComponentObj());
+    auto* sheetComponent = kvld::FastCast<ICaBluePrintCompCalc>(component->GetBluePrintComponentObj());
     return sheetComponent && component->IsTopComponent() && sheetComponent->IsHost();
 }
 
@@ -81,7 +82,7 @@ int TCaComponentList::StartElement(std::string_view Name, const TCaSAXAttributes
     // A hand-entered component's class lies above the lists; it is made by name.
     if (kvld::SameText(Name, "MICOMP")) {
         std::unique_ptr<TObject> object(kvld::TClassRegistry::Instance().Create("TCaManualInputComp"));
-        auto* component = dynamic_cast<TCaComponent*>(object.get());
+        auto* component = kvld::FastCast<TCaComponent>(object.get());
         if (!component)
             return 0;
         (void)object.release();
@@ -135,13 +136,13 @@ void TCaComponentList::Changed(TObject* /*Sender*/) { OnListChanged(this); }
 
 void TCaComponentList::RegisterKind(TCaComponent& Component)
 {
-    if (auto* owner = dynamic_cast<ICaComponentListOwner*>(GetRoot()))
+    if (auto* owner = kvld::FastCast<ICaComponentListOwner>(GetRoot()))
         owner->RegisterCompKind(Component.GetCompSpec(), Component.GetCompCategory(), Component.GetCompSubClass());
 }
 
 int TCaComponentList::Add(TObject* Item)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Item);
+    auto* component = kvld::FastCast<TCaComponent>(Item);
     if (!component || TCaBaseComponentList::Add(component) < 0)
         return -1;
     RegisterKind(*component);
@@ -156,7 +157,7 @@ int TCaComponentList::Add(TObject* Item)
 
 void TCaComponentList::Insert(int Index, TObject* Item)
 {
-    auto* component = dynamic_cast<TCaComponent*>(Item);
+    auto* component = kvld::FastCast<TCaComponent>(Item);
     if (!component)
         return;
     TCaBaseComponentList::Insert(Index, component);
@@ -232,7 +233,7 @@ void TCaComponentList::SetCurrentComponent(TCaComponent* Component)
     FCurrentComponent = Component;
     if (!Component)
         return;
-    auto* owner = dynamic_cast<ICaComponentListOwner*>(GetRoot());
+    auto* owner = kvld::FastCast<ICaComponentListOwner>(GetRoot());
     if (const std::string spec = Component->GetCompSpec(); owner && owner->GetCurPrjSpec() != spec)
         owner->SetCurPrjSpec(spec);
 }
@@ -247,7 +248,7 @@ void TCaComponentList::CollectSpecs(TStrings& Strings) const
 {
     Strings.Clear();
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* component = dynamic_cast<TCaComponent*>(GetItem(i))) {
+        if (auto* component = kvld::FastCast<TCaComponent>(GetItem(i))) {
             const std::string spec = component->GetCompSpec();
             if (Strings.IndexOf(spec) < 0)
                 Strings.Add(spec);
@@ -258,7 +259,7 @@ double TCaComponentList::GetTotalPileCount() const
 {
     double total = 0;
     for (int i = 0; i < GetCount(); ++i) {
-        auto* component = dynamic_cast<TCaComponent*>(GetItem(i));
+        auto* component = kvld::FastCast<TCaComponent>(GetItem(i));
         if (!component || component->GetIsNoteComp() || !kvld::SameText(component->GetCompCategory(), "基础工程")
             || !kvld::SameText(component->GetCompSubClass(), "桩承台"))
             continue;

@@ -6,6 +6,7 @@
 #include "BusiModel/Foundation/kvldItemRoutines.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "Platform/Core/kvldFastCast.h"
 
 bool TCaComponentList::DispatchMessage(TMessage& Message)
 {
@@ -22,8 +23,8 @@ bool TCaComponentList::DispatchMessage(TMessage& Message)
         return true;
     }
     TObject* owner = GetOwner();
-    auto* notify = dynamic_cast<ICaNotify*>(owner);
-    if (!notify || !dynamic_cast<ICaCalculate*>(owner))
+    auto* notify = kvld::FastCast<ICaNotify>(owner);
+    if (!notify || !kvld::FastCast<ICaCalculate>(owner))
         return true;
     TCalcInfo next{nullptr, this, cdUpward, {}};
     TMessage message{Message.Msg, Message.WParam, &next, 0};
@@ -32,7 +33,7 @@ bool TCaComponentList::DispatchMessage(TMessage& Message)
     auto* changed = kvld::FindOwnerIntf<TCaComponent>(info->Source);
     if (changed && changed->IsPileCap())
         kvld::ForEachStillListed(*this, [&](TObject* Entry) {
-            if (auto* component = dynamic_cast<TCaComponent*>(Entry))
+            if (auto* component = kvld::FastCast<TCaComponent>(Entry))
                 component->NotifyPileCapUsers(changed);
         });
     return true;
@@ -48,7 +49,7 @@ int TCaComponentList::Calculate()
     int calculated = 0;
     // A component's calculation does not change the list itself.
     for (TObject* entry : Entries()) {
-        auto* component = dynamic_cast<TCaComponent*>(entry);
+        auto* component = kvld::FastCast<TCaComponent>(entry);
         if (!component || component->GetIsCalculated())
             continue;
         component->Calculate();
@@ -71,7 +72,7 @@ int TCaComponentList::RecalcStale()
     for (int i = GetCount() - 1; i >= 0; --i) {
         if (i >= GetCount())
             continue;
-        auto* component = dynamic_cast<TCaComponent*>(GetItem(i));
+        auto* component = kvld::FastCast<TCaComponent>(GetItem(i));
         if (!component)
             Delete(i);
         else if (!component->GetIsCalculated())

@@ -16,6 +16,7 @@
 #include "Library/Text/kvldTextRoutines.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <initializer_list>
 
@@ -63,7 +64,7 @@ template <class TPart> double TCaComponent::SumOverPolygons(TPart Part)
 {
     double sum = 0;
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)); child && child->FIsMultiPolygonSub)
+        if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)); child && child->FIsMultiPolygonSub)
             sum += Part(*child);
     return sum;
 }
@@ -98,7 +99,7 @@ double OwnPlusPolygons(TCaComponent& Component, std::string_view QuantityName, d
     double value = PartsOf(Component.GetParamAccess(), QuantityName, false).*Part;
     if (Component.IsQtySummed(QuantityName))
         for (int i = 0; i < Component.GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i)); child && child->GetIsMultiPolygonSub())
+            if (auto* child = kvld::FastCast<TCaComponent>(Component.GetChild(i)); child && child->GetIsMultiPolygonSub())
                 value += OwnPlusPolygons(*child, QuantityName, Part);
     return value;
 }
@@ -150,7 +151,7 @@ std::string TotalQtyTextOf(TCaComponent& Component, std::string_view QuantityNam
     if (Component.IsQtySummed(QuantityName)) {
         double sum = 0;
         for (int i = 0; i < Component.GetChildCount(); ++i) {
-            auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i));
+            auto* child = kvld::FastCast<TCaComponent>(Component.GetChild(i));
             if (!child || !child->GetIsMultiPolygonSub())
                 continue;
             double value = 0;
@@ -200,7 +201,7 @@ std::string SummedTermText(TCaComponent& Component, TAmount Amount, std::string_
 {
     std::string text;
     for (int i = 0; i < Component.GetChildCount(); ++i) {
-        auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i));
+        auto* child = kvld::FastCast<TCaComponent>(Component.GetChild(i));
         if (!child || !child->GetIsMultiPolygonSub())
             continue;
         if (const double amount = Amount(*child); amount != 0)
@@ -231,7 +232,7 @@ std::string QtyFormula(TCaComponent& Component, ICaCompParamAccess* Access, std:
     std::string deduct;
     if (Component.IsQtySummed(Code)) {
         for (int i = 0; i < Component.GetChildCount(); ++i) {
-            auto* child = dynamic_cast<TCaComponent*>(Component.GetChild(i));
+            auto* child = kvld::FastCast<TCaComponent>(Component.GetChild(i));
             if (!child || !child->GetIsMultiPolygonSub())
                 continue;
             if (const std::string part = formulaOf(PartsOf(child->GetParamAccess(), Code, true)); !part.empty())
@@ -378,15 +379,15 @@ void TCaComponent::InvalidateQtyLevel(TObject* Sender, int Level)
 {
     SetQtyValid(false);
     if (FIsMultiPolygonSub) {
-        if (auto* owner = dynamic_cast<TCaComponent*>(GetOwner()); owner && Level == 0)
+        if (auto* owner = kvld::FastCast<TCaComponent>(GetOwner()); owner && Level == 0)
             owner->InvalidateQtyLevel(Sender, 0);
         return;
     }
     if (Level == 0)
-        if (auto* owner = dynamic_cast<ICaQtyInvalidate*>(GetOwner()))
+        if (auto* owner = kvld::FastCast<ICaQtyInvalidate>(GetOwner()))
             owner->InvalidateQty(this, 0);
     for (int i = GetChildCount() - 1; i >= 0; --i) {
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)))
             child->InvalidateQtyLevel(this, 1);
         else if (i < GetChildCount())
             DeleteChild(i);
@@ -407,11 +408,11 @@ bool TCaComponent::RefileInSummary(bool Recursive)
 {
     if (FIsMultiPolygonSub)
         return false;
-    if (auto* filer = dynamic_cast<ICaCompSummaryFiler*>(GetRoot()))
+    if (auto* filer = kvld::FastCast<ICaCompSummaryFiler>(GetRoot()))
         filer->RefileComponent(this);
     if (Recursive)
         for (int i = 0; i < GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+            if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)))
                 child->RefileInSummary(true);
     return true;
 }
@@ -515,7 +516,7 @@ void TCaComponent::ResetRuleResults()
         if (list)
             list->ResetResults();
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)))
             child->ResetRuleResults();
 }
 

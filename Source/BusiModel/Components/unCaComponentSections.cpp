@@ -7,7 +7,7 @@
 
 ICaSectionShapeList* TCaComponent::GetSectionShapeListIntf()
 {
-    auto* sheetComponent = dynamic_cast<ICaSectionShapeComponent*>(GetBluePrintComponentObj());
+    auto* sheetComponent = kvld::FastCast<ICaSectionShapeComponent>(GetBluePrintComponentObj());
     return sheetComponent ? sheetComponent->GetSectionShapeListIntf() : nullptr;
 }
 
@@ -17,13 +17,13 @@ ICaSectionShapeList* TCaComponent::FindSectionShapeListIntf()
     return sheetComponent ? sheetComponent->FindSectionShapeListIntf() : nullptr;
 }
 
-TObject* TCaComponent::GetSectionShapeList() { return dynamic_cast<TObject*>(GetSectionShapeListIntf()); }
+TObject* TCaComponent::GetSectionShapeList() { return kvld::FastCast<TObject>(GetSectionShapeListIntf()); }
 
 std::vector<std::string> TCaComponent::GetBluePrintIDPathList() const
 {
     // Finding the blueprint component changes nothing of the component.
     auto* self = const_cast<TCaComponent*>(this);
-    auto* sheetComponent = dynamic_cast<ICaBluePrintComponent*>(self->GetParentBluePrintCompObj());
+    auto* sheetComponent = kvld::FastCast<ICaBluePrintComponent>(self->GetParentBluePrintCompObj());
     return sheetComponent ? sheetComponent->GetBluePrintIDPathList() : std::vector<std::string>{};
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kKindParamRecalculated = 3;
 constexpr int kKindSubComponentAdded = 20;
 
-ICaProject* ProjectOf(TCaBaseItem& Item) { return dynamic_cast<ICaProject*>(Item.GetRoot()); }
+ICaProject* ProjectOf(TCaBaseItem& Item) { return kvld::FastCast<ICaProject>(Item.GetRoot()); }
 
 // The ID paths of a list of texts, without the entry at Index.
 void EraseAt(std::vector<std::string>& Texts, std::size_t Index) { Texts.erase(Texts.begin() + static_cast<long>(Index)); }
@@ -32,7 +32,7 @@ void EraseAt(std::vector<std::string>& Texts, std::size_t Index) { Texts.erase(T
 
 int TCaComponent::AddChildSilently(TObject* Child)
 {
-    auto* child = dynamic_cast<TCaComponent*>(Child);
+    auto* child = kvld::FastCast<TCaComponent>(Child);
     return child ? TCaBasePrjComp::AddChild(child) : -1;
 }
 
@@ -51,7 +51,7 @@ int TCaComponent::AddChild(TObject* Child)
 
 void TCaComponent::InsertChild(int Index, TObject* Child)
 {
-    auto* child = dynamic_cast<TCaComponent*>(Child);
+    auto* child = kvld::FastCast<TCaComponent>(Child);
     if (!child)
         return;
     TCaBasePrjComp::InsertChild(Index, child);
@@ -70,9 +70,9 @@ void TCaComponent::AfterInsert(TObject* Sender, int Index)
 int TCaComponent::GetIndexInOwner() const
 {
     auto* self = const_cast<TCaComponent*>(this);
-    if (auto* component = dynamic_cast<TCaBaseComponent*>(GetOwner()))
+    if (auto* component = kvld::FastCast<TCaBaseComponent>(GetOwner()))
         return component->IndexOfChild(self);
-    auto* list = dynamic_cast<IList*>(GetOwner());
+    auto* list = kvld::FastCast<IList>(GetOwner());
     return list ? list->IndexOf(self) : -1;
 }
 
@@ -81,7 +81,7 @@ TCaComponent* TCaComponent::FindChildComponentByID(std::string_view ID) const
     if (ID.empty())
         return nullptr;
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)); child && child->GetID() == ID)
+        if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)); child && child->GetID() == ID)
             return child;
     return nullptr;
 }
@@ -98,7 +98,7 @@ TCaBaseItem* TCaComponent::GetOwnerCompList() const
 
 bool TCaComponent::IsCurrentInList() const
 {
-    auto* list = dynamic_cast<TCaComponentList*>(GetOwnerCompList());
+    auto* list = kvld::FastCast<TCaComponentList>(GetOwnerCompList());
     return list && list->GetCurrentComponent() == this;
 }
 
@@ -115,7 +115,7 @@ void TCaComponent::BeforeRemove(TObject* Sender)
 
 void TCaComponent::RemoveRelatedComps()
 {
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
     if (!root || GetRoot() == this)
         return;
     if (GetCompCategory() == "墙") {
@@ -126,10 +126,10 @@ void TCaComponent::RemoveRelatedComps()
             const std::string path = related.back();
             EraseAt(related, related.size() - 1);
             SetRelatedCompList(related);
-            auto* component = dynamic_cast<TCaComponent*>(root->FindByIDPath(path));
+            auto* component = kvld::FastCast<TCaComponent>(root->FindByIDPath(path));
             if (component == this)
                 continue;
-            if (auto* list = component ? dynamic_cast<TCaComponentList*>(component->GetOwner()) : nullptr)
+            if (auto* list = component ? kvld::FastCast<TCaComponentList>(component->GetOwner()) : nullptr)
                 list->Remove(component);
         }
         return;
@@ -137,7 +137,7 @@ void TCaComponent::RemoveRelatedComps()
     const std::vector<std::string> related = GetRelatedCompList();
     if (GetCompSubClass() != "圈梁" || related.size() != 1)
         return;
-    auto* wall = dynamic_cast<TCaComponent*>(root->FindByIDPath(related.front()));
+    auto* wall = kvld::FastCast<TCaComponent>(root->FindByIDPath(related.front()));
     if (!wall)
         return;
     std::vector<std::string> wallRelated = wall->GetRelatedCompList();
@@ -168,7 +168,7 @@ void TCaComponent::SetName(std::string_view Value)
             child->SetName(Value);
     if (GetCompSubClass() == "砖墙")
         ApplyBrickFoundationRule();
-    if (auto* blueprint = dynamic_cast<TCaBaseItem*>(GetBluePrintComponentObj()); blueprint && blueprint != this)
+    if (auto* blueprint = kvld::FastCast<TCaBaseItem>(GetBluePrintComponentObj()); blueprint && blueprint != this)
         blueprint->SetName(Value);
 }
 
@@ -181,7 +181,7 @@ void TCaComponent::ApplyBrickFoundationRule()
 
 void TCaComponent::SetBluePrintComponent(TObject* BluePrint)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(BluePrint);
+    auto* item = kvld::FastCast<TCaBaseItem>(BluePrint);
     KeepLinksForUndo();
     if (item && item->ClassInfo().InheritsFrom("TCaBluePrintComponent"))
         FBluePrintComponentIDPath = item->GetIDPath();
@@ -194,7 +194,7 @@ void TCaComponent::DetachBluePrintComponent(std::string_view Path)
     if (FBluePrintComponentIDPath == Path)
         SetBluePrintComponent(nullptr);
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaComponent*>(GetChild(i)); child && child->FBluePrintComponentIDPath == Path) {
+        if (auto* child = kvld::FastCast<TCaComponent>(GetChild(i)); child && child->FBluePrintComponentIDPath == Path) {
             child->SetBluePrintComponent(nullptr);
             return;
         }
@@ -219,13 +219,13 @@ TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
 
 TCaCompSteelParamList* TCaComponent::GetShapeSteelParamList() const
 {
-    auto* section = dynamic_cast<const ICaSectionSteelParams*>(GetParameterizeShape());
+    auto* section = kvld::FastCast<const ICaSectionSteelParams>(GetParameterizeShape());
     return section ? section->GetSectionSteelParams() : nullptr;
 }
 
 TCaCompHoopSteelParamList* TCaComponent::GetHoopSteelParamList() const
 {
-    auto* section = dynamic_cast<const ICaSectionSteelParams*>(GetParameterizeShape());
+    auto* section = kvld::FastCast<const ICaSectionSteelParams>(GetParameterizeShape());
     return section ? section->GetSectionHoopSteelParams() : nullptr;
 }
 
@@ -236,7 +236,7 @@ TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)
     const int index = IndexOfChild(&Child);
     if (index < 0)
         return nullptr;
-    auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(GetBluePrintComponentObj());
+    auto* owner = kvld::FastCast<ICaSpanShapeListOwner>(GetBluePrintComponentObj());
     TCaSpanParameterizeShapeList* spans = owner ? owner->FindSpanShapeList() : nullptr;
     return spans ? spans->GetShape(index) : nullptr;
 }
@@ -260,11 +260,11 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
     if (!info)
         return;
     if (info->Direction == cdUpward) {
-        auto* sender = dynamic_cast<TCaComponent*>(info->Sender);
+        auto* sender = kvld::FastCast<TCaComponent>(info->Sender);
         if (GetInCalculate() && sender && sender->GetIsMultiPolygonSub())
             return;
         TObject* owner = GetOwner();
-        if (auto* notify = dynamic_cast<ICaNotify*>(owner); notify && dynamic_cast<ICaCalculate*>(owner)) {
+        if (auto* notify = kvld::FastCast<ICaNotify>(owner); notify && kvld::FastCast<ICaCalculate>(owner)) {
             notify->Notify(Message);
             if (kind == kKindParamRecalculated)
                 return;
@@ -274,7 +274,7 @@ void TCaComponent::ApplyChangeMessage(TMessage& Message)
         const bool isCopy = ClassInfo().InheritsFrom(std::string_view("TCaComponentCopy"));
         if (!isCopy && (kind == 0 || kind == 4 || kind == 5 || kind == 6)) {
             TObject* blueprint = GetBluePrintComponentObj();
-            if (auto* notify = dynamic_cast<ICaNotify*>(blueprint); notify && dynamic_cast<ICaCalculate*>(blueprint))
+            if (auto* notify = kvld::FastCast<ICaNotify>(blueprint); notify && kvld::FastCast<ICaCalculate>(blueprint))
                 notify->Notify(Message);
             // A change of the section shapes reaches the parameters bound to them.
             const bool fromParam =

@@ -2,17 +2,18 @@
 
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 KVLD_DEFINE_CLASS(TCaBluePrintMapToFloor, TCaBaseFloor, kvld::NewModelObject<TCaBluePrintMapToFloor>, {})
 
 std::vector<TCaBaseFloor*> TCaBluePrintMapToFloor::GetFloorList()
 {
     std::vector<TCaBaseFloor*> floors;
-    auto* project = dynamic_cast<ICaIDItem*>(GetRoot());
+    auto* project = kvld::FastCast<ICaIDItem>(GetRoot());
     if (!project || GetRoot() == this)
         return floors;
     for (int i = 0; i < FFloorIDPaths.Count(); ++i)
-        if (auto* floor = dynamic_cast<TCaBaseFloor*>(project->FindByIDPath(FFloorIDPaths.Get(i))))
+        if (auto* floor = kvld::FastCast<TCaBaseFloor>(project->FindByIDPath(FFloorIDPaths.Get(i))))
             floors.push_back(floor);
     return floors;
 }

@@ -2,6 +2,7 @@
 // Lookups on model items that many subsystems share.
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <string>
 
@@ -12,9 +13,9 @@ namespace kvld {
 template <class T> T* FindOwnerIntf(TObject* Start)
 {
     for (TObject* current = Start; current;) {
-        if (auto* found = dynamic_cast<T*>(current))
+        if (auto* found = FastCast<T>(current))
             return found;
-        auto* item = dynamic_cast<IBaseItem*>(current);
+        auto* item = FastCast<IBaseItem>(current);
         current = item ? item->GetOwner() : nullptr;
     }
     return nullptr;

@@ -14,9 +14,9 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
-#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <charconv>
 #include <iterator>
@@ -332,7 +332,7 @@ void TCaBaseItem::BeforeRemove(TObject* Sender)
 
 void TCaBaseItem::Assign(TObject* Source)
 {
-    if (auto* source = dynamic_cast<TCaBaseItem*>(Source)) {
+    if (auto* source = kvld::BaseItemOf(Source)) {
         FCode = source->FCode.view();
         if (!FName.empty() && FName.view() != source->FName.view())
             KeepNameForUndo();

@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Library/BaseItem/unInterfaceRefIntf.h"
 #include "Library/BaseItem/unObjOperateIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <cstdint>
@@ -209,4 +210,6 @@ inline const TCaBaseItem* BaseItemOf(const TObject* Object)
 } // namespace kvld
 
 // Convenience: the interface T of an object, nullptr when it has none.
-template <class T> T* AsIntf(TObject* Object) { return dynamic_cast<T*>(Object); }
+// The answers are remembered per class (kvld::FastCast): the calculation asks
+// for interfaces of the same few classes millions of times.
+template <class T> T* AsIntf(TObject* Object) { return kvld::FastCast<T>(Object); }

@@ -22,6 +22,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void TPoint2D::SetOwner(TObject* Owner)
 
 void TPoint2D::Assign(const TObject* Source)
 {
-    if (const auto* other = dynamic_cast<const TPoint2D*>(Source)) {
+    if (const auto* other = kvld::FastCast<const TPoint2D>(Source)) {
         X = other->X;
         Y = other->Y;
         IsFillUp = other->IsFillUp;
@@ -251,7 +252,7 @@ void TBoLoop::Delete(int Index)
 
 void TBoLoop::Assign(const TObject* Source)
 {
-    const auto* other = dynamic_cast<const TBoLoop*>(Source);
+    const auto* other = kvld::FastCast<const TBoLoop>(Source);
     if (!other || other == this)
         return;
     Clear();

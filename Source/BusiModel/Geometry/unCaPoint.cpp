@@ -7,6 +7,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
@@ -271,11 +272,11 @@ namespace kvld {
 ICaBluePrint* FindOwnerBluePrint(TObject* Start)
 {
     for (TObject* current = Start; current;) {
-        auto* item = dynamic_cast<IBaseItem*>(current);
+        auto* item = FastCast<IBaseItem>(current);
         TObject* owner = item ? item->GetOwner() : nullptr;
         if (!owner)
             return nullptr;
-        if (auto* sheet = dynamic_cast<ICaBluePrint*>(current))
+        if (auto* sheet = FastCast<ICaBluePrint>(current))
             return sheet;
         current = owner;
     }

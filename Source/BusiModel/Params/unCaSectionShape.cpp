@@ -72,9 +72,9 @@ TCaSectionShape::~TCaSectionShape() { FDrawnCache = nullptr; }
 TCaBaseComponent* TCaSectionShape::GetOwnerPrjComp() const
 {
     for (TObject* owner = FOwner; owner;) {
-        if (auto* component = dynamic_cast<TCaBaseComponent*>(owner))
+        if (auto* component = kvld::FastCast<TCaBaseComponent>(owner))
             return component;
-        auto* item = dynamic_cast<TCaBaseItem*>(owner);
+        auto* item = kvld::BaseItemOf(owner);
         owner = item ? item->GetOwner() : nullptr;
     }
     return nullptr;

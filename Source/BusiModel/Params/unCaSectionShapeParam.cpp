@@ -22,6 +22,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -456,7 +457,7 @@ bool TCaSectionShapeParam::DispatchMessage(TMessage& Message)
     FCalculated = false;
     const TCalcInfo* info = Message.CalcInfo;
     if (info && info->Direction == cdUpward && info->Sender != FOwner)
-        if (auto* owner = dynamic_cast<ICaCalculate*>(FOwner); owner && owner->GetIsCalculated())
+        if (auto* owner = kvld::FastCast<ICaCalculate>(FOwner); owner && owner->GetIsCalculated())
             ForwardChangeNotify(FOwner, this, cdUpward, nullptr, static_cast<int>(Message.WParam));
     return true;
 }

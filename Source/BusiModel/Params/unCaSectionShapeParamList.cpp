@@ -14,6 +14,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldQuickSort.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <memory>
 #include <span>
@@ -66,7 +67,7 @@ void TCaSectionShapeParamList::CheckFreeName(std::string_view Name) const
 
 TCaSectionShapeParam* TCaSectionShapeParamList::CheckNewParam(TObject* Item) const
 {
-    auto* param = dynamic_cast<TCaSectionShapeParam*>(Item);
+    auto* param = kvld::FastCast<TCaSectionShapeParam>(Item);
     if (!param)
         return nullptr;
     if (param->GetOwner() != this)
@@ -99,7 +100,7 @@ void TCaSectionShapeParamList::Delete(int Index)
 
 TObject* TCaSectionShapeParamList::Extract(TObject* Item)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
     if (IndexOf(item) < 0)
@@ -141,7 +142,7 @@ TObject* TCaSectionShapeParamList::GetItem(int Index) const
 
 TCaSectionShapeParam* TCaSectionShapeParamList::Items(int Index) const
 {
-    return dynamic_cast<TCaSectionShapeParam*>(GetItem(Index));
+    return kvld::FastCast<TCaSectionShapeParam>(GetItem(Index));
 }
 
 void TCaSectionShapeParamList::SortByProps(const std::vector<std::string>& PropNames,
@@ -190,7 +191,7 @@ void TCaSectionShapeParamList::GetParamResultByCode(std::string_view Code, std::
 
 TCaSectionShape* TCaSectionShapeParamList::GetOwnerSectionShape() const
 {
-    return dynamic_cast<TCaSectionShape*>(FOwner);
+    return kvld::FastCast<TCaSectionShape>(FOwner);
 }
 
 TCaSectionShapeParam* TCaSectionShapeParamList::Append(TCaSectionShapeParam* Param)
@@ -310,7 +311,7 @@ bool TCaSectionShapeParamList::GetRuleText(std::string_view, std::string&) { ret
 
 ICaScript* TCaSectionShapeParamList::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    auto* owner = kvld::FastCast<ICaScript>(FOwner);
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }
 
@@ -333,7 +334,7 @@ void TCaSectionShapeParamList::TranslateVar(std::string_view Name, std::uint8_t 
             Text = kvld::FloatToStr(param->GetParamValue());
         return;
     }
-    if (auto* owner = dynamic_cast<ICaExprTransHandler*>(FOwner))
+    if (auto* owner = kvld::FastCast<ICaExprTransHandler>(FOwner))
         owner->TranslateVar(Name, kReferenceKind, Text, ValueText, WithValue, Unit, Expand);
     else
         Text = "[" + std::string(Name) + "]";
@@ -371,12 +372,12 @@ bool TCaSectionShapeParamList::DispatchMessage(TMessage& Message)
     const TCalcInfo* info = Message.CalcInfo;
     TObject* sender = info ? info->Sender : nullptr;
     if (!info || info->Direction == cdUpward)
-        if (auto* owner = dynamic_cast<ICaCalculate*>(FOwner); owner && FOwner != sender && owner->GetIsCalculated())
+        if (auto* owner = kvld::FastCast<ICaCalculate>(FOwner); owner && FOwner != sender && owner->GetIsCalculated())
             ForwardChangeNotify(FOwner, this, cdUpward, nullptr, kind);
     // A parameter may leave the list while it handles the change.
     const std::vector<TObject*> items(FItems.begin(), FItems.end());
     for (TObject* item : items)
-        if (item != sender && IndexOf(item) >= 0 && dynamic_cast<TCaSectionShapeParam*>(item))
+        if (item != sender && IndexOf(item) >= 0 && kvld::FastCast<TCaSectionShapeParam>(item))
             ForwardChangeNotify(item, this, cdDownward, nullptr, kind);
     return true;
 }
@@ -385,7 +386,7 @@ bool TCaSectionShapeParamList::DispatchMessage(TMessage& Message)
 
 void TCaSectionShapeParamList::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaSectionShapeParamList*>(Source);
+    auto* source = kvld::FastCast<TCaSectionShapeParamList>(Source);
     if (!source)
         return;
     TCaBaseItemNotify::Assign(Source);
@@ -398,7 +399,7 @@ void TCaSectionShapeParamList::Assign(TObject* Source)
         std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(from->ClassName()));
         if (!made)
             made.reset(from->ClassInfo().FFactory());
-        auto* param = dynamic_cast<TCaSectionShapeParam*>(made.get());
+        auto* param = kvld::FastCast<TCaSectionShapeParam>(made.get());
         if (!param)
             continue;
         param->SetOwner(this);
@@ -416,7 +417,7 @@ void TCaSectionShapeParamList::SetOwner(TObject* Owner)
 
 bool TCaSectionShapeParamList::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaSectionShapeParamList*>(Other);
+    auto* other = kvld::FastCast<TCaSectionShapeParamList>(Other);
     if (!other || !TCaBaseItemNotify::Equals(Other) || other->FCalculated != FCalculated ||
         other->FInCalc != FInCalc || other->GetCount() != GetCount())
         return false;
@@ -454,7 +455,7 @@ void TCaSectionShapeParamList::CreateChild(std::string_view Name, const TCaSAXAt
     if (className.empty())
         return;
     std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem(className));
-    auto* param = dynamic_cast<TCaSectionShapeParam*>(made.get());
+    auto* param = kvld::FastCast<TCaSectionShapeParam>(made.get());
     if (!param)
         return;
     param->SetOwner(this);

@@ -160,7 +160,7 @@ TObject* TCaDigitizerShape::GetSectionShapeObject()
     }
     if (!FSectionShapeCache.Get()) {
         TObject* found = FindFromRoot(*this, FSectionShapeIdPath.view());
-        if (dynamic_cast<ICaPlanSectionShape*>(found))
+        if (kvld::FastCast<ICaPlanSectionShape>(found))
             FSectionShapeCache = found;
     }
     return FSectionShapeCache.Get();
@@ -359,7 +359,7 @@ void TCaDigitizerShape::GetExpandedPoints(TCaPointList* List)
 
 int TCaDigitizerShape::GetCompSortOrder()
 {
-    auto* order = dynamic_cast<ICaCompSortOrder*>(GetPrjComponent());
+    auto* order = kvld::FastCast<ICaCompSortOrder>(GetPrjComponent());
     return order ? order->GetCompSortOrder() : kNoSortOrder;
 }
 

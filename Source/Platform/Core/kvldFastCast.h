@@ -25,13 +25,15 @@ struct TCastSlot {
     bool FFound = false;
 };
 
-inline constexpr std::size_t kCastSlotBits = 5;
+// Two ways of 64 sets: the classes a hot loop alternates between rarely
+// share a set, and two that do still both stay.
+inline constexpr std::size_t kCastSetBits = 6;
 
-template <class T, class S> TCastSlot& CastSlot(const void* Table) noexcept
+template <class T, class S> TCastSlot* CastSet(const void* Table) noexcept
 {
-    thread_local TCastSlot slots[std::size_t{1} << kCastSlotBits];
+    thread_local TCastSlot table[2 << kCastSetBits];
     const auto key = reinterpret_cast<std::uintptr_t>(Table) >> 3;
-    return slots[static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kCastSlotBits))];
+    return &table[2 * static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kCastSetBits))];
 }
 
 } // namespace detail
@@ -45,14 +47,16 @@ template <class T, class S> T* FastCast(S* Object) noexcept
     using TByte = std::conditional_t<std::is_const_v<S>, const std::byte, std::byte>;
     auto* source = reinterpret_cast<TByte*>(Object);
     const void* table = *reinterpret_cast<const void* const*>(source);
-    detail::TCastSlot& slot = detail::CastSlot<std::remove_cv_t<T>, std::remove_cv_t<S>>(table);
-    if (slot.FTable != table) {
-        T* answer = dynamic_cast<T*>(Object);
-        const std::ptrdiff_t delta = answer ? reinterpret_cast<const std::byte*>(answer) - source : 0;
-        slot = {table, delta, answer != nullptr};
-        return answer;
-    }
-    return slot.FFound ? reinterpret_cast<T*>(source + slot.FDelta) : nullptr;
+    detail::TCastSlot* set = detail::CastSet<std::remove_cv_t<T>, std::remove_cv_t<S>>(table);
+    for (int way = 0; way < 2; ++way)
+        if (set[way].FTable == table)
+            return set[way].FFound ? reinterpret_cast<T*>(source + set[way].FDelta) : nullptr;
+    T* answer = dynamic_cast<T*>(Object);
+    const std::ptrdiff_t delta = answer ? reinterpret_cast<const std::byte*>(answer) - source : 0;
+    // The newer answer takes the first way, the one it pushes out the second.
+    set[1] = set[0];
+    set[0] = {table, delta, answer != nullptr};
+    return answer;
 }
 
 } // namespace kvld

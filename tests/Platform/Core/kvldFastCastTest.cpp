@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 struct TRoot {
@@ -77,4 +80,27 @@ TEST(FastCast, AnObjectBeingMadeCastsAsItsPartialClass)
         outer.Record();
         EXPECT_EQ(outer.FSeen, static_cast<IFace*>(&outer));
     }
+}
+
+namespace {
+
+template <int N> struct TMany : TRoot, IFace {
+    int FMany = N;
+};
+
+template <int... N> void CastEachInTurn(std::integer_sequence<int, N...>)
+{
+    std::tuple<TMany<N>...> objects;
+    // More classes than the table holds, each asked twice a round: evicted
+    // answers come back as dynamic_cast's, never as another class's.
+    for (int round = 0; round < 3; ++round)
+        std::apply([](auto&... Object) { (ExpectSameAsDynamicCast<IFace>(static_cast<TRoot*>(&Object)), ...); },
+                   objects);
+}
+
+} // namespace
+
+TEST(FastCast, MoreClassesThanTheTableHoldsStillAnswerAsDynamicCast)
+{
+    CastEachInTurn(std::make_integer_sequence<int, 300>{});
 }
