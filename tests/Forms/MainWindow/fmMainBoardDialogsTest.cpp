@@ -147,6 +147,7 @@ TEST_F(TBoardDialogWindow, TheEccentricityPanelShowsWhileAnEccentricDefinitionIs
     TCaProject& project = *FForm.GetProject();
     TCaComponentSetList& definitions = *project.GetComponentSetList();
     const auto add = [&](const char* Category, const char* SubClass) {
+        const TCaNonUndoableScope setUp;
         TCaComponentSet* definition = kvld::test::NewRectangleDefinition(Category, SubClass).release();
         definition->SetOwner(&definitions);
         definitions.Add(definition);
@@ -428,10 +429,13 @@ TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefus
                                                        {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
     auto* vertex = dynamic_cast<TCaDigitizerPoint*>(shape->GetPointList()->GetPoint(1));
     ASSERT_NE(vertex, nullptr);
-    vertex->SetArc(true);
-    vertex->SetSelected(true);
-    shape->SetSelected(true);
-    shape->BeginDraw();
+    {
+        const TCaNonUndoableScope setUp;
+        vertex->SetArc(true);
+        vertex->SetSelected(true);
+        shape->SetSelected(true);
+        shape->BeginDraw();
+    }
     mediator.SetCurrentShape(shape);
     ASSERT_TRUE(mediator.IsArcPointSelected(shape));
 
@@ -469,7 +473,10 @@ TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefus
     EXPECT_EQ(FNotifier.FMessages.back().FText, "线段个数错误，不能设置该弧行点属性！");
     EXPECT_EQ(vertex->GetSN(), 8);
     EXPECT_EQ(vertex->GetPAS(), 0);
-    shape->EndDraw();
+    {
+        const TCaNonUndoableScope tearDown;
+        shape->EndDraw();
+    }
     FForm.actProjectCloseExecute();
 }
 

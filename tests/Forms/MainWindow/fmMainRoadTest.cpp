@@ -1555,14 +1555,20 @@ TEST_F(TUserRoad, TwoPillarsOnOneSpotShowInTheOverlapCheckAfterTheRecalculation)
         return drawn && drawn->GetName() == "KZ2";
     });
     ASSERT_NE(second, pillars.end());
-    (*second)->MoveBy(0, -3000);
+    {
+        const kvld::TTransactionScope moving("移动");
+        (*second)->MoveBy(0, -3000);
+    }
     Trigger("actPrjReCalc");
     window.Action("actRefresh")->trigger();
     EXPECT_EQ(grid.DataProvider()->GetRowCount(), 0);
 
     // Back on the same spot the pair is found again; once the first pillar is
     // deleted from the board its finding's mark says it is gone.
-    (*second)->MoveBy(0, 3000);
+    {
+        const kvld::TTransactionScope moving("移动");
+        (*second)->MoveBy(0, 3000);
+    }
     Trigger("actPrjReCalc");
     window.Action("actRefresh")->trigger();
     ASSERT_EQ(grid.DataProvider()->GetRowCount(), 1);
@@ -3784,8 +3790,11 @@ TEST_F(TUserRoad, ARecalculatedBeamOverThreeColumnsHasALabelPerSpanAndLaysItsBar
     ASSERT_NE(beam, nullptr);
     auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
     ASSERT_NE(section, nullptr);
-    for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
-        section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    {
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
+            section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    }
     Place(beam, {{{0, 0}, {6000, 0}}});
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
     ASSERT_EQ(PlacedOfKind("框架梁").size(), 1u);
