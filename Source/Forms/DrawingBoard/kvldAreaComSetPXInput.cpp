@@ -17,7 +17,7 @@ namespace {
 
 constexpr double DistanceLimit = 88888888;
 // What the panel writes into the definition is one undo step each time.
-constexpr const char* kEditStep = "编辑构件";
+constexpr const char* kEditStep = "修改构件类属性";
 
 // The program keeps the panel collapsed or expanded as it was last left.
 bool& PanelCollapsed()

@@ -161,6 +161,12 @@ TEST_F(TBoardDialogWindow, TheEccentricityPanelShowsWhileAnEccentricDefinitionIs
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowTitle().toStdString(), "设置 KZ1 偏心距");
     EXPECT_EQ(panel->edtLeftPx->text().toStdString(), "200");
+    // A distance typed into it is one step of the definition.
+    panel->edtLeftPx->setText("150");
+    emit panel->edtLeftPx->textEdited(panel->edtLeftPx->text());
+    const std::vector<std::string>* captions = TCaUndoRedoManager::GetInstance().GetUndoCaptions(1);
+    ASSERT_TRUE(captions && !captions->empty());
+    EXPECT_EQ(captions->front(), "修改构件类属性");
 
     // Closed by the user, it stays away while the same definition is drawn
     // and comes back for the next one it edits; one it does not edit hides it.
