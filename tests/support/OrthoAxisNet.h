@@ -1,8 +1,10 @@
 #pragma once
 // A project's orthogonal axis net: bays along X, depths down from Y = 0, one
-// axis after the first for each distance given.
+// axis after the first for each distance given, written in a non-undoable
+// change as a fixture's model is.
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaOrthoAxisNet.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 
 #include <initializer_list>
@@ -13,6 +15,7 @@ namespace kvld::test {
 inline TCaOrthoAxisNet* AddOrthoAxisNet(TCaProject& Project, std::initializer_list<std::string_view> Bays,
                                         std::initializer_list<std::string_view> Depths, std::string_view Name = {})
 {
+    const TCaNonUndoableScope setUp;
     auto* net = kvld::NewObject<TCaOrthoAxisNet>();
     net->SetOwner(Project.GetAxisNetList());
     if (!Name.empty())

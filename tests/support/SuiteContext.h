@@ -13,6 +13,10 @@ namespace kvld::test {
 // The context of a suite of this test program's layer (defined once per layer).
 std::unique_ptr<TContextCore> MakeSuiteContext();
 
+// Sets up the test environment in the context made last, whether a suite's or
+// a test's own (defined with MakeSuiteContext).
+void PrepareTestContext();
+
 // Frees the suite's context for the life of the scope, for tests of the context
 // itself; the suite gets a fresh one afterwards.
 class TWithoutSuiteContext {
@@ -26,7 +30,10 @@ public:
 // A fresh application context for one test alone, in place of the suite's.
 // Only the model tests link the application context.
 template <class TContext>
-class TFreshContext : private TWithoutSuiteContext, public TContext {};
+class TFreshContext : private TWithoutSuiteContext, public TContext {
+public:
+    TFreshContext() { PrepareTestContext(); }
+};
 using TFreshAppContext = TFreshContext<TAppContext>;
 
 } // namespace kvld::test

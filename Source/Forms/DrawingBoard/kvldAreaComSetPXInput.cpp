@@ -1,6 +1,7 @@
 #include "Forms/DrawingBoard/kvldAreaComSetPXInput.h"
 
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -15,6 +16,8 @@ namespace kvld {
 namespace {
 
 constexpr double DistanceLimit = 88888888;
+// What the panel writes into the definition is one undo step each time.
+constexpr const char* kEditStep = "修改构件类属性";
 
 // The program keeps the panel collapsed or expanded as it was last left.
 bool& PanelCollapsed()
@@ -169,6 +172,9 @@ bool TAreaComSetPXInput::EditDefinition(TObject* Definition)
     }
     FLoading = false;
     if (IsWallFollowingPillar()) {
+        // Showing a pillar that follows the wall centres it: an edit of the
+        // definition like a typed distance, left out when nothing changed.
+        const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
         Section()->SetIWWW(FWithWallWidth);
         UpdateEnabled();
     }
@@ -242,6 +248,7 @@ void TAreaComSetPXInput::ApplyEccentricity(double LeftValue, double UpValue)
     TBounds bounds;
     if (FLoading || !SectionBounds(bounds))
         return;
+    const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
     TCaListParameterizeShape* section = Section();
     // The section is placed at its base point; the offset moves the outline
     // away from it, so the point moves inside the outline by the offset.
@@ -269,7 +276,10 @@ void TAreaComSetPXInput::AngleChanged(std::string_view Text)
         FAngleText = FloatToStr(RoundToDigit(section->GetAngle(), -2));
         return;
     }
-    section->SetAngle(angle);
+    {
+        const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
+        section->SetAngle(angle);
+    }
     ArrangeByAngle(angle);
 }
 

@@ -230,9 +230,12 @@ void TImageBoard::CutLineAreaShape()
             return;
         }
         const std::optional<double> ratio = OnLocateBreakPoint ? OnLocateBreakPoint(index, x, y) : std::nullopt;
-        if (ratio)
+        if (ratio) {
+            TTransactionScope step("断开");
             FMediator->BreakShapeAtSegment(index, *ratio, x, y);
+        }
     } else {
+        TTransactionScope step("断开");
         FMediator->BreakShapeAt(x, y);
     }
     if (TCaBluePrint* sheet = FMediator->GetBluePrint())
@@ -252,8 +255,12 @@ void TImageBoard::MergePipes()
     EndModalDialog();
     if (!option)
         return;
-    FMediator->JoinLines(starts, ends, *option);
-    FMediator->UpdateProjectViews();
+    {
+        // The views refresh inside the step: what they write is part of it.
+        TTransactionScope step("合并");
+        FMediator->JoinLines(starts, ends, *option);
+        FMediator->UpdateProjectViews();
+    }
     RefreshView();
 }
 

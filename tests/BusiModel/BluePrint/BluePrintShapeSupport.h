@@ -1,7 +1,9 @@
 #pragma once
 // Plan shapes placed on a real drawing sheet: a rectangle outline without a
 // component (its two corners only while no floor polygons are made), and a
-// project whose axis net a sheet can be linked to.
+// project whose axis net a sheet can be linked to. They write the model as a
+// fixture does, in a non-undoable change, so that strict undo pages let them
+// through whether the store records or not.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -10,6 +12,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -24,6 +27,7 @@ namespace kvld::test {
 inline TCaDigitizerShape* AddRectShape(TCaBluePrint& Sheet, std::string_view Name, double X1, double Y1, double X2,
                                        double Y2)
 {
+    const TCaNonUndoableScope setUp;
     TCaShapeList* list = Sheet.GetShapeList();
     auto* shape = kvld::NewObject<TCaDigitizerShape>();
     shape->SetOwner(list);
@@ -46,6 +50,7 @@ inline TCaBluePrint* AddFloorSheet(TCaProject& Project, const char* Floors)
     // A text of its own: optimised builds misjudge the length of the
     // caller's literal through the inlined copies.
     const std::string floors(Floors);
+    const TCaNonUndoableScope setUp;
     TCaBluePrintList* sheets = Project.GetBluePrintList();
     auto* sheet = kvld::NewObject<TCaBluePrint>();
     sheet->SetOwner(sheets);
@@ -60,6 +65,7 @@ inline TCaBluePrint* AddFloorSheet(TCaProject& Project, const char* Floors)
 inline void LinkToAnAxisNet(TCaProject& Project, TCaBluePrint& Sheet)
 {
     kvld::RegisterAxisNetClasses();
+    const TCaNonUndoableScope setUp;
     if (Project.GetAxisNetList()->GetCount() == 0) {
         auto* net = kvld::NewObject<TCaAssistantAxisNet>();
         net->SetOwner(Project.GetAxisNetList());

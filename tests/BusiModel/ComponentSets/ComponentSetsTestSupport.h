@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 
@@ -76,6 +77,7 @@ inline void AddParam(TCaTemplateComponent& Template, std::string_view Code, std:
 inline TCaComponentSet* AddPillarDefinition(TCaComponentSetList& Sets, std::string_view Name,
                                             std::string_view FloorPath)
 {
+    const TCaNonUndoableScope setUp; // a fixture's model, outside the history
     auto* set = NewObject<TCaComponentSet>();
     set->SetOwner(&Sets);
     set->SetName(Name);

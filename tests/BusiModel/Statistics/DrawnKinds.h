@@ -2,7 +2,8 @@
 // What the drawn-building tests share: a kind defined with its quantity rows
 // and number parameters (and one sheet component drawn from it), plan shapes
 // of that component on a sheet through new sections of it, and the placed
-// component of a name in a project (a reopened one too).
+// component of a name in a project (a reopened one too). The model is written
+// as a fixture's is, in a non-undoable change.
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/ComponentSetsTestSupport.h"
@@ -11,6 +12,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Params/unCaSectionShape.h"
@@ -53,6 +55,7 @@ struct TDrawnKind {
 // A definition of the kind with one template carrying its rows.
 inline TCaComponentSet* DefineDrawnKind(TCaProject& Project, const TDrawnKind& Kind)
 {
+    const TCaNonUndoableScope setUp;
     TCaComponentSetList* sets = Project.GetComponentSetList();
     auto definition = kvld::MakeObject<TCaComponentSet>();
     definition->SetOwner(sets);
@@ -92,6 +95,7 @@ inline TCaComponentSet* DefineDrawnKind(TCaProject& Project, const TDrawnKind& K
 // floor instance.
 inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind& Kind)
 {
+    const TCaNonUndoableScope setUp;
     TCaComponentSet* definition = DefineDrawnKind(Project, Kind);
     auto component = kvld::MakeObject<TCaBluePrintComponent>();
     component->InitFromTemplate(definition->GetCurrentTemplate());
@@ -107,6 +111,7 @@ inline TCaBluePrintComponent* AddDrawnKind(TCaProject& Project, const TDrawnKind
 inline TCaDigitizerShape* DrawOnSheet(TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
                                       const kvld::TShapeGraphicClass* Graphic, const std::vector<GPointF>& Points)
 {
+    const TCaNonUndoableScope setUp;
     TCaShapeList* list = Sheet.GetShapeList();
     auto* shape = kvld::NewObject<TCaDigitizerShape>();
     shape->SetOwner(list);
@@ -127,6 +132,7 @@ inline TCaDigitizerShape* DrawOnSheet(TCaBluePrint& Sheet, TCaBluePrintComponent
 // instance on the same floor: what drawing one more instance makes.
 inline TCaBluePrintComponent* AddPlacedLike(TCaProject& Project, TCaBluePrintComponent& Like)
 {
+    const TCaNonUndoableScope setUp;
     auto component = kvld::MakeObject<TCaBluePrintComponent>();
     TCaComponentSet* definition = Like.GetComponentSetObj();
     component->InitFromTemplate(definition->GetCurrentTemplate());

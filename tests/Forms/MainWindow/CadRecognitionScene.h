@@ -33,8 +33,10 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvld::test {
@@ -71,12 +73,17 @@ struct TCadRecognitionScene : TMainWindowScene {
     }
 
     // The sheet mapped to the first storey, the project given an orthogonal
-    // axis net of the bays and depths that the sheet shows.
+    // axis net of the bays and depths that the sheet shows, inserted at the
+    // point given (X, Y).
     TCaOrthoAxisNet& MapToFirstStoreyWithAxisNet(TCaBluePrint& Sheet, std::initializer_list<std::string_view> Bays,
-                                                 std::initializer_list<std::string_view> Depths)
+                                                 std::initializer_list<std::string_view> Depths,
+                                                 std::optional<std::pair<double, double>> InsertPoint = {})
     {
+        const TCaNonUndoableScope setUp;
         TCaProject& project = *FForm.GetProject();
         TCaOrthoAxisNet* net = kvld::test::AddOrthoAxisNet(project, Bays, Depths);
+        if (InsertPoint)
+            net->SetInsertPoint(InsertPoint->first, InsertPoint->second);
         if (auto* link = dynamic_cast<TCaAxisNetListLink*>(Sheet.GetAxisNetListLink()))
             link->SetHasAxisNet(true);
         TCaFloor* storey = project.GetCompTypeList().GetFloorList().GetFirstStorey();

@@ -252,14 +252,19 @@ TEST_F(TAbnormityPillarSampleWindow, ASecondRunUpdatesTheSectionsAndKeepsOwnChan
     ASSERT_NE(kz1, nullptr);
     const int definitions = FForm.GetProject()->GetComponentSetList()->GetCount();
     // The definition's width changed since, one instance has its own.
-    Section(*kz1).SetA(300);
-    TCaBluePrintComponent* plain = Place(kz1->AddNewInstance());
-    TCaBluePrintComponent* own = Place(kz1->AddNewInstance());
-    ASSERT_NE(plain, nullptr);
-    ASSERT_NE(own, nullptr);
-    auto& ownSection = dynamic_cast<TCaListParameterizeShape&>(*own->GetParameterizeShape());
-    ownSection.SetA(900);
-    ownSection.MarkAllParamsChanged(true);
+    TCaBluePrintComponent* plain = nullptr;
+    TCaBluePrintComponent* own = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        Section(*kz1).SetA(300);
+        plain = Place(kz1->AddNewInstance());
+        own = Place(kz1->AddNewInstance());
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(own, nullptr);
+        auto& ownSection = dynamic_cast<TCaListParameterizeShape&>(*own->GetParameterizeShape());
+        ownSection.SetA(900);
+        ownSection.MarkAllParamsChanged(true);
+    }
 
     if (Running())
         Board().GetMediator().EndCurrentCommand();

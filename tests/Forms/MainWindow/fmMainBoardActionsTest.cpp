@@ -148,6 +148,7 @@ struct TDigitizingWindow : kvld::test::TMainWindowScene {
         ASSERT_NE(storey, nullptr);
         FSheet->GetMapToFloor()->AddFloor(*storey);
         Board().FillFloorBox();
+        const TCaNonUndoableScope setUp;
         TCaComponentSetList* sets = project.GetComponentSetList();
         FPillar = kvld::NewObject<TCaComponentSet>();
         FPillar->SetOwner(sets);

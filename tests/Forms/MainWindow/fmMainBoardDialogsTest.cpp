@@ -147,6 +147,7 @@ TEST_F(TBoardDialogWindow, TheEccentricityPanelShowsWhileAnEccentricDefinitionIs
     TCaProject& project = *FForm.GetProject();
     TCaComponentSetList& definitions = *project.GetComponentSetList();
     const auto add = [&](const char* Category, const char* SubClass) {
+        const TCaNonUndoableScope setUp;
         TCaComponentSet* definition = kvld::test::NewRectangleDefinition(Category, SubClass).release();
         definition->SetOwner(&definitions);
         definitions.Add(definition);
@@ -160,6 +161,12 @@ TEST_F(TBoardDialogWindow, TheEccentricityPanelShowsWhileAnEccentricDefinitionIs
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowTitle().toStdString(), "设置 KZ1 偏心距");
     EXPECT_EQ(panel->edtLeftPx->text().toStdString(), "200");
+    // A distance typed into it is one step of the definition.
+    panel->edtLeftPx->setText("150");
+    emit panel->edtLeftPx->textEdited(panel->edtLeftPx->text());
+    const std::vector<std::string>* captions = TCaUndoRedoManager::GetInstance().GetUndoCaptions(1);
+    ASSERT_TRUE(captions && !captions->empty());
+    EXPECT_EQ(captions->front(), "修改构件类属性");
 
     // Closed by the user, it stays away while the same definition is drawn
     // and comes back for the next one it edits; one it does not edit hides it.
@@ -428,10 +435,13 @@ TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefus
                                                        {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}});
     auto* vertex = dynamic_cast<TCaDigitizerPoint*>(shape->GetPointList()->GetPoint(1));
     ASSERT_NE(vertex, nullptr);
-    vertex->SetArc(true);
-    vertex->SetSelected(true);
-    shape->SetSelected(true);
-    shape->BeginDraw();
+    {
+        const TCaNonUndoableScope setUp;
+        vertex->SetArc(true);
+        vertex->SetSelected(true);
+        shape->SetSelected(true);
+        shape->BeginDraw();
+    }
     mediator.SetCurrentShape(shape);
     ASSERT_TRUE(mediator.IsArcPointSelected(shape));
 
@@ -469,7 +479,10 @@ TEST_F(TBoardDialogWindow, TheArcPointDialogOpensForTheSelectedArcVertexAndRefus
     EXPECT_EQ(FNotifier.FMessages.back().FText, "线段个数错误，不能设置该弧行点属性！");
     EXPECT_EQ(vertex->GetSN(), 8);
     EXPECT_EQ(vertex->GetPAS(), 0);
-    shape->EndDraw();
+    {
+        const TCaNonUndoableScope tearDown;
+        shape->EndDraw();
+    }
     FForm.actProjectCloseExecute();
 }
 

@@ -56,6 +56,7 @@ struct TBoardShapeDialogWindow : kvld::test::TMainWindowScene {
     }
     static TCaDigitizerShape* AddPipe(TCaBluePrint& Sheet, double X1, double Y1, double X2, double Y2)
     {
+        const TCaNonUndoableScope setUp;
         auto* shape = kvld::NewObject<TCaDigitizerShape>();
         shape->SetOwner(Sheet.GetShapeList());
         shape->SetGraphicClass(kvld::GraphicClassOf<TCaShapeLine>());
@@ -102,6 +103,12 @@ TEST_F(TBoardShapeDialogWindow, MergeOffersBothPipesAndKeepsTheChosenOne)
     EXPECT_EQ(FNotifier.FMessages.back().FText, "请选择要保留的构件");
     ASSERT_EQ(sheet.GetShapeList()->GetCount(), 1) << "the two pipes became one";
     EXPECT_NE(sheet.GetShapeList()->GetItem(0), first) << "the second pipe was kept";
+    // The merge is one step, and "撤消" gives both pipes back.
+    const std::vector<std::string>* captions = TCaUndoRedoManager::GetInstance().GetUndoCaptions(1);
+    ASSERT_TRUE(captions && !captions->empty());
+    EXPECT_EQ(captions->front(), "合并");
+    FForm.actUndoExecute();
+    EXPECT_EQ(sheet.GetShapeList()->GetCount(), 2);
 
     // Cancel leaves both pipes.
     AddPipe(sheet, 300, 100, 300, 400);

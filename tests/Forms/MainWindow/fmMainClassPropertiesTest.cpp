@@ -54,6 +54,7 @@ struct TClassPropertiesInMainWindow : kvld::test::TMainWindowScene {
     TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name)
     {
         kvld::TUndoSuspendScope suspended;
+        const TCaNonUndoableScope setUp;
         TCaBluePrint* sheet = Project.GetCurBluePrint();
         TCaComponentSetList* sets = Project.GetComponentSetList();
         auto* definition = kvld::NewObject<TCaComponentSet>();

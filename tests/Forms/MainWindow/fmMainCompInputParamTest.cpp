@@ -68,6 +68,7 @@ struct TPlacementPanelWindow : kvld::test::TMainWindowScene {
     // parameters of which a round section lists one.
     TCaComponentSet* AddPillar(TCaProject& Project, TCaBluePrint& Sheet)
     {
+        const TCaNonUndoableScope setUp;
         TCaComponentSetList* sets = Project.GetComponentSetList();
         auto* definition = kvld::NewObject<TCaComponentSet>();
         definition->SetOwner(sets);

@@ -89,8 +89,10 @@ struct TComponentClassesWindow : kvld::test::TMainWindowScene {
         return kvld::test::AddPillarDefinition(*FProject->GetComponentSetList(), Name,
                                                FSheet->GetMapToFloor()->GetIDPath());
     }
+    // Drawn in one step, as the board draws it.
     void Place(TCaComponentSet* Set)
     {
+        const kvld::TTransactionScope step("绘制构件");
         TCaImageMediator& mediator = FForm.GetImageForm()->Board().GetMediator();
         FProject->GetComponentSetList()->SetCurrentComponentSet(Set);
         ASSERT_TRUE(mediator.StartDrawComponent());

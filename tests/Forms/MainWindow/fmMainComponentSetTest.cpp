@@ -54,6 +54,7 @@ struct TComponentSetPane : kvld::test::TMainWindowScene {
     TCaComponentSet* AddDefinition(TCaProject& Project, std::string_view Name, std::string_view SubClass = "矩形柱",
                                    const char* Digitizer = "面")
     {
+        const TCaNonUndoableScope setUp;
         TCaBluePrint* sheet = Project.GetCurBluePrint();
         TCaComponentSetList* sets = Project.GetComponentSetList();
         auto* definition = kvld::NewObject<TCaComponentSet>();
@@ -289,7 +290,10 @@ TEST_F(TComponentSetPane, CopyingADefinitionToAnotherSheetAsksAboutItsNameAndLea
     TfrmComponentSet& form = *FForm.GetComponentSetForm();
     TCaComponentSet* beam = AddDefinition(*project, "KL1");
     TCaComponentSet* other = AddDefinition(*project, "KL1");
-    other->SetFloorIDPath(second->GetMapToFloor()->GetIDPath());
+    {
+        const TCaNonUndoableScope setUp;
+        other->SetFloorIDPath(second->GetMapToFloor()->GetIDPath());
+    }
 
     // Without a floor number the current sheet offers nothing.
     project->NotifyObservers(nullptr);

@@ -9,6 +9,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/unCaDockController.h"
@@ -206,7 +207,11 @@ TEST_F(TEstimatingInMainWindow, TheListFollowsTheEndOfANoteFrame)
     mediator.SetDrawMode(kvld::kNoteFrameMode);
     mediator.SetDrawState(1);
     ASSERT_FALSE(List().Logic().IsRefreshPending());
-    mediator.EndDrawMode(false);
+    {
+        // Inside the drawing's step, as the board ends it.
+        const kvld::TTransactionScope step("停止绘制");
+        mediator.EndDrawMode(false);
+    }
     EXPECT_EQ(sheet.GetCurrentShape(), nullptr);
     EXPECT_TRUE(List().Logic().IsRefreshPending());
 }
@@ -241,7 +246,10 @@ TEST_F(TEstimatingInMainWindow, TheSearchDialogFindsANameAndTheLevelDialogRegrou
 TEST_F(TEstimatingInMainWindow, TheDrawnKindCellShowsTheColourSwatchAndTitlesAreBold)
 {
     OpenDrawnProject();
-    FPillar->GetFloorComponent(0)->SetDigitizerColor(0x0000FF);
+    {
+        const TCaNonUndoableScope setUp;
+        FPillar->GetFloorComponent(0)->SetDigitizerColor(0x0000FF);
+    }
     ChooseLevels({"楼层"});
     FForm.FindAction("actEstimatingForm")->trigger();
     TThunderGrid& grid = List().tdgEstimating();

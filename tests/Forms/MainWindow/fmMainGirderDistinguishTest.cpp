@@ -91,7 +91,7 @@ struct TGirderRecognitionWindow : kvld::test::TCadRecognitionScene {
         TCaBluePrint* sheet = &OpenCadSheet(WriteBeams());
         // The drawing's top edge is the sheet's model Y 0: the net's axes lie
         // on the beams' centre lines.
-        MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 150);
+        MapToFirstStoreyWithAxisNet(*sheet, {"6000"}, {"3000"}, {{0, 150}});
         // The bar checks know the diameters of the project's steel weights.
         for (const char* diameter : {"8", "25"})
             FForm.GetProject()->GetProjectSettingsMngrs()->GetSteelProportionList()->AddProportion(diameter, "1", "1",
@@ -249,7 +249,7 @@ std::filesystem::path WriteOneBeam(const TGirderRecognitionWindow& Scene, double
 std::vector<TCaDigitizerShape*> RecogniseOneBeam(TGirderRecognitionWindow& Scene, double Width)
 {
     TCaBluePrint& sheet = Scene.OpenCadSheet(WriteOneBeam(Scene, Width));
-    Scene.MapToFirstStoreyWithAxisNet(sheet, {"6000"}, {"3000"}).SetInsertPoint(0, 1000);
+    Scene.MapToFirstStoreyWithAxisNet(sheet, {"6000"}, {"3000"}, {{0, 1000}});
     Scene.StartFromRibbon();
     if (!Scene.Running())
         return {};
@@ -360,7 +360,7 @@ std::vector<std::string> SpanSizes(TCaDigitizerShape& Beam)
 TEST_F(TGirderRecognitionWindow, ASizeTextBesideTheMiddleSpanChangesThatSpanInEveryThreeSpanInstance)
 {
     TCaBluePrint& sheet = OpenCadSheet(WriteThreeSpanBeams(*this));
-    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}).SetInsertPoint(0, 150);
+    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}, {{0, 150}});
     StartFromRibbon();
     ASSERT_NE(Running(), nullptr);
     // The board shows the drawing's middle.
@@ -374,6 +374,7 @@ TEST_F(TGirderRecognitionWindow, ASizeTextBesideTheMiddleSpanChangesThatSpanInEv
     // Pillars at the inner axes split each beam into three spans.
     TCaDigitizerShape* lowest = nullptr;
     for (TCaDigitizerShape* beam : beams) {
+        const TCaNonUndoableScope setUp;
         const GPointF p0 = beam->GetPointList()->GetPoint(0)->GetGPointF();
         if (std::abs(p0.Y - 150) < 1e-6)
             lowest = beam;
@@ -425,7 +426,7 @@ std::filesystem::path WriteThreeSpanBeamsOnPillars(const TGirderRecognitionWindo
 TEST_F(TGirderRecognitionWindow, ASizeTextOnBeamsWhosePillarsCameFirstChangesItsSpan)
 {
     TCaBluePrint& sheet = OpenCadSheet(WriteThreeSpanBeamsOnPillars(*this));
-    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}).SetInsertPoint(0, 150);
+    MapToFirstStoreyWithAxisNet(sheet, {"6000", "6000", "6000"}, {"3000"}, {{0, 150}});
     TCaCADSettingList* options = kvld::CADSettingList();
     ASSERT_NE(options, nullptr);
     ASSERT_EQ(options->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" / TCaCADSettingList::kFileName), 0);

@@ -13,6 +13,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PillarConversion/unCaDistinguishZCTByAutoCommand.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -195,7 +196,10 @@ TEST_F(TPileCapWindow, AutomaticRecognitionChoosesSectionsByVerticesAndPilesAndT
     const std::string floor = sheet.GetMapToFloor()->GetIDPath();
     EXPECT_EQ(command->MakeFloorUniqueName("CT1", floor), "CT1[1]");
     EXPECT_EQ(command->MakeFloorUniqueName("CT1", "其他楼层"), "CT1") << "other floors do not count";
-    Named("ct3")[0]->SetName("CT1[1]");
+    {
+        const kvld::TTransactionScope renaming("编辑构件");
+        Named("ct3")[0]->SetName("CT1[1]");
+    }
     EXPECT_EQ(command->MakeFloorUniqueName("CT1", floor), "CT1[2]");
 }
 
@@ -257,6 +261,8 @@ TEST_F(TPileCapWindow, ASquareCapWithSixPilesInTwoRowsTurnsAlongTheRows)
                            TCase{"CT66", &counterClockwise, &rowsAlongY, 270}}) {
         SCOPED_TRACE(c.Name);
         command->SetRecognisedName(c.Name);
+        // What the command's run makes inside its step.
+        const kvld::TTransactionScope step(TCaDistinguishZCTByAutoCommand::kCaption);
         TCaComponentSet* set = command->BuildComponentSet(*c.Outline, "6", c.Piles);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(std::string(set->GetParameterizeShape()->ClassName()), "TCaRectSixPegStageParameterizeShape");

@@ -19,6 +19,7 @@
 #include "BusiModel/ComponentSets/unCaComponentStore.h"
 #include "BusiModel/ComponentSets/unCaSysComponentSet.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
@@ -165,6 +166,7 @@ struct TPillarSampleWindow : kvld::test::TCadRecognitionScene {
     // A pillar definition of the floor as plan recognition would have made it.
     TCaComponentSet& PlanDefinition(TCommand& Command, const std::string& Name, const char* Creator)
     {
+        const TCaNonUndoableScope setUp;
         TCaComponentStore& store = kvld::SystemComponentStore();
         TCaSysComponentSet* system = nullptr;
         for (int i = 0; i < store.GetCount() && !system; ++i)
@@ -267,8 +269,11 @@ TEST_F(TPillarSampleWindow, PickedDetailsFillTheFloorsPillarDefinitions)
     command = Running();
     ASSERT_NE(command, nullptr);
     TCaComponentSet& own = PlanDefinition(*command, "KZ1", "TCaPillarSampleDistinguishCommand");
-    plan.SetName("KZ1*");
-    dynamic_cast<TCaListParameterizeShape&>(*plan.GetParameterizeShape()).GetSteelParamList()->SetParamExprByCode("角筋", "4C20");
+    {
+        const kvld::TTransactionScope editing("编辑构件");
+        plan.SetName("KZ1*");
+        dynamic_cast<TCaListParameterizeShape&>(*plan.GetParameterizeShape()).GetSteelParamList()->SetParamExprByCode("角筋", "4C20");
+    }
     PickAll();
     ResultForm()->btnOk->click();
     EXPECT_EQ(Bar(own, "角筋"), "4C25");

@@ -803,16 +803,6 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TReportAdapters(const TReportAdapters&) = delete;
         TReportAdapters& operator=(const TReportAdapters&) = delete;
     };
-    // Pages that let a write between steps pass, as the release build does,
-    // until the test turns strict pages on; as they were afterwards.
-    struct TLaxPages {
-        TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
-        bool FStrict = FStore.StrictPages();
-        TLaxPages() { FStore.SetStrictPages(false); }
-        ~TLaxPages() { FStore.SetStrictPages(FStrict); }
-        TLaxPages(const TLaxPages&) = delete;
-        TLaxPages& operator=(const TLaxPages&) = delete;
-    };
     // "汇总报表" and, in the preview it shows, the entry of its print list
     // opened by a double click: the texts of its pages, none when the
     // preview or the entry is missing; Then runs in the preview after that.
@@ -852,10 +842,9 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         TCalcSteelOn& operator=(const TCalcSteelOn&) = delete;
     };
     // The undo store recording from the start, with room for a road's steps
-    // (also in the options a new or opened project applies), and pages lax
-    // until the test turns strict pages on; all as they were afterwards.
+    // (also in the options a new or opened project applies); all as they
+    // were afterwards.
     struct TRecordedSteps {
-        TLaxPages FLax;
         kvld::test::TRecordingStore FRecording;
         TCaUndoRedoManager& FStore = kvld::test::TRecordingStore::Store();
         int FLimit = FStore.UndoLimit();
@@ -1578,14 +1567,20 @@ TEST_F(TUserRoad, TwoPillarsOnOneSpotShowInTheOverlapCheckAfterTheRecalculation)
         return drawn && drawn->GetName() == "KZ2";
     });
     ASSERT_NE(second, pillars.end());
-    (*second)->MoveBy(0, -3000);
+    {
+        const kvld::TTransactionScope moving("移动");
+        (*second)->MoveBy(0, -3000);
+    }
     Trigger("actPrjReCalc");
     window.Action("actRefresh")->trigger();
     EXPECT_EQ(grid.DataProvider()->GetRowCount(), 0);
 
     // Back on the same spot the pair is found again; once the first pillar is
     // deleted from the board its finding's mark says it is gone.
-    (*second)->MoveBy(0, 3000);
+    {
+        const kvld::TTransactionScope moving("移动");
+        (*second)->MoveBy(0, 3000);
+    }
     Trigger("actPrjReCalc");
     window.Action("actRefresh")->trigger();
     ASSERT_EQ(grid.DataProvider()->GetRowCount(), 1);
@@ -1604,11 +1599,7 @@ TEST_F(TUserRoad, TwoPillarsOnOneSpotShowInTheOverlapCheckAfterTheRecalculation)
 // and "撤消" brings it back.
 TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
 {
-    // The undo store records from the start, as in the program, and lets a
-    // write between steps pass as the release build does (other steps on
-    // the road still write so).
-    TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
-    const TLaxPages lax;
+    // The undo store records from the start, as in the program.
     kvld::test::TRecordingStore recording;
     FForm.show();
     ReadyToDraw();
@@ -1621,9 +1612,7 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, 0}));
     ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
     // The deletion writes nothing outside its step.
-    store.SetStrictPages(true);
     QTest::keyClick(View(), Qt::Key_Delete);
-    store.SetStrictPages(false);
     EXPECT_EQ(Messages(), Texts{"是否删除选中的构件？"});
     EXPECT_EQ(shapes.GetCount(), drawn - 1);
     ASSERT_FALSE(recording.Captions().empty());
@@ -1640,19 +1629,17 @@ TEST_F(TUserRoad, APillarClickedOnTheBoardGoesWithDeleteAndComesBackWithUndo)
 // Two pillars placed, one deleted: "重新计算" counts what the sheet holds
 // after Delete, "撤消" and "重做", and nothing once the placements are undone
 // too; the board paints every state, and a pillar brought back finds its
-// component. Strict pages from the deletion on: none of these steps, nor the
-// recalculations, writes the undo pages outside a step. A recalculation that
+// component. None of these steps, nor the recalculations, writes the undo
+// pages outside a step. A recalculation that
 // rewrites the model is a step of its own, which "撤消" takes back first.
 TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     TwoPillarsTheSecondPicked();
     ASSERT_FALSE(HasFatalFailure());
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
     const int drawn = shapes.GetCount();
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
 
     const Texts one{"砼柱 清单模板:4.8m2 / 清单实体:0.48m3", "KZ1(C30 , 400mm X 400mm) 清单模板:4.8m2 / 清单实体:0.48m3"};
     const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
@@ -1702,15 +1689,13 @@ TEST_F(TUserRoad, WhatDeleteUndoAndRedoLeaveOnTheSheetIsWhatTheSummaryCounts)
     EXPECT_TRUE(painted());
     EXPECT_EQ(recalculated(), Texts{});
     EXPECT_EQ(MessagesBesides("是否删除选中的构件？"), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // The board's "复制" of both pillars, "粘贴" at a clicked point: the copies
 // stand there with the lower left corner of the selection at the click,
 // in one step "粘贴" that "重新计算" counts and "撤消" takes back; then the
 // pillar at 2/A dragged with the left button held moves by the drag in one
-// step "移动图元", and the summary still counts two pillars. Strict pages
-// from the paste on, but for the clicks that select.
+// step "移动图元", and the summary still counts two pillars.
 TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
 {
     const TRecordedSteps recorded;
@@ -1770,7 +1755,6 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
     boardAction("actCopy");
     EXPECT_TRUE(sheet.GetAllSelected().empty()) << "the copy leaves nothing selected";
     EXPECT_EQ(PlacedCounts().at("KZ1"), 2) << "a copy places nothing";
-    store.SetStrictPages(true);
     boardAction("actPaste");
     EXPECT_EQ(Board().GetMediator().GetDrawMode(), 21);
     const QPoint click = ScreenOf({0, -3000});
@@ -1804,7 +1788,6 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
     // The drag-move: the pillar at 2/A clicked, then pressed and dragged.
     // The clicks select outside any step, as every selection does; the drag
     // writes only inside its step.
-    store.SetStrictPages(false);
     BackToTheBoard();
     const QPoint from = ScreenOf({6000, 0});
     const QPoint to = ScreenOf({6000, -2000});
@@ -1813,7 +1796,6 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
     boardAction("actMove");
     EXPECT_TRUE(Board().DragMoveArmed) << "a pillar clicked may be moved";
     QTest::mousePress(View(), Qt::LeftButton, {}, from);
-    store.SetStrictPages(true);
     moveTo(to, Qt::LeftButton);
     QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
     EXPECT_FALSE(Board().DragMoveArmed) << "the release disarms the drag-move";
@@ -1832,33 +1814,27 @@ TEST_F(TUserRoad, TwoPillarsCopiedArePastedAtAClickAndOneIsDraggedEachInOneStep)
     // nothing.
     BackToTheBoard();
     const std::vector<std::string> steps = *store.GetUndoCaptions(1);
-    store.SetStrictPages(false);
     QTest::mousePress(View(), Qt::LeftButton, {}, to);
-    store.SetStrictPages(true);
     moveTo(from, Qt::LeftButton);
     moveTo(to, Qt::LeftButton);
     QTest::mouseRelease(View(), Qt::LeftButton, {}, to);
     EXPECT_EQ(*store.GetUndoCaptions(1), steps);
     EXPECT_EQ(pillarPoints(), moved);
     EXPECT_EQ(MessagesBesides(""), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // "镜像复制" of the pillar at 2/A about axis 1, answered "是" in "询问":
 // the source leaves the sheet and the summary in the mirror's step, so
 // "重新计算" counts the pillar kept and the mirrored one; "撤消" brings the
-// source back with its figures, "重做" takes it out again. Strict pages
-// from the mirror on.
+// source back with its figures, "重做" takes it out again.
 TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoAndRedo)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     TwoPillarsTheSecondPicked();
     ASSERT_FALSE(HasFatalFailure());
     TCaShapeList& shapes = *FForm.GetCurrentBluePrint()->GetShapeList();
     const int drawn = shapes.GetCount();
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
 
     const Texts two{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3", "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"};
     // The board's painting brings its actions up to date with the selection.
@@ -1897,7 +1873,6 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
     Trigger("actPrjReCalc");
     EXPECT_EQ(CivilSummary(), two);
     EXPECT_EQ(MessagesBesides(""), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // "删除图形" on a definition's row of the sheet list "图纸": both pillars
@@ -1908,7 +1883,6 @@ TEST_F(TUserRoad, AMirrorThatDeletesItsSourceCountsWhatTheSheetShowsThroughUndoA
 TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSummaryInOneStep)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -1934,7 +1908,6 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     ASSERT_TRUE(pages.actDeleteSection->isEnabled());
 
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
     pages.actDeleteSection->trigger();
     EXPECT_EQ(Messages(), Texts{"是否确定删除当前图纸上该构件类别的所有图形？"});
     EXPECT_EQ(PlacedCounts().count("KZ1"), 0u);
@@ -1952,7 +1925,6 @@ TEST_F(TUserRoad, TheSheetListsDeleteShapesTakesADefinitionsPillarsOutOfTheSumma
     EXPECT_EQ(CivilSummary(), (Texts{"砼柱 清单模板:9.6m2 / 清单实体:0.96m3",
                                      "KZ1(C30 , 400mm X 400mm) 清单模板:9.6m2 / 清单实体:0.96m3"}));
     EXPECT_EQ(MessagesBesides("是否确定删除当前图纸上该构件类别的所有图形？"), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // "删除图纸" on the sheet's row of "图纸": the sheet goes with its
@@ -2026,12 +1998,11 @@ TEST_F(TUserRoad, TheReopenedProjectListsItsDefinitionsAndDrawsWithThem)
 // one beam with its two spans and three supports, "重做" the two beams of one
 // span each between two supports; the project's storey components and
 // "土建汇总" follow each state, after a recalculation too, and the broken
-// beams are kept through saving and reopening. Strict pages from the first
-// break on: nothing writes the undo pages outside a step.
+// beams are kept through saving and reopening; nothing writes the undo pages
+// outside a step.
 TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     const kvld::test::TRecordingStore& recording = recorded.FRecording;
     FForm.show();
     const std::string mainFile = (FDir.Path() / "work" / "教学楼" / kMainFileName).string();
@@ -2102,7 +2073,6 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     EXPECT_EQ(recalculated(), counted);
     EXPECT_EQ(beams(), whole);
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
 
     const std::size_t stepsBefore = steps();
     breakAtTheMiddlePillar();
@@ -2144,7 +2114,6 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
     breakAtTheMiddlePillar();
     EXPECT_EQ(beams(), broken) << "broken again";
     EXPECT_EQ(MessagesBesides("是否在指定位置打断？"), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 
     Trigger("actProjectSave");
     Trigger("actProjectClose");
@@ -2163,11 +2132,10 @@ TEST_F(TUserRoad, ABeamBrokenAtAPillarIsOneStepThatUndoAndRedoTakeBackAndGiveAga
 // the second segment's value typed and "确定": one step "编辑构件" that keeps
 // the history; the beam keeps its spans, supports and span labels, the
 // segment its value. "撤消" gives the old value back on the same spans,
-// "恢复" the new one. Strict pages from the edit on.
+// "恢复" the new one.
 TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     const kvld::test::TRecordingStore& recording = recorded.FRecording;
     FForm.show();
     ReadyToDraw();
@@ -2235,7 +2203,6 @@ TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
     grid.OnSelectCell(&grid, 1, grid.DataRowToGridRow(row), select);
     table.UpdateActions();
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
     const std::size_t stepsBefore = recording.Captions().size();
     bool shown = false;
     OnNextModal([&](QWidget* Modal) {
@@ -2265,7 +2232,6 @@ TEST_F(TUserRoad, ASegmentEditedInTheComponentTableIsOneStepThatKeepsTheSpans)
     EXPECT_EQ(segmentValue(1), "C35") << "恢复";
     EXPECT_EQ(spans(), cut) << "恢复";
     EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // A shipped 框架梁 drawn along the edge of a shipped 现浇板 (板厚 120):
@@ -3244,7 +3210,6 @@ TEST_F(TUserRoad, ATakeOffOverTheShippedBillLibraryFillsItsBillsWithoutADatabase
 // own refresh enables "撤消" and "批量撤消", which take the drawing back.
 TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
 {
-    const TLaxPages lax;
     const kvld::test::TRecordingStore recording;
     TCaUndoRedoManager& store = kvld::test::TRecordingStore::Store();
     // As the program starts: the store suspended until the options say otherwise.
@@ -3274,7 +3239,6 @@ TEST_F(TUserRoad, WithTheShippedOptionsTheDrawingIsAStepThatUndoTakesBack)
 TEST_F(TUserRoad, AReopenedDrawingIsPaintedAndPickedWithoutWritingBetweenTheSteps)
 {
     const TRecordedSteps recorded;
-    TCaUndoRedoManager& store = recorded.FStore;
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
@@ -3285,7 +3249,6 @@ TEST_F(TUserRoad, AReopenedDrawingIsPaintedAndPickedWithoutWritingBetweenTheStep
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(PlacedCounts().at("KZ1"), 2);
     FNotifier.FMessages.clear();
-    store.SetStrictPages(true);
 
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
@@ -3315,7 +3278,6 @@ TEST_F(TUserRoad, AReopenedDrawingIsPaintedAndPickedWithoutWritingBetweenTheStep
         }
     }
     EXPECT_EQ(Messages(), Texts{}) << "the store refused a step";
-    store.SetStrictPages(false);
 }
 
 // A beam drawn as the user draws it: the pointer moves to each point, the
@@ -3905,8 +3867,11 @@ TEST_F(TUserRoad, ARecalculatedBeamOverThreeColumnsHasALabelPerSpanAndLaysItsBar
     ASSERT_NE(beam, nullptr);
     auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
     ASSERT_NE(section, nullptr);
-    for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
-        section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    {
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
+            section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    }
     Place(beam, {{{0, 0}, {6000, 0}}});
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
     ASSERT_EQ(PlacedOfKind("框架梁").size(), 1u);

@@ -406,7 +406,10 @@ TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
     QTest::keyClick(window->SteelEditor->Image, Qt::Key_Escape);
     EXPECT_EQ(project.GetIsCalculated(), immediate);
     // Closing writes the bars back and tells no one.
-    project.Calculate();
+    {
+        const TCaNonUndoableScope calculated;
+        project.Calculate();
+    }
     window->close();
     EXPECT_TRUE(project.GetIsCalculated());
     FForm.FindAction("actPrjReCalc")->trigger();

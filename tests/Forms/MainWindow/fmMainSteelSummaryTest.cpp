@@ -13,6 +13,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/unCaFloorList.h"
 #include "BusiModel/Project/unCaPrecisionList.h"
@@ -299,6 +300,7 @@ TEST_F(TSteelSummaryInMainWindow, ACalculatedHoopOfFigureNumber0000ShowsThePilla
     std::int32_t number = 0;
     {
         kvld::TUndoSuspendScope suspended;
+        const TCaNonUndoableScope setUp;
         // The pillar's section as the section editor leaves it: four bars and
         // a hoop round them whose hook angle has no store figure.
         TCaSteelShapeManager& shapes = FPillar->GetSteelShapeManager();

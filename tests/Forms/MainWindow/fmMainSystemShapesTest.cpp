@@ -46,6 +46,7 @@
 #include "Forms/Properties/fmLineAreaPXSet.h"
 #include "Forms/Properties/fmTemplateCompProperties.h"
 #include "Forms/Properties/kvldTemplateCompProperties.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
@@ -419,9 +420,13 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
     auto* section = dynamic_cast<TCaListParameterizeShape*>(wall->GetParameterizeShape());
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetName(), "墙钢筋");
-    for (const auto& [code, notation] : {std::pair{"垂直分布钢筋", "(2)C12@200"}, std::pair{"水平分布钢筋", "(2)C10@200"},
-                                         std::pair{"墙身拉筋", "A6@600*600"}})
-        section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    {
+        // As typed into the shape's steel rows: one edit.
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, notation] : {std::pair{"垂直分布钢筋", "(2)C12@200"}, std::pair{"水平分布钢筋", "(2)C10@200"},
+                                             std::pair{"墙身拉筋", "A6@600*600"}})
+            section->GetSteelParamList()->SetParamExprByCode(code, notation);
+    }
     QTest::mouseClick(&QuickAdd().btnOk(), Qt::LeftButton);
 
     DrawWallAlongAxisA(wall);

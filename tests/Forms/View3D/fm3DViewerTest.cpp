@@ -78,6 +78,7 @@ struct T3DViewerWindow : kvld::test::TMainWindowScene {
     }
     void AddAxisNet(TCaProject& Project)
     {
+        const TCaNonUndoableScope setUp;
         TCaAxisNetList& nets = *Project.GetAxisNetList();
         auto* net = kvld::NewObject<TCaOrthoAxisNet>();
         net->SetOwner(&nets);
