@@ -91,11 +91,12 @@ template <int N> struct TMany : TRoot, IFace {
 template <int... N> void CastEachInTurn(std::integer_sequence<int, N...>)
 {
     std::tuple<TMany<N>...> objects;
+    TRoot* const roots[] = {static_cast<TRoot*>(&std::get<N>(objects))...};
     // More classes than the table holds, each asked twice a round: evicted
     // answers come back as dynamic_cast's, never as another class's.
     for (int round = 0; round < 3; ++round)
-        std::apply([](auto&... Object) { (ExpectSameAsDynamicCast<IFace>(static_cast<TRoot*>(&Object)), ...); },
-                   objects);
+        for (TRoot* root : roots)
+            ExpectSameAsDynamicCast<IFace>(root);
 }
 
 } // namespace
