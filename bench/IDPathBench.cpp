@@ -35,24 +35,27 @@ struct TBenchProject {
 
 using TClock = std::chrono::steady_clock;
 
-void Lookup(benchmark::State& State, bool Named)
+void Lookup(benchmark::State& State, bool Cached)
 {
-    TBenchProject bench(static_cast<int>(State.range(0)), Named);
+    TBenchProject bench(static_cast<int>(State.range(0)), true);
+    TCaProject& project = *bench.FProject;
+    const auto find = [&](bool ThroughCache) {
+        return ThroughCache ? project.FindByIDPath(bench.FLast) : project.WalkByIDPath(bench.FLast);
+    };
     for (auto _ : State)
-        benchmark::DoNotOptimize(bench.FProject->FindByIDPath(bench.FLast));
+        benchmark::DoNotOptimize(find(Cached));
     State.SetComplexityN(State.range(0));
-    if (!Named)
+    if (!Cached)
         return;
     // The cached lookup against the walk, measured in the same run.
-    const auto time = [&](int Count) {
+    const auto time = [&](bool ThroughCache, int Count) {
         const auto start = TClock::now();
         for (int i = 0; i < Count; ++i)
-            benchmark::DoNotOptimize(bench.FProject->FindByIDPath(bench.FLast));
+            benchmark::DoNotOptimize(find(ThroughCache));
         return std::chrono::duration<double>(TClock::now() - start).count() / Count;
     };
-    const double cached = time(200);
-    bench.FProject->SetName("");
-    const double walk = time(20);
+    const double cached = time(true, 200);
+    const double walk = time(false, 20);
     State.counters["x_walk"] = walk / cached;
 }
 

@@ -7,7 +7,6 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldFastCast.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,7 +69,7 @@ struct TLink {
 struct TKept {
     TObject* FFound;
     std::vector<TLink> FChain; // the found item first, the root last
-    bool FNamed;               // the root had a name (a project's walk asks its cache then)
+    bool FNamed;               // the root had a name (a project's lookup asks its registry then)
 };
 
 // What each item is to the kept answers: the object of one, and an owner on
@@ -82,36 +81,25 @@ struct TRole {
 
 class TKeptPaths {
 public:
-    void AddRoot(const TCaBaseItem& Root)
+    TObject* Find(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup)
     {
-        if (std::find(FRoots.begin(), FRoots.end(), &Root) == FRoots.end())
-            FRoots.push_back(&Root);
-    }
-
-    TObject* Find(TCaBaseItem& Root, std::string_view Path)
-    {
-        if (std::find(FRoots.begin(), FRoots.end(), &Root) == FRoots.end())
-            return Root.FindByIDPath(Path);
         const std::uint64_t restored = TCaUndoRedoManager::GetInstance().RestoreSerial();
         if (restored != FRestoreSerial) {
             Clear();
             FRestoreSerial = restored;
         }
-        const bool named = !Root.GetName().empty();
         if (const auto at = FKept.find(TKeyView{&Root, Path}); at != FKept.end()) {
-            if (at->second.FNamed == named && Holds(at->second))
+            if (at->second.FNamed == Named && Holds(at->second))
                 return at->second.FFound;
             Erase(at);
         }
-        TObject* found = Root.FindByIDPath(Path);
-        Keep(Root, Path, found, named);
+        TObject* found = Lookup(Root, Path);
+        Keep(Root, Path, found, Named);
         return found;
     }
 
     void Gone(const TCaBaseItem* Item) noexcept
     {
-        if (const auto root = std::find(FRoots.begin(), FRoots.end(), Item); root != FRoots.end())
-            FRoots.erase(root);
         if (FRoles.empty())
             return;
         const auto role = FRoles.find(Item);
@@ -124,6 +112,13 @@ public:
             return;
         }
         Erase(FKept.find(TKeyView(*role->second.FFoundFor)));
+    }
+
+    void Forget(const TCaBaseItem& Root, std::string_view Path) noexcept
+    {
+        const auto at = FKept.find(TKeyView{&Root, Path});
+        if (at != FKept.end())
+            Gone(at->second.FChain.front().FItem);
     }
 
     std::size_t Count() const noexcept { return FKept.size(); }
@@ -201,8 +196,6 @@ private:
         FRoles.clear();
     }
 
-    // The roots that KeepPathsFoundBelow named, while they live.
-    std::vector<const TCaBaseItem*> FRoots;
     TMap FKept;
     std::unordered_map<const TCaBaseItem*, TRole> FRoles;
     std::uint64_t FRestoreSerial = 0;
@@ -226,9 +219,12 @@ TKeptPaths& MadeKeptTable()
 
 } // namespace
 
-TObject* FindByIDPathKept(TCaBaseItem& Root, std::string_view Path) { return MadeKeptTable().Find(Root, Path); }
+TObject* FindKeptOrLookUp(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup)
+{
+    return MadeKeptTable().Find(Root, Path, Named, Lookup);
+}
 
-void KeepPathsFoundBelow(const TCaBaseItem& Root) { MadeKeptTable().AddRoot(Root); }
+TObject* FindByIDPathKept(TCaBaseItem& Root, std::string_view Path) { return Root.FindByIDPath(Path); }
 
 TObject* FindByIDPathKept(TObject* Root, std::string_view Path)
 {
@@ -236,6 +232,12 @@ TObject* FindByIDPathKept(TObject* Root, std::string_view Path)
         return FindByIDPathKept(*item, Path);
     auto* ids = FastCast<ICaIDItem>(Root);
     return ids ? ids->FindByIDPath(Path) : nullptr;
+}
+
+void ForgetKeptPath(const TCaBaseItem& Root, std::string_view Path) noexcept
+{
+    if (TKeptPaths* kept = KeptTable())
+        kept->Forget(Root, Path);
 }
 
 void NoteKeptPathItemGone(const TCaBaseItem* Item) noexcept

@@ -5,13 +5,16 @@
 // each question walked the root's lists anew (a walk through the lists of a
 // project of many floors was a third of a steel pass).
 //
-// What a root's walk answered is kept with the chain of owners from the object
-// up to the root and their IDs, outside the undo pages. It is answered again
-// only while every item of that chain is alive, still has its owner and its ID
-// and still lies in its owner's list: then the object still lies at the path,
-// where the walk finds it. An item that goes (TCaBaseItem's destructor) takes
-// what is kept through it away before its memory can be reused; pages written
-// back by undo or redo drop everything. Nothing is written into a page.
+// This is the one cache in front of a project's lookup (its ID-path
+// registry, then the walk through its lists): every question a project is
+// asked by path goes through it. What the lookup answered is kept with the
+// chain of owners from the object up to the root and their IDs, outside the
+// undo pages. It is answered again only while every item of that chain is
+// alive, still has its owner and its ID and still lies in its owner's list:
+// then the object still lies at the path, where the walk finds it. An item
+// that goes (TCaBaseItem's destructor) takes what is kept through it away
+// before its memory can be reused; pages written back by undo or redo drop
+// everything. Nothing is written into a page.
 #include <cstddef>
 #include <string_view>
 
@@ -20,20 +23,23 @@ class TObject;
 
 namespace kvld {
 
-// Root.FindByIDPath(Path), answered from what was kept when it still holds
-// (see above); a walk's answer is kept when it lies at Path below Root.
-// Failures of the walk pass through and keep nothing. Only the roots that
-// said so with KeepPathsFoundBelow are answered from what was kept: their
-// walks answer by the places of their items; any other root is asked.
+// What Lookup(Root, Path) answers (a project's own search: its registry, then
+// the walk through its lists), answered from what was kept when it still
+// holds (see above); an answer that lies at Path below Root is kept. Named
+// tells the lookups of a named root from those of an unnamed one, which
+// search otherwise. Failures of the lookup pass through and keep nothing.
+using TPathLookup = TObject* (*)(TCaBaseItem& Root, std::string_view Path);
+TObject* FindKeptOrLookUp(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup);
+
+// Root.FindByIDPath(Path) for a root that may be no item (then an ID item's
+// own FindByIDPath answers) or no root at all (nullptr).
 TObject* FindByIDPathKept(TCaBaseItem& Root, std::string_view Path);
-
-// For a root whose FindByIDPath answers the item that lies at the path (the
-// project): its answers may be kept until it goes.
-void KeepPathsFoundBelow(const TCaBaseItem& Root);
-
-// The same for a root that may be no item (then its own FindByIDPath answers,
-// nothing kept) or no root at all (nullptr).
 TObject* FindByIDPathKept(TObject* Root, std::string_view Path);
+
+// For a root whose registry names another object at Path (or none): the
+// answer kept there goes, and with it, when that object is an owner on the
+// chains of others, everything kept (a walk now goes through the new one).
+void ForgetKeptPath(const TCaBaseItem& Root, std::string_view Path) noexcept;
 
 // For TCaBaseItem's destructor: forgets everything kept through Item.
 void NoteKeptPathItemGone(const TCaBaseItem* Item) noexcept;

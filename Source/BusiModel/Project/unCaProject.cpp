@@ -115,9 +115,6 @@ TCaProject::TCaProject()
     FProjectSettingsMngrs->SetOwner(this);
     FOverlapList = kvld::MakeObject<TCaOverlapList>();
     FOverlapList->SetOwner(this);
-    // Its walk answers the item at the path, so what the model's questions
-    // find below it is kept between them.
-    kvld::KeepPathsFoundBelow(*this);
 }
 
 namespace {
@@ -244,28 +241,37 @@ void TCaProject::InitID()
 
 TObject* TCaProject::FindByIDPath(std::string_view Path)
 {
-    // Each list the walk passes asks only the entry that the registry names
-    // for the path, not every entry before it.
-    const auto walk = [&] {
-        const kvld::TRegisteredEntryScope walking(IDPathHash(), GetID());
-        return WalkByIDPath(Path);
+    // One cache stands in front of the registry and the walk: what they find
+    // at its own path is kept outside the pages and answered again while its
+    // chain of owners still holds it (kvldKeptPaths).
+    const auto lookUp = [](TCaBaseItem& Root, std::string_view At) -> TObject* {
+        auto& project = static_cast<TCaProject&>(Root);
+        // Each list the walk passes asks only the entry that the registry
+        // names for the path, not every entry before it.
+        const auto walk = [&] {
+            const kvld::TRegisteredEntryScope walking(project.IDPathHash(), project.GetID());
+            return project.WalkByIDPath(At);
+        };
+        if (project.GetName().empty())
+            return walk();
+        // The registry names what registered itself, parts held in fields
+        // too, which no walk reaches.
+        TCaItemIDPathHash& registry = project.IDPathHash();
+        if (TObject* hit = registry.FindItem(At)) {
+            if (project.IsLiveAt(hit, At))
+                return hit;
+            // Never looked at again: the object may be freed later.
+            registry.SetItem(At, nullptr);
+        }
+        TObject* found = walk();
+        // Undo empties the registry; what the walk finds where its own path
+        // says is entered again, so that later walks through it stay short
+        // (freed objects leave it through their destructors).
+        if (found && found != &project && project.IsLiveAt(found, At) && !registry.SetItem(At, found))
+            registry.Add(At, found);
+        return found;
     };
-    if (GetName().empty())
-        return walk();
-    TCaItemIDPathHash& cache = IDPathHash();
-    if (TObject* hit = cache.FindItem(Path)) {
-        if (IsLiveAt(hit, Path))
-            return hit;
-        // Never looked at again: the object may be freed later.
-        cache.SetItem(Path, nullptr);
-    }
-    TObject* found = walk();
-    // The cache forgets everything when undo writes pages back; what the walk
-    // finds where its own path says is entered again (freed objects leave it
-    // through their destructors).
-    if (found && found != this && IsLiveAt(found, Path) && !cache.SetItem(Path, found))
-        cache.Add(Path, found);
-    return found;
+    return kvld::FindKeptOrLookUp(*this, Path, !GetName().empty(), lookUp);
 }
 
 TObject* TCaProject::WalkByIDPath(std::string_view Path)
@@ -355,9 +361,17 @@ void TCaProject::SetOperState(int State)
     }
 }
 
-void TCaProject::RegisterIDPath(std::string_view Path, TObject* Item) { IDPathHash().Add(Path, Item); }
+void TCaProject::RegisterIDPath(std::string_view Path, TObject* Item)
+{
+    kvld::ForgetKeptPath(*this, Path);
+    IDPathHash().Add(Path, Item);
+}
 
-void TCaProject::UnregisterIDPath(std::string_view Path) { IDPathHash().SetItem(Path, nullptr); }
+void TCaProject::UnregisterIDPath(std::string_view Path)
+{
+    kvld::ForgetKeptPath(*this, Path);
+    IDPathHash().SetItem(Path, nullptr);
+}
 
 int TCaProject::GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName)
 {

@@ -8,14 +8,12 @@
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/SteelShapes/unCaSteelStore.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
 #include "Library/BaseItem/unBaseItemIntf.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldRect.h"
 
-#include <array>
 
 namespace kvld {
 
@@ -113,17 +111,6 @@ std::string ComponentFloorNo(TCaBaseComponent* Component)
 std::string ComponentFloorName(TCaBaseComponent* Component)
 {
     return Component ? Component->GetFloorName() : std::string();
-}
-
-double UnitWeightOf(std::string_view Diameter)
-{
-    const std::array<TVariant, 1> diameter{TVariant(Diameter)};
-    TVariant answer;
-    GetRuleMediator().Query({4, 0}, diameter, answer);
-    if (answer.IsNumeric())
-        return answer.AsDouble();
-    double value = 0;
-    return TryStrToFloat(answer.AsString(), value) ? value : 0;
 }
 
 std::string ProjectNameOf(const TCaProject* Project) { return Project ? Project->GetName() : std::string(); }

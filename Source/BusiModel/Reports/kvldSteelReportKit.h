@@ -79,9 +79,6 @@ template <class TLess> int LowerBound(int Count, TLess&& Less)
     return low;
 }
 
-// The unit weight (kg per m) of a diameter text from the steel rules; 0 when none.
-double UnitWeightOf(std::string_view Diameter);
-
 // The project's name and its survey's compilation date (0), none without a project.
 std::string ProjectNameOf(const TCaProject* Project);
 double ProjectBzDate(const TCaProject* Project);

@@ -12,6 +12,7 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaBaseIncorporatedSteel.h"
 #include "BusiModel/Steel/unCaBaseSingleSteelList.h"
+#include "BusiModel/Steel/kvldUnitWeight.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"

@@ -2,11 +2,10 @@
 
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
-#include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/Steel/kvldUnitWeight.h"
 #include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
 #include "Platform/Core/kvldNumText.h"
 
-#include <array>
 #include <cmath>
 
 namespace kvld {
@@ -16,16 +15,7 @@ double TiedLapsOf(const TCaBaseCompSteel& Bar)
     return Bar.GetSteelJoinType() == "绑扎" ? Bar.GetSteelJoinCount() : 0;
 }
 
-double UnitWeightOfDiameter(const TCaBaseCompSteel& Bar)
-{
-    const std::array<TVariant, 1> diameter{TVariant(Bar.GetSteelDiameter())};
-    TVariant answer;
-    GetRuleMediator().Query({4, 0}, diameter, answer);
-    if (answer.IsNumeric())
-        return answer.AsDouble();
-    double value = 0;
-    return TryStrToFloat(answer.AsString(), value) ? value : 0;
-}
+double UnitWeightOfDiameter(const TCaBaseCompSteel& Bar) { return UnitWeightOf(Bar.GetSteelDiameter()); }
 
 void FinishCalculatedBar(TCaBaseSteelCalc& Calc, TCaBaseCompSteel& Bar, const std::function<double()>& LapLength,
                          int ExtraJoints)

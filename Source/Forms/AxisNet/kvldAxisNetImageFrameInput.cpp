@@ -12,6 +12,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Forms/DrawingBoard/kvldImageBoardInput.h"
+#include "Platform/Core/kvldBoardCursors.h"
 
 #include <cmath>
 #include <string>
@@ -21,8 +22,8 @@ namespace kvld {
 namespace {
 
 constexpr double kCadSnapPixels = 15;
-constexpr int kPanCursor = 4;
-constexpr int kDrawingCursor = 2;
+constexpr int kPanCursor = kvld::kGrabCursor;
+constexpr int kDrawingCursor = kvld::kCrossHairCursor;
 
 bool IsAxisLineEdit(const TCaBaseCommand* Command) { return dynamic_cast<const TCaAxisLineEditCommand*>(Command); }
 

@@ -11,6 +11,7 @@
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldBoardCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,9 @@ constexpr double kMagnifierStart = 3.0;
 constexpr double kMagnifierMin = 0.35;
 constexpr double kMagnifierMax = 10;
 constexpr double kMagnifierStep = 1.1;
-constexpr int kDrawingCursor = 2;
-constexpr int kNoCursor = -1;
+using kvld::kNoCursor;
+// The cross-hairs while drawing.
+constexpr int kDrawingCursor = kvld::kCrossHairCursor;
 
 double RoundTo(double Value, int Decimals) { return RoundToDigit(Value, static_cast<std::int8_t>(-Decimals)); }
 

@@ -14,6 +14,7 @@
 #include "Forms/DrawingBoard/unCaImageCADOper.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldBoardCursors.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,13 +64,6 @@ namespace kvld {
 class IBoardDialogs;
 
 class TBoardActionStates;
-
-// The board's cursor numbers: its own three and "none" (the painter then
-// draws the cross-hair itself).
-constexpr int kCrossHairCursor = 2;
-constexpr int kHandCursor = 3;
-constexpr int kGrabCursor = 4;
-constexpr int kNoCursor = -1;
 
 // The messages the board posts itself to do work outside the current event.
 constexpr int kReloadSheetMessage = 1124;

@@ -11,7 +11,6 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
-#include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -21,6 +20,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -48,29 +48,6 @@ void StoreSheetView(TCaImageProxy& Proxy)
 {
     if (TCaBluePrint* sheet = TImageBoard::CurrentSheet())
         Proxy.StoreViewState(sheet, Proxy.GetZoom(), Proxy.GetViewOffsetX(), Proxy.GetViewOffsetY());
-}
-
-// The definitions of the project that belong to the sheet's floor map: by
-// their floor, a door or window definition by its list of floors.
-std::vector<TCaComponentSet*> SheetComponentSets(TCaProject& Project, TCaBluePrint& Sheet)
-{
-    std::vector<TCaComponentSet*> sets;
-    TCaComponentSetList* list = Project.GetComponentSetList();
-    const std::string map = Sheet.GetMapToFloor()->GetIDPath();
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        auto* set = dynamic_cast<TCaComponentSet*>(list->GetItem(i));
-        if (!set)
-            continue;
-        bool belongs = false;
-        if (!set->IsDoorOrWindow())
-            belongs = set->GetFloorIDPath() == map;
-        else
-            for (int j = 0; j < set->GetFloorIDPathCount() && !belongs; ++j)
-                belongs = set->GetFloorIDPathAt(j) == map;
-        if (belongs)
-            sets.push_back(set);
-    }
-    return sets;
 }
 
 } // namespace
@@ -189,8 +166,8 @@ void TImageBoard::ApplyFloorSelection()
         if (sheet->GetFloor() != item.Floor) {
             const TTransactionScope step(kChooseFloorStep, TTransactionScope::TUnchanged::Dropped);
             sheet->SetFloorIDPath(item.Floor->GetIDPath());
-            if (TCaProject* project = CurrentProject())
-                for (TCaComponentSet* set : SheetComponentSets(*project, *sheet)) {
+            for (TObject* object : sheet->GetCompSetList())
+                if (auto* set = kvld::FastCast<TCaComponentSet>(object)) {
                     SendChangeNotify(set, 1, 0);
                     set->CalcIfNeeded();
                 }

@@ -1,5 +1,7 @@
 #include "Forms/Properties/fmPropertyDlg.h"
 
+#include "Forms/Common/kvldFormRows.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,13 +16,6 @@ namespace {
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
-void Fill(QComboBox& Box, const std::vector<std::string>& Items)
-{
-    Box.clear();
-    for (const std::string& item : Items)
-        Box.addItem(Q(item));
-}
-
 } // namespace
 
 TfrmPropertyDlg::TfrmPropertyDlg(QWidget* Parent) : QDialog(Parent)
@@ -30,28 +25,14 @@ TfrmPropertyDlg::TfrmPropertyDlg(QWidget* Parent) : QDialog(Parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    const auto starred = [&](const char* Caption, QWidget* Field, QLabel*& Star) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(Field, 1);
-        Star = new QLabel("*", this);
-        row->addWidget(Star);
-        form->addRow(QString::fromUtf8(Caption), row);
-    };
     edtName = new QLineEdit(this);
     edtName->setObjectName("edtName");
-    starred("属性名", edtName, FNameStar);
-    cbbType = new QComboBox(this);
-    cbbType->setObjectName("cbbType");
-    Fill(*cbbType, kvld::TPropertyDlg::TypeNames());
+    FNameStar = kvld::AddStarredRow(*form, this, "属性名", edtName);
+    cbbType = kvld::NamedComboBox(this, "cbbType", kvld::TPropertyDlg::TypeNames(), false);
     form->addRow(QString::fromUtf8("数据类型"), cbbType);
-    cbbGroup = new QComboBox(this);
-    cbbGroup->setObjectName("cbbGroup");
-    Fill(*cbbGroup, kvld::TPropertyDlg::Groups());
-    starred("分组类型:", cbbGroup, FGroupStar);
-    cbbUnits = new QComboBox(this);
-    cbbUnits->setObjectName("cbbUnits");
-    cbbUnits->setEditable(true);
-    Fill(*cbbUnits, kvld::TPropertyDlg::UnitNames());
+    cbbGroup = kvld::NamedComboBox(this, "cbbGroup", kvld::TPropertyDlg::Groups(), false);
+    FGroupStar = kvld::AddStarredRow(*form, this, "分组类型:", cbbGroup);
+    cbbUnits = kvld::NamedComboBox(this, "cbbUnits", kvld::TPropertyDlg::UnitNames(), true);
     form->addRow(QString::fromUtf8("单位"), cbbUnits);
     auto* display = new QHBoxLayout;
     rbDisplay = new QRadioButton(QString::fromUtf8("是"), this);

@@ -1,13 +1,13 @@
 #include "Forms/Properties/fmSysPropertyDlg.h"
 
+#include "Forms/Common/kvldFormRows.h"
+#include "Forms/Common/kvldPlainTables.h"
 #include "Library/Rules/unOption.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include "Forms/Common/kvldPlainTables.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +20,6 @@ namespace {
 using TDlg = kvld::TSysPropertyDlg;
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
-
-QComboBox* Box(QWidget* Parent, const char* Name, const std::vector<std::string>& Items, bool Editable)
-{
-    auto* box = new QComboBox(Parent);
-    box->setObjectName(Name);
-    box->setEditable(Editable);
-    for (const std::string& item : Items)
-        box->addItem(Q(item));
-    return box;
-}
 
 QButtonGroup* Radios(QWidget* Parent, QFormLayout& Form, const char* Caption, std::initializer_list<const char*> Items)
 {
@@ -65,39 +55,32 @@ TfrmSysPropertyDlg::TfrmSysPropertyDlg(QWidget* Parent) : QDialog(Parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    const auto starred = [&](const char* Caption, QWidget* Field, QLabel*& Star) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(Field, 1);
-        Star = new QLabel("*", this);
-        row->addWidget(Star);
-        form->addRow(QString::fromUtf8(Caption), row);
-    };
     edtName = new QLineEdit(this);
     edtName->setObjectName("edtName");
-    starred("属性名：", edtName, FNameStar);
-    cbbType = Box(this, "cbbType", TDlg::TypeNames(), false);
+    FNameStar = kvld::AddStarredRow(*form, this, "属性名：", edtName);
+    cbbType = kvld::NamedComboBox(this, "cbbType", TDlg::TypeNames(), false);
     form->addRow("数据类型：", cbbType);
-    cbbGroup = Box(this, "cbbGroup", TDlg::Groups(), false);
-    starred("分组类型：", cbbGroup, FGroupStar);
-    cbbInputType = Box(this, "cbbInputType", TDlg::InputTypeNames(), false);
+    cbbGroup = kvld::NamedComboBox(this, "cbbGroup", TDlg::Groups(), false);
+    FGroupStar = kvld::AddStarredRow(*form, this, "分组类型：", cbbGroup);
+    cbbInputType = kvld::NamedComboBox(this, "cbbInputType", TDlg::InputTypeNames(), false);
     form->addRow("输入类型：", cbbInputType);
     std::vector<std::string> units;
     if (const TOptionList* options = GetGlobalOptionList())
         if (const TOption* option = options->FindOption("单位列表"))
             option->GetCodes(units);
-    cbbUnits = Box(this, "cbbUnits", units, true);
+    cbbUnits = kvld::NamedComboBox(this, "cbbUnits", units, true);
     form->addRow("单位：", cbbUnits);
-    cbbBelong = Box(this, "cbbBelong", TDlg::BelongNames(), false);
+    cbbBelong = kvld::NamedComboBox(this, "cbbBelong", TDlg::BelongNames(), false);
     form->addRow("输入归类：", cbbBelong);
-    cbbEditType = Box(this, "cbbEditType", TDlg::EditTypeNames(), false);
+    cbbEditType = kvld::NamedComboBox(this, "cbbEditType", TDlg::EditTypeNames(), false);
     form->addRow("编辑类型：", cbbEditType);
-    cbbSynType = Box(this, "cbbSynType", TDlg::SynTypeNames(), false);
+    cbbSynType = kvld::NamedComboBox(this, "cbbSynType", TDlg::SynTypeNames(), false);
     form->addRow("同步类型：", cbbSynType);
-    cbbPRI = Box(this, "cbbPRI", TDlg::PriNames(), false);
+    cbbPRI = kvld::NamedComboBox(this, "cbbPRI", TDlg::PriNames(), false);
     form->addRow("显示优先：", cbbPRI);
-    cbbDropDown = Box(this, "cbbDropDown", TDlg::DropDownNames(), false);
+    cbbDropDown = kvld::NamedComboBox(this, "cbbDropDown", TDlg::DropDownNames(), false);
     form->addRow("下拉列表项：", cbbDropDown);
-    cbbCollectInfo = Box(this, "cbbCollectInfo", {}, true);
+    cbbCollectInfo = kvld::NamedComboBox(this, "cbbCollectInfo", {}, true);
     form->addRow("汇总信息：", cbbCollectInfo);
     rgFlags[TDlg::fSumCharacter] = Radios(this, *form, "汇总特征参数：", {"是", "否"});
     rgFlags[TDlg::fTransitValue] = Radios(this, *form, "中间值：", {"是", "否"});

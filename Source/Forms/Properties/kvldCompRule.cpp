@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/unCaResvLenQDRuleList.h"
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
+#include "Forms/Common/kvldRuleChoices.h"
 #include "Library/DataView/unCompDataView.h"
 #include "Platform/Core/kvldNotifier.h"
 
@@ -19,8 +20,8 @@ namespace {
 
 constexpr std::string_view kMainBeamRule = "主梁单独计算(与板重合部分并入梁计)";
 constexpr std::string_view kGirderRule = "框架梁单独计算";
-constexpr std::string_view kWallRule = "墙厚规则";
-constexpr std::string_view kPillarRule = "构造柱截面高规则";
+constexpr std::string_view kWallRule = kWallThicknessRule;
+constexpr std::string_view kPillarRule = kConstructPillarRule;
 
 TCaResvLenRuleListBase* BillRulesOf(TCaBaseComponent& Component) { return Component.GetCaCompQDRule(); }
 TCaResvLenRuleListBase* QuotaRulesOf(TCaBaseComponent& Component) { return Component.GetCaCompDERule(); }
@@ -112,18 +113,13 @@ TThunderButtonStyle TCompRuleDialog::ButtonStyle(TObject* Node) const
     if (!node || node->GetCount() > 0 || IsRuleLevel(*node))
         return tgbsNone;
     const std::string name = node->GetDispName();
-    return name == kWallRule || name == kPillarRule ? tgbsDropDown : tgbsCheckBox;
+    return IsChosenRule(name) ? tgbsDropDown : tgbsCheckBox;
 }
 
 std::vector<std::string> TCompRuleDialog::Choices(TObject* Node)
 {
     const TCaResvRuleNode* node = NodeOf(Node);
-    const std::string name = node ? node->GetDispName() : std::string();
-    if (name == kWallRule)
-        return {"墙厚", "折算厚度"};
-    if (name == kPillarRule)
-        return {"柱截面高", "折算柱截面高"};
-    return {};
+    return node ? RuleChoices(node->GetDispName()) : std::vector<std::string>();
 }
 
 void TCompRuleDialog::ValueStored()

@@ -1,6 +1,7 @@
 #include "Forms/Settings/kvldRuleTree.h"
 
 #include "BusiModel/Components/unCaResvRuleRoot.h"
+#include "Forms/Common/kvldRuleChoices.h"
 #include "Library/DataView/unCompDataView.h"
 #include "Library/Files/kvldFileFunc.h"
 #include "Platform/Core/kvldAppFolders.h"
@@ -14,9 +15,6 @@ namespace kvld {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::string_view kWallRule = "墙厚规则";
-constexpr std::string_view kPillarRule = "构造柱截面高规则";
 
 TCaResvRuleNode* NodeOf(TObject* Object) { return dynamic_cast<TCaResvRuleNode*>(Object); }
 
@@ -140,7 +138,7 @@ TThunderButtonStyle TRuleTree::ButtonStyle(TObject* Node)
     if (!node)
         return tgbsNone;
     const std::string name = node->GetDispName();
-    if (name == kWallRule || name == kPillarRule)
+    if (IsChosenRule(name))
         return tgbsDropDown;
     return node->GetCount() > 0 || IsRuleRow(*node) ? tgbsNone : tgbsCheckBox;
 }
@@ -154,12 +152,7 @@ bool TRuleTree::CanEdit(TObject* Node)
 std::vector<std::string> TRuleTree::Choices(TObject* Node)
 {
     const TCaResvRuleNode* node = NodeOf(Node);
-    const std::string name = node ? node->GetDispName() : std::string();
-    if (name == kWallRule)
-        return {"墙厚", "折算厚度"};
-    if (name == kPillarRule)
-        return {"柱截面高", "折算柱截面高"};
-    return {};
+    return node ? RuleChoices(node->GetDispName()) : std::vector<std::string>();
 }
 
 } // namespace kvld

@@ -9,6 +9,7 @@
 #include "Forms/ShapeEditor/fmVerifyCustomShape.h"
 #include "Forms/ShapeEditor/kvldSectionSteelConfig.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Core/kvldBoardCursors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,8 +98,6 @@ private:
 
 namespace {
 
-// The cross-hairs the drawing view registers as screen cursor 2.
-constexpr int kCrossHairs = 2;
 constexpr int kMinWidth = 800;
 constexpr int kMinHeight = 600;
 
@@ -194,7 +193,7 @@ TfrmCustomParameterizeShape::TfrmCustomParameterizeShape(QWidget* Parent) : QDia
     actStopMove = pmMenuImage->addAction("停止移动");
 
     FLogic = std::make_unique<kvld::TCustomShapeEditor>(MakeHost());
-    Image->setCursor(kvld::BoardCursor(kCrossHairs));
+    Image->setCursor(kvld::BoardCursor(kvld::kCrossHairCursor));
 
     const auto run = [this](QAction* Action, void (kvld::TCustomShapeEditor::*Handler)()) {
         connect(Action, &QAction::triggered, this, [this, Handler] {

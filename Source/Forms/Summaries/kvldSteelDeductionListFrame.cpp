@@ -12,6 +12,7 @@
 #include "BusiModel/Reports/unCaSteelPrjQuantityView.h"
 #include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/kvldUnitWeight.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -97,14 +98,6 @@ public:
         return std::isfinite(Result);
     }
 };
-
-double UnitWeightOf(std::string_view Diameter)
-{
-    const TVariant argument{std::string(Diameter)};
-    TVariant answer;
-    GetRuleMediator().Query({4, 0}, std::span(&argument, 1), answer);
-    return answer.AsDouble();
-}
 
 double WeightOf(const TCaBaseCompSteel& Bar, double Length, double UnitWeight)
 {
@@ -258,7 +251,7 @@ bool TSteelDeductionList::CheckFormula(TCaBaseCompSteel& Bar, std::string& Value
     // holds its laps.
     length += kvld::TiedLapsOf(Bar);
     Bar.SetSteelLength(length);
-    Bar.SetSteelWeight(WeightOf(Bar, length, UnitWeightOf(Bar.GetSteelDiameter())));
+    Bar.SetSteelWeight(WeightOf(Bar, length, kvld::UnitWeightOf(Bar.GetSteelDiameter())));
     return true;
 }
 
@@ -275,7 +268,7 @@ bool TSteelDeductionList::CheckDiameter(TCaBaseCompSteel& Bar, const std::string
         return true;
     length += kvld::TiedLapsOf(Bar);
     Bar.SetSteelLength(length);
-    Bar.SetSteelWeight(WeightOf(Bar, length, UnitWeightOf(Value)));
+    Bar.SetSteelWeight(WeightOf(Bar, length, kvld::UnitWeightOf(Value)));
     const std::string subClass = FComponent ? FComponent->GetCompSubClass() : std::string();
     const std::array<TVariant, 3> arguments{TVariant(Bar.GetSteelLevel()), TVariant(Value), TVariant(subClass)};
     TVariant joint;

@@ -4,6 +4,7 @@
 #include "BusiModel/Commands/ShapeEditor/unCaParamShapeImageProxy.h"
 #include "BusiModel/ParamShapes/unCaBaseParamDrawing.h"
 #include "BusiModel/SectionShapes/unCaCustomParameterizeShape.h"
+#include "Platform/Core/kvldBoardCursors.h"
 
 KVLD_DEFINE_CLASS(TCaCustomShapeCommand, TCaBaseCommand, nullptr, {})
 KVLD_DEFINE_CLASS(TCaCustomClearPolygonCommand, TCaCustomShapeCommand,
@@ -97,13 +98,13 @@ void TCaBackGroundMoveCommand::SetCursor(int Cursor) const
 bool TCaBackGroundMoveCommand::Start()
 {
     const bool started = TCaBaseCommand::Start();
-    SetCursor(kHandCursor);
+    SetCursor(kvld::kHandCursor);
     return started;
 }
 
 void TCaBackGroundMoveCommand::MouseDown(TCaMouseButton, int, int, int, TCaImagePoint ImagePoint)
 {
-    SetCursor(kGrabCursor);
+    SetCursor(kvld::kGrabCursor);
     FDragging = true;
     FLastPoint = ImagePoint;
 }
@@ -121,7 +122,7 @@ void TCaBackGroundMoveCommand::MouseMove(int, int, int, TCaImagePoint ImagePoint
 void TCaBackGroundMoveCommand::MouseUp(TCaMouseButton, int, int, int, TCaImagePoint)
 {
     FDragging = false;
-    SetCursor(kHandCursor);
+    SetCursor(kvld::kHandCursor);
 }
 
 bool TCaBackGroundMoveCommand::DoExecute()
@@ -133,6 +134,6 @@ bool TCaBackGroundMoveCommand::DoExecute()
 
 bool TCaBackGroundMoveCommand::Finish()
 {
-    SetCursor(kCrossCursor);
+    SetCursor(kvld::kCrossHairCursor);
     return true;
 }

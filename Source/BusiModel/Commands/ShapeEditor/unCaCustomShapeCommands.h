@@ -74,11 +74,6 @@ class TCaBackGroundMoveCommand : public TCaBaseCommand {
     KVLD_CLASS(TCaBackGroundMoveCommand, TCaBaseCommand)
 
 public:
-    // The screen cursors the drawing view registers.
-    static constexpr int kCrossCursor = 2;
-    static constexpr int kHandCursor = 3;
-    static constexpr int kGrabCursor = 4;
-
     void SetProxy(TCaParamShapeImageProxy* Proxy) { FProxy = Proxy; }
     TCaParamShapeImageProxy* GetProxy() const { return FProxy; }
     // The picture moved (not owned).
