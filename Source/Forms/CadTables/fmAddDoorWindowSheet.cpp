@@ -13,6 +13,7 @@
 #include "BusiModel/SectionShapes/unCaBaseParameterizeShapeList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "Forms/CadTables/kvldTableGrid.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -34,47 +35,16 @@ const QColor kLocked(250, 250, 210);
 constexpr const char* kCategory = "门窗洞口";
 constexpr const char* kTypes[] = {"门", "窗", "连窗门"};
 
-struct TColumnDef {
-    const char* Field;
-    const char* Title;
-    int Width;
-};
-
-void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<TColumnDef> Columns)
+void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<kvld::TTableColumn> Columns)
 {
-    for (const TColumnDef& def : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(def.Field);
-        column->Title().SetCaption(def.Title);
-        column->SetWidth(def.Width);
-        if (std::string_view(def.Field) == "Index")
-            continue;
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(def.Field);
-        field->SetPropName(def.Field);
-        field->SetDataType(tdpString);
-    }
+    for (const kvld::TTableColumn& column : Columns)
+        kvld::AddTableColumn(Grid, Provider, column);
 }
 
 void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
 {
-    Provider.SetDataView(&View);
-    View.SetDataProvider(&Provider);
-    Grid.SetDataProvider(&Provider);
-    Provider.SetComponentView(&Grid);
-    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
-                                    int&) {
-        if (FieldName == "Index")
-            Value = std::to_string(ARow + 1);
-    };
-}
-
-void Unbind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
-{
-    Grid.SetDataProvider(nullptr);
-    Provider.SetComponentView(nullptr);
-    Provider.SetDataView(nullptr);
-    View.SetDataProvider(nullptr);
+    kvld::BindTableGrid(Grid, Provider, View);
+    kvld::NumberIndexColumn(Provider);
 }
 
 bool IsSectionShape(TCaListParameterizeShape& Shape)
@@ -113,8 +83,8 @@ TfrmAddDoorWindowSheet::TfrmAddDoorWindowSheet(QWidget* Parent) : QDialog(Parent
 TfrmAddDoorWindowSheet::~TfrmAddDoorWindowSheet()
 {
     framSketchMap->SetShape(nullptr, true);
-    Unbind(*thgParamList, tdpParamList, FParamView);
-    Unbind(*thgShapeList, tdpShapeList, FShapeView);
+    kvld::UnbindTableGrid(*thgParamList, tdpParamList, FParamView);
+    kvld::UnbindTableGrid(*thgShapeList, tdpShapeList, FShapeView);
 }
 
 void TfrmAddDoorWindowSheet::BuildControls()
@@ -157,16 +127,7 @@ void TfrmAddDoorWindowSheet::BuildControls()
     middle->addLayout(right, 2);
     layout->addLayout(middle, 1);
 
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch();
-    btnOK = new QPushButton("确定", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setAutoDefault(false);
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
+    kvld::AddOkCancelRow(*this, *layout, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TfrmAddDoorWindowSheet::OkClicked);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbbType, &QComboBox::currentIndexChanged, this, &TfrmAddDoorWindowSheet::ChooseType);

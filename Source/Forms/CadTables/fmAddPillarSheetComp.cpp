@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Forms/CadTables/kvldTableGrid.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -22,14 +23,7 @@
 
 namespace {
 
-struct TColumnDef {
-    const char* Field;
-    const char* Title;
-    int Width;
-    TThunderProvDataType Type;
-};
-
-constexpr TColumnDef kColumns[] = {
+constexpr kvld::TTableColumn kColumns[] = {
     {"Index", "序号", 40, tdpNone},          {"Selected", "选中", 40, tdpBoolean},
     {"DispName", "柱号", 100, tdpString},    {"SectionSize", "截面尺寸(mm)", 120, tdpString},
     {"Name", "名称", 120, tdpString},        {"Width", "宽(mm)", 80, tdpFloat},
@@ -61,10 +55,7 @@ TfrmAddPillarSheetComp::TfrmAddPillarSheetComp(QWidget* Parent) : QDialog(Parent
 
 TfrmAddPillarSheetComp::~TfrmAddPillarSheetComp()
 {
-    thgCompList->SetDataProvider(nullptr);
-    tdpCompList.SetComponentView(nullptr);
-    tdpCompList.SetDataView(nullptr);
-    FPillarView.SetDataProvider(nullptr);
+    kvld::UnbindTableGrid(*thgCompList, tdpCompList, FPillarView);
     FDoorWindowView.SetDataProvider(nullptr);
 }
 
@@ -94,16 +85,7 @@ void TfrmAddPillarSheetComp::BuildControls()
     layout->addWidget(lblNote1);
     layout->addWidget(lblNote2);
 
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch();
-    btnOK = new QPushButton("确定", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setAutoDefault(false);
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
+    kvld::AddOkCancelRow(*this, *layout, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TfrmAddPillarSheetComp::OkClicked);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -111,31 +93,15 @@ void TfrmAddPillarSheetComp::BuildControls()
 void TfrmAddPillarSheetComp::BindGrid()
 {
     TThunderGrid* grid = thgCompList;
-    tdpCompList.SetDataView(&FPillarView);
-    FPillarView.SetDataProvider(&tdpCompList);
-    grid->SetDataProvider(&tdpCompList);
-    tdpCompList.SetComponentView(grid);
-    for (const TColumnDef& def : kColumns) {
-        TThunderColumn* column = grid->Columns().Add();
-        column->SetFieldName(def.Field);
-        column->Title().SetCaption(def.Title);
-        column->SetWidth(def.Width);
+    kvld::BindTableGrid(*grid, tdpCompList, FPillarView);
+    for (const kvld::TTableColumn& def : kColumns) {
+        TThunderColumn* column = kvld::AddTableColumn(*grid, tdpCompList, def);
         const bool tick = std::string_view(def.Field) == "Selected";
         column->SetReadOnly(!tick);
         if (tick)
             column->SetButtonStyle(tgbsCheckBox);
-        if (def.Type == tdpNone)
-            continue;
-        TThunderProvField* field = tdpCompList.AddField();
-        field->SetFieldName(def.Field);
-        field->SetPropName(def.Field);
-        field->SetDataType(def.Type);
     }
-    tdpCompList.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                       std::string& Value, int&) {
-        if (FieldName == "Index")
-            Value = std::to_string(ARow + 1);
-    };
+    kvld::NumberIndexColumn(tdpCompList);
     ShowModeColumns();
 }
 

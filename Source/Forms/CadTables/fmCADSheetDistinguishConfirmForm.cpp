@@ -1,4 +1,5 @@
 #include "Forms/CadTables/fmCADSheetDistinguishConfirmForm.h"
+#include "Forms/CadTables/kvldTableGrid.h"
 #include "Platform/Ui/unCaMessageShowEx.h"
 
 #include "BusiModel/Components/unCaCADSheetData.h"
@@ -47,10 +48,7 @@ TfrmCADSheetDistinguishConfirmForm::TfrmCADSheetDistinguishConfirmForm(QWidget* 
 
 TfrmCADSheetDistinguishConfirmForm::~TfrmCADSheetDistinguishConfirmForm()
 {
-    thgSheetDistinguish->SetDataProvider(nullptr);
-    tdpSheetDistinguish.SetComponentView(nullptr);
-    tdpSheetDistinguish.SetDataView(nullptr);
-    FView.SetDataProvider(nullptr);
+    kvld::UnbindTableGrid(*thgSheetDistinguish, tdpSheetDistinguish, FView);
 }
 
 void TfrmCADSheetDistinguishConfirmForm::BuildControls()
@@ -120,10 +118,7 @@ void TfrmCADSheetDistinguishConfirmForm::BindGrid()
 {
     TThunderGrid* grid = thgSheetDistinguish;
     FView.SetOwnerObject(&FLogic.Rows());
-    tdpSheetDistinguish.SetDataView(&FView);
-    FView.SetDataProvider(&tdpSheetDistinguish);
-    grid->SetDataProvider(&tdpSheetDistinguish);
-    tdpSheetDistinguish.SetComponentView(grid);
+    kvld::BindTableGrid(*grid, tdpSheetDistinguish, FView);
     TThunderColumn* sno = grid->Columns().Add();
     sno->SetFieldName("Sno");
     sno->Title().SetCaption("序号");

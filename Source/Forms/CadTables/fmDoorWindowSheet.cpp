@@ -6,6 +6,7 @@
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "Forms/CadTables/fmAddDoorWindowSheet.h"
+#include "Forms/CadTables/kvldTableGrid.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
@@ -25,14 +26,7 @@ namespace {
 
 const QColor kLocked(250, 250, 210);
 
-struct TColumnDef {
-    const char* Field;
-    const char* Title;
-    int Width;
-    TThunderProvDataType Type;
-};
-
-constexpr TColumnDef kColumns[] = {
+constexpr kvld::TTableColumn kColumns[] = {
     {"Index", "序号", 40, tdpNone},        {"Name", "名称", 120, tdpString},       {"CompSubClass", "类别", 80, tdpString},
     {"Width", "宽(mm)", 80, tdpFloat},     {"Height", "高(mm)", 80, tdpFloat},     {"Number", "数量(个)", 80, tdpInteger},
     {"Notes", "备注", 160, tdpString},
@@ -51,10 +45,7 @@ TfrmDoorWindowSheet::TfrmDoorWindowSheet(QWidget* Parent) : QDialog(Parent)
 
 TfrmDoorWindowSheet::~TfrmDoorWindowSheet()
 {
-    thgDoorWindow->SetDataProvider(nullptr);
-    tdpDoorWindow.SetComponentView(nullptr);
-    tdpDoorWindow.SetDataView(nullptr);
-    FView.SetDataProvider(nullptr);
+    kvld::UnbindTableGrid(*thgDoorWindow, tdpDoorWindow, FView);
 }
 
 void TfrmDoorWindowSheet::BuildControls()
@@ -99,45 +90,19 @@ void TfrmDoorWindowSheet::BuildControls()
     actCancel->setObjectName("actCancel");
     connect(actOK, &QAction::triggered, this, &QDialog::accept);
     connect(actCancel, &QAction::triggered, this, &QDialog::reject);
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch();
-    btnOK = new QPushButton("确定", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setAutoDefault(false);
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
+    kvld::AddOkCancelRow(*this, *layout, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, actOK, &QAction::trigger);
     connect(btnCancel, &QPushButton::clicked, actCancel, &QAction::trigger);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
 }
 
 void TfrmDoorWindowSheet::BindGrid()
 {
     TThunderGrid* grid = thgDoorWindow;
-    tdpDoorWindow.SetDataView(&FView);
-    FView.SetDataProvider(&tdpDoorWindow);
-    grid->SetDataProvider(&tdpDoorWindow);
-    tdpDoorWindow.SetComponentView(grid);
-    for (const TColumnDef& def : kColumns) {
-        TThunderColumn* column = grid->Columns().Add();
-        column->SetFieldName(def.Field);
-        column->Title().SetCaption(def.Title);
-        column->SetWidth(def.Width);
-        if (def.Type == tdpNone)
-            continue;
-        TThunderProvField* field = tdpDoorWindow.AddField();
-        field->SetFieldName(def.Field);
-        field->SetPropName(def.Field);
-        field->SetDataType(def.Type);
-    }
+    kvld::BindTableGrid(*grid, tdpDoorWindow, FView);
+    for (const kvld::TTableColumn& column : kColumns)
+        kvld::AddTableColumn(*grid, tdpDoorWindow, column);
 
-    tdpDoorWindow.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                         std::string& Value, int&) {
-        if (FieldName == "Index")
-            Value = std::to_string(ARow + 1);
-    };
+    kvld::NumberIndexColumn(tdpDoorWindow);
     tdpDoorWindow.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                                        kvld::TVariant& Value, int& HRValue) {
         HRValue = CheckValue(ARow, FieldName, Value) ? 0 : -1;

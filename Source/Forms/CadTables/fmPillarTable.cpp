@@ -6,6 +6,7 @@
 #include "BusiModel/Project/unCaPillarItemList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaSingleFloorList.h"
+#include "Forms/CadTables/kvldTableGrid.h"
 #include "Forms/Common/fmChooseHoopSteel.h"
 #include "Forms/Common/kvldGridCellColors.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -29,13 +30,7 @@ namespace {
 const QColor kPillarRow(192, 220, 192);
 const QColor kOverridden(255, 0, 0);
 
-struct TColumnDef {
-    const char* Field;
-    const char* Title;
-    int Width;
-};
-
-constexpr TColumnDef kColumns[] = {
+constexpr kvld::TTableColumn kColumns[] = {
     {"Index", "序号", 40},
     {"DisplayFloorHeight", "名称/标高(m)", 110},
     {"Floor", "楼层编号", 80},
@@ -61,10 +56,7 @@ TfrmPillarTable::TfrmPillarTable(QWidget* Parent) : QDialog(Parent)
 
 TfrmPillarTable::~TfrmPillarTable()
 {
-    thgPillarTable->SetDataProvider(nullptr);
-    tdpPillarTable.SetComponentView(nullptr);
-    tdpPillarTable.SetDataView(nullptr);
-    FView.SetDataProvider(nullptr);
+    kvld::UnbindTableGrid(*thgPillarTable, tdpPillarTable, FView);
 }
 
 void TfrmPillarTable::BuildControls()
@@ -109,49 +101,19 @@ void TfrmPillarTable::BuildControls()
     connect(actExit, &QAction::triggered, this, &QDialog::reject);
     tools->addSeparator();
     tools->addAction(actExit);
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch();
-    btnOK = new QPushButton("确定", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setAutoDefault(false);
-    btnCancel = new QPushButton("取消", this);
-    btnCancel->setObjectName("btnCancel");
+    kvld::AddOkCancelRow(*this, *layout, btnOK, btnCancel);
     connect(btnOK, &QPushButton::clicked, actOK, &QAction::trigger);
     connect(btnCancel, &QPushButton::clicked, actCancel, &QAction::trigger);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancel);
-    layout->addLayout(bottom);
-}
-
-void TfrmPillarTable::AddColumn(const char* Field, const char* Title, int Width)
-{
-    TThunderColumn* column = thgPillarTable->Columns().Add();
-    column->SetFieldName(Field);
-    column->Title().SetCaption(Title);
-    column->SetWidth(Width);
-    if (std::string_view(Field) == "Index")
-        return;
-    TThunderProvField* field = tdpPillarTable.AddField();
-    field->SetFieldName(Field);
-    field->SetPropName(Field);
-    field->SetDataType(tdpString);
 }
 
 void TfrmPillarTable::BindGrid()
 {
     TThunderGrid* grid = thgPillarTable;
-    tdpPillarTable.SetDataView(&FView);
-    FView.SetDataProvider(&tdpPillarTable);
-    grid->SetDataProvider(&tdpPillarTable);
-    tdpPillarTable.SetComponentView(grid);
-    for (const TColumnDef& def : kColumns)
-        AddColumn(def.Field, def.Title, def.Width);
+    kvld::BindTableGrid(*grid, tdpPillarTable, FView);
+    for (const kvld::TTableColumn& column : kColumns)
+        kvld::AddTableColumn(*grid, tdpPillarTable, column);
 
-    tdpPillarTable.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName,
-                                          std::string& Value, int&) {
-        if (FieldName == "Index")
-            Value = std::to_string(ARow + 1);
-    };
+    kvld::NumberIndexColumn(tdpPillarTable);
     tdpPillarTable.OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
                                                         kvld::TVariant& Value, int& HRValue) {
         if (HRValue != 0)

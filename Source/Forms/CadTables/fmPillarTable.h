@@ -70,7 +70,6 @@ public:
 private:
     void BuildControls();
     void BindGrid();
-    void AddColumn(const char* Field, const char* Title, int Width);
     // Whether the typed value may be taken; Value may come back normalised.
     bool CheckValue(TCaPillarItem& Item, int DataRow, const std::string& FieldName, std::string& Value);
     bool CheckDisplayFloorHeight(TCaPillarItem& Item, int DataRow, const std::string& Value);

@@ -1,0 +1,69 @@
+#include "Forms/CadTables/kvldTableGrid.h"
+
+#include "Library/DataView/unBaseDataView.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include <string>
+#include <string_view>
+
+namespace kvld {
+
+void BindTableGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
+{
+    Provider.SetDataView(&View);
+    View.SetDataProvider(&Provider);
+    Grid.SetDataProvider(&Provider);
+    Provider.SetComponentView(&Grid);
+}
+
+void UnbindTableGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)
+{
+    Grid.SetDataProvider(nullptr);
+    Provider.SetComponentView(nullptr);
+    Provider.SetDataView(nullptr);
+    View.SetDataProvider(nullptr);
+}
+
+TThunderColumn* AddTableColumn(TThunderGrid& Grid, TThunderDataProvider& Provider, const TTableColumn& Column)
+{
+    TThunderColumn* column = Grid.Columns().Add();
+    column->SetFieldName(Column.Field);
+    column->Title().SetCaption(Column.Title);
+    column->SetWidth(Column.Width);
+    if (Column.Type == tdpNone || std::string_view(Column.Field) == "Index")
+        return column;
+    TThunderProvField* field = Provider.AddField();
+    field->SetFieldName(Column.Field);
+    field->SetPropName(Column.Field);
+    field->SetDataType(Column.Type);
+    return column;
+}
+
+void NumberIndexColumn(TThunderDataProvider& Provider)
+{
+    Provider.OnGetProviderText = [](TThunderDataProvider*, int ARow, const std::string& FieldName, std::string& Value,
+                                    int&) {
+        if (FieldName == "Index")
+            Value = std::to_string(ARow + 1);
+    };
+}
+
+void AddOkCancelRow(QWidget& Dialog, QBoxLayout& Layout, QPushButton*& Ok, QPushButton*& Cancel)
+{
+    auto* bottom = new QHBoxLayout();
+    bottom->addStretch();
+    Ok = new QPushButton("确定", &Dialog);
+    Ok->setObjectName("btnOK");
+    Ok->setAutoDefault(false);
+    Cancel = new QPushButton("取消", &Dialog);
+    Cancel->setObjectName("btnCancel");
+    bottom->addWidget(Ok);
+    bottom->addWidget(Cancel);
+    Layout.addLayout(bottom);
+}
+
+} // namespace kvld
