@@ -6,6 +6,7 @@
 #include "MainWindowScene.h"
 #include "StrictPagesScope.h"
 
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/MergeProjectScene.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -33,6 +34,9 @@ struct MainWindowMerge : kvld::test::TMainWindowScene {
     // A project of the pillars, saved into the folder Name; its main file.
     std::filesystem::path Saved(const std::string& Name, const std::vector<double>& PillarsAtX)
     {
+        // Made and let go outside any step, in pages earlier tests may have
+        // left protected.
+        const TCaNonUndoableScope madeOutsideTheHistory;
         TCaDocument document;
         document.SetFolder((FDir.Path() / Name / "").string());
         Prepare(*document.GetProject());
