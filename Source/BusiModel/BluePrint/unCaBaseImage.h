@@ -101,6 +101,10 @@ public:
     }
     virtual bool IsLoading() { return false; }
     virtual bool IsLoaded() { return true; }
+    // The picture's drawing data is not held (a CAD view brought back from
+    // the render buffer keeps only its renderings); a raster picture always
+    // holds its pixels.
+    virtual bool IsPictureMissing() { return false; }
     // Expires when the image is freed: a view showing an image another owner
     // keeps (the project's picture cache) checks it before each use.
     std::weak_ptr<const void> GetLifeToken() const { return FLife; }

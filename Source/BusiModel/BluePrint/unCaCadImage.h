@@ -80,6 +80,7 @@ public:
     void SetOnProgress(std::function<void(int Percent)> Event) override { FGraphic.OnProgress = std::move(Event); }
     bool IsLoading() override { return FGraphic.IsLoading(); }
     bool IsLoaded() override { return FGraphic.IsLoaded(); }
+    bool IsPictureMissing() override { return !FGraphic.IsLoaded(); }
     bool GetDrawPending() const override { return FGraphic.GetDrawPending(); }
     void SetDrawPending(bool Value) override { FGraphic.SetDrawPending(Value); }
 

@@ -8,6 +8,7 @@
 #include "BusiModel/Cad/kvldCadGridIndex.h"
 #include "Platform/Core/kvldNotifyEvent.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "Platform/Graphics/kvldRect.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,10 @@ struct TCadFrameLook;
 } // namespace kvld::cad
 
 class TCaCADTransList;
+
+namespace kvld {
+class TStream;
+}
 
 class TCaCadGraphic {
 public:
@@ -138,6 +143,14 @@ public:
     // The drawing scaled by Zoom with its top-left corner at (-OffsetX,
     // -OffsetY); the bitmap is first filled with the background colour.
     void Render(kvld::TBitmap32& Bitmap, double Zoom, double OffsetX, double OffsetY) const;
+    // The drawing as a BMP picture of the target rectangle Target, scaled by
+    // m = min(PixelWidth / its width, PixelHeight / its height): the picture
+    // is Target times m in size, filled with the background colour, and shows
+    // the drawing at Zoom times m with its top-left corner at minus the
+    // offsets times m, moved by Target's top-left corner. False, nothing
+    // written, without a stream, for an empty target or when anything fails.
+    bool DrawToStream(const kvld::TRect& Target, int PixelWidth, int PixelHeight, kvld::TStream* Stream,
+                      double OffsetX, double OffsetY, double Zoom) const;
     // What Render draws, frozen: made on first use after a change of anything
     // it draws and shared until the next, so that a renderer beside the GUI
     // thread reads no state of the graphic.

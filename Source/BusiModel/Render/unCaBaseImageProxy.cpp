@@ -77,6 +77,7 @@ void TCaBaseImageProxy::ShareImage(TCaBaseImage* Image)
         FOwnedImage.reset();
     FImage = Image;
     FImageLife = Image ? Image->GetLifeToken() : std::weak_ptr<const void>();
+    FReloadAsked = false;
     if (FImage) {
         FImage->SetOnChange(kvld::MethodEvent<&TCaBaseImageProxy::ImageChanged>(this));
         FImage->SetViewZoom(FZoom);

@@ -151,11 +151,17 @@ public:
     // (unCaBaseImageProxyCrop.cpp).
     bool CropImageToFile(const std::filesystem::path& FileName, double X2, double Y2, double X1, double Y1);
     // The backdrop at the view state, when shown and loaded; then
-    // OnRedrawNeeded when the CAD loader drew from a rendering that no longer
-    // fits the view.
+    // OnReloadNeeded when the picture's drawing data is missing
+    // (CheckReload), else OnRedrawNeeded when the CAD loader drew from a
+    // rendering that no longer fits the view.
     virtual void Paint(kvld::TBitmap32& Bitmap);
-    // The loader's overview level; failures leave the bitmap as it was.
+    // The loader's overview level, then CheckReload; failures leave the
+    // bitmap as it was.
     virtual void DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY);
+    // Fires OnReloadNeeded when the shown picture's drawing data is missing
+    // and it is not being read; answers whether it did. Once per picture: a
+    // file that no longer reads is not asked for at every paint.
+    bool CheckReload();
 
     TProxyEvent OnScaleChanged;
     TProxyEvent OnOffsetChanged;
@@ -221,6 +227,8 @@ private:
     double FMaxScale = 16.0;
     double FMinScale = 0.15;
     bool FShown = false;
+    // OnReloadNeeded was fired for the picture shown.
+    bool FReloadAsked = false;
     int FViewWidth = 0;
     int FViewHeight = 0;
 };

@@ -115,9 +115,21 @@ void TCaBaseImageProxy::Paint(kvld::TBitmap32& Bitmap)
     FImage->SetViewZoom(FZoom);
     DrawImage(Bitmap, FZoom, static_cast<double>(kvld::Round(GetScrollX())),
               static_cast<double>(kvld::Round(GetScrollY())));
+    if (CheckReload())
+        return;
     const auto* cad = dynamic_cast<const TCaCadLoad*>(GetLoader());
     if (cad && cad->GetCacheStale() && OnRedrawNeeded)
         OnRedrawNeeded(*this);
+}
+
+bool TCaBaseImageProxy::CheckReload()
+{
+    TCaBaseImage* image = GetImage();
+    if (FReloadAsked || !image || !OnReloadNeeded || image->IsLoading() || !image->IsPictureMissing())
+        return false;
+    FReloadAsked = true;
+    OnReloadNeeded(*this);
+    return true;
 }
 
 void TCaBaseImageProxy::DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, double ScrollX, double ScrollY)
@@ -126,6 +138,7 @@ void TCaBaseImageProxy::DrawThumbnail(kvld::TBitmap32& Bitmap, double Zoom, doub
         if (!GetImage() || GetImage()->IsLoading() || !GetLoader())
             return;
         GetLoader()->DrawOverviewLevel(Bitmap, Zoom, ScrollX, ScrollY);
+        CheckReload();
     } catch (const std::exception&) {
         // A thumbnail that cannot be drawn leaves the previous one.
     }

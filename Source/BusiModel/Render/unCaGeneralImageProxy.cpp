@@ -9,6 +9,8 @@
 #include "BusiModel/Render/unCaCadBufferList.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
 
+#include <exception>
+
 KVLD_DEFINE_CLASS(TCaGeneralImageProxy, TCaBaseImageProxy, nullptr, {})
 
 namespace kvld {
@@ -88,6 +90,8 @@ bool TCaGeneralImageProxy::RestoreFromBuffer(TCaBluePrint* Sheet)
     loader->SetImage(GetImage());
     SetLoader(std::move(loader));
     buffer->GetMemento().RestoreState(*this);
+    // As a loaded backdrop, a restored one is painted, also after a Close.
+    SetShown(true);
     if (OnBufferRestored)
         OnBufferRestored(*Sheet);
     return true;
@@ -161,9 +165,22 @@ bool TCaGeneralImageProxy::RemoveBuffer(TCaBluePrint* Sheet)
     return project && Sheet && project->GetCadBufferList().Remove(Sheet->GetImageFileName());
 }
 
+void TCaGeneralImageProxy::ReloadImageLater(TCaBluePrint* Sheet)
+{
+    try {
+        ReloadImage(Sheet);
+    } catch (const std::exception&) {
+        if (Sheet)
+            Sheet->LoadFailed = true;
+    }
+}
+
 void TCaGeneralImageProxy::ReloadImage(TCaBluePrint* Sheet)
 {
     if (!Sheet || !GetImage())
         return;
     ReadImage(*GetImage(), GetSheetFile(*Sheet));
+    // The drawing comes unturned from its file; the sheet's turn is the one
+    // its shapes lie on.
+    GetImage()->SetRotation(Sheet->GetRotation());
 }

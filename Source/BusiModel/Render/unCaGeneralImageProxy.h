@@ -43,6 +43,10 @@ public:
     virtual bool RemoveBuffer(TCaBluePrint* Sheet);
     // The sheet's file read again into the present image.
     virtual void ReloadImage(TCaBluePrint* Sheet);
+    // ReloadImage for a view that reads the drawing later, with no caller to
+    // raise to: a file that no longer reads flags the sheet, as a failed
+    // opening does.
+    void ReloadImageLater(TCaBluePrint* Sheet);
 
 protected:
     // ---- The project's picture cache, shared by the views that show CAD

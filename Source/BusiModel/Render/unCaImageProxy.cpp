@@ -127,7 +127,7 @@ void TCaImageProxy::ReloadImage(TCaBluePrint* Sheet)
             OnChange(*this);
         return;
     }
-    ReadImage(*GetImage(), file);
+    TCaGeneralImageProxy::ReloadImage(Sheet);
     TouchIntoCache(file);
     if (GetLoader())
         GetLoader()->SetImage(GetImage());

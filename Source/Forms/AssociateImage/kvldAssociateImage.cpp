@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 
 KVLD_DEFINE_CLASS(kvld::TAssociateImage, TObject, nullptr, {})
 
@@ -203,13 +202,7 @@ void TAssociateImage::ReloadChosen()
     TCaBluePrint* sheet = ChosenSheet();
     if (!sheet)
         return;
-    // A later call has no caller to raise to: a file that no longer reads
-    // flags the sheet, as a failed opening does.
-    try {
-        FProxy->ReloadImage(sheet);
-    } catch (const std::exception&) {
-        sheet->LoadFailed = true;
-    }
+    FProxy->ReloadImageLater(sheet);
     Repaint();
 }
 

@@ -213,6 +213,11 @@ void TfrmAxisNetImageFrame::PaintImage()
 
 void TfrmAxisNetImageFrame::InvalidateView() { Image->update(); }
 
+void TfrmAxisNetImageFrame::PostSheetReload()
+{
+    QMetaObject::invokeMethod(this, [this] { FLogic->ReloadSheet(); }, Qt::QueuedConnection);
+}
+
 void TfrmAxisNetImageFrame::GetViewSize(int& Width, int& Height)
 {
     Width = Image->width();

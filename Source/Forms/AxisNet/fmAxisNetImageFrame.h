@@ -49,6 +49,7 @@ protected:
 
 private:
     void InvalidateView() override;
+    void PostSheetReload() override;
     void GetViewSize(int& Width, int& Height) override;
     bool Confirm(const std::string& Text) override;
     void ShowInformation(const std::string& Text) override;

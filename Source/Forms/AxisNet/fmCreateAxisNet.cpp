@@ -20,18 +20,21 @@
 #include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Forms/Properties/kvldPropertyGrids.h"
+#include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Graphics/kvldQtText.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
+#include "Platform/Ui/Grid/ThunderGridColumns.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -104,11 +107,14 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     for (const char* side : {"下开间", "左进深", "上开间", "右进深"})
         pgAxisType->addTab(Text(side));
     column->addWidget(pgAxisType);
-    thgAxisProperties = new QTableWidget(0, 2, right);
-    thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text("轴距")});
-    thgAxisProperties->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                       QAbstractItemView::AnyKeyPressed);
-    thgAxisProperties->setSelectionBehavior(QAbstractItemView::SelectRows);
+    thgAxisProperties = new TThunderGrid(right);
+    thgAxisProperties->setObjectName("thgAxisProperties");
+    FAxisProvider = std::make_unique<TThunderDataProvider>();
+    tdpAxisProperties = FAxisProvider.get();
+    kvld::AddGridColumns(*thgAxisProperties, {{"AxisNo", "轴号", 60}, {"AxisInterExpr", "轴距", 80}});
+    kvld::AddProviderFields(*tdpAxisProperties, {"AxisNo", "AxisInterExpr"});
+    pmAxisProperties = new QMenu(thgAxisProperties);
+    pmAxisProperties->setObjectName("pmAxisProperties");
     column->addWidget(thgAxisProperties, 1);
     auto* values = new QHBoxLayout;
     values->addWidget(new QLabel(Text("常用值："), right));
@@ -140,18 +146,13 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
         FLogic.AddAxis(CurrentNet(), CurrentSide(), SelectedRow(), kvld::StrToFloatDef(Item->text().toStdString(), 0));
         FillGrid();
     });
-    connect(thgAxisProperties, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
-        if (!FFillingGrid && Item)
-            EditGridCell(Item->row(), Item->column(), Item->text().toStdString());
-    });
-    connect(thgAxisProperties, &QTableWidget::currentCellChanged, this, [this] {
-        if (!FFillingGrid)
-            UpdateEditControls();
-    });
+    WireGrid();
     connect(btnAdd, &QPushButton::clicked, this, [this] { actAddAxisExecute(); });
     connect(actAddAxis, &QAction::triggered, this, [this] { actAddAxisExecute(); });
     connect(actInsertAfter, &QAction::triggered, this, [this] { actInsertAfterExecute(); });
     connect(actDelAxis, &QAction::triggered, this, [this] { actDelAxisExecute(); });
+    // The grid's pop-up "删除" is the toolbar's.
+    pmAxisProperties->addAction(actDelAxis);
     connect(edtName, &QLineEdit::editingFinished, this, [this] {
         if (FLogic.ModifyInfo(CurrentNet(), edtName->text().toStdString(), edtRotation->text().toStdString()))
             FillNetList();
@@ -163,6 +164,85 @@ TfrmCreateAxisNet::TfrmCreateAxisNet(QWidget* Parent) : QWidget(Parent)
     };
     EnableEdits(false);
     right->setEnabled(false);
+}
+
+TfrmCreateAxisNet::~TfrmCreateAxisNet()
+{
+    thgAxisProperties->SetDataProvider(nullptr);
+    tdpAxisProperties->SetComponentView(nullptr);
+}
+
+void TfrmCreateAxisNet::WireGrid()
+{
+    thgAxisProperties->SetOptions(thgAxisProperties->Options().Include(goEditing));
+    thgAxisProperties->SetDataProvider(tdpAxisProperties);
+    tdpAxisProperties->SetComponentView(thgAxisProperties);
+    tdpAxisProperties->OnGetProviderRowCount = [this](TThunderDataProvider*, int& Count) { Count = GridRowCount(); };
+    tdpAxisProperties->OnGetProviderText = [this](TThunderDataProvider*, int ARow, const std::string& FieldName,
+                                                  std::string& Value, int& HRValue) {
+        Value = GridText(ARow, FieldName);
+        HRValue = 0;
+    };
+    tdpAxisProperties->OnGetProviderEditText = tdpAxisProperties->OnGetProviderText;
+    // The rows hold no objects: the typed text goes to the definition's
+    // checks and edits, the provider stores nothing itself, and the grid
+    // shows the side anew once the edit has left the cell (a refused cell
+    // gets its old text back).
+    tdpAxisProperties->OnBeforeSetProviderEidtText = [this](TThunderDataProvider*, int ARow,
+                                                            const std::string& FieldName, kvld::TVariant& Value,
+                                                            int& HRValue) {
+        HRValue = 1;
+        if (!FFillingGrid)
+            EditGridCell(ARow, FieldName, Value.AsString());
+    };
+    thgAxisProperties->OnGetCellIsReadOnly = [](TThunderGrid*, int, int, const std::string&, bool& Value) {
+        Value = false;
+    };
+    thgAxisProperties->OnAfterSelectCell = [this](TThunderGrid*, int, int, int, int) {
+        if (!FFillingGrid)
+            UpdateEditControls();
+    };
+    thgAxisProperties->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(thgAxisProperties, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { pmAxisProperties->popup(thgAxisProperties->mapToGlobal(At)); });
+}
+
+int TfrmCreateAxisNet::GridRowCount() const
+{
+    TCaBaseAxisNet* net = CurrentNet();
+    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
+    if (!side)
+        return 0;
+    // A side without axes keeps one blank row: the number or spacing typed
+    // there makes the side's first axis.
+    return std::max(side->GetCount(), 1);
+}
+
+std::string TfrmCreateAxisNet::GridText(int Row, std::string_view Field) const
+{
+    TCaBaseAxisNet* net = CurrentNet();
+    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
+    if (!side || Row < 0 || Row >= side->GetCount())
+        return {};
+    if (Field == "AxisNo") {
+        auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(Row));
+        return axis ? axis->GetAxisNo() : std::string();
+    }
+    auto* next = Row + 1 < side->GetCount() ? dynamic_cast<TCaBaseAxis*>(side->GetItem(Row + 1)) : nullptr;
+    const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
+    return spacing == "0" ? std::string() : spacing;
+}
+
+int TfrmCreateAxisNet::GridCurrentRow() const
+{
+    const int row = thgAxisProperties->GridRowToDataRow(thgAxisProperties->Row());
+    return row >= 0 && row < GridRowCount() ? row : -1;
+}
+
+void TfrmCreateAxisNet::SetGridCurrentRow(int Row)
+{
+    if (Row >= 0 && Row < GridRowCount())
+        thgAxisProperties->SetRow(thgAxisProperties->DataRowToGridRow(Row));
 }
 
 bool TfrmCreateAxisNet::LoadProject(TCaProject* Project)
@@ -251,7 +331,7 @@ void TfrmCreateAxisNet::UnloadProject()
     frmAxisNetImageFrame->Logic().Reset();
     FEntries.clear();
     AxisNetListBox->clear();
-    thgAxisProperties->setRowCount(0);
+    FillGrid();
     edtName->clear();
     edtRotation->clear();
 }
@@ -316,7 +396,7 @@ std::optional<bool> TfrmCreateAxisNet::ActionEnabled(std::string_view Name) cons
 
 int TfrmCreateAxisNet::CurrentSide() const { return CurrentNet() ? pgAxisType->currentIndex() : 1; }
 
-int TfrmCreateAxisNet::SelectedRow() const { return std::max(0, thgAxisProperties->currentRow()); }
+int TfrmCreateAxisNet::SelectedRow() const { return std::max(0, GridCurrentRow()); }
 
 void TfrmCreateAxisNet::EnableEdits(bool Enabled)
 {
@@ -378,8 +458,8 @@ void TfrmCreateAxisNet::UpdateEditControls()
 bool TfrmCreateAxisNet::InsertAllowed() const
 {
     // An axis goes in after the chosen row's successor: the last row has none.
-    const int row = thgAxisProperties->currentRow();
-    if (row < 0 || thgAxisProperties->rowCount() == row + 1)
+    const int row = GridCurrentRow();
+    if (row < 0 || GridRowCount() == row + 1)
         return false;
     TCaBaseAxisNet* net = CurrentNet();
     TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
@@ -392,7 +472,7 @@ void TfrmCreateAxisNet::ShowNet(TCaBaseAxisNet* Net)
     lblAxisAngle->setVisible(false);
     edtAxisAngle->setVisible(false);
     if (!Net) {
-        thgAxisProperties->setRowCount(0);
+        FillGrid();
         return;
     }
     edtName->setText(Text(Net->GetName()));
@@ -410,7 +490,7 @@ void TfrmCreateAxisNet::ShowSide()
     const kvld::TCreateAxisNet::TSideLook look = kvld::TCreateAxisNet::SideLook(CurrentNet(), CurrentSide());
     pgAxisType->setTabVisible(2, look.UpperSidesShown);
     pgAxisType->setTabVisible(3, look.UpperSidesShown);
-    thgAxisProperties->setHorizontalHeaderLabels({Text("轴号"), Text(look.Caption)});
+    thgAxisProperties->Columns().GetColumn(1)->Title().SetCaption(std::string(look.Caption));
     lblUnit->setText(Text(look.Unit));
     if (!look.CommonValues.empty()) {
         InterValListBox->clear();
@@ -422,41 +502,25 @@ void TfrmCreateAxisNet::ShowSide()
 
 void TfrmCreateAxisNet::FillGrid()
 {
-    TCaBaseAxisNet* net = CurrentNet();
-    TCaAxisList* side = net ? net->GetAxisList(CurrentSide()) : nullptr;
-    const int count = side ? side->GetCount() : 0;
-    // A side without axes keeps one blank row: the number or spacing typed
-    // there makes the side's first axis.
-    const int rows = side && count == 0 ? 1 : count;
-    const int row = thgAxisProperties->currentRow();
+    const int row = GridCurrentRow();
     {
         // The grid's own filling is no edit of its cells.
         const kvld::TFlagScope filling(FFillingGrid);
-        thgAxisProperties->setRowCount(rows);
-        if (count == 0 && rows == 1) {
-            thgAxisProperties->setItem(0, 0, new QTableWidgetItem());
-            thgAxisProperties->setItem(0, 1, new QTableWidgetItem());
-        }
-        for (int i = 0; i < count; ++i) {
-            auto* axis = dynamic_cast<TCaBaseAxis*>(side->GetItem(i));
-            auto* next = i + 1 < count ? dynamic_cast<TCaBaseAxis*>(side->GetItem(i + 1)) : nullptr;
-            const std::string spacing = next ? kvld::FloatToStr(next->GetAxisInterVal()) : std::string();
-            thgAxisProperties->setItem(i, 0, new QTableWidgetItem(Text(axis ? axis->GetAxisNo() : std::string())));
-            thgAxisProperties->setItem(i, 1, new QTableWidgetItem(Text(spacing == "0" ? std::string() : spacing)));
-        }
-        if (rows > 0)
-            thgAxisProperties->setCurrentCell(std::min(std::max(row, 0), rows - 1), 0);
+        if (thgAxisProperties->EditorMode())
+            thgAxisProperties->SetEditorMode(false);
+        tdpAxisProperties->DataBind();
+        thgAxisProperties->RefreshView();
+        SetGridCurrentRow(std::min(std::max(row, 0), GridRowCount() - 1));
     }
     UpdateEditControls();
     frmAxisNetImageFrame->update();
 }
 
-void TfrmCreateAxisNet::EditGridCell(int Row, int Column, const std::string& Text)
+void TfrmCreateAxisNet::EditGridCell(int Row, const std::string& Field, const std::string& Text)
 {
     // Accepted or refused, the grid shows the side anew once the edit has
-    // left the cell (a refused cell gets its old text back); not from inside
-    // the cell's own change.
-    FLogic.EditCell(CurrentNet(), CurrentSide(), Row, Column == 0 ? "AxisNo" : "AxisInterExpr", Text);
+    // left the cell; not from inside the cell's own change.
+    FLogic.EditCell(CurrentNet(), CurrentSide(), Row, Field, Text);
     QMetaObject::invokeMethod(this, [this] { FillGrid(); }, Qt::QueuedConnection);
 }
 
@@ -501,7 +565,7 @@ void TfrmCreateAxisNet::PutEntry(bool AfterSuccessor)
         return;
     const int row = SelectedRow();
     FillGrid();
-    thgAxisProperties->setCurrentCell(std::min(row + 1, thgAxisProperties->rowCount() - 1), 0);
+    SetGridCurrentRow(std::min(row + 1, GridRowCount() - 1));
 }
 
 void TfrmCreateAxisNet::actAddAxisExecute() { PutEntry(false); }

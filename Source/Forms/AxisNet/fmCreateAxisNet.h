@@ -19,7 +19,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabBar;
-class QTableWidget;
+class QMenu;
+class TThunderDataProvider;
+class TThunderGrid;
 class TCaAxisNetList;
 class TCaBaseAxisNet;
 class TCaBluePrint;
@@ -30,6 +32,7 @@ class TfrmAxisNetInfo;
 class TfrmCreateAxisNet : public QWidget {
 public:
     explicit TfrmCreateAxisNet(QWidget* Parent = nullptr);
+    ~TfrmCreateAxisNet() override;
 
     // False without a project, or when it has no current sheet.
     bool LoadProject(TCaProject* Project);
@@ -89,7 +92,18 @@ public:
     QLabel* lblAxisAngle;
     QLineEdit* edtAxisAngle;
     QTabBar* pgAxisType;
-    QTableWidget* thgAxisProperties;
+    // The spacing grid of the chosen side: one row per axis with its number
+    // and the spacing after it (none on the last row), fed by
+    // tdpAxisProperties; its pop-up menu has "删除".
+    TThunderGrid* thgAxisProperties;
+    TThunderDataProvider* tdpAxisProperties;
+    QMenu* pmAxisProperties;
+    // The grid's rows and their texts, as the user sees them.
+    int GridRowCount() const;
+    std::string GridText(int Row, std::string_view Field) const;
+    // The data row of the grid's current row; -1 on none.
+    int GridCurrentRow() const;
+    void SetGridCurrentRow(int Row);
     QListWidget* InterValListBox;
     QLabel* lblUnit;
     QLineEdit* edtInterVal;
@@ -103,9 +117,10 @@ private:
     void ShowNet(TCaBaseAxisNet* Net);
     void ShowSide();
     void FillGrid();
-    // A typed cell of the grid: column 0 the row's axis number, 1 the
-    // spacing after it.
-    void EditGridCell(int Row, int Column, const std::string& Text);
+    // A typed cell of the grid: "AxisNo" the row's axis number,
+    // "AxisInterExpr" the spacing after it.
+    void EditGridCell(int Row, const std::string& Field, const std::string& Text);
+    void WireGrid();
     void EnableEdits(bool Enabled);
     int SelectedRow() const;
     bool InsertAllowed() const;
@@ -130,6 +145,7 @@ private:
     std::vector<TCaBaseAxisNet*> FEntries;
     bool FFilling = false;
     bool FFillingGrid = false;
+    std::unique_ptr<TThunderDataProvider> FAxisProvider;
     // The answer of "轴网起点设置在左下角" of the last new-net prompt.
     bool FStartAtLowerLeft = false;
 };

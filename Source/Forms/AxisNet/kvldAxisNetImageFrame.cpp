@@ -93,6 +93,7 @@ void TAxisNetImageFrame::WireProxyEvents()
     // shows it whole.
     FProxy->OnBufferRestored = [this](TCaBluePrint&) { FitWholeDrawing(); };
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.InvalidateView(); };
+    FProxy->OnReloadNeeded = [this](TCaBaseImageProxy&) { FHost.PostSheetReload(); };
     // The frame's window posts nothing to itself: the paint that needs the
     // exact rendering asks the thread right away.
     FProxy->OnRedrawNeeded = [this](TCaBaseImageProxy&) { FGoogleView->RequestRedraw(); };

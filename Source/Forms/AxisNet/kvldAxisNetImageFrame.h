@@ -32,6 +32,9 @@ class IAxisNetFrameHost {
 public:
     virtual ~IAxisNetFrameHost() = default;
     virtual void InvalidateView() = 0;
+    // Has ReloadSheet run later, outside the paint that found the drawing
+    // missing.
+    virtual void PostSheetReload() {}
     virtual void GetViewSize(int& Width, int& Height) = 0;
     // Yes / No; true on Yes.
     virtual bool Confirm(const std::string& Text) = 0;
@@ -108,6 +111,10 @@ public:
     // The whole drawing in view (a drawing back from the project's CAD
     // buffer); fitted again on each resize until the user moves or zooms it.
     void FitWholeDrawing();
+    // The sheet's drawing read again into the shown picture (one back from
+    // the project's CAD buffer holds only its renderings); a file that no
+    // longer reads flags the sheet.
+    void ReloadSheet();
     void ViewResized();
     void StepZoom(bool In);
     void ZoomAtPoint(bool In, double X, double Y);

@@ -169,6 +169,13 @@ void TAxisNetImageFrame::FitWholeDrawing()
     FHost.SetViewCursor(kDrawingCursor);
 }
 
+void TAxisNetImageFrame::ReloadSheet()
+{
+    if (TCaBluePrint* sheet = GetSheet())
+        FProxy->ReloadImageLater(sheet);
+    FHost.InvalidateView();
+}
+
 void TAxisNetImageFrame::ViewResized()
 {
     if (FAutoFit && FAutoFit->Zoom == FProxy->GetZoom() && FAutoFit->OffsetX == FProxy->GetViewOffsetX() &&

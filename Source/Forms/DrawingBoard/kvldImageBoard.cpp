@@ -93,6 +93,9 @@ TImageBoard::TImageBoard(IImageBoardHost& Host)
     WireClipboard(*FClipboard);
     FProxy->OnChange = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kRepaintMessage); };
     FProxy->OnRedrawNeeded = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kDrawAgainMessage); };
+    // Read at once, the drawing would change under the paint that found it
+    // missing.
+    FProxy->OnReloadNeeded = [this](TCaBaseImageProxy&) { FHost.PostBoardMessage(kReloadSheetMessage); };
     WireViewEvents();
 }
 

@@ -259,7 +259,7 @@ int TImageBoard::HandleBoardMessage(int Message)
     switch (Message) {
     case kReloadSheetMessage:
         if (TCaBluePrint* sheet = CurrentSheet())
-            FProxy->ReloadImage(sheet);
+            FProxy->ReloadImageLater(sheet);
         FHost.RefreshOverview(true);
         return 1;
     case kDrawAgainMessage:

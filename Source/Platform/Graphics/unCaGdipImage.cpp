@@ -167,14 +167,28 @@ void TCaGdipImage::SaveGraphicToFile(const fs::path& FileName, const kvld::TBitm
     WriteWithEncoder(ToArgb(Bitmap.Image()), FileName);
 }
 
-std::string TCaGdipImage::SaveGraphicToJpegBytes(const kvld::TBitmap32& Bitmap)
+namespace {
+
+std::string EncodeWithoutAlpha(const kvld::TBitmap32& Bitmap, const char* Format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Bitmap.Image().convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG"))
+    if (!Bitmap.Image().convertToFormat(QImage::Format_RGB32).save(&buffer, Format))
         throw kvld::Exception("保存文件出错！");
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+std::string TCaGdipImage::SaveGraphicToJpegBytes(const kvld::TBitmap32& Bitmap)
+{
+    return EncodeWithoutAlpha(Bitmap, "JPEG");
+}
+
+std::string TCaGdipImage::SaveGraphicToBmpBytes(const kvld::TBitmap32& Bitmap)
+{
+    return EncodeWithoutAlpha(Bitmap, "BMP");
 }
 
 void TCaGdipImage::Crop(int Left, int Top, int Width, int Height, const fs::path& FileName) const

@@ -64,6 +64,8 @@ public:
     static void SaveGraphicToFile(const std::filesystem::path& FileName, const kvld::TBitmap32& Bitmap);
     // The bitmap's pixels encoded as a JPEG file's bytes, without alpha.
     static std::string SaveGraphicToJpegBytes(const kvld::TBitmap32& Bitmap);
+    // The same as a BMP file's bytes.
+    static std::string SaveGraphicToBmpBytes(const kvld::TBitmap32& Bitmap);
     // Writes the part (Left, Top, Width, Height) at the picture's own resolution
     // the same way; without a picture, or for an empty part, raises
     // "保存文件出错！".

@@ -2,6 +2,8 @@
 
 #include "BusiModel/Cad/kvldDxfReader.h"
 #include "CadTestSupport.h"
+#include "Platform/Core/kvldStream.h"
+#include "Platform/Graphics/unCaGdipImage.h"
 #include "support/BitmapCompare.h"
 
 #include <gtest/gtest.h>
@@ -307,4 +309,44 @@ TEST(CadGraphic, ADrawingBeyond32768UnitsIsReducedToFitKeepingItsProportions)
         EXPECT_NEAR(back.Y, 200, 1e-6);
         EXPECT_DOUBLE_EQ(g.ImageDistanceToCad(100), 100 / c.Factor);
     }
+}
+
+// The picture in the stream is the target rectangle scaled to fit the pixel
+// size, showing what Render draws at the zoom times that scale, moved by the
+// target's corner and the offsets.
+TEST(CadGraphic, DrawToStreamWritesTheTargetScaledToThePixelSizeAsABitmap)
+{
+    TCaCadGraphic g = SmallGraphic();
+    g.SetWhiteBackground(false);
+    struct TCase {
+        kvld::TRect Target;
+        double OffsetX, OffsetY, Zoom;
+        int Width, Height;
+        double RenderX, RenderY, RenderZoom;
+    };
+    // m = min(200 / width, 300 / height): 2, and 4 for the last case.
+    const TCase cases[] = {{{0, 0, 100, 60}, 0, 0, 0.5, 200, 120, 0, 0, 1},
+                           {{10, 5, 110, 65}, 0, 0, 0.5, 200, 120, -20, -10, 1},
+                           {{0, 0, 100, 60}, 15, -5, 0.5, 200, 120, 30, -10, 1},
+                           {{0, 0, 50, 30}, 0, 0, 0.25, 200, 120, 0, 0, 1}};
+    for (const TCase& c : cases) {
+        kvld::TMemoryStream stream;
+        ASSERT_TRUE(g.DrawToStream(c.Target, 200, 300, &stream, c.OffsetX, c.OffsetY, c.Zoom));
+        EXPECT_EQ(stream.Text().substr(0, 2), "BM");
+        TCaGdipImage picture;
+        ASSERT_TRUE(picture.LoadFromBytes(stream.Text()));
+        ASSERT_EQ(picture.GetWidth(), c.Width);
+        ASSERT_EQ(picture.GetHeight(), c.Height);
+        kvld::TBitmap32 written(c.Width, c.Height), expected(c.Width, c.Height);
+        picture.DrawToBitmap(written);
+        expected.Clear(g.GetBackgroundColor());
+        g.Render(expected, c.RenderZoom, c.RenderX, c.RenderY);
+        EXPECT_TRUE(kvld::test::SamePixels(written, expected)) << c.Target.Left << " " << c.OffsetX;
+        EXPECT_GT(CountInk(written, g.GetBackgroundColor()), 50);
+    }
+    kvld::TMemoryStream stream;
+    EXPECT_FALSE(g.DrawToStream({0, 0, 100, 60}, 200, 300, nullptr, 0, 0, 1));
+    EXPECT_FALSE(g.DrawToStream({0, 0, 0, 60}, 200, 300, &stream, 0, 0, 1));
+    EXPECT_FALSE(g.DrawToStream({0, 0, 100, 60}, 0, 300, &stream, 0, 0, 1));
+    EXPECT_TRUE(stream.Text().empty());
 }

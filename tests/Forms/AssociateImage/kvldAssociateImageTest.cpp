@@ -7,11 +7,13 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/LineArea/unCaShapeArea.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaCadBufferList.h"
+#include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaGeneralImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
@@ -21,6 +23,9 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -190,6 +195,59 @@ TEST_F(TAssociateImageTest, AHiddenPanelOwesItsRefreshAndANonCadPictureKeepsNoBu
     FThumb.ClearView();
     EXPECT_FALSE(FThumb.HasPicture());
     EXPECT_TRUE(FThumb.SheetNames().empty());
+}
+
+// The render buffer gives back a CAD view's renderings, not its drawing: the
+// first paint asks for the drawing to be read again, later and once; read
+// again it lies as the sheet turns it. A file that no longer reads then
+// flags the sheet instead of being asked for at every paint.
+TEST_F(TAssociateImageTest, ADrawingBackFromTheRenderBufferIsReadAgainAfterItsFirstPaint)
+{
+    const std::filesystem::path file = kvld::test::WriteDrawing(FDir.Path(), "三层.dxf", 100, 50);
+    TCaBluePrint& third = *FProject.GetBluePrintList()->FindByName("三层");
+    third.SetImageFileName(file.string());
+    third.SetRotation(90);
+    FFirst->AddAssociatedName("三层");
+    int asked = 0;
+    FThumb.ReloadLater = [&asked] { ++asked; };
+    const auto cad = [this] { return dynamic_cast<TCaCadImage*>(Proxy().GetImage()); };
+    kvld::TBitmap32 buffer(200, 100);
+    const auto leaveAndComeBack = [&] {
+        // The view leaves its rendering in the render buffer.
+        FThumb.Paint(buffer);
+        FThumb.SaveViewState();
+        FThumb.ClearView();
+        FProject.GetCadPictureList().RemoveByFileName(file);
+        FThumb.OpenForView();
+        ASSERT_NE(cad(), nullptr);
+    };
+
+    FThumb.OpenForView();
+    ASSERT_NE(cad(), nullptr);
+    const double width = cad()->GetWidth();
+    EXPECT_LT(width, cad()->GetHeight()) << "turned";
+    FThumb.Paint(buffer);
+    EXPECT_EQ(asked, 0) << "a drawing read from its file is there";
+    leaveAndComeBack();
+    ASSERT_TRUE(cad()->IsPictureMissing()) << "restored from the render buffer";
+    FThumb.Paint(buffer);
+    FThumb.Paint(buffer);
+    EXPECT_EQ(asked, 1);
+    FThumb.ReloadChosen();
+    ASSERT_FALSE(cad()->IsPictureMissing());
+    EXPECT_EQ(cad()->GetRotation(), 90);
+    EXPECT_EQ(cad()->GetWidth(), width);
+    FThumb.Paint(buffer);
+    EXPECT_EQ(asked, 1);
+
+    leaveAndComeBack();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "no drawing";
+    FThumb.Paint(buffer);
+    ASSERT_EQ(asked, 2);
+    FThumb.ReloadChosen();
+    EXPECT_TRUE(third.LoadFailed);
+    FThumb.Paint(buffer);
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace

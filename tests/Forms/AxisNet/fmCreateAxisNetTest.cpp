@@ -26,10 +26,10 @@
 #include "support/SuiteContext.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -119,20 +119,30 @@ TEST_F(CreateAxisNetForm, ALoadedProjectListsItsNetsAndAnAddedAxisShowsInTheGrid
     EXPECT_EQ(FForm->AxisNetListBox->item(0)->text(), QString::fromUtf8("轴网-1 (正交轴网)"));
     EXPECT_EQ(FForm->edtName->text(), QString::fromUtf8("轴网-1"));
     EXPECT_EQ(FForm->CurrentSide(), 0);
-    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 3);
-    EXPECT_EQ(FForm->thgAxisProperties->item(0, 1)->text(), QString::fromUtf8("3000"));
-    EXPECT_EQ(FForm->thgAxisProperties->item(2, 1)->text(), QString()) << "the last row has no spacing";
+    EXPECT_EQ(FForm->GridRowCount(), 3);
+    EXPECT_EQ(FForm->GridText(0, "AxisInterExpr"), "3000");
+    EXPECT_EQ(FForm->GridText(2, "AxisInterExpr"), "") << "the last row has no spacing";
 
     FForm->edtInterVal->setText(QString::fromUtf8("x"));
     FForm->actAddAxisExecute();
     EXPECT_EQ(FMessages.FMessages.size(), 1u) << "no expression";
-    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    EXPECT_EQ(FForm->GridRowCount(), 3);
     FForm->edtInterVal->setText(QString::fromUtf8("2*300"));
     FForm->actAddAxisExecute();
-    EXPECT_EQ(FForm->thgAxisProperties->rowCount(), 4);
-    EXPECT_EQ(FForm->thgAxisProperties->item(0, 1)->text(), QString::fromUtf8("600"));
+    EXPECT_EQ(FForm->GridRowCount(), 4);
+    EXPECT_EQ(FForm->GridText(0, "AxisInterExpr"), "600");
+    // The grid's pop-up "删除" takes the chosen row's axis away.
+    ASSERT_EQ(FForm->pmAxisProperties->actions().size(), 1);
+    QAction* remove = FForm->pmAxisProperties->actions().front();
+    EXPECT_EQ(remove->text(), QString::fromUtf8("删除"));
+    FForm->SetGridCurrentRow(1);
+    remove->trigger();
+    EXPECT_EQ(FForm->GridRowCount(), 3);
+    EXPECT_EQ(FForm->GridText(0, "AxisInterExpr"), "600");
+    EXPECT_EQ(FForm->GridText(1, "AxisInterExpr"), "3000");
 
     FForm->UnloadProject();
+    EXPECT_EQ(FForm->GridRowCount(), 0);
     EXPECT_EQ(FForm->AxisNetListBox->count(), 0);
 }
 
@@ -265,17 +275,17 @@ TEST_F(CreateAxisNetForm, AxesAreAddedToAnOrdinaryNetWhileNoCommandRunsAndInsert
 {
     CurrentSheetWithNet({"3000", "3000"});
     ASSERT_TRUE(FForm->LoadProject(FProject));
-    ASSERT_EQ(FForm->thgAxisProperties->rowCount(), 3);
+    ASSERT_EQ(FForm->GridRowCount(), 3);
     const auto takes = [this] {
         FForm->UpdateEditControls();
         return std::vector<bool>{FForm->btnAdd->isEnabled(), FForm->actAddAxis->isEnabled(),
                                  FForm->InterValListBox->isEnabled(), FForm->actInsertAfter->isEnabled()};
     };
-    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    FForm->SetGridCurrentRow(1);
     EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, true}));
-    FForm->thgAxisProperties->setCurrentCell(2, 0);
+    FForm->SetGridCurrentRow(2);
     EXPECT_EQ(takes(), (std::vector<bool>{true, true, true, false})) << "the last row";
-    FForm->thgAxisProperties->setCurrentCell(1, 0);
+    FForm->SetGridCurrentRow(1);
     kvld::TAxisNetImageFrame& frame = FForm->frmAxisNetImageFrame->Logic();
     frame.CommandRunning = true;
     EXPECT_EQ(takes(), (std::vector<bool>(4, false))) << "a command runs";

@@ -45,6 +45,7 @@
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Sheets/fmExportDigitizer.h"
 #include "Forms/Sheets/fmPages.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "support/SheetFiles.h"
 
@@ -59,7 +60,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QComboBox>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -324,20 +324,23 @@ TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
     FForm.actAxisNetDefineExecute();
     TfrmCreateAxisNet* definition = AxisNetDefinition();
     ASSERT_NE(definition, nullptr);
-    QTableWidget* grid = definition->thgAxisProperties;
-    ASSERT_EQ(grid->rowCount(), 2);
+    TThunderGrid* grid = definition->thgAxisProperties;
+    ASSERT_EQ(definition->GridRowCount(), 2);
     ASSERT_EQ(definition->CurrentNet(), net);
-    EXPECT_NE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(grid->Options().Contains(goEditing));
     const auto type = [grid](int Row, int Column, const char* Text) {
-        grid->item(Row, Column)->setText(QString::fromUtf8(Text));
+        grid->SetEditText(Column, grid->DataRowToGridRow(Row), Text);
         QCoreApplication::processEvents();
+    };
+    const auto shown = [definition](int Row, int Column) {
+        return definition->GridText(Row, Column == 0 ? "AxisNo" : "AxisInterExpr");
     };
     TCaAxisList& bays = net->GetDownAxisList();
     const auto axis = [&bays](int Index) { return dynamic_cast<TCaBaseAxis*>(bays.GetItem(Index)); };
 
     type(0, 1, "3600");
     EXPECT_DOUBLE_EQ(axis(1)->GetAxisInterVal(), 3600);
-    EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "3600");
+    EXPECT_EQ(shown(0, 1), "3600");
     type(1, 0, "B");
     EXPECT_EQ(axis(1)->GetAxisNo(), "B");
 
@@ -346,7 +349,7 @@ TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
     ASSERT_EQ(FNotifier.FMessages.size(), 1u);
     EXPECT_EQ(FNotifier.FMessages.back().FText, "表达式值应不为空或大于0！");
     EXPECT_DOUBLE_EQ(axis(1)->GetAxisInterVal(), 3600);
-    EXPECT_EQ(grid->item(0, 1)->text().toStdString(), "3600") << "the old text back";
+    EXPECT_EQ(shown(0, 1), "3600") << "the old text back";
 
     // An empty side shows one blank row: a number typed there makes the
     // side's first axis, a spacing its first two (numbered clear of the
@@ -361,7 +364,7 @@ TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
         definition->pgAxisType->setCurrentIndex(c.Side);
         QCoreApplication::processEvents();
         ASSERT_EQ(net->GetAxisList(c.Side)->GetCount(), 0) << c.Side;
-        ASSERT_EQ(grid->rowCount(), 1) << c.Side;
+        ASSERT_EQ(definition->GridRowCount(), 1) << c.Side;
         type(0, c.Column, c.Text);
         std::vector<std::string> axes;
         TCaAxisList& side = *net->GetAxisList(c.Side);
@@ -369,7 +372,7 @@ TEST_F(TBoardDialogWindow, TheDefinitionsGridTakesTypedAxisNumbersAndSpacings)
             if (auto* made = dynamic_cast<TCaBaseAxis*>(side.GetItem(i)))
                 axes.push_back(made->GetAxisNo() + ":" + kvld::FloatToStr(made->GetAxisInterVal()));
         EXPECT_EQ(axes, c.Axes) << c.Side;
-        EXPECT_EQ(grid->rowCount(), static_cast<int>(c.Axes.size())) << c.Side;
+        EXPECT_EQ(definition->GridRowCount(), static_cast<int>(c.Axes.size())) << c.Side;
     }
     FForm.actProjectCloseExecute();
 }

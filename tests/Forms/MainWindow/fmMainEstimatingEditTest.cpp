@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,18 +108,44 @@ TEST_F(TEstimatingEditInMainWindow, AddCopyAndPasteChangeTheListInOneUndoStepEac
     EXPECT_EQ(ComponentRows(), 1);
     EXPECT_EQ(FRecording.Captions(), (Texts{"新增构件", "步骤"}));
 
-    // "层次结构属性" shows the kind and writes nothing.
+    // "层次结构属性" shows the kind, refills the boxes below a changed one
+    // from its trimmed text, and writes nothing.
     ClickRow("新构件");
+    auto* component = dynamic_cast<TCaComponent*>(FForm.GetProject()->GetComponentList()->GetItem(0));
+    ASSERT_NE(component, nullptr);
+    const std::string spec = component->GetCompSpec();
+    const std::string category = component->GetCompCategory();
     std::string floor;
+    Texts categories;
+    Texts subClasses;
+    const auto items = [](const QComboBox& Box) {
+        Texts texts;
+        for (int i = 0; i < Box.count(); ++i)
+            texts.push_back(Box.itemText(i).toStdString());
+        return texts;
+    };
     OnNextModal([&](QWidget* Modal) {
         auto* dialog = dynamic_cast<TfrmTypeEdit*>(Modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle().toStdString(), "构件类型属性");
         floor = dialog->cbbFloor->currentText().toStdString();
+        EXPECT_EQ(dialog->cbbSpec->currentText().toStdString(), spec);
+        EXPECT_EQ(dialog->cbbCategory->currentText().toStdString(), category);
+        ASSERT_GT(dialog->cbbSpec->count(), 0);
+        dialog->cbbSpec->setEditText(" " + dialog->cbbSpec->itemText(0) + " ");
+        categories = items(*dialog->cbbCategory);
+        if (!categories.empty()) {
+            dialog->cbbCategory->setEditText(QString::fromStdString(categories.front()));
+            subClasses = items(*dialog->cbbSubClass);
+        }
         dialog->btnOk->click();
     });
     List().Action("actTypeEdit")->trigger();
     EXPECT_EQ(floor, "其它");
+    EXPECT_FALSE(categories.empty()) << "the specialty's categories";
+    EXPECT_FALSE(subClasses.empty()) << "the category's sub-classes";
+    EXPECT_EQ(component->GetCompSpec(), spec) << "the dialog writes nothing";
+    EXPECT_EQ(component->GetCompCategory(), category);
 
     ClickRow("新构件");
     List().Action("actCopy")->trigger();

@@ -3436,17 +3436,18 @@ TEST_F(TUserRoad, AfterTheFirstDepthIsDeletedTheDepthsReadBAndTheAddedC)
     DrawAxisNet();
     ASSERT_FALSE(HasFatalFailure());
     TfrmCreateAxisNet* definition = AxisNetDefinition();
-    QTableWidget* grid = definition->thgAxisProperties;
+    TThunderGrid* grid = definition->thgAxisProperties;
     definition->pgAxisType->setCurrentIndex(1);
-    const auto numbers = [grid] {
+    const auto numbers = [definition] {
         Texts shown;
-        for (int row = 0; row < grid->rowCount(); ++row)
-            shown.push_back(grid->item(row, 0) ? grid->item(row, 0)->text().toStdString() : "");
+        for (int row = 0; row < definition->GridRowCount(); ++row)
+            shown.push_back(definition->GridText(row, "AxisNo"));
         return shown;
     };
     ASSERT_EQ(numbers(), (Texts{"A", "B"}));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
-    ASSERT_EQ(grid->currentRow(), 0);
+    definition->SetGridCurrentRow(1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, grid->DataRowToGridRow(0)).center());
+    ASSERT_EQ(definition->GridCurrentRow(), 0);
     QToolButton* remove = nullptr;
     for (auto* button : definition->findChildren<QToolButton*>())
         if (button->defaultAction() == definition->actDelAxis)
