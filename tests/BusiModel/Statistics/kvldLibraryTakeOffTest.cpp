@@ -6159,6 +6159,66 @@ TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRo
     }
 }
 
+// Hand working (the data of the tests above; the library cap's cover 40;
+// C12 0.888, C14 1.21 kg/m): a three-pile cap "等腰直角六边形(三桩)" (22G101-3's
+// three-pile cap, its bars laid by the cap's own rows 横向受力筋, 纵向受力筋 and
+// 侧面受力筋 across and round its outline) with a 600, b 300, c 500, d 400, e
+// 600, h 800, drawn on the foundation storey at (0, 0): its outline (-600,
+// -800) (-1000, 0) (-1000, 600) (1000, 600) (1000, 0) (600, -800), the piles
+// at (0, -500) and (+-600, 300). Below y = 0 the slanted sides give the
+// chord along X 2000 + y; across X the sides meet the bar at y = -800 + 2 x
+// (|x| - 600).
+// - 横向受力筋 C12@200/C14@200, along X, spread over y -800..600: the first
+//   bar min(75, 100) = 75 in, ceil((1400 - 150) / 200) + 1 = 8 lines, laid
+//   alternately from both ends at y = 525, -725, 325, -525, 125, -325, -75,
+//   -125; chords 2000 (three), 1275, 1475, 1675, 1925, 1875.
+//   Bottom, less 2 x 40 and bent 10 x 12 = 120 down at each end: chord + 160,
+//   2160 (1.918 -> 1.92 kg), 1435 (1.27), 1635 (1.45), 1835 (1.63), 2085
+//   (1.85), 2035 (1.81). Top, bent 10 x 14 = 140 up: chord + 200, 2200 (2.662
+//   -> 2.66), 1475 (1.78475 -> 1.78), 1675 (2.03), 1875 (2.27), 2125 (2.57),
+//   2075 (2.51).
+// - 纵向受力筋 C12@200 along Y, spread over x -1000..1000: ceil((2000 - 150) /
+//   200) + 1 = 11 lines at x = 925, -925, 725, -725, ..., 125, -125, -75:
+//   at |x| 925 the chord runs from y -150 to 600, 750; at 725, 1150; within
+//   |x| <= 600 (seven lines) 1400: two of 910 (0.81), two of 1310 (1.16),
+//   seven of 1560 mm (1.38528 -> 1.39 kg).
+// - 侧面受力筋 4C12 rings the outline moved 40 inwards: its corners
+//   (+-575.28, -760), (+-960, 9.44), (+-960, 560); the ring is 5892.2 -> 5892
+//   mm, with the lap lle 504: 6396 mm, 5.679648 -> 5.68 kg, four of them.
+// The summary, all HRB400 up to 20: 13.77 + 19.14 + 13.67 + 22.72 = 69.3 kg.
+TEST_F(LibraryTakeOff, AThreePileCapGetsItsBottomAndTopBarsBothWaysAcrossItsHexagonAndSideBarsRoundIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawPileCap(
+        "TCaDyzjHexagonThreePegStageParameterizeShape",
+        {{"a", "600"}, {"b", "300"}, {"c", "500"}, {"d", "400"}, {"e", "600"}, {"h", "800"}},
+        {{"横向受力筋", "C12@200/C14@200"}, {"纵向受力筋", "C12@200"}, {"侧面受力筋", "4C12"}});
+    ASSERT_NE(cap, nullptr);
+    RecalculateWithSteel();
+    const std::vector<std::pair<const char*, int>> hand = {
+        {"侧面受力筋 侧面受力筋 6396 4 5.68", 1},
+        {"横向底筋 横向受力筋 1435 1 1.27", 1},
+        {"横向底筋 横向受力筋 1635 1 1.45", 1},
+        {"横向底筋 横向受力筋 1835 1 1.63", 1},
+        {"横向底筋 横向受力筋 2035 1 1.81", 1},
+        {"横向底筋 横向受力筋 2085 1 1.85", 1},
+        {"横向底筋 横向受力筋 2160 1 1.92", 3},
+        {"横向面筋 横向受力筋 1475 1 1.78", 1},
+        {"横向面筋 横向受力筋 1675 1 2.03", 1},
+        {"横向面筋 横向受力筋 1875 1 2.27", 1},
+        {"横向面筋 横向受力筋 2075 1 2.51", 1},
+        {"横向面筋 横向受力筋 2125 1 2.57", 1},
+        {"横向面筋 横向受力筋 2200 1 2.66", 3},
+        {"纵向底筋 纵向受力筋 1310 1 1.16", 2},
+        {"纵向底筋 纵向受力筋 1560 1 1.39", 7},
+        {"纵向底筋 纵向受力筋 910 1 0.81", 2}};
+    std::vector<std::string> rows;
+    for (const auto& [row, count] : hand)
+        rows.insert(rows.end(), static_cast<std::size_t>(count), row);
+    EXPECT_EQ(BarRows(Instance(*cap)), rows);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "69.3"}}));
+}
+
 // Hand working (the data of the tests above): the plate-style two-pile cap
 // 2000 x 800 x 1000 with 侧面受力筋 4C12, in a project whose foundation table
 // lists "基础梁" (C30, every cell 40) above "基础" (C30, every cell 35). A cap
@@ -6348,6 +6408,48 @@ TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverT
 TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 {
     ExpectTheLoneRaftsMainBars({{0, 2000}, {3000, 2000}});
+}
+
+// Hand working (the foundation storey and the shipped steel data of the lone
+// raft above; C12 0.888 kg/m): a library 筏板 with a notch, the L (0, 0)
+// (6000, 0) (6000, 2000) (3000, 2000) (3000, 4000) (0, 4000), nothing round
+// it, C12@200 bottom "水平" and top "垂直" by "单板布置" (22G101-3's raft
+// through bars, stopping the cover short of an edge with nothing beyond).
+// - Along X over y 0..4000 as on the lone raft, 21 lines laid alternately
+//   from both edges inwards: 75, 275, ..., 1875 (ten) and 3925, 3725, ...,
+//   1925 (eleven). The eleven below y 2000 (the ten at 75..1875 and the one
+//   at 1925) run the raft's full width, 6000 - 80 = 5920 mm, 5.26 kg; the ten
+//   above it end at the notch's edge x = 3000, beyond which lies nothing:
+//   3000 - 80 = 2920 mm, 2.59296 -> 2.59 kg.
+// - Along Y over x 0..6000, 31 lines: 75..2875 (fifteen) and 5925..2925
+//   (sixteen); the sixteen left of x 3000 run 4000 - 80 = 3920 mm, 3.48 kg,
+//   the fifteen right of it end at the notch's edge y = 2000: 1920 mm,
+//   1.70496 -> 1.7 kg.
+// Every end meets nothing (相交构件 无): no node, the layer's picture 2002.
+// Summary HRB400 11 x 5.26 + 10 x 2.59 + 16 x 3.48 + 15 x 1.7 = 57.86 + 25.9
+// + 55.68 + 25.5 = 164.94 kg.
+// Before, the raft end test took the point 30 beyond the notch's edge for
+// the raft itself (its outline tested as if convex): the ten bars above the
+// notch anchored laE 420 into it as into a neighbouring raft, 3380 mm, 3.0 kg.
+TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsStopTheCoverShortOfTheNotch)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    TCaDigitizerShape* raft =
+        Draw("筏板", {{0, 0}, {6000, 0}, {6000, 2000}, {3000, 2000}, {3000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    raft->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
+    foundations.reset();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C12 5920 5.26 2002", 11}, {"底筋 C12 2920 2.59 2002", 10}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C12 3920 3.48 2002", 16}, {"面筋 C12 1920 1.7 2002", 15}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "164.94"}}));
 }
 
 // Hand working (the foundation storey and the shipped steel data of the
