@@ -4007,6 +4007,76 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
     EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5985 3.69 0001", 19}}));
 }
 
+// Hand working: a test building of one storey, its steel summed by grade
+// and diameter over the summary's bars; each part is far from the others and
+// worked by hand in the tests above.
+// - The frame of TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeam...:
+//   two 砼柱 500 x 500 at 0 and 6000 (12C25, A8@100/200 over 2*2) and a
+//   框架梁 300 x 600 between them (2C20, 3C22, A8@100/200(2)). Per pillar 6
+//   main bars of 9.55 and 6 of 6.18 kg (C25), dowels of 0, 20 hoops and 6
+//   core-zone hoops of 0.79 kg (A8); the beam 2 x 17.44 (C20), 3 x 21.22
+//   (C22), 38 x 0.71 (A8).
+// - The footing 1 of TheShippedSteelSettingsGiveALibraryFooting...: a
+//   独立基础 3000 x 2000 x 500 on the foundation storey at (30000, 0), nothing
+//   on it, with 横向受力筋 C12@150/C10@200, 纵向受力筋 C14@150 and 短向加强筋
+//   C12@100: 13 x 2.61 (C12), 10 x 1.79 (C10), 6 x 2.66 (C14), 20 x 1.92
+//   (C12).
+// - A 现浇板 0..6000 x 20000..24000 with nothing round it and one 板受力筋
+//   底筋 C10@200 along X: each end free, stopping at the slab's cover 15, 6000
+//   - 30 = 5970 mm, 5.97 x 0.617 = 3.68349 -> 3.68 kg; across it no support,
+//   the first bar s/2 = 100 from each edge, (4000 - 200) / 200 = 19, + 1 =
+//   20 bars.
+// By grade and diameter: A8 2 x 26 x 0.79 + 38 x 0.71 = 41.08 + 26.98 =
+// 68.06; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
+// 1.92 = 33.93 + 38.4 = 72.33; C14 15.96; C20 34.88; C22 63.66; C25 12 x
+// 9.55 + 12 x 6.18 = 114.6 + 74.16 = 188.76 kg. "钢筋汇总": HPB300 up to 10
+// 68.06; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
+// 63.66 + 188.76 = 252.42 kg.
+TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
+    FFootingSizes["独立基础"] = {{"a", "3000"}, {"b", "2000"}, {"h", "500"}};
+    ASSERT_TRUE(Draw("砼柱", {{0, 0}}) && Draw("砼柱", {{6000, 0}}) && Draw("框架梁", {{0, 0}, {6000, 0}}));
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{30000, 0}}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {{0, 20000}, {6000, 20000}, {6000, 24000}, {0, 24000}});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({2000, 21500}, "板受力筋");
+    ASSERT_EQ(bars.size(), 1u);
+    RecalculateWithSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5970 3.68 0001", 20}}));
+
+    // Every bar of the summary once, its weight by grade and diameter.
+    std::map<std::string, double> kg;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i) {
+        std::vector<ICaSteelSummaryItem*> items;
+        summary.GetSummary(i)->GetSteelItems(items);
+        for (const ICaSteelSummaryItem* bar : items)
+            kg[bar->GetSteelLevel() + bar->GetSteelDiameter()] +=
+                bar->GetSteelWeight() * kvld::StrToIntDef(bar->GetSteelRadical(), 0);
+    }
+    std::map<std::string, std::string> shown;
+    for (const auto& [size, weight] : kg)
+        shown[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.06"},
+                                                         {"C10", "91.5"},
+                                                         {"C12", "72.33"},
+                                                         {"C14", "15.96"},
+                                                         {"C20", "34.88"},
+                                                         {"C22", "63.66"},
+                                                         {"C25", "188.76"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
+                                                                           {"HRB400(C)(20以内)", "214.67"},
+                                                                           {"HRB400(C)(20以外)", "252.42"}}));
+}
+
 namespace {
 
 // A "板负筋" definition of the library with the shipped bar section of the
