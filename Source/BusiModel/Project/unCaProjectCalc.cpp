@@ -402,8 +402,11 @@ int TCaProject::Calculate()
     // edit changed is calculated with the model, so that the steel windows
     // show the new weights; the full recalculation's caller does its own.
     // With the steel switched off nothing is cleared here: that is the
-    // recalculation's to do.
-    if (runs && kvld::AutoCalcEnabled() && !FRecalculatingAll && kvld::CalcSteelWithModel() && FComponentList)
+    // recalculation's to do. The bars are written only inside the step of the
+    // edit (a calculation outside any step, as after loading, leaves them to
+    // the next one), so that "撤消" takes them back with the edit.
+    if (runs && kvld::AutoCalcEnabled() && !FRecalculatingAll && kvld::CalcSteelWithModel() && FComponentList
+        && TCaUndoRedoManager::GetInstance().IsRecording())
         FComponentList->RefreshSteel();
     return 0;
 }
