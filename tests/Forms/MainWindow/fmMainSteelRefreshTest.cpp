@@ -495,9 +495,10 @@ struct TSectionEditorWindow : TSteelRefreshInMainWindow {
 };
 // Corner bars laid out in "截面编辑" (opened by the "..." of "全部纵筋" in
 // "构件参数", with "截面编辑" "是") are the pillar's: its long bars read
-// "4C28+8C25" at once, the project is calculated at once while the program
-// calculates immediately ("AutoCalc", the parameter), and the next
-// "重新计算" makes C28 corner bars; the side bars keep C25.
+// "4C28+8C25" at once, the project and its steel are calculated at once
+// (C28 corner bars) while the program calculates immediately ("AutoCalc",
+// the parameter), and the next "重新计算" makes C28 corner bars in either
+// case; the side bars keep C25.
 struct TSectionEditorBars : TSectionEditorWindow, ::testing::WithParamInterface<bool> {};
 
 TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
@@ -517,10 +518,10 @@ TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C28+8C25");
     EXPECT_TRUE(floor.GetIsChanged()) << "the floor's instance is marked changed";
-    // Calculated at once only while the program calculates immediately; the
-    // bars themselves are made again by "重新计算".
+    // Calculated at once, the bars with the rest, only while the program
+    // calculates immediately; else the bars are made again by "重新计算".
     EXPECT_EQ(project.GetIsCalculated(), immediate);
-    EXPECT_EQ(Sizes(Bars(project))["角筋"], std::set<std::string>{"C25"});
+    EXPECT_EQ(Sizes(Bars(project))["角筋"], std::set<std::string>{immediate ? "C28" : "C25"});
     // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved.
     if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
         const std::filesystem::path file = std::filesystem::path(out) / "截面编辑_角筋.png";
