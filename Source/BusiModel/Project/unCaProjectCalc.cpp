@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/kvldComponentListWalk.h"
+#include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
@@ -397,6 +398,16 @@ int TCaProject::Calculate()
     // model again.
     if (runs && (flags.AutoCalc || flags.RecalculatingAll))
         kvld::SetFiguresOutOfDate(*this, false);
+    // While the program calculates as the user draws, the steel of what the
+    // edit changed is calculated with the model, so that the steel windows
+    // show the new weights; the full recalculation's caller does its own.
+    // With the steel switched off nothing is cleared here: that is the
+    // recalculation's to do. The bars are written only inside the step of the
+    // edit (a calculation outside any step, as after loading, leaves them to
+    // the next one), so that "撤消" takes them back with the edit.
+    if (runs && kvld::AutoCalcEnabled() && !FRecalculatingAll && kvld::CalcSteelWithModel() && FComponentList
+        && TCaUndoRedoManager::GetInstance().IsRecording())
+        FComponentList->RefreshSteel();
     return 0;
 }
 

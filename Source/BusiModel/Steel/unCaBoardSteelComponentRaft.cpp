@@ -88,6 +88,15 @@ bool Inside(const TArrayGPointF& Polygon, const GPointF& Point, double Tol)
     return PointInPolygon(Polygon.data(), static_cast<int>(Polygon.size()), Point, Tol) != 2;
 }
 
+// A raft's outline may have notches and re-entrant corners, where the convex
+// test would take the air beyond a notch for the raft itself: the full point
+// test, within 0.1.
+bool RaftHolds(TCaComponent& Raft, const GPointF& Point)
+{
+    TArrayGPointF outline;
+    return Outline(Raft, outline) && Inside(outline, Point, 0.1);
+}
+
 // The first two points of the component's drawn shape.
 bool AxisLine(TCaComponent& Component, GLineSeg& Line)
 {
@@ -208,7 +217,9 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
             return;
         }
     } else {
-        if (first({"筏板"})) {
+        if (std::ranges::any_of(n, [&](TCaComponent* Other) {
+                return Other->GetSubClass() == "筏板" && RaftHolds(*Other, Point);
+            })) {
             Kind = "筏板";
             return;
         }

@@ -13,6 +13,7 @@
 #include "Forms/AxisNet/fmCreateAxisNet.h"
 #include "Forms/BoardDialogs/fmLookupText.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/kvldProjectSteelRefresh.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Navigator/fmCalSetting.h"
@@ -107,7 +108,13 @@ public:
             action->trigger();
     }
     void BindPages(TCaProject* Project) override;
-    void RecalculateAll(TCaProject& Project) override { Project.RecalculateAll(); }
+    // As "重新计算": the steel too, so that the bars follow the changed
+    // settings and the steel windows show their weights.
+    void RecalculateAll(TCaProject& Project) override
+    {
+        Project.RecalculateAll();
+        kvld::RefreshProjectSteel(Project);
+    }
     void OpenPagesGroup() override;
 
     QWidget* FormOf(TNavigatorForm Form) const;

@@ -4007,6 +4007,76 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
     EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5985 3.69 0001", 19}}));
 }
 
+// Hand working: a test building of one storey, its steel summed by grade
+// and diameter over the summary's bars; each part is far from the others and
+// worked by hand in the tests above.
+// - The frame of TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeam...:
+//   two 砼柱 500 x 500 at 0 and 6000 (12C25, A8@100/200 over 2*2) and a
+//   框架梁 300 x 600 between them (2C20, 3C22, A8@100/200(2)). Per pillar 6
+//   main bars of 9.55 and 6 of 6.18 kg (C25), dowels of 0, 20 hoops and 6
+//   core-zone hoops of 0.79 kg (A8); the beam 2 x 17.44 (C20), 3 x 21.22
+//   (C22), 38 x 0.71 (A8).
+// - The footing 1 of TheShippedSteelSettingsGiveALibraryFooting...: a
+//   独立基础 3000 x 2000 x 500 on the foundation storey at (30000, 0), nothing
+//   on it, with 横向受力筋 C12@150/C10@200, 纵向受力筋 C14@150 and 短向加强筋
+//   C12@100: 13 x 2.61 (C12), 10 x 1.79 (C10), 6 x 2.66 (C14), 20 x 1.92
+//   (C12).
+// - A 现浇板 0..6000 x 20000..24000 with nothing round it and one 板受力筋
+//   底筋 C10@200 along X: each end free, stopping at the slab's cover 15, 6000
+//   - 30 = 5970 mm, 5.97 x 0.617 = 3.68349 -> 3.68 kg; across it no support,
+//   the first bar s/2 = 100 from each edge, (4000 - 200) / 200 = 19, + 1 =
+//   20 bars.
+// By grade and diameter: A8 2 x 26 x 0.79 + 38 x 0.71 = 41.08 + 26.98 =
+// 68.06; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
+// 1.92 = 33.93 + 38.4 = 72.33; C14 15.96; C20 34.88; C22 63.66; C25 12 x
+// 9.55 + 12 x 6.18 = 114.6 + 74.16 = 188.76 kg. "钢筋汇总": HPB300 up to 10
+// 68.06; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
+// 63.66 + 188.76 = 252.42 kg.
+TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    FNotations["独立基础"] = {{"横向受力筋", "C12@150/C10@200"}, {"纵向受力筋", "C14@150"}, {"短向加强筋", "C12@100"}};
+    FFootingSizes["独立基础"] = {{"a", "3000"}, {"b", "2000"}, {"h", "500"}};
+    ASSERT_TRUE(Draw("砼柱", {{0, 0}}) && Draw("砼柱", {{6000, 0}}) && Draw("框架梁", {{0, 0}, {6000, 0}}));
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{30000, 0}}), nullptr);
+    TCaDigitizerShape* slab = Draw("现浇板", {{0, 20000}, {6000, 20000}, {6000, 24000}, {0, 24000}});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@200"), nullptr);
+    const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({2000, 21500}, "板受力筋");
+    ASSERT_EQ(bars.size(), 1u);
+    RecalculateWithSteel();
+    EXPECT_EQ(SlabBarRows(*bars[0]), (std::map<std::string, std::size_t>{{"底筋 C10 5970 3.68 0001", 20}}));
+
+    // Every bar of the summary once, its weight by grade and diameter.
+    std::map<std::string, double> kg;
+    TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i) {
+        std::vector<ICaSteelSummaryItem*> items;
+        summary.GetSummary(i)->GetSteelItems(items);
+        for (const ICaSteelSummaryItem* bar : items)
+            kg[bar->GetSteelLevel() + bar->GetSteelDiameter()] +=
+                bar->GetSteelWeight() * kvld::StrToIntDef(bar->GetSteelRadical(), 0);
+    }
+    std::map<std::string, std::string> shown;
+    for (const auto& [size, weight] : kg)
+        shown[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.06"},
+                                                         {"C10", "91.5"},
+                                                         {"C12", "72.33"},
+                                                         {"C14", "15.96"},
+                                                         {"C20", "34.88"},
+                                                         {"C22", "63.66"},
+                                                         {"C25", "188.76"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
+                                                                           {"HRB400(C)(20以内)", "214.67"},
+                                                                           {"HRB400(C)(20以外)", "252.42"}}));
+}
+
 namespace {
 
 // A "板负筋" definition of the library with the shipped bar section of the
@@ -6159,6 +6229,66 @@ TEST_F(LibraryTakeOff, PileCapsOfAnyOutlineGetTheirMainBarsAcrossItAndSideBarsRo
     }
 }
 
+// Hand working (the data of the tests above; the library cap's cover 40;
+// C12 0.888, C14 1.21 kg/m): a three-pile cap "等腰直角六边形(三桩)" (22G101-3's
+// three-pile cap, its bars laid by the cap's own rows 横向受力筋, 纵向受力筋 and
+// 侧面受力筋 across and round its outline) with a 600, b 300, c 500, d 400, e
+// 600, h 800, drawn on the foundation storey at (0, 0): its outline (-600,
+// -800) (-1000, 0) (-1000, 600) (1000, 600) (1000, 0) (600, -800), the piles
+// at (0, -500) and (+-600, 300). Below y = 0 the slanted sides give the
+// chord along X 2000 + y; across X the sides meet the bar at y = -800 + 2 x
+// (|x| - 600).
+// - 横向受力筋 C12@200/C14@200, along X, spread over y -800..600: the first
+//   bar min(75, 100) = 75 in, ceil((1400 - 150) / 200) + 1 = 8 lines, laid
+//   alternately from both ends at y = 525, -725, 325, -525, 125, -325, -75,
+//   -125; chords 2000 (three), 1275, 1475, 1675, 1925, 1875.
+//   Bottom, less 2 x 40 and bent 10 x 12 = 120 down at each end: chord + 160,
+//   2160 (1.918 -> 1.92 kg), 1435 (1.27), 1635 (1.45), 1835 (1.63), 2085
+//   (1.85), 2035 (1.81). Top, bent 10 x 14 = 140 up: chord + 200, 2200 (2.662
+//   -> 2.66), 1475 (1.78475 -> 1.78), 1675 (2.03), 1875 (2.27), 2125 (2.57),
+//   2075 (2.51).
+// - 纵向受力筋 C12@200 along Y, spread over x -1000..1000: ceil((2000 - 150) /
+//   200) + 1 = 11 lines at x = 925, -925, 725, -725, ..., 125, -125, -75:
+//   at |x| 925 the chord runs from y -150 to 600, 750; at 725, 1150; within
+//   |x| <= 600 (seven lines) 1400: two of 910 (0.81), two of 1310 (1.16),
+//   seven of 1560 mm (1.38528 -> 1.39 kg).
+// - 侧面受力筋 4C12 rings the outline moved 40 inwards: its corners
+//   (+-575.28, -760), (+-960, 9.44), (+-960, 560); the ring is 5892.2 -> 5892
+//   mm, with the lap lle 504: 6396 mm, 5.679648 -> 5.68 kg, four of them.
+// The summary, all HRB400 up to 20: 13.77 + 19.14 + 13.67 + 22.72 = 69.3 kg.
+TEST_F(LibraryTakeOff, AThreePileCapGetsItsBottomAndTopBarsBothWaysAcrossItsHexagonAndSideBarsRoundIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaDigitizerShape* cap = DrawPileCap(
+        "TCaDyzjHexagonThreePegStageParameterizeShape",
+        {{"a", "600"}, {"b", "300"}, {"c", "500"}, {"d", "400"}, {"e", "600"}, {"h", "800"}},
+        {{"横向受力筋", "C12@200/C14@200"}, {"纵向受力筋", "C12@200"}, {"侧面受力筋", "4C12"}});
+    ASSERT_NE(cap, nullptr);
+    RecalculateWithSteel();
+    const std::vector<std::pair<const char*, int>> hand = {
+        {"侧面受力筋 侧面受力筋 6396 4 5.68", 1},
+        {"横向底筋 横向受力筋 1435 1 1.27", 1},
+        {"横向底筋 横向受力筋 1635 1 1.45", 1},
+        {"横向底筋 横向受力筋 1835 1 1.63", 1},
+        {"横向底筋 横向受力筋 2035 1 1.81", 1},
+        {"横向底筋 横向受力筋 2085 1 1.85", 1},
+        {"横向底筋 横向受力筋 2160 1 1.92", 3},
+        {"横向面筋 横向受力筋 1475 1 1.78", 1},
+        {"横向面筋 横向受力筋 1675 1 2.03", 1},
+        {"横向面筋 横向受力筋 1875 1 2.27", 1},
+        {"横向面筋 横向受力筋 2075 1 2.51", 1},
+        {"横向面筋 横向受力筋 2125 1 2.57", 1},
+        {"横向面筋 横向受力筋 2200 1 2.66", 3},
+        {"纵向底筋 纵向受力筋 1310 1 1.16", 2},
+        {"纵向底筋 纵向受力筋 1560 1 1.39", 7},
+        {"纵向底筋 纵向受力筋 910 1 0.81", 2}};
+    std::vector<std::string> rows;
+    for (const auto& [row, count] : hand)
+        rows.insert(rows.end(), static_cast<std::size_t>(count), row);
+    EXPECT_EQ(BarRows(Instance(*cap)), rows);
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "69.3"}}));
+}
+
 // Hand working (the data of the tests above): the plate-style two-pile cap
 // 2000 x 800 x 1000 with 侧面受力筋 4C12, in a project whose foundation table
 // lists "基础梁" (C30, every cell 40) above "基础" (C30, every cell 35). A cap
@@ -6348,6 +6478,48 @@ TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverT
 TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 {
     ExpectTheLoneRaftsMainBars({{0, 2000}, {3000, 2000}});
+}
+
+// Hand working (the foundation storey and the shipped steel data of the lone
+// raft above; C12 0.888 kg/m): a library 筏板 with a notch, the L (0, 0)
+// (6000, 0) (6000, 2000) (3000, 2000) (3000, 4000) (0, 4000), nothing round
+// it, C12@200 bottom "水平" and top "垂直" by "单板布置" (22G101-3's raft
+// through bars, stopping the cover short of an edge with nothing beyond).
+// - Along X over y 0..4000 as on the lone raft, 21 lines laid alternately
+//   from both edges inwards: 75, 275, ..., 1875 (ten) and 3925, 3725, ...,
+//   1925 (eleven). The eleven below y 2000 (the ten at 75..1875 and the one
+//   at 1925) run the raft's full width, 6000 - 80 = 5920 mm, 5.26 kg; the ten
+//   above it end at the notch's edge x = 3000, beyond which lies nothing:
+//   3000 - 80 = 2920 mm, 2.59296 -> 2.59 kg.
+// - Along Y over x 0..6000, 31 lines: 75..2875 (fifteen) and 5925..2925
+//   (sixteen); the sixteen left of x 3000 run 4000 - 80 = 3920 mm, 3.48 kg,
+//   the fifteen right of it end at the notch's edge y = 2000: 1920 mm,
+//   1.70496 -> 1.7 kg.
+// Every end meets nothing (相交构件 无): no node, the layer's picture 2002.
+// Summary HRB400 11 x 5.26 + 10 x 2.59 + 16 x 3.48 + 15 x 1.7 = 57.86 + 25.9
+// + 55.68 + 25.5 = 164.94 kg.
+// Before, the raft end test took the point 30 beyond the notch's edge for
+// the raft itself (its outline tested as if convex): the ten bars above the
+// notch anchored laE 420 into it as into a neighbouring raft, 3380 mm, 3.0 kg.
+TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsStopTheCoverShortOfTheNotch)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    TCaDigitizerShape* raft =
+        Draw("筏板", {{0, 0}, {6000, 0}, {6000, 2000}, {3000, 2000}, {3000, 4000}, {0, 4000}});
+    ASSERT_NE(raft, nullptr);
+    raft->RebuildPolygons();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    const std::vector<TCaDigitizerShape*> bars = LayBottomAndTopBars("筏板主筋", "C12@200");
+    foundations.reset();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    using TRows = std::map<std::string, std::size_t>;
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C12 5920 5.26 2002", 11}, {"底筋 C12 2920 2.59 2002", 10}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C12 3920 3.48 2002", 16}, {"面筋 C12 1920 1.7 2002", 15}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "164.94"}}));
 }
 
 // Hand working (the foundation storey and the shipped steel data of the

@@ -33,6 +33,12 @@
 #include "Forms/ComponentSet/fmSelectSysComp.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
+#include "Forms/Navigator/fmNavigator.h"
+#include "Forms/Navigator/kvldNavigator.h"
+#include "BusiModel/Project/unCaPrecisionList.h"
+#include "BusiModel/Project/unCaProjectSettingsMngrs.h"
+#include "Platform/Core/kvldNumText.h"
+#include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -53,6 +59,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -72,6 +79,17 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
     TCaBluePrint& OpenSheet()
     {
         FForm.OpenProjectFolder(SavedProject("钢筋", {"一层平面"}), "钢筋");
+        // Opening takes the program's option; a scene that calculates as the
+        // user draws switches it on after.
+        if (FCalculateAsDrawn) {
+            kvld::SetAutoCalcEnabled(true);
+            // The bars weigh as soon as they are made, to the shipped precision.
+            FForm.GetProject()->GetPrecisionList()->LoadFromFile(std::filesystem::path(KVLD_RESOURCES) / "系统数据" /
+                                                                 "Precision.prs");
+            for (const char* diameter : {"25", "28"})
+                GetProjectSteelProportionList()->AddProportion(diameter, diameter == std::string_view("25") ? "3.85" : "4.83",
+                                                              "", kOrdinarySteel);
+        }
         FForm.show();
         TCaBluePrint& sheet = *FForm.GetCurrentBluePrint();
         sheet.GetMapToFloor()->AddFloor(*FForm.GetProject()->GetFloorList()->FloorAt(1));
@@ -150,6 +168,12 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
         }
         ClickAt(100, 100);
         ASSERT_EQ(pillar->GetInstanceCount(), 1);
+    }
+    // The codes of 12C25's bars, counted: four corners and four middle bars on
+    // each pair of sides, each with its dowel on the lowest storey.
+    static std::map<std::string, int> TwelveBarCodes()
+    {
+        return {{"角筋", 4}, {"角部插筋", 4}, {"B边纵筋", 4}, {"B边插筋", 4}, {"H边纵筋", 4}, {"H边插筋", 4}};
     }
     // The codes of the bars, counted.
     static std::map<std::string, int> Codes(const std::vector<TCaBaseCompSteel*>& Bars)
@@ -246,15 +270,24 @@ struct TSteelRefreshInMainWindow : kvld::test::TMainWindowScene {
         QApplication::processEvents();
         QTest::mouseClick(editor.Image, Qt::RightButton, {}, QPoint(30, 30));
     }
-    std::vector<std::string> SummaryRows()
+    std::vector<std::string> SummaryRows(const std::vector<std::string>& Fields = {"DisplayName"})
     {
         FForm.FindAction("actFrmSumSteelList")->trigger();
         TfrmSteelSummaryList& list = *FForm.GetSteelSummaryListForm();
         EXPECT_TRUE(list.isVisible());
-        return GridRows(list.thgSteelSummaryList(), {"DisplayName"});
+        return GridRows(list.thgSteelSummaryList(), Fields);
+    }
+    // The summed weight of the bars, in kg.
+    static double Weight(const std::vector<TCaBaseCompSteel*>& Bars)
+    {
+        double kg = 0;
+        for (const TCaBaseCompSteel* bar : Bars)
+            kg += bar->GetSteelWeight() * std::atof(bar->GetSteelRadical().c_str());
+        return kg;
     }
 
     bool FCalcSteel;
+    bool FCalculateAsDrawn = false;
 };
 
 } // namespace
@@ -269,12 +302,7 @@ TEST_F(TSteelRefreshInMainWindow, ARecalculationCalculatesTheBarsOfADrawnPillarI
     FForm.FindAction("actPrjReCalc")->trigger();
     // 12C25: four corners and four middle bars on each pair of sides, each
     // with its dowel on the lowest storey.
-    EXPECT_EQ(Codes(Bars(project)), (std::map<std::string, int>{{"角筋", 4},
-                                                               {"角部插筋", 4},
-                                                               {"B边纵筋", 4},
-                                                               {"B边插筋", 4},
-                                                               {"H边纵筋", 4},
-                                                               {"H边插筋", 4}}));
+    EXPECT_EQ(Codes(Bars(project)), TwelveBarCodes());
     EXPECT_EQ(SummaryRows(), std::vector<std::string>{"HRB400(C)(20以外)"});
 }
 
@@ -341,6 +369,103 @@ TEST_F(TSteelRefreshInMainWindow, HoopsTypedWithoutLegsAreLaidOutFromTheShippedP
     EXPECT_EQ(hoops, expected);
 }
 
+// While the program calculates as the user draws ("AutoCalc"), the steel is
+// calculated with the model: the clicked pillar has its 24 bars without
+// "重新计算", and the long bars typed into "构件参数" afterwards are the
+// pillar's bars at once, "钢筋汇总" showing their new weight. 12C25 gives
+// 24 bars of C25 (four corners, four on each pair of sides, each with its
+// dowel); "4C28+8C25" the four corners and their dowels in C28, heavier
+// (4.83 against 3.85 kg/m).
+struct TAutoCalcSteel : TSteelRefreshInMainWindow {
+    TAutoCalcSteel() : FAutoCalc(kvld::AutoCalcEnabled()) { FCalculateAsDrawn = true; }
+    ~TAutoCalcSteel() override { kvld::SetAutoCalcEnabled(FAutoCalc); }
+    // Kilograms as "钢筋汇总" shows them: tonnes to three places.
+    static std::string Tonnes(double Kg) { return kvld::FloatToStr(std::round(Kg) / 1000); }
+    bool FAutoCalc;
+};
+
+TEST_F(TAutoCalcSteel, ADrawnOrEditedPillarsBarsAreCalculatedAtOnceIntoTheSteelSummary)
+{
+    DrawPillar();
+    ASSERT_TRUE(kvld::AutoCalcEnabled());
+    TCaProject& project = *FForm.GetProject();
+    const std::vector<TCaBaseCompSteel*> drawn = Bars(project);
+    EXPECT_EQ(drawn.size(), 24u);
+    EXPECT_EQ(Sizes(drawn)["角筋"], std::set<std::string>{"C25"});
+    const double before = Weight(drawn);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(SummaryRows({"DisplayName", "TotalWeight"}), std::vector<std::string>{"HRB400(C)(20以外) " + Tonnes(before)});
+
+    TThunderDataProvider& provider = ShowPlacedPillarInThePanel();
+    ASSERT_EQ(TypeInto(provider, "全部纵筋", "4C28+8C25"), "4C28+8C25");
+    const std::vector<TCaBaseCompSteel*> edited = Bars(project);
+    const auto sizes = Sizes(edited);
+    EXPECT_EQ(sizes.at("角筋"), std::set<std::string>{"C28"});
+    EXPECT_EQ(sizes.at("角部插筋"), std::set<std::string>{"C28"});
+    EXPECT_EQ(sizes.at("B边纵筋"), std::set<std::string>{"C25"});
+    const double after = Weight(edited);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(SummaryRows({"DisplayName", "TotalWeight"}), std::vector<std::string>{"HRB400(C)(20以外) " + Tonnes(after)});
+}
+
+// Without "AutoCalc" drawing leaves the steel to "重新计算"; the navigator's
+// "工程设置已修改，是否重新计算工程？", answered Yes on opening "工程构件" after a
+// steel setting changed, recalculates the steel too: the pillar has its bars
+// and "钢筋汇总" their line. The unit weight of C25 then changed (3.85 to
+// 4.0 kg/m) and the question answered again: every bar keeps its length and
+// weighs by the new unit weight (a corner bar of 2405 mm 9.26 -> 9 kg before,
+// 9.62 -> 10 kg after, as the project keeps whole kilograms).
+TEST_F(TSteelRefreshInMainWindow, TheNavigatorsRecalculationAfterASettingsChangeCalculatesTheSteel)
+{
+    DrawPillar();
+    TCaProject& project = *FForm.GetProject();
+    TCaSteelProportionList& weights = *GetProjectSteelProportionList();
+    weights.AddProportion("25", "3.85", "3.85", kOrdinarySteel);
+    EXPECT_TRUE(Bars(project).empty());
+    kvld::TGroupBar& bar = *FForm.GetNavigator()->RzGroupBar1;
+    const auto openComponents = [&] {
+        bar.GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Pages))->click();
+        bar.GroupHeader(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Components))->click();
+        QApplication::processEvents();
+    };
+    FNotifier.FAnswer = true;
+    project.GetProjectSettingsMngrs()->ReportSettingChanged(2);
+    openComponents();
+    std::vector<std::string> asked;
+    for (const auto& message : FNotifier.FMessages)
+        if (message.FText == kvld::kRecalculateQuestion)
+            asked.push_back(message.FText);
+    EXPECT_EQ(asked.size(), 1u);
+    const std::vector<TCaBaseCompSteel*> bars = Bars(project);
+    EXPECT_EQ(Codes(bars), TwelveBarCodes());
+    EXPECT_EQ(SummaryRows(), std::vector<std::string>{"HRB400(C)(20以外)"});
+    // The test project keeps weights to whole kilograms (its precision): a
+    // bar of L mm weighs round(3.85 L / 1000) kg.
+    std::multiset<double> lengths;
+    for (const TCaBaseCompSteel* each : bars) {
+        lengths.insert(each->GetSteelLength());
+        EXPECT_DOUBLE_EQ(each->GetSteelWeight(), std::round(3.85 * each->GetSteelLength() / 1000)) << each->GetCode();
+    }
+
+    const int c25 = weights.IndexOfEntry(kOrdinarySteel, "25");
+    ASSERT_GE(c25, 0);
+    weights.GetRow(c25)->SetProportion("4");
+    ASSERT_DOUBLE_EQ(weights.GetProportion("25"), 4);
+    project.GetProjectSettingsMngrs()->ReportSettingChanged(1);
+    openComponents();
+    const std::vector<TCaBaseCompSteel*> reweighed = Bars(project);
+    ASSERT_EQ(reweighed.size(), 24u);
+    std::multiset<double> kept;
+    for (const TCaBaseCompSteel* each : reweighed)
+        kept.insert(each->GetSteelLength());
+    EXPECT_EQ(kept, lengths);
+    for (const TCaBaseCompSteel* each : reweighed) {
+        SCOPED_TRACE(each->GetCode());
+        // 4 kg/m: a bar of L mm weighs round(4 L / 1000) kg.
+        EXPECT_DOUBLE_EQ(each->GetSteelWeight(), std::round(4 * each->GetSteelLength() / 1000));
+    }
+}
+
 // The drawn pillar's section edited in "截面编辑", the program's
 // "AutoCalc" switch given back afterwards.
 struct TSectionEditorWindow : TSteelRefreshInMainWindow {
@@ -370,9 +495,10 @@ struct TSectionEditorWindow : TSteelRefreshInMainWindow {
 };
 // Corner bars laid out in "截面编辑" (opened by the "..." of "全部纵筋" in
 // "构件参数", with "截面编辑" "是") are the pillar's: its long bars read
-// "4C28+8C25" at once, the project is calculated at once while the program
-// calculates immediately ("AutoCalc", the parameter), and the next
-// "重新计算" makes C28 corner bars; the side bars keep C25.
+// "4C28+8C25" at once, the project and its steel are calculated at once
+// (C28 corner bars) while the program calculates immediately ("AutoCalc",
+// the parameter), and the next "重新计算" makes C28 corner bars in either
+// case; the side bars keep C25.
 struct TSectionEditorBars : TSectionEditorWindow, ::testing::WithParamInterface<bool> {};
 
 TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
@@ -392,10 +518,10 @@ TEST_P(TSectionEditorBars, CornerBarsPlacedInTheSectionEditorAreThePillarsBars)
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetSteelParamList()->FindParamByCode("全部纵筋")->GetParamExpr(), "4C28+8C25");
     EXPECT_TRUE(floor.GetIsChanged()) << "the floor's instance is marked changed";
-    // Calculated at once only while the program calculates immediately; the
-    // bars themselves are made again by "重新计算".
+    // Calculated at once, the bars with the rest, only while the program
+    // calculates immediately; else the bars are made again by "重新计算".
     EXPECT_EQ(project.GetIsCalculated(), immediate);
-    EXPECT_EQ(Sizes(Bars(project))["角筋"], std::set<std::string>{"C25"});
+    EXPECT_EQ(Sizes(Bars(project))["角筋"], std::set<std::string>{immediate ? "C28" : "C25"});
     // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved.
     if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
         const std::filesystem::path file = std::filesystem::path(out) / "截面编辑_角筋.png";
