@@ -2,6 +2,7 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
+#include "BusiModel/BluePrint/kvldDrawingFileUndo.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
@@ -158,6 +159,7 @@ void SaveSheetPicture(TCaImageProxy& Proxy, TCaBluePrint& Sheet, const std::func
     TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
     TcaBluePrintFileList* files = project ? project->GetBluePrintFileList() : nullptr;
     const auto write = [&](const fs::path& File) {
+        kvld::KeepDrawingFileForUndo(Sheet, File);
         Change(image);
         image.SaveToFile(File);
     };

@@ -67,9 +67,11 @@
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Sheets/fmBatchRotate.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
@@ -86,6 +88,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "support/FolderFiles.h"
 #include "support/SheetFiles.h"
 
 #include <QAction>
@@ -352,6 +355,72 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "水平校正" and "批量旋转图纸" rewrite the sheet's drawing file: each is one
+// step, which "撤消" takes back with the picture from before (the board shows
+// it again) and "重做" gives again; the step before them stays. The levelled
+// picture is wider, as it holds the turned corners.
+TEST_F(TDrawingWindow, LevellingAndTheBatchRotationAreStepsThatGiveThePictureBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TCaBluePrint& sheet = DrawableSheet();
+    Define(*FProject, "KZ1");
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    const std::filesystem::path file = sheet.GetImageFileName();
+    const std::string plain = kvld::test::FileBytes(file);
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const auto shownWidth = [&board] { return board.GetProxy().GetImageWidth(); };
+    ASSERT_EQ(shownWidth(), 600);
+    const std::size_t told = FNotifier.FMessages.size();
+    // The step just made, Caption, is undone (the plain picture read again),
+    // redone and undone once more.
+    const auto undoneAndRedone = [&](const char* Caption, const std::function<void()>& Undone) {
+        const std::string done = kvld::test::FileBytes(file);
+        const double doneWidth = shownWidth();
+        ASSERT_NE(done, plain);
+        EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{Caption, "新建KZ1"}));
+        FForm.actUndoExecute();
+        EXPECT_EQ(kvld::test::FileBytes(file), plain);
+        EXPECT_EQ(shownWidth(), 600) << "the board read the file again";
+        Undone();
+        FForm.actRedoExecute();
+        EXPECT_EQ(kvld::test::FileBytes(file), done);
+        EXPECT_EQ(shownWidth(), doneWidth);
+        FForm.actUndoExecute();
+    };
+
+    QAction* level = FForm.FindAction("actPicLevel");
+    level->setEnabled(true);
+    level->trigger();
+    QWidget& view = *FForm.GetImageForm()->Image;
+    const QPoint centre = view.rect().center();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(-40, -10));
+    QTest::mouseMove(&view, centre + QPoint(40, 10));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 10));
+    EXPECT_GT(shownWidth(), 600);
+    undoneAndRedone("图纸水平校正", [] {});
+
+    // A quarter turn to the left of every sheet: the outline turns with it.
+    auto* outline = dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0));
+    ASSERT_NE(outline, nullptr);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    outline->GetRegion(minX, minY, maxX, maxY);
+    const float drawnMinX = minX;
+    OnNextModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmBatchRotate*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->btnStart->click();
+    });
+    FForm.actPicRotateBatchExecute();
+    EXPECT_EQ(shownWidth(), 400);
+    undoneAndRedone("批量旋转图纸", [&] {
+        outline->GetRegion(minX, minY, maxX, maxY);
+        EXPECT_FLOAT_EQ(minX, drawnMinX) << "the outline turned back with the picture";
+    });
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0) << "the step before them undone too";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否保存水平校准后的图纸？\r\n" + file.string()});
 }
 
 // Another floor chosen in the board's floor box: its definitions are told and
