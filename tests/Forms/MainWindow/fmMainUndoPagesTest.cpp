@@ -70,6 +70,8 @@
 #include "Forms/Sheets/fmBatchRotate.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/DrawingBoard/RectangleDefinition.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -421,6 +423,63 @@ TEST_F(TDrawingWindow, LevellingAndTheBatchRotationAreStepsThatGiveThePictureBac
     FForm.actUndoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0) << "the step before them undone too";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否保存水平校准后的图纸？\r\n" + file.string()});
+}
+
+// A distance typed into the eccentricity panel moves the definition's section
+// off its base point in a step "修改构件类属性": "撤消" puts the section back
+// where it sat (it lives outside the pages) and "重做" moves it again; a
+// turn typed there is given back the same way.
+TEST_F(TDrawingWindow, UndoingAnEccentricityStepPutsTheSectionBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    DrawableSheet();
+    TCaComponentSetList& definitions = *FProject->GetComponentSetList();
+    TCaComponentSet* pillar = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        pillar = kvld::test::NewRectangleDefinition("柱", "框架柱").release();
+        pillar->SetOwner(&definitions);
+        definitions.Add(pillar);
+    }
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    ASSERT_FALSE(section->InPages());
+    Define(*FProject, "KZ2");
+    definitions.SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(FForm.GetImageForm()->Board().StartDrawingCurrentSet(true));
+    TfrmAreaComSetPXInput& panel = *FForm.GetAreaPXInputForm();
+    ASSERT_TRUE(panel.isVisible());
+    const auto type = [](QLineEdit& Box, const char* Text) {
+        Box.setText(Text);
+        emit Box.textEdited(Box.text());
+    };
+    const double offsetX = section->GetOffsetX();
+    const double offsetY = section->GetOffsetY();
+    const std::size_t told = FNotifier.FMessages.size();
+    EXPECT_EQ(panel.edtLeftPx->text().toStdString(), "200");
+    type(*panel.edtLeftPx, "150");
+    const double movedX = section->GetOffsetX();
+    EXPECT_DOUBLE_EQ(movedX, offsetX - 50) << "the outline moves against the base point";
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"修改构件类属性", "新建KZ2"}));
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), offsetX);
+    EXPECT_DOUBLE_EQ(section->GetOffsetY(), offsetY);
+    FForm.actRedoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), movedX);
+
+    // Undo and redo forget the current definition: it is chosen again.
+    definitions.SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(FForm.GetImageForm()->Board().StartDrawingCurrentSet(true));
+    EXPECT_EQ(panel.edtLeftPx->text().toStdString(), "150") << "the outline moved again with the offset";
+    type(*panel.edtAngle, "30");
+    EXPECT_DOUBLE_EQ(section->GetAngle(), 30);
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetAngle(), 0);
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), movedX) << "the step before it stands";
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), offsetX);
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"新建KZ2"});
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
 // Another floor chosen in the board's floor box: its definitions are told and
