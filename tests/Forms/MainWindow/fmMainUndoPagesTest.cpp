@@ -70,6 +70,7 @@
 #include "Forms/Sheets/fmBatchRotate.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSetLayout.h"
 #include "Forms/DrawingBoard/RectangleDefinition.h"
 #include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
@@ -1791,6 +1792,71 @@ TEST_P(TPlacedPillarOnBackend, FoldingADefinitionsRowKeepsTheHistoryWhole)
     EXPECT_EQ(panel.Logic().GetRowCount(), rows) << "unfolded";
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The eye and the colour swatch of "工程构件" change the definition, which
+// the project saves, in a step "修改构件类属性" each: "撤消" takes it back,
+// "恢复" gives it again. The eye of the sub-class row hides every definition
+// under it in one step.
+TEST_P(TPlacedPillarOnBackend, TheEyeAndTheSwatchOfADefinitionAreOneStepEach)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    panel.Logic().Refresh();
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    const auto clickOn = [&](int Row, kvld::TBand kvld::TRowLayout::*Band) {
+        const kvld::TRowLayout layout =
+            kvld::LayoutRow(*panel.Logic().GetRow(Row), panel.List().width(), panel.Logic().Metrics);
+        const kvld::TBand band = layout.*Band;
+        ASSERT_FALSE(band.Empty());
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {},
+                          QPoint((band.Left + band.Right) / 2, Row * rowHeight + rowHeight / 2));
+        panel.Logic().Refresh();
+    };
+    const std::vector<std::string> before = UndoCaptions();
+    const auto oneStepMore = [&] {
+        std::vector<std::string> captions = before;
+        captions.insert(captions.begin(), "修改构件类属性");
+        return captions;
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    ASSERT_TRUE(FPillar->GetVisible());
+
+    clickOn(1, &kvld::TRowLayout::Visibility);
+    EXPECT_FALSE(FPillar->GetVisible());
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_TRUE(FPillar->GetVisible());
+    FForm.actRedoExecute();
+    EXPECT_FALSE(FPillar->GetVisible());
+    FForm.actUndoExecute();
+    EXPECT_EQ(UndoCaptions(), before);
+
+    const std::uint32_t colour = FPillar->GetColor();
+    const std::uint32_t chosen = colour == 0x0000FF ? 0x00FF00 : 0x0000FF;
+    panel.OnChooseColour = [chosen](std::uint32_t) { return std::optional<std::uint32_t>(chosen); };
+    clickOn(1, &kvld::TRowLayout::Swatch);
+    EXPECT_EQ(FPillar->GetColor(), chosen);
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetColor(), colour);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetColor(), chosen);
+    FForm.actUndoExecute();
+    // A dialog cancelled leaves no step.
+    panel.OnChooseColour = [](std::uint32_t) { return std::optional<std::uint32_t>(); };
+    clickOn(1, &kvld::TRowLayout::Swatch);
+    EXPECT_EQ(UndoCaptions(), before);
+    panel.OnChooseColour = nullptr;
+
+    clickOn(0, &kvld::TRowLayout::Visibility);
+    EXPECT_FALSE(FPillar->GetVisible());
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_TRUE(FPillar->GetVisible());
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
