@@ -29,6 +29,8 @@
 #include "Forms/ComponentSet/fmShowAllSections.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/MainWindow/MainWindowCadSheet.h"
+#include "Forms/MainWindow/StrictPagesScope.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -439,6 +441,22 @@ struct FoundationTable : CadTableCommands {
         for (std::size_t i = 0; i < Captions.size(); ++i)
             Form.Provider().SetEditText(0, "Prop" + std::to_string(i + 2), Captions[i]);
     }
+    // Table (编号, a, b, h, h1 from its second row) framed at X0 and applied
+    // as four-sided pyramids; Yes answers the question of a same-named one.
+    void ApplyPyramidTable(const TTable& Table, double X0, bool Yes)
+    {
+        Run("actAutoCADDLJCSheet");
+        DragOver(Table, X0);
+        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
+        ASSERT_NE(form, nullptr);
+        ChooseFourPyramid(*form);
+        form->Logic().Rows().Delete(1);
+        SetCaptions(*form, {"编号", "a", "b", "h", "h1"});
+        FNotifier.FAnswer = Yes;
+        form->btnOK->click();
+        if (form->isVisible())
+            form->btnCancel->click();
+    }
 };
 
 TEST_F(FoundationTable, APictureTableBecomesFootingsInOneUndoStepThroughAGridThatOnlyHides)
@@ -539,22 +557,7 @@ TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheCho
     const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
     const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "500", "300"}};
     OpenTables({{first, 0}, {again, 10000}});
-    auto run = [this](const TTable& Table, double X0, bool Yes) {
-        Run("actAutoCADDLJCSheet");
-        DragOver(Table, X0);
-        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
-        ASSERT_NE(form, nullptr);
-        ChooseFourPyramid(*form);
-        form->Logic().Rows().Delete(1);
-        std::vector<std::string> captions{"编号"};
-        for (const char* code : {"a", "b", "h", "h1"})
-            captions.push_back(code);
-        SetCaptions(*form, captions);
-        FNotifier.FAnswer = Yes;
-        form->btnOK->click();
-        if (form->isVisible())
-            form->btnCancel->click();
-    };
+    const auto run = [this](const TTable& Table, double X0, bool Yes) { ApplyPyramidTable(Table, X0, Yes); };
     run(first, 0, true);
     const int count = Project().GetComponentSetList()->GetCount();
 
@@ -583,5 +586,56 @@ TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheCho
     EXPECT_EQ(DefinitionNamed(Project(), "DJ1"), kept);
     EXPECT_EQ(std::string(kept->GetParameterizeShape()->ClassName()), "TCaIndependenceBaseThreeShape");
 }
+
+// Against both page backends (the snapshot one is the oracle of the
+// other): a framed footing table applied is one step that "撤消" takes back
+// and "重做" gives again, and so is the overwrite of a same-named footing's
+// dimensions, which its section keeps outside the pages.
+struct FoundationTableOnBackend : FoundationTable, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = TCaUndoRedoManager::GetInstance().PageBackend();
+    FoundationTableOnBackend() { EXPECT_TRUE(TCaUndoRedoManager::GetInstance().SetPageBackend(GetParam())); }
+    ~FoundationTableOnBackend() override { TCaUndoRedoManager::GetInstance().SetPageBackend(FFormer); }
+};
+
+TEST_P(FoundationTableOnBackend, TheFootingsAndAnOverwriteOfTheirDimensionsAreOneStepEach)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const kvld::test::TStrictPagesScope strict;
+    const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
+    const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "600", "300"}};
+    OpenTables({{first, 0}, {again, 10000}});
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto dimensions = [this] {
+        TCaComponentSet* footing = DefinitionNamed(Project(), "DJ1");
+        return footing ? ShapeParam(*footing, "a") + "/" + ShapeParam(*footing, "b") + "/" + ShapeParam(*footing, "h")
+                       : "none";
+    };
+    ApplyPyramidTable(first, 0, true);
+    ASSERT_EQ(dimensions(), "2000/1800/500");
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "none");
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "2000/1800/500");
+
+    ApplyPyramidTable(again, 10000, true);
+    ASSERT_EQ(dimensions(), "3000/2800/600");
+    EXPECT_EQ(UndoSteps(), 1) << "framing a table empties the history";
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "2000/1800/500") << "the overwritten dimensions come back";
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "3000/2800/600");
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
+std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
+{
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FoundationTableOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
 
 } // namespace
