@@ -153,7 +153,7 @@ const TTable kPillarTable = {{"柱号", "标高", "截面", "箍筋"},
                              {"KZ2", "0~3", "400*400", "A8@100"}};
 const std::vector<std::string> kPillarCaptions = {"柱号", "标高(m)", "b*h(mm)/直径(mm)", "箍筋"};
 
-TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsideTheUndoHistory)
+TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableInOneUndoStep)
 {
     kvld::test::TRecordingStore recording;
     OpenTables({{kPillarTable, 0}});
@@ -186,9 +186,7 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsid
     EXPECT_EQ(kz1->RowAt(1)->GetDisplayFloorHeight(), "3~6");
     EXPECT_EQ(kz1->RowAt(1)->GetSize(), "400*400");
     EXPECT_EQ(kz1->RowAt(1)->GetHoopSteel(), "A8@200");
-    // Like the pillar table's editor, a run is no undo step and empties the history.
-    EXPECT_EQ(UndoSteps(), 0);
-    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    EXPECT_EQ(UndoSteps(), 1) << "a run is one undo step";
 
     // Existing pillars, "否" appends: KZ1-1 and KZ2-1 beside them.
     Run("actAutoCADPillarSheet");
@@ -199,7 +197,7 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsid
     DragOver(kPillarTable);
     EXPECT_EQ(Pillars().GetCount(), 4);
     EXPECT_NE(Pillars().FindPillarByName("KZ1-1"), nullptr);
-    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(UndoSteps(), 2);
 }
 
 
@@ -635,6 +633,79 @@ std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>&
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FoundationTableOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
+
+// A framed pillar table applied is one step on both page backends: "撤消"
+// takes the run's pillars out of the project's pillar table again, "重做"
+// puts them back; an overwrite comes back the same way.
+struct CadTableCommandsOnBackend : CadTableCommands, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = TCaUndoRedoManager::GetInstance().PageBackend();
+    CadTableCommandsOnBackend() { EXPECT_TRUE(TCaUndoRedoManager::GetInstance().SetPageBackend(GetParam())); }
+    ~CadTableCommandsOnBackend() override { TCaUndoRedoManager::GetInstance().SetPageBackend(FFormer); }
+    // The pillar table drawn at X0 framed and applied, Answer given to the
+    // question of pillars the project has already.
+    void ApplyPillarTable(const TTable& Table, double X0, int Answer)
+    {
+        Run("actAutoCADPillarSheet");
+        OnGrid(kPillarCaptions, [Answer](TfrmCADSheetDistinguishConfirmForm& Grid) {
+            Grid.Logic().AskYesNoCancel = [Answer](std::string_view) { return Answer; };
+            Grid.btnOK->click();
+        });
+        DragOver(Table, X0);
+    }
+};
+
+TEST_P(CadTableCommandsOnBackend, APillarTableRunIsOneStepThatUndoTakesBack)
+{
+    kvld::test::TRecordingStore recording;
+    const kvld::test::TStrictPagesScope strict;
+    const TTable shorter = {{"柱号", "标高", "截面", "箍筋"},
+                            {"KZ1", "0~3", "600*600", "A8@100"},
+                            {"KZ2", "0~3", "300*300", "A8@100"}};
+    OpenTables({{kPillarTable, 0}, {shorter, 10000}});
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto table = [this] {
+        std::vector<std::string> rows;
+        for (int i = 0; i < Pillars().GetCount(); ++i)
+            for (int r = 0; r < Pillars().EntryAt(i)->GetCount(); ++r)
+                rows.push_back(Pillars().EntryAt(i)->GetName() + " " +
+                               Pillars().EntryAt(i)->RowAt(r)->GetDisplayFloorHeight() + " " +
+                               Pillars().EntryAt(i)->RowAt(r)->GetSize());
+        return rows;
+    };
+    const std::vector<std::string> drawn = {"KZ1 0~3 500*500", "KZ1 3~6 400*400", "KZ2 0~3 400*400"};
+    Run("actAutoCADPillarSheet");
+    OnGrid(kPillarCaptions, Ok);
+    DragOver(kPillarTable);
+    ASSERT_EQ(table(), drawn);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), std::vector<std::string>{});
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), drawn);
+
+    // A second run that appends KZ1-1 and KZ2-1 beside them.
+    ApplyPillarTable(kPillarTable, 0, kvld::kAnswerNo);
+    const std::vector<std::string> appended = table();
+    EXPECT_EQ(appended.size(), 6u);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), drawn);
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), appended);
+
+    // "是" overwrites KZ1 and KZ2 with the table of one layer each.
+    ApplyPillarTable(shorter, 10000, kvld::kAnswerYes);
+    const std::vector<std::string> overwritten = table();
+    ASSERT_NE(overwritten, appended);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), appended);
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), overwritten);
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CadTableCommandsOnBackend,
                          ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
                          BackendName);
 
