@@ -6,6 +6,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Project/MergeProjectScene.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "support/FolderFiles.h"
 
@@ -47,6 +48,8 @@ inline void SaveOldBrickWallProject(const std::string& Folder, const std::string
                                     bool Scaled = true)
 {
     using namespace merge;
+    // A scratch project written to disk: built and freed outside the history.
+    const TCaNonUndoableScope building;
     const TKind wall{"ZQ1", "墙", "砖墙", "[长度]/1000"};
     const TKind pillar{"GZ1", "柱", "构造柱", "[面积]/1000000*3"};
     TCaDocument document;
