@@ -6,6 +6,7 @@
 #include "MainWindowScene.h"
 #include "StrictPagesScope.h"
 
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Params/unCaDigitizerParam.h"
 #include "BusiModel/Project/MergeProjectScene.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -33,6 +34,8 @@ struct MainWindowMerge : kvld::test::TMainWindowScene {
     // A project of the pillars, saved into the folder Name; its main file.
     std::filesystem::path Saved(const std::string& Name, const std::vector<double>& PillarsAtX)
     {
+        // A scratch project written to disk: built and freed outside the history.
+        const TCaNonUndoableScope building;
         TCaDocument document;
         document.SetFolder((FDir.Path() / Name / "").string());
         Prepare(*document.GetProject());
