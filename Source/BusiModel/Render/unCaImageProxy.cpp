@@ -2,7 +2,6 @@
 
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
-#include "BusiModel/BluePrint/kvldDrawingFileUndo.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
@@ -10,6 +9,7 @@
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"

@@ -7,7 +7,6 @@
 #include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 
-#include "BusiModel/BluePrint/kvldDrawingFileUndo.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -21,6 +20,7 @@
 #include "BusiModel/Project/unCaMergeProject.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"

@@ -1,6 +1,5 @@
 #include "Forms/Sheets/kvldBatchRotate.h"
 
-#include "BusiModel/BluePrint/kvldDrawingFileUndo.h"
 #include "BusiModel/BluePrint/unCaBaseImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
@@ -8,6 +7,7 @@
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "Forms/Sheets/kvldSheetPanel.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Platform/Core/kvldErrors.h"

@@ -1,4 +1,4 @@
-#include "BusiModel/BluePrint/kvldDrawingFileUndo.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
