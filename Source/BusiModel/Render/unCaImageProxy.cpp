@@ -9,6 +9,7 @@
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaCadPictureList.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Render/unCaImageProxyProjectIntf.h"
@@ -158,6 +159,7 @@ void SaveSheetPicture(TCaImageProxy& Proxy, TCaBluePrint& Sheet, const std::func
     TCaBluePrintList* sheets = project ? project->GetBluePrintList() : nullptr;
     TcaBluePrintFileList* files = project ? project->GetBluePrintFileList() : nullptr;
     const auto write = [&](const fs::path& File) {
+        kvld::KeepDrawingFileForUndo(Sheet, File);
         Change(image);
         image.SaveToFile(File);
     };

@@ -38,6 +38,9 @@ using unCaCompSetPageView::TCaBasePageViewItem;
 
 using TUndoStep = TComponentSetUndoStep;
 
+// The step of a definition's own display properties (visibility, colour).
+constexpr const char* kClassPropertiesStep = "修改构件类属性";
+
 bool Confirm(const std::string& Text) { return Notifier().ShowMessage(TMessageKind::Confirmation, Text, "确认"); }
 
 } // namespace
@@ -268,10 +271,14 @@ void TComponentSetPanel::HandleClickAt(int X, int Y, int Width)
         row->GetExpanded() ? row->Collapse(false) : row->Expand(false);
         glyph = true;
     } else if (level <= 1 && layout.Visibility.HasInside(X)) {
+        // The definitions' visibility and colour are theirs, saved with the
+        // project: each change is one step.
+        const TTransactionScope step(kClassPropertiesStep, TTransactionScope::TUnchanged::Dropped);
         row->SetVisible(!(definition ? definition->GetVisible() : row->Visible));
     } else if (definition && layout.Swatch.HasInside(X)) {
         std::uint32_t colour = definition->GetColor();
         if (FDialogs && FDialogs->ChooseColour(colour)) {
+            const TTransactionScope step(kClassPropertiesStep, TTransactionScope::TUnchanged::Dropped);
             definition->SetColor(colour);
             FSets->SetCurrentComponentSet(definition);
         }

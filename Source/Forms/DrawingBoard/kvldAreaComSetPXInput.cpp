@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Params/unCaParameterizePoint.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/SectionShapes/kvldSectionPlaceUndo.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -175,6 +176,7 @@ bool TAreaComSetPXInput::EditDefinition(TObject* Definition)
         // Showing a pillar that follows the wall centres it: an edit of the
         // definition like a typed distance, left out when nothing changed.
         const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
+        KeepSectionPlaceForUndo(*Section());
         Section()->SetIWWW(FWithWallWidth);
         UpdateEnabled();
     }
@@ -250,6 +252,7 @@ void TAreaComSetPXInput::ApplyEccentricity(double LeftValue, double UpValue)
         return;
     const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
     TCaListParameterizeShape* section = Section();
+    KeepSectionPlaceForUndo(*section);
     // The section is placed at its base point; the offset moves the outline
     // away from it, so the point moves inside the outline by the offset.
     section->ApplyOffset(bounds.Left + LeftValue - section->GetBasePointX(),
@@ -278,6 +281,7 @@ void TAreaComSetPXInput::AngleChanged(std::string_view Text)
     }
     {
         const TTransactionScope step(kEditStep, TTransactionScope::TUnchanged::Dropped);
+        KeepSectionPlaceForUndo(*section);
         section->SetAngle(angle);
     }
     ArrangeByAngle(angle);

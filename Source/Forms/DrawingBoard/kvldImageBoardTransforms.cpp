@@ -7,6 +7,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/kvldBoardDialogsIntf.h"
@@ -149,9 +150,9 @@ void TImageBoard::LevelSheetAlongLine(int X, int Y)
     const TImagePoint end = ScreenToImage(X, Y);
     GuardedPictureOperation(
         [&] {
-            // Levelling rewrites the picture; the sheet's record of it is no
-            // undo step.
-            const TCaNonUndoableScope unrecorded;
+            // One step, kept only when the levelled picture is saved: undo
+            // gives the drawing file its picture from before.
+            const TTransactionScope step("图纸水平校正", TTransactionScope::TUnchanged::Dropped);
             FProxy->CalibrateSheet(MouseDownImage.X, MouseDownImage.Y, end.X, end.Y,
                                    [this](TCaBluePrint& Sheet) { return ConfirmSaveLevelled(Sheet); });
         },

@@ -20,6 +20,7 @@
 #include "BusiModel/Project/unCaMergeProject.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
@@ -121,6 +122,14 @@ void ShowCalcWarnings()
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
 }
 
+// Undo or redo gave a drawing file its other picture: the board reads the
+// shown sheet's file again.
+void ShowRestoredPicture(TfrmImage* Board, std::uint64_t RestoredBefore)
+{
+    if (Board && kvld::DrawingFilesRestored() != RestoredBefore)
+        Board->ShowBluePrint(Board->Board().GetMediator().GetBluePrint());
+}
+
 } // namespace
 
 void TfrmMain::actUndoExecute()
@@ -137,10 +146,12 @@ void TfrmMain::actUndoExecute()
     }
     if (QDockWidget* navigator = GetPane("NavigatorDock"))
         navigator->setFocus();
+    const std::uint64_t restored = kvld::DrawingFilesRestored();
     if (TCaUndoRedoManager::GetInstance().Undo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
     RefreshAxisNetPages();
+    ShowRestoredPicture(GetBoardForm(), restored);
 }
 
 void TfrmMain::actRedoExecute()
@@ -149,10 +160,12 @@ void TfrmMain::actRedoExecute()
         return;
     if (QDockWidget* navigator = GetPane("NavigatorDock"))
         navigator->setFocus();
+    const std::uint64_t restored = kvld::DrawingFilesRestored();
     if (TCaUndoRedoManager::GetInstance().Redo(kEditUndoSpace) != 0)
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
     RefreshAxisNetPages();
+    ShowRestoredPicture(GetBoardForm(), restored);
 }
 
 void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
@@ -172,7 +185,10 @@ void TfrmMain::ShowBatchList(std::string_view Kind)
         list = new TfrmRedoUndoListForm(this);
     // A pop-up window: placed in screen coordinates.
     list->move(at);
-    list->OnAfterBatch = [this] { RefreshAxisNetPages(); };
+    list->OnAfterBatch = [this, restored = kvld::DrawingFilesRestored()] {
+        RefreshAxisNetPages();
+        ShowRestoredPicture(GetBoardForm(), restored);
+    };
     list->ShowList(GetProject(), Kind);
 }
 

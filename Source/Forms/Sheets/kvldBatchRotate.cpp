@@ -5,8 +5,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "Forms/Sheets/kvldSheetPanel.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Platform/Core/kvldErrors.h"
@@ -92,7 +93,10 @@ void TBatchRotate::RotateSheet(TCaBluePrint& Sheet)
         image->SetRotation(Sheet.GetRotation());
         Sheet.Rotate(*image, RotateType);
         try {
-            const auto write = [&](const fs::path& Target) { SaveReplacing(*image, Target); };
+            const auto write = [&](const fs::path& Target) {
+                KeepDrawingFileForUndo(Sheet, Target);
+                SaveReplacing(*image, Target);
+            };
             TCaBluePrintList* sheets = FView->GetSheets();
             if (!files || !ChangeDrawingFile(*sheets, *files, Sheet, write))
                 write(file);
@@ -108,19 +112,20 @@ void TBatchRotate::RotateSheet(TCaBluePrint& Sheet)
 
 void TBatchRotate::Start()
 {
-    // The drawing files are rewritten on disk, which no undo gives back: the
-    // turn of the shapes is no step, and the history before it goes, so that
-    // no earlier step can turn the shapes back over a turned picture.
-    const TCaNonUndoableScope unrecorded;
-    const std::vector<TCaBluePrint*> sheets = CollectSheets();
-    const int step = sheets.empty() ? 0 : kProgressMaximum / static_cast<int>(sheets.size());
     int position = 0;
-    for (TCaBluePrint* sheet : sheets) {
-        FLabel = sheet->GetName();
-        position += step;
-        if (OnSheet)
-            OnSheet(FLabel, position);
-        RotateSheet(*sheet);
+    {
+        // One step: undo turns the shapes back and gives every rewritten
+        // drawing file its picture from before.
+        const TTransactionScope rotation("批量旋转图纸");
+        const std::vector<TCaBluePrint*> sheets = CollectSheets();
+        const int step = sheets.empty() ? 0 : kProgressMaximum / static_cast<int>(sheets.size());
+        for (TCaBluePrint* sheet : sheets) {
+            FLabel = sheet->GetName();
+            position += step;
+            if (OnSheet)
+                OnSheet(FLabel, position);
+            RotateSheet(*sheet);
+        }
     }
     FLabel = "保存工程文件...";
     if (OnSheet)

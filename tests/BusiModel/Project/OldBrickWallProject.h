@@ -4,9 +4,9 @@
 // its free end; the main file claims the older version.
 #include "BusiModel/Commands/Generation/BrickWallThickness.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
-#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Project/MergeProjectScene.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "support/FolderFiles.h"
 
@@ -48,11 +48,10 @@ inline void SaveOldBrickWallProject(const std::string& Folder, const std::string
                                     bool Scaled = true)
 {
     using namespace merge;
+    // A scratch project written to disk: built and freed outside the history.
+    const TCaNonUndoableScope building;
     const TKind wall{"ZQ1", "墙", "砖墙", "[长度]/1000"};
     const TKind pillar{"GZ1", "柱", "构造柱", "[面积]/1000000*3"};
-    // The older program's model is made and let go outside any step: pages
-    // other tests left protected must not take it for a user's edit.
-    const TCaNonUndoableScope madeOutsideTheHistory;
     TCaDocument document;
     document.SetFolder(Folder);
     TCaProject& project = *document.GetProject();

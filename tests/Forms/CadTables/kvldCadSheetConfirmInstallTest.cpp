@@ -29,6 +29,8 @@
 #include "Forms/ComponentSet/fmShowAllSections.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
 #include "Forms/MainWindow/MainWindowCadSheet.h"
+#include "Forms/MainWindow/StrictPagesScope.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -151,7 +153,7 @@ const TTable kPillarTable = {{"柱号", "标高", "截面", "箍筋"},
                              {"KZ2", "0~3", "400*400", "A8@100"}};
 const std::vector<std::string> kPillarCaptions = {"柱号", "标高(m)", "b*h(mm)/直径(mm)", "箍筋"};
 
-TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsideTheUndoHistory)
+TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableInOneUndoStep)
 {
     kvld::test::TRecordingStore recording;
     OpenTables({{kPillarTable, 0}});
@@ -184,9 +186,7 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsid
     EXPECT_EQ(kz1->RowAt(1)->GetDisplayFloorHeight(), "3~6");
     EXPECT_EQ(kz1->RowAt(1)->GetSize(), "400*400");
     EXPECT_EQ(kz1->RowAt(1)->GetHoopSteel(), "A8@200");
-    // Like the pillar table's editor, a run is no undo step and empties the history.
-    EXPECT_EQ(UndoSteps(), 0);
-    EXPECT_FALSE(TCaUndoRedoManager::GetInstance().CanUndo(1));
+    EXPECT_EQ(UndoSteps(), 1) << "a run is one undo step";
 
     // Existing pillars, "否" appends: KZ1-1 and KZ2-1 beside them.
     Run("actAutoCADPillarSheet");
@@ -197,7 +197,7 @@ TEST_F(CadTableCommands, APillarTableFramedByTwoCornersFillsThePillarTableOutsid
     DragOver(kPillarTable);
     EXPECT_EQ(Pillars().GetCount(), 4);
     EXPECT_NE(Pillars().FindPillarByName("KZ1-1"), nullptr);
-    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(UndoSteps(), 2);
 }
 
 
@@ -439,6 +439,22 @@ struct FoundationTable : CadTableCommands {
         for (std::size_t i = 0; i < Captions.size(); ++i)
             Form.Provider().SetEditText(0, "Prop" + std::to_string(i + 2), Captions[i]);
     }
+    // Table (编号, a, b, h, h1 from its second row) framed at X0 and applied
+    // as four-sided pyramids; Yes answers the question of a same-named one.
+    void ApplyPyramidTable(const TTable& Table, double X0, bool Yes)
+    {
+        Run("actAutoCADDLJCSheet");
+        DragOver(Table, X0);
+        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
+        ASSERT_NE(form, nullptr);
+        ChooseFourPyramid(*form);
+        form->Logic().Rows().Delete(1);
+        SetCaptions(*form, {"编号", "a", "b", "h", "h1"});
+        FNotifier.FAnswer = Yes;
+        form->btnOK->click();
+        if (form->isVisible())
+            form->btnCancel->click();
+    }
 };
 
 TEST_F(FoundationTable, APictureTableBecomesFootingsInOneUndoStepThroughAGridThatOnlyHides)
@@ -539,22 +555,7 @@ TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheCho
     const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
     const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "500", "300"}};
     OpenTables({{first, 0}, {again, 10000}});
-    auto run = [this](const TTable& Table, double X0, bool Yes) {
-        Run("actAutoCADDLJCSheet");
-        DragOver(Table, X0);
-        TfrmCADSheetWithParamShapeDistinguishConfirmForm* form = Grid();
-        ASSERT_NE(form, nullptr);
-        ChooseFourPyramid(*form);
-        form->Logic().Rows().Delete(1);
-        std::vector<std::string> captions{"编号"};
-        for (const char* code : {"a", "b", "h", "h1"})
-            captions.push_back(code);
-        SetCaptions(*form, captions);
-        FNotifier.FAnswer = Yes;
-        form->btnOK->click();
-        if (form->isVisible())
-            form->btnCancel->click();
-    };
+    const auto run = [this](const TTable& Table, double X0, bool Yes) { ApplyPyramidTable(Table, X0, Yes); };
     run(first, 0, true);
     const int count = Project().GetComponentSetList()->GetCount();
 
@@ -583,5 +584,129 @@ TEST_F(FoundationTable, ASameNamedFootingIsOverwrittenOnlyWhenItsPictureIsTheCho
     EXPECT_EQ(DefinitionNamed(Project(), "DJ1"), kept);
     EXPECT_EQ(std::string(kept->GetParameterizeShape()->ClassName()), "TCaIndependenceBaseThreeShape");
 }
+
+// Against both page backends (the snapshot one is the oracle of the
+// other): a framed footing table applied is one step that "撤消" takes back
+// and "重做" gives again, and so is the overwrite of a same-named footing's
+// dimensions, which its section keeps outside the pages.
+struct FoundationTableOnBackend : FoundationTable, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = TCaUndoRedoManager::GetInstance().PageBackend();
+    FoundationTableOnBackend() { EXPECT_TRUE(TCaUndoRedoManager::GetInstance().SetPageBackend(GetParam())); }
+    ~FoundationTableOnBackend() override { TCaUndoRedoManager::GetInstance().SetPageBackend(FFormer); }
+};
+
+TEST_P(FoundationTableOnBackend, TheFootingsAndAnOverwriteOfTheirDimensionsAreOneStepEach)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const kvld::test::TStrictPagesScope strict;
+    const TTable first = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "2000", "1800", "500", "300"}};
+    const TTable again = {{"编号", "a", "b", "h", "h1"}, {"DJ1", "3000", "2800", "600", "300"}};
+    OpenTables({{first, 0}, {again, 10000}});
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto dimensions = [this] {
+        TCaComponentSet* footing = DefinitionNamed(Project(), "DJ1");
+        return footing ? ShapeParam(*footing, "a") + "/" + ShapeParam(*footing, "b") + "/" + ShapeParam(*footing, "h")
+                       : "none";
+    };
+    ApplyPyramidTable(first, 0, true);
+    ASSERT_EQ(dimensions(), "2000/1800/500");
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "none");
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "2000/1800/500");
+
+    ApplyPyramidTable(again, 10000, true);
+    ASSERT_EQ(dimensions(), "3000/2800/600");
+    EXPECT_EQ(UndoSteps(), 1) << "framing a table empties the history";
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "2000/1800/500") << "the overwritten dimensions come back";
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(dimensions(), "3000/2800/600");
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
+std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
+{
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FoundationTableOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
+
+// A framed pillar table applied is one step on both page backends: "撤消"
+// takes the run's pillars out of the project's pillar table again, "重做"
+// puts them back; an overwrite comes back the same way.
+struct CadTableCommandsOnBackend : CadTableCommands, ::testing::WithParamInterface<kvld::TPageRecorderKind> {
+    kvld::TPageRecorderKind FFormer = TCaUndoRedoManager::GetInstance().PageBackend();
+    CadTableCommandsOnBackend() { EXPECT_TRUE(TCaUndoRedoManager::GetInstance().SetPageBackend(GetParam())); }
+    ~CadTableCommandsOnBackend() override { TCaUndoRedoManager::GetInstance().SetPageBackend(FFormer); }
+    // The pillar table drawn at X0 framed and applied, Answer given to the
+    // question of pillars the project has already.
+    void ApplyPillarTable(const TTable& Table, double X0, int Answer)
+    {
+        Run("actAutoCADPillarSheet");
+        OnGrid(kPillarCaptions, [Answer](TfrmCADSheetDistinguishConfirmForm& Grid) {
+            Grid.Logic().AskYesNoCancel = [Answer](std::string_view) { return Answer; };
+            Grid.btnOK->click();
+        });
+        DragOver(Table, X0);
+    }
+};
+
+TEST_P(CadTableCommandsOnBackend, APillarTableRunIsOneStepThatUndoTakesBack)
+{
+    kvld::test::TRecordingStore recording;
+    const kvld::test::TStrictPagesScope strict;
+    const TTable shorter = {{"柱号", "标高", "截面", "箍筋"},
+                            {"KZ1", "0~3", "600*600", "A8@100"},
+                            {"KZ2", "0~3", "300*300", "A8@100"}};
+    OpenTables({{kPillarTable, 0}, {shorter, 10000}});
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto table = [this] {
+        std::vector<std::string> rows;
+        for (int i = 0; i < Pillars().GetCount(); ++i)
+            for (int r = 0; r < Pillars().EntryAt(i)->GetCount(); ++r)
+                rows.push_back(Pillars().EntryAt(i)->GetName() + " " +
+                               Pillars().EntryAt(i)->RowAt(r)->GetDisplayFloorHeight() + " " +
+                               Pillars().EntryAt(i)->RowAt(r)->GetSize());
+        return rows;
+    };
+    const std::vector<std::string> drawn = {"KZ1 0~3 500*500", "KZ1 3~6 400*400", "KZ2 0~3 400*400"};
+    Run("actAutoCADPillarSheet");
+    OnGrid(kPillarCaptions, Ok);
+    DragOver(kPillarTable);
+    ASSERT_EQ(table(), drawn);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), std::vector<std::string>{});
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), drawn);
+
+    // A second run that appends KZ1-1 and KZ2-1 beside them.
+    ApplyPillarTable(kPillarTable, 0, kvld::kAnswerNo);
+    const std::vector<std::string> appended = table();
+    EXPECT_EQ(appended.size(), 6u);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), drawn);
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), appended);
+
+    // "是" overwrites KZ1 and KZ2 with the table of one layer each.
+    ApplyPillarTable(shorter, 10000, kvld::kAnswerYes);
+    const std::vector<std::string> overwritten = table();
+    ASSERT_NE(overwritten, appended);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), appended);
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(table(), overwritten);
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CadTableCommandsOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
 
 } // namespace

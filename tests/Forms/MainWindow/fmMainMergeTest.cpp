@@ -34,9 +34,8 @@ struct MainWindowMerge : kvld::test::TMainWindowScene {
     // A project of the pillars, saved into the folder Name; its main file.
     std::filesystem::path Saved(const std::string& Name, const std::vector<double>& PillarsAtX)
     {
-        // Made and let go outside any step, in pages earlier tests may have
-        // left protected.
-        const TCaNonUndoableScope madeOutsideTheHistory;
+        // A scratch project written to disk: built and freed outside the history.
+        const TCaNonUndoableScope building;
         TCaDocument document;
         document.SetFolder((FDir.Path() / Name / "").string());
         Prepare(*document.GetProject());

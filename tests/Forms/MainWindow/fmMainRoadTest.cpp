@@ -3774,17 +3774,6 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
 //   gave 3.92 a slab, 23.52).
 TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork)
 {
-    // Known fault, not yet found: on this road the new net's first click in
-    // "轴网定义" writes the axis points outside its step, which strict pages
-    // stop; the test reads figures, so its pages are lax.
-    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
-    const bool strict = store.StrictPages();
-    store.SetStrictPages(false);
-    struct TStrictBack {
-        TCaUndoRedoManager& FStore;
-        bool FStrict;
-        ~TStrictBack() { FStore.SetStrictPages(FStrict); }
-    } strictBack{store, strict};
     FForm.show();
     NewProjectReopened();
     ASSERT_FALSE(HasFatalFailure());
@@ -3818,9 +3807,12 @@ TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
     ASSERT_NE(beam, nullptr);
     auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
     ASSERT_NE(section, nullptr);
-    for (const auto& [code, size] : {std::pair{"b", "300"}, {"h", "600"}}) {
-        ASSERT_NE(section->GetShapeParamList()->FindParamByCode(code), nullptr) << code;
-        section->GetShapeParamList()->SetParamExprByCode(code, size);
+    {
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, size] : {std::pair{"b", "300"}, {"h", "600"}}) {
+            ASSERT_NE(section->GetShapeParamList()->FindParamByCode(code), nullptr) << code;
+            section->GetShapeParamList()->SetParamExprByCode(code, size);
+        }
     }
     Place(beam, spans);
     Place(AddDefinition("现浇板", "B1"), bays);

@@ -67,9 +67,14 @@
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/Settings/fmBluePrint_FloorSetting.h"
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
+#include "Forms/Sheets/fmBatchRotate.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/ComponentSet/fmComponentSet.h"
+#include "Forms/ComponentSet/kvldComponentSetLayout.h"
+#include "Forms/DrawingBoard/RectangleDefinition.h"
+#include "Forms/DrawingBoard/fmAreaComSetPXInput.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Forms/Estimating/fmEstimating.h"
 #include "Forms/Summaries/fmCompSubtotal.h"
@@ -86,6 +91,7 @@
 #include "Platform/Ui/Grid/ThunderGrid.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "Platform/Ui/UiTestSupport.h"
+#include "support/FolderFiles.h"
 #include "support/SheetFiles.h"
 
 #include <QAction>
@@ -351,6 +357,129 @@ TEST_F(TDrawingWindow, ShowingASheetBetweenStepsKeepsTheHistoryWhole)
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0);
     FForm.actRedoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 1);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "水平校正" and "批量旋转图纸" rewrite the sheet's drawing file: each is one
+// step, which "撤消" takes back with the picture from before (the board shows
+// it again) and "重做" gives again; the step before them stays. The levelled
+// picture is wider, as it holds the turned corners.
+TEST_F(TDrawingWindow, LevellingAndTheBatchRotationAreStepsThatGiveThePictureBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TCaBluePrint& sheet = DrawableSheet();
+    Define(*FProject, "KZ1");
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    const std::filesystem::path file = sheet.GetImageFileName();
+    const std::string plain = kvld::test::FileBytes(file);
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const auto shownWidth = [&board] { return board.GetProxy().GetImageWidth(); };
+    ASSERT_EQ(shownWidth(), 600);
+    const std::size_t told = FNotifier.FMessages.size();
+    // The step just made, Caption, is undone (the plain picture read again),
+    // redone and undone once more.
+    const auto undoneAndRedone = [&](const char* Caption, const std::function<void()>& Undone) {
+        const std::string done = kvld::test::FileBytes(file);
+        const double doneWidth = shownWidth();
+        ASSERT_NE(done, plain);
+        EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{Caption, "新建KZ1"}));
+        FForm.actUndoExecute();
+        EXPECT_EQ(kvld::test::FileBytes(file), plain);
+        EXPECT_EQ(shownWidth(), 600) << "the board read the file again";
+        Undone();
+        FForm.actRedoExecute();
+        EXPECT_EQ(kvld::test::FileBytes(file), done);
+        EXPECT_EQ(shownWidth(), doneWidth);
+        FForm.actUndoExecute();
+    };
+
+    QAction* level = FForm.FindAction("actPicLevel");
+    level->setEnabled(true);
+    level->trigger();
+    QWidget& view = *FForm.GetImageForm()->Image;
+    const QPoint centre = view.rect().center();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(-40, -10));
+    QTest::mouseMove(&view, centre + QPoint(40, 10));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 10));
+    EXPECT_GT(shownWidth(), 600);
+    undoneAndRedone("图纸水平校正", [] {});
+
+    // A quarter turn to the left of every sheet: the outline turns with it.
+    auto* outline = dynamic_cast<TCaDigitizerShape*>(sheet.GetShapeList()->GetItem(0));
+    ASSERT_NE(outline, nullptr);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    outline->GetRegion(minX, minY, maxX, maxY);
+    const float drawnMinX = minX;
+    OnNextModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmBatchRotate*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->btnStart->click();
+    });
+    FForm.actPicRotateBatchExecute();
+    EXPECT_EQ(shownWidth(), 400);
+    undoneAndRedone("批量旋转图纸", [&] {
+        outline->GetRegion(minX, minY, maxX, maxY);
+        EXPECT_FLOAT_EQ(minX, drawnMinX) << "the outline turned back with the picture";
+    });
+    FForm.actUndoExecute();
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0) << "the step before them undone too";
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否保存水平校准后的图纸？\r\n" + file.string()});
+}
+
+// A distance typed into the eccentricity panel moves the definition's section
+// off its base point in a step "修改构件类属性": "撤消" puts the section back
+// where it sat (it lives outside the pages) and "重做" moves it again; a
+// turn typed there is given back the same way.
+TEST_F(TDrawingWindow, UndoingAnEccentricityStepPutsTheSectionBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    DrawableSheet();
+    TCaComponentSetList& definitions = *FProject->GetComponentSetList();
+    TCaComponentSet* pillar = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        pillar = kvld::test::NewRectangleDefinition("柱", "框架柱").release();
+        pillar->SetOwner(&definitions);
+        definitions.Add(pillar);
+    }
+    auto* section = dynamic_cast<TCaListParameterizeShape*>(pillar->GetParameterizeShape());
+    ASSERT_NE(section, nullptr);
+    ASSERT_FALSE(section->InPages());
+    Define(*FProject, "KZ2");
+    definitions.SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(FForm.GetImageForm()->Board().StartDrawingCurrentSet(true));
+    TfrmAreaComSetPXInput& panel = *FForm.GetAreaPXInputForm();
+    ASSERT_TRUE(panel.isVisible());
+    const auto type = [](QLineEdit& Box, const char* Text) {
+        Box.setText(Text);
+        emit Box.textEdited(Box.text());
+    };
+    const double offsetX = section->GetOffsetX();
+    const double offsetY = section->GetOffsetY();
+    const std::size_t told = FNotifier.FMessages.size();
+    EXPECT_EQ(panel.edtLeftPx->text().toStdString(), "200");
+    type(*panel.edtLeftPx, "150");
+    const double movedX = section->GetOffsetX();
+    EXPECT_DOUBLE_EQ(movedX, offsetX - 50) << "the outline moves against the base point";
+    EXPECT_EQ(UndoCaptions(), (std::vector<std::string>{"修改构件类属性", "新建KZ2"}));
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), offsetX);
+    EXPECT_DOUBLE_EQ(section->GetOffsetY(), offsetY);
+    FForm.actRedoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), movedX);
+
+    // Undo and redo forget the current definition: it is chosen again.
+    definitions.SetCurrentComponentSet(pillar);
+    ASSERT_TRUE(FForm.GetImageForm()->Board().StartDrawingCurrentSet(true));
+    EXPECT_EQ(panel.edtLeftPx->text().toStdString(), "150") << "the outline moved again with the offset";
+    type(*panel.edtAngle, "30");
+    EXPECT_DOUBLE_EQ(section->GetAngle(), 30);
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetAngle(), 0);
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), movedX) << "the step before it stands";
+    FForm.actUndoExecute();
+    EXPECT_DOUBLE_EQ(section->GetOffsetX(), offsetX);
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"新建KZ2"});
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 
@@ -1663,6 +1792,71 @@ TEST_P(TPlacedPillarOnBackend, FoldingADefinitionsRowKeepsTheHistoryWhole)
     EXPECT_EQ(panel.Logic().GetRowCount(), rows) << "unfolded";
     FForm.actUndoExecute();
     EXPECT_EQ(FPillar->GetInstanceCount(), 0);
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// The eye and the colour swatch of "工程构件" change the definition, which
+// the project saves, in a step "修改构件类属性" each: "撤消" takes it back,
+// "恢复" gives it again. The eye of the sub-class row hides every definition
+// under it in one step.
+TEST_P(TPlacedPillarOnBackend, TheEyeAndTheSwatchOfADefinitionAreOneStepEach)
+{
+    const kvld::test::TStrictPagesScope strict;
+    PlacePillar();
+    ASSERT_FALSE(HasFatalFailure());
+    TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+    panel.Logic().Refresh();
+    const int rowHeight = panel.Logic().Metrics.RowHeight;
+    const auto clickOn = [&](int Row, kvld::TBand kvld::TRowLayout::*Band) {
+        const kvld::TRowLayout layout =
+            kvld::LayoutRow(*panel.Logic().GetRow(Row), panel.List().width(), panel.Logic().Metrics);
+        const kvld::TBand band = layout.*Band;
+        ASSERT_FALSE(band.Empty());
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {},
+                          QPoint((band.Left + band.Right) / 2, Row * rowHeight + rowHeight / 2));
+        panel.Logic().Refresh();
+    };
+    const std::vector<std::string> before = UndoCaptions();
+    const auto oneStepMore = [&] {
+        std::vector<std::string> captions = before;
+        captions.insert(captions.begin(), "修改构件类属性");
+        return captions;
+    };
+    const std::size_t told = FNotifier.FMessages.size();
+    ASSERT_TRUE(FPillar->GetVisible());
+
+    clickOn(1, &kvld::TRowLayout::Visibility);
+    EXPECT_FALSE(FPillar->GetVisible());
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_TRUE(FPillar->GetVisible());
+    FForm.actRedoExecute();
+    EXPECT_FALSE(FPillar->GetVisible());
+    FForm.actUndoExecute();
+    EXPECT_EQ(UndoCaptions(), before);
+
+    const std::uint32_t colour = FPillar->GetColor();
+    const std::uint32_t chosen = colour == 0x0000FF ? 0x00FF00 : 0x0000FF;
+    panel.OnChooseColour = [chosen](std::uint32_t) { return std::optional<std::uint32_t>(chosen); };
+    clickOn(1, &kvld::TRowLayout::Swatch);
+    EXPECT_EQ(FPillar->GetColor(), chosen);
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_EQ(FPillar->GetColor(), colour);
+    FForm.actRedoExecute();
+    EXPECT_EQ(FPillar->GetColor(), chosen);
+    FForm.actUndoExecute();
+    // A dialog cancelled leaves no step.
+    panel.OnChooseColour = [](std::uint32_t) { return std::optional<std::uint32_t>(); };
+    clickOn(1, &kvld::TRowLayout::Swatch);
+    EXPECT_EQ(UndoCaptions(), before);
+    panel.OnChooseColour = nullptr;
+
+    clickOn(0, &kvld::TRowLayout::Visibility);
+    EXPECT_FALSE(FPillar->GetVisible());
+    EXPECT_EQ(UndoCaptions(), oneStepMore());
+    FForm.actUndoExecute();
+    EXPECT_TRUE(FPillar->GetVisible());
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 

@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Commands/SystemLibrary.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/OldBrickWallProject.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/kvldMergeSettings.h"
@@ -54,6 +55,8 @@ struct MergeProjectForm : ::testing::Test {
     // A project saved by the program into the working folder.
     void Saved(const std::string& Name)
     {
+        // A scratch project written to disk: built and freed outside the history.
+        const TCaNonUndoableScope building;
         TCaDocument document;
         document.SetFolder((Folder.Path() / "work" / Name / "").string());
         document.GetProject()->SetName(Name);

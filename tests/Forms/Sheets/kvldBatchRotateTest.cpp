@@ -1,6 +1,6 @@
 // Batch rotation: the sheets of the panel's rows turn with their drawing files
-// and shapes, and the project is saved in any case; the history before it is
-// cleared, as the files cannot be turned back by undo.
+// and shapes, and the project is saved in any case; the rotation is one undo
+// step, which turns the shapes and the drawing files back.
 #include "Forms/Sheets/kvldBatchRotate.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
@@ -9,6 +9,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Forms/Sheets/SheetPanelScene.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/FolderFiles.h"
 #include "support/SheetFiles.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,9 @@ TEST_F(BatchRotate, TurningLeftAndRightBringsSheetsBack)
     EXPECT_NEAR(back.MaxX, 10, 1e-3);
 }
 
-TEST_F(BatchRotate, TheHistoryBeforeTheRotationIsCleared)
+// The shapes turning back is shown through the main window, whose project
+// lives in the pages.
+TEST_F(BatchRotate, TheRotationIsOneStepThatUndoTurnsBackWithTheFiles)
 {
     TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
     store.ClearAll();
@@ -97,11 +100,23 @@ TEST_F(BatchRotate, TheHistoryBeforeTheRotationIsCleared)
         const kvld::TTransactionScope step("改名");
         FSheet->SetName("甲");
     }
-    EXPECT_TRUE(store.CanUndo(1));
+    const std::string before = kvld::test::FileBytes(FDrawings / "a.png");
     FRotate.RotateType = 0;
     FRotate.Start();
+    const std::string after = kvld::test::FileBytes(FDrawings / "a.png");
     EXPECT_EQ(PictureSize("a.png"), std::make_pair(20, 40));
-    EXPECT_FALSE(store.CanUndo(1)) << "no undo turns the shapes back over the turned file";
+    const std::vector<std::string>* captions = store.GetUndoCaptions(1);
+    ASSERT_NE(captions, nullptr);
+    EXPECT_EQ(*captions, (TTexts{"批量旋转图纸", "改名"})) << "the history before it stays";
+
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(kvld::test::FileBytes(FDrawings / "a.png"), before);
+    EXPECT_EQ(PictureSize("b.png"), std::make_pair(30, 10));
+    EXPECT_EQ(FSheet->GetRotation(), 0);
+    EXPECT_EQ(FSheet->GetName(), "甲");
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(kvld::test::FileBytes(FDrawings / "a.png"), after);
+    EXPECT_EQ(PictureSize("b.png"), std::make_pair(10, 30));
     store.ClearAll();
     store.SetSuspended(true);
 }

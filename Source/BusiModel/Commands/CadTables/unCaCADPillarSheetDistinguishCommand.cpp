@@ -4,6 +4,7 @@
 #include "BusiModel/CadTables/unCaWorkSheet.h"
 #include "BusiModel/Commands/CadTables/kvldCadTableRows.h"
 #include "BusiModel/Components/unCaCADSheetSimpleObj.h"
+#include "BusiModel/Project/kvldPillarTableUndo.h"
 #include "BusiModel/Project/kvldCADPillarImport.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaPillarItemList.h"
@@ -129,6 +130,8 @@ void TCaCADPillarSheetDistinguishCommand::ApplyPillarRows(TCaDefaultBaseItemList
             rows.push_back(row);
     const std::unique_ptr<TCaCADPillarSheetSimpleObjGroupList> groups =
         kvld::MakeObject<TCaCADPillarSheetSimpleObjGroupList>();
-    kvld::FillPillarTableFromCAD(project->GetCompTypeList().GetPillarItemList(), *groups, rows, Overwrite);
+    TCaPillarItemList& table = project->GetCompTypeList().GetPillarItemList();
+    kvld::KeepPillarTableForUndo(table);
+    kvld::FillPillarTableFromCAD(table, *groups, rows, Overwrite);
     RecalcProject();
 }

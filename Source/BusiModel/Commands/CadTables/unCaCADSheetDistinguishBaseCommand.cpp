@@ -20,6 +20,9 @@
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/kvldParamListUndo.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 KVLD_DEFINE_CLASS(TCaCADSheetDistinguishBaseCommand, TCaDistinguishBaseCommand, nullptr, {})
 
@@ -259,9 +263,30 @@ void TCaCADSheetDistinguishBaseCommand::AddRowRecord(TCaDefaultBaseItemList& Rec
     }
 }
 
+namespace {
+
+// An existing definition a row overwrites: its section's and its templates'
+// parameters, which live outside the pages, come back with the step's undo.
+void KeepOverwrittenForUndo(TCaComponentSet& Definition)
+{
+    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Definition.GetParameterizeShape()))
+        if (TCaParameterizeShapeParamList* params = section->GetShapeParamList())
+            kvld::KeepParamListForUndo(*params);
+    for (int i = 0; i < Definition.GetTemplateCount(); ++i)
+        if (TCaTemplateComponent* made = Definition.GetTemplate(i))
+            if (TCaCompParamList* params = made->GetParamList())
+                kvld::KeepParamListForUndo(*params);
+}
+
+} // namespace
+
 void TCaCADSheetDistinguishBaseCommand::ApplyRowRecords(TCaDefaultBaseItemList& Records)
 {
     const std::string floorPath = GetFloorIDPath();
+    std::set<const TCaComponentSet*> existing;
+    if (TCaComponentSetList* list = GetProject() ? GetProject()->GetComponentSetList() : nullptr)
+        for (int i = 0; i < list->GetCount(); ++i)
+            existing.insert(list->GetComponentSet(i));
     for (int i = 0; i < Records.GetCount(); ++i) {
         auto* record = dynamic_cast<TCADSheetSimpleObj*>(Records.GetItem(i));
         if (!record)
@@ -273,6 +298,8 @@ void TCaCADSheetDistinguishBaseCommand::ApplyRowRecords(TCaDefaultBaseItemList& 
         TCaComponentSet* set = FindOrCreateDefinition(record->GetCategory(), record->GetSubClass(), name, floorPath);
         if (!set)
             continue;
+        if (existing.contains(set))
+            KeepOverwrittenForUndo(*set);
         ApplyRowToDefinition(*set, *record);
         for (int t = 0; t < set->GetTemplateCount(); ++t)
             if (TCaTemplateComponent* made = set->GetTemplate(t))

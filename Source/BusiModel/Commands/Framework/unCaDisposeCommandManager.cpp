@@ -373,10 +373,7 @@ bool TCaDisposeCommandManager::IsNonUndoableCommand(TCaBaseCommand& Command)
                           "TCaDeleteHangSteelShapeCommand", "TCaChangeLeftRightLableCommand",
                           "TCaGirderHangSteelDisposeCommand", "TCaCADEntityPruneCommand", "TCaCADEntityExtendCommand",
                           "TCaModifyCADEntityLayerCommand", "TCaAddCADLineCommand", "TCaMoveCADEntityCommand",
-                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand",
-                          // The pillar table is edited outside the undo history, as its editor does:
-                          // an undo step over it would restore the table only in part.
-                          "TCaCADPillarSheetDistinguishCommand"}))
+                          "TCaCopyCADEntityCommand", "TCaCADEntityDeleteCommand", "TCaCADDLJCSheetDistinguishCommand"}))
         return true;
     if (IsAnyOf(Command, {"TCaOffsetDistanceCommand", "TCaDragShapePointCommand"}))
         return ChangesBeamSpans();
