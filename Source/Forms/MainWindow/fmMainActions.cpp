@@ -272,8 +272,12 @@ void TfrmMain::actSettingExecute()
         ApplyAutoCalcOption();
         if (form.NeedsRecalculation() && GetProject()) {
             {
+                // As "重新计算": one step, the steel too, so that switching to
+                // calculation as the user draws starts from calculated bars.
+                const kvld::TTransactionScope step("重新计算", kvld::TTransactionScope::TUnchanged::Dropped);
                 const TRecalcProgress progress("正在计算工程，请稍候...", false);
                 GetProject()->RecalculateAll();
+                kvld::RefreshProjectSteel(*GetProject());
             }
             ShowCalcWarnings();
         }

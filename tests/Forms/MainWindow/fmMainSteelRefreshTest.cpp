@@ -45,6 +45,7 @@
 #include "Forms/Properties/fmPropEditor.h"
 #include "Forms/ShapeEditor/fmSectionEdit.h"
 #include "Forms/ShapeEditor/fmSectionSteelConfig.h"
+#include "Forms/Settings/fmDefParam.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "Platform/Ui/Grid/ThunderGridInplaceEdit.h"
 
@@ -57,6 +58,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -579,4 +581,32 @@ TEST_F(TSectionEditorWindow, StoppingTheEditorCalculatesInAStepThatUndoTakesBack
     ASSERT_NE(redo, nullptr);
     EXPECT_EQ(*redo, std::vector<std::string>{"重新计算"});
     window->close();
+}
+
+// "设置" with "实时计算" switched on while a project is open asks
+// "切换为实时计算，是否要重新计算工程？"; answered Yes, the recalculation lays
+// the steel too, as "重新计算" does: the drawn pillar has its 24 bars and
+// "钢筋汇总" their line.
+TEST_F(TSteelRefreshInMainWindow, SwitchingToAutomaticCalculationInTheSettingsRecalculatesTheSteel)
+{
+    const bool autoCalc = kvld::AutoCalcEnabled();
+    DrawPillar();
+    TCaProject& project = *FForm.GetProject();
+    ASSERT_TRUE(Bars(project).empty());
+    FNotifier.FAnswer = true;
+    bool switched = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TfrmDefParam*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        kvld::TDefParam& logic = form->Logic();
+        for (int row = 0; row < logic.GetRowCount(0); ++row)
+            if (logic.GetKey(0, row) == "AutoCalc")
+                switched = logic.SetValue(0, row, "是");
+        form->btnOKClick();
+    });
+    FForm.FindAction("actSetting")->trigger();
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(Codes(Bars(project)), TwelveBarCodes());
+    EXPECT_EQ(SummaryRows(), std::vector<std::string>{"HRB400(C)(20以外)"});
+    kvld::SetAutoCalcEnabled(autoCalc);
 }
