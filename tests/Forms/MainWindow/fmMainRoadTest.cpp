@@ -985,6 +985,8 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     // (KVLD_ROAD_SCREENSHOTS names their folder).
     void RoadShot(const char* Name)
     {
+        // What the last steps changed is laid out first (the status line's words).
+        QCoreApplication::processEvents();
         if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
             FForm.grab().save(QString::fromStdString(std::string(folder) + "/" + Name + ".png"));
     }
