@@ -7,10 +7,14 @@
 
 namespace kvld {
 
+bool ChangedSinceFullCalculation(const TCaProject& Project)
+{
+    return CurrentContextCore() && ProjectState().FOutOfDateFigures.count(&Project) > 0;
+}
+
 bool FiguresOutOfDate(const TCaProject& Project)
 {
-    return !Project.GetCalculated()
-           || (CurrentContextCore() && ProjectState().FOutOfDateFigures.count(&Project) > 0);
+    return !Project.GetCalculated() || ChangedSinceFullCalculation(Project);
 }
 
 void SetFiguresOutOfDate(const TCaProject& Project, bool OutOfDate)

@@ -531,6 +531,10 @@ int TCaProject::SaveToStream(kvld::TStream* Stream)
 
     std::string head = "<TCAPROJECT";
     kvld::AppendAttributes(head, *this, Attributes(), &AppendAttr);
+    // Written only while the figures are out of date: an older file, which
+    // lacks it, reads as up to date.
+    if (kvld::ChangedSinceFullCalculation(*this))
+        AppendAttr(head, std::string(kvld::kFiguresOutOfDateAttribute), XmlBoolToStr(true));
     WriteText(Stream, head + ">");
 
     Step("保存工程设置", 3);
@@ -686,6 +690,9 @@ void TCaProject::ReadProjectAttributes(const TCaSAXAttributes& A, int& Result)
         o.PrjPassword = kvld::IsPasswordDigest(password) ? password : kvld::MakePasswordDigest(password);
     }
     kvld::ReadAttributeStep(*this, A, Attributes(), kAfterPassword);
+    // A project read is up to date unless its file says otherwise.
+    if (std::string outOfDate; A.TryGetValue(kvld::kFiguresOutOfDateAttribute, outOfDate) && XmlStrToBool(outOfDate))
+        kvld::SetFiguresOutOfDate(*this, true);
 }
 
 void TCaProject::LoadListFile(const TCaSAXAttributes& Attributes, kvld::TGuidFileStorage& Storage, const char* Folder)

@@ -11,6 +11,7 @@
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
 #include "BusiModel/Project/kvldBookmarkFiles.h"
+#include "BusiModel/Project/kvldFiguresUpToDate.h"
 #include "BusiModel/Project/unCaBookmark.h"
 #include "BusiModel/Project/unCaBookmarkList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -372,6 +373,26 @@ TEST(DocumentLoad, MissingOptionalAttributesReadTheirDefaults)
     EXPECT_EQ(fresh.GetUnitsText(), "mm");
     EXPECT_EQ(fresh.Options().GZZSectionLength, 200);
     EXPECT_FALSE(fresh.Options().ExpandAllExpr);
+}
+
+// A project saved while its figures are out of date (changed since its last
+// calculation in full) opens out of date; saved up to date, it opens up to
+// date, and so does a main file of an older version, which lacks the mark.
+TEST(DocumentLoad, FiguresOutOfDateAreKeptThroughSavingAndAnOlderFileReadsUpToDate)
+{
+    TTempFolder temp;
+    const kvld::test::TProgramDataScope noTemplates(temp.Path() / "none");
+    TCaDocument document;
+    document.SetFolder((temp.Path() / "工程").string());
+    kvld::SetFiguresOutOfDate(*document.GetProject(), true);
+    Save(document);
+    auto loaded = Load(document.GetMainFilePath());
+    EXPECT_TRUE(kvld::ChangedSinceFullCalculation(*loaded->GetProject()));
+    kvld::SetFiguresOutOfDate(*loaded->GetProject(), false);
+    Save(*loaded);
+    EXPECT_FALSE(kvld::ChangedSinceFullCalculation(*Load(document.GetMainFilePath())->GetProject()));
+    auto older = Load(temp.Write("Velcar土建工程主文件.ctf", MainText(kRequired)));
+    EXPECT_FALSE(kvld::ChangedSinceFullCalculation(*older->GetProject()));
 }
 
 // A main file large enough to be parsed on a thread of its own (thousands of

@@ -317,10 +317,13 @@ struct TUserRoad : kvld::test::TMainWindowScene {
     }
 
     // The wizard's project reopened, its axis net drawn, its drawing on the
-    // first storey, the board in the work area with the whole sheet in view.
-    void ReadyToDraw()
+    // first storey, the board in the work area with the whole sheet in view;
+    // the project's main file into MainFile, if given.
+    void ReadyToDraw(std::string* MainFile = nullptr)
     {
-        NewProjectReopened();
+        const std::string mainFile = NewProjectReopened();
+        if (MainFile)
+            *MainFile = mainFile;
         ASSERT_FALSE(HasFatalFailure());
         DrawAxisNet();
         ASSERT_EQ(Crossings().size(), 4u);
@@ -916,6 +919,91 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             Trigger("actPrjQuantity");
         EXPECT_TRUE(panel.isVisible());
         return GridRows(panel.frmDeductionListFrame().thgPrjQuantity(), {"Code", "TotalValue"});
+    }
+    // "工程清单定额": each bill item's code and quantity.
+    std::map<std::string, std::string> BillList()
+    {
+        Trigger("actFrmPrjQDDE");
+        std::map<std::string, std::string> bills;
+        for (const std::string& row : GridRows(FForm.GetPrjQDDEForm()->thgPrjQDDE(), {"DispCode", "Qty"}))
+            if (const auto space = row.find(' '); space != std::string::npos && row.rfind("01", 0) == 0)
+                bills[row.substr(0, space)] = row.substr(space + 1);
+        return bills;
+    }
+    // The bill nodes a report of the group Number lists, wherever they hang,
+    // summed by code; the nodes above them (floors, locations) with their
+    // totals into Above.
+    std::map<std::string, std::string> ReportBills(TCaSummaryTreeBaseView&& View, int Number, Texts& Above)
+    {
+        kvld::TReportGroupLists& lists = *kvld::ReportGroupLists();
+        View.SetExpandList(lists.FExpands[static_cast<std::size_t>(Number - 1)].get());
+        View.SetLevels(&lists.FLevels[static_cast<std::size_t>(Number - 1)]);
+        View.SetOwnerObject(FForm.GetProject());
+        View.DataBind();
+        std::map<std::string, double> sums;
+        std::function<void(TCaSummaryBaseViewItem&)> walk = [&](TCaSummaryBaseViewItem& Node) {
+            for (int i = 0; i < Node.ChildCount(); ++i) {
+                TCaSummaryBaseViewItem& child = *Node.GetChild(i);
+                if (!child.GetIsBinded())
+                    continue;
+                if (child.GetCode() == "清单") {
+                    sums[child.GetName()] += kvld::StrToFloat(child.TotalQtyOfBind());
+                    continue;
+                }
+                Above.push_back(child.GetName() + " " + child.TotalQtyOfBind());
+                walk(child);
+            }
+        };
+        walk(View.GetRoot());
+        std::map<std::string, std::string> texts;
+        for (const auto& [code, sum] : sums)
+            texts[code] = kvld::FloatToStr(sum);
+        return texts;
+    }
+    // The shown report exported from the preview: the format's row in the
+    // export dialog, "导出当前显示的报表", the folder typed; the guide's shot
+    // of the dialog, if named.
+    static void ExportShownReport(TfrmReportPreview& Preview, int Format, const fs::path& Folder,
+                                  const char* Shot = nullptr)
+    {
+        QTimer::singleShot(0, [Folder, Format, Shot] {
+            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->lvExportList->setCurrentRow(Format);
+            if (Shot)
+                kvld::test::GuideShot(*dialog, Shot);
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
+                scopes.front()->click();
+            dialog->cbPath->setEditText(QString::fromStdString(Folder.string() + "/"));
+            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
+        });
+        Preview.actExport->trigger();
+    }
+    // The main window's picture, when the road's pictures are asked for
+    // (KVLD_ROAD_SCREENSHOTS names their folder).
+    void RoadShot(const char* Name)
+    {
+        // What the last steps changed is laid out first (the status line's words).
+        QCoreApplication::processEvents();
+        if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
+            FForm.grab().save(QString::fromStdString(std::string(folder) + "/" + Name + ".png"));
+    }
+    // A click on the sheet's name in the sheet panel: the sheet is shown.
+    void ShowSheet(std::string_view Name)
+    {
+        TfrmPages& pages = *FForm.GetPagesForm();
+        int row = -1;
+        for (int i = 0; i < pages.Logic().GetRowCount(); ++i)
+            if (pages.Logic().GetRowText(i) == Name)
+                row = i;
+        ASSERT_GE(row, 0) << Name;
+        const kvld::TSheetPanel::TRowPaint paint = pages.Logic().DescribeRow(row, 0, pages.lbList->viewport()->width());
+        const QRect rect = pages.lbList->visualItemRect(pages.lbList->item(row));
+        QTest::mouseClick(pages.lbList->viewport(), Qt::LeftButton, {},
+                          QPoint((paint.TextLeft + paint.TextRight) / 2, rect.center().y()));
+        ASSERT_EQ(FForm.GetCurrentBluePrint()->GetName(), Name);
     }
 };
 
@@ -3678,52 +3766,19 @@ TEST_F(TUserRoad, EveryBillReportGivesEachBillItemTheQuantityOfTheProjectsBillLi
     EXPECT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 2}, {"KL1", 5}, {"KZ1", 6}, {"M1", 1}, {"Q1", 1}}));
     Trigger("actPrjReCalc");
 
-    // "工程清单定额": each bill item's code and quantity.
-    Trigger("actFrmPrjQDDE");
-    std::map<std::string, std::string> billList;
-    for (const std::string& row : GridRows(FForm.GetPrjQDDEForm()->thgPrjQDDE(), {"DispCode", "Qty"}))
-        if (const auto space = row.find(' '); space != std::string::npos && row.rfind("01", 0) == 0)
-            billList[row.substr(0, space)] = row.substr(space + 1);
+    const std::map<std::string, std::string> billList = BillList();
     EXPECT_EQ(billList.at("010503002001"), "6.3");
     EXPECT_EQ(billList.at("011702006001"), "41.68");
 
     TCaProject& project = *FForm.GetProject();
-    kvld::TReportGroupLists& lists = *kvld::ReportGroupLists();
-    // The bill nodes a report lists, wherever they hang, summed by code; the
-    // nodes above them (floors, locations) with their totals.
-    const auto billsOf = [&](TCaSummaryTreeBaseView&& View, int Number, Texts& Above) {
-        View.SetExpandList(lists.FExpands[static_cast<std::size_t>(Number - 1)].get());
-        View.SetLevels(&lists.FLevels[static_cast<std::size_t>(Number - 1)]);
-        View.SetOwnerObject(&project);
-        View.DataBind();
-        std::map<std::string, double> sums;
-        std::function<void(TCaSummaryBaseViewItem&)> walk = [&](TCaSummaryBaseViewItem& Node) {
-            for (int i = 0; i < Node.ChildCount(); ++i) {
-                TCaSummaryBaseViewItem& child = *Node.GetChild(i);
-                if (!child.GetIsBinded())
-                    continue;
-                if (child.GetCode() == "清单") {
-                    sums[child.GetName()] += kvld::StrToFloat(child.TotalQtyOfBind());
-                    continue;
-                }
-                Above.push_back(child.GetName() + " " + child.TotalQtyOfBind());
-                walk(child);
-            }
-        };
-        walk(View.GetRoot());
-        std::map<std::string, std::string> texts;
-        for (const auto& [code, sum] : sums)
-            texts[code] = kvld::FloatToStr(sum);
-        return texts;
-    };
     Texts above;
-    EXPECT_EQ(billsOf(TCaSummaryTreeViewLQ(), 1, above), billList) << "清单定额项目汇总表";
-    EXPECT_EQ(billsOf(TCaSummaryTreeViewListing(), 2, above), billList) << "清单项目汇总表";
+    EXPECT_EQ(ReportBills(TCaSummaryTreeViewLQ(), 1, above), billList) << "清单定额项目汇总表";
+    EXPECT_EQ(ReportBills(TCaSummaryTreeViewListing(), 2, above), billList) << "清单项目汇总表";
     EXPECT_TRUE(above.empty());
-    EXPECT_EQ(billsOf(TCaSummaryTreeViewFloor(), 4, above), billList) << "楼层汇总表";
+    EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), billList) << "楼层汇总表";
     EXPECT_EQ(above, Texts{"1层 "});
     above.clear();
-    EXPECT_EQ(billsOf(TCaSummaryTreeViewLocate(), 5, above), billList) << "位置汇总表";
+    EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), billList) << "位置汇总表";
     EXPECT_EQ(above, (Texts{"- ", "其它位置 "}));
 
     // "工程量表" prints a row per beam line, its spans in the line's row: the
@@ -3832,10 +3887,13 @@ TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
 // automatic calculation a change is calculated only lightly, no deductions
 // worked out) "工程已修改，工程量需重新计算"; "重新计算" again, nothing.
 // Before printing or exporting the preview asks (ReportPreview tests).
+// The state goes with the project: saved out of date, it reopens out of
+// date; saved recalculated, up to date.
 TEST_F(TUserRoad, TheStatusLineSaysWhileTheFiguresAreOutOfDate)
 {
     FForm.show();
-    ReadyToDraw();
+    std::string mainFile;
+    ReadyToDraw(&mainFile);
     ASSERT_FALSE(HasFatalFailure());
     const auto figuresStatus = [this] {
         FForm.ActionManager1Update();
@@ -3851,8 +3909,23 @@ TEST_F(TUserRoad, TheStatusLineSaysWhileTheFiguresAreOutOfDate)
     Place(AddDefinition("砼柱", "KZ2"), {{{3000, -3000}}});
     ASSERT_EQ(PlacedCounts().at("KZ2"), 1);
     EXPECT_EQ(figuresStatus(), "工程已修改，工程量需重新计算");
+    const auto saveAndReopen = [&] {
+        Trigger("actProjectSave");
+        Trigger("actProjectClose");
+        EXPECT_EQ(figuresStatus(), "");
+        ReopenFromRecentProjects(mainFile);
+        BackToTheBoard();
+    };
+    saveAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(PlacedCounts().at("KZ2"), 1);
+    EXPECT_EQ(figuresStatus(), "工程已修改，工程量需重新计算") << "saved out of date";
+    RoadShot("reopened-out-of-date");
     Trigger("actPrjReCalc");
     EXPECT_EQ(figuresStatus(), "");
+    saveAndReopen();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(figuresStatus(), "") << "saved recalculated";
 }
 
 // A 框架梁 KL1 drawn from (0, 0) to (6000, 0) over three 砼柱 KZ1 at 0, 3000
@@ -3934,27 +4007,12 @@ TEST_F(TUserRoad, TheDrawnBuildingsBillSummaryPrintsItsQuantitiesAndIsExported)
 
     const fs::path out = FDir.Path() / "out";
     fs::create_directories(out / "fast");
-    const auto exportAs = [](TfrmReportPreview& Preview, int Format, const fs::path& Folder) {
-        QTimer::singleShot(0, [Folder, Format] {
-            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->lvExportList->setCurrentRow(Format);
-            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
-            // "导出当前显示的报表"
-            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
-                scopes.front()->click();
-            dialog->cbPath->setEditText(QString::fromStdString(Folder.string() + "/"));
-            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
-        });
-        Preview.actExport->trigger();
-    };
     int pages = 0;
     const Texts texts = SummaryEntryTexts("【清单定额项目汇总表】清单定额项目汇总表", [&](TfrmReportPreview& Preview) {
         pages = Preview.Preview->Report().PageCount();
-        exportAs(Preview, 1, out);
-        exportAs(Preview, 2, out);
-        exportAs(Preview, 0, out / "fast");
+        ExportShownReport(Preview, 1, out);
+        ExportShownReport(Preview, 2, out);
+        ExportShownReport(Preview, 0, out / "fast");
     });
     kvld::SpreadsheetExports() = oldExports;
     ASSERT_FALSE(texts.empty());
@@ -4320,19 +4378,7 @@ TEST_F(TUserRoad, AFirstTakeOffFromTheWizardToTheSavedReportAsTheGuideShowsIt)
                 QTest::keyClick(options, Qt::Key_Return);
         });
         Preview.actPrint->trigger();
-        QTimer::singleShot(0, [&out] {
-            auto* dialog = qobject_cast<TfrmExportRpt*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->lvExportList->setCurrentRow(2);
-            kvld::test::GuideShot(*dialog, "15-export");
-            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
-            if (const auto scopes = dialog->rgOptions->findChildren<QRadioButton*>(); !scopes.empty())
-                scopes.front()->click();
-            dialog->cbPath->setEditText(QString::fromStdString(out.string() + "/"));
-            QTest::mouseClick(dialog->btnNext, Qt::LeftButton);
-        });
-        Preview.actExport->trigger();
+        ExportShownReport(Preview, 2, out, "15-export");
     });
     for (const char* row : {"清单工程量:0/定额工程量:0/清单实体:0.48m3/清单模板:4.48m2",
                             "清单工程量:0/定额工程量:0/清单实体:3.76m3/清单模板:31.36m2"})
@@ -4421,8 +4467,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     EXPECT_EQ(sheet.GetName(), "一层平面");
 
     // "隐藏底图" starts unticked: the sheet shows its drawing, fitted to the board.
-    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
-        FForm.grab().save(QString::fromStdString(std::string(folder) + "/cad-sheet-first-view.png"));
+    RoadShot("cad-sheet-first-view");
     auto* hide = FForm.GetImageForm()->findChild<QCheckBox*>("RzCKHindBluePrint");
     ASSERT_NE(hide, nullptr);
     EXPECT_FALSE(hide->isChecked());
@@ -4679,8 +4724,7 @@ TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComp
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
     EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
-    if (const char* folder = std::getenv("KVLD_ROAD_SCREENSHOTS"))
-        FForm.grab().save(QString::fromStdString(std::string(folder) + "/missing-drawing-relinked.png"));
+    RoadShot("missing-drawing-relinked");
     Trigger("actProjectSave");
     Trigger("actProjectClose");
     FNotifier.FMessages.clear();
@@ -4730,4 +4774,191 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
     const Texts rows = GridRows(window.thgOverlap(), {"Index", "ProbDesc", "BluePrintName", "FloorName"});
     EXPECT_TRUE(rows == Texts{"1 Q1与Q2重叠 一层平面 1"} || rows == Texts{"1 Q2与Q1重叠 一层平面 1"})
         << testing::PrintToString(rows);
+}
+
+// The two-storey reference building of tests/data/two_storey_frame, drawn
+// through the main window as derivation.md describes it: a foundation plan
+// "基础平面" on storey 0 with four 独立基础 DJ1, and the plan "一层平面" on
+// storeys 1-2 (a standard storey added in "楼层设置") with four 砼柱 KZ1,
+// four 框架梁 KL1, four 砖墙 Q1, a door M1, a window C1, an opening D1 and
+// the slab B1 (on storey 2 the roof slab). After one "重新计算" the bill
+// list, "土建汇总", the four bill reports and the exported spreadsheet give
+// each bill item the quantity derivation.md derives by hand (its table "Bill
+// items" is read here); saved, reopened and recalculated, the same.
+TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
+{
+    // The bill items and figures of the derivation: the rows of its table
+    // "| code | name | unit | quantity |".
+    std::map<std::string, std::string> derived;
+    {
+        std::ifstream derivation(fs::path(KVLD_TEST_DATA) / "two_storey_frame" / "derivation.md");
+        ASSERT_TRUE(derivation.good());
+        for (std::string line; std::getline(derivation, line);) {
+            if (line.rfind("| 01", 0) != 0)
+                continue;
+            std::vector<std::string> cells;
+            for (std::size_t at = 1; at < line.size();) {
+                const std::size_t bar = line.find('|', at);
+                if (bar == std::string::npos)
+                    break;
+                std::string cell = line.substr(at, bar - at);
+                cell.erase(0, cell.find_first_not_of(' '));
+                cell.erase(cell.find_last_not_of(' ') + 1);
+                cells.push_back(cell);
+                at = bar + 1;
+            }
+            ASSERT_EQ(cells.size(), 4u) << line;
+            derived[cells[0]] = cells[3];
+        }
+    }
+    ASSERT_EQ(derived.size(), 11u);
+
+    InstallShippedBillLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    fs::copy(fs::path(KVLD_BUILD_RESOURCES) / "报表", FDir.Path() / "lib" / "报表", fs::copy_options::recursive);
+    fs::copy_file(FDir.Path() / "plans" / "一层平面.dxf", FDir.Path() / "plans" / "基础平面.dxf");
+    const TReportAdapters adapters;
+    FForm.show();
+    const std::string mainFile = NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(SheetNames(), (Texts{"一层平面", "基础平面"}));
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "楼层设置": "2层" added, "一层平面" on storeys 1-2, "基础平面" on 0.
+    TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
+    if (!window.isVisible())
+        Trigger("actBluePrintSetting");
+    ASSERT_TRUE(window.isVisible());
+    TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+    frame.actAddBuildingFloor->trigger();
+    auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
+    ASSERT_NE(pages, nullptr);
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    TThunderGrid& drawings = frame.thgBluePrintFiles();
+    for (int row = 1; row <= 2; ++row) {
+        const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
+        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? "1-2" : "0");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    Click(window.btnOKAndQuit);
+    ASSERT_EQ(StoreyNames(), (Texts{"基础层", "1层", "2层"}));
+
+    const GPointF a1{0, 0};
+    const GPointF a2{6000, 0};
+    const GPointF b2{6000, -6000};
+    const GPointF b1{0, -6000};
+    ShowSheet("一层平面");
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
+    Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+    Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+    Place(AddDefinition("门", "M1"), {{{3000, 0}}});
+    Place(AddDefinition("窗", "C1"), {{{3000, -6000}}});
+    Place(AddDefinition("洞", "D1"), {{{6000, -3000}}});
+    Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+
+    // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
+    // it starts), then the footings.
+    ShowSheet("基础平面");
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actAxisNetDefine");
+    Trigger("actAxisNetDispose");
+    ClickWhereTheNetStarts(*AxisNetDefinition());
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    ChooseSectionWhenAsked("长方体");
+    Place(AddDefinition("独立基础", "DJ1"), {{a1}, {a2}, {b2}, {b1}});
+    ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{
+                                  {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 4}}));
+    Trigger("actPrjReCalc");
+
+    // Each storey's instances, as derivation.md gives them.
+    std::map<std::string, std::multiset<std::string>> instances;
+    TCaComponentList& components = *FForm.GetProject()->GetComponentList();
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i))) {
+            std::string figures;
+            for (const char* code : {"清单实体", "砖墙清单实体", "清单模板", "洞口面积"})
+                if (const double value = component->GetParamValue(code); value != 0)
+                    figures += std::string(figures.empty() ? "" : " ") + code + " " + kvld::FloatToStr(value);
+            instances[component->GetFloorName() + " " + component->GetName()].insert(figures);
+        }
+    using TSet = std::multiset<std::string>;
+    const auto fourOf = [](const char* Figures) { return TSet{Figures, Figures, Figures, Figures}; };
+    const TSet pillars = fourOf("清单实体 0.48 清单模板 4.48");
+    const TSet beams = fourOf("清单实体 0.9 清单模板 6.05");
+    const TSet walls{"砖墙清单实体 3.49", "砖墙清单实体 3.04", "砖墙清单实体 3.14", "砖墙清单实体 3.14"};
+    for (const char* storey : {"1层", "2层"}) {
+        SCOPED_TRACE(storey);
+        const std::string at = std::string(storey) + " ";
+        EXPECT_EQ(instances[at + "KZ1"], pillars);
+        EXPECT_EQ(instances[at + "KL1"], beams);
+        EXPECT_EQ(instances[at + "Q1"], walls);
+        EXPECT_EQ(instances[at + "M1"], TSet{"洞口面积 1.89"});
+        EXPECT_EQ(instances[at + "C1"], TSet{"洞口面积 1.44"});
+        EXPECT_EQ(instances[at + "D1"], TSet{"洞口面积 1.44"});
+        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 3.76 清单模板 31.36"});
+    }
+    EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.06 清单模板 0.64"));
+    EXPECT_EQ(instances.size(), 15u) << "nothing on a storey the derivation does not name";
+
+    const auto expectEverywhere = [&](const char* When) {
+        SCOPED_TRACE(When);
+        const std::map<std::string, std::string> bills = BillList();
+        EXPECT_EQ(bills, derived) << "工程清单定额";
+        Texts above;
+        EXPECT_EQ(ReportBills(TCaSummaryTreeViewLQ(), 1, above), derived) << "清单定额项目汇总表";
+        EXPECT_EQ(ReportBills(TCaSummaryTreeViewListing(), 2, above), derived) << "清单项目汇总表";
+        EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
+        EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
+        // "土建汇总": the definitions' sums, two storeys of each.
+        const Texts summary = CivilSummary();
+        for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
+                                "KL1(C30 , 400mm X 400mm) 清单模板:48.4m2 / 清单实体:7.2m3",
+                                "Q1(MU10 , 240mm) 砖墙清单实体:25.62m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
+                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:62.72m2 / 清单实体:7.52m3"})
+            EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
+                << row << " among " << ::testing::PrintToString(summary);
+    };
+    expectEverywhere("recalculated");
+
+    // The bill-and-quota summary in the preview and as the exported
+    // spreadsheet: each item's code and derived quantity.
+    const fs::path out = FDir.Path() / "out";
+    fs::create_directories(out);
+    // The written book is not opened for the user here.
+    const kvld::TSpreadsheetExports oldExports = kvld::SpreadsheetExports();
+    kvld::SpreadsheetExports() = kvld::ProgramSpreadsheetExports([](const std::string&) { return true; });
+    const Texts shown = SummaryEntryTexts("【清单定额项目汇总表】清单定额项目汇总表",
+                                          [&](TfrmReportPreview& Preview) { ExportShownReport(Preview, 1, out); });
+    kvld::SpreadsheetExports() = oldExports;
+    const fs::path book = out / "清单定额项目汇总表.xlsx";
+    ASSERT_TRUE(fs::exists(book));
+    const kvld::TXlsxBook written = kvld::ReadXlsxBook(book);
+    std::string cells = "|";
+    for (const auto& [at, cell] : written.Sheets.at(0).Cells)
+        cells += cell.Text() + "|";
+    for (const auto& [code, quantity] : derived) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), code), shown.end()) << code << " in the preview";
+        EXPECT_NE(std::find(shown.begin(), shown.end(), quantity), shown.end()) << quantity << " in the preview";
+        EXPECT_NE(cells.find("|" + code + "|"), std::string::npos) << code << " in " << cells;
+        EXPECT_NE(cells.find("|" + quantity + "|"), std::string::npos) << quantity << " in " << cells;
+    }
+
+    Trigger("actProjectSave");
+    Trigger("actProjectClose");
+    ReopenFromRecentProjects(mainFile);
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    ShowSheet("一层平面");
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actPicZoomtoFit");
+    RoadShot("two-storey-reference");
+    expectEverywhere("reopened");
+    Trigger("actPrjReCalc");
+    expectEverywhere("reopened and recalculated");
 }
