@@ -2573,6 +2573,75 @@ TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTh
               std::vector<std::string>(4, "第1跨.侧面构造筋 侧面构造筋 12040 1 10.69"));
 }
 
+// Hand working (the shipped steel data as above): two 砼柱 500 x 500 6000
+// apart and a 框架梁 300 x 600 over them running 2000 past the centre of one
+// of them, so that the beam is one span and a cantilever 2000 - 250 = 1750
+// long (净长) at its right, or, drawn the other way, at its left. The
+// collective label reads 2C20 on top and A8@100/200(2); the span has 3C22
+// below, the cantilever 2C16 below, and 4C20 stand over the cantilever's
+// support, two of them the through bars. The details are those of 22G101-1
+// (纯悬挑梁XL及各类梁的悬挑端配筋构造; 楼层框架梁KL纵向钢筋构造).
+// - Top through bars: bent into the end pillar, 500 - 20 + 15 x 20 = 780, the
+//   net length of span, pillar and cantilever, 8000 - 250 = 7750, and at the
+//   cantilever's tip down 12d less the cover, 12 x 20 - 20 = 220: 8750 mm,
+//   8.75 x 2.47 = 21.6125 -> 21.61 kg.
+// - The two support bars of the first row: a third of the span's net length,
+//   ceil(5500 / 3) = 1834, the pillar, 500, the cantilever, 1750, and the
+//   tip's 12d less the cover, 220: 4304 mm, 4.304 x 2.47 = 10.63088 -> 10.63
+//   kg (before, the tip had no rule: 4084 mm, without bend or cover).
+// - The span's bottom bars as in the two-span test: 810 into the end pillar,
+//   5500, max(laE, 0.5 hc + 5d) = 880 into the middle one: 7190 mm, 21.43 kg.
+// - The cantilever's bottom bars: 15d into the support, 15 x 16 = 240, the
+//   1750 and the cover off at the tip: 1970 mm, 1.97 x 1.58 = 3.1126 -> 3.11
+//   kg (before, the span's max(laE, 0.5 hc + 5d) = 640: 2370 mm).
+// - Stirrups 1800 mm: 38 in the span; in the cantilever the densified zone
+//   max(1.5 x 600, 500) = 900 from the support and the rest to the tip's
+//   cover, ceil((900 - 50) / 100) + ceil((1750 - 900 - 20) / 200) + 1 = 9 + 5
+//   + 1 = 15.
+TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottomBars15dInTheSupport)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FSide;
+        GPointF FFrom;
+        GPointF FTo;
+        int FSpan;                   // the label of the span
+        int FCantilever;             // the label of the cantilever
+        bool FRightSupportBar;       // the support bars are typed as the span's right ones
+        const char* FThroughCode;    // the code of the through bars
+        const char* FSupportBarCode; // the code of the support bars
+    };
+    const TCase cases[] = {{"右悬挑", {0, 0}, {8000, 0}, 1, 2, true, "第1跨.面筋", "第1跨.右支座筋"},
+                           {"左悬挑", {-2000, 10000}, {6000, 10000}, 2, 1, false, "左悬挑.面筋", "左悬挑.右支座筋"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FSide);
+        for (const double x : {0, 6000})
+            ASSERT_NE(Draw("砼柱", {{x, c.FFrom.Y}}), nullptr);
+        FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+        TCaDigitizerShape* beam = Draw("框架梁", {c.FFrom, c.FTo});
+        ASSERT_NE(beam, nullptr);
+        TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+        ASSERT_EQ(lables.GetCount(), 3);
+        ASSERT_EQ(lables.GetLable(c.FCantilever)->GetDisplayName(), c.FSide);
+        lables.GetLable(c.FSpan)->SetDownSteel("3C22");
+        lables.GetLable(c.FCantilever)->SetDownSteel("2C16");
+        if (c.FRightSupportBar)
+            lables.GetLable(c.FSpan)->SetRightBearingSteel("4C20");
+        else
+            lables.GetLable(c.FSpan)->SetLeftBearingSteel("4C20");
+        RecalculateWithSteel();
+
+        const std::string tip = c.FSide;
+        const std::string through = std::string(c.FThroughCode) + " 面筋 8750 1 21.61";
+        const std::string support = std::string(c.FSupportBarCode) + " 负筋 4304 1 10.63";
+        const std::string bottom = tip + ".底筋 底筋 1970 1 3.11";
+        const std::string hoops = tip + ".箍筋 箍筋 1800 15 0.71";
+        EXPECT_EQ(BarRows(Instance(*beam)),
+                  CountedRows({{through.c_str(), 2}, {support.c_str(), 2}, {"第1跨.底筋 底筋 7190 1 21.43", 3},
+                               {bottom.c_str(), 2}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {hoops.c_str(), 1}}));
+    }
+}
+
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
 // recalculation leaves it the points where the pillars' faces cross its
 // line, 250 and 5750, each tagged with its pillar, and the free stretch
