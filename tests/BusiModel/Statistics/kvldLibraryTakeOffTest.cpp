@@ -6261,18 +6261,22 @@ TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
 // 基础梁 300 x 600 with 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2), drawn
 // 6000 long on the foundation storey, one on its own and one between two
 // library 砼柱 500 x 500 centred on its ends.
-// - On its own it is one span of net length 6000 with no support (hc 0):
-//   top 6000 + 2 x (0 - 40 + 15 x 20) = 6520 mm, 6.52 x 2.47 = 16.1044 ->
-//   16.1 kg; bottom 6000 + 2 x (-40 + 330) = 6580 mm, 19.6084 -> 19.61 kg.
-//   Hoops 2 x (300 - 80 + 600 - 80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62
-//   kg, ceil((6000 - 2 x 50) / 200) = 30.
+// - On its own it is one span of net length 6000 with no support: both ends
+//   are free, as an overhanging end (22G101-3, 端部等截面外伸), and each bar
+//   runs to the end less the cover and bends 12d there: top 6000 - 2 x 40 +
+//   2 x 12 x 20 = 6400 mm, 6.4 x 2.47 = 15.808 -> 15.81 kg; bottom 5920 + 2
+//   x 12 x 22 = 6448 mm, 19.21504 -> 19.22 kg. Hoops 2 x (300 - 80 + 600 -
+//   80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62 kg, ceil((6000 - 2 x 50) /
+//   200) = 30 spaces, 31 hoops.
 // - Between the pillars the net span is 5500 and each bar runs into both
 //   end supports to the far face less the cover and bends: top 5500 + 2 x
 //   (500 - 40 + 300) = 7020 mm, 17.3394 -> 17.34 kg; bottom 5500 + 2 x (460
-//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span ceil(5400 / 200) =
-//   27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3: 33.
+//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span's spaces ceil(5400
+//   / 200) = 27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3,
+//   33 spaces from end to end: 34 hoops.
 // Before, the shipped rules had no rule for foundation-beam bars: every long
-// bar was 0 mm and 0 kg.
+// bar was 0 mm and 0 kg; later the free ends bent 15d as at a support of no
+// width (6520 and 6580 mm), and the hoops were the spaces alone (30, 33).
 TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -6291,8 +6295,8 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
         bars.push_back(std::string("第1跨.箍筋 箍筋 ") + Hoops);
         return bars;
     };
-    EXPECT_EQ(BarRows(Instance(*lone)), rows("6520 1 16.1", "6580 1 19.61", "1560 30 0.62"));
-    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 33 0.62"));
+    EXPECT_EQ(BarRows(Instance(*lone)), rows("6400 1 15.81", "6448 1 19.22", "1560 31 0.62"));
+    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 34 0.62"));
 }
 
 
@@ -6466,6 +6470,80 @@ TEST_F(LibraryTakeOff, SpanningRaftBarsEndAtTheRaftEdgeOrTheInnerFacesOfTheEdgeB
         EXPECT_EQ(SlabBarRows(*laid[i]), (std::map<std::string, std::size_t>{{cases[i].FRow, 21}}));
     }
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.19"}}));
+}
+
+// Hand working (the data of the foundation-beam tests above; the details of
+// 22G101-3: 基础梁JL端部与外伸部位钢筋构造, 基础梁侧面构造纵筋和拉筋, 基础梁JL纵向钢筋与
+// 箍筋构造; C12 0.888, C16 1.58, A6 0.222 kg/m): library 基础梁 300 x 600 with
+// 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2) on the foundation storey
+// over library 砼柱 500 x 500.
+// - Overhanging: drawn -1500..7500 over pillars at 0 and 6000, G2C12 on its
+//   sides; a span of net 5500 and an overhang of net 1250 at each end. The
+//   through bars run the whole 9000 to both ends less the cover and bend
+//   12d there: top 9000 - 80 + 2 x 240 = 9400 mm, 9.4 x 2.47 = 23.218 ->
+//   23.22 kg; bottom 8920 + 2 x 264 = 9448 mm, 28.15504 -> 28.16 kg. The
+//   construction side bars run to both ends less the cover: 8920 mm, 8.92 x
+//   0.888 = 7.92096 -> 7.92 kg. Hoops 1560 mm: in an overhang from 50 off
+//   the pillar to the end's cover, ceil((1250 - 50 - 40) / 200) = 6 spaces;
+//   in the span 27; through each pillar, from the last hoop of one side to
+//   the first of the other, ceil((500 + 2 x 50) / 200) = 3, counted with
+//   the part after the pillar: 6 + 1 (the first hoop), 27 + 3, 6 + 3: 7, 30,
+//   9. Ties (拉筋配置 按规范计算: A6 at twice the stirrups' spacing, 400; one
+//   row for two side bars): 300 - 80 + 2 x 5 x 6 = 280 mm, 0.06216 -> 0.06
+//   kg, ceil((1250 - 50 - 40) / 400) + 1 = 4 in an overhang, ceil((5500 -
+//   100) / 400) + 1 = 15 in the span.
+// - Two spans: drawn 0..12000 over pillars at 0, 6000 and 12000, N2C16 on
+//   its sides. The through bars as in the test above (13020 and 13080 mm);
+//   the torsion side bars anchor as the top bars, 500 - 40 + 15 x 16 = 700
+//   in each end pillar: 11500 + 1400 = 12900 mm, 12.9 x 1.58 = 20.382 ->
+//   20.38 kg. Hoops: span 1 27 + 3 through the end pillar + 1, span 2 27 + 3
+//   through the middle pillar + 3 through its end pillar: 31 and 33, 64 in
+//   all over 63 spaces. Ties 15 a span.
+// - One span: drawn 0..6000 between pillars, G2C12: the construction side
+//   bars anchor 15d past each pillar face, 5500 + 2 x 180 = 5860 mm, 5.86 x
+//   0.888 = 5.20368 -> 5.2 kg. Hoops 34 as in the test above, ties 15.
+// Before, the free ends bent 15d as at a support of no width (9520 and 9580
+//   mm), side bars had no end rule (9000, 11500 and 5500 mm) and the pillar
+//   between an overhang and the span was counted by both (hoops 9, 30, 9 and
+//   30, 33).
+TEST_F(LibraryTakeOff, AFoundationBeamsBarsBendAtItsOverhangsItsSideBarsAnchorAndItsHoopsRunThroughThePillars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        double FFrom, FTo, FY;
+        std::vector<double> FPillars;
+        const char* FSide;
+        std::vector<std::pair<const char*, int>> FRows;
+    };
+    const TCase cases[] = {
+        {-1500, 7500, 0, {0, 6000}, "G2C12",
+         {{"左悬挑.上部钢筋 面筋 9400 1 23.22", 2}, {"左悬挑.下部通长筋 底筋 9448 1 28.16", 3},
+          {"左悬挑.侧面构造筋 侧面构造筋 8920 1 7.92", 2}, {"左悬挑.箍筋 箍筋 1560 7 0.62", 1},
+          {"第1跨.箍筋 箍筋 1560 30 0.62", 1}, {"右悬挑.箍筋 箍筋 1560 9 0.62", 1}, {"左悬挑.拉筋 拉筋 280 4 0.06", 1},
+          {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"右悬挑.拉筋 拉筋 280 4 0.06", 1}}},
+        {0, 12000, 10000, {0, 6000, 12000}, "N2C16",
+         {{"第1跨.上部钢筋 面筋 13020 1 32.16", 2}, {"第1跨.下部通长筋 底筋 13080 1 38.98", 3},
+          {"第1跨.侧面受扭筋 侧面受扭筋 12900 1 20.38", 2}, {"第1跨.箍筋 箍筋 1560 31 0.62", 1},
+          {"第2跨.箍筋 箍筋 1560 33 0.62", 1}, {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"第2跨.拉筋 拉筋 280 15 0.06", 1}}},
+        {0, 6000, 20000, {0, 6000}, "G2C12",
+         {{"第1跨.上部钢筋 面筋 7020 1 17.34", 2}, {"第1跨.下部通长筋 底筋 7080 1 21.1", 3},
+          {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 2}, {"第1跨.箍筋 箍筋 1560 34 0.62", 1},
+          {"第1跨.拉筋 拉筋 280 15 0.06", 1}}}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    std::vector<TCaDigitizerShape*> beams;
+    for (const TCase& c : cases) {
+        for (const double x : c.FPillars)
+            ASSERT_NE(DrawOn(*sheet, "砼柱", {{x, c.FY}}), nullptr);
+        FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"},
+                                {"侧面纵筋", c.FSide}};
+        beams.push_back(DrawOn(*sheet, "基础梁", {{c.FFrom, c.FY}, {c.FTo, c.FY}}));
+        ASSERT_NE(beams.back(), nullptr);
+    }
+    RecalculateWithSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FY);
+        EXPECT_EQ(BarRows(Instance(*beams[i])), CountedRows(cases[i].FRows));
+    }
 }
 
 // Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule: each end
