@@ -6324,6 +6324,58 @@ TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
     EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
 }
 
+// Hand working (the data of the test above; A10 0.617 kg/m; 22G101-1,
+// 附加箍筋范围 and 附加吊筋构造): the frame beams and the secondary beam of the
+// hanging-bar test, "自动生成吊筋" run with the project's notations 吊筋 2C16
+// and 附加箍筋 6A10(2); a third frame beam of the same kind, between pillars
+// at y = -20000 and crossed by nothing, gets 附加箍筋 6 typed into its span
+// label, a count alone, which takes the span's own stirrup A8 of two legs.
+// - Each frame beam: through bars 7060 mm (2C20, 17.44 kg) and 7120 mm (3C22,
+//   21.22 kg) as in the one-bay test; stirrups A8@200 over one span,
+//   ceil((5500 - 2 x 50) / 200) + 1 = 28 of 1800 mm, 0.71 kg; the hanging
+//   bars 2 x 2574 mm, 4.07 kg, as in the test above.
+// - Additional hoops are closed hoops of the main beam's section with two
+//   135° hooks of max(10d, 75): 6A10(2) 2 x (260 + 560) + 2 x 10 x 10 =
+//   1840 mm, 1.84 x 0.617 = 1.13528 -> 1.14 kg, 6 of them (three on each
+//   side of the secondary beam, as the notation counts them), on both frame
+//   beams the secondary beam rests on; 6 alone, 6 of the stirrup's 1800 mm,
+//   0.71 kg, on the third beam, with neither hanging bars nor the others'
+//   hoops.
+// Before, an additional hoop was made with no side to lay it across and so
+// had no formula: 0 mm and 0 kg.
+TEST_F(LibraryTakeOff, AdditionalHoopsAtASecondaryBeamAreHoopsOfTheMainBeamsSection)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}, {0, -20000}, {6000, -20000}}));
+    TCaDigitizerShape* upper = Draw("框架梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* lower = Draw("框架梁", {{0, -4000}, {6000, -4000}});
+    TCaDigitizerShape* typed = Draw("框架梁", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(upper && lower && typed && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*typed));
+    ASSERT_EQ(lables.GetCount(), 2);
+    FProject->SetHangSteelInfo("2C16");
+    FProject->SetAdditionalHoopSteelCount("6A10(2)");
+    TCaGirderHangSteelDisposeCommand command;
+    command.SetProject(FProject);
+    command.GetSheets() = {FSheet};
+    command.Execute();
+    ASSERT_TRUE(command.GetGenerated());
+    lables.GetLable(1)->SetAdditionalHoopSteel("6");
+    RecalculateWithSteel();
+
+    const std::vector<std::pair<const char*, int>> through{
+        {"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3}, {"第1跨.箍筋 箍筋 1800 28 0.71", 1}};
+    const auto with = [&through](std::vector<std::pair<const char*, int>> Rows) {
+        Rows.insert(Rows.end(), through.begin(), through.end());
+        return CountedRows(Rows);
+    };
+    for (TCaDigitizerShape* beam : {upper, lower})
+        EXPECT_EQ(BarRows(Instance(*beam)),
+                  with({{"第1跨.吊筋 吊筋 2574 1 4.07", 2}, {"第1跨.附加箍筋 附加箍筋 1840 6 1.14", 1}}));
+    // A count alone keeps the stirrup's code.
+    EXPECT_EQ(BarRows(Instance(*typed)), with({{"第1跨.箍筋 附加箍筋 1800 6 0.71", 1}}));
+}
+
 // Hand working (the data of the test above; the project's hanging-bar
 // notation 2C16 and no additional hoops): a frame beam 0..12000 over pillars
 // at 0, 6000 and 12000 (two spans), another 0..6000 at y = -4000, and two
