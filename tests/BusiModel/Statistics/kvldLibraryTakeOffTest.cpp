@@ -361,6 +361,18 @@ protected:
         FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
         return std::ranges::all_of(Pillars, [this](const GPointF& At) { return Draw("砼柱", {At}) != nullptr; });
     }
+    // "自动生成吊筋" on the board's sheet with the project's notations of
+    // hanging bars and additional hoops; whether it placed any.
+    bool HangingBarsGenerated(const char* Hanging, const char* Additional)
+    {
+        FProject->SetHangSteelInfo(Hanging);
+        FProject->SetAdditionalHoopSteelCount(Additional);
+        TCaGirderHangSteelDisposeCommand command;
+        command.SetProject(FProject);
+        command.GetSheets() = {FSheet};
+        command.Execute();
+        return command.GetGenerated();
+    }
     // One "重新计算" with the steel, its bars refreshed.
     void RecalculateWithSteel()
     {
@@ -6353,13 +6365,7 @@ TEST_F(LibraryTakeOff, AdditionalHoopsAtASecondaryBeamAreHoopsOfTheMainBeamsSect
     ASSERT_TRUE(upper && lower && typed && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
     TCaGirderLableList& lables = RecalculatedLables(Instance(*typed));
     ASSERT_EQ(lables.GetCount(), 2);
-    FProject->SetHangSteelInfo("2C16");
-    FProject->SetAdditionalHoopSteelCount("6A10(2)");
-    TCaGirderHangSteelDisposeCommand command;
-    command.SetProject(FProject);
-    command.GetSheets() = {FSheet};
-    command.Execute();
-    ASSERT_TRUE(command.GetGenerated());
+    ASSERT_TRUE(HangingBarsGenerated("2C16", "6A10(2)"));
     lables.GetLable(1)->SetAdditionalHoopSteel("6");
     RecalculateWithSteel();
 
@@ -6398,13 +6404,7 @@ TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn
     ASSERT_TRUE(first && second && Draw("非框架梁", {{3000, 0}, {3000, -4000}}) &&
                 Draw("非框架梁", {{9000, 0}, {9000, -3000}}));
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->SetHangSteelInfo("2C16");
-    FProject->SetAdditionalHoopSteelCount("");
-    TCaGirderHangSteelDisposeCommand command;
-    command.SetProject(FProject);
-    command.GetSheets() = {FSheet};
-    command.Execute();
-    ASSERT_TRUE(command.GetGenerated());
+    ASSERT_TRUE(HangingBarsGenerated("2C16", ""));
 
     const auto entries = [](TCaDigitizerShape& Beam) {
         std::vector<std::string> texts;
