@@ -2654,6 +2654,30 @@ TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottom
     }
 }
 
+// Hand working (the shipped steel data as above; 22G101-1 纯悬挑梁XL及各类梁的悬挑端
+// 配筋构造): a 框架梁 300 x 600 drawn 0..2000 from a lone 砼柱 500 x 500 at 0, a
+// pure cantilever of net 1750, with 上部通长筋 2C20, 下部通长筋 2C16 and
+// A8@100(2).
+// - Top bars: bent into the pillar as at an end support, 500 - 20 + 15 x 20
+//   = 780, the 1750, the tip's 12d less the cover, 220: 2750 mm, 2.75 x 2.47
+//   = 6.7925 -> 6.79 kg.
+// - Bottom bars: 15d into the support, 240, the 1750, the cover off at the
+//   tip: 1970 mm, 3.11 kg (before, bent into the pillar as a span's, 500 -
+//   20 + 15 x 16 = 720: 2450 mm, 3.87 kg).
+// - Stirrups 1800 mm, one spacing from 50 off the pillar to the tip's cover:
+//   ceil((1750 - 50 - 20) / 100) + 1 = 18.
+TEST_F(LibraryTakeOff, APureCantileverAnchorsItsBottomBars15dInItsSupport)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(Draw("砼柱", {{0, 0}}), nullptr);
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "2C16"}, {"箍筋", "A8@100(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {2000, 0}});
+    ASSERT_NE(beam, nullptr);
+    RecalculateWithSteel();
+    EXPECT_EQ(BarRows(Instance(*beam)), CountedRows({{"纯悬挑.面筋 面筋 2750 1 6.79", 2}, {"纯悬挑.底筋 底筋 1970 1 3.11", 2},
+                                                     {"纯悬挑.箍筋 箍筋 1800 18 0.71", 1}}));
+}
+
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
 // recalculation leaves it the points where the pillars' faces cross its
 // line, 250 and 5750, each tagged with its pillar, and the free stretch
