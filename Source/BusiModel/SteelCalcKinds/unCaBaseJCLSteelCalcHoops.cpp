@@ -260,10 +260,12 @@ int TCaBaseJCLSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)
     } else if (DensZonesFillSpan(dens, net, false) || terms.FSameSpacing) {
         formula = w("(" + net + "-2*" + s + ")/" + spacing);
     } else if (!plainLeft && !plainRight) {
+        // Each zone's spaces, rounded by themselves: a hoop where two zones
+        // meet ends the one and starts the other.
         const std::string zone = w("(" + dens + "-" + s + ")/" + min);
-        formula = zone + "+" + zone + "+" + w("(" + net + "-2*(" + dens + "))/" + max) + "-1";
+        formula = zone + "+" + zone + "+" + w("(" + net + "-2*(" + dens + "))/" + max);
     } else if (plainLeft && plainRight) {
-        formula = w("(" + net + "-2*" + s + ")/" + max) + "+1";
+        formula = w("(" + net + "-2*" + s + ")/" + max);
     } else {
         // One densified end: its zone and the rest of the span from the
         // zone's end to the first hoop at the other end.
