@@ -2590,9 +2590,10 @@ TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTh
 // of them, so that the beam is one span and a cantilever 2000 - 250 = 1750
 // long (净长) at its right, or, drawn the other way, at its left. The
 // collective label reads 2C20 on top and A8@100/200(2); the span has 3C22
-// below, the cantilever 2C16 below, and 4C20 stand over the cantilever's
-// support, two of them the through bars. The details are those of 22G101-1
-// (纯悬挑梁XL及各类梁的悬挑端配筋构造; 楼层框架梁KL纵向钢筋构造).
+// below, the cantilever 2C16 below, and 6C20 4/2 stand over the
+// cantilever's support, two of the first row's four the through bars. The
+// details are those of 22G101-1 (纯悬挑梁XL及各类梁的悬挑端配筋构造; 楼层框架梁KL纵向
+// 钢筋构造).
 // - Top through bars: bent into the end pillar, 500 - 20 + 15 x 20 = 780, the
 //   net length of span, pillar and cantilever, 8000 - 250 = 7750, and at the
 //   cantilever's tip down 12d less the cover, 12 x 20 - 20 = 220: 8750 mm,
@@ -2601,6 +2602,10 @@ TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTh
 //   ceil(5500 / 3) = 1834, the pillar, 500, the cantilever, 1750, and the
 //   tip's 12d less the cover, 220: 4304 mm, 4.304 x 2.47 = 10.63088 -> 10.63
 //   kg (before, the tip had no rule: 4084 mm, without bend or cover).
+// - The two support bars of the second row: a quarter of the span's net
+//   length, 5500 / 4 = 1375, the pillar, 500, and 0.75 of the cantilever,
+//   0.75 x 1750 = 1312.5, straight: 3187.5 mm, 3.1875 x 2.47 = 7.873 -> 7.87
+//   kg (before, they stopped at the pillar's face: 1875 mm).
 // - The span's bottom bars as in the two-span test: 810 into the end pillar,
 //   5500, max(laE, 0.5 hc + 5d) = 880 into the middle one: 7190 mm, 21.43 kg.
 // - The cantilever's bottom bars: 15d into the support, 15 x 16 = 240, the
@@ -2638,18 +2643,20 @@ TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottom
         lables.GetLable(c.FSpan)->SetDownSteel("3C22");
         lables.GetLable(c.FCantilever)->SetDownSteel("2C16");
         if (c.FRightSupportBar)
-            lables.GetLable(c.FSpan)->SetRightBearingSteel("4C20");
+            lables.GetLable(c.FSpan)->SetRightBearingSteel("6C20 4/2");
         else
-            lables.GetLable(c.FSpan)->SetLeftBearingSteel("4C20");
+            lables.GetLable(c.FSpan)->SetLeftBearingSteel("6C20 4/2");
         RecalculateWithSteel();
 
         const std::string tip = c.FSide;
         const std::string through = std::string(c.FThroughCode) + " 面筋 8750 1 21.61";
         const std::string support = std::string(c.FSupportBarCode) + " 负筋 4304 1 10.63";
+        const std::string second = std::string(c.FSupportBarCode) + " 负筋 3187.5 1 7.87";
         const std::string bottom = tip + ".底筋 底筋 1970 1 3.11";
         const std::string hoops = tip + ".箍筋 箍筋 1800 15 0.71";
         EXPECT_EQ(BarRows(Instance(*beam)),
-                  CountedRows({{through.c_str(), 2}, {support.c_str(), 2}, {"第1跨.底筋 底筋 7190 1 21.43", 3},
+                  CountedRows({{through.c_str(), 2}, {support.c_str(), 2}, {second.c_str(), 2},
+                               {"第1跨.底筋 底筋 7190 1 21.43", 3},
                                {bottom.c_str(), 2}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {hoops.c_str(), 1}}));
     }
 }
