@@ -183,7 +183,7 @@ void TCaGirderAdditionalHoopSteelAnalysis::CreateGroupHoops(std::string_view Gro
         return;
     // Every group has its own outer hoop.
     std::vector<TCaBaseCompSteel*> made;
-    TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &made, true, form.ShapeNo, 0, form.Limbs, &BarClass);
+    TCaHoopSteelMediator::CreateHoopItemsForLimbs(&Steels, &made, true, form.ShapeNo, hstBSide, form.Limbs, &BarClass);
     TCaCompSteelInfo info;
     info.ParseGroup(form.Bars);
     for (TCaBaseCompSteel* hoop : made) {

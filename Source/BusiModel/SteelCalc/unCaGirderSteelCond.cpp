@@ -132,6 +132,9 @@ void TCaGirderSteelCond::AddAfterBarType(TCaBaseCompSteel& Steel, const std::str
             }
             return;
         }
+        // A cantilever's support is its end support too, where its bottom
+        // bars anchor otherwise.
+        add.Add(kCantilever);
         const std::string girderType = add.AddAndAsk(kGirderType);
         if (IsFrame(girderType)) {
             if (add.AddAndAsk(kEndType) == "墙")

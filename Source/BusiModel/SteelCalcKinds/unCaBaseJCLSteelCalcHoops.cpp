@@ -250,8 +250,9 @@ int TCaBaseJCLSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)
 
     std::string formula;
     if (terms.FOneEnd) {
+        // From the first hoop off the support to the free end's cover.
         if (DensZonesFillSpan(dens, net, true) || terms.FSameSpacing)
-            formula = w("(" + net + "-" + s + ")/" + spacing);
+            formula = w("(" + net + "-" + s + "-" + cover + ")/" + spacing);
         else if (plainLeft || plainRight)
             formula = w("(" + net + "-" + s + ")/" + max);
         else
@@ -259,22 +260,29 @@ int TCaBaseJCLSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)
     } else if (DensZonesFillSpan(dens, net, false) || terms.FSameSpacing) {
         formula = w("(" + net + "-2*" + s + ")/" + spacing);
     } else if (!plainLeft && !plainRight) {
+        // Each zone's spaces, rounded by themselves: a hoop where two zones
+        // meet ends the one and starts the other.
         const std::string zone = w("(" + dens + "-" + s + ")/" + min);
-        formula = zone + "+" + zone + "+" + w("(" + net + "-2*(" + dens + "))/" + max) + "-1";
+        formula = zone + "+" + zone + "+" + w("(" + net + "-2*(" + dens + "))/" + max);
     } else if (plainLeft && plainRight) {
-        formula = w("(" + net + "-2*" + s + ")/" + max) + "+1";
+        formula = w("(" + net + "-2*" + s + ")/" + max);
     } else {
         // One densified end: its zone and the rest of the span from the
         // zone's end to the first hoop at the other end.
         formula = w("(" + dens + "-" + s + ")/" + min) + "+" + w("(" + net + "-" + dens + "-" + s + ")/" + max);
     }
 
+    // The hoops run on through the supports: a middle one's are the spaces
+    // of the span after it, an outer one's those of the span beside it. The
+    // spans' spaces so add up to the beam's, which holds one hoop more: the
+    // first span, with no support before it or an outer one, counts it.
     const double minValue = hoop->GetSteelMin();
     if (start.FComponent)
         formula += "+" + w(SupportHoops(start, terms, minValue));
-    // A middle support at the end counts only when there is none at the start.
-    if (end.FComponent && (end.FOuter || !start.FComponent))
+    if (end.FComponent && end.FOuter)
         formula += "+" + w(SupportHoops(end, terms, minValue));
+    if (!start.FComponent || start.FOuter)
+        formula += "+1";
     return EvaluatedCount(hoop, formula);
 }
 

@@ -361,6 +361,18 @@ protected:
         FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
         return std::ranges::all_of(Pillars, [this](const GPointF& At) { return Draw("砼柱", {At}) != nullptr; });
     }
+    // "自动生成吊筋" on the board's sheet with the project's notations of
+    // hanging bars and additional hoops; whether it placed any.
+    bool HangingBarsGenerated(const char* Hanging, const char* Additional)
+    {
+        FProject->SetHangSteelInfo(Hanging);
+        FProject->SetAdditionalHoopSteelCount(Additional);
+        TCaGirderHangSteelDisposeCommand command;
+        command.SetProject(FProject);
+        command.GetSheets() = {FSheet};
+        command.Execute();
+        return command.GetGenerated();
+    }
     // One "重新计算" with the steel, its bars refreshed.
     void RecalculateWithSteel()
     {
@@ -2571,6 +2583,106 @@ TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTh
     FProject->GetComponentList()->RefreshSteel();
     EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.侧面构造筋"),
               std::vector<std::string>(4, "第1跨.侧面构造筋 侧面构造筋 12040 1 10.69"));
+}
+
+// Hand working (the shipped steel data as above): two 砼柱 500 x 500 6000
+// apart and a 框架梁 300 x 600 over them running 2000 past the centre of one
+// of them, so that the beam is one span and a cantilever 2000 - 250 = 1750
+// long (净长) at its right, or, drawn the other way, at its left. The
+// collective label reads 2C20 on top and A8@100/200(2); the span has 3C22
+// below, the cantilever 2C16 below, and 6C20 4/2 stand over the
+// cantilever's support, two of the first row's four the through bars. The
+// details are those of 22G101-1 (纯悬挑梁XL及各类梁的悬挑端配筋构造; 楼层框架梁KL纵向
+// 钢筋构造).
+// - Top through bars: bent into the end pillar, 500 - 20 + 15 x 20 = 780, the
+//   net length of span, pillar and cantilever, 8000 - 250 = 7750, and at the
+//   cantilever's tip down 12d less the cover, 12 x 20 - 20 = 220: 8750 mm,
+//   8.75 x 2.47 = 21.6125 -> 21.61 kg.
+// - The two support bars of the first row: a third of the span's net length,
+//   ceil(5500 / 3) = 1834, the pillar, 500, the cantilever, 1750, and the
+//   tip's 12d less the cover, 220: 4304 mm, 4.304 x 2.47 = 10.63088 -> 10.63
+//   kg (before, the tip had no rule: 4084 mm, without bend or cover).
+// - The two support bars of the second row: a quarter of the span's net
+//   length, 5500 / 4 = 1375, the pillar, 500, and 0.75 of the cantilever,
+//   0.75 x 1750 = 1312.5, straight: 3187.5 mm, 3.1875 x 2.47 = 7.873 -> 7.87
+//   kg (before, they stopped at the pillar's face: 1875 mm).
+// - The span's bottom bars as in the two-span test: 810 into the end pillar,
+//   5500, max(laE, 0.5 hc + 5d) = 880 into the middle one: 7190 mm, 21.43 kg.
+// - The cantilever's bottom bars: 15d into the support, 15 x 16 = 240, the
+//   1750 and the cover off at the tip: 1970 mm, 1.97 x 1.58 = 3.1126 -> 3.11
+//   kg (before, the span's max(laE, 0.5 hc + 5d) = 640: 2370 mm).
+// - Stirrups 1800 mm: 38 in the span; in the cantilever the densified zone
+//   max(1.5 x 600, 500) = 900 from the support and the rest to the tip's
+//   cover, ceil((900 - 50) / 100) + ceil((1750 - 900 - 20) / 200) + 1 = 9 + 5
+//   + 1 = 15.
+TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottomBars15dInTheSupport)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* FSide;
+        GPointF FFrom;
+        GPointF FTo;
+        int FSpan;                   // the label of the span
+        int FCantilever;             // the label of the cantilever
+        bool FRightSupportBar;       // the support bars are typed as the span's right ones
+        const char* FThroughCode;    // the code of the through bars
+        const char* FSupportBarCode; // the code of the support bars
+    };
+    const TCase cases[] = {{"右悬挑", {0, 0}, {8000, 0}, 1, 2, true, "第1跨.面筋", "第1跨.右支座筋"},
+                           {"左悬挑", {-2000, 10000}, {6000, 10000}, 2, 1, false, "左悬挑.面筋", "左悬挑.右支座筋"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FSide);
+        for (const double x : {0, 6000})
+            ASSERT_NE(Draw("砼柱", {{x, c.FFrom.Y}}), nullptr);
+        FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+        TCaDigitizerShape* beam = Draw("框架梁", {c.FFrom, c.FTo});
+        ASSERT_NE(beam, nullptr);
+        TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+        ASSERT_EQ(lables.GetCount(), 3);
+        ASSERT_EQ(lables.GetLable(c.FCantilever)->GetDisplayName(), c.FSide);
+        lables.GetLable(c.FSpan)->SetDownSteel("3C22");
+        lables.GetLable(c.FCantilever)->SetDownSteel("2C16");
+        if (c.FRightSupportBar)
+            lables.GetLable(c.FSpan)->SetRightBearingSteel("6C20 4/2");
+        else
+            lables.GetLable(c.FSpan)->SetLeftBearingSteel("6C20 4/2");
+        RecalculateWithSteel();
+
+        const std::string tip = c.FSide;
+        const std::string through = std::string(c.FThroughCode) + " 面筋 8750 1 21.61";
+        const std::string support = std::string(c.FSupportBarCode) + " 负筋 4304 1 10.63";
+        const std::string second = std::string(c.FSupportBarCode) + " 负筋 3187.5 1 7.87";
+        const std::string bottom = tip + ".底筋 底筋 1970 1 3.11";
+        const std::string hoops = tip + ".箍筋 箍筋 1800 15 0.71";
+        EXPECT_EQ(BarRows(Instance(*beam)),
+                  CountedRows({{through.c_str(), 2}, {support.c_str(), 2}, {second.c_str(), 2},
+                               {"第1跨.底筋 底筋 7190 1 21.43", 3},
+                               {bottom.c_str(), 2}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {hoops.c_str(), 1}}));
+    }
+}
+
+// Hand working (the shipped steel data as above; 22G101-1 纯悬挑梁XL及各类梁的悬挑端
+// 配筋构造): a 框架梁 300 x 600 drawn 0..2000 from a lone 砼柱 500 x 500 at 0, a
+// pure cantilever of net 1750, with 上部通长筋 2C20, 下部通长筋 2C16 and
+// A8@100(2).
+// - Top bars: bent into the pillar as at an end support, 500 - 20 + 15 x 20
+//   = 780, the 1750, the tip's 12d less the cover, 220: 2750 mm, 2.75 x 2.47
+//   = 6.7925 -> 6.79 kg.
+// - Bottom bars: 15d into the support, 240, the 1750, the cover off at the
+//   tip: 1970 mm, 3.11 kg (before, bent into the pillar as a span's, 500 -
+//   20 + 15 x 16 = 720: 2450 mm, 3.87 kg).
+// - Stirrups 1800 mm, one spacing from 50 off the pillar to the tip's cover:
+//   ceil((1750 - 50 - 20) / 100) + 1 = 18.
+TEST_F(LibraryTakeOff, APureCantileverAnchorsItsBottomBars15dInItsSupport)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(Draw("砼柱", {{0, 0}}), nullptr);
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "2C16"}, {"箍筋", "A8@100(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {2000, 0}});
+    ASSERT_NE(beam, nullptr);
+    RecalculateWithSteel();
+    EXPECT_EQ(BarRows(Instance(*beam)), CountedRows({{"纯悬挑.面筋 面筋 2750 1 6.79", 2}, {"纯悬挑.底筋 底筋 1970 1 3.11", 2},
+                                                     {"纯悬挑.箍筋 箍筋 1800 18 0.71", 1}}));
 }
 
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
@@ -6322,18 +6434,22 @@ TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
 // 基础梁 300 x 600 with 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2), drawn
 // 6000 long on the foundation storey, one on its own and one between two
 // library 砼柱 500 x 500 centred on its ends.
-// - On its own it is one span of net length 6000 with no support (hc 0):
-//   top 6000 + 2 x (0 - 40 + 15 x 20) = 6520 mm, 6.52 x 2.47 = 16.1044 ->
-//   16.1 kg; bottom 6000 + 2 x (-40 + 330) = 6580 mm, 19.6084 -> 19.61 kg.
-//   Hoops 2 x (300 - 80 + 600 - 80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62
-//   kg, ceil((6000 - 2 x 50) / 200) = 30.
+// - On its own it is one span of net length 6000 with no support: both ends
+//   are free, as an overhanging end (22G101-3, 端部等截面外伸), and each bar
+//   runs to the end less the cover and bends 12d there: top 6000 - 2 x 40 +
+//   2 x 12 x 20 = 6400 mm, 6.4 x 2.47 = 15.808 -> 15.81 kg; bottom 5920 + 2
+//   x 12 x 22 = 6448 mm, 19.21504 -> 19.22 kg. Hoops 2 x (300 - 80 + 600 -
+//   80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62 kg, ceil((6000 - 2 x 50) /
+//   200) = 30 spaces, 31 hoops.
 // - Between the pillars the net span is 5500 and each bar runs into both
 //   end supports to the far face less the cover and bends: top 5500 + 2 x
 //   (500 - 40 + 300) = 7020 mm, 17.3394 -> 17.34 kg; bottom 5500 + 2 x (460
-//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span ceil(5400 / 200) =
-//   27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3: 33.
+//   + 330) = 7080 mm, 21.0984 -> 21.1 kg. Hoops: the span's spaces ceil(5400
+//   / 200) = 27 and through each end pillar ceil((500 + 50 - 40) / 200) = 3,
+//   33 spaces from end to end: 34 hoops.
 // Before, the shipped rules had no rule for foundation-beam bars: every long
-// bar was 0 mm and 0 kg.
+// bar was 0 mm and 0 kg; later the free ends bent 15d as at a support of no
+// width (6520 and 6580 mm), and the hoops were the spaces alone (30, 33).
 TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -6352,8 +6468,8 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
         bars.push_back(std::string("第1跨.箍筋 箍筋 ") + Hoops);
         return bars;
     };
-    EXPECT_EQ(BarRows(Instance(*lone)), rows("6520 1 16.1", "6580 1 19.61", "1560 30 0.62"));
-    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 33 0.62"));
+    EXPECT_EQ(BarRows(Instance(*lone)), rows("6400 1 15.81", "6448 1 19.22", "1560 31 0.62"));
+    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 34 0.62"));
 }
 
 
@@ -6381,6 +6497,52 @@ TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
     EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.吊筋"), std::vector<std::string>(2, "第1跨.吊筋 吊筋 2574 1 4.07"));
 }
 
+// Hand working (the data of the test above; A10 0.617 kg/m; 22G101-1,
+// 附加箍筋范围 and 附加吊筋构造): the frame beams and the secondary beam of the
+// hanging-bar test, "自动生成吊筋" run with the project's notations 吊筋 2C16
+// and 附加箍筋 6A10(2); a third frame beam of the same kind, between pillars
+// at y = -20000 and crossed by nothing, gets 附加箍筋 6 typed into its span
+// label, a count alone, which takes the span's own stirrup A8 of two legs.
+// - Each frame beam: through bars 7060 mm (2C20, 17.44 kg) and 7120 mm (3C22,
+//   21.22 kg) as in the one-bay test; stirrups A8@200 over one span,
+//   ceil((5500 - 2 x 50) / 200) + 1 = 28 of 1800 mm, 0.71 kg; the hanging
+//   bars 2 x 2574 mm, 4.07 kg, as in the test above.
+// - Additional hoops are closed hoops of the main beam's section with two
+//   135° hooks of max(10d, 75): 6A10(2) 2 x (260 + 560) + 2 x 10 x 10 =
+//   1840 mm, 1.84 x 0.617 = 1.13528 -> 1.14 kg, 6 of them (three on each
+//   side of the secondary beam, as the notation counts them), on both frame
+//   beams the secondary beam rests on; 6 alone, 6 of the stirrup's 1800 mm,
+//   0.71 kg, on the third beam, with neither hanging bars nor the others'
+//   hoops.
+// Before, an additional hoop was made with no side to lay it across and so
+// had no formula: 0 mm and 0 kg.
+TEST_F(LibraryTakeOff, AdditionalHoopsAtASecondaryBeamAreHoopsOfTheMainBeamsSection)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({{0, 0}, {6000, 0}, {0, -4000}, {6000, -4000}, {0, -20000}, {6000, -20000}}));
+    TCaDigitizerShape* upper = Draw("框架梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* lower = Draw("框架梁", {{0, -4000}, {6000, -4000}});
+    TCaDigitizerShape* typed = Draw("框架梁", {{0, -20000}, {6000, -20000}});
+    ASSERT_TRUE(upper && lower && typed && Draw("非框架梁", {{3000, 0}, {3000, -4000}}));
+    TCaGirderLableList& lables = RecalculatedLables(Instance(*typed));
+    ASSERT_EQ(lables.GetCount(), 2);
+    ASSERT_TRUE(HangingBarsGenerated("2C16", "6A10(2)"));
+    lables.GetLable(1)->SetAdditionalHoopSteel("6");
+    RecalculateWithSteel();
+
+    const std::vector<std::pair<const char*, int>> through{
+        {"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3}, {"第1跨.箍筋 箍筋 1800 28 0.71", 1}};
+    const auto with = [&through](std::vector<std::pair<const char*, int>> Rows) {
+        Rows.insert(Rows.end(), through.begin(), through.end());
+        return CountedRows(Rows);
+    };
+    for (TCaDigitizerShape* beam : {upper, lower})
+        EXPECT_EQ(BarRows(Instance(*beam)),
+                  with({{"第1跨.吊筋 吊筋 2574 1 4.07", 2}, {"第1跨.附加箍筋 附加箍筋 1840 6 1.14", 1}}));
+    // A count alone keeps the stirrup's code.
+    EXPECT_EQ(BarRows(Instance(*typed)), with({{"第1跨.箍筋 附加箍筋 1800 6 0.71", 1}}));
+}
+
 // Hand working (the data of the test above; the project's hanging-bar
 // notation 2C16 and no additional hoops): a frame beam 0..12000 over pillars
 // at 0, 6000 and 12000 (two spans), another 0..6000 at y = -4000, and two
@@ -6403,13 +6565,7 @@ TEST_F(LibraryTakeOff, AutomaticHangingBarsGoIntoTheSpanEachSecondaryBeamRestsOn
     ASSERT_TRUE(first && second && Draw("非框架梁", {{3000, 0}, {3000, -4000}}) &&
                 Draw("非框架梁", {{9000, 0}, {9000, -3000}}));
     EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->SetHangSteelInfo("2C16");
-    FProject->SetAdditionalHoopSteelCount("");
-    TCaGirderHangSteelDisposeCommand command;
-    command.SetProject(FProject);
-    command.GetSheets() = {FSheet};
-    command.Execute();
-    ASSERT_TRUE(command.GetGenerated());
+    ASSERT_TRUE(HangingBarsGenerated("2C16", ""));
 
     const auto entries = [](TCaDigitizerShape& Beam) {
         std::vector<std::string> texts;
@@ -6569,6 +6725,80 @@ TEST_F(LibraryTakeOff, SpanningRaftBarsEndAtTheRaftEdgeOrTheInnerFacesOfTheEdgeB
         EXPECT_EQ(SlabBarRows(*laid[i]), (std::map<std::string, std::size_t>{{cases[i].FRow, 21}}));
     }
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.19"}}));
+}
+
+// Hand working (the data of the foundation-beam tests above; the details of
+// 22G101-3: 基础梁JL端部与外伸部位钢筋构造, 基础梁侧面构造纵筋和拉筋, 基础梁JL纵向钢筋与
+// 箍筋构造; C12 0.888, C16 1.58, A6 0.222 kg/m): library 基础梁 300 x 600 with
+// 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2) on the foundation storey
+// over library 砼柱 500 x 500.
+// - Overhanging: drawn -1500..7500 over pillars at 0 and 6000, G2C12 on its
+//   sides; a span of net 5500 and an overhang of net 1250 at each end. The
+//   through bars run the whole 9000 to both ends less the cover and bend
+//   12d there: top 9000 - 80 + 2 x 240 = 9400 mm, 9.4 x 2.47 = 23.218 ->
+//   23.22 kg; bottom 8920 + 2 x 264 = 9448 mm, 28.15504 -> 28.16 kg. The
+//   construction side bars run to both ends less the cover: 8920 mm, 8.92 x
+//   0.888 = 7.92096 -> 7.92 kg. Hoops 1560 mm: in an overhang from 50 off
+//   the pillar to the end's cover, ceil((1250 - 50 - 40) / 200) = 6 spaces;
+//   in the span 27; through each pillar, from the last hoop of one side to
+//   the first of the other, ceil((500 + 2 x 50) / 200) = 3, counted with
+//   the part after the pillar: 6 + 1 (the first hoop), 27 + 3, 6 + 3: 7, 30,
+//   9. Ties (拉筋配置 按规范计算: A6 at twice the stirrups' spacing, 400; one
+//   row for two side bars): 300 - 80 + 2 x 5 x 6 = 280 mm, 0.06216 -> 0.06
+//   kg, ceil((1250 - 50 - 40) / 400) + 1 = 4 in an overhang, ceil((5500 -
+//   100) / 400) + 1 = 15 in the span.
+// - Two spans: drawn 0..12000 over pillars at 0, 6000 and 12000, N2C16 on
+//   its sides. The through bars as in the test above (13020 and 13080 mm);
+//   the torsion side bars anchor as the top bars, 500 - 40 + 15 x 16 = 700
+//   in each end pillar: 11500 + 1400 = 12900 mm, 12.9 x 1.58 = 20.382 ->
+//   20.38 kg. Hoops: span 1 27 + 3 through the end pillar + 1, span 2 27 + 3
+//   through the middle pillar + 3 through its end pillar: 31 and 33, 64 in
+//   all over 63 spaces. Ties 15 a span.
+// - One span: drawn 0..6000 between pillars, G2C12: the construction side
+//   bars anchor 15d past each pillar face, 5500 + 2 x 180 = 5860 mm, 5.86 x
+//   0.888 = 5.20368 -> 5.2 kg. Hoops 34 as in the test above, ties 15.
+// Before, the free ends bent 15d as at a support of no width (9520 and 9580
+//   mm), side bars had no end rule (9000, 11500 and 5500 mm) and the pillar
+//   between an overhang and the span was counted by both (hoops 9, 30, 9 and
+//   30, 33).
+TEST_F(LibraryTakeOff, AFoundationBeamsBarsBendAtItsOverhangsItsSideBarsAnchorAndItsHoopsRunThroughThePillars)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        double FFrom, FTo, FY;
+        std::vector<double> FPillars;
+        const char* FSide;
+        std::vector<std::pair<const char*, int>> FRows;
+    };
+    const TCase cases[] = {
+        {-1500, 7500, 0, {0, 6000}, "G2C12",
+         {{"左悬挑.上部钢筋 面筋 9400 1 23.22", 2}, {"左悬挑.下部通长筋 底筋 9448 1 28.16", 3},
+          {"左悬挑.侧面构造筋 侧面构造筋 8920 1 7.92", 2}, {"左悬挑.箍筋 箍筋 1560 7 0.62", 1},
+          {"第1跨.箍筋 箍筋 1560 30 0.62", 1}, {"右悬挑.箍筋 箍筋 1560 9 0.62", 1}, {"左悬挑.拉筋 拉筋 280 4 0.06", 1},
+          {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"右悬挑.拉筋 拉筋 280 4 0.06", 1}}},
+        {0, 12000, 10000, {0, 6000, 12000}, "N2C16",
+         {{"第1跨.上部钢筋 面筋 13020 1 32.16", 2}, {"第1跨.下部通长筋 底筋 13080 1 38.98", 3},
+          {"第1跨.侧面受扭筋 侧面受扭筋 12900 1 20.38", 2}, {"第1跨.箍筋 箍筋 1560 31 0.62", 1},
+          {"第2跨.箍筋 箍筋 1560 33 0.62", 1}, {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"第2跨.拉筋 拉筋 280 15 0.06", 1}}},
+        {0, 6000, 20000, {0, 6000}, "G2C12",
+         {{"第1跨.上部钢筋 面筋 7020 1 17.34", 2}, {"第1跨.下部通长筋 底筋 7080 1 21.1", 3},
+          {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 2}, {"第1跨.箍筋 箍筋 1560 34 0.62", 1},
+          {"第1跨.拉筋 拉筋 280 15 0.06", 1}}}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    std::vector<TCaDigitizerShape*> beams;
+    for (const TCase& c : cases) {
+        for (const double x : c.FPillars)
+            ASSERT_NE(DrawOn(*sheet, "砼柱", {{x, c.FY}}), nullptr);
+        FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"},
+                                {"侧面纵筋", c.FSide}};
+        beams.push_back(DrawOn(*sheet, "基础梁", {{c.FFrom, c.FY}, {c.FTo, c.FY}}));
+        ASSERT_NE(beams.back(), nullptr);
+    }
+    RecalculateWithSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FY);
+        EXPECT_EQ(BarRows(Instance(*beams[i])), CountedRows(cases[i].FRows));
+    }
 }
 
 // Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule: each end

@@ -63,24 +63,27 @@ protected:
 TEST_F(JCLHoopCalc, HoopCountsAddTheHoopsThatRunThroughTheSupports)
 {
     PillarSupports();
-    // A middle span: 15 + 15 + 15 - 1, and the start support from both sides,
-    // (650 + 2*50) / 100; the end support adds nothing beside a start support.
+    // A middle span: the spaces of its zones, 15 + 15 + 15, and the start
+    // support from both sides, (650 + 2*50) / 100; the end support adds
+    // nothing beside a start support.
     auto& middle = Hoop<TCaJCLCompHoopSteel>("2", 100, 200, "1500");
-    EXPECT_EQ(FCalc.GetHoopCount(&middle), 44 + 8);
-    // The first span starts at an outer support: (650 + 50 - 25) / 100.
+    EXPECT_EQ(FCalc.GetHoopCount(&middle), 45 + 8);
+    // The first span starts at an outer support: (650 + 50 - 25) / 100, and
+    // holds the beam's hoop beyond its spaces.
     auto& first = Hoop<TCaJCLCompHoopSteel>("1", 100, 200, "1500");
-    EXPECT_EQ(FCalc.GetHoopCount(&first), 44 + 7);
+    EXPECT_EQ(FCalc.GetHoopCount(&first), 45 + 7 + 1);
     // A first hoop a spacing or more off the face: (650 - 2*(100 - 150)) / 100.
     FCalcSettings.FTyped[{"起始箍筋距支座边距离", "JCZL"}] = "150";
-    EXPECT_EQ(FCalc.GetHoopCount(&middle), 14 + 14 + 15 - 1 + 8);
+    EXPECT_EQ(FCalc.GetHoopCount(&middle), 14 + 14 + 15 + 8);
     FCalcSettings.FTyped.clear();
     // The zones fill the span: (6000 - 2*50) / 100.
     auto& filled = Hoop<TCaJCLCompHoopSteel>("3", 100, 200, "3000");
     FGirder->FEndSupport = nullptr;
     EXPECT_EQ(FCalc.GetHoopCount(&filled), 59 + 8);
-    // Without supports only the span counts; nothing to count gives 1.
+    // Without supports only the span counts, its spaces and one hoop more;
+    // nothing to count gives 1.
     FGirder->FStartSupport = nullptr;
-    EXPECT_EQ(FCalc.GetHoopCount(&filled), 59);
+    EXPECT_EQ(FCalc.GetHoopCount(&filled), 59 + 1);
     EXPECT_EQ(FCalc.GetHoopCount(nullptr), 1);
 }
 
@@ -89,13 +92,14 @@ TEST_F(JCLHoopCalc, EndsAtBeamsOfASeismicBeamAreNotDensifiedUnlessTheSettingSays
     auto& hoop = Hoop<TCaJCLCompHoopSteel>("2", 100, 200, "1500");
     FGirder->FStartSupport = FBeamSupport.get();
     FGirder->FEndSupport = FBeamSupport.get();
-    // (6000 - 2*50) / 200 + 1, and the start support's (0 + 2*50) / 100.
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 31 + 1);
+    // The spaces (6000 - 2*50) / 200, and the start support's (0 + 2*50) /
+    // 100.
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 30 + 1);
     FCalcSettings.FTyped[{"抗震KL、WKL端支座为梁时,则在该支座一侧箍筋加密", "JCZL"}] = "是";
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 44 + 1);
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 45 + 1);
     FCalcSettings.FTyped.clear();
     FGirder->FSeismic = false;
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 44 + 1);
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 45 + 1);
 }
 
 TEST_F(JCLHoopCalc, SecondaryBeamsReadTheirOwnSettings)
@@ -104,8 +108,8 @@ TEST_F(JCLHoopCalc, SecondaryBeamsReadTheirOwnSettings)
     auto& hoop = Hoop<TCaJCLCompHoopSteel>("2", 200, 200, "1500");
     FCalcSettings.FTyped[{"基础次梁箍筋/拉筋根数计算方式", "JCCL"}] = "向下取整";
     FCalcSettings.FTyped[{"起始箍筋距支座边距离", "JCCL"}] = "100";
-    // Trunc((6000 - 200) / 200).
-    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 29);
+    // Trunc((6000 - 200) / 200) spaces, no support before them: one more.
+    EXPECT_EQ(FCalc.GetHoopCount(&hoop), 29 + 1);
     FCalcSettings.FTyped[{"箍筋弯勾角度", "JCCL"}] = "135°";
     FCalc.SetCurSteel(&hoop);
     EXPECT_EQ(FCalc.GetHoopHookAngle(), "135°");
