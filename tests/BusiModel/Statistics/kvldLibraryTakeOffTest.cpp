@@ -2494,6 +2494,131 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     }
 }
 
+// Hand working (the shipped steel data as above: cover 20, A8 hoops of 0.395
+// kg/m, each closed hoop and tie with two seismic 135° hooks of max(10d, 75)
+// = 80, C25 bars). Lone 砼柱 (no beam at the top, Hn 3000) of sections b x h
+// with 角筋 4C25 and n - 2 middle bars on each B and H side, so a side of n
+// legs holds n bars; A8@100/200. The composite layouts of 22G101-1
+// (柱横截面复合箍筋排布构造) across each side, the bar centres lying
+// (S - 2 x 20 - 2 x 8 - 25) / (n - 1) apart on a side S (the "space"): an
+// outer hoop 2 x (b + h) - 8 x 20 + 160; an inner hoop over k spaces of the
+// side S is k spaces + 25 + 16 wide and the other side less the covers deep,
+// 2 x (width + other - 40) + 160; a tie crosses the other side, other - 40 +
+// 160. The B side's hoops span b, the H side's h.
+// - 2*3, 500 x 600: the outer hoop 2 x 1100 - 160 + 160 = 2200 mm, 2.2 x
+//   0.395 = 0.869 -> 0.87 kg; the H side's tie across b: 460 + 160 = 620 mm,
+//   0.245 -> 0.24 kg. 3*2, 600 x 500, the same with the tie on the B side
+//   across h, 620 mm.
+// - 4*3, 600 x 500 (layout 1 on B): outer 2200; the B side's inner hoop over
+//   the middle one of three spaces, (600 - 81) / 3 + 41 = 214 wide, 460 deep:
+//   2 x 674 + 160 = 1508 mm, 0.596 -> 0.6 kg; the H side's tie across b, 560
+//   + 160 = 720 mm, 0.284 -> 0.28 kg.
+// - 4*4 with layout 2 both ways (B = H = 2), 600 x 600: no outer hoop; on
+//   each side two equal hoops, each over two of the three spaces: 519 / 3 x 2
+//   + 41 = 387 wide, 560 deep, 2 x 947 + 160 = 2054 mm, 0.811 -> 0.81 kg,
+//   four of them.
+// - 4*6 with layout 2 on B only (B = 2, H = 1), 600 x 700, five bars on each
+//   B side: the B side's two hoops make the perimeter, so neither side has an
+//   outer hoop; each over three of four spaces, 519 / 4 x 3 + 41 = 430.25 wide,
+//   660 deep: 2 x 1090.25 + 160 = 2340.5 mm, 0.9245 -> 0.92 kg, two; the H
+//   side's six legs, two inner hoops over one of five spaces each, 619 / 5 +
+//   41 = 164.8 wide, 560 deep: 2 x 724.8 + 160 = 1609.6 mm, 0.636 -> 0.64 kg.
+// - 5*6, 700 x 800: outer 2 x 1500 - 160 + 160 = 3000 mm, 1.185 -> 1.19 kg; B
+//   side an inner hoop over the middle two of four spaces, 619 / 4 x 2 + 41 =
+//   350.5 wide, 760 deep: 2381 mm, 0.9405 -> 0.94 kg, and a tie across h, 760
+//   + 160 = 920 mm, 0.3634 -> 0.36 kg; H side two hoops over one of five
+//   spaces, 719 / 5 + 41 = 184.8 wide, 660 deep: 1849.6 mm, 0.7306 -> 0.73 kg.
+// - 7*5, 800 x 700: outer 3000; B side two hoops over one of six spaces, 719
+//   / 6 + 41 = 160.83 wide, 660 deep: 1801.67 mm, 0.7117 -> 0.71 kg, and a
+//   tie across h, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg; H side as the B
+//   side of 5*6 turned: 2381 mm and a tie across b, 920 mm.
+// - 6*7 with layout 3 on B (B = 3), 800 x 900: outer 2 x 1700 = 3400 mm,
+//   1.343 -> 1.34 kg; B side a large inner hoop over the middle three of five
+//   spaces, 719 / 5 x 3 + 41 = 472.4 wide, 860 deep: 2824.8 mm, 1.1158 ->
+//   1.12 kg, and a small one inside it over the middle space, 184.8 wide:
+//   2249.6 mm, 0.8886 -> 0.89 kg; H side (seven legs) two hoops over one of
+//   six spaces, 819 / 6 + 41 = 177.5 wide, 760 deep: 2035 mm, 0.8038 -> 0.8
+//   kg, and a tie across b, 760 + 160 = 920 mm.
+// - 5*8, 700 x 900: outer 3200 mm, 1.264 -> 1.26 kg; B side 619 / 4 x 2 + 41 =
+//   350.5 wide, 860 deep: 2581 mm, 1.0195 -> 1.02 kg, a tie across h 1020 mm,
+//   0.4029 -> 0.4 kg; H side three hoops over one of seven spaces, 819 / 7 +
+//   41 = 158 wide, 660 deep: 1796 mm, 0.7094 -> 0.71 kg.
+// - 8*7, 900 x 800: outer 3400; B side three hoops, 819 / 7 + 41 = 158 wide,
+//   760 deep: 1996 mm, 0.7884 -> 0.79 kg; H side two hoops, 719 / 6 + 41 =
+//   160.83 wide, 860 deep: 2201.67 mm, 0.8697 -> 0.87 kg, a tie across b,
+//   860 + 160 = 1020 mm.
+// - 9*10, 1000 x 1100: outer 2 x 2100 = 4200 mm, 1.659 -> 1.66 kg; B side
+//   three hoops over one of eight spaces, 919 / 8 + 41 = 155.875 wide, 1060
+//   deep: 2591.75 mm, 1.0237 -> 1.02 kg, and a tie across h, 1060 + 160 =
+//   1220 mm, 0.4819 -> 0.48 kg; H side four hoops over one of nine spaces,
+//   1019 / 9 + 41 = 154.22 wide, 960 deep: 2388.44 mm, 0.9434 -> 0.94 kg.
+//   10*9, 1100 x 1000, the same turned.
+// - The counts over Hn 3000: the embedded storey's bottom zone Hn / 3 =
+//   1000, its top zone max(Hn / 6, hc, 500) with hc the longer side, the
+//   sparse zone between: ceil(950 / 100) + ceil(hc / 100) + ceil((2000 - hc)
+//   / 200) spaces and one hoop more. hc 600: 10 + 6 + 7 = 23, 24 hoops; hc
+//   700: 10 + 7 + 7 = 24, 25; hc 800: 10 + 8 + 6 = 24, 25; hc 900: 10 + 9 + 6
+//   = 25, 26; hc 1100: 10 + 11 + 5 = 26, 27.
+TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBothWaysItsHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* Limbs;
+        const char* BLayout;
+        const char* HLayout;
+        const char* B;
+        const char* H;
+        const char* BMiddle; // the middle bars of one B side
+        const char* HMiddle;
+        int Count;
+        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
+    };
+    const TCase cases[] = {
+        {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
+        {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
+        {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2200 0.87", 1}, {"1508 0.6", 1}, {"720 0.28", 1}}},
+        {"4*4", "2", "2", "600", "600", "2C25", "2C25", 24, {{"2054 0.81", 4}}},
+        {"4*6", "2", "1", "600", "700", "3C25", "4C25", 25, {{"2340.5 0.92", 2}, {"1609.6 0.64", 2}}},
+        {"5*6", "1", "1", "700", "800", "3C25", "4C25", 25,
+         {{"3000 1.19", 1}, {"2381 0.94", 1}, {"920 0.36", 1}, {"1849.6 0.73", 2}}},
+        {"7*5", "1", "1", "800", "700", "5C25", "3C25", 25,
+         {{"3000 1.19", 1}, {"1801.67 0.71", 2}, {"820 0.32", 1}, {"2381 0.94", 1}, {"920 0.36", 1}}},
+        {"6*7", "3", "1", "800", "900", "4C25", "5C25", 26,
+         {{"3400 1.34", 1}, {"2824.8 1.12", 1}, {"2249.6 0.89", 1}, {"2035 0.8", 2}, {"920 0.36", 1}}},
+        {"5*8", "1", "1", "700", "900", "3C25", "6C25", 26,
+         {{"3200 1.26", 1}, {"2581 1.02", 1}, {"1020 0.4", 1}, {"1796 0.71", 3}}},
+        {"8*7", "1", "1", "900", "800", "6C25", "5C25", 26,
+         {{"3400 1.34", 1}, {"1996 0.79", 3}, {"2201.67 0.87", 2}, {"1020 0.4", 1}}},
+        {"9*10", "1", "1", "1000", "1100", "7C25", "8C25", 27,
+         {{"4200 1.66", 1}, {"2591.75 1.02", 3}, {"1220 0.48", 1}, {"2388.44 0.94", 4}}},
+        {"10*9", "1", "1", "1100", "1000", "8C25", "7C25", 27,
+         {{"4200 1.66", 1}, {"2388.44 0.94", 4}, {"2591.75 1.02", 3}, {"1220 0.48", 1}}},
+    };
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const TCase& c : cases) {
+        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
+                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
+        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
+        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
+    }
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        const TCase& c = cases[i];
+        std::vector<std::string> wanted;
+        for (const auto& [hoop, copies] : c.Hoops) {
+            const std::string row(hoop);
+            const std::size_t blank = row.find(' ');
+            wanted.insert(wanted.end(), copies,
+                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
+        }
+        std::ranges::sort(wanted);
+        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
+    }
+}
+
 // Hand working (the shipped steel data as above). Two bays of the first steel
 // test, 6000 apart: each a 框架梁 300 x 600 between two 砼柱, 2C20 on top and
 // A8@100/200(2); the first with 3C22 below and G4C12 on its sides, the second
