@@ -84,6 +84,8 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
+#include "BusiModel/Steel/unCaSteelHoopFormula.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -2617,6 +2619,35 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBoth
         std::ranges::sort(wanted);
         EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
     }
+}
+
+// A project whose hoop formula table has lost the rows of a layout (here the
+// second four-leg layout's "1#", deleted as a user may on "箍筋公式") lays
+// those hoops with no length, and the calculation's messages name each once
+// (the lone pillar's dowels, with no footing, are named there too).
+TEST_F(LibraryTakeOff, AHoopLayoutTheHoopFormulaTableHasNoRowForIsNamedInTheCalculationsMessages)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaSteelHoopFormulaList* table = GetCurSteelHoopFormulaList();
+    ASSERT_NE(table, nullptr);
+    while (TCaSteelHoopFormula* row = table->FindFormula("4", "2", "1#", "4"))
+        table->Remove(row);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}, {"B", "2"}, {"H", "1"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    // The H side's inner hoop keeps its row: (500 - 81) / 3 + 41 = 180.67
+    // wide, 460 deep, 1441.33 mm as in the 4*4 test above.
+    EXPECT_EQ(BarRowsOf(Instance(*pillar), "箍筋 箍筋 "),
+              (std::vector<std::string>{"箍筋 箍筋 0 24 0", "箍筋 箍筋 0 24 0", "箍筋 箍筋 1441.33 24 0.57"}));
+    std::vector<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        if (warning.FStep.starts_with("箍筋公式"))
+            warnings.push_back(warning.Text());
+    EXPECT_EQ(warnings, std::vector<std::string>{"构件[" + Instance(*pillar).GetName() +
+                                                 "]：箍筋公式中没有4肢箍筋第2种“1#”的公式，该箍筋未计算"});
 }
 
 // Hand working (the shipped steel data as above). Two bays of the first steel
