@@ -1722,6 +1722,73 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     }
 }
 
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high):
+// two 砼柱 500 x 500, 12C25, A8@100/200, 2*2 at 0 and 6000 on storey 1, each
+// on a 独立基础 1500 x 1500 x 500, and two more over them on storey 2; a 框架梁
+// 300 x 600 from 0 to 6000 at the top of each storey; on storey 2 a fifth
+// 砼柱 at 3000 stands on the storey-1 beam. Staggered joints (50 %): of each
+// four bars two are joined max(35d, 500) = 875 higher.
+// - Storey 1 (embedded, Hn 3000 - 600 = 2400): exposed Hn / 3 = 800. The
+//   main bars run through the floor into storey 2 by its exposed length,
+//   max(2400 / 6, 500, 500) = 500: 3000 - 800 + 500 = 2700 mm, 2.7 x 3.85 =
+//   10.395 -> 10.4 kg, high or low alike (both ends shift by the stagger).
+//   Dowels into the 500 footing (shallower than laE 1000, so 15d): 800 + 500
+//   - 40 + 375 = 1635 mm, 6.29 kg; the high ones 2510 mm, 9.66 kg. Hoops
+//   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) = 8 + 5 + 6 = 19
+//   spaces, 20; core zone 600 / 100 = 6; in the footing 2 (as above).
+// - Storey 2 over a pillar (the top, a beam over it): exposed 500; main bars
+//   to the top less the cover, bent 12d: 3000 - 500 - 20 + 300 = 2780 mm,
+//   10.703 -> 10.7 kg, the high ones 875 shorter, 1905 mm, 7.334 -> 7.33 kg.
+//   The bars of the pillar below run up 500 into this storey, so the
+//   pillar's dowels have no length of their own (0). Hoops: ceil(450 / 100)
+//   + ceil(500 / 100) + ceil(1400 / 200) = 5 + 5 + 7 = 17 spaces, 18; core
+//   6.
+// - Storey 2 on the beam (22G101-1, 梁上起框架柱): its main bars as over a
+//   pillar; its dowels go down through the beam to its bottom bars and bend
+//   15d: 500 + 600 - 20 + 375 = 1455 mm, 1.455 x 3.85 = 5.602 -> 5.6 kg, and
+//   the high ones the stagger longer, 2330 mm, 8.9705 -> 8.97 kg (they meet
+//   the short high main bars). Hoops 18 and core 6 as over a pillar, and in
+//   the beam around the dowels max(ceil((600 - 20 - 100) / 500), 2) = 2.
+TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStandsOnAStaggerApart)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    std::vector<TCaDigitizerShape*> lower;
+    std::vector<TCaDigitizerShape*> upper;
+    for (const double x : {0.0, 6000.0}) {
+        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, 0}}), nullptr);
+        lower.push_back(Draw("砼柱", {{x, 0}}));
+        upper.push_back(DrawOn(*second, "砼柱", {{x, 0}}));
+    }
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    ASSERT_NE(DrawOn(*second, "框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_TRUE(lower[0] && lower[1] && upper[0] && upper[1] && onBeam);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto rows = [](std::vector<std::string> Bars, std::initializer_list<const char*> Hoops) {
+        Bars.insert(Bars.end(), Hoops.begin(), Hoops.end());
+        std::ranges::sort(Bars);
+        return Bars;
+    };
+    const std::vector<std::string> below =
+        rows(LongBarRows("2700 1 10.4", "1635 1 6.29", "2700 1 10.4", "2510 1 9.66"),
+             {"箍筋 箍筋 2000 20 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"});
+    const std::vector<std::string> over = rows(LongBarRows("2780 1 10.7", "0 1 0", "1905 1 7.33", "0 1 0"),
+                                               {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79"});
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*lower[i])), below) << i;
+        EXPECT_EQ(BarRows(Instance(*upper[i])), over) << i;
+    }
+    EXPECT_EQ(BarRows(Instance(*onBeam)),
+              rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
+                   {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+}
+
 // Hand working (the pillar on the 500 footing of the test above): with
 // 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
 // so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
@@ -6615,3 +6682,4 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
 }
+
