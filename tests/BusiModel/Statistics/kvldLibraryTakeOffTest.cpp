@@ -1789,6 +1789,108 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
                    {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
 }
 
+// Hand working (the shipped data of the first steel test: storey 1 is the
+// top, 0..3000; 砼柱 500 x 500, 12C25, A8@100/200, 2*2, no footing, so their
+// dowels have no length; HRB400 in C30, grade two: laE = labE = 40d = 1000).
+// Four pillars 6000 apart under one 框架梁 300 x 600, of 柱类型 中柱, 边柱-B,
+// 边柱-H and 角柱. Exposed Hn / 3 = (3000 - 600) / 3 = 800; of each four bars
+// of a kind two are joined 875 higher and end that much shorter.
+// - A bar of the inner face (a middle pillar's every bar) anchors as in a
+//   middle pillar (22G101-1, 中柱柱顶纵向钢筋构造): the beam, 600 - 20 = 580
+//   deep, is shallower than laE, so it runs to the top and bends 12d: 3000 -
+//   800 - 20 + 300 = 2480 mm, 2.48 x 3.85 = 9.548 -> 9.55 kg; high 1605 mm,
+//   6.179 -> 6.18 kg.
+// - A bar of the outer face of an edge or corner pillar (22G101-1, KZ边柱和
+//   角柱柱顶纵向钢筋构造): at least 65 % of them run into the beam 1.5labE
+//   from its bottom, not less than to the top and 15d: 3000 - 800 - 600 +
+//   max(1500, 580 + 375) = 3100 mm, 3.1 x 3.85 = 11.935 -> 11.94 kg; high
+//   2225 mm, 8.566 -> 8.57 kg. The rest run to the top, across it to the
+//   inner face and bend down 8d: 3000 - 800 - 20 + (500 - 40) + 200 = 2840
+//   mm, 2.84 x 3.85 = 10.934 -> 10.93 kg.
+// - Which bars face out: 边柱-B the two corner bars and the two B-side bars
+//   of one B face (边柱-H: of one H face); 角柱 three corner bars and one face's
+//   B-side and H-side bars. Of each kind's outer bars the first ceil(0.65 n)
+//   go into the beam: 边柱 2 of 2 corners and 2 of 2 side bars (all four);
+//   角柱 2 of 3 corners (the third, a low one, bends at the top, 2840), 2 of 2
+//   B-side and 2 of 2 H-side bars: six of seven, over 65 %.
+// - Each pillar's outer corner bars are the two low ones (3100), its outer
+//   side bars the two high ones (2225); on the corner pillar the two outer
+//   corner bars into the beam are the high ones (2225).
+// - Hoops 20 and core-zone hoops 6, 2000 mm, 0.79 kg (the first steel test).
+TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const char* const types[] = {"中柱", "边柱-B", "边柱-H", "角柱"};
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const char* type : types) {
+        FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}, {"柱类型", type}};
+        pillars.push_back(Draw("砼柱", {{6000.0 * static_cast<double>(pillars.size()), 0}}));
+        ASSERT_NE(pillars.back(), nullptr) << type;
+    }
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {18000, 0}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    constexpr const char* kInnerLow = "2480 1 9.55";
+    constexpr const char* kInnerHigh = "1605 1 6.18";
+    constexpr const char* kBeamLow = "3100 1 11.94";
+    constexpr const char* kBeamHigh = "2225 1 8.57";
+    constexpr const char* kTopLow = "2840 1 10.93";
+    // The rows of one kind: how many of each "length count weight".
+    using TKindRows = std::vector<std::pair<const char*, int>>;
+    const auto rows = [](const TKindRows& Corner, const TKindRows& BSide, const TKindRows& HSide) {
+        std::vector<std::pair<std::string, int>> all;
+        for (const auto& [row, count] : Corner)
+            all.emplace_back(std::string("角筋 角筋 ") + row, count);
+        for (const auto& [row, count] : BSide)
+            all.emplace_back(std::string("B边纵筋 B边一侧中部筋 ") + row, count);
+        for (const auto& [row, count] : HSide)
+            all.emplace_back(std::string("H边纵筋 H边一侧中部筋 ") + row, count);
+        std::vector<std::string> bars;
+        for (const auto& [row, count] : all)
+            bars.insert(bars.end(), count, row);
+        for (const char* dowel : {"角部插筋 角筋 0 1 0", "B边插筋 B边一侧中部筋 0 1 0", "H边插筋 H边一侧中部筋 0 1 0"})
+            bars.insert(bars.end(), 4, dowel);
+        bars.push_back("箍筋 箍筋 2000 20 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 6 0.79");
+        std::ranges::sort(bars);
+        return bars;
+    };
+    const TKindRows inner = {{kInnerLow, 2}, {kInnerHigh, 2}};
+    const TKindRows edgeCorners = {{kBeamLow, 2}, {kInnerHigh, 2}};
+    const TKindRows outerSide = {{kBeamHigh, 2}, {kInnerLow, 2}};
+    const std::vector<std::string> wanted[] = {
+        rows(inner, inner, inner),
+        rows(edgeCorners, outerSide, inner),
+        rows(edgeCorners, inner, outerSide),
+        rows({{kBeamHigh, 2}, {kTopLow, 1}, {kInnerLow, 1}}, outerSide, outerSide),
+    };
+    for (std::size_t i = 0; i < pillars.size(); ++i)
+        EXPECT_EQ(BarRows(Instance(*pillars[i])), wanted[i]) << types[i];
+
+    // "节点设置" chooses the construction 顶层边柱C for the outer bars: all of
+    // them run into the beam, cut in two batches 20d apart, the bars of the
+    // second half 500 longer: 3100 + 500 = 3600 mm, 13.86 kg; 2225 + 500 =
+    // 2725 mm, 10.491 -> 10.49 kg. The first half is the first ceil(n / 2) of
+    // each kind's outer bars: of the edge pillar's two outer corners and two
+    // outer side bars one each; of the corner pillar's three outer corners two.
+    TCaNodeSettingParam* node = GetCurNodeSettingList()->FindByNode("顶层边角柱外侧纵筋");
+    ASSERT_NE(node, nullptr);
+    const std::string intoBeam = "[构件!柱高]-[本层单筋!本层露出长度]-[单筋!高位错开长度]-[本层钢筋!梁高]+_MAX(1.5*[单筋!labE],"
+                                 "[本层钢筋!梁高]-[构件!保护层]+15*[单筋!d])";
+    node->Set<TNodeField::DispName>("顶层边柱C");
+    node->Set<TNodeField::NodeFormula>("纵筋-50%=" + intoBeam + "{1001}\n纵筋-余50%=" + intoBeam + "+20*[单筋!d]{1001}");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(BarRows(Instance(*pillars[1])),
+              rows({{kBeamLow, 1}, {"3600 1 13.86", 1}, {kInnerHigh, 2}}, {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}},
+                   inner));
+    const TKindRows cornerSide = {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}};
+    EXPECT_EQ(BarRows(Instance(*pillars[3])),
+              rows({{kBeamHigh, 2}, {"3600 1 13.86", 1}, {kInnerLow, 1}}, cornerSide, cornerSide));
+}
+
 // Hand working (the pillar on the 500 footing of the test above): with
 // 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
 // so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
