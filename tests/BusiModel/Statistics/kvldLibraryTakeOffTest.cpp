@@ -1891,6 +1891,42 @@ TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheB
               rows({{kBeamHigh, 2}, {"3600 1 13.86", 1}, {kInnerLow, 1}}, cornerSide, cornerSide));
 }
 
+// Hand working (the pillar of the test above, 12C25 on storey 1 with no beam
+// at its top): its dowels anchor in a raft or a pile cap as in an isolated
+// footing (22G101-3, 柱纵向钢筋在基础中构造), down to the foundation's floor
+// less its cover 40 and bent by its depth hj against laE = 1000.
+// - On the library 筏板, 500 thick (hj ≤ laE, 15d): 1000 + 500 - 40 + 375 =
+//   1835 mm, 7.06 kg; the high ones 2710 mm, 10.43 kg; hoops in the raft
+//   max(ceil((500 - 40 - 100) / 500), 2) = 2.
+// - On a two-pile 桩承台 1200 deep (hj > laE, max(6d, 150) = 150): 1000 + 1200
+//   - 40 + 150 = 2310 mm, 8.89 kg; the high ones 3185 mm, 12.26 kg; hoops in
+//   the cap ceil((1200 - 40 - 100) / 500) = 3.
+// - Main bars 2280 and 1405 mm, 24 hoops and no core-zone hoop, as above.
+TEST_F(LibraryTakeOff, APillarOnARaftOrAPileCapAnchorsItsDowelsByTheirDepth)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(DrawOnTheFoundationStorey("筏板", {{-3000, -2000}, {3000, -2000}, {3000, 2000}, {-3000, 2000}}), nullptr);
+    ASSERT_NE(DrawPileCap("TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1200"}},
+                          {}, {10000, 0}),
+              nullptr);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* onRaft = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* onCap = Draw("砼柱", {{10000, 0}});
+    ASSERT_TRUE(onRaft && onCap);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const auto& [shape, dowel, highDowel, zoneHoops] :
+         {std::tuple{onRaft, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{onCap, "2310 1 8.89", "3185 1 12.26", "3"}}) {
+        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
+        bars.push_back("箍筋 箍筋 2000 24 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+    }
+}
+
 // Hand working (the pillar on the 500 footing of the test above): with
 // 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
 // so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
@@ -6784,4 +6820,5 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
 }
+
 
