@@ -1555,6 +1555,21 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
     return rows;
 }
 
+// The sorted rows of BarRows for a lone 12C25 pillar of storey 1 (no beam at
+// its top) on a foundation: main bars 2280 and 1405 mm, the dowels Dowel and
+// DowelHigh ("length count weight"), 24 hoops, no core-zone hoop and
+// ZoneHoops hoops in the foundation.
+std::vector<std::string> LonePillarOnAFoundationRows(const std::string& Dowel, const std::string& DowelHigh,
+                                                     const std::string& ZoneHoops)
+{
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", Dowel, "1405 1 5.41", DowelHigh);
+    bars.push_back("箍筋 箍筋 2000 24 0.79");
+    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 " + ZoneHoops + " 0.79");
+    std::ranges::sort(bars);
+    return bars;
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: unit weights
 // 钢筋比重.xml, covers of the library kinds 20 mm as 混凝土保护层.xml gives
 // for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
@@ -1713,12 +1728,7 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     for (const auto& [shape, dowel, highDowel, zoneHoops] :
          {std::tuple{pillar, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{laEPillar, "2335 1 8.99", "3210 1 12.36", "2"},
           std::tuple{deepPillar, "2310 1 8.89", "3185 1 12.26", "3"}}) {
-        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
-        bars.push_back("箍筋 箍筋 2000 24 0.79");
-        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-        bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
-        std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+        EXPECT_EQ(BarRows(Instance(*shape)), LonePillarOnAFoundationRows(dowel, highDowel, zoneHoops)) << dowel;
     }
 }
 
@@ -1918,12 +1928,7 @@ TEST_F(LibraryTakeOff, APillarOnARaftOrAPileCapAnchorsItsDowelsByTheirDepth)
 
     for (const auto& [shape, dowel, highDowel, zoneHoops] :
          {std::tuple{onRaft, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{onCap, "2310 1 8.89", "3185 1 12.26", "3"}}) {
-        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
-        bars.push_back("箍筋 箍筋 2000 24 0.79");
-        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-        bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
-        std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+        EXPECT_EQ(BarRows(Instance(*shape)), LonePillarOnAFoundationRows(dowel, highDowel, zoneHoops)) << dowel;
     }
 }
 
