@@ -3,6 +3,8 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/kvldAttributeTable.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaPillarCompCornerLongSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
@@ -82,6 +84,16 @@ double TCaPillarCompLongSteel::GetStaggerLength() const
     const bool mechanical = std::find(kMechanicalJoints.begin(), kMechanicalJoints.end(), GetSteelJoinType()) !=
                             kMechanicalJoints.end();
     return !mechanical && length < 500 ? 500 : length;
+}
+
+// A bar joined a stagger higher than its neighbour is that much shorter at
+// the top of the pillar; joined all in one section ("100%") none is.
+double TCaPillarCompLongSteel::GetHighJointShift() const
+{
+    const TCaSteelCalcSettingParam* share = kvld::FindSteelCalcSetting("柱/墙柱纵筋搭接接头错开百分率");
+    if (GetLowJoint() || (share && share->GetValue() == "100%"))
+        return 0;
+    return GetStaggerLength();
 }
 
 double TCaPillarCompLongSteel::GetPillarLapLength(std::string_view Diameter)
@@ -197,6 +209,8 @@ bool TCaPillarCompLongSteel::AnswerLongVariable(std::string_view Name, double& V
 {
     if (kvld::SameText(Name, "错开长度"))
         Value = GetStaggerLength();
+    else if (kvld::SameText(Name, "高位错开长度"))
+        Value = GetHighJointShift();
     else if (kvld::SameText(Name, "搭接长度"))
         Value = GetPillarLapLength({});
     else if (kvld::SameText(Name, "上搭接长度"))

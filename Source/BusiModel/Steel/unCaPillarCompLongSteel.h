@@ -32,6 +32,8 @@ public:
 
     // 35 d; at least 500 unless the joint is threaded or pressed.
     double GetStaggerLength() const;
+    // The stagger when this bar is joined high, else 0 ("高位错开长度").
+    double GetHighJointShift() const;
     // By the lap method: the joint lap, or Ceil(1.2 A / d') d' from the
     // anchorage; at least 300.
     double GetPillarLapLength(std::string_view Diameter);

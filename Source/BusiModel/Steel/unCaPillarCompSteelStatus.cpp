@@ -109,11 +109,19 @@ struct TPillarScene {
     {
         return Found(FUpper, [this] { return FPillar->GetFirstAboveComp(); });
     }
+    // The pillar below comes with its bars laid: a pillar is calculated
+    // before or after the one it stands on, and the bars below tell which of
+    // its dowels this one needs either way.
     TCaComponent* Lower() const
     {
         return Found(FLower, [this] {
             TCaComponent* support = FPillar->GetSupportBelow();
-            return support && IsPillar(*support) ? support : nullptr;
+            if (!support || !IsPillar(*support))
+                return static_cast<TCaComponent*>(nullptr);
+            TCaSteel* steel = kvld::SteelOf(support);
+            if (steel && steel->GetCompSteelList() && steel->GetCompSteelList()->GetCount() == 0)
+                support->RefreshSteelAnalysis();
+            return support;
         });
     }
     TCaComponent* Foundation() const

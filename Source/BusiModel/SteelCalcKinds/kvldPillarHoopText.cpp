@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/kvldPillarHoopText.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Steel/kvldGirderText.h"
 #include "BusiModel/Steel/kvldHoopHook.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
@@ -65,6 +66,12 @@ std::string PillarHoopFormula(TCaBaseSteelCalc& Calc, TCaPillarCompHoopSteel& Ho
         TVariant answer;
         GetRuleMediator().Query({7, 0}, arguments, answer);
         formula = answer.AsString();
+        // A layout the hoop formula table has no row for lays no hoop: the
+        // user learns which one, instead of finding a hoop of no length.
+        if (formula.empty())
+            AddCalcWarning(Hoop.GetComponent(), "箍筋公式中没有" + limbs + "肢箍筋" +
+                                                    (shape.empty() ? std::string() : "第" + shape + "种") + "“" +
+                                                    number + "”的公式，该箍筋未计算");
         break;
     }
     default: return Hoop.GetSteelFormula();

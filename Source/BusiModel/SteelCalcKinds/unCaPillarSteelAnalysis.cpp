@@ -231,7 +231,10 @@ void TCaPillarSteelAnalysis2::BuildHoops(TObject* Component, const kvld::TClassI
     const std::string hLimbs = limbs.substr(star + 1);
     const std::int32_t b = kvld::StrToIntDef(kvld::PillarSteelParam(Component, "B"), 1);
     const std::int32_t h = kvld::StrToIntDef(kvld::PillarSteelParam(Component, "H"), 1);
-    const bool withOuter = TCaHoopSteelMediator::HasOuterLayout(bLimbs, b);
+    // The two equal hoops of the second four-leg layout on either side make the
+    // outer perimeter, so the other side then takes no outer hoop of its own.
+    const bool withOuter =
+        TCaHoopSteelMediator::HasOuterLayout(bLimbs, b) && TCaHoopSteelMediator::HasOuterLayout(hLimbs, h);
     TCaHoopSteelMediator::CreateHoopItemsForLimbs(Steels, &FHoops, withOuter, b, hstBSide, bLimbs, &BarClass);
     TCaHoopSteelMediator::CreateHoopItemsForLimbs(Steels, &FHoops, withOuter, h, hstHSide, hLimbs, &BarClass);
 }

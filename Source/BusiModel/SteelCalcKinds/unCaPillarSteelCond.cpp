@@ -81,8 +81,8 @@ constexpr TFollowRule kDowelUpperRules[] = {
 // One decision tree: its first questions, how its answers are asked and
 // rewritten, and the follow-ups they call for.
 struct TCaPillarSteelCond::TTree {
-    // Up to three; the empty ones are left out.
-    std::array<std::string_view, 3> FStart;
+    // Up to four; the empty ones are left out.
+    std::array<std::string_view, 4> FStart;
     // Record the kind word as "主筋分类".
     bool FRecordsKind;
     // Ask as a dowel whatever the part.
@@ -103,8 +103,9 @@ const TCaPillarSteelCond::TTree kMainTop{
     {"柱位置", "上层是否存在梁/板", "高低位"}, true, false, true, {}, kMainTopRules};
 const TCaPillarSteelCond::TTree kMainLower{{"和柱相交构件"}, true, true, false, {}, kMainLowerRules};
 const TCaPillarSteelCond::TTree kDowelBottom{{"柱位置", "构件小类", "高低位"}, false, false, false, {}, {}};
+// So do the dowels above the bottom floor that anchor into what is below.
 const TCaPillarSteelCond::TTree kDowelUpper{
-    {"柱位置", "构件小类", "和柱相交构件"}, false, false, true, {"比下层小", "比下层大"}, kDowelUpperRules};
+    {"柱位置", "构件小类", "和柱相交构件", "高低位"}, false, false, true, {"比下层小", "比下层大"}, kDowelUpperRules};
 
 } // namespace
 

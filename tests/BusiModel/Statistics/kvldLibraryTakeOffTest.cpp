@@ -84,6 +84,8 @@
 #include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
+#include "BusiModel/Steel/unCaSteelHoopFormula.h"
+#include "BusiModel/Steel/unCaSteelHoopFormulaList.h"
 #include "Platform/Core/kvldNumText.h"
 #include "BusiModel/Geometry/unCaIntersectPointInfo.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
@@ -1565,6 +1567,21 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
     return rows;
 }
 
+// The sorted rows of BarRows for a lone 12C25 pillar of storey 1 (no beam at
+// its top) on a foundation: main bars 2280 and 1405 mm, the dowels Dowel and
+// DowelHigh ("length count weight"), 24 hoops, no core-zone hoop and
+// ZoneHoops hoops in the foundation.
+std::vector<std::string> LonePillarOnAFoundationRows(const std::string& Dowel, const std::string& DowelHigh,
+                                                     const std::string& ZoneHoops)
+{
+    std::vector<std::string> bars = LongBarRows("2280 1 8.78", Dowel, "1405 1 5.41", DowelHigh);
+    bars.push_back("箍筋 箍筋 2000 24 0.79");
+    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 " + ZoneHoops + " 0.79");
+    std::ranges::sort(bars);
+    return bars;
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: unit weights
 // 钢筋比重.xml, covers of the library kinds 20 mm as 混凝土保护层.xml gives
 // for environment 一, hooks 弯钩设置.xml, the shipped formula rules and hoop
@@ -1723,12 +1740,207 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
     for (const auto& [shape, dowel, highDowel, zoneHoops] :
          {std::tuple{pillar, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{laEPillar, "2335 1 8.99", "3210 1 12.36", "2"},
           std::tuple{deepPillar, "2310 1 8.89", "3185 1 12.26", "3"}}) {
-        std::vector<std::string> bars = LongBarRows("2280 1 8.78", dowel, "1405 1 5.41", highDowel);
-        bars.push_back("箍筋 箍筋 2000 24 0.79");
-        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-        bars.push_back(std::string("箍筋 基础插筋锚固区箍筋 2000 ") + zoneHoops + " 0.79");
+        EXPECT_EQ(BarRows(Instance(*shape)), LonePillarOnAFoundationRows(dowel, highDowel, zoneHoops)) << dowel;
+    }
+}
+
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high):
+// two 砼柱 500 x 500, 12C25, A8@100/200, 2*2 at 0 and 6000 on storey 1, each
+// on a 独立基础 1500 x 1500 x 500, and two more over them on storey 2; a 框架梁
+// 300 x 600 from 0 to 6000 at the top of each storey; on storey 2 a fifth
+// 砼柱 at 3000 stands on the storey-1 beam. Staggered joints (50 %): of each
+// four bars two are joined max(35d, 500) = 875 higher.
+// - Storey 1 (embedded, Hn 3000 - 600 = 2400): exposed Hn / 3 = 800. The
+//   main bars run through the floor into storey 2 by its exposed length,
+//   max(2400 / 6, 500, 500) = 500: 3000 - 800 + 500 = 2700 mm, 2.7 x 3.85 =
+//   10.395 -> 10.4 kg, high or low alike (both ends shift by the stagger).
+//   Dowels into the 500 footing (shallower than laE 1000, so 15d): 800 + 500
+//   - 40 + 375 = 1635 mm, 6.29 kg; the high ones 2510 mm, 9.66 kg. Hoops
+//   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) = 8 + 5 + 6 = 19
+//   spaces, 20; core zone 600 / 100 = 6; in the footing 2 (as above).
+// - Storey 2 over a pillar (the top, a beam over it): exposed 500; main bars
+//   to the top less the cover, bent 12d: 3000 - 500 - 20 + 300 = 2780 mm,
+//   10.703 -> 10.7 kg, the high ones 875 shorter, 1905 mm, 7.334 -> 7.33 kg.
+//   The bars of the pillar below run up 500 into this storey, so the
+//   pillar's dowels have no length of their own (0). Hoops: ceil(450 / 100)
+//   + ceil(500 / 100) + ceil(1400 / 200) = 5 + 5 + 7 = 17 spaces, 18; core
+//   6.
+// - Storey 2 on the beam (22G101-1, 梁上起框架柱): its main bars as over a
+//   pillar; its dowels go down through the beam to its bottom bars and bend
+//   15d: 500 + 600 - 20 + 375 = 1455 mm, 1.455 x 3.85 = 5.602 -> 5.6 kg, and
+//   the high ones the stagger longer, 2330 mm, 8.9705 -> 8.97 kg (they meet
+//   the short high main bars). Hoops 18 and core 6 as over a pillar, and in
+//   the beam around the dowels max(ceil((600 - 20 - 100) / 500), 2) = 2.
+TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStandsOnAStaggerApart)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    std::vector<TCaDigitizerShape*> lower;
+    std::vector<TCaDigitizerShape*> upper;
+    for (const double x : {0.0, 6000.0}) {
+        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, 0}}), nullptr);
+        lower.push_back(Draw("砼柱", {{x, 0}}));
+        upper.push_back(DrawOn(*second, "砼柱", {{x, 0}}));
+    }
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    ASSERT_NE(DrawOn(*second, "框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_TRUE(lower[0] && lower[1] && upper[0] && upper[1] && onBeam);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    const auto rows = [](std::vector<std::string> Bars, std::initializer_list<const char*> Hoops) {
+        Bars.insert(Bars.end(), Hoops.begin(), Hoops.end());
+        std::ranges::sort(Bars);
+        return Bars;
+    };
+    const std::vector<std::string> below =
+        rows(LongBarRows("2700 1 10.4", "1635 1 6.29", "2700 1 10.4", "2510 1 9.66"),
+             {"箍筋 箍筋 2000 20 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"});
+    const std::vector<std::string> over = rows(LongBarRows("2780 1 10.7", "0 1 0", "1905 1 7.33", "0 1 0"),
+                                               {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79"});
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*lower[i])), below) << i;
+        EXPECT_EQ(BarRows(Instance(*upper[i])), over) << i;
+    }
+    EXPECT_EQ(BarRows(Instance(*onBeam)),
+              rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
+                   {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+}
+
+// Hand working (the shipped data of the first steel test: storey 1 is the
+// top, 0..3000; 砼柱 500 x 500, 12C25, A8@100/200, 2*2, no footing, so their
+// dowels have no length; HRB400 in C30, grade two: laE = labE = 40d = 1000).
+// Four pillars 6000 apart under one 框架梁 300 x 600, of 柱类型 中柱, 边柱-B,
+// 边柱-H and 角柱. Exposed Hn / 3 = (3000 - 600) / 3 = 800; of each four bars
+// of a kind two are joined 875 higher and end that much shorter.
+// - A bar of the inner face (a middle pillar's every bar) anchors as in a
+//   middle pillar (22G101-1, 中柱柱顶纵向钢筋构造): the beam, 600 - 20 = 580
+//   deep, is shallower than laE, so it runs to the top and bends 12d: 3000 -
+//   800 - 20 + 300 = 2480 mm, 2.48 x 3.85 = 9.548 -> 9.55 kg; high 1605 mm,
+//   6.179 -> 6.18 kg.
+// - A bar of the outer face of an edge or corner pillar (22G101-1, KZ边柱和
+//   角柱柱顶纵向钢筋构造): at least 65 % of them run into the beam 1.5labE
+//   from its bottom, not less than to the top and 15d: 3000 - 800 - 600 +
+//   max(1500, 580 + 375) = 3100 mm, 3.1 x 3.85 = 11.935 -> 11.94 kg; high
+//   2225 mm, 8.566 -> 8.57 kg. The rest run to the top, across it to the
+//   inner face and bend down 8d: 3000 - 800 - 20 + (500 - 40) + 200 = 2840
+//   mm, 2.84 x 3.85 = 10.934 -> 10.93 kg.
+// - Which bars face out: 边柱-B the two corner bars and the two B-side bars
+//   of one B face (边柱-H: of one H face); 角柱 three corner bars and one face's
+//   B-side and H-side bars. Of each kind's outer bars the first ceil(0.65 n)
+//   go into the beam: 边柱 2 of 2 corners and 2 of 2 side bars (all four);
+//   角柱 2 of 3 corners (the third, a low one, bends at the top, 2840), 2 of 2
+//   B-side and 2 of 2 H-side bars: six of seven, over 65 %.
+// - Each pillar's outer corner bars are the two low ones (3100), its outer
+//   side bars the two high ones (2225); on the corner pillar the two outer
+//   corner bars into the beam are the high ones (2225).
+// - Hoops 20 and core-zone hoops 6, 2000 mm, 0.79 kg (the first steel test).
+TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const char* const types[] = {"中柱", "边柱-B", "边柱-H", "角柱"};
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const char* type : types) {
+        FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}, {"柱类型", type}};
+        pillars.push_back(Draw("砼柱", {{6000.0 * static_cast<double>(pillars.size()), 0}}));
+        ASSERT_NE(pillars.back(), nullptr) << type;
+    }
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {18000, 0}}), nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    constexpr const char* kInnerLow = "2480 1 9.55";
+    constexpr const char* kInnerHigh = "1605 1 6.18";
+    constexpr const char* kBeamLow = "3100 1 11.94";
+    constexpr const char* kBeamHigh = "2225 1 8.57";
+    constexpr const char* kTopLow = "2840 1 10.93";
+    // The rows of one kind: how many of each "length count weight".
+    using TKindRows = std::vector<std::pair<const char*, int>>;
+    const auto rows = [](const TKindRows& Corner, const TKindRows& BSide, const TKindRows& HSide) {
+        std::vector<std::pair<std::string, int>> all;
+        for (const auto& [row, count] : Corner)
+            all.emplace_back(std::string("角筋 角筋 ") + row, count);
+        for (const auto& [row, count] : BSide)
+            all.emplace_back(std::string("B边纵筋 B边一侧中部筋 ") + row, count);
+        for (const auto& [row, count] : HSide)
+            all.emplace_back(std::string("H边纵筋 H边一侧中部筋 ") + row, count);
+        std::vector<std::string> bars;
+        for (const auto& [row, count] : all)
+            bars.insert(bars.end(), count, row);
+        for (const char* dowel : {"角部插筋 角筋 0 1 0", "B边插筋 B边一侧中部筋 0 1 0", "H边插筋 H边一侧中部筋 0 1 0"})
+            bars.insert(bars.end(), 4, dowel);
+        bars.push_back("箍筋 箍筋 2000 20 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 6 0.79");
         std::ranges::sort(bars);
-        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+        return bars;
+    };
+    const TKindRows inner = {{kInnerLow, 2}, {kInnerHigh, 2}};
+    const TKindRows edgeCorners = {{kBeamLow, 2}, {kInnerHigh, 2}};
+    const TKindRows outerSide = {{kBeamHigh, 2}, {kInnerLow, 2}};
+    const std::vector<std::string> wanted[] = {
+        rows(inner, inner, inner),
+        rows(edgeCorners, outerSide, inner),
+        rows(edgeCorners, inner, outerSide),
+        rows({{kBeamHigh, 2}, {kTopLow, 1}, {kInnerLow, 1}}, outerSide, outerSide),
+    };
+    for (std::size_t i = 0; i < pillars.size(); ++i)
+        EXPECT_EQ(BarRows(Instance(*pillars[i])), wanted[i]) << types[i];
+
+    // "节点设置" chooses the construction 顶层边柱C for the outer bars: all of
+    // them run into the beam, cut in two batches 20d apart, the bars of the
+    // second half 500 longer: 3100 + 500 = 3600 mm, 13.86 kg; 2225 + 500 =
+    // 2725 mm, 10.491 -> 10.49 kg. The first half is the first ceil(n / 2) of
+    // each kind's outer bars: of the edge pillar's two outer corners and two
+    // outer side bars one each; of the corner pillar's three outer corners two.
+    TCaNodeSettingParam* node = GetCurNodeSettingList()->FindByNode("顶层边角柱外侧纵筋");
+    ASSERT_NE(node, nullptr);
+    const std::string intoBeam = "[构件!柱高]-[本层单筋!本层露出长度]-[单筋!高位错开长度]-[本层钢筋!梁高]+_MAX(1.5*[单筋!labE],"
+                                 "[本层钢筋!梁高]-[构件!保护层]+15*[单筋!d])";
+    node->Set<TNodeField::DispName>("顶层边柱C");
+    node->Set<TNodeField::NodeFormula>("纵筋-50%=" + intoBeam + "{1001}\n纵筋-余50%=" + intoBeam + "+20*[单筋!d]{1001}");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    EXPECT_EQ(BarRows(Instance(*pillars[1])),
+              rows({{kBeamLow, 1}, {"3600 1 13.86", 1}, {kInnerHigh, 2}}, {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}},
+                   inner));
+    const TKindRows cornerSide = {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}};
+    EXPECT_EQ(BarRows(Instance(*pillars[3])),
+              rows({{kBeamHigh, 2}, {"3600 1 13.86", 1}, {kInnerLow, 1}}, cornerSide, cornerSide));
+}
+
+// Hand working (the pillar of the test above, 12C25 on storey 1 with no beam
+// at its top): its dowels anchor in a raft or a pile cap as in an isolated
+// footing (22G101-3, 柱纵向钢筋在基础中构造), down to the foundation's floor
+// less its cover 40 and bent by its depth hj against laE = 1000.
+// - On the library 筏板, 500 thick (hj ≤ laE, 15d): 1000 + 500 - 40 + 375 =
+//   1835 mm, 7.06 kg; the high ones 2710 mm, 10.43 kg; hoops in the raft
+//   max(ceil((500 - 40 - 100) / 500), 2) = 2.
+// - On a two-pile 桩承台 1200 deep (hj > laE, max(6d, 150) = 150): 1000 + 1200
+//   - 40 + 150 = 2310 mm, 8.89 kg; the high ones 3185 mm, 12.26 kg; hoops in
+//   the cap ceil((1200 - 40 - 100) / 500) = 3.
+// - Main bars 2280 and 1405 mm, 24 hoops and no core-zone hoop, as above.
+TEST_F(LibraryTakeOff, APillarOnARaftOrAPileCapAnchorsItsDowelsByTheirDepth)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_NE(DrawOnTheFoundationStorey("筏板", {{-3000, -2000}, {3000, -2000}, {3000, 2000}, {-3000, 2000}}), nullptr);
+    ASSERT_NE(DrawPileCap("TCaRectTwoPegStageParameterizeShape", {{"b", "400"}, {"d", "400"}, {"e", "600"}, {"h", "1200"}},
+                          {}, {10000, 0}),
+              nullptr);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    TCaDigitizerShape* onRaft = Draw("砼柱", {{0, 0}});
+    TCaDigitizerShape* onCap = Draw("砼柱", {{10000, 0}});
+    ASSERT_TRUE(onRaft && onCap);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const auto& [shape, dowel, highDowel, zoneHoops] :
+         {std::tuple{onRaft, "1835 1 7.06", "2710 1 10.43", "2"}, std::tuple{onCap, "2310 1 8.89", "3185 1 12.26", "3"}}) {
+        EXPECT_EQ(BarRows(Instance(*shape)), LonePillarOnAFoundationRows(dowel, highDowel, zoneHoops)) << dowel;
     }
 }
 
@@ -2504,6 +2716,160 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
                 hoops.push_back(row);
         EXPECT_EQ(hoops, std::get<2>(lone[i])) << std::get<0>(lone[i]);
     }
+}
+
+// Hand working (the shipped steel data as above: cover 20, A8 hoops of 0.395
+// kg/m, each closed hoop and tie with two seismic 135° hooks of max(10d, 75)
+// = 80, C25 bars). Lone 砼柱 (no beam at the top, Hn 3000) of sections b x h
+// with 角筋 4C25 and n - 2 middle bars on each B and H side, so a side of n
+// legs holds n bars; A8@100/200. The composite layouts of 22G101-1
+// (柱横截面复合箍筋排布构造) across each side, the bar centres lying
+// (S - 2 x 20 - 2 x 8 - 25) / (n - 1) apart on a side S (the "space"): an
+// outer hoop 2 x (b + h) - 8 x 20 + 160; an inner hoop over k spaces of the
+// side S is k spaces + 25 + 16 wide and the other side less the covers deep,
+// 2 x (width + other - 40) + 160; a tie crosses the other side, other - 40 +
+// 160. The B side's hoops span b, the H side's h.
+// - 2*3, 500 x 600: the outer hoop 2 x 1100 - 160 + 160 = 2200 mm, 2.2 x
+//   0.395 = 0.869 -> 0.87 kg; the H side's tie across b: 460 + 160 = 620 mm,
+//   0.245 -> 0.24 kg. 3*2, 600 x 500, the same with the tie on the B side
+//   across h, 620 mm.
+// - 4*3, 600 x 500 (layout 1 on B): outer 2200; the B side's inner hoop over
+//   the middle one of three spaces, (600 - 81) / 3 + 41 = 214 wide, 460 deep:
+//   2 x 674 + 160 = 1508 mm, 0.596 -> 0.6 kg; the H side's tie across b, 560
+//   + 160 = 720 mm, 0.284 -> 0.28 kg.
+// - 4*4 with layout 2 both ways (B = H = 2), 600 x 600: no outer hoop; on
+//   each side two equal hoops, each over two of the three spaces: 519 / 3 x 2
+//   + 41 = 387 wide, 560 deep, 2 x 947 + 160 = 2054 mm, 0.811 -> 0.81 kg,
+//   four of them.
+// - 4*6 with layout 2 on B only (B = 2, H = 1), 600 x 700, five bars on each
+//   B side: the B side's two hoops make the perimeter, so neither side has an
+//   outer hoop; each over three of four spaces, 519 / 4 x 3 + 41 = 430.25 wide,
+//   660 deep: 2 x 1090.25 + 160 = 2340.5 mm, 0.9245 -> 0.92 kg, two; the H
+//   side's six legs, two inner hoops over one of five spaces each, 619 / 5 +
+//   41 = 164.8 wide, 560 deep: 2 x 724.8 + 160 = 1609.6 mm, 0.636 -> 0.64 kg.
+// - 5*6, 700 x 800: outer 2 x 1500 - 160 + 160 = 3000 mm, 1.185 -> 1.19 kg; B
+//   side an inner hoop over the middle two of four spaces, 619 / 4 x 2 + 41 =
+//   350.5 wide, 760 deep: 2381 mm, 0.9405 -> 0.94 kg, and a tie across h, 760
+//   + 160 = 920 mm, 0.3634 -> 0.36 kg; H side two hoops over one of five
+//   spaces, 719 / 5 + 41 = 184.8 wide, 660 deep: 1849.6 mm, 0.7306 -> 0.73 kg.
+// - 7*5, 800 x 700: outer 3000; B side two hoops over one of six spaces, 719
+//   / 6 + 41 = 160.83 wide, 660 deep: 1801.67 mm, 0.7117 -> 0.71 kg, and a
+//   tie across h, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg; H side as the B
+//   side of 5*6 turned: 2381 mm and a tie across b, 920 mm.
+// - 6*7 with layout 3 on B (B = 3), 800 x 900: outer 2 x 1700 = 3400 mm,
+//   1.343 -> 1.34 kg; B side a large inner hoop over the middle three of five
+//   spaces, 719 / 5 x 3 + 41 = 472.4 wide, 860 deep: 2824.8 mm, 1.1158 ->
+//   1.12 kg, and a small one inside it over the middle space, 184.8 wide:
+//   2249.6 mm, 0.8886 -> 0.89 kg; H side (seven legs) two hoops over one of
+//   six spaces, 819 / 6 + 41 = 177.5 wide, 760 deep: 2035 mm, 0.8038 -> 0.8
+//   kg, and a tie across b, 760 + 160 = 920 mm.
+// - 5*8, 700 x 900: outer 3200 mm, 1.264 -> 1.26 kg; B side 619 / 4 x 2 + 41 =
+//   350.5 wide, 860 deep: 2581 mm, 1.0195 -> 1.02 kg, a tie across h 1020 mm,
+//   0.4029 -> 0.4 kg; H side three hoops over one of seven spaces, 819 / 7 +
+//   41 = 158 wide, 660 deep: 1796 mm, 0.7094 -> 0.71 kg.
+// - 8*7, 900 x 800: outer 3400; B side three hoops, 819 / 7 + 41 = 158 wide,
+//   760 deep: 1996 mm, 0.7884 -> 0.79 kg; H side two hoops, 719 / 6 + 41 =
+//   160.83 wide, 860 deep: 2201.67 mm, 0.8697 -> 0.87 kg, a tie across b,
+//   860 + 160 = 1020 mm.
+// - 9*10, 1000 x 1100: outer 2 x 2100 = 4200 mm, 1.659 -> 1.66 kg; B side
+//   three hoops over one of eight spaces, 919 / 8 + 41 = 155.875 wide, 1060
+//   deep: 2591.75 mm, 1.0237 -> 1.02 kg, and a tie across h, 1060 + 160 =
+//   1220 mm, 0.4819 -> 0.48 kg; H side four hoops over one of nine spaces,
+//   1019 / 9 + 41 = 154.22 wide, 960 deep: 2388.44 mm, 0.9434 -> 0.94 kg.
+//   10*9, 1100 x 1000, the same turned.
+// - The counts over Hn 3000: the embedded storey's bottom zone Hn / 3 =
+//   1000, its top zone max(Hn / 6, hc, 500) with hc the longer side, the
+//   sparse zone between: ceil(950 / 100) + ceil(hc / 100) + ceil((2000 - hc)
+//   / 200) spaces and one hoop more. hc 600: 10 + 6 + 7 = 23, 24 hoops; hc
+//   700: 10 + 7 + 7 = 24, 25; hc 800: 10 + 8 + 6 = 24, 25; hc 900: 10 + 9 + 6
+//   = 25, 26; hc 1100: 10 + 11 + 5 = 26, 27.
+TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBothWaysItsHoops)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    struct TCase {
+        const char* Limbs;
+        const char* BLayout;
+        const char* HLayout;
+        const char* B;
+        const char* H;
+        const char* BMiddle; // the middle bars of one B side
+        const char* HMiddle;
+        int Count;
+        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
+    };
+    const TCase cases[] = {
+        {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
+        {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
+        {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2200 0.87", 1}, {"1508 0.6", 1}, {"720 0.28", 1}}},
+        {"4*4", "2", "2", "600", "600", "2C25", "2C25", 24, {{"2054 0.81", 4}}},
+        {"4*6", "2", "1", "600", "700", "3C25", "4C25", 25, {{"2340.5 0.92", 2}, {"1609.6 0.64", 2}}},
+        {"5*6", "1", "1", "700", "800", "3C25", "4C25", 25,
+         {{"3000 1.19", 1}, {"2381 0.94", 1}, {"920 0.36", 1}, {"1849.6 0.73", 2}}},
+        {"7*5", "1", "1", "800", "700", "5C25", "3C25", 25,
+         {{"3000 1.19", 1}, {"1801.67 0.71", 2}, {"820 0.32", 1}, {"2381 0.94", 1}, {"920 0.36", 1}}},
+        {"6*7", "3", "1", "800", "900", "4C25", "5C25", 26,
+         {{"3400 1.34", 1}, {"2824.8 1.12", 1}, {"2249.6 0.89", 1}, {"2035 0.8", 2}, {"920 0.36", 1}}},
+        {"5*8", "1", "1", "700", "900", "3C25", "6C25", 26,
+         {{"3200 1.26", 1}, {"2581 1.02", 1}, {"1020 0.4", 1}, {"1796 0.71", 3}}},
+        {"8*7", "1", "1", "900", "800", "6C25", "5C25", 26,
+         {{"3400 1.34", 1}, {"1996 0.79", 3}, {"2201.67 0.87", 2}, {"1020 0.4", 1}}},
+        {"9*10", "1", "1", "1000", "1100", "7C25", "8C25", 27,
+         {{"4200 1.66", 1}, {"2591.75 1.02", 3}, {"1220 0.48", 1}, {"2388.44 0.94", 4}}},
+        {"10*9", "1", "1", "1100", "1000", "8C25", "7C25", 27,
+         {{"4200 1.66", 1}, {"2388.44 0.94", 4}, {"2591.75 1.02", 3}, {"1220 0.48", 1}}},
+    };
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const TCase& c : cases) {
+        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
+                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
+        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
+        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
+    }
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        const TCase& c = cases[i];
+        std::vector<std::string> wanted;
+        for (const auto& [hoop, copies] : c.Hoops) {
+            const std::string row(hoop);
+            const std::size_t blank = row.find(' ');
+            wanted.insert(wanted.end(), copies,
+                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
+        }
+        std::ranges::sort(wanted);
+        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
+    }
+}
+
+// A project whose hoop formula table has lost the rows of a layout (here the
+// second four-leg layout's "1#", deleted as a user may on "箍筋公式") lays
+// those hoops with no length, and the calculation's messages name each once
+// (the lone pillar's dowels, with no footing, are named there too).
+TEST_F(LibraryTakeOff, AHoopLayoutTheHoopFormulaTableHasNoRowForIsNamedInTheCalculationsMessages)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaSteelHoopFormulaList* table = GetCurSteelHoopFormulaList();
+    ASSERT_NE(table, nullptr);
+    while (TCaSteelHoopFormula* row = table->FindFormula("4", "2", "1#", "4"))
+        table->Remove(row);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "4*4"}, {"B", "2"}, {"H", "1"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    // The H side's inner hoop keeps its row: (500 - 81) / 3 + 41 = 180.67
+    // wide, 460 deep, 1441.33 mm as in the 4*4 test above.
+    EXPECT_EQ(BarRowsOf(Instance(*pillar), "箍筋 箍筋 "),
+              (std::vector<std::string>{"箍筋 箍筋 0 24 0", "箍筋 箍筋 0 24 0", "箍筋 箍筋 1441.33 24 0.57"}));
+    std::vector<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        if (warning.FStep.starts_with("箍筋公式"))
+            warnings.push_back(warning.Text());
+    EXPECT_EQ(warnings, std::vector<std::string>{"构件[" + Instance(*pillar).GetName() +
+                                                 "]：箍筋公式中没有4肢箍筋第2种“1#”的公式，该箍筋未计算"});
 }
 
 // Hand working (the shipped steel data as above). Two bays of the first steel
@@ -6861,3 +7227,5 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
 }
+
+

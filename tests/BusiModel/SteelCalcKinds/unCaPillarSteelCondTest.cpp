@@ -165,13 +165,16 @@ TEST(PillarSteelCond, DowelsOnTheBottomFloorAskOnlyPositionSubClassAndJointHeigh
               (TPairs{{"纵筋类型", "插筋"}, {"柱位置", "底层"}, {"构件小类", "砼柱"}, {"高低位", "高位"}}));
 }
 
+// The walk ends with the joint's height, which a dowel anchored in what is
+// below takes from the stagger of its storey's joints.
 TEST(PillarSteelCond, DowelsAboveTheBottomFloorFollowThePillarBelow)
 {
     EXPECT_EQ(Fill(Main({{"柱位置", "非底层"},
                          {"构件小类", "砼柱"},
                          {"和柱相交构件", "柱"},
                          {"截面差值", "比下层小"},
-                         {"变截面处与下层柱间相交构件", "梁"}},
+                         {"变截面处与下层柱间相交构件", "梁"},
+                         {"高低位", "高位"}},
                         "插筋"),
                    "插筋", ""),
               (TPairs{{"纵筋类型", "插筋"},
@@ -179,14 +182,16 @@ TEST(PillarSteelCond, DowelsAboveTheBottomFloorFollowThePillarBelow)
                       {"构件小类", "砼柱"},
                       {"和柱相交构件", "柱"},
                       {"截面差值", "变截面"},
-                      {"变截面处与下层柱间相交构件", "梁"}}));
+                      {"变截面处与下层柱间相交构件", "梁"},
+                      {"高低位", "高位"}}));
     EXPECT_EQ(Fill(Main({{"柱位置", "非底层"},
                          {"构件小类", "砼柱"},
                          {"和柱相交构件", "柱"},
                          {"截面差值", "△/hb≤1/6"},
                          {"是否有关联钢筋", "有"},
                          {"下层钢筋是否带星号", "是"},
-                         {"搭接形式", "绑扎"}},
+                         {"搭接形式", "绑扎"},
+                         {"高低位", "低位"}},
                         "插筋"),
                    "插筋", ""),
               (TPairs{{"纵筋类型", "插筋"},
@@ -196,7 +201,8 @@ TEST(PillarSteelCond, DowelsAboveTheBottomFloorFollowThePillarBelow)
                       {"截面差值", "△/hb≤1/6"},
                       {"是否有关联钢筋", "有"},
                       {"下层钢筋是否带星号", "是"},
-                      {"搭接形式", "绑扎"}}));
+                      {"搭接形式", "绑扎"},
+                      {"高低位", "低位"}}));
 }
 
 TEST(PillarSteelCond, AFollowUpAlreadyInTheListIsNotAddedAgain)

@@ -345,6 +345,8 @@ TEST_F(TNodeSettingWindow, TheShippedHoopFormulasFillThePageForEveryLimbCount)
     EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) ", "单肢箍(3#) ", "2# 5"}));
     page->cbbLimbs->setCurrentText("2");
     EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) "}));
+    // Four legs: the outer hoop, then the inner hoop of the first layout and
+    // the two equal hoops of the second, each for 4 to 8 bars a side.
     page->cbbLimbs->setCurrentText("4");
-    EXPECT_EQ(GridRows(page->Grid(), fields).size(), 6U);
+    EXPECT_EQ(GridRows(page->Grid(), fields).size(), 11U);
 }
