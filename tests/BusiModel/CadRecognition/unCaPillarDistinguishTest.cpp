@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+
 using kvld::cad::test::TRecognitionCommand;
 using kvld::cad::test::TRecognitionDrawing;
 
@@ -107,6 +110,62 @@ TEST_F(PillarEngine, APickFarFromEveryPillarFindsNothing)
     EXPECT_FALSE(FEngine.PickSample(3000, 3000));
     // Inside the outline, away from its sides: the smallest box holding the point.
     EXPECT_EQ(FEngine.PickSample(250, 250)->Index, 0u);
+}
+
+// A crowded floor where every pillar has several name texts and leaders
+// within reach, so that the pairing leans on the order the texts are asked
+// in: outline polylines and four-line rectangles on a jittered grid of 1,100,
+// names jittered around them, number texts, and short leaders and noise lines.
+// The pairing is folded into one number; it was taken from the engine that
+// asked every text and every leader for every pillar, and an index must keep
+// it to the last text.
+TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
+{
+    std::mt19937 random(170);
+    const auto jitter = [&](int Range) { return static_cast<double>(random() % static_cast<unsigned>(Range)); };
+    TRecognitionDrawing d;
+    int name = 0;
+    GPointF outline, side, label;
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 24; ++column) {
+            const double x = column * 1100 + jitter(300), y = row * 1100 + jitter(300);
+            if (row == 0 && column == 0)
+                outline = {x, y + 100};
+            if (row == 18 && column == 0)
+                side = {x + 200, y};
+            if (row < 18)
+                d.Rectangle("COL", x, y, x + 400, y + 300 + jitter(200));
+            else
+                d.Line("COLL", x, y, x + 400, y).Line("COLL", x + 400, y, x + 400, y + 400)
+                    .Line("COLL", x + 400, y + 400, x, y + 400).Line("COLL", x, y + 400, x, y);
+            const double textX = x - 500 + jitter(1400), textY = y - 500 + jitter(1400);
+            if (name == 0)
+                label = {textX + 10, textY + 10};
+            d.Text("TXT", textX, textY, "KZ" + std::to_string(++name));
+            if (random() % 3 == 0)
+                d.Text("TXT", x - 300 + jitter(1000), y - 300 + jitter(1000), "600");
+            if (random() % 2 == 0) {
+                const double from = x + 400 + jitter(500), at = y + jitter(400);
+                d.Line("LD", from, at, from + 100 + jitter(900), at + jitter(300));
+            }
+            d.Line("NOISE", x - jitter(900), y - jitter(900), x + jitter(900), y + jitter(900));
+        }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickSample(outline.X, outline.Y));
+    ASSERT_TRUE(FEngine.PickSample(side.X, side.Y));
+    ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
+    ASSERT_TRUE(FEngine.MatchPolylinePillars());
+    ASSERT_TRUE(FEngine.MatchLineRectPillars());
+    std::uint64_t fold = 14695981039346656037ull;
+    const auto take = [&](const std::vector<kvld::cad::TCadEntityHandle>& Texts) {
+        for (const kvld::cad::TCadEntityHandle& text : Texts)
+            fold = (fold ^ text.Index) * 1099511628211ull;
+    };
+    take(FEngine.GetPolylineTexts());
+    take(FEngine.GetLineRectTexts());
+    EXPECT_EQ(FEngine.GetPolylineTexts().size(), 390u);
+    EXPECT_EQ(FEngine.GetLineRectTexts().size(), 136u);
+    EXPECT_EQ(fold, 16864615979684540361ull);
 }
 
 } // namespace
