@@ -13,12 +13,13 @@
 // horizontal supports, six supports that cross no bar, a label beside each bar
 // and 36 span-length numbers. 5,000 entities are 100 cells (200 bars, 1,000
 // supports, 3,800 labels); 50,000 are 1,000 cells (2,000 bars, 10,000
-// supports, 38,000 labels). Measured on the ci build: 5,000 entities about
-// 29 ms; 50,000 entities about 2.8 to 3.0 s. Every bar polyline of the layer
-// scans the whole drawing for its crossing supports and every bar reads every
-// label, so the cost grows with bars times entities (ten times the drawing,
-// about a hundred times the time); nearly half of it is the test of each
-// entity's class by name.
+// supports, 38,000 labels); 200,000 are 4,000 cells. While every bar polyline
+// scanned the whole drawing for its crossing supports and every bar read every
+// label, the cost grew with bars times entities: 16.5 ms for 5,000 entities,
+// 1.6 s for 50,000 (ci build, load about 5). Through an index over the support
+// lines, the label centres and the crossing bars each bar asks only what lies
+// near it: 0.71 ms, 7.1 ms and 33 ms for 5,000, 50,000 and 200,000 (load
+// about 27), growing as n^1.04.
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
@@ -259,6 +260,6 @@ void BM_BoardSupportSteel(benchmark::State& State)
     State.counters["results"] = static_cast<double>(results);
     State.counters["labelled"] = static_cast<double>(labelled);
 }
-BENCHMARK(BM_BoardSupportSteel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardSupportSteel)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,4 +72,9 @@ std::vector<int> TReachIndex::Within(const GPointF& Point, double Reach) const
     return Within(BoxOf(Point, Point), Reach);
 }
 
+std::vector<int> TReachIndex::Within(const GLineSeg& Segment, double Reach) const
+{
+    return Within(BoxOf(Segment.P0, Segment.P1), Reach);
+}
+
 } // namespace kvld

@@ -14,13 +14,16 @@ namespace kvld {
 
 class TReachIndex {
 public:
+    // An index of nothing.
+    TReachIndex() = default;
     static TReachIndex OfSegments(const std::vector<GLineSeg>& Segments);
     static TReachIndex OfPoints(const std::vector<GPointF>& Points);
 
-    // The items whose box comes within Reach of Box (or of Point) in both
-    // directions.
+    // The items whose box comes within Reach of Box (or of the point's or
+    // the segment's box) in both directions.
     std::vector<int> Within(const cad::TCadBox& Box, double Reach) const;
     std::vector<int> Within(const GPointF& Point, double Reach) const;
+    std::vector<int> Within(const GLineSeg& Segment, double Reach) const;
 
 private:
     explicit TReachIndex(std::vector<cad::TCadBox> Boxes);

@@ -397,7 +397,7 @@ void TCaPillarDistinguish::LeaderPoints(const TCaPillarRect& Rect, const TLeader
 {
     // LeaderEnd takes no leader whose both ends lie farther than the reach
     // from the box.
-    for (int i : Candidates.Near.Within({Rect.MinX, Rect.MinY, Rect.MaxX, Rect.MaxY}, kLeaderReach + kLeaderTolerance))
+    for (int i : Candidates.Near.Within(kvld::cad::TCadBox{Rect.MinX, Rect.MinY, Rect.MaxX, Rect.MaxY}, kLeaderReach + kLeaderTolerance))
         LeaderEnd(Candidates.Segments[static_cast<std::size_t>(i)], Rect, Points);
 }
 

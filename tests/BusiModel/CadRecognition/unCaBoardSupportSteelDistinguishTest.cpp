@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,70 @@ TEST_F(BoardSupportSteel, ASpanBarRunsFromItsLeftEndWithTheLengthsBesideItsHalve
     EXPECT_EQ(FEngine.GetPickState(), -1);
     EXPECT_FALSE(FEngine.PickSample(9000, 9000));
     EXPECT_FALSE(FEngine.Recognize());
+}
+
+// A crowded slab: on a jittered grid of cells that reach into each other,
+// top, bottom and span bars cross supports of their own and of their
+// neighbours, among bar labels, span lengths and plain numbers of both
+// turns. The results are folded into one number; it was taken from the
+// engine that asked every line and every text for every bar, and an index
+// must keep it.
+TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
+{
+    std::mt19937 random(170);
+    const auto jitter = [&](int Range) { return static_cast<double>(random() % static_cast<unsigned>(Range)); };
+    TRecognitionDrawing d;
+    GPointF bar, label;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const double x = column * 2600 + jitter(300), y = row * 2600 + jitter(300);
+            const double topY = y + 1200 + jitter(600), bottomX = x + 1200 + jitter(600);
+            const double reach = random() % 4 == 0 ? 900 : 0;
+            if (row == 0 && column == 0)
+                bar = {x + 1000, topY};
+            d.Polyline("FJ", TopBar(x + 300, x + 2700 + reach, topY));
+            d.Polyline("FJ", BottomBar(bottomX, y + 300 + jitter(200), y + 2700));
+            d.Line("BEAM", x + 500 + jitter(200), y, x + 500 + jitter(200), y + 3000);
+            d.Line("BEAM", x + 2300 + jitter(200), y, x + 2300 + jitter(200), y + 3000);
+            d.Line("BEAM", x, y + 500 + jitter(200), x + 3000, y + 500 + jitter(200));
+            d.Line("BEAM", x, y + 2300 + jitter(200), x + 3000, y + 2300 + jitter(200));
+            const double labelX = x + 600 + jitter(1200), labelY = topY + 50 + jitter(300);
+            if (row == 0 && column == 0)
+                label = {labelX + 40, labelY + 40};
+            d.TurnedText("BZ", labelX, labelY, random() % 2 ? "B12@200" : "C8@100", 0);
+            d.TurnedText("BZ", bottomX - 350 + jitter(300), y + 600 + jitter(1500), "C10@150", 90);
+            d.TurnedText("BZ", bottomX - 350 + jitter(700), y + 600 + jitter(1500), "A6@250", random() % 2 ? 0 : 90);
+            for (int k = 0; k < 3; ++k)
+                d.TurnedText("BZ", x + jitter(3000), topY - 350 + jitter(700), std::to_string(1000 + jitter(2000)), 0);
+        }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickSample(bar.X, bar.Y));
+    ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
+    ASSERT_TRUE(FEngine.Recognize());
+    std::uint64_t fold = 14695981039346656037ull;
+    const auto take = [&](const std::string& Part) {
+        for (const char c : Part + "|")
+            fold = (fold ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    const auto takeSegment = [&](const GLineSeg& S) {
+        for (const double v : {S.P0.X, S.P0.Y, S.P1.X, S.P1.Y})
+            take(std::to_string(v));
+    };
+    for (const auto& result : FEngine.Results()) {
+        takeSegment(result->Segment);
+        take(result->Label + std::to_string(result->HookKind));
+        for (std::size_t k = 0; k < result->CrossSegments.size(); ++k) {
+            takeSegment(result->CrossSegments[k]);
+            take(result->CrossLabels[k] + std::to_string(result->CrossHookKinds[k]));
+        }
+    }
+    for (const auto& span : FEngine.SpanResults()) {
+        takeSegment(span->Segment);
+        take(span->Label + "/" + span->LeftLabel + "/" + span->RightLabel);
+    }
+    EXPECT_EQ(FEngine.Results().size(), 52u);
+    EXPECT_EQ(FEngine.SpanResults().size(), 7u);
+    EXPECT_EQ(fold, 15112190683924988373ull);
 }
 
 } // namespace
