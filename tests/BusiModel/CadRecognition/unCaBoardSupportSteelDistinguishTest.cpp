@@ -1,13 +1,12 @@
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -204,15 +203,14 @@ TEST_F(BoardSupportSteel, ASpanBarRunsFromItsLeftEndWithTheLengthsBesideItsHalve
 // must keep it.
 TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
 {
-    std::mt19937 random(170);
-    const auto jitter = [&](int Range) { return static_cast<double>(random() % static_cast<unsigned>(Range)); };
+    kvld::cad::test::TJitter jitter;
     TRecognitionDrawing d;
     GPointF bar, label;
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
             const double x = column * 2600 + jitter(300), y = row * 2600 + jitter(300);
             const double topY = y + 1200 + jitter(600), bottomX = x + 1200 + jitter(600);
-            const double reach = random() % 4 == 0 ? 900 : 0;
+            const double reach = jitter.OneIn(4) ? 900 : 0;
             if (row == 0 && column == 0)
                 bar = {x + 1000, topY};
             d.Polyline("FJ", TopBar(x + 300, x + 2700 + reach, topY));
@@ -224,9 +222,9 @@ TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
             const double labelX = x + 600 + jitter(1200), labelY = topY + 50 + jitter(300);
             if (row == 0 && column == 0)
                 label = {labelX + 40, labelY + 40};
-            d.TurnedText("BZ", labelX, labelY, random() % 2 ? "B12@200" : "C8@100", 0);
+            d.TurnedText("BZ", labelX, labelY, jitter.OneIn(2) ? "C8@100" : "B12@200", 0);
             d.TurnedText("BZ", bottomX - 350 + jitter(300), y + 600 + jitter(1500), "C10@150", 90);
-            d.TurnedText("BZ", bottomX - 350 + jitter(700), y + 600 + jitter(1500), "A6@250", random() % 2 ? 0 : 90);
+            d.TurnedText("BZ", bottomX - 350 + jitter(700), y + 600 + jitter(1500), "A6@250", jitter.OneIn(2) ? 90 : 0);
             for (int k = 0; k < 3; ++k)
                 d.TurnedText("BZ", x + jitter(3000), topY - 350 + jitter(700), std::to_string(1000 + jitter(2000)), 0);
         }
@@ -234,14 +232,11 @@ TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
     ASSERT_TRUE(FEngine.PickSample(bar.X, bar.Y));
     ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
     ASSERT_TRUE(FEngine.Recognize());
-    std::uint64_t fold = 14695981039346656037ull;
-    const auto take = [&](const std::string& Part) {
-        for (const char c : Part + "|")
-            fold = (fold ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    };
+    kvld::cad::test::TResultFold fold;
+    const auto take = [&](const auto& Part) { fold.Take(Part); };
     const auto takeSegment = [&](const GLineSeg& S) {
         for (const double v : {S.P0.X, S.P0.Y, S.P1.X, S.P1.Y})
-            take(std::to_string(v));
+            take(v);
     };
     for (const auto& result : FEngine.Results()) {
         takeSegment(result->Segment);
@@ -257,7 +252,7 @@ TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
     }
     EXPECT_EQ(FEngine.Results().size(), 52u);
     EXPECT_EQ(FEngine.SpanResults().size(), 7u);
-    EXPECT_EQ(fold, 15112190683924988373ull);
+    EXPECT_EQ(fold.Value(), 15112190683924988373ull);
 }
 
 } // namespace

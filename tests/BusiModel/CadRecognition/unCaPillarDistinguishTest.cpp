@@ -1,11 +1,9 @@
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
-#include <random>
 
 using kvld::cad::test::TRecognitionCommand;
 using kvld::cad::test::TRecognitionDrawing;
@@ -121,8 +119,7 @@ TEST_F(PillarEngine, APickFarFromEveryPillarFindsNothing)
 // it to the last text.
 TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
 {
-    std::mt19937 random(170);
-    const auto jitter = [&](int Range) { return static_cast<double>(random() % static_cast<unsigned>(Range)); };
+    kvld::cad::test::TJitter jitter;
     TRecognitionDrawing d;
     int name = 0;
     GPointF outline, side, label;
@@ -142,9 +139,9 @@ TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
             if (name == 0)
                 label = {textX + 10, textY + 10};
             d.Text("TXT", textX, textY, "KZ" + std::to_string(++name));
-            if (random() % 3 == 0)
+            if (jitter.OneIn(3))
                 d.Text("TXT", x - 300 + jitter(1000), y - 300 + jitter(1000), "600");
-            if (random() % 2 == 0) {
+            if (jitter.OneIn(2)) {
                 const double from = x + 400 + jitter(500), at = y + jitter(400);
                 d.Line("LD", from, at, from + 100 + jitter(900), at + jitter(300));
             }
@@ -156,16 +153,16 @@ TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
     ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
     ASSERT_TRUE(FEngine.MatchPolylinePillars());
     ASSERT_TRUE(FEngine.MatchLineRectPillars());
-    std::uint64_t fold = 14695981039346656037ull;
+    kvld::cad::test::TResultFold fold;
     const auto take = [&](const std::vector<kvld::cad::TCadEntityHandle>& Texts) {
         for (const kvld::cad::TCadEntityHandle& text : Texts)
-            fold = (fold ^ text.Index) * 1099511628211ull;
+            fold.Take(std::to_string(text.Index));
     };
     take(FEngine.GetPolylineTexts());
     take(FEngine.GetLineRectTexts());
     EXPECT_EQ(FEngine.GetPolylineTexts().size(), 390u);
     EXPECT_EQ(FEngine.GetLineRectTexts().size(), 136u);
-    EXPECT_EQ(fold, 16864615979684540361ull);
+    EXPECT_EQ(fold.Value(), 9029831505549728824ull);
 }
 
 } // namespace
