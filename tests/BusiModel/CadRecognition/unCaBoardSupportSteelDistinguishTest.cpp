@@ -215,18 +215,25 @@ TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
                 bar = {x + 1000, topY};
             d.Polyline("FJ", TopBar(x + 300, x + 2700 + reach, topY));
             d.Polyline("FJ", BottomBar(bottomX, y + 300 + jitter(200), y + 2700));
-            d.Line("BEAM", x + 500 + jitter(200), y, x + 500 + jitter(200), y + 3000);
-            d.Line("BEAM", x + 2300 + jitter(200), y, x + 2300 + jitter(200), y + 3000);
-            d.Line("BEAM", x, y + 500 + jitter(200), x + 3000, y + 500 + jitter(200));
-            d.Line("BEAM", x, y + 2300 + jitter(200), x + 3000, y + 2300 + jitter(200));
+            // Drawn in a braced list, whose elements are taken left to right
+            // on every compiler (arguments of a call are not).
+            const double s[] = {jitter(200), jitter(200), jitter(200), jitter(200),
+                                jitter(200), jitter(200), jitter(200), jitter(200)};
+            d.Line("BEAM", x + 500 + s[0], y, x + 500 + s[1], y + 3000);
+            d.Line("BEAM", x + 2300 + s[2], y, x + 2300 + s[3], y + 3000);
+            d.Line("BEAM", x, y + 500 + s[4], x + 3000, y + 500 + s[5]);
+            d.Line("BEAM", x, y + 2300 + s[6], x + 3000, y + 2300 + s[7]);
             const double labelX = x + 600 + jitter(1200), labelY = topY + 50 + jitter(300);
             if (row == 0 && column == 0)
                 label = {labelX + 40, labelY + 40};
             d.TurnedText("BZ", labelX, labelY, jitter.OneIn(2) ? "C8@100" : "B12@200", 0);
-            d.TurnedText("BZ", bottomX - 350 + jitter(300), y + 600 + jitter(1500), "C10@150", 90);
-            d.TurnedText("BZ", bottomX - 350 + jitter(700), y + 600 + jitter(1500), "A6@250", jitter.OneIn(2) ? 90 : 0);
-            for (int k = 0; k < 3; ++k)
-                d.TurnedText("BZ", x + jitter(3000), topY - 350 + jitter(700), std::to_string(1000 + jitter(2000)), 0);
+            const double t[] = {jitter(300), jitter(1500), jitter(700), jitter(1500)};
+            d.TurnedText("BZ", bottomX - 350 + t[0], y + 600 + t[1], "C10@150", 90);
+            d.TurnedText("BZ", bottomX - 350 + t[2], y + 600 + t[3], "A6@250", jitter.OneIn(2) ? 90 : 0);
+            for (int k = 0; k < 3; ++k) {
+                const double n[] = {jitter(3000), jitter(700), jitter(2000)};
+                d.TurnedText("BZ", x + n[0], topY - 350 + n[1], std::to_string(1000 + n[2]), 0);
+            }
         }
     Load(d);
     ASSERT_TRUE(FEngine.PickSample(bar.X, bar.Y));
@@ -250,9 +257,9 @@ TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
         takeSegment(span->Segment);
         take(span->Label + "/" + span->LeftLabel + "/" + span->RightLabel);
     }
-    EXPECT_EQ(FEngine.Results().size(), 52u);
-    EXPECT_EQ(FEngine.SpanResults().size(), 7u);
-    EXPECT_EQ(fold.Value(), 15112190683924988373ull);
+    EXPECT_EQ(FEngine.Results().size(), 51u);
+    EXPECT_EQ(FEngine.SpanResults().size(), 8u);
+    EXPECT_EQ(fold.Value(), 431062545174079908ull);
 }
 
 } // namespace

@@ -206,19 +206,26 @@ TEST_F(BoardBearing, ACrowdedSlabPairsAsAskingEveryLineAndLabelDid)
                 bar = {x + 300, barY};
             d.Polyline("FJ", {{x, barY - 100}, {x, barY}, {x + length, barY}, {x + length, barY - 100}});
             d.Polyline("FJ", {{barX - 100, y + length}, {barX, y + length}, {barX, y}, {barX - 100, y}});
-            const double supportX = x + (jitter.OneIn(2) ? length / 2 : 150) + jitter(200);
+            const double supportAt = jitter.OneIn(2) ? length / 2 : 150;
+            const double supportX = x + supportAt + jitter(200);
             d.Line("BEAM", supportX, y - 200, supportX, y + 2200);
             if (!jitter.OneIn(2))
                 d.Line("BEAM", supportX + 200, y - 200, supportX + 200, y + 2200);
-            const double supportY = y + (jitter.OneIn(2) ? length / 2 : length - 150) - jitter(200);
+            const double supportAlong = jitter.OneIn(2) ? length / 2 : length - 150;
+            const double supportY = y + supportAlong - jitter(200);
             d.Line("BEAM", x - 200, supportY, x + 2200, supportY);
             const double labelX = x + jitter(1500), labelY = barY + 50 + jitter(300);
             if (row == 0 && column == 0)
                 label = {labelX + 40, labelY + 40};
             d.Text("BZ", labelX, labelY, jitter.OneIn(2) ? "C10@150" : "C8@200");
-            d.Text("BZ", barX - 350 + jitter(700), y + jitter(length), "C12@100");
-            for (int k = 0; k < 3; ++k)
-                d.Text("BZ", x + jitter(2000), barY - 350 + jitter(700), std::to_string(500 + jitter(1500)));
+            // Drawn in braced lists, whose elements are taken left to right on
+            // every compiler (arguments of a call are not).
+            const double t[] = {jitter(700), jitter(static_cast<int>(length))};
+            d.Text("BZ", barX - 350 + t[0], y + t[1], "C12@100");
+            for (int k = 0; k < 3; ++k) {
+                const double n[] = {jitter(2000), jitter(700), jitter(1500)};
+                d.Text("BZ", x + n[0], barY - 350 + n[1], std::to_string(500 + n[2]));
+            }
         }
     Load(d);
     ASSERT_TRUE(FEngine.PickEntity(bar.X, bar.Y));
@@ -235,7 +242,7 @@ TEST_F(BoardBearing, ACrowdedSlabPairsAsAskingEveryLineAndLabelDid)
         take(std::to_string(line.Side) + text(object->NameLabel) + text(object->LeftLabel) + text(object->RightLabel));
     }
     EXPECT_EQ(FEngine.GetBearingObjects().size(), 185u);
-    EXPECT_EQ(fold.Value(), 17045162952304641025ull);
+    EXPECT_EQ(fold.Value(), 16827069463321906632ull);
 }
 
 } // namespace

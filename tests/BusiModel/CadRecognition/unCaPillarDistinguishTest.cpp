@@ -139,13 +139,19 @@ TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
             if (name == 0)
                 label = {textX + 10, textY + 10};
             d.Text("TXT", textX, textY, "KZ" + std::to_string(++name));
-            if (jitter.OneIn(3))
-                d.Text("TXT", x - 300 + jitter(1000), y - 300 + jitter(1000), "600");
+            // Several draws for one call are made in a braced list, whose
+            // elements are taken left to right on every compiler.
+            if (jitter.OneIn(3)) {
+                const double at[] = {jitter(1000), jitter(1000)};
+                d.Text("TXT", x - 300 + at[0], y - 300 + at[1], "600");
+            }
             if (jitter.OneIn(2)) {
                 const double from = x + 400 + jitter(500), at = y + jitter(400);
-                d.Line("LD", from, at, from + 100 + jitter(900), at + jitter(300));
+                const double to[] = {jitter(900), jitter(300)};
+                d.Line("LD", from, at, from + 100 + to[0], at + to[1]);
             }
-            d.Line("NOISE", x - jitter(900), y - jitter(900), x + jitter(900), y + jitter(900));
+            const double n[] = {jitter(900), jitter(900), jitter(900), jitter(900)};
+            d.Line("NOISE", x - n[0], y - n[1], x + n[2], y + n[3]);
         }
     Load(d);
     ASSERT_TRUE(FEngine.PickSample(outline.X, outline.Y));
@@ -160,9 +166,9 @@ TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
     };
     take(FEngine.GetPolylineTexts());
     take(FEngine.GetLineRectTexts());
-    EXPECT_EQ(FEngine.GetPolylineTexts().size(), 390u);
-    EXPECT_EQ(FEngine.GetLineRectTexts().size(), 136u);
-    EXPECT_EQ(fold.Value(), 9029831505549728824ull);
+    EXPECT_EQ(FEngine.GetPolylineTexts().size(), 396u);
+    EXPECT_EQ(FEngine.GetLineRectTexts().size(), 134u);
+    EXPECT_EQ(fold.Value(), 17557855059325782322ull);
 }
 
 } // namespace
