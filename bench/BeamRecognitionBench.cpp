@@ -1,5 +1,5 @@
-// Cost of beam recognition on a generated floor drawing of about 5,000 and
-// 50,000 entities (190 and 2,016 beams): rows of horizontal beams and columns
+// Cost of beam recognition on a generated floor drawing of about 5,000, 50,000
+// and 200,000 entities (190, 2,016 and 8,128 beams): rows of horizontal beams and columns
 // of vertical beams between them, each drawn as three spans of edge pairs
 // across 400-wide supports, with a collective label (a leader, the name line
 // and two bar lines) and an in-situ text; support outlines, noise lines and
@@ -9,6 +9,9 @@
 // the square of the beams. Measured with the ci preset on a busy machine:
 // 17 ms for 5,000 entities, 1.85 s for 50,000 (2.66 s before label texts
 // whose box lies farther than the best distance were passed over unmeasured).
+// 200,000 entities are 8,128 beams: 16.1 s of processor time (9.8 ms and
+// 0.94 s for the smaller drawings in the same run, load about 20), so still
+// about n^2.0 from 5,000 to 200,000.
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
 
 #include "support/BeamFloorDrawing.h"
@@ -44,6 +47,6 @@ void BM_RecogniseBeams(benchmark::State& State)
     State.counters["drawn"] = floor.Beams;
     State.counters["beams"] = girders;
 }
-BENCHMARK(BM_RecogniseBeams)->Arg(5000)->Arg(50000)->ArgNames({"entities"})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecogniseBeams)->Arg(5000)->Arg(50000)->Arg(200000)->ArgNames({"entities"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

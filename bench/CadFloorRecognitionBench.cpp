@@ -1,10 +1,11 @@
-// Cost of recognising a generated floor drawing of 5,000 and 50,000 entities:
-// a square grid of labelled axes (28 x 28, 91 x 91), a polyline pillar with
+// Cost of recognising a generated floor drawing of 5,000, 50,000 and 200,000
+// entities: a square grid of labelled axes (28 x 28, 91 x 91, 182 x 182), a polyline pillar with
 // its name text at every crossing, 240-thick walls between the pillars along
 // the outer grid lines, and noise lines and texts on other layers filling up
 // the count. Each run picks the samples and recognises: walls (modes 0 and 1
-// run the same steps), pillars (every outline against every name text) and
-// axis nets with the crossings of the first group. A last case puts walls
+// run the same steps), pillars (each outline against the name texts and
+// leaders an index finds near it: 1.52 s for 50,000 entities while it asked
+// all of them, quadratic) and axis nets with the crossings of the first group. A last case puts walls
 // between all neighbouring pillars of the 5,000-entity grid (1,512 walls):
 // pairing, merging and extension are quadratic in the lines of a direction,
 // and the inner/outer test hands the lines classifier a whole wall grid.
@@ -55,6 +56,7 @@ void BM_RecogniseWalls(benchmark::State& State)
 BENCHMARK(BM_RecogniseWalls)
     ->Args({5000, 1})
     ->Args({50000, 1})
+    ->Args({200000, 1})
     ->Args({5000, 0})
     ->ArgNames({"entities", "outer"})
     ->Unit(benchmark::kMillisecond)
@@ -69,14 +71,16 @@ void BM_RecognisePillars(benchmark::State& State)
         engine.SetCadImage(&floor.Image);
         engine.SetMaxPillarLength(1500);
         engine.SetTextToCenterDistance(1000);
-        engine.PickSample(6400, 6050);
-        engine.PickSample(6000 - 250, 6000);
+        // The pillar at the first crossing, outside the band the noise fills.
+        engine.PickSample(400, 50);
+        engine.PickSample(-250, 0);
         engine.MatchPolylinePillars();
         pillars = engine.GetPolylinePillars().size();
     }
+    State.counters["entities"] = static_cast<double>(floor.Image.GetCadGraphic().GetDocument().Entities.size());
     State.counters["pillars"] = static_cast<double>(pillars);
 }
-BENCHMARK(BM_RecognisePillars)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecognisePillars)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RecogniseAxisNets(benchmark::State& State)
 {
@@ -103,6 +107,6 @@ void BM_RecogniseAxisNets(benchmark::State& State)
     }
     State.counters["crossings"] = static_cast<double>(crossings);
 }
-BENCHMARK(BM_RecogniseAxisNets)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecogniseAxisNets)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

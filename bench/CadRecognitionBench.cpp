@@ -13,16 +13,18 @@
 // horizontal supports, six supports that cross no bar, a label beside each bar
 // and 36 span-length numbers. 5,000 entities are 100 cells (200 bars, 1,000
 // supports, 3,800 labels); 50,000 are 1,000 cells (2,000 bars, 10,000
-// supports, 38,000 labels). Measured on the ci build: 5,000 entities about
-// 29 ms; 50,000 entities about 2.8 to 3.0 s. Every bar polyline of the layer
-// scans the whole drawing for its crossing supports and every bar reads every
-// label, so the cost grows with bars times entities (ten times the drawing,
-// about a hundred times the time); nearly half of it is the test of each
-// entity's class by name.
+// supports, 38,000 labels); 200,000 are 4,000 cells. While every bar polyline
+// scanned the whole drawing for its crossing supports and every bar read every
+// label, the cost grew with bars times entities: 16.5 ms for 5,000 entities,
+// 1.6 s for 50,000 (ci build, load about 5). Through an index over the support
+// lines, the label centres and the crossing bars each bar asks only what lies
+// near it: 0.71 ms, 7.1 ms and 33 ms for 5,000, 50,000 and 200,000 (load
+// about 27), growing as n^1.04.
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
+#include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "Platform/Core/TObject.h"
@@ -184,32 +186,73 @@ constexpr double kCell = 3000;
 constexpr int kCellEntities = 50;
 constexpr int kCellColumns = 40;
 
-// One cell of the slab drawing at (X, Y); see the head of the file.
-void AddSlabCell(kvld::cad::TCadDocument& Drawing, double X, double Y)
-{
-    const int bars = Drawing.LayerIndex("FJ");
-    const int supports = Drawing.LayerIndex("BEAM");
-    const int labels = Drawing.LayerIndex("BZ");
-    const auto add = [&](TCadEntityKind Kind, int Layer, std::vector<kvld::cad::TCadPoint> Points) -> TCadEntity& {
-        TCadEntity& e = Drawing.Entities.emplace_back();
+// Writes the entities of one cell of a slab drawing, in the cell's own
+// coordinates, on the layers of bars, supports and labels.
+class TCellWriter {
+public:
+    TCellWriter(kvld::cad::TCadDocument& Drawing, double X, double Y)
+        : FDrawing(Drawing), FX(X), FY(Y), Bars(Drawing.LayerIndex("FJ")), Supports(Drawing.LayerIndex("BEAM")),
+          Labels(Drawing.LayerIndex("BZ")), Noise(Drawing.LayerIndex("DIM"))
+    {
+    }
+    TCadEntity& Add(TCadEntityKind Kind, int Layer, std::vector<kvld::cad::TCadPoint> Points)
+    {
+        TCadEntity& e = FDrawing.Entities.emplace_back();
         e.Kind = Kind;
         e.Layer = Layer;
+        for (kvld::cad::TCadPoint& p : Points)
+            p = {FX + p.X, FY + p.Y};
         e.Points = std::move(Points);
         return e;
-    };
-    const auto line = [&](double X1, double Y1, double X2, double Y2) {
-        add(TCadEntityKind::Line, supports, {{X + X1, Y + Y1}, {X + X2, Y + Y2}});
-    };
-    const auto text = [&](double TX, double TY, const char* Value, double Rotation) {
-        TCadEntity& e = add(TCadEntityKind::Text, labels, {{X + TX, Y + TY}});
+    }
+    void Line(int Layer, double X1, double Y1, double X2, double Y2)
+    {
+        Add(TCadEntityKind::Line, Layer, {{X1, Y1}, {X2, Y2}});
+    }
+    void Text(int Layer, double X, double Y, const char* Value, double Rotation = 0)
+    {
+        TCadEntity& e = Add(TCadEntityKind::Text, Layer, {{X, Y}});
         e.Text = Value;
         e.Height = 100;
         e.Rotation = Rotation;
+    }
+
+private:
+    kvld::cad::TCadDocument& FDrawing;
+    double FX;
+    double FY;
+
+public:
+    const int Bars;
+    const int Supports;
+    const int Labels;
+    const int Noise;
+};
+
+// A drawing of Cells cells of the side, in rows of kCellColumns, loaded into
+// the image.
+template <class TAddCell>
+void LoadCells(TCaCadImage& Image, int Cells, double Side, const TAddCell& AddCell)
+{
+    kvld::cad::TCadDocument drawing;
+    for (int i = 0; i < Cells; ++i) {
+        TCellWriter cell(drawing, Side * (i % kCellColumns), Side * (i / kCellColumns));
+        AddCell(cell);
+    }
+    drawing.Finish();
+    Image.GetCadGraphic().SetDocument(std::move(drawing));
+}
+
+// One cell of the slab drawing; see the head of the file.
+void AddSlabCell(TCellWriter& Cell)
+{
+    const auto line = [&](double X1, double Y1, double X2, double Y2) { Cell.Line(Cell.Supports, X1, Y1, X2, Y2); };
+    const auto text = [&](double TX, double TY, const char* Value, double Rotation) {
+        Cell.Text(Cell.Labels, TX, TY, Value, Rotation);
     };
     // A top bar with two hook legs along y = 1500, a bottom bar up x = 1500.
-    add(TCadEntityKind::Polyline, bars, {{X + 500, Y + 1400}, {X + 500, Y + 1500}, {X + 2500, Y + 1500}, {X + 2500, Y + 1400}});
-    add(TCadEntityKind::Polyline, bars,
-        {{X + 1600, Y + 450}, {X + 1600, Y + 500}, {X + 1500, Y + 500}, {X + 1500, Y + 2500}, {X + 1600, Y + 2500}});
+    Cell.Add(TCadEntityKind::Polyline, Cell.Bars, {{500, 1400}, {500, 1500}, {2500, 1500}, {2500, 1400}});
+    Cell.Add(TCadEntityKind::Polyline, Cell.Bars, {{1600, 450}, {1600, 500}, {1500, 500}, {1500, 2500}, {1600, 2500}});
     line(800, 1000, 800, 2000);
     line(2200, 1000, 2200, 2000);
     line(1000, 800, 2000, 800);
@@ -229,13 +272,8 @@ void AddSlabCell(kvld::cad::TCadDocument& Drawing, double X, double Y)
 
 void BM_BoardSupportSteel(benchmark::State& State)
 {
-    const int cells = static_cast<int>(State.range(0)) / kCellEntities;
-    kvld::cad::TCadDocument drawing;
-    for (int i = 0; i < cells; ++i)
-        AddSlabCell(drawing, kCell * (i % kCellColumns), kCell * (i / kCellColumns));
-    drawing.Finish();
     TCaCadImage image;
-    image.GetCadGraphic().SetDocument(std::move(drawing));
+    LoadCells(image, static_cast<int>(State.range(0)) / kCellEntities, kCell, AddSlabCell);
     TBenchCommand command;
     TCaBoardSupportSteelDistinguish engine(&command);
     engine.SetCadImage(&image);
@@ -259,6 +297,54 @@ void BM_BoardSupportSteel(benchmark::State& State)
     State.counters["results"] = static_cast<double>(results);
     State.counters["labelled"] = static_cast<double>(labelled);
 }
-BENCHMARK(BM_BoardSupportSteel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardSupportSteel)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The slab negative-bar recognition (BM_BoardBearing) on cells of 2000 units,
+// ten entities each: a bar with two hooks across a support of two edges, its
+// notation above it, a length on either side of the support and four noise
+// lines and texts. 5,000, 50,000 and 200,000 entities are 500, 5,000 and
+// 20,000 bars. Each run picks the first bar and its notation, then pairs
+// every bar with its texts. While every bar scanned the drawing for its
+// supports and every text and bar was checked against all collected before
+// it: 40 ms for 5,000 entities, 4.2 s for 50,000 (ci build, load about 23).
+// Through the support and label indexes: 1.0 ms, 10 ms and 54 ms for 5,000,
+// 50,000 and 200,000 (the same load), growing as n^1.08.
+void AddBearingCell(TCellWriter& Cell)
+{
+    Cell.Add(TCadEntityKind::Polyline, Cell.Bars, {{200, 900}, {200, 1000}, {1800, 1000}, {1800, 900}});
+    Cell.Line(Cell.Supports, 900, 200, 900, 1800);
+    Cell.Line(Cell.Supports, 1100, 200, 1100, 1800);
+    Cell.Text(Cell.Labels, 700, 1100, "C8@200");
+    Cell.Text(Cell.Labels, 400, 800, "900");
+    Cell.Text(Cell.Labels, 1400, 800, "900");
+    for (int k = 0; k < 2; ++k) {
+        Cell.Line(Cell.Noise, 100 + 900.0 * k, 1500, 700 + 900.0 * k, 1700);
+        Cell.Text(Cell.Noise, 100 + 900.0 * k, 300, "NOTE");
+    }
+}
+
+void BM_BoardBearing(benchmark::State& State)
+{
+    TCaCadImage image;
+    LoadCells(image, static_cast<int>(State.range(0)) / 10, 2000, AddBearingCell);
+    TBenchCommand command;
+    TCaDistinguishBoardBearing engine(&command);
+    engine.SetCadImage(&image);
+    std::size_t named = 0;
+    for (auto _ : State) {
+        engine.ClearCollection();
+        if (!engine.PickEntity(500, 1000) || !engine.PickEntity(750, 1150)) {
+            State.SkipWithError("the samples were not picked");
+            break;
+        }
+        engine.BuildBearings();
+    }
+    for (const auto& object : engine.GetBearingObjects())
+        named += object->NameLabel && object->LeftLabel && object->RightLabel;
+    State.counters["entities"] = static_cast<double>(image.GetCadGraphic().GetDocument().Entities.size());
+    State.counters["bars"] = static_cast<double>(engine.GetBearingLines().size());
+    State.counters["paired"] = static_cast<double>(named);
+}
+BENCHMARK(BM_BoardBearing)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

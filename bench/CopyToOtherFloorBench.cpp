@@ -65,6 +65,21 @@
 // About n^1.3. Left (perf at 1,000): the host search of each pasted door over
 // every shape of its sheet (TCaImageMediator::FindHostShape, now a quarter of
 // the copy: each shape's visibility and kinds are read before its geometry).
+//
+// Since a copied door joins its source's definition, the copy of the
+// definition the paste made for it is deleted again; the paste's table of
+// copies still handed it (and its templates) to the next door of that
+// definition, and this benchmark crashed on the freed definition. With those
+// copies forgotten when deleted, same machine under a load of about 11:
+//   N =   248:    223 to 237 ms
+//   N = 1,000:  1,454 to 1,547 ms
+// About n^1.34. Answering the table of copies through hash tables instead of
+// searching it from its head changed nothing measurable (1,517 to 1,589 ms
+// at a load of 15) and was left out: the table lies in the project, in the
+// undo store's pages, where an undo would put back stale hash buckets. Left
+// (perf at 1,000): the host search of each pasted door over every shape of
+// its sheet (TCaImageMediator::FindHostShape, a fifth), the change notices
+// and the recalculation at the end.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -6,7 +6,7 @@ namespace kvld::bench {
 
 using kvld::cad::test::TRecognitionDrawing;
 
-int BeamFloorSide(int Entities) { return Entities >= 50000 ? 32 : 10; }
+int BeamFloorSide(int Entities) { return Entities >= 200000 ? 64 : Entities >= 50000 ? 32 : 10; }
 
 TRecognitionDrawing BeamFloorDrawing(int Entities, int& Beams)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The recognition tests' floor drawing (labelled axes, pillars, walls)
 // filled up with noise to about a given number of entities, and the square
-// grid the recognition benchmarks use for 5,000 and 50,000 entities.
+// grid the recognition benchmarks use for 5,000, 50,000 and 200,000 entities.
 #include "BusiModel/CadRecognition/FloorDrawing.h"
 
 namespace kvld::bench {

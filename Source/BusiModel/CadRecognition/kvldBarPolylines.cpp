@@ -67,6 +67,23 @@ double LargestSpread(const std::vector<GPointF>& Points)
     return spread;
 }
 
+TSupportLines::TSupportLines(const cad::TCadDocument& Drawing, const TCaCadGraphic& Graphic,
+                             const std::function<bool(const cad::TCadEntity&)>& Accept)
+{
+    for (const cad::TCadEntity& e : Drawing.Entities)
+        if (Accept(e) && Graphic.IsBoxInWorkArea(e.Extents))
+            FLines.push_back(SegmentOf(e, 0));
+    FNear = TReachIndex::OfSegments(FLines);
+}
+
+std::vector<GLineSeg> TSupportLines::Near(const GLineSeg& Bar) const
+{
+    std::vector<GLineSeg> near;
+    for (int i : FNear.Within(Bar, kCrossTolerance))
+        near.push_back(FLines[static_cast<std::size_t>(i)]);
+    return near;
+}
+
 std::vector<std::size_t> LikeEntities(const cad::TCadDocument& Drawing, const TCaCadGraphic& Graphic,
                                       const cad::TCadEntity& Sample)
 {

@@ -3,6 +3,7 @@
 // segments, the longest of them, the support lines crossing it nearly at right
 // angles, and how far apart the crossings lie. Drawing coordinates throughout.
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstddef>
@@ -29,6 +30,22 @@ std::size_t LongestSegment(const cad::TCadEntity& Polyline);
 bool IsNearlyPerpendicular(const GLineSeg& A, const GLineSeg& B);
 // The largest distance between two of the points; 0 for fewer than two.
 double LargestSpread(const std::vector<GPointF>& Points);
+
+// The drawing's model-space entities in the work area that Accept takes as
+// support lines, with an index over their boxes: each bar asks only the lines
+// near it, not the whole drawing.
+class TSupportLines {
+public:
+    TSupportLines(const cad::TCadDocument& Drawing, const TCaCadGraphic& Graphic,
+                  const std::function<bool(const cad::TCadEntity&)>& Accept);
+    // The first segments of the lines whose box comes near the bar's, in
+    // drawing order: every line that can cross it among them.
+    std::vector<GLineSeg> Near(const GLineSeg& Bar) const;
+
+private:
+    std::vector<GLineSeg> FLines;
+    TReachIndex FNear;
+};
 
 // The positions of the visible model-space entities in the work area on the
 // sample's layer (letter case ignored) and of exactly its class, the sample

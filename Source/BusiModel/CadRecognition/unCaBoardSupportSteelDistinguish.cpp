@@ -114,24 +114,33 @@ std::optional<TCadEntityHandle> TEngine::FindNearestEntity(double X, double Y) c
     return found ? std::optional<TCadEntityHandle>(Graphic()->HandleOf(-1, *found)) : std::nullopt;
 }
 
+std::optional<kvld::bars::TSupportLines> TEngine::SupportLines() const
+{
+    const TCadDocument* drawing = GetCADDrawing();
+    if (!drawing)
+        return std::nullopt;
+    return kvld::bars::TSupportLines(*drawing, *Graphic(), [](const TCadEntity& E) {
+        return kvld::IsCadEntityOf(E, "TsgDXFLine") && E.Points.size() >= 2;
+    });
+}
+
 TEngine::TBarClass TEngine::ClassifyBarPolyline(const TCadEntity* Polyline) const
+{
+    const std::optional<kvld::bars::TSupportLines> lines = SupportLines();
+    return lines ? ClassifyBarPolyline(Polyline, *lines) : kNotBarLine;
+}
+
+TEngine::TBarClass TEngine::ClassifyBarPolyline(const TCadEntity* Polyline, const kvld::bars::TSupportLines& Lines) const
 {
     if (!Polyline || !IsPolyline(*Polyline) || Polyline->Points.size() < 4)
         return kNotBarLine;
-    return CheckBarPolyline(*Polyline);
+    return CheckBarPolyline(*Polyline, Lines);
 }
 
-std::vector<GPointF> TEngine::FindCrossingPoints(const GLineSeg& Segment) const
+std::vector<GPointF> TEngine::FindCrossingPoints(const GLineSeg& Segment, const kvld::bars::TSupportLines& Lines)
 {
     std::vector<GPointF> crossings;
-    const TCadDocument* drawing = GetCADDrawing();
-    if (!drawing)
-        return crossings;
-    const TCaCadGraphic& graphic = *Graphic();
-    for (const TCadEntity& e : drawing->Entities) {
-        if (!kvld::IsCadEntityOf(e, "TsgDXFLine") || e.Points.size() < 2 || !graphic.IsBoxInWorkArea(e.Extents))
-            continue;
-        const GLineSeg line = SegmentOf(e, 0);
+    for (const GLineSeg& line : Lines.Near(Segment)) {
         GPointF at;
         if (kvld::bars::IsNearlyPerpendicular(line, Segment) &&
             GetSegmentsIntersection(line, Segment, at, kTolerance, kTolerance))
@@ -140,12 +149,12 @@ std::vector<GPointF> TEngine::FindCrossingPoints(const GLineSeg& Segment) const
     return crossings;
 }
 
-TEngine::TBarClass TEngine::CheckBarPolyline(const TCadEntity& Polyline) const
+TEngine::TBarClass TEngine::CheckBarPolyline(const TCadEntity& Polyline, const kvld::bars::TSupportLines& Lines) const
 {
     const std::optional<GLineSeg> segment = LongestSegmentOf(Polyline);
     if (!segment)
         return kNotBarLine;
-    const std::vector<GPointF> crossings = FindCrossingPoints(*segment);
+    const std::vector<GPointF> crossings = FindCrossingPoints(*segment, Lines);
     const bool found = crossings.size() == 1 || crossings.size() == 2;
     const double ratio = kvld::bars::LargestSpread(crossings) / Length(*segment);
     const double threshold = found && Polyline.Points.size() == 4 ? 0.6666 : 0.55;
@@ -161,22 +170,41 @@ void TEngine::CollectLikeBarPolylines(const TCadEntityHandle& Sample)
 {
     const TCadDocument* drawing = GetCADDrawing();
     const TCadEntity* sample = Entity(Sample);
-    if (!drawing || !sample)
+    const std::optional<kvld::bars::TSupportLines> lines = SupportLines();
+    if (!drawing || !sample || !lines)
         return;
     const TCaCadGraphic& graphic = *Graphic();
     for (std::size_t i : kvld::bars::LikeEntities(*drawing, graphic, *sample)) {
-        const TBarClass kind = ClassifyBarPolyline(&drawing->Entities[i]);
+        const TBarClass kind = ClassifyBarPolyline(&drawing->Entities[i], *lines);
         if (kind != kNotBarLine)
             (kind == kBarLine ? FBarPolylines : FSpanPolylines).Add(graphic.HandleOf(-1, i));
     }
 }
 
+TEngine::TLabels TEngine::LabelsOf(const kvld::TCadEntityList& Texts) const
+{
+    TLabels labels;
+    std::vector<GPointF> centres;
+    for (const TCadEntityHandle& handle : Texts)
+        if (const TCadEntity* text = Entity(handle)) {
+            labels.Texts.push_back(text);
+            centres.push_back(BoxCentre(text->Extents));
+        }
+    labels.Near = kvld::TReachIndex::OfPoints(centres);
+    return labels;
+}
+
 std::string TEngine::FindBarLabel(const GLineSeg& Segment, const kvld::TCadEntityList& Texts) const
 {
-    for (const TCadEntityHandle& handle : Texts) {
-        const TCadEntity* text = Entity(handle);
-        if (!text)
-            continue;
+    return FindBarLabel(Segment, LabelsOf(Texts));
+}
+
+std::string TEngine::FindBarLabel(const GLineSeg& Segment, const TLabels& Labels) const
+{
+    // Only a text whose centre lies within the reach of the segment's box can
+    // lie within the reach of the segment.
+    for (int i : Labels.Near.Within(Segment, kLabelReach)) {
+        const TCadEntity* text = Labels.Texts[static_cast<std::size_t>(i)];
         const std::string label(TrimText(text->Text));
         GPointF nearest;
         if (GetPointSegmentDistance(BoxCentre(text->Extents), Segment, nearest) < kLabelReach &&
@@ -186,7 +214,7 @@ std::string TEngine::FindBarLabel(const GLineSeg& Segment, const kvld::TCadEntit
     return {};
 }
 
-void TEngine::BuildSteelLines(std::vector<std::unique_ptr<TCaSteelLine>>& Horizontal,
+void TEngine::BuildSteelLines(const TLabels& Labels, std::vector<std::unique_ptr<TCaSteelLine>>& Horizontal,
                               std::vector<std::unique_ptr<TCaSteelLine>>& Vertical) const
 {
     for (const TCadEntityHandle& handle : FBarPolylines) {
@@ -199,7 +227,7 @@ void TEngine::BuildSteelLines(std::vector<std::unique_ptr<TCaSteelLine>>& Horizo
         line->EndPoint = segment->P1;
         line->Polyline = handle;
         line->HookKind = polyline->Points.size() == 4 ? 0 : 1;
-        line->Label = FindBarLabel(*segment, FLabelTexts);
+        line->Label = FindBarLabel(*segment, Labels);
         const bool horizontal =
             std::abs(segment->P0.X - segment->P1.X) >= std::abs(segment->P0.Y - segment->P1.Y);
         (horizontal ? Horizontal : Vertical).push_back(std::move(line));
@@ -238,12 +266,10 @@ std::unique_ptr<TCaDistinguishResult> TEngine::BuildResult(const std::vector<TCa
     return result;
 }
 
-void TEngine::AssignSpanLengths(TCaDistinguishResult_Span& Span) const
+void TEngine::AssignSpanLengths(TCaDistinguishResult_Span& Span, const TLabels& Labels) const
 {
-    for (const TCadEntityHandle& handle : FLabelTexts) {
-        const TCadEntity* text = Entity(handle);
-        if (!text)
-            continue;
+    for (int i : Labels.Near.Within(Span.Segment, kLabelReach)) {
+        const TCadEntity* text = Labels.Texts[static_cast<std::size_t>(i)];
         const std::string label(TrimText(text->Text));
         const GPointF centre = BoxCentre(text->Extents);
         GPointF nearest;
@@ -255,7 +281,7 @@ void TEngine::AssignSpanLengths(TCaDistinguishResult_Span& Span) const
     }
 }
 
-void TEngine::AddSpanResult(const TCadEntityHandle& Polyline)
+void TEngine::AddSpanResult(const TCadEntityHandle& Polyline, const TLabels& Labels)
 {
     const TCadEntity* polyline = Entity(Polyline);
     const std::optional<GLineSeg> segment = polyline ? LongestSegmentOf(*polyline) : std::nullopt;
@@ -274,8 +300,8 @@ void TEngine::AddSpanResult(const TCadEntityHandle& Polyline)
             std::swap(first, second);
     }
     span->Segment = {first, second};
-    span->Label = FindBarLabel(span->Segment, FLabelTexts);
-    AssignSpanLengths(*span);
+    span->Label = FindBarLabel(span->Segment, Labels);
+    AssignSpanLengths(*span, Labels);
     FSpanResults.push_back(std::move(span));
 }
 
@@ -284,18 +310,24 @@ bool TEngine::Recognize()
     FResults.clear();
     std::vector<std::unique_ptr<TCaSteelLine>> horizontal;
     std::vector<std::unique_ptr<TCaSteelLine>> vertical;
-    BuildSteelLines(horizontal, vertical);
+    const TLabels labels = LabelsOf(FLabelTexts);
+    BuildSteelLines(labels, horizontal, vertical);
+    std::vector<GLineSeg> verticalSegments;
+    for (const auto& crossing : vertical)
+        verticalSegments.push_back({crossing->StartPoint, crossing->EndPoint});
+    const kvld::TReachIndex verticalsNear = kvld::TReachIndex::OfSegments(verticalSegments);
     for (const auto& line : horizontal) {
         std::vector<TCaSteelLine*> group{line.get()};
         const GLineSeg main{line->StartPoint, line->EndPoint};
-        for (const auto& crossing : vertical)
-            if (!crossing->Taken && IsSegmentsIntersect(main, {crossing->StartPoint, crossing->EndPoint}, kTolerance)) {
+        for (int i : verticalsNear.Within(main, kTolerance))
+            if (const auto& crossing = vertical[static_cast<std::size_t>(i)];
+                !crossing->Taken && IsSegmentsIntersect(main, {crossing->StartPoint, crossing->EndPoint}, kTolerance)) {
                 group.push_back(crossing.get());
                 crossing->Taken = true;
             }
         FResults.push_back(BuildResult(group));
     }
     for (const TCadEntityHandle& handle : FSpanPolylines)
-        AddSpanResult(handle);
+        AddSpanResult(handle, labels);
     return !FResults.empty() || !FSpanResults.empty();
 }

@@ -7,6 +7,7 @@
 // reaching more than 400 past its last support is a span bar with the two
 // lengths written beside it. Drawing coordinates throughout; the engine makes
 // no model object.
+#include "BusiModel/CadRecognition/kvldBarPolylines.h"
 #include "BusiModel/CadRecognition/kvldCadEntityList.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -95,16 +96,26 @@ public:
     std::string FindBarLabel(const GLineSeg& Segment, const kvld::TCadEntityList& Texts) const;
 
 private:
+    // The label texts with an index over their box centres, in the order of
+    // the collected labels.
+    struct TLabels {
+        std::vector<const kvld::cad::TCadEntity*> Texts;
+        kvld::TReachIndex Near;
+    };
+    TLabels LabelsOf(const kvld::TCadEntityList& Texts) const;
+    std::string FindBarLabel(const GLineSeg& Segment, const TLabels& Labels) const;
     std::optional<kvld::cad::TCadEntityHandle> FindNearestEntity(double X, double Y) const;
-    TBarClass CheckBarPolyline(const kvld::cad::TCadEntity& Polyline) const;
-    std::vector<GPointF> FindCrossingPoints(const GLineSeg& Segment) const;
+    std::optional<kvld::bars::TSupportLines> SupportLines() const;
+    TBarClass ClassifyBarPolyline(const kvld::cad::TCadEntity* Polyline, const kvld::bars::TSupportLines& Lines) const;
+    TBarClass CheckBarPolyline(const kvld::cad::TCadEntity& Polyline, const kvld::bars::TSupportLines& Lines) const;
+    static std::vector<GPointF> FindCrossingPoints(const GLineSeg& Segment, const kvld::bars::TSupportLines& Lines);
     void CollectLikeBarPolylines(const kvld::cad::TCadEntityHandle& Sample);
     bool IsCodeLabel(std::string_view Text) const { return OnCheckCode && OnCheckCode(Text); }
-    void BuildSteelLines(std::vector<std::unique_ptr<TCaSteelLine>>& Horizontal,
+    void BuildSteelLines(const TLabels& Labels, std::vector<std::unique_ptr<TCaSteelLine>>& Horizontal,
                          std::vector<std::unique_ptr<TCaSteelLine>>& Vertical) const;
     std::unique_ptr<TCaDistinguishResult> BuildResult(const std::vector<TCaSteelLine*>& Group) const;
-    void AddSpanResult(const kvld::cad::TCadEntityHandle& Polyline);
-    void AssignSpanLengths(TCaDistinguishResult_Span& Span) const;
+    void AddSpanResult(const kvld::cad::TCadEntityHandle& Polyline, const TLabels& Labels);
+    void AssignSpanLengths(TCaDistinguishResult_Span& Span, const TLabels& Labels) const;
 
     std::vector<std::unique_ptr<TCaDistinguishResult_Span>> FSpanResults;
     std::vector<std::unique_ptr<TCaDistinguishResult>> FResults;

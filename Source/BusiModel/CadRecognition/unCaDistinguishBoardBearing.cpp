@@ -80,6 +80,13 @@ void TCaDistinguishBoardBearing::ClearCollection()
     FDimensionLabels.clear();
     FBearingLines.clear();
     FBearingObjects.clear();
+    FLabelKeys.clear();
+    FLineKeys.clear();
+}
+
+TCaDistinguishBoardBearing::THandleKey TCaDistinguishBoardBearing::KeyOf(const TCadEntityHandle& Handle)
+{
+    return {Handle.Block, Handle.Index, Handle.Generation};
 }
 
 int TCaDistinguishBoardBearing::GetPickState() const
@@ -89,17 +96,20 @@ int TCaDistinguishBoardBearing::GetPickState() const
     return FBearingLines.empty() ? -2 : 0;
 }
 
-std::vector<GPointF> TCaDistinguishBoardBearing::FindSupportCrossings(const GLineSeg& Bar, GLineSeg& Support) const
+std::optional<kvld::bars::TSupportLines> TCaDistinguishBoardBearing::SupportLines() const
 {
-    std::vector<GPointF> crossings;
     const TCadDocument* drawing = GetCADDrawing();
     if (!drawing)
-        return crossings;
-    const TCaCadGraphic& graphic = *Graphic();
-    for (const TCadEntity& e : drawing->Entities) {
-        if (!IsLine(e) || !graphic.IsBoxInWorkArea(e.Extents))
-            continue;
-        const GLineSeg line = SegmentOf(e, 0);
+        return std::nullopt;
+    return kvld::bars::TSupportLines(*drawing, *Graphic(), IsLine);
+}
+
+std::vector<GPointF> TCaDistinguishBoardBearing::FindSupportCrossings(const GLineSeg& Bar,
+                                                                    const kvld::bars::TSupportLines& Lines,
+                                                                    GLineSeg& Support)
+{
+    std::vector<GPointF> crossings;
+    for (const GLineSeg& line : Lines.Near(Bar)) {
         GPointF at;
         if (!IsNearlyPerpendicular(line, Bar) || !GetSegmentsIntersection(line, Bar, at, kCrossTolerance))
             continue;
@@ -117,12 +127,19 @@ std::vector<GPointF> TCaDistinguishBoardBearing::FindSupportCrossings(const GLin
 TCaDistinguishBoardBearing::TClassification
 TCaDistinguishBoardBearing::ClassifyBarPolyline(const TCadEntity& Polyline) const
 {
+    const std::optional<kvld::bars::TSupportLines> lines = SupportLines();
+    return lines ? ClassifyBarPolyline(Polyline, *lines) : TClassification{};
+}
+
+TCaDistinguishBoardBearing::TClassification
+TCaDistinguishBoardBearing::ClassifyBarPolyline(const TCadEntity& Polyline, const kvld::bars::TSupportLines& Lines)
+{
     TClassification result;
     if (!IsFourVertexPolyline(&Polyline))
         return result;
     result.Segment = LongestSegment(Polyline);
     const GLineSeg bar = SegmentOf(Polyline, result.Segment);
-    const std::vector<GPointF> crossings = FindSupportCrossings(bar, result.Support);
+    const std::vector<GPointF> crossings = FindSupportCrossings(bar, Lines, result.Support);
     const double length = Length(bar);
     if (crossings.empty() || length <= 0 || LargestSpread(crossings) / length > kMaxCrossingSpread)
         return result;
@@ -168,7 +185,8 @@ void TCaDistinguishBoardBearing::CollectSameKind(const TCadEntityHandle& Sample)
 {
     const TCadDocument* drawing = GetCADDrawing();
     const TCadEntity* sample = Entity(Sample);
-    if (!drawing || !sample)
+    const std::optional<kvld::bars::TSupportLines> lines = SupportLines();
+    if (!drawing || !sample || !lines)
         return;
     const TCaCadGraphic& graphic = *Graphic();
     for (std::size_t i : kvld::bars::LikeEntities(*drawing, graphic, *sample)) {
@@ -176,7 +194,7 @@ void TCaDistinguishBoardBearing::CollectSameKind(const TCadEntityHandle& Sample)
         const TCadEntityHandle handle = graphic.HandleOf(-1, i);
         if (IsSingleLineText(e)) {
             AddLabel(handle, e);
-        } else if (const TClassification c = ClassifyBarPolyline(e); c.Class != kNotBar) {
+        } else if (const TClassification c = ClassifyBarPolyline(e, *lines); c.Class != kNotBar) {
             AddBearingLine(handle, e, c);
         }
     }
@@ -186,7 +204,7 @@ void TCaDistinguishBoardBearing::AddLabel(const TCadEntityHandle& Handle, const 
 {
     const std::string_view text = TrimText(Text.Text);
     TCaBearingLabelList& list = IsDigitText(text) ? FDimensionLabels : FNameLabels;
-    if (std::any_of(list.begin(), list.end(), [&](const auto& L) { return L->TextEntity == Handle; }))
+    if (!FLabelKeys.insert(KeyOf(Handle)).second)
         return;
     auto label = std::make_unique<TCaBearingLabel>();
     label->Text = std::string(text);
@@ -200,7 +218,7 @@ void TCaDistinguishBoardBearing::AddLabel(const TCadEntityHandle& Handle, const 
 void TCaDistinguishBoardBearing::AddBearingLine(const TCadEntityHandle& Handle, const TCadEntity& Polyline,
                                                 const TClassification& Class)
 {
-    if (std::any_of(FBearingLines.begin(), FBearingLines.end(), [&](const auto& L) { return L->Polyline == Handle; }))
+    if (!FLineKeys.insert(KeyOf(Handle)).second)
         return;
     const GLineSeg bar = SegmentOf(Polyline, Class.Segment);
     const bool forward = bar.P0.X < bar.P1.X || bar.P0.Y > bar.P1.Y;
@@ -227,9 +245,26 @@ double DistanceToBar(const TCaBearingLabel& Label, const TCaBearingLine& Line, G
 
 } // namespace
 
-void TCaDistinguishBoardBearing::AssignNameLabel(TCaBearingObject& Object)
+// The labels whose centre lies within the reach of the bar's box: the only
+// ones that can lie within the reach of the bar, in the labels' order.
+static std::vector<int> LabelsNear(const TCaBearingLine& Line, const kvld::TReachIndex& Near)
 {
-    for (const auto& label : FNameLabels) {
+    return Near.Within(GLineSeg{Line.Start, Line.End}, kLabelReach);
+}
+
+static kvld::TReachIndex IndexOf(const TCaBearingLabelList& Labels)
+{
+    std::vector<GPointF> centres;
+    centres.reserve(Labels.size());
+    for (const auto& label : Labels)
+        centres.push_back({label->X, label->Y});
+    return kvld::TReachIndex::OfPoints(centres);
+}
+
+void TCaDistinguishBoardBearing::AssignNameLabel(TCaBearingObject& Object, const kvld::TReachIndex& Near)
+{
+    for (int i : LabelsNear(*Object.Line, Near)) {
+        const auto& label = FNameLabels[static_cast<std::size_t>(i)];
         GPointF nearest;
         if (label->Used || DistanceToBar(*label, *Object.Line, nearest) >= kLabelReach)
             continue;
@@ -238,10 +273,11 @@ void TCaDistinguishBoardBearing::AssignNameLabel(TCaBearingObject& Object)
     }
 }
 
-void TCaDistinguishBoardBearing::AssignDimensionLabels(TCaBearingObject& Object)
+void TCaDistinguishBoardBearing::AssignDimensionLabels(TCaBearingObject& Object, const kvld::TReachIndex& Near)
 {
     const TCaBearingLine& line = *Object.Line;
-    for (const auto& label : FDimensionLabels) {
+    for (int i : LabelsNear(line, Near)) {
+        const auto& label = FDimensionLabels[static_cast<std::size_t>(i)];
         GPointF nearest;
         if (label->Used || DistanceToBar(*label, line, nearest) >= kLabelReach)
             continue;
@@ -256,11 +292,13 @@ void TCaDistinguishBoardBearing::AssignDimensionLabels(TCaBearingObject& Object)
 bool TCaDistinguishBoardBearing::BuildBearings()
 {
     FBearingObjects.clear();
+    const kvld::TReachIndex names = IndexOf(FNameLabels);
+    const kvld::TReachIndex dimensions = IndexOf(FDimensionLabels);
     for (const auto& line : FBearingLines) {
         auto object = std::make_unique<TCaBearingObject>();
         object->Line = line.get();
-        AssignNameLabel(*object);
-        AssignDimensionLabels(*object);
+        AssignNameLabel(*object, names);
+        AssignDimensionLabels(*object, dimensions);
         FBearingObjects.push_back(std::move(object));
     }
     return !FBearingObjects.empty();

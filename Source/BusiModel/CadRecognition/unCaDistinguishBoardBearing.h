@@ -7,13 +7,16 @@
 // cross the support lines, texts are filed as notations or as lengths (all
 // digits), and each bar is then paired with the texts near it. Coordinates are
 // those of the drawing.
+#include "BusiModel/CadRecognition/kvldBarPolylines.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A collected text: a bar notation, or a length beside a bar.
@@ -115,12 +118,22 @@ private:
     void CollectSameKind(const kvld::cad::TCadEntityHandle& Sample);
     // The crossing points, 1 to 3 of them, or none when the bar crosses no
     // support or too many.
-    std::vector<GPointF> FindSupportCrossings(const GLineSeg& Bar, GLineSeg& Support) const;
+    static std::vector<GPointF> FindSupportCrossings(const GLineSeg& Bar, const kvld::bars::TSupportLines& Lines,
+                                                     GLineSeg& Support);
+    std::optional<kvld::bars::TSupportLines> SupportLines() const;
+    static TClassification ClassifyBarPolyline(const kvld::cad::TCadEntity& Polyline,
+                                               const kvld::bars::TSupportLines& Lines);
     void AddLabel(const kvld::cad::TCadEntityHandle& Handle, const kvld::cad::TCadEntity& Text);
     void AddBearingLine(const kvld::cad::TCadEntityHandle& Handle, const kvld::cad::TCadEntity& Polyline,
                         const TClassification& Class);
-    void AssignNameLabel(TCaBearingObject& Object);
-    void AssignDimensionLabels(TCaBearingObject& Object);
+    void AssignNameLabel(TCaBearingObject& Object, const kvld::TReachIndex& Near);
+    void AssignDimensionLabels(TCaBearingObject& Object, const kvld::TReachIndex& Near);
+    // The entities collected as labels and as bars, so that a second pick of
+    // the same layer adds none twice.
+    using THandleKey = std::tuple<int, std::size_t, std::uint64_t>;
+    static THandleKey KeyOf(const kvld::cad::TCadEntityHandle& Handle);
+    std::set<THandleKey> FLabelKeys;
+    std::set<THandleKey> FLineKeys;
 
     TCaBearingLabelList FNameLabels;
     TCaBearingLabelList FDimensionLabels;

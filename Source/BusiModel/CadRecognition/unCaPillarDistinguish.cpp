@@ -361,12 +361,12 @@ bool TCaPillarDistinguish::IsLeaderOfRect(const TCadEntity& Candidate, const TCa
     return LeaderSegment(Candidate, leader) && LeaderEnd(leader, Rect, Points);
 }
 
-std::vector<GLineSeg> TCaPillarDistinguish::LeaderCandidates() const
+TCaPillarDistinguish::TLeaders TCaPillarDistinguish::LeaderCandidates() const
 {
     std::vector<GLineSeg> candidates;
     const kvld::cad::TCadDocument* document = GetCADDrawing();
     if (!document)
-        return candidates;
+        return {candidates, kvld::TReachIndex::OfSegments(candidates)};
     const TCaCadGraphic& graphic = *Graphic();
     const auto offer = [&](const TCadEntity& E) {
         GLineSeg leader;
@@ -388,14 +388,17 @@ std::vector<GLineSeg> TCaPillarDistinguish::LeaderCandidates() const
             offer(e);
         }
     }
-    return candidates;
+    kvld::TReachIndex near = kvld::TReachIndex::OfSegments(candidates);
+    return {std::move(candidates), std::move(near)};
 }
 
-void TCaPillarDistinguish::LeaderPoints(const TCaPillarRect& Rect, const std::vector<GLineSeg>& Candidates,
+void TCaPillarDistinguish::LeaderPoints(const TCaPillarRect& Rect, const TLeaders& Candidates,
                                         std::vector<GPointF>& Points) const
 {
-    for (const GLineSeg& leader : Candidates)
-        LeaderEnd(leader, Rect, Points);
+    // LeaderEnd takes no leader whose both ends lie farther than the reach
+    // from the box.
+    for (int i : Candidates.Near.Within(kvld::cad::TCadBox{Rect.MinX, Rect.MinY, Rect.MaxX, Rect.MaxY}, kLeaderReach + kLeaderTolerance))
+        LeaderEnd(Candidates.Segments[static_cast<std::size_t>(i)], Rect, Points);
 }
 
 void TCaPillarDistinguish::CollectLeaderPoints(const TCaPillarRect& Rect, std::vector<GPointF>& Points) const
@@ -403,7 +406,7 @@ void TCaPillarDistinguish::CollectLeaderPoints(const TCaPillarRect& Rect, std::v
     LeaderPoints(Rect, LeaderCandidates(), Points);
 }
 
-std::vector<TCaPillarDistinguish::TNameText> TCaPillarDistinguish::NameTextsForMatching() const
+TCaPillarDistinguish::TNameTexts TCaPillarDistinguish::NameTextsForMatching() const
 {
     std::vector<TNameText> texts;
     for (const TCadEntityHandle& handle : FNameTexts) {
@@ -417,16 +420,32 @@ std::vector<TCaPillarDistinguish::TNameText> TCaPillarDistinguish::NameTextsForM
                          kvld::TryStrToFloat(text->Text, number),
                          false});
     }
-    return texts;
+    std::vector<GPointF> centres;
+    centres.reserve(texts.size());
+    for (const TNameText& text : texts)
+        centres.push_back(text.Centre);
+    kvld::TReachIndex near = kvld::TReachIndex::OfPoints(centres);
+    return {std::move(texts), std::move(near)};
 }
 
-TCaPillarDistinguish::TNameText* TCaPillarDistinguish::NearestText(std::vector<TNameText>& Texts,
-                                                                 const std::vector<GPointF>& Leaders, const GPointF& Centre,
-                                                                 bool LineRect) const
+TCaPillarDistinguish::TNameText* TCaPillarDistinguish::NearestText(TNameTexts& Texts, const std::vector<GPointF>& Leaders,
+                                                                 const GPointF& Centre, bool LineRect) const
 {
     double best = FTextToCenterDistance;
+    // Only a text nearer than the first best to one of the points can be
+    // chosen; they are asked in the texts' order, as all of them would be.
+    std::vector<int> near = Texts.Near.Within(Centre, best);
+    for (const GPointF& p : Leaders) {
+        std::vector<int> more = Texts.Near.Within(p, best);
+        near.insert(near.end(), more.begin(), more.end());
+    }
+    if (!Leaders.empty()) {
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+    }
     TNameText* chosen = nullptr;
-    for (TNameText& text : Texts) {
+    for (int i : near) {
+        TNameText& text = Texts.Texts[static_cast<std::size_t>(i)];
         if (text.Paired || text.Number || (text.Empty && !LineRect))
             continue;
         const auto offer = [&](const GPointF& From) {
@@ -450,10 +469,10 @@ bool TCaPillarDistinguish::MatchPolylinePillars()
         return false;
     FPolylinePillars.clear();
     FPolylineTexts.clear();
-    std::vector<TNameText> texts = NameTextsForMatching();
+    TNameTexts texts = NameTextsForMatching();
     // Outlines paired during the run are pillars, never leaders, so the
     // candidates stay the same.
-    const std::vector<GLineSeg> leaders = LeaderCandidates();
+    const TLeaders leaders = LeaderCandidates();
     bool any = false;
     for (const TCadEntityHandle& polyline : FOutlinePolylines) {
         const TCadEntity* e = Entity(polyline);
@@ -486,8 +505,8 @@ bool TCaPillarDistinguish::MatchLineRectPillars()
         return false;
     FMatchedLineRects.clear();
     FLineRectTexts.clear();
-    std::vector<TNameText> texts = NameTextsForMatching();
-    const std::vector<GLineSeg> leaders = LeaderCandidates();
+    TNameTexts texts = NameTextsForMatching();
+    const TLeaders leaders = LeaderCandidates();
     for (const auto& rect : FLineRects) {
         if (ListHasRect(FMatchedLineRects, *rect) ||
             !IsBoxWithinModelSize(FMaxPillarLength, {rect->MinX, rect->MinY}, {rect->MaxX, rect->MaxY}))

@@ -5,6 +5,7 @@
 // with the nearest name text, measured from its centre or from the ends of
 // short leader lines at it. Coordinates are drawing units; the pillar size is
 // judged in model units.
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -100,18 +101,28 @@ private:
         bool Number = false;
         bool Paired = false;
     };
-    std::vector<TNameText> NameTextsForMatching() const;
+    // The name texts with an index over their centres: each outline asks only
+    // the texts near it, not all of them.
+    struct TNameTexts {
+        std::vector<TNameText> Texts;
+        kvld::TReachIndex Near;
+    };
+    TNameTexts NameTextsForMatching() const;
     // The nearest text still to pair, from the leader points, and from the
     // centre: for an outline polyline without leaders, for a line rectangle
     // while no text is chosen (empty texts only for line rectangles).
-    TNameText* NearestText(std::vector<TNameText>& Texts, const std::vector<GPointF>& Leaders, const GPointF& Centre,
+    TNameText* NearestText(TNameTexts& Texts, const std::vector<GPointF>& Leaders, const GPointF& Centre,
                            bool LineRect) const;
     // The segments of the entities that may lead from a rectangle to a text
     // (short enough, visible, in the work area, not part of a pillar), in the
-    // order CollectLeaderPoints visits them.
-    std::vector<GLineSeg> LeaderCandidates() const;
+    // order CollectLeaderPoints visits them, with an index over their boxes.
+    struct TLeaders {
+        std::vector<GLineSeg> Segments;
+        kvld::TReachIndex Near;
+    };
+    TLeaders LeaderCandidates() const;
     static bool LeaderSegment(const kvld::cad::TCadEntity& Candidate, GLineSeg& Segment);
-    void LeaderPoints(const TCaPillarRect& Rect, const std::vector<GLineSeg>& Candidates, std::vector<GPointF>& Points) const;
+    void LeaderPoints(const TCaPillarRect& Rect, const TLeaders& Candidates, std::vector<GPointF>& Points) const;
     bool LeaderEnd(const GLineSeg& Leader, const TCaPillarRect& Rect, std::vector<GPointF>& Points) const;
     GLineSeg LineOf(const kvld::cad::TCadEntityHandle& Line) const;
 

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-int TAddObjectList::AddPair(TObject* Object, TObject* Item)
+TObject* TAddObjectList::AddPair(TObject* Object, TObject* Item)
 {
-    if (const int index = IndexOfObject(Object); index >= 0)
-        return index;
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.FObject == Object; });
+    if (it != FPairs.end())
+        return it->FItem;
     FPairs.push_back({Object, Item});
-    return Count() - 1;
+    return Item;
 }
 
 TObject* TAddObjectList::FindItem(const TObject* Object) const
 {
-    const int index = IndexOfObject(Object);
-    return index >= 0 ? FPairs[static_cast<std::size_t>(index)].FItem : nullptr;
+    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.FObject == Object; });
+    return it != FPairs.end() ? it->FItem : nullptr;
 }
 
 TObject* TAddObjectList::FindObject(const TObject* Item) const
@@ -22,8 +23,10 @@ TObject* TAddObjectList::FindObject(const TObject* Item) const
     return it != FPairs.end() ? it->FObject : nullptr;
 }
 
-int TAddObjectList::IndexOfObject(const TObject* Object) const
+void TAddObjectList::RemoveItem(const TObject* Item)
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Object](const TPair& P) { return P.FObject == Object; });
-    return it != FPairs.end() ? static_cast<int>(it - FPairs.begin()) : -1;
+    // No write when the item holds no pair.
+    if (std::none_of(FPairs.begin(), FPairs.end(), [Item](const TPair& P) { return P.FItem == Item; }))
+        return;
+    std::erase_if(FPairs, [Item](const TPair& P) { return P.FItem == Item; });
 }

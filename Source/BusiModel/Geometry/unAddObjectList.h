@@ -7,24 +7,25 @@ class TObject;
 
 class TAddObjectList {
 public:
+    // The Item held for Object: Item in a new pair, or the one of the pair
+    // already held for Object, which is left unchanged.
+    TObject* AddPair(TObject* Object, TObject* Item);
+    // The Item of the pair of that Object; nullptr when none.
+    TObject* FindItem(const TObject* Object) const;
+    // The Object of the first pair with that Item; nullptr when none.
+    TObject* FindObject(const TObject* Item) const;
+    // Drops the pairs of an Item that is no more, so that no later lookup
+    // hands it out; the others keep their order.
+    void RemoveItem(const TObject* Item);
+    void Clear() { FPairs.clear(); }
+    int Count() const { return static_cast<int>(FPairs.size()); }
+
+private:
     struct TPair {
         TObject* FObject = nullptr;
         TObject* FItem = nullptr;
     };
-
-    // The position of the pair of Object: a new pair at the end, or the pair
-    // already held for Object, which is left unchanged.
-    int AddPair(TObject* Object, TObject* Item);
-    // The Item of the first pair with that Object; nullptr when none.
-    TObject* FindItem(const TObject* Object) const;
-    // The Object of the first pair with that Item; nullptr when none.
-    TObject* FindObject(const TObject* Item) const;
-    void Clear() { FPairs.clear(); }
-    int Count() const { return static_cast<int>(FPairs.size()); }
-    const TPair& operator[](int Index) const { return FPairs[static_cast<std::size_t>(Index)]; }
-
-private:
-    int IndexOfObject(const TObject* Object) const;
-
+    // The list lives in its owner, which may lie in the undo store's pages:
+    // it writes its owner's bytes only when a pair comes or goes.
     std::vector<TPair> FPairs;
 };

@@ -526,6 +526,8 @@ public:
     TObject* FindCopiedObject(TObject* Source) const { return FCopyMap.FindItem(Source); }
     TObject* FindOriginalObject(TObject* Copy) const { return FCopyMap.FindObject(Copy); }
     void ClearCopiedObjects() { FCopyMap.Clear(); }
+    // A copy the paste made and deleted again is no copy to hand out anymore.
+    void ForgetCopiedObject(TObject* Copy) { FCopyMap.RemoveItem(Copy); }
     // The end of the copy chain of this project's items: Item, a new copy,
     // goes to the list of TargetProject that keeps its kind (drawing sheets,
     // placed instances, definitions, components, disciplines). Answers Item,

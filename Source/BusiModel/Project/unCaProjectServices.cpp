@@ -52,8 +52,7 @@ bool LibraryDatabaseExists(const char* Kind, const std::string& Name, const char
 
 TObject* TCaProject::AddCopyPair(TObject* Source, TObject* Copy)
 {
-    const int index = FCopyMap.AddPair(Source, Copy);
-    return FCopyMap[index].FItem;
+    return FCopyMap.AddPair(Source, Copy);
 }
 
 TObject* TCaProject::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)

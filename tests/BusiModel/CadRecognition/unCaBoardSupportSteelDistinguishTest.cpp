@@ -1,6 +1,7 @@
 #include "BusiModel/CadRecognition/unCaBoardSupportSteelDistinguish.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,73 @@ TEST_F(BoardSupportSteel, ASpanBarRunsFromItsLeftEndWithTheLengthsBesideItsHalve
     EXPECT_EQ(FEngine.GetPickState(), -1);
     EXPECT_FALSE(FEngine.PickSample(9000, 9000));
     EXPECT_FALSE(FEngine.Recognize());
+}
+
+// A crowded slab: on a jittered grid of cells that reach into each other,
+// top, bottom and span bars cross supports of their own and of their
+// neighbours, among bar labels, span lengths and plain numbers of both
+// turns. The results are folded into one number; it was taken from the
+// engine that asked every line and every text for every bar, and an index
+// must keep it.
+TEST_F(BoardSupportSteel, ACrowdedSlabRecognisesAsAskingEveryLineAndTextDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    GPointF bar, label;
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const double x = column * 2600 + jitter(300), y = row * 2600 + jitter(300);
+            const double topY = y + 1200 + jitter(600), bottomX = x + 1200 + jitter(600);
+            const double reach = jitter.OneIn(4) ? 900 : 0;
+            if (row == 0 && column == 0)
+                bar = {x + 1000, topY};
+            d.Polyline("FJ", TopBar(x + 300, x + 2700 + reach, topY));
+            d.Polyline("FJ", BottomBar(bottomX, y + 300 + jitter(200), y + 2700));
+            // Drawn in a braced list, whose elements are taken left to right
+            // on every compiler (arguments of a call are not).
+            const double s[] = {jitter(200), jitter(200), jitter(200), jitter(200),
+                                jitter(200), jitter(200), jitter(200), jitter(200)};
+            d.Line("BEAM", x + 500 + s[0], y, x + 500 + s[1], y + 3000);
+            d.Line("BEAM", x + 2300 + s[2], y, x + 2300 + s[3], y + 3000);
+            d.Line("BEAM", x, y + 500 + s[4], x + 3000, y + 500 + s[5]);
+            d.Line("BEAM", x, y + 2300 + s[6], x + 3000, y + 2300 + s[7]);
+            const double labelX = x + 600 + jitter(1200), labelY = topY + 50 + jitter(300);
+            if (row == 0 && column == 0)
+                label = {labelX + 40, labelY + 40};
+            d.TurnedText("BZ", labelX, labelY, jitter.OneIn(2) ? "C8@100" : "B12@200", 0);
+            const double t[] = {jitter(300), jitter(1500), jitter(700), jitter(1500)};
+            d.TurnedText("BZ", bottomX - 350 + t[0], y + 600 + t[1], "C10@150", 90);
+            d.TurnedText("BZ", bottomX - 350 + t[2], y + 600 + t[3], "A6@250", jitter.OneIn(2) ? 90 : 0);
+            for (int k = 0; k < 3; ++k) {
+                const double n[] = {jitter(3000), jitter(700), jitter(2000)};
+                d.TurnedText("BZ", x + n[0], topY - 350 + n[1], std::to_string(1000 + n[2]), 0);
+            }
+        }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickSample(bar.X, bar.Y));
+    ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
+    ASSERT_TRUE(FEngine.Recognize());
+    kvld::cad::test::TResultFold fold;
+    const auto take = [&](const auto& Part) { fold.Take(Part); };
+    const auto takeSegment = [&](const GLineSeg& S) {
+        for (const double v : {S.P0.X, S.P0.Y, S.P1.X, S.P1.Y})
+            take(v);
+    };
+    for (const auto& result : FEngine.Results()) {
+        takeSegment(result->Segment);
+        take(result->Label + std::to_string(result->HookKind));
+        for (std::size_t k = 0; k < result->CrossSegments.size(); ++k) {
+            takeSegment(result->CrossSegments[k]);
+            take(result->CrossLabels[k] + std::to_string(result->CrossHookKinds[k]));
+        }
+    }
+    for (const auto& span : FEngine.SpanResults()) {
+        takeSegment(span->Segment);
+        take(span->Label + "/" + span->LeftLabel + "/" + span->RightLabel);
+    }
+    EXPECT_EQ(FEngine.Results().size(), 51u);
+    EXPECT_EQ(FEngine.SpanResults().size(), 8u);
+    EXPECT_EQ(fold.Value(), 431062545174079908ull);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BusiModel/CadRecognition/unCaDistinguishBoardBearing.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,64 @@ TEST_F(BoardBearing, PicksOnNothingSuitableAnswerNone)
     EXPECT_FALSE(FEngine.PickEntity(50000, 50000));
     EXPECT_TRUE(FEngine.GetBearingLines().empty());
     EXPECT_FALSE(FEngine.BuildBearings());
+}
+
+// A crowded slab of negative bars: on a jittered grid of cells that reach
+// into each other, horizontal and vertical bars cross one or two supports
+// of their own and of their neighbours, among notations and lengths. The
+// pairing is folded into one number; it was taken from the engine that asked
+// every line and every label for every bar, and an index must keep it.
+TEST_F(BoardBearing, ACrowdedSlabPairsAsAskingEveryLineAndLabelDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    GPointF bar, label;
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column) {
+            const double x = column * 2000 + jitter(300), y = row * 2000 + jitter(300);
+            const double barY = y + 600 + jitter(800), barX = x + 600 + jitter(800);
+            const double length = 1200 + jitter(1400);
+            if (row == 0 && column == 0)
+                bar = {x + 300, barY};
+            d.Polyline("FJ", {{x, barY - 100}, {x, barY}, {x + length, barY}, {x + length, barY - 100}});
+            d.Polyline("FJ", {{barX - 100, y + length}, {barX, y + length}, {barX, y}, {barX - 100, y}});
+            const double supportAt = jitter.OneIn(2) ? length / 2 : 150;
+            const double supportX = x + supportAt + jitter(200);
+            d.Line("BEAM", supportX, y - 200, supportX, y + 2200);
+            if (!jitter.OneIn(2))
+                d.Line("BEAM", supportX + 200, y - 200, supportX + 200, y + 2200);
+            const double supportAlong = jitter.OneIn(2) ? length / 2 : length - 150;
+            const double supportY = y + supportAlong - jitter(200);
+            d.Line("BEAM", x - 200, supportY, x + 2200, supportY);
+            const double labelX = x + jitter(1500), labelY = barY + 50 + jitter(300);
+            if (row == 0 && column == 0)
+                label = {labelX + 40, labelY + 40};
+            d.Text("BZ", labelX, labelY, jitter.OneIn(2) ? "C10@150" : "C8@200");
+            // Drawn in braced lists, whose elements are taken left to right on
+            // every compiler (arguments of a call are not).
+            const double t[] = {jitter(700), jitter(static_cast<int>(length))};
+            d.Text("BZ", barX - 350 + t[0], y + t[1], "C12@100");
+            for (int k = 0; k < 3; ++k) {
+                const double n[] = {jitter(2000), jitter(700), jitter(1500)};
+                d.Text("BZ", x + n[0], barY - 350 + n[1], std::to_string(500 + n[2]));
+            }
+        }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickEntity(bar.X, bar.Y));
+    ASSERT_TRUE(FEngine.PickEntity(label.X, label.Y));
+    ASSERT_TRUE(FEngine.BuildBearings());
+    kvld::cad::test::TResultFold fold;
+    const auto take = [&](const auto& Part) { fold.Take(Part); };
+    const auto text = [](const TCaBearingLabel* Label) { return Label ? Label->Text : std::string("-"); };
+    for (const auto& object : FEngine.GetBearingObjects()) {
+        const TCaBearingLine& line = *object->Line;
+        for (const double v : {line.Start.X, line.Start.Y, line.End.X, line.End.Y, line.Support.P0.X, line.Support.P0.Y,
+                               line.Support.P1.X, line.Support.P1.Y})
+            take(v);
+        take(std::to_string(line.Side) + text(object->NameLabel) + text(object->LeftLabel) + text(object->RightLabel));
+    }
+    EXPECT_EQ(FEngine.GetBearingObjects().size(), 185u);
+    EXPECT_EQ(fold.Value(), 16827069463321906632ull);
 }
 
 } // namespace

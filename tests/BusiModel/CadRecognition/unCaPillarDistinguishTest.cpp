@@ -1,6 +1,7 @@
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,67 @@ TEST_F(PillarEngine, APickFarFromEveryPillarFindsNothing)
     EXPECT_FALSE(FEngine.PickSample(3000, 3000));
     // Inside the outline, away from its sides: the smallest box holding the point.
     EXPECT_EQ(FEngine.PickSample(250, 250)->Index, 0u);
+}
+
+// A crowded floor where every pillar has several name texts and leaders
+// within reach, so that the pairing leans on the order the texts are asked
+// in: outline polylines and four-line rectangles on a jittered grid of 1,100,
+// names jittered around them, number texts, and short leaders and noise lines.
+// The pairing is folded into one number; it was taken from the engine that
+// asked every text and every leader for every pillar, and an index must keep
+// it to the last text.
+TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    int name = 0;
+    GPointF outline, side, label;
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 24; ++column) {
+            const double x = column * 1100 + jitter(300), y = row * 1100 + jitter(300);
+            if (row == 0 && column == 0)
+                outline = {x, y + 100};
+            if (row == 18 && column == 0)
+                side = {x + 200, y};
+            if (row < 18)
+                d.Rectangle("COL", x, y, x + 400, y + 300 + jitter(200));
+            else
+                d.Line("COLL", x, y, x + 400, y).Line("COLL", x + 400, y, x + 400, y + 400)
+                    .Line("COLL", x + 400, y + 400, x, y + 400).Line("COLL", x, y + 400, x, y);
+            const double textX = x - 500 + jitter(1400), textY = y - 500 + jitter(1400);
+            if (name == 0)
+                label = {textX + 10, textY + 10};
+            d.Text("TXT", textX, textY, "KZ" + std::to_string(++name));
+            // Several draws for one call are made in a braced list, whose
+            // elements are taken left to right on every compiler.
+            if (jitter.OneIn(3)) {
+                const double at[] = {jitter(1000), jitter(1000)};
+                d.Text("TXT", x - 300 + at[0], y - 300 + at[1], "600");
+            }
+            if (jitter.OneIn(2)) {
+                const double from = x + 400 + jitter(500), at = y + jitter(400);
+                const double to[] = {jitter(900), jitter(300)};
+                d.Line("LD", from, at, from + 100 + to[0], at + to[1]);
+            }
+            const double n[] = {jitter(900), jitter(900), jitter(900), jitter(900)};
+            d.Line("NOISE", x - n[0], y - n[1], x + n[2], y + n[3]);
+        }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickSample(outline.X, outline.Y));
+    ASSERT_TRUE(FEngine.PickSample(side.X, side.Y));
+    ASSERT_TRUE(FEngine.PickSample(label.X, label.Y));
+    ASSERT_TRUE(FEngine.MatchPolylinePillars());
+    ASSERT_TRUE(FEngine.MatchLineRectPillars());
+    kvld::cad::test::TResultFold fold;
+    const auto take = [&](const std::vector<kvld::cad::TCadEntityHandle>& Texts) {
+        for (const kvld::cad::TCadEntityHandle& text : Texts)
+            fold.Take(std::to_string(text.Index));
+    };
+    take(FEngine.GetPolylineTexts());
+    take(FEngine.GetLineRectTexts());
+    EXPECT_EQ(FEngine.GetPolylineTexts().size(), 396u);
+    EXPECT_EQ(FEngine.GetLineRectTexts().size(), 134u);
+    EXPECT_EQ(fold.Value(), 17557855059325782322ull);
 }
 
 } // namespace

@@ -270,6 +270,44 @@ TEST_F(CopyToOtherFloorScene, ADoorCopiedIntoAWallIsOneMoreInstanceOfItsDefiniti
     EXPECT_EQ(door.Source->GetParamList()->FindParamByCode("离地高度")->GetParamExpr(), "1200") << "the source keeps its own";
 }
 
+// Two doors of one definition copied together: the paste makes one copy of
+// the definition for both, and the first door's placing deletes it again, so
+// the second must not find that deleted copy as its counterpart (it did, and
+// the copy read freed memory). Both join the source's definition.
+TEST_F(CopyToOtherFloorScene, TwoDoorsOfOneDefinitionCopiedTogetherBothJoinIt)
+{
+    const TDoorCopy door = SelectedDoorAndATargetWall();
+    ASSERT_NE(door.Definition, nullptr);
+    TCaDigitizerShape* second = Beam({{1500, 0}, {2400, 0}}, "门", "门窗洞口");
+    TCaBluePrintComponent* secondSource = FMediator.GetComponentOfShape(second);
+    auto* ownDefinition = dynamic_cast<TCaComponentSet*>(secondSource->GetComponentSetObj());
+    ownDefinition->RemoveInstance(secondSource);
+    secondSource->InitFromTemplate(door.Definition->GetCurrentTemplate());
+    secondSource->SetComponentSet(door.Definition);
+    door.Definition->AddInstance(secondSource);
+    secondSource->SetIsParasitic(true);
+    for (const char* kind : {"建筑工程", "墙", "砖墙"})
+        secondSource->GetHostSubClassList().emplace_back(kind);
+    TCaPointList* points = second->GetPointList();
+    points->Clear();
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 1500, 0);
+    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 2400, 0);
+    second->SetSelected(true);
+    const int definitions = FProject->GetComponentSetList()->GetCount();
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run({door.Target}));
+    ASSERT_EQ(ShapeCount(*door.Target), 3) << (MessageTexts().empty() ? "" : MessageTexts().back());
+    for (int i = 1; i < 3; ++i) {
+        auto* copy = dynamic_cast<TCaDigitizerShape*>(door.Target->GetShapeList()->GetItem(i));
+        TCaBluePrintComponent* placed = copy ? FMediator.GetComponentOfShape(copy) : nullptr;
+        ASSERT_NE(placed, nullptr) << i;
+        EXPECT_EQ(placed->GetComponentSetObj(), door.Definition) << i;
+    }
+    EXPECT_GE(door.Definition->GetInstanceCount(), 4);
+    EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), definitions) << "no copy of the definition is left";
+}
+
 // On the target floor the shared door's definition is refused by "删除" and
 // greyed in "批量删除" while its copy stands there; once the copy is deleted,
 // either takes the door off that floor only: the source floor keeps its door

@@ -56,6 +56,25 @@ TCaComponentSet* FindMatchingSet(TCaComponentSetList& List, TCaComponentSet& Def
     return nullptr;
 }
 
+void ForgetComponentCopies(TCaProject& Project, TCaBaseComponent& Component)
+{
+    Project.ForgetCopiedObject(&Component);
+    for (int i = 0; i < Component.GetChildCount(); ++i)
+        if (TCaBaseComponent* child = Component.GetChild(i))
+            ForgetComponentCopies(Project, *child);
+}
+
+// The paste registered the definition it made with its templates and their
+// parts as copies; deleted, none of them may be handed out to the next
+// element of the same source definition.
+void ForgetDefinitionCopies(TCaProject& Project, TCaComponentSet& Definition)
+{
+    Project.ForgetCopiedObject(&Definition);
+    for (int i = 0; i < Definition.GetTemplateCount(); ++i)
+        if (TCaTemplateComponent* made = Definition.GetTemplate(i))
+            ForgetComponentCopies(Project, *made);
+}
+
 void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePrintComponent& Component,
                             TCaBluePrintComponent* Source)
 {
@@ -76,8 +95,10 @@ void PlaceDefinitionOnFloor(TCaProject& Project, TCaBluePrint& Sheet, TCaBluePri
                 definition->AddInstance(&Component);
                 return;
             }
-            if (definition->GetInstanceCount() == 0)
+            if (definition->GetInstanceCount() == 0) {
+                ForgetDefinitionCopies(Project, *definition);
                 list->Remove(definition);
+            }
             definition = original;
         }
         definition->AddInstance(&Component);
