@@ -500,16 +500,31 @@ TEST_F(TIfc2Json, AnIndexedOutlineWithArcsGivesTheSlabItsFacesAndEachOpeningItsD
 }
 
 // An I-section steel beam 10 m long in a model in metres, its exporter naming
-// no sizes: its top face and the depth of its body.
-TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceAndDepth)
+// no sizes: its top face, the depth of its body and its I section in mm; an
+// asymmetric profile gives its wider flange.
+TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceDepthAndISection)
 {
-    const json root = Convert(DataFile("steel_i_beam_metres.ifc"));
+    const std::string file = DataFile("steel_i_beam_metres.ifc");
+    const json root = Convert(file);
     const json& beam = Product(root.at("FloorList")[0], "HN400x200");
     EXPECT_TRUE(beam.at("PropertySet").empty());
     const TPlan plan = PlanOf(beam);
     EXPECT_NEAR(plan.MaxX - plan.MinX, 10, 1e-6);
     EXPECT_NEAR(plan.MaxY - plan.MinY, 0.2, 1e-6);
     EXPECT_EQ(beam.at("OverallHeight"), 400.0);
+    const auto near = [](const json& Section, const json& Expected) {
+        for (const auto& [key, value] : Expected.items())
+            EXPECT_NEAR(Section.at(key).get<double>(), value.get<double>(), 1e-9) << key;
+    };
+    near(beam.at("ISection"), {{"Width", 200}, {"Depth", 400}, {"WebThickness", 8}, {"TopFlangeThickness", 13},
+                               {"BottomFlangeThickness", 13}});
+
+    const json asymmetric = Convert(Replaced(
+        file, "IFCISHAPEPROFILEDEF(.AREA.,'HN400x200',#48,0.2,0.4,0.008,0.013,0.016,$,$)",
+        "IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,'HN400x200',#48,0.2,0.4,0.008,0.013,$,0.25,0.016,$,$,$,$,$)"));
+    near(Product(asymmetric.at("FloorList")[0], "HN400x200").at("ISection"),
+         {{"Width", 250}, {"Depth", 400}, {"WebThickness", 8}, {"TopFlangeThickness", 16},
+          {"BottomFlangeThickness", 13}});
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
