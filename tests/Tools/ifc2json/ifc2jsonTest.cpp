@@ -499,6 +499,23 @@ TEST_F(TIfc2Json, AnIndexedOutlineWithArcsGivesTheSlabItsFacesAndEachOpeningItsD
     EXPECT_EQ(Product(f1, "Recess").at("SillHeight"), 150.0);
 }
 
+// A slab too thin for the geometry library to cut its openings from: the
+// library gives up on the cut (and loses a little of its own memory, which the
+// sanitizer run's leak list names), the slab keeps its uncut top face and its
+// openings are listed as ever.
+TEST_F(TIfc2Json, ASlabWhoseOpeningsCannotBeCutKeepsItsFaceAndItsOpenings)
+{
+    const json root = Convert(Replaced(DataFile("slab_arcs_hole_recess.ifc"), "#44=IFCEXTRUDEDAREASOLID(#45,#11,#13,200.);",
+                                       "#44=IFCEXTRUDEDAREASOLID(#45,#11,#13,1.E-7);"));
+    const auto& f1 = root.at("FloorList")[0];
+    const json& slab = Product(f1, "Floor:200");
+    EXPECT_FALSE(slab.contains("ShapeNote"));
+    const double pi = 3.14159265358979;
+    EXPECT_NEAR(PlanOf(slab).Area, 6 * 4 + pi * 2 * 2, 0.2);
+    EXPECT_EQ(Product(f1, "Round").at("OverallHeight"), 200.0);
+    EXPECT_EQ(Product(f1, "Recess").at("OverallHeight"), 50.0);
+}
+
 // An I-section steel beam 10 m long in a model in metres, its exporter naming
 // no sizes: its top face, the depth of its body and its I section in mm; an
 // asymmetric profile gives its wider flange.
