@@ -279,12 +279,12 @@ bool TCaOpeningBuilding::PlaceSlabUnderRecess(double Depth)
         face.push_back({{"x", (p.X + GetGridOriginX()) / 1000},
                         {"y", (GetGridOriginY() - p.Y) / 1000},
                         {"z", p.Z / 1000}});
+    // The thickness named as a property: a tilted recess's body height is no thickness.
     const std::string grade = host->GetParamList()->GetParamExprByCode("砼强度等级");
     nlohmann::json slab = {{"ClassName", "IfcSlab"},
                            {"Name", ProductName()},
                            {"FaceList", nlohmann::json::array({std::move(face)})},
-                           {"OverallHeight", SlabThickness(*FHost) - Depth},
-                           {"PropertySet", nlohmann::json::array()}};
+                           {"PropertySet", {{{"Name", "板厚"}, {"Value", SlabThickness(*FHost) - Depth}}}}};
     if (!grade.empty())
         slab["PropertySet"].push_back({{"Name", "混凝土强度等级"}, {"Value", grade}});
     if (FHost->GetCompSubClass() == "筏板")
