@@ -172,3 +172,22 @@ TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdgeAndA
     EXPECT_EQ(params.GetParamExprByCode("砼强度等级"), "C35");
     EXPECT_EQ(instances[0]->GetFloorComponents().front()->GetParamList()->GetParamExprByCode("砼强度等级"), "C35");
 }
+
+// What a recess 200 deep leaves of a raft 500 thick is a raft 300 thick.
+TEST_F(OpeningImport, ARecessInARaftLeavesARaftOfTheRestUnderIt)
+{
+    std::string recess = Opening("Recess", 3, 1, 0.5);
+    recess.insert(recess.size() - 1, R"(,"OverallHeight":200)");
+    Import(kvld::test::Product("IfcSlab", "基础筏板", kvld::test::Rectangle(0, 0, 6, 4.5),
+                               R"({"Name":"板厚","Value":"500"})") +
+           "," + recess);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    for (const auto& [instance, thickness] : {std::pair{instances[0], "500"}, {instances[1], "300"}}) {
+        EXPECT_EQ(instance->GetComponentSetObj()->GetCompSubClass(), "筏板");
+        const std::vector<TCaComponent*> floors = instance->GetFloorComponents();
+        ASSERT_FALSE(floors.empty());
+        EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("板厚度"), thickness);
+    }
+}
