@@ -542,6 +542,13 @@ TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceDepthAndISection)
     near(Product(asymmetric.at("FloorList")[0], "HN400x200").at("ISection"),
          {{"Width", 250}, {"Depth", 400}, {"WebThickness", 8}, {"TopFlangeThickness", 16},
           {"BottomFlangeThickness", 13}});
+
+    // Flanges without thickness, which the geometry library fails to
+    // triangulate: the beam still converts, its section as the file gives it
+    // (the workbench takes no I section of it).
+    const json flat = Convert(Replaced(file, "0.2,0.4,0.008,0.013,0.016", "0.2,0.4,0.008,0.,0.016"));
+    near(Product(flat.at("FloorList")[0], "HN400x200").at("ISection"),
+         {{"Width", 200}, {"Depth", 400}, {"TopFlangeThickness", 0}, {"BottomFlangeThickness", 0}});
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
