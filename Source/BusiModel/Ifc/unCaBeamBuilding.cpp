@@ -16,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 KVLD_DEFINE_CLASS(TCaBeamBuilding, TCaBaseBuilding, kvld::NewOnHeap<TCaBeamBuilding>, {})
 
@@ -44,6 +46,37 @@ bool IsFrameOrFoundation(std::string_view SubClass)
 bool SitsOnBrickWall(std::string_view SubClass)
 {
     return SubClass == "过梁" || SubClass == "压顶" || SubClass == "圈梁" || SubClass == "止水素砼带";
+}
+
+constexpr const char* kIGirder = "TCaIShapedGirderParameterizeShape";
+
+// A section swept from an I profile as the I girder's parameters "a" to "e"
+// (mm): the top and bottom flanges' thickness, their width, the web's
+// thickness and the whole depth.
+using TISection = std::array<double, 5>;
+constexpr std::array<const char*, 5> kISectionCodes{"a", "b", "c", "d", "e"};
+
+// The exchange file's "ISection"; none without one or when its sizes make no
+// I section (flanges as deep as the whole, a web as wide as the flanges).
+std::optional<TISection> ISectionOf(const nlohmann::json* Product)
+{
+    const nlohmann::json* section = Product ? kvld::IfcOptional(*Product, "ISection") : nullptr;
+    if (!section)
+        return std::nullopt;
+    TISection sizes{};
+    const char* keys[] = {"TopFlangeThickness", "BottomFlangeThickness", "Width", "WebThickness", "Depth"};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const nlohmann::json* value = kvld::IfcOptional(*section, keys[i]);
+        if (!value || !value->is_number())
+            return std::nullopt;
+        sizes[i] = value->get<double>();
+        if (!std::isfinite(sizes[i]) || sizes[i] <= 0 || sizes[i] > 1e6)
+            return std::nullopt;
+    }
+    const auto [top, bottom, width, web, depth] = sizes;
+    if (top + bottom >= depth || web >= width)
+        return std::nullopt;
+    return sizes;
 }
 
 } // namespace
@@ -85,8 +118,8 @@ std::string TCaBeamBuilding::GetShapeClassName()
         return "TCaTShapedGirderParameterizeShape";
     if (name.find("L形") != std::string::npos)
         return "TCaLShapedGirderParameterizeShape";
-    if (name.find("工形") != std::string::npos)
-        return "TCaIShapedGirderParameterizeShape";
+    if (name.find("工形") != std::string::npos || ISectionOf(GetProduct()))
+        return kIGirder;
     const std::string& subClass = GetCurrentSubClass();
     if (subClass == "暗梁")
         return "TCaRectHiddenBeamParameterizeShape";
@@ -103,6 +136,11 @@ std::string TCaBeamBuilding::GetShapeClassName()
 
 bool TCaBeamBuilding::GetBeamSectionSize(double& B, double& H) const
 {
+    if (const std::optional<TISection> section = ISectionOf(GetProduct())) {
+        B = (*section)[2];
+        H = (*section)[4];
+        return true;
+    }
     std::string width;
     std::string height;
     for (const nlohmann::json& property : Properties()) {
@@ -142,6 +180,18 @@ double TCaBeamBuilding::GetLineWidth()
     return GetBeamSectionSize(b, h) ? b : 0;
 }
 
+bool TCaBeamBuilding::HasISection(TCaComponentSet& Candidate, const std::array<double, 5>& Section)
+{
+    TCaBaseParameterizeShape* shape = Candidate.GetParameterizeShape();
+    if (!shape || std::string_view(shape->ClassName()) != kIGirder)
+        return false;
+    for (std::size_t i = 0; i < Section.size(); ++i)
+        if (double value = 0;
+            !SectionNumber(shape, kISectionCodes[i], value) || std::abs(value - Section[i]) > 0.01)
+            return false;
+    return true;
+}
+
 bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& Candidates,
                                            std::string_view ShapeClass, TCaComponentSet*& Found)
 {
@@ -153,8 +203,10 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
         return false;
     const std::string grade = GetConcreteGrade();
     const bool withCategory = IsFrameOrFoundation(GetCurrentSubClass());
+    const std::optional<TISection> section = ShapeClass == kIGirder ? ISectionOf(GetProduct()) : std::nullopt;
     for (TCaComponentSet* candidate : Candidates) {
-        if (!HasSection(*candidate, ShapeClass, b, h) || TemplateText(*candidate, "砼强度等级") != grade)
+        const bool sameSection = section ? HasISection(*candidate, *section) : HasSection(*candidate, ShapeClass, b, h);
+        if (!sameSection || TemplateText(*candidate, "砼强度等级") != grade)
             continue;
         std::string category = TemplateText(*candidate, "类别");
         if (category.empty())
@@ -171,8 +223,15 @@ bool TCaBeamBuilding::NeedsNewComponentSet(const std::vector<TCaComponentSet*>& 
 void TCaBeamBuilding::SetParameters()
 {
     TCaBaseBuilding::SetParameters();
+    const std::optional<TISection> section = ISectionOf(GetProduct());
     bool named = false;
-    if (PlacedSection())
+    if (section && PlacedSection() && std::string_view(PlacedSection()->ClassName()) == kIGirder) {
+        // The profile gives the whole section; widths and heights named beside it
+        // would be an I section's flange thickness.
+        for (std::size_t i = 0; i < section->size(); ++i)
+            SetSectionsNumber(kISectionCodes[i], (*section)[i]);
+        named = true;
+    } else if (PlacedSection())
         for (const nlohmann::json& property : Properties()) {
             const std::string name = kvld::IfcText(property, "Name");
             const double number = ExtractNumber(kvld::IfcValueText(kvld::IfcRequired(property, "Value")), 3);

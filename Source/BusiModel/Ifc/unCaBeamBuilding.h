@@ -1,9 +1,12 @@
 #pragma once
 // Beams of the IFC model become beams along their centre lines: kind and
 // category from the beam type and the name, the section from the width and
-// height properties, a definition of the floor reused when section, grade and
-// category agree.
+// height properties (a beam swept from an I profile as an I girder of its
+// sizes), a definition of the floor reused when section, grade and category
+// agree.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
+
+#include <array>
 
 class TCaBeamBuilding : public TCaBaseBuilding {
     KVLD_CLASS(TCaBeamBuilding, TCaBaseBuilding)
@@ -32,5 +35,7 @@ private:
     bool GetBeamSectionSize(double& B, double& H) const;
     // b across the plan outline, h the body's height; false without either.
     bool GeometrySectionSize(double& B, double& H) const;
+    // Whether the candidate is an I girder of the section's "a" to "e" (0.01).
+    static bool HasISection(TCaComponentSet& Candidate, const std::array<double, 5>& Section);
     std::string FCategory;
 };

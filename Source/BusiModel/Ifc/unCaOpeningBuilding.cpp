@@ -2,6 +2,7 @@
 
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldMergeMediator.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/Components/unCaComponent.h"
@@ -93,6 +94,7 @@ void TCaOpeningBuilding::Reset()
 {
     TCaBaseBuilding::Reset();
     FHost = nullptr;
+    FStorey = nullptr;
 }
 
 void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::json* Storey, TCaProject* Project)
@@ -100,6 +102,7 @@ void TCaOpeningBuilding::Build(const nlohmann::json* Product, const nlohmann::js
     if (!Product || !Project)
         return;
     const TProductScope scope(*this, Product, Project);
+    FStorey = Storey;
     SetSheet(FindSheet(Storey));
     BuildOutline();
     FHost = FindHost();
@@ -230,13 +233,13 @@ void TCaOpeningBuilding::FinishShape()
 // current component, and one of another kind would add where it should cut.
 void TCaOpeningBuilding::CutFromSlab()
 {
-    // A recess (an opening shallower than the slab) would cut the slab
-    // through: it is told of instead, for its depth to be deducted by hand.
+    // A recess (an opening shallower than the slab) is cut through the slab
+    // with the slab left under it put back in its outline, so that only its
+    // depth is deducted.
     const nlohmann::json* depth = GetProduct() ? kvld::IfcOptional(*GetProduct(), "OverallHeight") : nullptr;
-    if (depth && FHost && PropertyNumber(*depth) < SlabThickness(*FHost) - 1) {
-        TallyRecess();
-        return;
-    }
+    const std::optional<double> recess = depth && FHost && PropertyNumber(*depth) < SlabThickness(*FHost) - 1
+                                             ? std::optional<double>(PropertyNumber(*depth))
+                                             : std::nullopt;
     TCaImageMediator* mediator = GetMediator();
     TCaBluePrintComponent* slab = FHost ? kvld::ComponentOf(FHost) : nullptr;
     TCaBluePrint* sheet = FHost ? TCaImageMediator::GetShapeBluePrint(FHost) : nullptr;
@@ -254,4 +257,43 @@ void TCaOpeningBuilding::CutFromSlab()
             return;
         }
     SendManagerChangeNotify(FHost, cdUpward, kOpeningsChanged);
+    // A recess whose rest of slab cannot be placed is not cut through: it is
+    // told of instead, for its depth to be deducted by hand.
+    if (recess && !PlaceSlabUnderRecess(*recess)) {
+        kvld::RemovePlacedShapes(GetProject(), *sheet, {hole});
+        SendManagerChangeNotify(FHost, cdUpward, kOpeningsChanged);
+        TallyRecess();
+    }
+}
+
+bool TCaOpeningBuilding::PlaceSlabUnderRecess(double Depth)
+{
+    TCaComponent* host = FHost ? FirstFloorComponent(*FHost) : nullptr;
+    TCaProject* project = GetProject();
+    if (!host || !project || !FStorey || GetOutline().size() < 3 || !(Depth > 0))
+        return false;
+    // The recess's outline as the exchange file gives faces: metres, the
+    // plan's y axis turned back.
+    nlohmann::json face = nlohmann::json::array();
+    for (const kvld::TIfcPoint& p : GetOutline())
+        face.push_back({{"x", (p.X + GetGridOriginX()) / 1000},
+                        {"y", (GetGridOriginY() - p.Y) / 1000},
+                        {"z", p.Z / 1000}});
+    // The thickness named as a property: a tilted recess's body height is no thickness.
+    const std::string grade = host->GetParamList()->GetParamExprByCode("砼强度等级");
+    nlohmann::json slab = {{"ClassName", "IfcSlab"},
+                           {"Name", ProductName()},
+                           {"FaceList", nlohmann::json::array({std::move(face)})},
+                           {"PropertySet", {{{"Name", "板厚"}, {"Value", SlabThickness(*FHost) - Depth}}}}};
+    if (!grade.empty())
+        slab["PropertySet"].push_back({{"Name", "混凝土强度等级"}, {"Value", grade}});
+    if (FHost->GetCompSubClass() == "筏板")
+        slab["SlabType"] = "BASESLAB";
+    TCaSlabBuilding rest;
+    rest.SetGridOrigin(GetGridOriginX(), GetGridOriginY());
+    rest.SetMediator(GetMediator());
+    kvld::TIfcImportTally tally;
+    rest.SetTally(&tally);
+    rest.Build(&slab, FStorey, project);
+    return tally.Empty();
 }

@@ -2,7 +2,8 @@
 // Openings of the IFC model that no window or door fills become holes in the
 // wall they cut: the host is the wall under the opening's centre whose height
 // holds it, or a slab whose plane lies within its thickness, from which it is
-// cut as a deducted shape. An opening without a host is dropped.
+// cut as a deducted shape (a recess by its depth: the slab left under it
+// stands in its outline). An opening without a host is kept by hand.
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
 
 #include <optional>
@@ -29,7 +30,13 @@ private:
     TCaDigitizerShape* FindHost() const;
     std::optional<double> WidthAlongHost() const;
     // The outline as a deducted shape of the host slab; none when the slab
-    // refuses a point of it.
+    // refuses a point of it. A recess is cut only once the slab left under it
+    // stands in its outline.
     void CutFromSlab();
+    // What a recess Depth deep leaves of the host slab: a slab of the host's
+    // grade in the recess's outline, as thick as the host less the depth;
+    // false when it cannot be placed.
+    bool PlaceSlabUnderRecess(double Depth);
     TCaDigitizerShape* FHost = nullptr;
+    const nlohmann::json* FStorey = nullptr;
 };

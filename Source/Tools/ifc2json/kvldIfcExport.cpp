@@ -4,6 +4,7 @@
 #include "kvldIfcGrids.h"
 #include "kvldIfcIndexedCurves.h"
 #include "kvldIfcProperties.h"
+#include "kvldIfcSections.h"
 #include "kvldIfcShapeCheck.h"
 #include "kvldIfcText.h"
 
@@ -334,8 +335,12 @@ private:
         nlohmann::json properties = IfcPropertySetOf(Product, FUnits);
         if (!properties.empty() || NeedsPropertySet(className))
             json["PropertySet"] = std::move(properties);
-        if (const auto* beam = dynamic_cast<const IfcBeam*>(&Product); beam && beam->m_PredefinedType)
-            json["BeamType"] = EnumText(*beam->m_PredefinedType);
+        if (const auto* beam = dynamic_cast<const IfcBeam*>(&Product)) {
+            if (beam->m_PredefinedType)
+                json["BeamType"] = EnumText(*beam->m_PredefinedType);
+            if (nlohmann::json section = IfcISectionOf(Product, FUnits); !section.is_null())
+                json["ISection"] = std::move(section);
+        }
         if (const auto* slab = dynamic_cast<const IfcSlab*>(&Product); slab && slab->m_PredefinedType)
             json["SlabType"] = EnumText(*slab->m_PredefinedType);
         if (const auto* footing = dynamic_cast<const IfcFooting*>(&Product); footing && footing->m_PredefinedType)

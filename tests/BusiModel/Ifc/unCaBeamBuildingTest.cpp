@@ -85,6 +85,59 @@ TEST_F(BeamImport, ABeamWithoutNamedSizesTakesThemFromItsGeometry)
     EXPECT_DOUBLE_EQ(section->GetShapeParamList()->GetParamFloatByCode("h"), 400);
 }
 
+// A beam swept from an I profile becomes an I girder of its sizes, which a
+// beam of the same section shares and one of another web does not (foundation
+// beams, whose category the library's definition can hold); sizes
+// that make no I section leave the beam its outer rectangle.
+TEST_F(BeamImport, ABeamOfAnISectionBecomesAnIGirderOfItsSizes)
+{
+    const auto beam = [](double Y, std::string_view Section) {
+        std::string product = kvld::test::Product("IfcBeam", "JL1 基础梁", Rectangle(0, Y, 10, 0.2), "");
+        product.insert(product.size() - 1, R"(,"OverallHeight":400,"ISection":)" + std::string(Section));
+        return product;
+    };
+    const std::string hn400 =
+        R"({"Width":200,"Depth":400,"WebThickness":8,"TopFlangeThickness":13,"BottomFlangeThickness":13})";
+    const std::string thickerWeb =
+        R"({"Width":200,"Depth":400,"WebThickness":10,"TopFlangeThickness":13,"BottomFlangeThickness":13})";
+    const std::string noI =
+        R"({"Width":200,"Depth":400,"WebThickness":200,"TopFlangeThickness":13,"BottomFlangeThickness":13})";
+    Import(beam(0, hn400) + "," + beam(1, hn400) + "," + beam(2, thickerWeb) + "," + beam(3, noI));
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 4u);
+    const auto param = [](TCaBaseParameterizeShape* Shape, const char* Code) {
+        auto* list = dynamic_cast<TCaListParameterizeShape*>(Shape);
+        return list ? list->GetShapeParamList()->GetParamFloatByCode(Code) : -1.0;
+    };
+    TCaComponentSet* definition = instances[0]->GetComponentSetObj();
+    ASSERT_NE(definition->GetParameterizeShape(), nullptr);
+    EXPECT_STREQ(definition->GetParameterizeShape()->ClassName(), "TCaIShapedGirderParameterizeShape");
+    const std::vector<TCaComponent*> floors = instances[0]->GetFloorComponents();
+    ASSERT_FALSE(floors.empty());
+    const struct {
+        const char* Code;
+        double Value;
+    } sizes[] = {{"a", 13}, {"b", 13}, {"c", 200}, {"d", 8}, {"e", 400}};
+    for (const auto& size : sizes) {
+        EXPECT_DOUBLE_EQ(param(definition->GetParameterizeShape(), size.Code), size.Value) << size.Code;
+        EXPECT_DOUBLE_EQ(param(floors.front()->GetParameterizeShape(), size.Code), size.Value) << size.Code;
+    }
+    // The section's area: two flanges 200 x 13 and a web 374 x 8.
+    auto* placed = dynamic_cast<TCaListParameterizeShape*>(floors.front()->GetParameterizeShape());
+    ASSERT_NE(placed, nullptr);
+    placed->Calculate();
+    EXPECT_NEAR(placed->GetShapeResultList()->GetParamFloatByCode("断面面积"), 2 * 200 * 13 + 374 * 8, 1e-6);
+    EXPECT_EQ(instances[1]->GetComponentSetObj(), definition);
+    EXPECT_NE(instances[2]->GetComponentSetObj(), definition);
+    EXPECT_DOUBLE_EQ(param(instances[2]->GetComponentSetObj()->GetParameterizeShape(), "d"), 10);
+    TCaBaseParameterizeShape* rectangle = instances[3]->GetComponentSetObj()->GetParameterizeShape();
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_STREQ(rectangle->ClassName(), "TCaRectangleGirderParameterizeShape");
+    EXPECT_DOUBLE_EQ(param(rectangle, "b"), 200);
+    EXPECT_DOUBLE_EQ(param(rectangle, "h"), 400);
+}
+
 // Lintels sit on a brick wall that holds both their ends.
 TEST_F(BeamImport, ALintelNeedsABrickWallUnderBothEnds)
 {

@@ -108,40 +108,86 @@ TEST_F(OpeningImport, AHoleTakesItsBottomAndHeightFromTheModelAndItsWidthAlongTh
     }
 }
 
-TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdgeOrIsARecess)
+TEST_F(OpeningImport, AnOpeningInASlabIsCutFromItUnlessItCrossesTheSlabsEdgeAndARecessByItsDepth)
 {
     // The library's slabs carry their thickness as "板厚": the first opening's top lies 100 mm
     // above the slab's plane and within it. The recess is 50 deep in the 120 slab.
     std::string recess = Opening("Recess", 3, 1, 0.12);
     recess.insert(recess.size() - 1, R"(,"OverallHeight":50)");
-    Import(kvld::test::Product("IfcSlab", "B120", kvld::test::Rectangle(0, 0, 6, 4.5), R"({"Name":"板厚","Value":"120"})") +
+    Import(kvld::test::Product("IfcSlab", "B120", kvld::test::Rectangle(0, 0, 6, 4.5),
+                               R"({"Name":"板厚","Value":"120"},{"Name":"混凝土强度等级","Value":"C35"})") +
            "," + Opening("SlabHole", 1, 1, 0.1) + "," + Opening("Edge", 5.7, 1, 0) + "," + recess);
-    // The opening over the edge and the recess, which would cut the slab through, are told of.
+    // Only the opening over the edge is told of.
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n未能扣减的洞口：1个\r\n"
-                                   "未贯通板厚、未从板中扣减的凹槽：1个");
+    EXPECT_EQ(Messages()[0].FText, "模型中有以下内容未转为构件：\r\n未能扣减的洞口：1个");
     const std::vector<TCaBluePrintComponent*> instances = Instances();
-    ASSERT_EQ(instances.size(), 1u) << "a slab's opening is no instance of its own";
+    ASSERT_EQ(instances.size(), 2u) << "the slab and the slab left under the recess; a slab's opening is no instance";
     EXPECT_EQ(FProject.GetManualInputCompList()->GetCount(), 0);
     std::vector<TCaDigitizerShape*> slabs;
     std::vector<TCaDigitizerShape*> holes;
     for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FProject.GetCurBluePrint()))
         (shape->IsDeducted() ? holes : slabs).push_back(shape);
-    ASSERT_EQ(slabs.size(), 1u);
-    ASSERT_EQ(holes.size(), 1u) << "the opening over the edge is refused";
-    EXPECT_EQ(kvld::ComponentOf(holes[0]), instances[0]);
-    EXPECT_EQ(kvld::FindOpeningHost(*holes[0]), slabs[0]);
-    TCaPointList& points = *holes[0]->GetPointList();
-    ASSERT_GE(points.GetCount(), 4);
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (int i = 0; i < points.GetCount(); ++i) {
-        minX = std::min(minX, points.GetPoint(i)->GetX());
-        maxX = std::max(maxX, points.GetPoint(i)->GetX());
-        minY = std::min(minY, points.GetPoint(i)->GetY());
-        maxY = std::max(maxY, points.GetPoint(i)->GetY());
+    ASSERT_EQ(slabs.size(), 2u);
+    ASSERT_EQ(holes.size(), 2u) << "the opening over the edge is refused";
+    // The plan extents of a shape (mm).
+    struct TExtent {
+        double MinX = 1e9, MaxX = -1e9, MinY = 1e9, MaxY = -1e9;
+    };
+    const auto extent = [](TCaDigitizerShape& Shape) {
+        TExtent e;
+        TCaPointList& points = *Shape.GetPointList();
+        EXPECT_GE(points.GetCount(), 4);
+        for (int i = 0; i < points.GetCount(); ++i) {
+            e.MinX = std::min(e.MinX, points.GetPoint(i)->GetX());
+            e.MaxX = std::max(e.MaxX, points.GetPoint(i)->GetX());
+            e.MinY = std::min(e.MinY, points.GetPoint(i)->GetY());
+            e.MaxY = std::max(e.MaxY, points.GetPoint(i)->GetY());
+        }
+        return e;
+    };
+    const struct {
+        double MinX, MaxX, MinY, MaxY;
+    } cut[] = {{1000, 1400, -1300, -1000}, {3000, 3400, -1300, -1000}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(kvld::ComponentOf(holes[i]), instances[0]);
+        EXPECT_EQ(kvld::FindOpeningHost(*holes[i]), slabs[0]);
+        const TExtent e = extent(*holes[i]);
+        EXPECT_NEAR(e.MinX, cut[i].MinX, 1e-6) << i;
+        EXPECT_NEAR(e.MaxX, cut[i].MaxX, 1e-6) << i;
+        EXPECT_NEAR(e.MinY, cut[i].MinY, 1e-6) << i << ": plan y points the other way";
+        EXPECT_NEAR(e.MaxY, cut[i].MaxY, 1e-6) << i;
     }
-    EXPECT_NEAR(minX, 1000, 1e-6);
-    EXPECT_NEAR(maxX, 1400, 1e-6);
-    EXPECT_NEAR(minY, -1300, 1e-6) << "plan y points the other way";
-    EXPECT_NEAR(maxY, -1000, 1e-6);
+    // The recess is cut through and the 70 mm of slab under it stand in its
+    // outline, of the slab's grade: only its depth is deducted.
+    EXPECT_EQ(kvld::ComponentOf(slabs[1]), instances[1]);
+    const TExtent rest = extent(*slabs[1]);
+    EXPECT_NEAR(rest.MinX, 3000, 1e-6);
+    EXPECT_NEAR(rest.MaxX, 3400, 1e-6);
+    EXPECT_NEAR(rest.MinY, -1300, 1e-6);
+    EXPECT_NEAR(rest.MaxY, -1000, 1e-6);
+    const std::vector<TCaComponent*> floors = instances[1]->GetFloorComponents();
+    ASSERT_FALSE(floors.empty());
+    TCaCompParamList& params = *floors.front()->GetParamList();
+    EXPECT_DOUBLE_EQ(params.GetParamFloatByCode("板厚"), 70);
+    EXPECT_EQ(params.GetParamExprByCode("砼强度等级"), "C35");
+    EXPECT_EQ(instances[0]->GetFloorComponents().front()->GetParamList()->GetParamExprByCode("砼强度等级"), "C35");
+}
+
+// What a recess 200 deep leaves of a raft 500 thick is a raft 300 thick.
+TEST_F(OpeningImport, ARecessInARaftLeavesARaftOfTheRestUnderIt)
+{
+    std::string recess = Opening("Recess", 3, 1, 0.5);
+    recess.insert(recess.size() - 1, R"(,"OverallHeight":200)");
+    Import(kvld::test::Product("IfcSlab", "基础筏板", kvld::test::Rectangle(0, 0, 6, 4.5),
+                               R"({"Name":"板厚","Value":"500"})") +
+           "," + recess);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages().front().FText);
+    const std::vector<TCaBluePrintComponent*> instances = Instances();
+    ASSERT_EQ(instances.size(), 2u);
+    for (const auto& [instance, thickness] : {std::pair{instances[0], "500"}, {instances[1], "300"}}) {
+        EXPECT_EQ(instance->GetComponentSetObj()->GetCompSubClass(), "筏板");
+        const std::vector<TCaComponent*> floors = instance->GetFloorComponents();
+        ASSERT_FALSE(floors.empty());
+        EXPECT_EQ(floors.front()->GetParamList()->GetParamExprByCode("板厚度"), thickness);
+    }
 }

@@ -6013,6 +6013,30 @@ TEST_F(LibraryTakeOff, WithAverageLengthsASlabBarsBarsOfOneSizeMergeIntoOneOfThe
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "307.42"}}));
 }
 
+// Hand working (the library 现浇板 120): a slab 0..6000 x 0..4000 with a
+// recess 1000 x 1000 and 50 deep about (3000, 2000), as the IFC import leaves
+// one: cut through the slab, and a 现浇板 70 thick, the slab left under it,
+// in its outline. The slab less the cut, 24 - 1 = 23 m2, 23 x 0.12 = 2.76 m3,
+// and the rest 1 x 0.07 = 0.07 m3: 2.83 m3, the slab's 2.88 less the recess's
+// 1 x 0.05. The formwork under them is the slab's whole 24 m2.
+TEST_F(LibraryTakeOff, ARecessCutThroughWithTheSlabLeftUnderItTakesOnlyItsDepthOutOfTheSlab)
+{
+    TCaDigitizerShape* slab = Draw("现浇板", {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}});
+    ASSERT_NE(slab, nullptr);
+    slab->RebuildPolygons();
+    FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
+    const std::vector<GPointF> recess = {{2500, 1500}, {3500, 1500}, {3500, 2500}, {2500, 2500}};
+    ASSERT_NE(kvld::PlaceSlabOpening(FMediator, recess, false, 0), nullptr);
+    TCaDigitizerShape* rest = Draw("现浇板", recess);
+    ASSERT_NE(rest, nullptr);
+    rest->RebuildPolygons();
+    Instance(*rest).GetParamList()->SetParamExprByCode("板厚", "70");
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    EXPECT_DOUBLE_EQ(Instance(*slab).GetParamValue("清单实体"), 2.76);
+    EXPECT_DOUBLE_EQ(Instance(*rest).GetParamValue("清单实体"), 0.07);
+    EXPECT_DOUBLE_EQ(Instance(*slab).GetParamValue("清单模板") + Instance(*rest).GetParamValue("清单模板"), 24);
+}
+
 // Hand working (the shipped steel data as for the bars over one slab above;
 // the library 现浇板 120 with the cover 15): four library 框架梁 300 x 600
 // round the bay 0..6000 x 0..4000, the slab, and an opening 1000 x 1000 about

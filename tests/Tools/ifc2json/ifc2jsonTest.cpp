@@ -499,17 +499,56 @@ TEST_F(TIfc2Json, AnIndexedOutlineWithArcsGivesTheSlabItsFacesAndEachOpeningItsD
     EXPECT_EQ(Product(f1, "Recess").at("SillHeight"), 150.0);
 }
 
-// An I-section steel beam 10 m long in a model in metres, its exporter naming
-// no sizes: its top face and the depth of its body.
-TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceAndDepth)
+// A slab too thin for the geometry library to cut its openings from: the
+// library gives up on the cut (and loses a little of its own memory, which the
+// sanitizer run's leak list names), the slab keeps its uncut top face and its
+// openings are listed as ever.
+TEST_F(TIfc2Json, ASlabWhoseOpeningsCannotBeCutKeepsItsFaceAndItsOpenings)
 {
-    const json root = Convert(DataFile("steel_i_beam_metres.ifc"));
+    const json root = Convert(Replaced(DataFile("slab_arcs_hole_recess.ifc"), "#44=IFCEXTRUDEDAREASOLID(#45,#11,#13,200.);",
+                                       "#44=IFCEXTRUDEDAREASOLID(#45,#11,#13,1.E-7);"));
+    const auto& f1 = root.at("FloorList")[0];
+    const json& slab = Product(f1, "Floor:200");
+    EXPECT_FALSE(slab.contains("ShapeNote"));
+    const double pi = 3.14159265358979;
+    EXPECT_NEAR(PlanOf(slab).Area, 6 * 4 + pi * 2 * 2, 0.2);
+    EXPECT_EQ(Product(f1, "Round").at("OverallHeight"), 200.0);
+    EXPECT_EQ(Product(f1, "Recess").at("OverallHeight"), 50.0);
+}
+
+// An I-section steel beam 10 m long in a model in metres, its exporter naming
+// no sizes: its top face, the depth of its body and its I section in mm; an
+// asymmetric profile gives its wider flange.
+TEST_F(TIfc2Json, ASteelBeamInMetresGivesItsTopFaceDepthAndISection)
+{
+    const std::string file = DataFile("steel_i_beam_metres.ifc");
+    const json root = Convert(file);
     const json& beam = Product(root.at("FloorList")[0], "HN400x200");
     EXPECT_TRUE(beam.at("PropertySet").empty());
     const TPlan plan = PlanOf(beam);
     EXPECT_NEAR(plan.MaxX - plan.MinX, 10, 1e-6);
     EXPECT_NEAR(plan.MaxY - plan.MinY, 0.2, 1e-6);
     EXPECT_EQ(beam.at("OverallHeight"), 400.0);
+    const auto near = [](const json& Section, const json& Expected) {
+        for (const auto& [key, value] : Expected.items())
+            EXPECT_NEAR(Section.at(key).get<double>(), value.get<double>(), 1e-9) << key;
+    };
+    near(beam.at("ISection"), {{"Width", 200}, {"Depth", 400}, {"WebThickness", 8}, {"TopFlangeThickness", 13},
+                               {"BottomFlangeThickness", 13}});
+
+    const json asymmetric = Convert(Replaced(
+        file, "IFCISHAPEPROFILEDEF(.AREA.,'HN400x200',#48,0.2,0.4,0.008,0.013,0.016,$,$)",
+        "IFCASYMMETRICISHAPEPROFILEDEF(.AREA.,'HN400x200',#48,0.2,0.4,0.008,0.013,$,0.25,0.016,$,$,$,$,$)"));
+    near(Product(asymmetric.at("FloorList")[0], "HN400x200").at("ISection"),
+         {{"Width", 250}, {"Depth", 400}, {"WebThickness", 8}, {"TopFlangeThickness", 16},
+          {"BottomFlangeThickness", 13}});
+
+    // Flanges without thickness, which the geometry library fails to
+    // triangulate: the beam still converts, its section as the file gives it
+    // (the workbench takes no I section of it).
+    const json flat = Convert(Replaced(file, "0.2,0.4,0.008,0.013,0.016", "0.2,0.4,0.008,0.,0.016"));
+    near(Product(flat.at("FloorList")[0], "HN400x200").at("ISection"),
+         {{"Width", 200}, {"Depth", 400}, {"TopFlangeThickness", 0}, {"BottomFlangeThickness", 0}});
 }
 
 TEST_F(TIfc2Json, AFileThatCannotBeConvertedLeavesNoJson)
