@@ -393,6 +393,17 @@ TEST_F(TIfc2Json, AnElementWhoseShapeDataAreIncompleteIsListedWithoutFacesAndSay
         {"an item of another kind", "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116));",
          "#115=IFCSHAPEREPRESENTATION(#10,'Body','SweptSolid',(#116,#1));", "F2", "WKL1 屋面框架梁",
          "形状表示含有空的或类型不符的几何项"},
+        {"an outline whose first point is of another kind", "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#14,500.,600.);",
+         "#107=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#108);\n#108=IFCPOLYLINE((#1,#72,#73,#1));", "F1", "KZ1",
+         "折线含有空的或类型不符的点"},
+        {"an outline with a segment of another kind", "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#14,500.,600.);",
+         "#107=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#108);\n#108=IFCCOMPOSITECURVE((#109,#1),.F.);\n"
+         "#109=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#61);",
+         "F1", "KZ1", "组合曲线含有空的或类型不符的段"},
+        {"an outline that is its own segment", "#107=IFCRECTANGLEPROFILEDEF(.AREA.,$,#14,500.,600.);",
+         "#107=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#108);\n#108=IFCCOMPOSITECURVE((#109),.F.);\n"
+         "#109=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#108);",
+         "F1", "KZ1", "曲线引用了自身"},
     };
     for (const auto& c : cases) {
         const json root = Convert(Replaced(good, c.From, c.To));
