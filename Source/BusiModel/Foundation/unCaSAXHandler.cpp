@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Core/kvldProcessors.h"
 #include "Platform/Core/kvldStream.h"
 
 #include <libxml/encoding.h>
@@ -976,10 +977,12 @@ bool kvld::detail::TSAXBridge::Finish(TCaSAXHandler& Handler, xmlParserCtxtPtr P
 namespace {
 
 // From this size a document is parsed on a thread of its own (TSAXPipe):
-// below it, starting the thread costs about what it would save.
+// below it, starting the thread costs about what it would save. On one
+// processor the two threads would only take turns, so the parse streams on
+// the reading thread.
 constexpr std::int64_t kOwnThreadFrom = 256 * 1024;
 
-bool ParseOnOwnThreadAt(std::int64_t Size) { return Size >= kOwnThreadFrom && std::thread::hardware_concurrency() > 1; }
+bool ParseOnOwnThreadAt(std::int64_t Size) { return Size >= kOwnThreadFrom && kvld::ProcessorsOfThisProcess() > 1; }
 
 } // namespace
 
