@@ -40,6 +40,7 @@
 // after, 27.0 and 28.2 ms before): the parser's thread costs what the views
 // saved.
 #include "BareSAX.h"
+#include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaDocument.h"
@@ -105,6 +106,7 @@ struct TBenchProject {
     std::unique_ptr<TCaDocument> FDocument;
     kvld::bench::TPassTimes FFirstOpen, FFirstSax;
     long FFirstOpenFaults = 0; // page faults of the first open
+    std::size_t FFirstOpenPoolBytes = 0; // model object pool blocks it took
 
     TBenchProject()
     {
@@ -124,10 +126,12 @@ struct TBenchProject {
         kvld::bench::BareSAX(main);
         FFirstSax.Add(saxBefore);
         const long faultsBefore = PageFaults();
+        const std::size_t poolBefore = kvld::detail::TModelObjectPool::Instance().ReservedBytes();
         const kvld::bench::TPassStart open;
         FDocument = Open();
         FFirstOpen.Add(open);
         FFirstOpenFaults = PageFaults() - faultsBefore;
+        FFirstOpenPoolBytes = kvld::detail::TModelObjectPool::Instance().ReservedBytes() - poolBefore;
         const kvld::bench::TPassStart saxAfter;
         kvld::bench::BareSAX(main);
         FFirstSax.Add(saxAfter);
@@ -267,6 +271,7 @@ void BM_LoadProject(benchmark::State& State)
     State.counters["x_bare_sax_first_open_cpu"] = Bench().FFirstSax.FTotalCpu / 2 / Bench().FFirstOpen.FTotalCpu;
     State.counters["first_open_cpu_ms"] = Bench().FFirstOpen.FTotalCpu * 1000;
     State.counters["first_open_faults"] = static_cast<double>(Bench().FFirstOpenFaults);
+    State.counters["first_open_pool_mb"] = static_cast<double>(Bench().FFirstOpenPoolBytes) / (1 << 20);
 }
 
 void BM_BareSAXOfMainFile(benchmark::State& State)
