@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 
 namespace kvld {
 namespace {
@@ -23,7 +24,7 @@ cad::TCadBox BoxOf(const GPointF& P0, const GPointF& P1)
 
 } // namespace
 
-TReachIndex::TReachIndex(std::vector<cad::TCadBox> Boxes)
+TReachIndex::TReachIndex(std::vector<cad::TCadBox> Boxes) : FCount(static_cast<int>(Boxes.size()))
 {
     cad::TCadBox extents;
     for (int i = 0; i < static_cast<int>(Boxes.size()); ++i) {
@@ -58,6 +59,11 @@ TReachIndex TReachIndex::OfPoints(const std::vector<GPointF>& Points)
 std::vector<int> TReachIndex::Within(const cad::TCadBox& Box, double Reach) const
 {
     const double r = Reach + kSlack;
+    if (!IsFinite(Box) || !std::isfinite(r)) {
+        std::vector<int> all(static_cast<std::size_t>(FCount));
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
     std::vector<int> found = FIndex.Query({Box.Left - r, Box.Bottom - r, Box.Right + r, Box.Top + r});
     if (FUnbounded.empty())
         return found;

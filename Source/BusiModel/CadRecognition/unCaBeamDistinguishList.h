@@ -61,8 +61,14 @@ public:
     void SortEdgeLines();
     void ClearAngleGroups();
     void BuildSpanLines();
+    // Each group's lines leave it as they pair or find no partner.
     void PairSpanLines();
-    TCaGirderSpanLine* FindPairLine(const TCaGirderSpanLine& Line, const TSpanLineGroup& Group) const;
+    // The index into Lines of Line's partner among the Near ones (ascending
+    // indices of the lines still to pair), -1 for none.
+    int FindPairLine(const TCaGirderSpanLine& Line, const std::vector<TCaGirderSpanLine*>& Lines,
+                     const std::vector<int>& Near) const;
+    // How far from the line a partner may lie.
+    double PairReach(const TCaGirderSpanLine& Line) const;
 
     // Labels.
     bool PrepareLeaderLines();
