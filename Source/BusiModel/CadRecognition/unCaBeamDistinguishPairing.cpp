@@ -122,11 +122,12 @@ void TCaDistinguishList::PairSpanLines()
 
 double TCaDistinguishList::PairReach(const TCaGirderSpanLine& Line) const
 {
-    // A partner's midpoint lies within the beam width of this line, and the
+    // A partner's midpoint lies within the beam width of this line; a foot
+    // counts as on a segment up to 200 beyond it in either coordinate; and the
     // lines of a group run within a small angle of each other (a line within
     // 0.1 of an axis counts as on it): over this line's length the gap drifts
     // by far less than a twentieth of it.
-    return FMaxWidth + 20 + Line.GetLength() / 20;
+    return FMaxWidth + 250 + Line.GetLength() / 20;
 }
 
 int TCaDistinguishList::FindPairLine(const TCaGirderSpanLine& Line, const std::vector<TCaGirderSpanLine*>& Lines,
