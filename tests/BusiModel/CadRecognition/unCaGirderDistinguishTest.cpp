@@ -184,6 +184,15 @@ TEST_F(GirderDistinguish, ACrowdedFloorRecognisesAsAskingEveryLineTextAndSpanDid
                     y = y0 + jitter(static_cast<int>(width / 3));
                 if (!jitter.OneIn(9))
                     HorizontalBeam(d, x, x + length, y, width + (jitter.OneIn(3) ? jitter(40) : 0));
+                // Short edges just past a span's end, and spans offset from it.
+                if (jitter.OneIn(3)) {
+                    const double at[] = {jitter(250), jitter(static_cast<int>(width)), jitter(60)};
+                    d.Line(kEdgeLayer, x + length + at[0], y + at[1], x + length + at[0] + 6 + at[2], y + at[1]);
+                }
+                if (jitter.OneIn(5)) {
+                    const double at[] = {jitter(300), jitter(250)};
+                    HorizontalBeam(d, x + length + 100 + at[0], x + length + 1600, y + at[1], width);
+                }
                 if (r == 0 && k == 0 && s == 0)
                     edge = {x + 500, y};
             }
@@ -213,6 +222,11 @@ TEST_F(GirderDistinguish, ACrowdedFloorRecognisesAsAskingEveryLineTextAndSpanDid
             if (jitter.OneIn(5)) {
                 const double at[] = {jitter(9000), jitter(3000)};
                 d.Text(kLabelLayer, x0 + at[0], y0 + at[1], "L" + std::to_string(k));
+            }
+            // A number drawn before an in-situ text near it: its partner.
+            if (jitter.OneIn(2)) {
+                const double at[] = {jitter(9000), jitter(900), jitter(400)};
+                d.Text(kLabelLayer, x0 + at[0], y0 - 200, "16").Text(kLabelLayer, x0 + at[0] + at[1], y0 - 200 + at[2], "2C20");
             }
             if (r + 1 < 9) {
                 const double xv = x0 + 10300 + jitter(200), vw = 200 + jitter(150);
@@ -275,9 +289,9 @@ TEST_F(GirderDistinguish, ACrowdedFloorRecognisesAsAskingEveryLineTextAndSpanDid
         fold.Take(set->Name + " " + set->SpanNotation);
         fold.Take(std::to_string(set->Width) + "x" + std::to_string(set->Height));
     }
-    EXPECT_EQ(FEngine.GetGirderCount(), 82);
-    EXPECT_EQ(FEngine.GetGirderSets().size(), 88u);
-    EXPECT_EQ(fold.Value(), 18415494062881277420ull);
+    EXPECT_EQ(FEngine.GetGirderCount(), 86);
+    EXPECT_EQ(FEngine.GetGirderSets().size(), 97u);
+    EXPECT_EQ(fold.Value(), 342978983932244792ull);
 }
 
 } // namespace
