@@ -239,7 +239,7 @@ void TCaPillarSampleDistinguish::CollectTexts(const TOutline&, const TCadBox& Bo
         return;
     const GPointF leaderEnd{leader->Extents.Right, leader->Extents.Top};
     // An edge text's centre lies near the middle of an edge, a label's near the leader's end.
-    const std::vector<int> nearBox = NearItems(FLabels, &TNear::Labels, Box, kEdgeTextReach / 4);
+    const std::vector<int> nearBox = NearItems(FLabels, &TNear::Labels, Box, kEdgeTextReach);
     const std::vector<int> nearEnd = NearItems(FLabels, &TNear::Labels, {leaderEnd.X, leaderEnd.Y, leaderEnd.X, leaderEnd.Y},
                                           FLabelDistance);
     std::vector<int> near;
