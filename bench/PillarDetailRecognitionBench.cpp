@@ -11,10 +11,13 @@
 //   line and label for each outline, and chained outlines by searching every
 //   pending line: 6.1 ms / 552 ms / 9.0 s (n^2.0); through grid indexes and
 //   the lines' end points 1.1-1.2 / 9.7-10.3 / 57-65 ms (n^1.05);
-// - irregular pillar details: 6.9 ms / 616 ms at 5,000 / 50,000 (n^1.95),
-//   most of it splitting the outline segments at their crossings, which asks
-//   every pair; beyond 10,000 segments the split gives up and the 200,000
-//   drawing (16,384 outline segments) yields no detail at all.
+// - irregular pillar details: 6.9 ms / 616 ms at 5,000 / 50,000 (n^1.95)
+//   while the split of the outline segments at their crossings asked every
+//   pair, every outline every text and every name every outline, bar
+//   notation and dimension line; through grid indexes 2.3 / 137 ms (n^1.77).
+//   What is left is the split's filing of the pieces, which compares every
+//   piece with those filed before. Beyond 10,000 segments the split gives up,
+//   so the 200,000 drawing (16,384 outline segments) yields no detail at all.
 #include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguish.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"

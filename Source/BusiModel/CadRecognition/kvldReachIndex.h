@@ -9,6 +9,10 @@
 #include "BusiModel/Cad/kvldCadGridIndex.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace kvld {
@@ -33,6 +37,34 @@ private:
     cad::TCadGridIndex FIndex;
     std::vector<int> FUnbounded;
     int FCount = 0;
+};
+
+// Grid cells by their whole coordinates, for coordinates below kCellRange.
+inline constexpr double kCellRange = 1e9;
+std::uint64_t CellKey(std::int64_t X, std::int64_t Y);
+
+// Items by the cell of a centre that moves, cells Side wide: which items'
+// centres may lie nearer than Side to a point. Centres that are no finite
+// number or lie beyond the cells' range are always answered, and a point that
+// is no finite number is answered with every item.
+class TCentreCells {
+public:
+    explicit TCentreCells(double Side) : FSide(Side) {}
+    // Places the item at the centre, moving it from where it was.
+    void Place(std::size_t Item, const GPointF& Centre);
+    // The items, ascending.
+    std::vector<std::size_t> Near(const GPointF& Point) const;
+
+private:
+    // The cell of every centre beyond the cells' range.
+    static constexpr std::uint64_t kUnbounded = ~std::uint64_t{0};
+    std::uint64_t KeyOf(const GPointF& Point) const;
+    std::vector<std::size_t>& Cell(std::uint64_t Key);
+
+    double FSide;
+    // The cell of each item placed.
+    std::vector<std::optional<std::uint64_t>> FKeys;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> FCells;
 };
 
 } // namespace kvld

@@ -387,7 +387,7 @@ void TCaDistinguishList::GroupLabelTexts(std::vector<std::unique_ptr<TCaGroupGir
         GetTextGroupBox(*FEngine, Group, box);
         return BoxCentre(box);
     };
-    TCentreCells centres(kGroupReach);
+    kvld::TCentreCells centres(kGroupReach);
     for (std::size_t g = 0; g < Groups.size(); ++g)
         centres.Place(g, centreOf(*Groups[g]));
     for (std::size_t k = FTexts.size(); k-- > 0;) {

@@ -39,61 +39,6 @@ TSpanReach::TSpanReach(const TSpanObjectGroupList& Groups)
 
 namespace {
 
-constexpr double kCellRange = 1e9;
-
-std::uint64_t PackCell(std::int64_t X, std::int64_t Y)
-{
-    return (static_cast<std::uint64_t>(X + (std::int64_t{1} << 31)) << 32) |
-           static_cast<std::uint64_t>(Y + (std::int64_t{1} << 31));
-}
-
-} // namespace
-
-std::uint64_t TCentreCells::KeyOf(const GPointF& Point) const
-{
-    const double x = std::floor(Point.X / FSide), y = std::floor(Point.Y / FSide);
-    if (!(std::abs(x) < kCellRange) || !(std::abs(y) < kCellRange))  // also NaN
-        return kUnbounded;
-    return PackCell(static_cast<std::int64_t>(x), static_cast<std::int64_t>(y));
-}
-
-std::vector<std::size_t>& TCentreCells::Cell(std::uint64_t Key) { return FCells[Key]; }
-
-void TCentreCells::Place(std::size_t Item, const GPointF& Centre)
-{
-    if (Item >= FKeys.size())
-        FKeys.resize(Item + 1);
-    if (FKeys[Item])
-        std::erase(Cell(*FKeys[Item]), Item);
-    FKeys[Item] = KeyOf(Centre);
-    Cell(*FKeys[Item]).push_back(Item);
-}
-
-std::vector<std::size_t> TCentreCells::Near(const GPointF& Point) const
-{
-    std::vector<std::size_t> found;
-    const std::uint64_t key = KeyOf(Point);
-    if (key == kUnbounded) {
-        found.resize(FKeys.size());
-        std::iota(found.begin(), found.end(), std::size_t{0});
-        return found;
-    }
-    const auto take = [&](std::uint64_t Key) {
-        if (const auto it = FCells.find(Key); it != FCells.end())
-            found.insert(found.end(), it->second.begin(), it->second.end());
-    };
-    take(kUnbounded);
-    const auto x = static_cast<std::int64_t>(key >> 32) - (std::int64_t{1} << 31);
-    const auto y = static_cast<std::int64_t>(key & 0xffffffffu) - (std::int64_t{1} << 31);
-    for (std::int64_t dy = -1; dy <= 1; ++dy)
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            take(PackCell(x + dx, y + dy));
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-namespace {
-
 // The axis tests count a point as on an axis up to 200 beyond it in either coordinate.
 constexpr double kOnAxisSlack = 300;
 // Beyond this turn between the axes of one direction every beam is asked.
@@ -163,14 +108,14 @@ std::vector<std::uint64_t> TGirderReach::CellsOf(const cad::TCadBox& Box) const
 {
     const double x1 = std::floor(Box.Left / FSide), x2 = std::floor(Box.Right / FSide);
     const double y1 = std::floor(Box.Bottom / FSide), y2 = std::floor(Box.Top / FSide);
-    if (!(std::abs(x1) < kCellRange && std::abs(x2) < kCellRange && std::abs(y1) < kCellRange &&
-          std::abs(y2) < kCellRange) ||
+    if (!(std::abs(x1) < kvld::kCellRange && std::abs(x2) < kvld::kCellRange && std::abs(y1) < kvld::kCellRange &&
+          std::abs(y2) < kvld::kCellRange) ||
         (x2 - x1 + 1) * (y2 - y1 + 1) > static_cast<double>(kMaxCells))
         return {};
     std::vector<std::uint64_t> cells;
     for (auto y = static_cast<std::int64_t>(y1); y <= static_cast<std::int64_t>(y2); ++y)
         for (auto x = static_cast<std::int64_t>(x1); x <= static_cast<std::int64_t>(x2); ++x)
-            cells.push_back(PackCell(x, y));
+            cells.push_back(kvld::CellKey(x, y));
     return cells;
 }
 

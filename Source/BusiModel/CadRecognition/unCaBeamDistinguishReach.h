@@ -34,30 +34,6 @@ private:
     TReachIndex FIndex;
 };
 
-// Items by the cell of a centre that moves, cells Side wide: which items
-// centres may lie nearer than Side to a point. Centres that are no finite
-// number or lie beyond the cells' range are always answered, and a point that
-// is no finite number is answered with every item.
-class TCentreCells {
-public:
-    explicit TCentreCells(double Side) : FSide(Side) {}
-    // Places the item at the centre, moving it from where it was.
-    void Place(std::size_t Item, const GPointF& Centre);
-    // The items, ascending.
-    std::vector<std::size_t> Near(const GPointF& Point) const;
-
-private:
-    // The cell of every centre beyond the cells' range.
-    static constexpr std::uint64_t kUnbounded = ~std::uint64_t{0};
-    std::uint64_t KeyOf(const GPointF& Point) const;
-    std::vector<std::size_t>& Cell(std::uint64_t Key);
-
-    double FSide;
-    // The cell of each item placed.
-    std::vector<std::optional<std::uint64_t>> FKeys;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> FCells;
-};
-
 // The beams a span of one direction may join, as the beams grow. A span joins
 // a beam only with an end near a span axis of the beam: up to the beam's reach
 // and the 200 an axis test allows beyond an axis in either coordinate, and,

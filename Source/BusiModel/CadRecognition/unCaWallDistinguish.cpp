@@ -1,10 +1,14 @@
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
+
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldStableSort.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -17,6 +21,8 @@ constexpr double kPointOrderTolerance = 0.1;
 constexpr double kPieceTolerance = 0.01;
 constexpr double kNearMiss = 1;
 constexpr double kSnapReach = 100;
+// How far a segment's ends may move onto crossings before it is asked by every segment.
+constexpr double kDrift = 5 * kSnapReach;
 constexpr double kOverlapTolerance = 1e-6;
 
 GPointF PointOf(const kvld::cad::TCadPoint& P) { return {P.X, P.Y}; }
@@ -144,10 +150,31 @@ bool SplitSegmentsAtIntersections(const std::vector<GLineSeg>& Segments, std::ve
     if (static_cast<long long>(Segments.size()) > Maximum)
         return true;
     std::vector<GLineSeg> work = Segments;
+    // Only segments that come near may meet or nearly meet. An end may move
+    // onto a crossing near it: a segment that moved farther than kDrift from
+    // where it was indexed is asked always.
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(Segments);
+    const auto boxOf = [](const GLineSeg& S) {
+        return kvld::cad::TCadBox{std::min(S.P0.X, S.P1.X), std::min(S.P0.Y, S.P1.Y), std::max(S.P0.X, S.P1.X),
+                                  std::max(S.P0.Y, S.P1.Y)};
+    };
+    std::vector<int> drifted;
+    const auto moved = [&](std::size_t K) {
+        const kvld::cad::TCadBox was = boxOf(Segments[K]), now = boxOf(work[K]);
+        const bool within = now.Left >= was.Left - kDrift && now.Right <= was.Right + kDrift &&
+                            now.Bottom >= was.Bottom - kDrift && now.Top <= was.Top + kDrift;
+        const auto at = std::lower_bound(drifted.begin(), drifted.end(), static_cast<int>(K));
+        if (!within && (at == drifted.end() || *at != static_cast<int>(K)))
+            drifted.insert(at, static_cast<int>(K));
+    };
     for (std::size_t i = 0; i < work.size(); ++i) {
         std::vector<GPointF> splits;
         const GLineSeg a = work[i];
-        for (std::size_t j = 0; j < work.size(); ++j) {
+        const std::vector<int> indexed = index.Within(a, kNearMiss + kDrift);
+        std::vector<int> near;
+        std::set_union(indexed.begin(), indexed.end(), drifted.begin(), drifted.end(), std::back_inserter(near));
+        for (const int k : near) {
+            const auto j = static_cast<std::size_t>(k);
             if (j == i)
                 continue;
             const GLineSeg b = work[j];
@@ -171,6 +198,8 @@ bool SplitSegmentsAtIntersections(const std::vector<GLineSeg>& Segments, std::ve
             case 3: work[j].P1 = at; break;
             default: break;
             }
+            moved(i);
+            moved(j);
             splits.push_back(at);
         }
         BuildPieces(std::move(splits), work[i], Result);
