@@ -13,12 +13,11 @@
 //   the lines' end points 1.1-1.2 / 9.7-10.3 / 57-65 ms (n^1.05);
 // - irregular pillar details: 6.9 ms / 616 ms at 5,000 / 50,000 (n^1.95)
 //   while the split of the outline segments at their crossings asked every
-//   pair, every outline every text and every name every outline, bar
-//   notation and dimension line, and the split filed every piece against all
-//   filed before; through grid indexes 2.2-2.4 / 122-137 ms (n^1.75). What is
-//   left is closing the pieces into the smallest outlines (TCaMinCloseArea).
-//   Beyond 10,000 segments the split gives up, so the 200,000 drawing (16,384
-//   outline segments) yields no detail at all.
+//   pair and filed every piece against all filed before, closing the pieces
+//   into outlines asked every segment, every outline every text and every
+//   name every outline, bar notation and dimension line; through grid indexes
+//   0.99-1.05 / 9.0-10.8 ms (n^0.96). Beyond 10,000 segments the split gives
+//   up, so the 200,000 drawing (16,384 outline segments) yields no detail.
 #include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguish.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
