@@ -4,14 +4,11 @@
 // across 400-wide supports, with a collective label (a leader, the name line
 // and two bar lines) and an in-situ text; support outlines, noise lines and
 // noise texts on other layers fill up the count. Each run picks one edge and
-// one label, then recognises. Pairing compares the lines of a direction with
-// each other, and every leader looks at every label text, so both grow with
-// the square of the beams. Measured with the ci preset on a busy machine:
-// 17 ms for 5,000 entities, 1.85 s for 50,000 (2.66 s before label texts
-// whose box lies farther than the best distance were passed over unmeasured).
-// 200,000 entities are 8,128 beams: 16.1 s of processor time (9.8 ms and
-// 0.94 s for the smaller drawings in the same run, load about 20), so still
-// about n^2.0 from 5,000 to 200,000.
+// one label, then recognises. Every step asks a grid index for the lines,
+// texts, spans or beams within its reach instead of all of them. Measured with
+// the ci preset, one process, load about 16 on 15 cores: before the indexes
+// 10.6 ms / 974 ms / 16.3 s (n^2.0), after them 2.5-2.6 / 26-30 / 139-143 ms
+// (n^1.08) for the three sizes.
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
 
 #include "support/BeamFloorDrawing.h"

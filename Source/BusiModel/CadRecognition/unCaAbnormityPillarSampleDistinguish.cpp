@@ -211,48 +211,57 @@ int TCaAbnormityPillarSampleDistinguish::ClassifySampleText(std::string_view Tex
 
 void TCaAbnormityPillarSampleDistinguish::GroupTexts()
 {
-    std::vector<TCadEntityHandle> remaining(FLists.SampleTexts.begin(), FLists.SampleTexts.end());
-    const auto kindOf = [&](const TCadEntityHandle& H) { return ClassifySampleText(StringOf(H)); };
-    // Visits the remaining texts from the last to the first; Take answers
-    // whether the text leaves them.
-    const auto visit = [&](auto&& Take) {
-        for (std::size_t i = remaining.size(); i-- > 0;)
-            if (Take(remaining[i]))
-                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-    };
-    visit([&](const TCadEntityHandle& H) {
-        if (kindOf(H) != kNameText)
-            return false;
-        FLists.NameGroups.push_back(std::make_unique<TCaGroupPillarText>(TCaGroupPillarText{H}));
-        return true;
-    });
+    const std::vector<TCadEntityHandle> texts(FLists.SampleTexts.begin(), FLists.SampleTexts.end());
+    std::vector<int> kinds;
+    std::vector<GPointF> centres;
+    for (const TCadEntityHandle& h : texts) {
+        kinds.push_back(ClassifySampleText(StringOf(h)));
+        centres.push_back(TextCentre(h));
+    }
+    // Texts leave the remaining ones as they join a group; a text is asked
+    // only by the outlines and names whose reach its centre lies in.
+    std::vector<char> left(texts.size(), 1);
+    const kvld::TReachIndex byCentre = kvld::TReachIndex::OfPoints(centres);
+    for (std::size_t i = texts.size(); i-- > 0;)
+        if (kinds[i] == kNameText) {
+            FLists.NameGroups.push_back(std::make_unique<TCaGroupPillarText>(TCaGroupPillarText{texts[i]}));
+            left[i] = 0;
+        }
     for (const std::unique_ptr<TCaGroupPillarLine>& outline : FLists.OutlineGroups) {
         const GPointF centre = OutlineCentre(*outline);
         auto group = std::make_unique<TCaGroupPillarShapeText>();
-        visit([&](const TCadEntityHandle& H) {
-            if (kindOf(H) != kNumberText || Distance(TextCentre(H), centre) >= FLists.ShapeTextDistance)
-                return false;
-            group->push_back(H);
-            return true;
-        });
+        const std::vector<int> near = byCentre.Within(centre, FLists.ShapeTextDistance);
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            const auto i = static_cast<std::size_t>(*it);
+            if (!left[i] || kinds[i] != kNumberText || Distance(centres[i], centre) >= FLists.ShapeTextDistance)
+                continue;
+            group->push_back(texts[i]);
+            left[i] = 0;
+        }
         if (!group->empty())
             FLists.ShapeTextGroups.push_back(std::move(group));
     }
-    visit([&](const TCadEntityHandle& H) {
-        const int kind = kindOf(H);
-        if (kind != kLongSteelText && kind != kHoopSteelText)
-            return false;
-        const GPointF at = TextCentre(H);
-        for (const std::unique_ptr<TCaGroupPillarText>& group : FLists.NameGroups)
-            if (Distance(NameGroupCentre(*group), at) < FLists.NameToSteelDistance) {
-                group->push_back(H);
-                return true;
+    // A name's centre moves as bar notations join it.
+    kvld::TCentreCells names(std::max(1, FLists.NameToSteelDistance));
+    for (std::size_t g = 0; g < FLists.NameGroups.size(); ++g)
+        names.Place(g, NameGroupCentre(*FLists.NameGroups[g]));
+    for (std::size_t i = texts.size(); i-- > 0;) {
+        if (!left[i] || (kinds[i] != kLongSteelText && kinds[i] != kHoopSteelText))
+            continue;
+        for (const std::size_t g : names.Near(centres[i])) {
+            TCaGroupPillarText& group = *FLists.NameGroups[g];
+            if (Distance(NameGroupCentre(group), centres[i]) < FLists.NameToSteelDistance) {
+                group.push_back(texts[i]);
+                names.Place(g, NameGroupCentre(group));
+                left[i] = 0;
+                break;
             }
-        return false;
-    });
+        }
+    }
     FLists.SampleTexts.Clear();
-    for (const TCadEntityHandle& h : remaining)
-        FLists.SampleTexts.Add(h);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (left[i])
+            FLists.SampleTexts.Add(texts[i]);
 }
 
 GPointF TCaAbnormityPillarSampleDistinguish::NameGroupCentre(const TCaGroupPillarText& Group) const
@@ -284,46 +293,68 @@ GPointF TCaAbnormityPillarSampleDistinguish::ShapeGroupCentre(const TCaGroupPill
 
 void TCaAbnormityPillarSampleDistinguish::BuildSampleInfos()
 {
+    std::vector<GPointF> outlineCentres, shapeCentres;
+    for (const std::unique_ptr<TCaGroupPillarLine>& group : FLists.OutlineGroups)
+        outlineCentres.push_back(OutlineCentre(*group));
+    for (const std::unique_ptr<TCaGroupPillarShapeText>& group : FLists.ShapeTextGroups)
+        shapeCentres.push_back(ShapeGroupCentre(*group));
+    const kvld::TReachIndex outlines = kvld::TReachIndex::OfPoints(outlineCentres);
+    const kvld::TReachIndex shapes = kvld::TReachIndex::OfPoints(shapeCentres);
+    std::vector<GLineSeg> segments;
+    for (const TCadEntityHandle& h : FLists.TextLayerLines) {
+        const TCadEntity* line = Entity(h);
+        // Lines that do not resolve, or have no two points, are passed over.
+        segments.push_back(line && line->Points.size() >= 2 ? TextLayerSegment(*line)
+                                                             : GLineSeg{{NAN, NAN}, {NAN, NAN}});
+    }
+    const kvld::TReachIndex lines = kvld::TReachIndex::OfSegments(segments);
     for (const std::unique_ptr<TCaGroupPillarText>& name : FLists.NameGroups) {
         const GPointF c = NameGroupCentre(*name);
         const TCaGroupPillarLine* outline = nullptr;
         double best = kOutlineReach;
-        for (const std::unique_ptr<TCaGroupPillarLine>& group : FLists.OutlineGroups) {
-            const GPointF centre = OutlineCentre(*group);
+        for (const int k : outlines.Within(c, kOutlineReach)) {
+            const GPointF centre = outlineCentres[static_cast<std::size_t>(k)];
             if (centre.Y < c.Y)
                 continue;
             const double d = Distance(centre, c);
             if (d < best) {
                 best = d;
-                outline = group.get();
+                outline = FLists.OutlineGroups[static_cast<std::size_t>(k)].get();
             }
         }
         const TCaGroupPillarShapeText* shapeTexts = nullptr;
         best = kShapeTextReach;
-        for (const std::unique_ptr<TCaGroupPillarShapeText>& group : FLists.ShapeTextGroups) {
-            const double d = Distance(ShapeGroupCentre(*group), c);
+        for (const int k : shapes.Within(c, kShapeTextReach)) {
+            const auto& group = FLists.ShapeTextGroups[static_cast<std::size_t>(k)];
+            const double d = Distance(shapeCentres[static_cast<std::size_t>(k)], c);
             if (d < best) {
                 best = d;
                 shapeTexts = group.get();
             }
         }
         if (outline && shapeTexts)
-            FLists.SampleInfos.push_back({outline, name.get(), shapeTexts, DetailAngle(*shapeTexts)});
+            FLists.SampleInfos.push_back({outline, name.get(), shapeTexts, DetailAngle(*shapeTexts, lines)});
     }
 }
 
-double TCaAbnormityPillarSampleDistinguish::DetailAngle(const TCaGroupPillarShapeText& Group) const
+GLineSeg TCaAbnormityPillarSampleDistinguish::TextLayerSegment(const TCadEntity& Line) const
+{
+    return Oriented({kvld::PlanPoint(Line.Points[0]), kvld::PlanPoint(Line.Points[1])});
+}
+
+double TCaAbnormityPillarSampleDistinguish::DetailAngle(const TCaGroupPillarShapeText& Group,
+                                                        const kvld::TReachIndex& Lines) const
 {
     // The angle of the first line of the text's layer near the insertion point.
     const auto lineAngle = [&](const TCadEntity& Text, double& Angle) {
         if (Text.Points.empty())
             return false;
         const GPointF at = kvld::PlanPoint(Text.Points[0]);
-        for (const TCadEntityHandle& h : FLists.TextLayerLines) {
-            const TCadEntity* line = Entity(h);
+        for (const int k : Lines.Within(at, kDimensionLineReach)) {
+            const TCadEntity* line = Entity(FLists.TextLayerLines[static_cast<std::size_t>(k)]);
             if (!line || line->Points.size() < 2)
                 continue;
-            const GLineSeg segment = Oriented({kvld::PlanPoint(line->Points[0]), kvld::PlanPoint(line->Points[1])});
+            const GLineSeg segment = TextLayerSegment(*line);
             if (DistanceToSegment(&segment, at) < kDimensionLineReach) {
                 Angle = GetLineAngle(segment);
                 return true;

@@ -6,6 +6,7 @@
 // each pillar name with its bar notations and each outline with the dimension
 // numbers around it, and pairs every name with the detail above it: one sample
 // record per detail, with the angle of its dimension lines. Drawing units.
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -126,7 +127,9 @@ private:
     bool FirstOfKind(const TCaGroupPillarText& Group, int Kind, std::string& Text) const;
     GPointF NameGroupCentre(const TCaGroupPillarText& Group) const;
     GPointF ShapeGroupCentre(const TCaGroupPillarShapeText& Group) const;
-    double DetailAngle(const TCaGroupPillarShapeText& Group) const;
+    // Lines lists the text layer's lines by their oriented segments' boxes.
+    double DetailAngle(const TCaGroupPillarShapeText& Group, const kvld::TReachIndex& Lines) const;
+    GLineSeg TextLayerSegment(const kvld::cad::TCadEntity& Line) const;
 
     kvld::pillarsample::TCaDistinguishList FLists;
     unsigned char FPickMode = kPickOutlines;

@@ -1,12 +1,15 @@
 // Labelled spans grow into beams along their axes, and the beams' ends reach
-// the axes of the beams they cross.
+// the axes of the beams they cross, asking only the beams near them.
 #include "BusiModel/CadRecognition/unCaBeamDistinguishList.h"
 
+#include "BusiModel/CadRecognition/unCaBeamDistinguishReach.h"
 #include "BusiModel/CadRecognition/unCaCoordTranslationIntf.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kvld::girder {
 
@@ -95,16 +98,20 @@ template <class TOffer> void TCaDistinguishList::GrowGirders(TOffer&& Offer)
 {
     for (std::size_t g = 0; g < FSpanGroups.Count(); ++g) {
         TSpanObjectGroup& group = FSpanGroups[g];
+        TGirderReach girders(FGirders, group, std::max(FMaxWidth, FBeamExtend));
         for (bool took = true; took;) {
             took = false;
+            // A span a beam takes is left empty, and goes from the group after the round.
             for (std::size_t k = group.Items.size(); k-- > 0;)
-                for (const auto& girder : FGirders) {
-                    if (std::abs(girder->Angle - group.Angle) > kSameBeamAngle || !Offer(*girder, group.Items[k]))
+                for (const std::size_t i : girders.Near(*group.Items[k])) {
+                    TCaGirderObject& girder = *FGirders[i];
+                    if (std::abs(girder.Angle - group.Angle) > kSameBeamAngle || !Offer(girder, group.Items[k]))
                         continue;
-                    group.Items.erase(group.Items.begin() + static_cast<std::ptrdiff_t>(k));
+                    girders.Grown(i);
                     took = true;
                     break;
                 }
+            std::erase(group.Items, nullptr);
         }
     }
 }
@@ -139,6 +146,16 @@ void TCaDistinguishList::BuildGirders()
 
 void TCaDistinguishList::ExtendGirderEnds()
 {
+    // A crossing beam counts only with a span axis within reach of an end.
+    std::vector<cad::TCadBox> boxes;
+    boxes.reserve(FGirders.size());
+    for (const auto& girder : FGirders) {
+        std::vector<GPointF> ends;
+        for (const auto& span : girder->Spans)
+            ends.insert(ends.end(), {span->P1, span->P2});
+        boxes.push_back(BoxAround(ends));
+    }
+    const TReachIndex girders = TReachIndex::OfBoxes(std::move(boxes));
     for (const auto& b : FGirders) {
         const GPointF s = b->AxisStart;
         const GPointF e = b->AxisEnd;
@@ -148,7 +165,11 @@ void TCaDistinguishList::ExtendGirderEnds()
         GPointF newEnd = e;
         double bestStart = reach;
         double bestEnd = reach;
-        for (const auto& c : FGirders) {
+        std::vector<int> near;
+        const std::vector<int> nearStart = girders.Within(s, reach), nearEnd = girders.Within(e, reach);
+        std::set_union(nearStart.begin(), nearStart.end(), nearEnd.begin(), nearEnd.end(), std::back_inserter(near));
+        for (const int k : near) {
+            const auto& c = FGirders[static_cast<std::size_t>(k)];
             if (c == b || std::abs(c->Angle - b->Angle) <= kSameBeamAngle)
                 continue;
             double d1 = 0, d2 = 0;

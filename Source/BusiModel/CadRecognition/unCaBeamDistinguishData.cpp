@@ -55,6 +55,8 @@ bool SetSegmentFrom(const TCadEntity& Entity, TSegment& Segment, double& Angle)
     return true;
 }
 
+} // namespace
+
 GPointF ToModel(ICaCoordTranslation* Translation, const GPointF& P)
 {
     if (!Translation)
@@ -63,8 +65,6 @@ GPointF ToModel(ICaCoordTranslation* Translation, const GPointF& P)
     Translation->CadToModel(P.X, P.Y, q.X, q.Y);
     return q;
 }
-
-} // namespace
 
 // ---- Segments ---------------------------------------------------------------
 
@@ -105,12 +105,16 @@ double TSegment::MidpointLineDistance(const TSegment& Other) const
     return GetPointLineDistance(Midpoint(Start.Model(), End.Model()), Other.Model(), 1);
 }
 
-double TSegment::PointDistance(double PX, double PY) const
+GLineSeg TSegment::Converted() const
 {
     ICaCoordTranslation* translation = GetTranslation();
-    const GLineSeg segment{ToModel(translation, Start.Drawing()), ToModel(translation, End.Drawing())};
+    return {ToModel(translation, Start.Drawing()), ToModel(translation, End.Drawing())};
+}
+
+double TSegment::PointDistance(double PX, double PY) const
+{
     GPointF nearest;
-    return GetPointSegmentDistance(ToModel(translation, {PX, PY}), segment, nearest);
+    return GetPointSegmentDistance(ToModel(GetTranslation(), {PX, PY}), Converted(), nearest);
 }
 
 double TSegment::GetLength() const { return GetPointDistance(Start.Model(), End.Model()); }

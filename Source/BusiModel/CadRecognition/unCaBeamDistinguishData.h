@@ -58,6 +58,8 @@ public:
     GLineSeg Drawing() const { return {Start.Drawing(), End.Drawing()}; }
     // From this model midpoint to the infinite line through Other's model ends.
     double MidpointLineDistance(const TSegment& Other) const;
+    // The drawing ends converted anew; the drawing segment without a translation.
+    GLineSeg Converted() const;
     // From the drawing point, converted, to the converted segment; the
     // drawing distance without a translation.
     double PointDistance(double PX, double PY) const;
@@ -265,6 +267,8 @@ double GetDirectionAngle(double X1, double Y1, double X2, double Y2);
 void GetTextGroupBox(const TCaCADDistinguishBase& Engine, const TCaGroupGirderDXFText& Group, kvld::cad::TCadBox& Box);
 // The rotation of the group's last text in degrees; 0 for none.
 double GetTextGroupRotation(const TCaCADDistinguishBase& Engine, const TCaGroupGirderDXFText& Group);
+// The drawing point converted; the point itself without a translation.
+GPointF ToModel(ICaCoordTranslation* Translation, const GPointF& P);
 // Left-top, right-top, right-bottom, left-bottom, converted when a translation
 // is given; false for fewer than 4 places.
 bool BoxToPolygon(const kvld::cad::TCadBox& Box, GPointF* Points, int Count, ICaCoordTranslation* Translation);

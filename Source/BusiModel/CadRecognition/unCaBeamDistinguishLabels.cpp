@@ -6,6 +6,7 @@
 
 #include "BusiModel/Cad/kvldCadEntityClass.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
+#include "BusiModel/CadRecognition/unCaBeamDistinguishReach.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Components/unCaGirderLable.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using kvld::cad::TCadEntity;
 using kvld::cad::TCadEntityHandle;
@@ -112,8 +114,9 @@ int TCaDistinguishList::FindNameLabel(const GLineSeg& Segment) const
 {
     double best = FMaxWidth / 2.0;
     int found = -1;
-    for (std::size_t i = 0; i < FTexts.size(); ++i) {
-        const TCadEntity* text = Resolve(FTexts[i]);
+    for (const int k : FTextBoxes.Within(Segment, best)) {
+        const auto i = static_cast<std::size_t>(k);
+        const TCadEntity* text = IsTextLeft(i) ? Resolve(FTexts[i]) : nullptr;
         if (!text || (!Holds(text->Text, 'L') && !Holds(text->Text, 'l')))
             continue;
         GPointF polygon[4];
@@ -151,7 +154,7 @@ bool TCaDistinguishList::MatchNameLabel(TDirectLine& Line)
 
 bool TCaDistinguishList::PrepareLeaderLines()
 {
-    FTexts.assign(FLabelTexts.begin(), FLabelTexts.end());
+    TakeLabelTexts();
     for (std::size_t k = FLeaderLines.size(); k-- > 0;)
         if (!MatchNameLabel(*FLeaderLines[k]))
             FLeaderLines.erase(FLeaderLines.begin() + static_cast<std::ptrdiff_t>(k));
@@ -172,15 +175,21 @@ bool TCaDistinguishList::PrepareLeaderLines()
 
 void TCaDistinguishList::GatherLeaderLabels()
 {
+    std::vector<GLineSeg> segments;
+    segments.reserve(FLeaderLines.size());
+    for (const auto& leader : FLeaderLines)
+        segments.push_back({leader->ModelStart, leader->ModelEnd});
+    const TReachIndex leaders = TReachIndex::OfSegments(segments);
     for (std::size_t k = FTexts.size(); k-- > 0;) {
-        const TCadEntity* text = Resolve(FTexts[k]);
+        const TCadEntity* text = IsTextLeft(k) ? Resolve(FTexts[k]) : nullptr;
         GPointF polygon[4];
         if (!text || !BoxToPolygon(text->Extents, polygon, 4, FTranslation))
             continue;
         double best = FMaxWidth / 2.0;
         TDirectLine* chosen = nullptr;
         const GPointF c1 = GetTextCentre(*text);
-        for (const auto& leader : FLeaderLines) {
+        for (const int j : leaders.Within(BoxAround({polygon[0], polygon[1], polygon[2], polygon[3]}), best)) {
+            const auto& leader = FLeaderLines[static_cast<std::size_t>(j)];
             const TCadEntity* name = leader->NameLabel ? Resolve(*leader->NameLabel) : nullptr;
             if (!name || cad::CadClassOf(*name).Name != cad::CadClassOf(*text).Name)
                 continue;
@@ -297,33 +306,37 @@ std::string TCaDistinguishList::ExtractLimbs(const std::string& Text)
 void TCaDistinguishList::AttachLeadersToSpans()
 {
     constexpr double pi = std::numbers::pi;
+    const TSpanReach spans(FSpanGroups);
     for (std::size_t k = FLeaderLines.size(); k-- > 0;) {
         TDirectLine& leader = *FLeaderLines[k];
         if (!leader.NameLabel)
             continue;
         double best = FMaxWidth / 2.0;
         TCaGirderSpanObject* choice = nullptr;
-        for (std::size_t g = 0; g < FSpanGroups.Count(); ++g) {
-            const TSpanObjectGroup& group = FSpanGroups[g];
-            if (CompareValueTol(group.Angle, leader.GetAngle(), 0.01) == 0)
+        // A leader's end inside a span ends the look through that span's group.
+        std::optional<std::size_t> reachedGroup;
+        for (const int e : spans.Within(BoxAround({leader.ModelStart, leader.ModelEnd}), best)) {
+            const TSpanReach::TEntry& entry = spans[e];
+            if (entry.Group == reachedGroup ||
+                CompareValueTol(FSpanGroups[entry.Group].Angle, leader.GetAngle(), 0.01) == 0)
                 continue;
-            for (const auto& span : group.Items) {
-                GPointF outline[4];
-                if (span->Labelled || !span->GetOutline(outline))
-                    continue;
-                const double turn = std::abs(span->LineA->GetAngle() - leader.GetAngle());
-                if (CompareValueTol(turn, pi / 2, 0.2) != 0 && CompareValueTol(turn, 3 * pi / 2, 0.2) != 0)
-                    continue;
-                const double f = std::min(GetPointPolygonDistance(outline, leader.ModelEnd),
-                                          GetPointPolygonDistance(outline, leader.ModelStart));
-                if (f == 0) {
-                    choice = span.get();
-                    break;
-                }
-                if (f < best) {
-                    choice = span.get();
-                    best = f;
-                }
+            TCaGirderSpanObject* span = entry.Span;
+            GPointF outline[4];
+            if (span->Labelled || !span->GetOutline(outline))
+                continue;
+            const double turn = std::abs(span->LineA->GetAngle() - leader.GetAngle());
+            if (CompareValueTol(turn, pi / 2, 0.2) != 0 && CompareValueTol(turn, 3 * pi / 2, 0.2) != 0)
+                continue;
+            const double f = std::min(GetPointPolygonDistance(outline, leader.ModelEnd),
+                                      GetPointPolygonDistance(outline, leader.ModelStart));
+            if (f == 0) {
+                choice = span;
+                reachedGroup = entry.Group;
+                continue;
+            }
+            if (f < best) {
+                choice = span;
+                best = f;
             }
         }
         if (!choice)
@@ -341,8 +354,9 @@ void TCaDistinguishList::AttachTextGroupsToSpans()
 {
     std::vector<std::unique_ptr<TCaGroupGirderDXFText>> groups;
     GroupLabelTexts(groups);
+    const TSpanReach spans(FSpanGroups);
     for (const auto& group : groups) {
-        TCaGirderSpanObject* span = FindSpanForTextGroup(*group);
+        TCaGirderSpanObject* span = FindSpanForTextGroup(*group, spans);
         if (!span)
             continue;
         const bool pair = group->Texts.size() == 2 && std::any_of(group->Texts.begin(), group->Texts.end(),
@@ -361,64 +375,76 @@ void TCaDistinguishList::AttachTextGroupsToSpans()
 void TCaDistinguishList::GroupLabelTexts(std::vector<std::unique_ptr<TCaGroupGirderDXFText>>& Groups)
 {
     for (std::size_t k = FTexts.size(); k-- > 0;)
-        if (HoldsAfterFirst(TextOf(FTexts[k]), '@')) {
+        if (IsTextLeft(k) && HoldsAfterFirst(TextOf(FTexts[k]), '@')) {
             Groups.push_back(std::make_unique<TCaGroupGirderDXFText>());
             Groups.back()->Texts.push_back(FTexts[k]);
             RemoveText(k);
         }
-    // Bar counts beside a hoop text join its group.
+    // Bar counts beside a hoop text join its group; a group's centre moves as
+    // texts join it.
+    const auto centreOf = [this](const TCaGroupGirderDXFText& Group) {
+        kvld::cad::TCadBox box;
+        GetTextGroupBox(*FEngine, Group, box);
+        return BoxCentre(box);
+    };
+    kvld::TCentreCells centres(kGroupReach);
+    for (std::size_t g = 0; g < Groups.size(); ++g)
+        centres.Place(g, centreOf(*Groups[g]));
     for (std::size_t k = FTexts.size(); k-- > 0;) {
-        const TCadEntity* text = Resolve(FTexts[k]);
+        const TCadEntity* text = IsTextLeft(k) ? Resolve(FTexts[k]) : nullptr;
         if (!text || (!Holds(text->Text, '/') && !Holds(text->Text, '(')) || !IsNumbersOnly(text->Text))
             continue;
         const GPointF centre = BoxCentre(text->Extents);
-        for (const auto& group : Groups) {
-            kvld::cad::TCadBox box;
-            GetTextGroupBox(*FEngine, *group, box);
-            if (GetPointDistance(BoxCentre(box), centre) >= kGroupReach ||
-                !SameRotation(GetTextGroupRotation(*FEngine, *group), text->Rotation))
+        for (const std::size_t g : centres.Near(centre)) {
+            TCaGroupGirderDXFText& group = *Groups[g];
+            if (GetPointDistance(centreOf(group), centre) >= kGroupReach ||
+                !SameRotation(GetTextGroupRotation(*FEngine, group), text->Rotation))
                 continue;
-            group->Texts.push_back(FTexts[k]);
+            group.Texts.push_back(FTexts[k]);
             RemoveText(k);
+            centres.Place(g, centreOf(group));
             break;
         }
     }
-    while (!FTexts.empty()) {
+    for (std::size_t q = FTexts.size(); q-- > 0;) {
+        if (!IsTextLeft(q))
+            continue;
         auto group = std::make_unique<TCaGroupGirderDXFText>();
-        const TCadEntityHandle q = FTexts.back();
-        const std::string text = TextOf(q);
         // A section size takes no partner.
-        if (SizeMark(text) != std::string::npos || !FindNumberPartner(q, *group)) {
-            group->Texts.push_back(q);
-            FTexts.pop_back();
+        if (SizeMark(TextOf(FTexts[q])) != std::string::npos || !FindNumberPartner(q, *group)) {
+            group->Texts.push_back(FTexts[q]);
+            RemoveText(q);
         }
         Groups.push_back(std::move(group));
     }
 }
 
-bool TCaDistinguishList::FindNumberPartner(const TCadEntityHandle& Text, TCaGroupGirderDXFText& Group)
+bool TCaDistinguishList::FindNumberPartner(std::size_t Text, TCaGroupGirderDXFText& Group)
 {
-    const TCadEntity* q = Resolve(Text);
+    const TCadEntity* q = Resolve(FTexts[Text]);
     if (!q)
         return false;
     const GPointF centre = BoxCentre(q->Extents);
-    for (std::size_t k = FTexts.size(); k-- > 0;) {
-        if (FTexts[k] == Text)
+    const std::vector<int> near = FTextCentres.Within(centre, kGroupReach);
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        const auto k = static_cast<std::size_t>(*it);
+        if (k == Text || !IsTextLeft(k))
             continue;
         const TCadEntity* p = Resolve(FTexts[k]);
         if (!p || !IsNumbersOnly(p->Text) || GetPointDistance(BoxCentre(p->Extents), centre) >= kGroupReach ||
             !SameRotation(p->Rotation, q->Rotation))
             continue;
-        Group.Texts.push_back(Text);
+        Group.Texts.push_back(FTexts[Text]);
         Group.Texts.push_back(FTexts[k]);
         RemoveText(k);
-        FTexts.erase(std::find(FTexts.begin(), FTexts.end(), Text));
+        RemoveText(Text);
         return true;
     }
     return false;
 }
 
-TCaGirderSpanObject* TCaDistinguishList::FindSpanForTextGroup(const TCaGroupGirderDXFText& Group) const
+TCaGirderSpanObject* TCaDistinguishList::FindSpanForTextGroup(const TCaGroupGirderDXFText& Group,
+                                                              const TSpanReach& Spans) const
 {
     kvld::cad::TCadBox box;
     GetTextGroupBox(*FEngine, Group, box);
@@ -426,19 +452,20 @@ TCaGirderSpanObject* TCaDistinguishList::FindSpanForTextGroup(const TCaGroupGird
     const double rotation = std::abs(GetTextGroupRotation(*FEngine, Group));
     double best = kGroupReach;
     TCaGirderSpanObject* choice = nullptr;
-    for (std::size_t g = 0; g < FSpanGroups.Count(); ++g)
-        for (const auto& span : FSpanGroups[g].Items)
-            for (const TCaGirderSpanLine* edge : {span->LineA, span->LineB}) {
-                if (!edge)
-                    continue;
-                const double d = edge->GetSegment().PointDistance(c.X, c.Y);
-                const double degrees = std::abs(edge->GetAngle()) * 180 / std::numbers::pi;
-                const bool along = std::abs(degrees - rotation) <= 3 || std::abs(degrees + rotation - 360) <= 3;
-                if (CompareValueTol(d, best, 0.1) < 0 && along) {
-                    choice = span.get();
-                    best = d;
-                }
+    for (const int e : Spans.Within(BoxAround({ToModel(FTranslation, c)}), best)) {
+        TCaGirderSpanObject* span = Spans[e].Span;
+        for (const TCaGirderSpanLine* edge : {span->LineA, span->LineB}) {
+            if (!edge)
+                continue;
+            const double d = edge->GetSegment().PointDistance(c.X, c.Y);
+            const double degrees = std::abs(edge->GetAngle()) * 180 / std::numbers::pi;
+            const bool along = std::abs(degrees - rotation) <= 3 || std::abs(degrees + rotation - 360) <= 3;
+            if (CompareValueTol(d, best, 0.1) < 0 && along) {
+                choice = span;
+                best = d;
             }
+        }
+    }
     return choice;
 }
 

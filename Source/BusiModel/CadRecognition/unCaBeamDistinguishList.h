@@ -6,6 +6,7 @@
 // attach to the spans they reach; labelled spans grow into beams whose ends
 // reach the crossing beams. Distances are model units unless said otherwise.
 #include "BusiModel/CadRecognition/kvldCadEntityList.h"
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaBeamDistinguishData.h"
 
 #include <memory>
@@ -15,6 +16,8 @@
 class TCaCADDistinguishBase;
 
 namespace kvld::girder {
+
+class TSpanReach;
 
 class TCaDistinguishList {
 public:
@@ -50,7 +53,7 @@ public:
     const std::vector<std::unique_ptr<TCaGirderObject>>& GetGirders() const { return FGirders; }
     const std::vector<std::unique_ptr<TCaCADGirderSet>>& GetGirderSets() const { return FGirderSets; }
     // The label texts the run has not placed yet, in list order.
-    const std::vector<kvld::cad::TCadEntityHandle>& GetRemainingTexts() const { return FTexts; }
+    std::vector<kvld::cad::TCadEntityHandle> GetRemainingTexts() const;
 
     // Empties the edge entities, the label texts, the span-line groups, the
     // leader lines, and the beams, span objects and span lines of a run.
@@ -61,8 +64,14 @@ public:
     void SortEdgeLines();
     void ClearAngleGroups();
     void BuildSpanLines();
+    // Each group's lines leave it as they pair or find no partner.
     void PairSpanLines();
-    TCaGirderSpanLine* FindPairLine(const TCaGirderSpanLine& Line, const TSpanLineGroup& Group) const;
+    // The index into Lines of Line's partner among the Near ones (ascending
+    // indices of the lines still to pair), -1 for none.
+    int FindPairLine(const TCaGirderSpanLine& Line, const std::vector<TCaGirderSpanLine*>& Lines,
+                     const std::vector<int>& Near) const;
+    // How far from the line a partner may lie.
+    double PairReach(const TCaGirderSpanLine& Line) const;
 
     // Labels.
     bool PrepareLeaderLines();
@@ -76,8 +85,9 @@ public:
     void AttachLeadersToSpans();
     void AttachTextGroupsToSpans();
     void GroupLabelTexts(std::vector<std::unique_ptr<TCaGroupGirderDXFText>>& Groups);
-    bool FindNumberPartner(const kvld::cad::TCadEntityHandle& Text, TCaGroupGirderDXFText& Group);
-    TCaGirderSpanObject* FindSpanForTextGroup(const TCaGroupGirderDXFText& Group) const;
+    // Text is the index of a label text still to place.
+    bool FindNumberPartner(std::size_t Text, TCaGroupGirderDXFText& Group);
+    TCaGirderSpanObject* FindSpanForTextGroup(const TCaGroupGirderDXFText& Group, const TSpanReach& Spans) const;
     GPointF GetTextCentre(const kvld::cad::TCadEntity& Entity) const;
 
     // Beams.
@@ -90,6 +100,9 @@ private:
     // The index of the label text matched to the model segment, -1 for none.
     int FindNameLabel(const GLineSeg& Segment) const;
     std::unique_ptr<TDirectLine> MakeLeader(const kvld::cad::TCadEntityHandle& Entity) const;
+    // The label texts to place, indexed by their model boxes and their drawing centres.
+    void TakeLabelTexts();
+    bool IsTextLeft(std::size_t Index) const { return !FTextPlaced[Index]; }
     void RemoveText(std::size_t Index);
     template <class TOffer> void GrowGirders(TOffer&& Offer);
 
@@ -99,8 +112,11 @@ private:
     kvld::TCadEntityList FEdgeEntities;
     std::vector<kvld::cad::TCadEntityHandle> FSortedEdges;
     kvld::TCadEntityList FLabelTexts;
-    // The label texts while the run places them.
+    // The label texts while the run places them: placed ones stay, marked.
     std::vector<kvld::cad::TCadEntityHandle> FTexts;
+    std::vector<char> FTextPlaced;
+    kvld::TReachIndex FTextBoxes;
+    kvld::TReachIndex FTextCentres;
     std::vector<std::unique_ptr<TDirectLine>> FLeaderLines;
     std::vector<TCaGirderSpanLine*> FUnpairedLines;
     std::vector<std::unique_ptr<TCaGirderObject>> FGirders;

@@ -1,13 +1,16 @@
 // Picked edge lines become span lines, grouped by direction, and every line
-// pairs with the nearest parallel line it overlaps within the beam width.
+// pairs with the nearest parallel line it overlaps within the beam width,
+// asking only the lines of its group that lie near it.
 #include "BusiModel/CadRecognition/unCaBeamDistinguishList.h"
 
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldStableSort.h"
 
 #include <algorithm>
 #include <numbers>
+#include <unordered_set>
 
 using kvld::cad::TCadEntity;
 using kvld::cad::TCadEntityHandle;
@@ -28,13 +31,6 @@ bool Overlaps(const TCaGirderSpanLine& A, const TCaGirderSpanLine& D)
            IsPointOnSegment(d, GetPerpendicularFoot(a.P1, d), 2, 0) ||
            IsPointOnSegment(a, GetPerpendicularFoot(d.P0, a), 2, 0) ||
            IsPointOnSegment(a, GetPerpendicularFoot(d.P1, a), 2, 0);
-}
-
-void Remove(std::vector<TCaGirderSpanLine*>& Lines, const TCaGirderSpanLine* Line)
-{
-    const auto it = std::find(Lines.begin(), Lines.end(), Line);
-    if (it != Lines.end())
-        Lines.erase(it);
 }
 
 } // namespace
@@ -81,50 +77,74 @@ void TCaDistinguishList::BuildSpanLines()
 
 void TCaDistinguishList::PairSpanLines()
 {
+    std::unordered_set<const TCaGirderSpanLine*> unpaired(FUnpairedLines.begin(), FUnpairedLines.end());
     for (std::size_t g = 0; g < FLineGroups.Count(); ++g) {
         TSpanLineGroup& group = FLineGroups[g];
         TSpanObjectGroup* spans = FSpanGroups.FindByAngle(group.Angle);
-        std::vector<TCaGirderSpanLine*>& lines = group.Items;
-        while (!lines.empty()) {
-            TCaGirderSpanLine* a = lines.front();
-            if (IsTooShort(*a)) {
-                lines.erase(lines.begin());
+        // The group's lines leave it as they pair; the first left is the next to pair.
+        const std::vector<TCaGirderSpanLine*> lines = std::move(group.Items);
+        group.Items.clear();
+        std::vector<GLineSeg> segments;
+        segments.reserve(lines.size());
+        for (const TCaGirderSpanLine* line : lines)
+            segments.push_back(line->GetSegment().Model());
+        const TReachIndex reach = TReachIndex::OfSegments(segments);
+        std::vector<char> left(lines.size(), 1);
+        for (std::size_t i = 0; i < lines.size();) {
+            TCaGirderSpanLine* a = lines[i];
+            if (!left[i] || IsTooShort(*a)) {
+                left[i] = 0;
+                ++i;
                 continue;
             }
-            TCaGirderSpanLine* partner = FindPairLine(*a, group);
-            if (!partner || !spans) {
-                if (std::find(FUnpairedLines.begin(), FUnpairedLines.end(), a) == FUnpairedLines.end())
+            std::vector<int> near = reach.Within(segments[i], PairReach(*a));
+            std::erase_if(near, [&](int k) { return !left[static_cast<std::size_t>(k)]; });
+            const int partner = FindPairLine(*a, lines, near);
+            if (partner < 0 || !spans) {
+                if (unpaired.insert(a).second)
                     FUnpairedLines.push_back(a);
-                lines.erase(lines.begin());
+                left[i] = 0;
                 continue;
             }
             auto span = std::make_unique<TCaGirderSpanObject>();
             span->MaxWidth = FMaxWidth;
             span->BeamExtend = FBeamExtend;
             int endKind = 3;
-            span->Build(a, partner, endKind);
+            span->Build(a, lines[static_cast<std::size_t>(partner)], endKind);
             spans->Items.push_back(std::move(span));
             if (endKind != 1)
-                Remove(lines, a);
+                left[i] = 0;
             if (endKind != 0)
-                Remove(lines, partner);
+                left[static_cast<std::size_t>(partner)] = 0;
         }
     }
 }
 
-TCaGirderSpanLine* TCaDistinguishList::FindPairLine(const TCaGirderSpanLine& Line, const TSpanLineGroup& Group) const
+double TCaDistinguishList::PairReach(const TCaGirderSpanLine& Line) const
+{
+    // A partner's midpoint lies within the beam width of this line; a foot
+    // counts as on a segment up to 200 beyond it in either coordinate; and the
+    // lines of a group run within a small angle of each other (a line within
+    // 0.1 of an axis counts as on it): over this line's length the gap drifts
+    // by far less than a twentieth of it.
+    return FMaxWidth + 250 + Line.GetLength() / 20;
+}
+
+int TCaDistinguishList::FindPairLine(const TCaGirderSpanLine& Line, const std::vector<TCaGirderSpanLine*>& Lines,
+                                     const std::vector<int>& Near) const
 {
     double best = FMaxWidth;
     const double tieRange = std::numbers::sqrt2 * FMaxWidth;
-    TCaGirderSpanLine* candidate = nullptr;
-    for (TCaGirderSpanLine* d : Group.Items) {
+    int candidate = -1;
+    for (const int k : Near) {
+        const TCaGirderSpanLine* d = Lines[static_cast<std::size_t>(k)];
         if (d == &Line || IsTooShort(*d))
             continue;
         const double dist = Line.DistanceTo(*d);
         if (CompareValueTol(dist, 10, 0.1) <= 0 || CompareValueTol(dist, best, 1) > 0 || !Overlaps(Line, *d))
             continue;
-        if (!candidate || CompareValueTol(best - dist, 3, 0.1) >= 0) {
-            candidate = d;
+        if (candidate < 0 || CompareValueTol(best - dist, 3, 0.1) >= 0) {
+            candidate = k;
             best = dist;
             continue;
         }
@@ -132,8 +152,8 @@ TCaGirderSpanLine* TCaDistinguishList::FindPairLine(const TCaGirderSpanLine& Lin
         const GLineSeg seg = d->GetSegment().Model();
         const GPointF foot = GetPerpendicularFoot(Line.GetSegment().Start.Model(), seg);
         if (CompareValueTol(GetPointDistance(foot, seg.P0), tieRange, 1) < 0 &&
-            CompareValueTol(d->GetLength(), candidate->GetLength(), 1) > 0) {
-            candidate = d;
+            CompareValueTol(d->GetLength(), Lines[static_cast<std::size_t>(candidate)]->GetLength(), 1) > 0) {
+            candidate = k;
             best = dist;
         }
     }

@@ -1,11 +1,14 @@
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <queue>
 #include <utility>
 
 using kvld::SameCadPoint;
@@ -15,6 +18,8 @@ using kvld::TurnAngle;
 namespace {
 
 constexpr double kTolerance = 0.01;
+// An end counts as on a segment up to about 1 beyond it.
+constexpr double kContainReach = 2;
 
 bool HasEnd(const GLineSeg& S, const GPointF& P) { return SameCadPoint(S.P0, P) || SameCadPoint(S.P1, P); }
 
@@ -62,37 +67,71 @@ const std::vector<kvld::TCloseArea>& TCaMinCloseArea::FindMinCloseAreas(std::vec
 
 void TCaMinCloseArea::RemoveContainedSegments(std::vector<GLineSeg>& Segments)
 {
-    for (std::size_t p = 0; p < Segments.size();) {
-        bool removedP = false;
-        for (std::size_t q = Segments.size(); q-- > p + 1;) {
-            if (OnSegment(Segments[p], Segments[q].P0) && OnSegment(Segments[p], Segments[q].P1)) {
-                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(q));
-            } else if (OnSegment(Segments[q], Segments[p].P0) && OnSegment(Segments[q], Segments[p].P1)) {
-                Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(p));
-                removedP = true;
+    // A segment lies on another only within the other's reach.
+    const std::vector<GLineSeg> all = std::move(Segments);
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(all);
+    std::vector<char> left(all.size(), 1);
+    for (std::size_t p = 0; p < all.size(); ++p) {
+        if (!left[p])
+            continue;
+        const std::vector<int> near = index.Within(all[p], kContainReach);
+        for (auto it = near.rbegin(); it != near.rend() && static_cast<std::size_t>(*it) > p; ++it) {
+            const auto q = static_cast<std::size_t>(*it);
+            if (!left[q])
+                continue;
+            if (OnSegment(all[p], all[q].P0) && OnSegment(all[p], all[q].P1)) {
+                left[q] = 0;
+            } else if (OnSegment(all[q], all[p].P0) && OnSegment(all[q], all[p].P1)) {
+                left[p] = 0;
                 break;
             }
         }
-        if (!removedP)
-            ++p;
     }
+    Segments.clear();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (left[i])
+            Segments.push_back(all[i]);
 }
 
 std::vector<TCaMinCloseArea::TGroup> TCaMinCloseArea::FindClosedGroups(std::vector<GLineSeg> Segments)
 {
+    // A group takes the segments touching it in rounds, each from the last
+    // segment left to the first; only segments near a member can touch it.
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(Segments);
+    std::vector<char> left(Segments.size(), 1);
+    std::vector<std::size_t> queued(Segments.size(), 0);
+    std::size_t round = 0;
     std::vector<TGroup> groups;
-    while (!Segments.empty()) {
-        TGroup group{Segments.front()};
-        Segments.erase(Segments.begin());
+    for (std::size_t head = 0; head < Segments.size(); ++head) {
+        if (!left[head])
+            continue;
+        TGroup group{Segments[head]};
+        left[head] = 0;
         for (bool moved = true; moved;) {
             moved = false;
-            for (std::size_t k = Segments.size(); k-- > 0;)
-                if (std::any_of(group.begin(), group.end(),
-                                [&](const GLineSeg& G) { return Touches(Segments[k], G); })) {
-                    group.push_back(Segments[k]);
-                    Segments.erase(Segments.begin() + static_cast<std::ptrdiff_t>(k));
-                    moved = true;
-                }
+            ++round;
+            std::priority_queue<int> todo;
+            const auto queueNear = [&](const GLineSeg& Member, int Below) {
+                for (const int k : index.Within(Member, kTolerance))
+                    if (k < Below && left[static_cast<std::size_t>(k)] && queued[static_cast<std::size_t>(k)] != round) {
+                        queued[static_cast<std::size_t>(k)] = round;
+                        todo.push(k);
+                    }
+            };
+            for (const GLineSeg& member : group)
+                queueNear(member, std::numeric_limits<int>::max());
+            while (!todo.empty()) {
+                const int k = todo.top();
+                todo.pop();
+                const GLineSeg& s = Segments[static_cast<std::size_t>(k)];
+                if (!std::any_of(group.begin(), group.end(), [&](const GLineSeg& G) { return Touches(s, G); }))
+                    continue;
+                group.push_back(s);
+                left[static_cast<std::size_t>(k)] = 0;
+                moved = true;
+                // Segments it touches further down the list join in this round.
+                queueNear(s, k);
+            }
         }
         groups.push_back(std::move(group));
     }

@@ -10,6 +10,7 @@
 #include "BusiModel/Cad/kvldCadBoxCentre.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 KVLD_DEFINE_CLASS(TCaPillarSampleDistinguish, TCaCADDistinguishBase, nullptr, {})
@@ -57,6 +58,15 @@ const std::string& LayerName(const kvld::cad::TCadDocument& Document, const TCad
 }
 
 using kvld::cad::BoxCentre;
+
+// Equal points hash alike (a zero of either sign is one point); a point that
+// is no number is equal to none.
+struct TExactPointHash {
+    std::size_t operator()(const TCadPoint& P) const
+    {
+        return std::hash<double>{}(P.X + 0.0) * 31 + std::hash<double>{}(P.Y + 0.0);
+    }
+};
 
 } // namespace
 
@@ -228,37 +238,53 @@ void TCaPillarSampleDistinguish::BuildOutlines()
         if (const TCadEntity* e = Entity(handle); e && (IsLine(*e) || IsPolyline(*e)))
             pending.push_back(handle);
     FEdgeEntities.Clear();
-    while (!pending.empty()) {
-        const TCadEntityHandle head = pending.front();
+    // The lines still pending by their end points, in pending order; chained
+    // and closed entities leave the pending ones.
+    std::unordered_map<TCadPoint, std::vector<std::size_t>, TExactPointHash> byEnd;
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (const TCadEntity& e = *Entity(pending[i]); IsLine(e))
+            for (const TCadPoint& p : e.Points)
+                if (std::vector<std::size_t>& at = byEnd[p]; at.empty() || at.back() != i)
+                    at.push_back(i);
+    std::vector<char> left(pending.size(), 1);
+    std::vector<char> chained(pending.size(), 0);
+    for (std::size_t headAt = 0; headAt < pending.size(); ++headAt) {
+        if (!left[headAt])
+            continue;
+        const TCadEntityHandle head = pending[headAt];
         const TCadEntity& first = *Entity(head);
         if (IsPolyline(first)) {
             if (first.Points.size() > 3)
                 FOutlines.push_back(std::make_unique<TOutline>(TOutline{{head}, {}}));
-            pending.erase(pending.begin());
+            left[headAt] = 0;
             continue;
         }
         // End points must match exactly here, although the pick accepts a unit.
         auto outline = std::make_unique<TOutline>(TOutline{{head}, {first.Points[0]}});
+        std::vector<std::size_t> members{headAt};
+        chained[headAt] = 1;
         TCadPoint current = first.Points[1];
         bool closed = current == first.Points[0];
         while (!closed) {
-            const auto next = std::find_if(pending.begin(), pending.end(), [&](const TCadEntityHandle& h) {
-                const TCadEntity& e = *Entity(h);
-                return IsLine(e) && std::find(outline->Entities.begin(), outline->Entities.end(), h) ==
-                                        outline->Entities.end() &&
-                       (e.Points[1] == current || e.Points[0] == current);
-            });
-            if (next == pending.end())
+            const auto at = byEnd.find(current);
+            if (at == byEnd.end())
                 break;
-            const TCadEntity& e = *Entity(*next);
-            outline->Entities.push_back(*next);
+            const auto next = std::find_if(at->second.begin(), at->second.end(),
+                                           [&](std::size_t i) { return left[i] && !chained[i]; });
+            if (next == at->second.end())
+                break;
+            const TCadEntity& e = *Entity(pending[*next]);
+            outline->Entities.push_back(pending[*next]);
             outline->ChainPoints.push_back(current);
+            members.push_back(*next);
+            chained[*next] = 1;
             current = e.Points[1] == current ? e.Points[0] : e.Points[1];
             closed = current == first.Points[0];
         }
-        std::erase_if(pending, [&](const TCadEntityHandle& h) {
-            return std::find(outline->Entities.begin(), outline->Entities.end(), h) != outline->Entities.end();
-        });
+        for (const std::size_t i : members) {
+            left[i] = 0;
+            chained[i] = 0;
+        }
         if (closed)
             FOutlines.push_back(std::move(outline));
     }

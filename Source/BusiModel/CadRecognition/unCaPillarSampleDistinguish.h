@@ -6,6 +6,7 @@
 // leader's end, the bar notations along the edges, the section size and the
 // number of hoop legs, and produces one pillar record. Drawing units
 // throughout; the two distances arrive converted.
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguishInfo.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
@@ -119,6 +120,20 @@ private:
                         bool (*Taken)(const kvld::cad::TCadEntity&));
     std::string TextOf(const kvld::cad::TCadEntityHandle& Handle) const;
     bool IsPlainText(const kvld::cad::TCadEntityHandle& Handle) const;
+    // While a recognition runs: the leader candidates by their segments'
+    // boxes, the bar lines by their points' boxes, the labels by their
+    // centres. Each answers a superset, in list order, of what its step takes.
+    struct TNear {
+        kvld::TReachIndex Leaders;
+        kvld::TReachIndex BarLines;
+        kvld::TReachIndex Labels;
+    };
+    // The positions in List of the items Index answers within Reach of Box;
+    // all of them without an index.
+    std::vector<int> NearItems(const kvld::TCadEntityList& List, const kvld::TReachIndex TNear::*Index,
+                          const kvld::cad::TCadBox& Box, double Reach) const;
+    // The segment a leader candidate is tested by.
+    static GLineSeg LeaderSegment(const kvld::cad::TCadEntity& Entity);
 
     int FStage = kStageEdges;
     int FCentreDistance = 0;
@@ -130,4 +145,5 @@ private:
     kvld::TCadEntityList FClosedPolylines;
     std::vector<std::unique_ptr<TOutline>> FOutlines;
     std::unique_ptr<TCaPrimaryPillarSteelInfoList> FResults;
+    std::optional<TNear> FNear;
 };

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <numbers>
 
 using kvld::cad::TCadBox;
@@ -74,11 +76,64 @@ bool TCaPillarSampleDistinguish::IsPlainText(const TCadEntityHandle& Handle) con
     return e && e->Kind == TCadEntityKind::Text && e->Record == kvld::cad::TCadRecord::Plain;
 }
 
+GLineSeg TCaPillarSampleDistinguish::LeaderSegment(const TCadEntity& Entity)
+{
+    if (Entity.Kind == TCadEntityKind::Line && Entity.Points.size() == 2)
+        return {kvld::PlanPoint(Entity.Points[0]), kvld::PlanPoint(Entity.Points[1])};
+    return {{Entity.Extents.Right, Entity.Extents.Top}, {Entity.Extents.Left, Entity.Extents.Bottom}};
+}
+
+std::vector<int> TCaPillarSampleDistinguish::NearItems(const kvld::TCadEntityList& List,
+                                                       const kvld::TReachIndex TNear::*Index, const TCadBox& Box,
+                                                  double Reach) const
+{
+    if (FNear)
+        return ((*FNear).*Index).Within(Box, Reach);
+    std::vector<int> all(List.Count());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
 void TCaPillarSampleDistinguish::Recognise()
 {
     FResults->Clear();
     FOutlines.clear();
     BuildOutlines();
+    // Entities that do not resolve are passed over by every step.
+    const auto boxes = [this](const kvld::TCadEntityList& List, auto&& BoxOf) {
+        std::vector<TCadBox> out;
+        out.reserve(List.Count());
+        for (const TCadEntityHandle& handle : List) {
+            const TCadEntity* e = Entity(handle);
+            out.push_back(e ? BoxOf(*e) : TCadBox{});
+        }
+        return kvld::TReachIndex::OfBoxes(std::move(out));
+    };
+    const auto pointsBox = [](const std::vector<GPointF>& Points) {
+        TCadBox box;
+        for (const GPointF& p : Points) {
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+                return TCadBox{NAN, NAN, NAN, NAN};
+            box.Include(kvld::cad::TCadPoint{p.X, p.Y});
+        }
+        // No points: a polyline every box holds.
+        return Points.empty() ? TCadBox{NAN, NAN, NAN, NAN} : box;
+    };
+    FNear = TNear{boxes(FLeaderCandidates, [&](const TCadEntity& E) {
+                      const GLineSeg s = LeaderSegment(E);
+                      return pointsBox({s.P0, s.P1});
+                  }),
+                  boxes(FBarLines, [&](const TCadEntity& E) {
+                      std::vector<GPointF> points;
+                      for (const kvld::cad::TCadPoint& p : E.Points)
+                          points.push_back(kvld::PlanPoint(p));
+                      return pointsBox(points);
+                  }),
+                  boxes(FLabels, [&](const TCadEntity& E) { return pointsBox({BoxCentre(E.Extents)}); })};
+    const struct TForget {
+        std::optional<TNear>& Near;
+        ~TForget() { Near.reset(); }
+    } forget{FNear};
     for (const auto& outline : FOutlines) {
         const TCadBox box = GetGroupBox(*outline);
         const std::optional<TCadEntityHandle> leader = FindLeader(*outline);
@@ -95,17 +150,20 @@ std::optional<TCadEntityHandle> TCaPillarSampleDistinguish::FindLeader(const TOu
     GetOutlinePoints(Outline, polygon);
     if (polygon.size() < 3)
         return std::nullopt;
-    for (const TCadEntityHandle& handle : FLeaderCandidates) {
+    // A leader has an end inside the outline.
+    TCadBox box;
+    for (const GPointF& p : polygon)
+        box.Include(kvld::cad::TCadPoint{p.X, p.Y});
+    if (std::any_of(polygon.begin(), polygon.end(), [](const GPointF& P) { return !std::isfinite(P.X) || !std::isfinite(P.Y); }))
+        box = {NAN, NAN, NAN, NAN};
+    for (const int k : NearItems(FLeaderCandidates, &TNear::Leaders, box, kTolerance)) {
+        const TCadEntityHandle& handle = FLeaderCandidates[static_cast<std::size_t>(k)];
         if (std::find(Outline.Entities.begin(), Outline.Entities.end(), handle) != Outline.Entities.end())
             continue;
         const TCadEntity* e = Entity(handle);
         if (!e)
             continue;
-        GLineSeg segment;
-        if (e->Kind == TCadEntityKind::Line && e->Points.size() == 2)
-            segment = {kvld::PlanPoint(e->Points[0]), kvld::PlanPoint(e->Points[1])};
-        else
-            segment = {{e->Extents.Right, e->Extents.Top}, {e->Extents.Left, e->Extents.Bottom}};
+        const GLineSeg segment = LeaderSegment(*e);
         const int n = static_cast<int>(polygon.size());
         const bool outA = PointInPolygon(polygon.data(), n, segment.P0, kTolerance) == 2;
         const bool outB = PointInPolygon(polygon.data(), n, segment.P1, kTolerance) == 2;
@@ -118,7 +176,8 @@ std::optional<TCadEntityHandle> TCaPillarSampleDistinguish::FindLeader(const TOu
 std::vector<TCadEntityHandle> TCaPillarSampleDistinguish::CollectHoops(const TCadBox& Box) const
 {
     std::vector<TCadEntityHandle> hoops;
-    for (const TCadEntityHandle& handle : FBarLines) {
+    for (const int k : NearItems(FBarLines, &TNear::BarLines, Box, 0)) {
+        const TCadEntityHandle& handle = FBarLines[static_cast<std::size_t>(k)];
         const TCadEntity* e = Entity(handle);
         if (!e || e->Kind != TCadEntityKind::Polyline || e->Record != kvld::cad::TCadRecord::LwPolyline)
             continue;
@@ -179,7 +238,14 @@ void TCaPillarSampleDistinguish::CollectTexts(const TOutline&, const TCadBox& Bo
     if (!leader)
         return;
     const GPointF leaderEnd{leader->Extents.Right, leader->Extents.Top};
-    for (std::size_t i = FLabels.Count(); i-- > 0;) {
+    // An edge text's centre lies near the middle of an edge, a label's near the leader's end.
+    const std::vector<int> nearBox = NearItems(FLabels, &TNear::Labels, Box, kEdgeTextReach);
+    const std::vector<int> nearEnd = NearItems(FLabels, &TNear::Labels, {leaderEnd.X, leaderEnd.Y, leaderEnd.X, leaderEnd.Y},
+                                          FLabelDistance);
+    std::vector<int> near;
+    std::set_union(nearBox.begin(), nearBox.end(), nearEnd.begin(), nearEnd.end(), std::back_inserter(near));
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        const auto i = static_cast<std::size_t>(*it);
         if (!IsPlainText(FLabels[i]))
             continue;
         const TCadEntity& text = *Entity(FLabels[i]);
@@ -191,7 +257,10 @@ void TCaPillarSampleDistinguish::CollectTexts(const TOutline&, const TCadBox& Bo
     const auto holdsName = [this](const TCadEntityHandle& H) { return TextOf(H).find("KZ") != std::string::npos; };
     if (Texts.Labels.empty() || std::any_of(Texts.Labels.begin(), Texts.Labels.end(), holdsName))
         return;
-    for (std::size_t i = FLabels.Count(); i-- > 0;) {
+    const GPointF centre = BoxCentre(Box);
+    const std::vector<int> nearCentre = NearItems(FLabels, &TNear::Labels, {centre.X, centre.Y, centre.X, centre.Y}, FCentreDistance);
+    for (auto it = nearCentre.rbegin(); it != nearCentre.rend(); ++it) {
+        const auto i = static_cast<std::size_t>(*it);
         if (IsPlainText(FLabels[i]) && holdsName(FLabels[i]) &&
             Distance(BoxCentre(Entity(FLabels[i])->Extents), BoxCentre(Box)) < FCentreDistance) {
             Texts.Labels.push_back(FLabels[i]);

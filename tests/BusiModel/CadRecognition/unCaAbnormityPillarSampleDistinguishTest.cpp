@@ -4,6 +4,7 @@
 #include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,92 @@ TEST_F(AbnormityPillarSample, ADimensionNumberAtTheLimitStaysOut)
         FEngine.Recognise();
         EXPECT_EQ(FEngine.GetLists().ShapeTextGroups.size(), groups) << limit;
     }
+}
+
+// A crowded sheet of details: squares, L shapes, squares over their corners
+// and lines that cross or nearly meet outlines, dimension lines turned both ways with
+// numbers on them, names with bar notations above and below, loose numbers and
+// notes, all jittered. The fold of every detail is the engine's answer from
+// when every segment was cut against every other, every outline asked every
+// text and every name every outline, bar notation and dimension line.
+TEST_F(AbnormityPillarSample, ACrowdedSheetReadsAsAskingEveryTextAndSegmentDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    int name = 0;
+    GPointF outline, text;
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 10; ++k) {
+            const double x = k * 2500 + jitter(400), y = r * 3500 + jitter(400);
+            const double b = 400 + jitter(5) * 100, h = 400 + jitter(5) * 100;
+            if (r == 0 && k == 0)
+                outline = {x + b / 2, y};
+            if (jitter.OneIn(3)) {
+                const double arm = b / 2;
+                d.Line("OUT", x, y, x + b, y).Line("OUT", x + b, y, x + b, y + arm).Line("OUT", x + b, y + arm, x + arm, y + arm);
+                d.Line("OUT", x + arm, y + arm, x + arm, y + h).Line("OUT", x + arm, y + h, x, y + h).Line("OUT", x, y + h, x, y);
+            } else if (jitter.OneIn(2)) {
+                d.Polyline("OUT", {{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, true);
+            } else {
+                Square(d, x, y, b);
+            }
+            // A square over the outline's corner, cutting its edges midway.
+            if (jitter.OneIn(4))
+                Square(d, x + b / 2, y + h / 2, 300 + jitter(300));
+            // A line across or just short of the outline.
+            if (jitter.OneIn(3)) {
+                const double gap = jitter(2) == 0 ? 0.5 : -30;
+                d.Line("OUT", x - 200, y + h / 3, x - gap, y + h / 3);
+            }
+            const bool turned = jitter.OneIn(3);
+            const double dy = y + h + 50 + jitter(100);
+            if (turned)
+                d.Line("TXT", x - 60, y, x - 60, y + h).TurnedText("TXT", x - 40, y + h / 2, std::to_string(static_cast<int>(h)), 90);
+            else
+                d.Line("TXT", x, dy, x + b, dy).Text("TXT", x + b / 2, dy + 20, std::to_string(static_cast<int>(b)));
+            if (jitter.OneIn(2)) {
+                const double at[] = {jitter(600), jitter(600)};
+                d.Text("TXT", x + at[0], y + at[1], std::to_string(100 + static_cast<int>(at[0])));
+            }
+            const double nx = x + jitter(300), ny = y - 600 - jitter(600);
+            if (r == 0 && k == 0)
+                text = {nx + 20, ny + 20};
+            if (!jitter.OneIn(6))
+                d.Text("TXT", nx, ny, "KZ" + std::to_string(++name));
+            const double bars[] = {jitter(300), jitter(300)};
+            d.Text("TXT", nx + bars[0] - 150, ny - 200, jitter.OneIn(2) ? "4C25(角筋)" : "12C20");
+            d.Text("TXT", nx + bars[1] - 150, ny - 380, "A10@100/200");
+            if (jitter.OneIn(4))
+                d.Text("TXT", nx + 900, ny, "说明");
+        }
+    Load(d);
+    FEngine.SetPickMode(TEngine::kPickOutlines);
+    ASSERT_TRUE(FEngine.PickSample(outline.X, outline.Y));
+    FEngine.SetPickMode(TEngine::kPickTexts);
+    ASSERT_TRUE(FEngine.PickSample(text.X, text.Y));
+    ASSERT_TRUE(FEngine.Recognise());
+    kvld::cad::test::TResultFold fold;
+    for (const TCaPillarSampeleInfoGroup& info : FEngine.GetSampleInfos()) {
+        std::string part;
+        for (const auto get : {&TEngine::GetNameText, &TEngine::GetLongSteelText, &TEngine::GetHoopSteelText}) {
+            (FEngine.*get)(*info.NameGroup, part);
+            fold.Take(part);
+        }
+        for (const kvld::cad::TCadEntityHandle& h : *info.ShapeTextGroup)
+            fold.Take(std::to_string(h.Index));
+        TArrayGPointF points;
+        TEngine::GetOutlinePoints(*info.Outline, points);
+        for (const GPointF& p : points) {
+            fold.Take(p.X);
+            fold.Take(p.Y);
+        }
+        fold.Take(info.Angle);
+    }
+    for (const kvld::cad::TCadEntityHandle& h : FEngine.GetLists().SampleTexts)
+        fold.Take(std::to_string(h.Index));
+    EXPECT_EQ(FEngine.GetLists().OutlineGroups.size(), 112u);
+    EXPECT_EQ(FEngine.GetSampleInfos().size(), 85u);
+    EXPECT_EQ(fold.Value(), 7855993100861645837ull);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST(MinCloseArea, FacesOfSegmentSets)
         {"a 3 x 2 grid", Grid(3, 2), {4, 4, 4, 4, 4, 4}},
         {"a dangling segment", dangling, {4}},
         {"repeated and contained segments", repeated, {4}},
+        {"unit edges under a long one", Joined(Grid(2, 1), {{{0, 0}, {20, 0}}}), {5}},
         {"two separate rectangles", Joined(Grid(1, 1), Grid(1, 1, 50, 50)), {4, 4}},
         {"collinear pieces", collinear, {6}},
         {"an open chain", {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}}}, {}},

@@ -5,6 +5,7 @@
 
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,81 @@ TEST_F(PillarSample, EdgePickNeedsAClosedRectangleAndLabelsNeedTexts)
     EXPECT_FALSE(FEngine.PickAt(300, 0)) << "a line is no label";
     EXPECT_TRUE(FEngine.PickAt(3050, 40));
     EXPECT_EQ(FEngine.GetLabels().Count(), 1u);
+}
+
+// A crowded sheet of details: outlines of many sizes drawn as chained lines in
+// either direction or as polylines, leaders out of them in all directions,
+// labels with and without a name, edge texts both ways, hoops, and lines and
+// texts of other details' layers crossing them, all jittered. The fold of
+// every pillar record is the engine's answer from when every outline asked
+// every leader, bar line and label, and chaining asked every pending line.
+TEST_F(PillarSample, ACrowdedSheetReadsAsAskingEveryLeaderBarAndLabelDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    int name = 0;
+    GPointF edge, label, bar;
+    for (int r = 0; r < 12; ++r)
+        for (int k = 0; k < 12; ++k) {
+            const double x = k * 2200 + jitter(300), y = r * 2000 + jitter(300);
+            const double b = 300 + jitter(6) * 50, h = 300 + jitter(6) * 50;
+            if (jitter.OneIn(4))
+                d.Polyline("EDGE", {{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}, {x, y}});
+            else if (jitter.OneIn(2))
+                d.Line("EDGE", x, y, x + b, y).Line("EDGE", x + b, y, x + b, y + h).Line("EDGE", x + b, y + h, x, y + h)
+                    .Line("EDGE", x, y + h, x, y);
+            else
+                d.Line("EDGE", x, y + h, x + b, y + h).Line("EDGE", x, y, x, y + h).Line("EDGE", x + b, y, x + b, y + h)
+                    .Line("EDGE", x + b, y, x, y);
+            const double turn[] = {jitter(2) == 0 ? 1.0 : -1.0, 300.0 + jitter(500), 200.0 + jitter(500)};
+            const double ex = x + b / 2 + turn[0] * (b / 2 + turn[1]), ey = y + h / 2 + turn[2];
+            d.Line("LEAD", x + b / 2, y + h / 2, ex, ey);
+            const bool named = !jitter.OneIn(5);
+            const std::string n = "KZ" + std::to_string(++name);
+            if (r == 0 && k == 0) {
+                edge = {x + b / 2, y};
+                label = {std::max(ex, x + b / 2) + 60, std::max(ey, y + h / 2) + 40};
+                bar = {x + 25 + 100, y + 25};
+            }
+            const double lx = std::max(ex, x + b / 2) + 50, ly = std::max(ey, y + h / 2);
+            d.Text("LABEL", lx, ly, named || (r == 0 && k == 0) ? n : "说明");
+            const double at[] = {jitter(150), jitter(150)};
+            d.Text("LABEL", lx + at[0], ly - 120, std::to_string(static_cast<int>(b)) + "X" + std::to_string(static_cast<int>(h)));
+            d.Text("LABEL", lx, ly - 240 - at[1], jitter.OneIn(2) ? "4C25(角筋)" : "12C22");
+            if (!jitter.OneIn(3))
+                d.Text("LABEL", lx, ly - 360, "A10@100/200");
+            if (!named) {
+                const double near[] = {jitter(400), jitter(400)};
+                d.Text("LABEL", x + b / 2 + near[0], y - 300 - near[1], n);
+            }
+            if (jitter.OneIn(2))
+                d.Text("LABEL", x + b / 2 - 50, y + h + 40 + jitter(300), "3C20");
+            if (jitter.OneIn(2))
+                d.TurnedText("LABEL", x + b + 40 + jitter(300), y + h / 2 - 50, "2C18", 90);
+            if (!jitter.OneIn(4)) {
+                d.Rectangle("BAR", x + 25, y + 25, x + b - 25, y + h - 25);
+                if (jitter.OneIn(2))
+                    d.Rectangle("BAR", x + b / 3, y + 25, x + 2 * b / 3, y + h - 25);
+            }
+            const double noise[] = {jitter(2200), jitter(2000), jitter(1500), jitter(1500)};
+            d.Line("LEAD", x + noise[0], y + noise[1], x + noise[0] - 700 + noise[2], y + noise[1] - 700 + noise[3]);
+            if (jitter.OneIn(3))
+                d.Text("LABEL", x + noise[2], y + noise[3], "KZ" + std::to_string(name + 1000));
+        }
+    Load(d);
+    PickAndRecognise(edge.X, edge.Y, label.X, label.Y, bar.X, bar.Y);
+    kvld::cad::test::TResultFold fold;
+    for (int i = 0; i < FEngine.GetResults().GetCount(); ++i) {
+        const TCaPrimaryPillarSteelInfo& p = Result(i);
+        for (const std::string& part :
+             {p.GetPillarName(), p.GetPillarBLength(), p.GetPillarHLength(), p.GetAllLongSteelInfo(),
+              p.GetFilletSteelInfo(), p.GetBSideSteelInfo(), p.GetHSideSteelInfo(), p.GetStirrupInfo(),
+              p.GetSteelLimps(), p.GetHoopFigureB(), p.GetHoopFigureH()})
+            fold.Take(part);
+    }
+    EXPECT_EQ(FEngine.GetOutlines().size(), 144u);
+    EXPECT_EQ(FEngine.GetResults().GetCount(), 76);
+    EXPECT_EQ(fold.Value(), 17597228412462976309ull);
 }
 
 } // namespace
