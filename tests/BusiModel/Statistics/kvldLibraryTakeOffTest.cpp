@@ -1499,6 +1499,49 @@ struct TShippedSteelTakeOff {
     kvld::test::TShippedSteelSettings FSettings;
 };
 
+// The constructions the shipped node settings database offers for Node, in
+// their order there.
+std::vector<std::unique_ptr<TCaNodeDataItem>> ShippedConstructions(const char* Node)
+{
+    std::vector<std::unique_ptr<TCaNodeDataItem>> found;
+    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    kvld::test::TFbTestFolder folder;
+    kvld::test::CreateDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile, script);
+    TCaNodeSettingsDBReader reader;
+    if (!reader.OpenDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile))
+        return found;
+    auto item = kvld::MakeObject<TCaNodeDataItem>();
+    for (bool more = reader.FindFirst(Node, *item); more; more = reader.FindNext(*item)) {
+        found.push_back(std::move(item));
+        item = kvld::MakeObject<TCaNodeDataItem>();
+    }
+    std::ranges::sort(found, [](const auto& A, const auto& B) { return A->GetNodeIndex() < B->GetNodeIndex(); });
+    return found;
+}
+
+// "节点设置" choosing the shipped construction named Name for the project's
+// node Node, as the page's picture choice writes it; false when the database
+// or the project has no such node or construction.
+bool ChooseShippedConstruction(const char* Node, std::string_view Name)
+{
+    TCaNodeSettingParam* setting = GetCurNodeSettingList()->FindByNode(Node);
+    for (const auto& construction : ShippedConstructions(Node)) {
+        if (!setting || construction->GetNodeName() != Name)
+            continue;
+        std::string formula = construction->GetNodeFormula();
+        std::erase(formula, '\r');
+        setting->Set<TNodeField::DispName>(construction->GetNodeName());
+        setting->Set<TNodeField::NodeFormula>(formula);
+        setting->Set<TNodeField::NodePicture>(construction->GetNodeIndex());
+        setting->Set<TNodeField::IsAnchor>(construction->GetIsAnchor() ? "是" : "否");
+        setting->Set<TNodeField::IsBlended>(construction->GetIsBlended() ? "是" : "否");
+        setting->Set<TNodeField::PicNo>(construction->GetPicNo());
+        return true;
+    }
+    return false;
+}
+
 // The "length count weight" of a wall's 30 low and 30 high vertical bars (or
 // dowels), the same for both when High is not given; Rows gives the 60 rows
 // with the code and kind in front.
@@ -1923,6 +1966,58 @@ TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheB
     const TKindRows cornerSide = {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}};
     EXPECT_EQ(BarRows(Instance(*pillars[3])),
               rows({{kBeamHigh, 2}, {"3600 1 13.86", 1}, {kInnerLow, 1}}, cornerSide, cornerSide));
+}
+
+// Hand working (the shipped steel data of the test above; a 中柱 12C25 on
+// storey 1, 0..3000, under a 框架梁 300 x 1200; laE 1000, the stagger 875).
+// The pillar rule sends a middle pillar's top bars under a beam to the node
+// 柱顶纵筋节点 (顶层中柱); "节点设置" chooses each shipped construction in turn.
+// - Clear height 3000 - 1200 = 1800, the embedded storey's exposed length
+//   max(1800 / 3, 500, 500) = 600; the beam's depth less the cover, 1180,
+//   holds laE.
+// - 顶层中柱节点1 (22G101-1 KZ中柱柱顶纵向钢筋构造, 弯锚): to the top less the
+//   cover and bent 12d: 3000 - 600 - 20 + 300 = 2680 mm, 10.318 -> 10.32 kg;
+//   joined high 875 shorter, 1805 mm, 6.94925 -> 6.95 kg.
+// - 顶层中柱节点2 (直锚 where the beam holds laE): 2380 mm, 9.163 -> 9.16 kg,
+//   and 1505 mm, 5.79425 -> 5.79 kg.
+// - 顶层中柱节点5 (加锚头): as straight, with an anchor head on each bar.
+// Six bars of each kind's four are low or high: six of each length.
+TEST_F(LibraryTakeOff, AMiddlePillarsTopBarsAnchorInTheBeamAsTheConstructionChosenForItsNode)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}, {"柱类型", "中柱"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(pillar && Draw("砼柱", {{6000, 0}}));
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}, "300", "1200"), nullptr);
+    const struct {
+        const char* FConstruction;
+        const char* FLow;
+        const char* FHigh;
+        int FAnchors;
+    } cases[] = {
+        {"顶层中柱节点1", "2680 1 10.32", "1805 1 6.95", 0},
+        {"顶层中柱节点2", "2380 1 9.16", "1505 1 5.79", 0},
+        {"顶层中柱节点5", "2380 1 9.16", "1505 1 5.79", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FConstruction);
+        ASSERT_TRUE(ChooseShippedConstruction("柱顶纵筋节点", c.FConstruction));
+        RecalculateWithSteel();
+        std::vector<std::string> main;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(*pillar).GetCaSteel()->GetSteelItem());
+        ASSERT_NE(steel, nullptr);
+        for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+            TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i);
+            if (bar.GetCode().ends_with("纵筋") || bar.GetCode() == "角筋") {
+                main.push_back(kvld::FloatToStr(bar.GetSteelLength()) + " " + bar.GetSteelRadical() + " " +
+                               kvld::FloatToStr(bar.GetSteelWeight()));
+                EXPECT_EQ(bar.GetSteelAnchorCount(), c.FAnchors);
+            }
+        }
+        std::ranges::sort(main);
+        EXPECT_EQ(main, CountedRows({{c.FLow, 6}, {c.FHigh, 6}}));
+    }
 }
 
 // Hand working (the pillar of the test above, 12C25 on storey 1 with no beam
@@ -6092,49 +6187,6 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
     EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C10 6000 3.7 0001", 14}, {"底筋 C10 2485 1.53 0001", 10}}));
     EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24}, {"面筋 C10 1770 1.09 1001", 10}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "145.68"}}));
-}
-
-// The constructions the shipped node settings database offers for Node, in
-// their order there.
-std::vector<std::unique_ptr<TCaNodeDataItem>> ShippedConstructions(const char* Node)
-{
-    std::vector<std::unique_ptr<TCaNodeDataItem>> found;
-    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    kvld::test::TFbTestFolder folder;
-    kvld::test::CreateDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile, script);
-    TCaNodeSettingsDBReader reader;
-    if (!reader.OpenDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile))
-        return found;
-    auto item = kvld::MakeObject<TCaNodeDataItem>();
-    for (bool more = reader.FindFirst(Node, *item); more; more = reader.FindNext(*item)) {
-        found.push_back(std::move(item));
-        item = kvld::MakeObject<TCaNodeDataItem>();
-    }
-    std::ranges::sort(found, [](const auto& A, const auto& B) { return A->GetNodeIndex() < B->GetNodeIndex(); });
-    return found;
-}
-
-// "节点设置" choosing the shipped construction named Name for the project's
-// node Node, as the page's picture choice writes it; false when the database
-// or the project has no such node or construction.
-bool ChooseShippedConstruction(const char* Node, std::string_view Name)
-{
-    TCaNodeSettingParam* setting = GetCurNodeSettingList()->FindByNode(Node);
-    for (const auto& construction : ShippedConstructions(Node)) {
-        if (!setting || construction->GetNodeName() != Name)
-            continue;
-        std::string formula = construction->GetNodeFormula();
-        std::erase(formula, '\r');
-        setting->Set<TNodeField::DispName>(construction->GetNodeName());
-        setting->Set<TNodeField::NodeFormula>(formula);
-        setting->Set<TNodeField::NodePicture>(construction->GetNodeIndex());
-        setting->Set<TNodeField::IsAnchor>(construction->GetIsAnchor() ? "是" : "否");
-        setting->Set<TNodeField::IsBlended>(construction->GetIsBlended() ? "是" : "否");
-        setting->Set<TNodeField::PicNo>(construction->GetPicNo());
-        return true;
-    }
-    return false;
 }
 
 // Hand working (the foundation storey; the shipped steel data:
