@@ -6240,7 +6240,7 @@ void LibraryTakeOff::ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pill
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", Bars.FWeight}}));
 }
 
-TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftBendTheCoverShortOfItsFreeEdges)
 {
     ExpectTheLoneRaftsMainBars({}, "节点1", {});
 }
@@ -7175,7 +7175,7 @@ TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 // Before, the raft end test took the point 30 beyond the notch's edge for
 // the raft itself (its outline tested as if convex): the ten bars above the
 // notch anchored laE 420 into it as into a neighbouring raft, 3380 mm, 3.0 kg.
-TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsStopTheCoverShortOfTheNotch)
+TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsBendTheCoverShortOfTheNotch)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
