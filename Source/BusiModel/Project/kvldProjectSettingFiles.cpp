@@ -1,6 +1,7 @@
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
 
 #include "BusiModel/Project/kvldCivilSettingFiles.h"
+#include "BusiModel/Project/kvldRetiredNodeSettings.h"
 #include "BusiModel/Project/kvldSettingsFileReader.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
 #include "BusiModel/Project/unCaBaseAnchoringList.h"
@@ -9,6 +10,7 @@
 #include "BusiModel/Project/unCaHoopSettingList.h"
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaProtectiveThickList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Library/Files/kvldFileFunc.h"
@@ -80,6 +82,8 @@ void OpenProjectSettingFiles(TCaProjectSettingsMngrs& Manager, const fs::path& P
             CopyTemplateFile(templates, folder, file.FName);
         reader.Read(path, templates / file.FName, file.FRead);
     }
+    if (TCaNodeSettingList* nodes = Manager.GetNodeSettingList())
+        ReplaceRetiredNodeSettings(*nodes, templates / SettingsListPlace(K::NodeSetting).FFileName);
     OpenCivilSettingFiles(Manager, ProjectFolder, Templates.FCivil, &reader);
 }
 

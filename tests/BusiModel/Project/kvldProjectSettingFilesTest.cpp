@@ -20,6 +20,7 @@
 #include "BusiModel/Project/unCaSteelCalcSettingParamList.h"
 #include "BusiModel/Project/unCaWallSettingList.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaNodeSettingList.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 #include "Platform/Core/kvldNotifier.h"
@@ -389,4 +390,44 @@ TEST(ProjectSettingFiles, AnUnreadableFileIsNamedReplacedForTheSessionAndNotWrit
     EXPECT_EQ(ReadText(grades), "<AntiEearthquakeGradeList><");
     EXPECT_EQ(ReadText(civil), "<CalSettingList>");
     EXPECT_TRUE(HoldsOwn(folder / "钢筋计算规则" / "弯钩设置.xml"));
+}
+
+// A project saved while the first nodes' formulas named no variable ("Ln",
+// "bhc"): opening it gives the nodes the calculation reads their shipped row,
+// whatever construction was kept, and adds the one it lacks; a node whose
+// formula the calculation reads, and any other node, keeps what was chosen.
+TEST(ProjectSettingFiles, NodeRowsKeptFromBeforeTheCalculationReadThemTakeTheShippedRow)
+{
+    TTempFolder temp;
+    const fs::path folder = SavedProject(temp, "1.00.0015");
+    WriteText(folder / "钢筋计算规则" / "节点设置.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NodeSettingList>"
+              "<NodeSetting Node=\"框架梁端支座节点\" NodePicture=\"2\" DispName=\"端支座直锚节点\" DefValue=\"端支座弯锚节点\" "
+              "NodeFormula=\"上部筋=Ln+max(Lae,0.5*hc+5*d){3011}\" NodeType=\"KJL\" IsAnchor=\"是\" IsBlended=\"否\" "
+              "PicNo=\"3011\" IsEnable=\"T\"/>"
+              "<NodeSetting Node=\"筏板端部节点\" NodePicture=\"2\" DispName=\"节点2\" DefValue=\"节点1\" "
+              "NodeFormula=\"纵筋=(-[构件!保护层])+([构件!板厚]-2*[构件!保护层]+150)/2{6021}\" NodeType=\"JC\" "
+              "IsAnchor=\"否\" IsBlended=\"否\" PicNo=\"6021\" IsEnable=\"T\"/>"
+              "<NodeSetting Node=\"墙身竖向钢筋顶部节点\" NodePicture=\"1\" DispName=\"墙顶弯折节点\" DefValue=\"墙顶弯折节点\" "
+              "NodeFormula=\"竖向筋=H-bhc+12*d{2021}\" NodeType=\"JLQ\" IsAnchor=\"否\" IsBlended=\"否\" PicNo=\"2021\" "
+              "IsEnable=\"T\"/></NodeSettingList>");
+    auto document = Open(folder);
+    auto shipped = kvld::MakeObject<TCaNodeSettingList>();
+    ASSERT_EQ(shipped->LoadFromFile(kvld::SteelSettingTemplateFolder() / "节点设置.xml"), 0);
+    const TCaNodeSettingList& nodes = *Settings(*document).GetNodeSettingList();
+    const auto texts = [](const TCaNodeSettingList& List, const char* Node) {
+        const TCaNodeSettingParam* row = List.FindByNode(Node);
+        std::vector<std::string> fields;
+        for (std::size_t i = 0; row && i < static_cast<std::size_t>(TNodeField::Count); ++i)
+            fields.push_back(row->GetField(static_cast<TNodeField>(i)));
+        return fields;
+    };
+    for (const char* node : {"框架梁端支座节点", "基础次梁端部节点"}) {
+        EXPECT_FALSE(texts(*shipped, node).empty()) << node;
+        EXPECT_EQ(texts(nodes, node), texts(*shipped, node)) << node;
+    }
+    ASSERT_NE(nodes.FindByNode("筏板端部节点"), nullptr);
+    EXPECT_EQ(nodes.FindByNode("筏板端部节点")->GetField(TNodeField::DispName), "节点2");
+    ASSERT_NE(nodes.FindByNode("墙身竖向钢筋顶部节点"), nullptr);
+    EXPECT_EQ(nodes.FindByNode("墙身竖向钢筋顶部节点")->GetField(TNodeField::NodeFormula), "竖向筋=H-bhc+12*d{2021}");
 }

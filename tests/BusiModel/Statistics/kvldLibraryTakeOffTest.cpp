@@ -69,6 +69,7 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "ShippedRules.h"
+#include "Library/Database/FbTestDatabase.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
@@ -81,7 +82,9 @@
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/unCaCompSteelParamList.h"
+#include "BusiModel/Steel/unCaNodeDataItem.h"
 #include "BusiModel/Steel/unCaNodeSettingList.h"
+#include "BusiModel/Steel/unCaNodeSettingsDBReader.h"
 #include "BusiModel/Steel/unCaSteel.h"
 #include "BusiModel/Steel/unCaSteelFormulaRule.h"
 #include "BusiModel/Steel/unCaSteelHoopFormula.h"
@@ -293,11 +296,12 @@ protected:
         TCaBluePrint* FOwn;
     };
     // Draw as above, on another sheet.
-    TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points)
+    TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points,
+                              const char* B = nullptr, const char* H = nullptr)
     {
         TCaBluePrint* own = std::exchange(FSheet, &Sheet);
         FMediator.SetBluePrint(&Sheet);
-        TCaDigitizerShape* shape = Draw(SubClass, Points);
+        TCaDigitizerShape* shape = Draw(SubClass, Points, B, H);
         FSheet = own;
         FMediator.SetBluePrint(own);
         return shape;
@@ -597,7 +601,15 @@ protected:
     // 砼柱 500 x 500 standing at Pillars, and its bottom bar "水平" and top
     // bar "垂直" C12@200 by "单板布置": the bars of a lone raft (worked by hand
     // below) whatever the pillars.
-    void ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars);
+    // The lone raft's bars along X and Y ("kind grade length weight") and the
+    // summary's weight, as 筏板端部节点's construction 节点1 gives them.
+    struct TLoneRaftBars {
+        const char* FAlongX = "底筋 C12 6208 5.51";
+        const char* FAlongY = "面筋 C12 4208 3.74";
+        const char* FWeight = "231.65";
+    };
+    void ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars, const char* Construction,
+                                    const TLoneRaftBars& Bars);
 
     // The project's steel summary: each grade's total weight by its name.
     static std::map<std::string, std::string> SteelWeights(TCaProject& Project)
@@ -1487,6 +1499,49 @@ struct TShippedSteelTakeOff {
     kvld::test::TShippedSteelSettings FSettings;
 };
 
+// The constructions the shipped node settings database offers for Node, in
+// their order there.
+std::vector<std::unique_ptr<TCaNodeDataItem>> ShippedConstructions(const char* Node)
+{
+    std::vector<std::unique_ptr<TCaNodeDataItem>> found;
+    std::ifstream in(fs::path(KVLD_RESOURCES) / "nodesettings" / "NodeSettings.sql", std::ios::binary);
+    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    kvld::test::TFbTestFolder folder;
+    kvld::test::CreateDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile, script);
+    TCaNodeSettingsDBReader reader;
+    if (!reader.OpenDatabase(folder.Path() / TCaNodeSettingsDBReader::kDatabaseFile))
+        return found;
+    auto item = kvld::MakeObject<TCaNodeDataItem>();
+    for (bool more = reader.FindFirst(Node, *item); more; more = reader.FindNext(*item)) {
+        found.push_back(std::move(item));
+        item = kvld::MakeObject<TCaNodeDataItem>();
+    }
+    std::ranges::sort(found, [](const auto& A, const auto& B) { return A->GetNodeIndex() < B->GetNodeIndex(); });
+    return found;
+}
+
+// "节点设置" choosing the shipped construction named Name for the project's
+// node Node, as the page's picture choice writes it; false when the database
+// or the project has no such node or construction.
+bool ChooseShippedConstruction(const char* Node, std::string_view Name)
+{
+    TCaNodeSettingParam* setting = GetCurNodeSettingList()->FindByNode(Node);
+    for (const auto& construction : ShippedConstructions(Node)) {
+        if (!setting || construction->GetNodeName() != Name)
+            continue;
+        std::string formula = construction->GetNodeFormula();
+        std::erase(formula, '\r');
+        setting->Set<TNodeField::DispName>(construction->GetNodeName());
+        setting->Set<TNodeField::NodeFormula>(formula);
+        setting->Set<TNodeField::NodePicture>(construction->GetNodeIndex());
+        setting->Set<TNodeField::IsAnchor>(construction->GetIsAnchor() ? "是" : "否");
+        setting->Set<TNodeField::IsBlended>(construction->GetIsBlended() ? "是" : "否");
+        setting->Set<TNodeField::PicNo>(construction->GetPicNo());
+        return true;
+    }
+    return false;
+}
+
 // The "length count weight" of a wall's 30 low and 30 high vertical bars (or
 // dowels), the same for both when High is not given; Rows gives the 60 rows
 // with the code and kind in front.
@@ -1911,6 +1966,58 @@ TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheB
     const TKindRows cornerSide = {{kBeamHigh, 1}, {"2725 1 10.49", 1}, {kInnerLow, 2}};
     EXPECT_EQ(BarRows(Instance(*pillars[3])),
               rows({{kBeamHigh, 2}, {"3600 1 13.86", 1}, {kInnerLow, 1}}, cornerSide, cornerSide));
+}
+
+// Hand working (the shipped steel data of the test above; a 中柱 12C25 on
+// storey 1, 0..3000, under a 框架梁 300 x 1200; laE 1000, the stagger 875).
+// The pillar rule sends a middle pillar's top bars under a beam to the node
+// 柱顶纵筋节点 (顶层中柱); "节点设置" chooses each shipped construction in turn.
+// - Clear height 3000 - 1200 = 1800, the embedded storey's exposed length
+//   max(1800 / 3, 500, 500) = 600; the beam's depth less the cover, 1180,
+//   holds laE.
+// - 顶层中柱节点1 (22G101-1 KZ中柱柱顶纵向钢筋构造, 弯锚): to the top less the
+//   cover and bent 12d: 3000 - 600 - 20 + 300 = 2680 mm, 10.318 -> 10.32 kg;
+//   joined high 875 shorter, 1805 mm, 6.94925 -> 6.95 kg.
+// - 顶层中柱节点2 (直锚 where the beam holds laE): 2380 mm, 9.163 -> 9.16 kg,
+//   and 1505 mm, 5.79425 -> 5.79 kg.
+// - 顶层中柱节点5 (加锚头): as straight, with an anchor head on each bar.
+// Six bars of each kind's four are low or high: six of each length.
+TEST_F(LibraryTakeOff, AMiddlePillarsTopBarsAnchorInTheBeamAsTheConstructionChosenForItsNode)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}, {"柱类型", "中柱"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(pillar && Draw("砼柱", {{6000, 0}}));
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}, "300", "1200"), nullptr);
+    const struct {
+        const char* FConstruction;
+        const char* FLow;
+        const char* FHigh;
+        int FAnchors;
+    } cases[] = {
+        {"顶层中柱节点1", "2680 1 10.32", "1805 1 6.95", 0},
+        {"顶层中柱节点2", "2380 1 9.16", "1505 1 5.79", 0},
+        {"顶层中柱节点5", "2380 1 9.16", "1505 1 5.79", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FConstruction);
+        ASSERT_TRUE(ChooseShippedConstruction("柱顶纵筋节点", c.FConstruction));
+        RecalculateWithSteel();
+        std::vector<std::string> main;
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(*pillar).GetCaSteel()->GetSteelItem());
+        ASSERT_NE(steel, nullptr);
+        for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+            TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i);
+            if (bar.GetCode().ends_with("纵筋") || bar.GetCode() == "角筋") {
+                main.push_back(kvld::FloatToStr(bar.GetSteelLength()) + " " + bar.GetSteelRadical() + " " +
+                               kvld::FloatToStr(bar.GetSteelWeight()));
+                EXPECT_EQ(bar.GetSteelAnchorCount(), c.FAnchors);
+            }
+        }
+        std::ranges::sort(main);
+        EXPECT_EQ(main, CountedRows({{c.FLow, 6}, {c.FHigh, 6}}));
+    }
 }
 
 // Hand working (the pillar of the test above, 12C25 on storey 1 with no beam
@@ -6091,16 +6198,21 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
 // - The first bar lies min(75, 200 / 2) = 75 from each edge: along X across
 //   y 0..4000, (4000 - 150) / 200 = 19.25 -> 20 + 1 = 21 bars; along Y
 //   across x 0..6000, (6000 - 150) / 200 = 29.25 -> 31.
-// - Each end meets nothing past the raft's edge (相交构件 无), so the bar stops
-//   the cover short of it: along X 6000 - 2 x 40 = 5920 mm, 5.92 x 0.888 =
-//   5.25696 -> 5.26 kg; along Y 4000 - 80 = 3920 mm, 3.48 kg.
-// Summary HRB400 21 x 5.26 + 31 x 3.48 = 110.46 + 107.88 = 218.34 kg.
+// - Each end meets nothing past the raft's edge (相交构件 无): the free edge
+//   of a raft takes the node 筏板端部节点, whose shipped 节点1 (22G101-3 板边缘
+//   侧面封边构造, U形筋构造封边) takes the bar the cover short of the edge and
+//   bends it 12d = 144: along X 6000 - 2 x 40 + 2 x 144 = 6208 mm, 6.208 x
+//   0.888 = 5.5127 -> 5.51 kg; along Y 4000 - 80 + 288 = 4208 mm, 3.7367 ->
+//   3.74 kg.
+// Summary HRB400 21 x 5.51 + 31 x 3.74 = 115.71 + 115.94 = 231.65 kg.
 // Before, every raft main bar was 0 long and weighed nothing (no end rules,
 // and a formula that began with "+"); and the raft had no cover, and each
 // bar's far end looked for what it met from the origin.
-void LibraryTakeOff::ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars)
+void LibraryTakeOff::ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pillars, const char* Construction,
+                                                 const TLoneRaftBars& Bars)
 {
     const TShippedSteelTakeOff steel{*FProject};
+    ASSERT_TRUE(ChooseShippedConstruction("筏板端部节点", Construction));
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     std::optional<TOnFoundations> foundations(std::in_place, *this);
     for (const GPointF& at : Pillars)
@@ -6123,14 +6235,25 @@ void LibraryTakeOff::ExpectTheLoneRaftsMainBars(const std::vector<GPointF>& Pill
         return counted;
     };
     using TRows = std::map<std::string, std::size_t>;
-    EXPECT_EQ(rows(*bars[0]), (TRows{{"底筋 C12 5920 5.26", 21}}));
-    EXPECT_EQ(rows(*bars[1]), (TRows{{"面筋 C12 3920 3.48", 31}}));
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "218.34"}}));
+    EXPECT_EQ(rows(*bars[0]), (TRows{{Bars.FAlongX, 21}}));
+    EXPECT_EQ(rows(*bars[1]), (TRows{{Bars.FAlongY, 31}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", Bars.FWeight}}));
 }
 
-TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
+TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftBendTheCoverShortOfItsFreeEdges)
 {
-    ExpectTheLoneRaftsMainBars({});
+    ExpectTheLoneRaftsMainBars({}, "节点1", {});
+}
+
+// Hand working (the lone raft above, 500 thick): "节点设置" choosing
+// 筏板端部节点's construction 节点2 (22G101-3 板边缘侧面封边构造, 纵筋弯钩交错封边)
+// bends the top and bottom bars at a free edge so that their hooks overlap
+// 150: each (500 - 2 x 40 + 150) / 2 = 285 long. Along X 5920 + 2 x 285 =
+// 6490 mm, 5.76312 -> 5.76 kg; along Y 3920 + 570 = 4490 mm, 3.98712 -> 3.99
+// kg. Summary 21 x 5.76 + 31 x 3.99 = 120.96 + 123.69 = 244.65 kg.
+TEST_F(LibraryTakeOff, ARaftsFreeEdgeBendsItsBarsAsTheConstructionChosenForItsNode)
+{
+    ExpectTheLoneRaftsMainBars({}, "节点2", {"底筋 C12 6490 5.76", "面筋 C12 4490 3.99", "244.65"});
 }
 
 // Hand working (the foundation storey and the shipped steel data as above;
@@ -6158,19 +6281,23 @@ TEST_F(LibraryTakeOff, RaftMainBarsLaidOverARaftStopTheCoverShortOfItsEdges)
 //   of a raft 0..6000 x -2000..2000, one on its lower edge at (3000, -2000);
 //   C12@200 "水平" and C14@200 "垂直". The five bars along X at y -325, -125,
 //   -75, 125 and 325 end in the first cap, 2000 long, which holds 2 laE = 840:
-//   laE straight, 420 + 6000 - 40 = 6380 mm, 5.665 -> 5.67 kg, picture 0001;
-//   the other 16 are 5920 mm, 5.26 kg. The 11 bars along Y over x 2000..4000
-//   (2075..2875 and 2925..3925) end in the second cap, 800 across them, less
-//   than 2 x 490: they run through it (half its width more) to its far face
-//   less the cover, 4000 + 400 - 80 = 4320 mm, 5.227 -> 5.23 kg; the other
-//   20 are 3920 mm, 4.743 -> 4.74 kg; no node, so the layer's picture 2002.
+//   laE straight, and at their free right end the cover short of the edge and
+//   bent 12d (筏板端部节点 节点1): 420 + 6000 - 40 + 144 = 6524 mm, 5.7933 ->
+//   5.79 kg; the other 16, free at both ends, are 6208 mm, 5.51 kg. The 11
+//   bars along Y over x 2000..4000 (2075..2875 and 2925..3925) end in the
+//   second cap, 800 across them, less than 2 x 490: they run through it (half
+//   its width more) to its far face, a free face, which bends them 12d = 168
+//   as the raft's own free edge does: 4000 + 400 - 80 + 2 x 168 = 4656 mm,
+//   5.6338 -> 5.63 kg; the other 20 are 3920 + 336 = 4256 mm, 5.1498 -> 5.15
+//   kg. A bar bent by the free-edge node takes its picture 6021.
 // - A second raft 6000..12000 beside a raft 0..6000 x 0..4000, C12@200 over
 //   the first: the 21 bars along X meet the neighbour at their right end
-//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight): 6000 - 40 + 420 = 6380 mm,
-//   5.67 kg, picture 0001; the 31 along Y meet nothing, 3920 mm, 3.48 kg.
+//   ("筏形基础钢筋锚入相邻筏板构造1", laE straight) and nothing at their left:
+//   144 + 6000 - 40 + 420 = 6524 mm, 5.79 kg, picture 0001 of the right end's
+//   node; the 31 along Y meet nothing, 4208 mm, 3.74 kg.
 // Summary HRB400 (21 x 5.51 + 29 x 3.74) + (21 x 5.69 + 31 x 3.91) + (16 x
-// 5.26 + 5 x 5.67 + 20 x 4.74 + 11 x 5.23) + (21 x 5.67 + 31 x 3.48) = 224.17 +
-// 240.7 + 264.84 + 226.95 = 956.66 kg.
+// 5.51 + 5 x 5.79 + 20 x 5.15 + 11 x 5.63) + (21 x 5.79 + 31 x 3.74) = 224.17 +
+// 240.7 + 282.04 + 237.53 = 984.44 kg.
 // Before, every raft bar ending at a beam, wall or cap stopped the cover
 // short of the raft's edge (no rule for what it met), a beam's width read 0,
 // and the bars into the narrow cap were 3920 mm, as they carried no code.
@@ -6192,9 +6319,9 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         {"基础梁", 0, "C12@200", {{"底筋 C12 6208 5.51 6021", 21}}, {{"面筋 C12 4208 3.74 6021", 29}}},
         {"砼墙", 20000, "C12@200", {{"底筋 C12 6408 5.69 6021", 21}}, {{"面筋 C12 4408 3.91 6021", 31}}},
         {"桩承台", 40000, "C14@200",
-         {{"底筋 C12 5920 5.26 2002", 16}, {"底筋 C12 6380 5.67 0001", 5}},
-         {{"面筋 C14 3920 4.74 2002", 20}, {"面筋 C14 4320 5.23 2002", 11}}},
-        {"筏板", 60000, "C12@200", {{"底筋 C12 6380 5.67 0001", 21}}, {{"面筋 C12 3920 3.48 2002", 31}}},
+         {{"底筋 C12 6208 5.51 6021", 16}, {"底筋 C12 6524 5.79 6021", 5}},
+         {{"面筋 C14 4256 5.15 6021", 20}, {"面筋 C14 4656 5.63 6021", 11}}},
+        {"筏板", 60000, "C12@200", {{"底筋 C12 6524 5.79 0001", 21}}, {{"面筋 C12 4208 3.74 6021", 31}}},
     };
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> laid;
     for (const TCase& c : cases) {
@@ -6232,7 +6359,7 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
         EXPECT_EQ(SlabBarRows(*laid[i].first), cases[i].FAlongX);
         EXPECT_EQ(SlabBarRows(*laid[i].second), cases[i].FAlongY);
     }
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "956.66"}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "984.44"}}));
 }
 
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
@@ -7016,38 +7143,39 @@ TEST_F(LibraryTakeOff, AFrameBeamsThroughBarsRunToItsCantileverTipsLessTheCoverT
 // standing on it centred on its left edge, at (0, 2000), and one inside it at
 // (3000, 2000); C12@200 bottom "水平" and top "垂直".
 // A pillar stands on the raft and ends none of its bars: they lie and count
-// as on the lone raft, 21 x 5920 mm and 31 x 3920 mm, 218.34 kg.
+// as on the lone raft, 21 x 6208 mm and 31 x 4208 mm, 231.65 kg.
 // Before, the bar's area left the edge pillar out: the three bars along X
 // through it began at its face and anchored la into their own raft (384 +
 // 5750 - 40 = 6094 mm), a fourth bar was laid beside them, and the bar along
 // Y at x 75 broke into two 1670 mm pieces at the pillar.
 TEST_F(LibraryTakeOff, PillarsStandingOnARaftEndNoneOfItsMainBars)
 {
-    ExpectTheLoneRaftsMainBars({{0, 2000}, {3000, 2000}});
+    ExpectTheLoneRaftsMainBars({{0, 2000}, {3000, 2000}}, "节点1", {});
 }
 
 // Hand working (the foundation storey and the shipped steel data of the lone
 // raft above; C12 0.888 kg/m): a library 筏板 with a notch, the L (0, 0)
 // (6000, 0) (6000, 2000) (3000, 2000) (3000, 4000) (0, 4000), nothing round
 // it, C12@200 bottom "水平" and top "垂直" by "单板布置" (22G101-3's raft
-// through bars, stopping the cover short of an edge with nothing beyond).
+// through bars, stopping the cover short of an edge with nothing beyond and
+// bent 12d = 144 there by 筏板端部节点 节点1).
 // - Along X over y 0..4000 as on the lone raft, 21 lines laid alternately
 //   from both edges inwards: 75, 275, ..., 1875 (ten) and 3925, 3725, ...,
 //   1925 (eleven). The eleven below y 2000 (the ten at 75..1875 and the one
-//   at 1925) run the raft's full width, 6000 - 80 = 5920 mm, 5.26 kg; the ten
-//   above it end at the notch's edge x = 3000, beyond which lies nothing:
-//   3000 - 80 = 2920 mm, 2.59296 -> 2.59 kg.
+//   at 1925) run the raft's full width, 6000 - 80 + 288 = 6208 mm, 5.51 kg;
+//   the ten above it end at the notch's edge x = 3000, beyond which lies
+//   nothing: 3000 - 80 + 288 = 3208 mm, 2.8487 -> 2.85 kg.
 // - Along Y over x 0..6000, 31 lines: 75..2875 (fifteen) and 5925..2925
-//   (sixteen); the sixteen left of x 3000 run 4000 - 80 = 3920 mm, 3.48 kg,
-//   the fifteen right of it end at the notch's edge y = 2000: 1920 mm,
-//   1.70496 -> 1.7 kg.
-// Every end meets nothing (相交构件 无): no node, the layer's picture 2002.
-// Summary HRB400 11 x 5.26 + 10 x 2.59 + 16 x 3.48 + 15 x 1.7 = 57.86 + 25.9
-// + 55.68 + 25.5 = 164.94 kg.
+//   (sixteen); the sixteen left of x 3000 run 4000 - 80 + 288 = 4208 mm, 3.74
+//   kg, the fifteen right of it end at the notch's edge y = 2000: 2208 mm,
+//   1.9607 -> 1.96 kg.
+// Every end meets nothing (相交构件 无): the free-edge node's picture 6021.
+// Summary HRB400 11 x 5.51 + 10 x 2.85 + 16 x 3.74 + 15 x 1.96 = 60.61 + 28.5
+// + 59.84 + 29.4 = 178.35 kg.
 // Before, the raft end test took the point 30 beyond the notch's edge for
 // the raft itself (its outline tested as if convex): the ten bars above the
 // notch anchored laE 420 into it as into a neighbouring raft, 3380 mm, 3.0 kg.
-TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsStopTheCoverShortOfTheNotch)
+TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsBendTheCoverShortOfTheNotch)
 {
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
@@ -7063,9 +7191,9 @@ TEST_F(LibraryTakeOff, ANotchedRaftsMainBarsStopTheCoverShortOfTheNotch)
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     using TRows = std::map<std::string, std::size_t>;
-    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C12 5920 5.26 2002", 11}, {"底筋 C12 2920 2.59 2002", 10}}));
-    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C12 3920 3.48 2002", 16}, {"面筋 C12 1920 1.7 2002", 15}}));
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "164.94"}}));
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C12 6208 5.51 6021", 11}, {"底筋 C12 3208 2.85 6021", 10}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C12 4208 3.74 6021", 16}, {"面筋 C12 2208 1.96 6021", 15}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "178.35"}}));
 }
 
 // Hand working (the foundation storey and the shipped steel data of the
@@ -7191,15 +7319,87 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsBendAtItsOverhangsItsSideBarsAnchorAn
     }
 }
 
-// Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule: each end
-// at an end support "hc - c + 15d"; the library 非框架梁 250 x 500 with cover
-// 20; C16 1.58, C18 2.0 kg/m): frame beams 300 x 600 along x at y = 0 and y =
-// -4000 between library 砼柱, and a 非框架梁 with 上部通长筋 2C16 and 下部通长筋
-// 3C18 resting on both at x = 3000. Its supports are the frame beams, each
-// 300 wide across its line: net 4000 - 300 = 3700; top 3700 + 2 x (300 - 20
-// + 240) = 4740 mm, 7.4892 -> 7.49 kg; bottom 3700 + 2 x (280 + 270) = 4800
-// mm, 9.6 kg. Before, a frame beam read 0 wide as a support (its drawn line
-// met the secondary beam's once): 4140 and 4200 mm, short of anchoring.
+// Hand working (the shipped steel data of the foundation-beam tests above; la
+// of HRB400 in C30, the foundation 非抗震, 35d: C22 770; cover 40; C20 2.47,
+// C22 2.98 kg/m). The "基础梁筋" rule sends the overhanging ends of a 基础主梁
+// to the node 基础主梁端部节点 and the ends of a 基础次梁 at an end support to
+// 基础次梁端部节点; "节点设置" chooses each shipped construction in turn. Each
+// beam 2C20 on top and 3C22 below, on the foundation storey.
+// - A 基础主梁 drawn -400..6400 over library 砼柱 500 x 500 at x 0 and 6000:
+//   overhangs of 150 past the pillars' faces, 500 + 150 = 650 short of la.
+//   节点1 (22G101-3 基础梁JL端部与外伸部位钢筋构造, 端部等截面外伸): every bar
+//   to the end less the cover, bent 12d: top 6800 - 80 + 2 x 240 = 7200 mm,
+//   17.784 -> 17.78 kg; bottom 6720 + 2 x 264 = 7248 mm, 21.599 -> 21.6 kg.
+//   节点2: where the overhang from the pillar's inner face falls short of a
+//   straight anchorage, the bottom first row bends 15d: 6720 + 2 x 330 = 7380
+//   mm, 21.9924 -> 21.99 kg; the top bars as 节点1.
+// - A 基础次梁 drawn 0..6000 between 砼柱 1000 x 1000: net 5000, hc - c = 960.
+//   节点1 (22G101-3 基础次梁JCL纵向钢筋与箍筋构造): top max(12d, 0.5bb) =
+//   max(240, 500) = 500 into each support, 6000 mm, 14.82 kg; bottom bent 15d
+//   at the far face less the cover, 5000 + 2 x (960 + 330) = 7580 mm, 22.5884
+//   -> 22.59 kg.
+//   节点2 (bottom straight where hc - 20 holds max(la, 5d + 0.5hc) = 770):
+//   5000 + 2 x 770 = 6540 mm, 19.4892 -> 19.49 kg; the top bars as 节点1.
+// - The same 基础次梁 between 砼柱 500 x 500: net 5500; top max(240, 250) =
+//   250, 6000 mm; 节点2 bends its bottom bars, 770 not fitting in 480: 5500 +
+//   2 x (460 + 330) = 7080 mm, 21.0984 -> 21.1 kg.
+TEST_F(LibraryTakeOff, AFoundationBeamsEndsTakeTheConstructionChosenForTheirNodes)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaBluePrint* sheet = StoreySheet(0);
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    const auto beam = [&](double Y, double From, double To, const char* Pillar, const char* Kind) -> TCaDigitizerShape* {
+        for (const double x : {0.0, 6000.0})
+            if (!DrawOn(*sheet, "砼柱", {{x, Y}}, Pillar, Pillar))
+                return nullptr;
+        TCaDigitizerShape* drawn = DrawOn(*sheet, "基础梁", {{From, Y}, {To, Y}});
+        if (drawn)
+            kvld::test::AddParam(Instance(*drawn), "类别", Kind);
+        return drawn;
+    };
+    TCaDigitizerShape* overhanging = beam(0, -400, 6400, "500", "基础主梁");
+    TCaDigitizerShape* wide = beam(10000, 0, 6000, "1000", "基础次梁");
+    TCaDigitizerShape* narrow = beam(20000, 0, 6000, "500", "基础次梁");
+    ASSERT_TRUE(overhanging && wide && narrow);
+
+    const struct {
+        const char* FNode;
+        const char* FConstruction;
+        TCaDigitizerShape* FBeam;
+        const char* FSpan;
+        const char* FTop;
+        const char* FBottom;
+    } cases[] = {
+        {"基础主梁端部节点", "节点1", overhanging, "左悬挑", "7200 1 17.78", "7248 1 21.6"},
+        {"基础主梁端部节点", "节点2", overhanging, "左悬挑", "7200 1 17.78", "7380 1 21.99"},
+        {"基础次梁端部节点", "节点1", wide, "第1跨", "6000 1 14.82", "7580 1 22.59"},
+        {"基础次梁端部节点", "节点2", wide, "第1跨", "6000 1 14.82", "6540 1 19.49"},
+        {"基础次梁端部节点", "节点2", narrow, "第1跨", "6000 1 14.82", "7080 1 21.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.FNode) + " " + c.FConstruction + " " + c.FBottom);
+        ASSERT_TRUE(ChooseShippedConstruction(c.FNode, c.FConstruction));
+        RecalculateWithSteel();
+        const std::string top = c.FSpan + std::string(".上部钢筋");
+        const std::string bottom = c.FSpan + std::string(".下部通长筋");
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), top), std::vector<std::string>(2, top + " 面筋 " + c.FTop));
+        EXPECT_EQ(BarRowsOf(Instance(*c.FBeam), bottom), std::vector<std::string>(3, bottom + " 底筋 " + c.FBottom));
+    }
+}
+
+// Hand working (the shipped steel data; 钢筋公式规则.rul's "梁筋" rule sends
+// each end of a 非框架梁 at an end support to 直形非框架梁端节点, whose shipped
+// 非框架梁端支座节点 节点1 (22G101-1 非框架梁L配筋构造) bends the top bars 15d
+// at the support's far face less the cover and takes the bottom bars 12d into
+// it; the library 非框架梁 250 x 500 with cover 20; C16 1.58, C18 2.0 kg/m):
+// frame beams 300 x 600 along x at y = 0 and y = -4000 between library 砼柱,
+// and a 非框架梁 with 上部通长筋 2C16 and 下部通长筋 3C18 resting on both at x =
+// 3000. Its supports are the frame beams, each 300 wide across its line: net
+// 4000 - 300 = 3700; top 3700 + 2 x (300 - 20 + 240) = 4740 mm, 7.4892 ->
+// 7.49 kg; bottom 3700 + 2 x 12 x 18 = 4132 mm, 8.264 -> 8.26 kg. Before, a
+// frame beam read 0 wide as a support (its drawn line met the secondary
+// beam's once): 4140 and 4200 mm, short of anchoring; and the bottom bars
+// were bent into the support as a frame beam's, 4800 mm.
 TEST_F(LibraryTakeOff, ASecondaryBeamsBarsAnchorAcrossTheFrameBeamsItRestsOn)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -7209,7 +7409,88 @@ TEST_F(LibraryTakeOff, ASecondaryBeamsBarsAnchorAcrossTheFrameBeamsItRestsOn)
     ASSERT_TRUE(Draw("框架梁", {{0, 0}, {6000, 0}}) && Draw("框架梁", {{0, -4000}, {6000, -4000}}) && secondary);
     RecalculateWithSteel();
     EXPECT_EQ(BarRowsOf(Instance(*secondary), "第1跨.面筋"), std::vector<std::string>(2, "第1跨.面筋 面筋 4740 1 7.49"));
-    EXPECT_EQ(BarRowsOf(Instance(*secondary), "第1跨.底筋"), std::vector<std::string>(3, "第1跨.底筋 底筋 4800 1 9.6"));
+    EXPECT_EQ(BarRowsOf(Instance(*secondary), "第1跨.底筋"), std::vector<std::string>(3, "第1跨.底筋 底筋 4132 1 8.26"));
+}
+
+// Hand working (the shipped steel data; laE of HRB400 in C30 for the beams'
+// grade two, labE 40d: C20 800, C22 880; la of a 非框架梁 35d, C16 560; the
+// beams' cover 20; C16 1.58, C20 2.47, C22 2.98 kg/m). The "梁筋" rule sends
+// the top and bottom bars of a frame beam at an end pillar to the node
+// 框架梁端支座节点 and those of a non-frame beam at an end support to
+// 非框架梁端支座节点; "节点设置" chooses each shipped construction in turn.
+// - Frame beam 2C20/3C22 between library 砼柱 500 x 500 at x 0 and 6000: net
+//   5500, hc - c = 480.
+//   节点1 (22G101-1 端支座弯锚, hc - c + 15d): top 5500 + 2 x (480 + 300) =
+//   7060 mm, 17.4382 -> 17.44 kg; bottom 5500 + 2 x (480 + 330) = 7120 mm,
+//   21.2176 -> 21.22 kg.
+//   节点2 (直锚 where hc - 20 holds max(laE, 0.5hc + 5d), else 弯锚): max(800,
+//   350) = 800 > 480 and max(880, 360) > 480, so bent as 节点1.
+//   节点5 (加锚头, hc - c and an anchor head at each end): 5500 + 960 = 6460
+//   mm, top 15.9562 -> 15.96 kg, bottom 19.2508 -> 19.25 kg, 2 anchors each.
+// - The same beam between pillars 1000 x 1000: net 5000, hc - c = 980.
+//   节点1: top 5000 + 2 x (980 + 300) = 7560 mm, 18.6732 -> 18.67 kg; bottom
+//   5000 + 2 x (980 + 330) = 7620 mm, 22.7076 -> 22.71 kg.
+//   节点2: 800 and 880 fit in 980, straight max(laE, 0.5 x 1000 + 5d): top
+//   5000 + 2 x 800 = 6600 mm, 16.302 -> 16.3 kg; bottom 5000 + 2 x 880 =
+//   6760 mm, 20.1448 -> 20.14 kg.
+//   节点5: 5000 + 1960 = 6960 mm, 17.1912 -> 17.19 kg and 20.7408 -> 20.74 kg.
+// - A 非框架梁 2C16/3C18 between pillars 1000 x 1000 at x 0 and 6000: net
+//   5000, hc - c = 980.
+//   节点1 (22G101-1 非框架梁L配筋构造): top bent 15d at the far face less the
+//   cover, 5000 + 2 x (980 + 240) = 7440 mm, 11.7552 -> 11.76 kg; bottom 12d
+//   into each support, 5000 + 2 x 216 = 5432 mm, 10.864 -> 10.86 kg.
+//   节点2 (top straight la where hc - 20 holds max(la, 5d + 0.5hc) = 580):
+//   5000 + 2 x 560 = 6120 mm, 9.6696 -> 9.67 kg; bottom as 节点1.
+//   (On the frame beams 300 wide of the test above 节点2 bends as 节点1.)
+TEST_F(LibraryTakeOff, ABeamsBarsAtAnEndSupportAnchorAsTheConstructionChosenForItsNode)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    ASSERT_TRUE(FrameBeamNotationsAndPillars({}));
+    for (const double y : {0.0, 10000.0, 20000.0}) {
+        const char* size = y == 0 ? "500" : "1000";
+        ASSERT_TRUE(Draw("砼柱", {{0, y}}, size, size) && Draw("砼柱", {{6000, y}}, size, size));
+    }
+    TCaDigitizerShape* narrow = Draw("框架梁", {{0, 0}, {6000, 0}});
+    TCaDigitizerShape* wide = Draw("框架梁", {{0, 10000}, {6000, 10000}});
+    FNotations["非框架梁"] = {{"上部通长筋", "2C16"}, {"下部通长筋", "3C18"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* secondary = Draw("非框架梁", {{0, 20000}, {6000, 20000}});
+    ASSERT_TRUE(narrow && wide && secondary);
+
+    const auto rows = [](TCaDigitizerShape& Beam, const char* Top, const char* Bottom) {
+        return std::pair{BarRowsOf(Instance(Beam), "第1跨.面筋") == std::vector<std::string>(2, std::string("第1跨.面筋 面筋 ") + Top),
+                         BarRowsOf(Instance(Beam), "第1跨.底筋") == std::vector<std::string>(3, std::string("第1跨.底筋 底筋 ") + Bottom)};
+    };
+    const struct {
+        const char* FNode;
+        const char* FConstruction;
+        TCaDigitizerShape* FBeam;
+        const char* FTop;
+        const char* FBottom;
+        int FAnchors;
+    } cases[] = {
+        {"框架梁端支座节点", "节点1", narrow, "7060 1 17.44", "7120 1 21.22", 0},
+        {"框架梁端支座节点", "节点1", wide, "7560 1 18.67", "7620 1 22.71", 0},
+        {"框架梁端支座节点", "节点2", narrow, "7060 1 17.44", "7120 1 21.22", 0},
+        {"框架梁端支座节点", "节点2", wide, "6600 1 16.3", "6760 1 20.14", 0},
+        {"框架梁端支座节点", "节点5", narrow, "6460 1 15.96", "6460 1 19.25", 2},
+        {"框架梁端支座节点", "节点5", wide, "6960 1 17.19", "6960 1 20.74", 2},
+        {"非框架梁端支座节点", "节点1", secondary, "7440 1 11.76", "5432 1 10.86", 0},
+        {"非框架梁端支座节点", "节点2", secondary, "6120 1 9.67", "5432 1 10.86", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.FNode) + " " + c.FConstruction + " " + c.FTop);
+        ASSERT_TRUE(ChooseShippedConstruction(c.FNode, c.FConstruction));
+        RecalculateWithSteel();
+        EXPECT_EQ(rows(*c.FBeam, c.FTop, c.FBottom), std::pair(true, true))
+            << ::testing::PrintToString(BarRowsOf(Instance(*c.FBeam), "第1跨."));
+        auto* steel = dynamic_cast<TCaSteel*>(Instance(*c.FBeam).GetCaSteel()->GetSteelItem());
+        ASSERT_TRUE(steel && steel->GetCompSteelList()->GetCount() > 0);
+        for (int i = 0; i < steel->GetCompSteelList()->GetCount(); ++i) {
+            if (TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i); bar.GetCompSteelType() == "面筋") {
+                EXPECT_EQ(bar.GetSteelAnchorCount(), c.FAnchors);
+            }
+        }
+    }
 }
 
 // Hand working (the data of the foundation-beam test above; the setting

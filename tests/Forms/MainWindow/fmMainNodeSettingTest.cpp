@@ -49,8 +49,8 @@ struct TNodeSettingWindow : kvld::test::TMainWindowScene {
         const fs::path file = FDatabase.Path() / "NodeSettings.FDB";
         kvld::test::CreateNodeSettingsDatabase(file, R"(
             INSERT INTO "Master" VALUES (1, '柱顶纵筋节点');
-            INSERT INTO "Detail" VALUES (1, 1, '中柱柱顶弯折节点', '弯折12d', '纵筋=Hn+12*d{1021}', 0, 0, '1021', NULL);
-            INSERT INTO "Detail" VALUES (2, 1, '中柱柱顶直锚节点', '直锚', '纵筋=Hn{1011}', -1, 0, '1011', NULL);
+            INSERT INTO "Detail" VALUES (1, 1, '顶层中柱节点1', '弯折12d', '纵筋=Hn+12*d{1021}', 0, 0, '1021', NULL);
+            INSERT INTO "Detail" VALUES (2, 1, '顶层中柱节点2', '直锚', '纵筋=Hn{1011}', -1, 0, '1011', NULL);
         )");
         GetNodeSettingsDBReader().OpenDatabase(file);
     }
@@ -138,7 +138,7 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
     TThunderGrid& grid = page->FrmNodeSettingFrame().Grid();
     const std::vector<std::string> rows = GridRows(grid, {"Index", "Node", "DispName"});
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "1 柱顶纵筋节点 中柱柱顶弯折节点");
+    EXPECT_EQ(rows.front(), "1 柱顶纵筋节点 顶层中柱节点1");
     // Under a virtual X server the page and the dialog are kept as pictures.
     const char* pictures = std::getenv("KVLD_SCREENSHOT_DIR");
     if (pictures) {
@@ -163,15 +163,15 @@ TEST_F(TNodeSettingWindow, ANodePictureChosenAndSavedReachesTheProjectsNodeSetti
     grid.OnEditButtonClick(&grid, 2, 1, "DispName", value, changed);
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(value, "中柱柱顶直锚节点");
-    EXPECT_EQ(GridRows(grid, {"Index", "Node", "DispName"}).front(), "1 柱顶纵筋节点 中柱柱顶直锚节点");
+    EXPECT_EQ(value, "顶层中柱节点2");
+    EXPECT_EQ(GridRows(grid, {"Index", "Node", "DispName"}).front(), "1 柱顶纵筋节点 顶层中柱节点2");
 
     FForm.FindAction("actProjectSave")->trigger();
     auto saved = kvld::MakeObject<TCaNodeSettingList>();
     ASSERT_EQ(saved->LoadFromFile(fs::path(FFolder) / "钢筋计算规则" / "节点设置.xml"), 0);
     const TCaNodeSettingParam* node = saved->FindByNode("柱顶纵筋节点");
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->GetField(TNodeField::DispName), "中柱柱顶直锚节点");
+    EXPECT_EQ(node->GetField(TNodeField::DispName), "顶层中柱节点2");
     EXPECT_EQ(node->GetField(TNodeField::NodePicture), "2");
     EXPECT_EQ(node->GetField(TNodeField::NodeFormula), "纵筋=Hn{1011}");
     EXPECT_EQ(node->GetField(TNodeField::IsAnchor), "是");
@@ -220,21 +220,22 @@ TEST_F(TNodeSettingWindow, TheOpeningNodeOfTheShippedDatabaseOffersFourConstruct
     }
 }
 
-// The shipped node settings database: each raft node of the foundations offers
-// its constructions with their drawings, and the one picked becomes the
-// formula and picture number the open project's steel calculation reads.
-TEST_F(TNodeSettingWindow, TheRaftNodesOfTheShippedDatabaseOfferTheirConstructionsAndThePickedOneIsTaken)
+// The shipped node settings database: each raft node of the foundations, and
+// the nodes of beam, foundation-beam and middle-pillar ends, offers its
+// constructions with their drawings, and the one picked becomes the formula
+// and picture number the open project's steel calculation reads.
+TEST_F(TNodeSettingWindow, TheNodesOfTheShippedDatabaseOfferTheirConstructionsAndThePickedOneIsTaken)
 {
     ASSERT_FALSE(HasFatalFailure());
     TFrmNodeSettingFrame* shown = ShowTheShippedDatabasesNodes();
     ASSERT_NE(shown, nullptr);
     TFrmNodeSettingFrame& frame = *shown;
-    frame.rbKinds[5]->click();
     TThunderGrid& grid = frame.Grid();
-    const std::vector<std::string> rows = GridRows(grid, {"Node"});
     TCaNodeSettingList& nodes = *FForm.GetProject()->GetProjectSettingsMngrs()->GetNodeSettingList();
 
+    // The kind's button (its place in the page's row of kinds) shows the node.
     struct TCase {
+        int FKind;
         const char* FNode;
         int FShown;
         int FPosition;
@@ -245,15 +246,35 @@ TEST_F(TNodeSettingWindow, TheRaftNodesOfTheShippedDatabaseOfferTheirConstructio
     const char* const toSupportFace = "纵筋=0.5*[单筋!支座宽]-[构件!保护层]+12*[单筋!d]{6021}";
     const char* const laE = "纵筋=[单筋!laE]{0001}";
     const TCase cases[] = {
-        {"筏形基础端部无外伸下部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸下部钢筋遇梁构造1", toSupportFace, "6021"},
-        {"筏形基础端部无外伸上部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸上部钢筋遇梁构造1", toSupportFace, "6021"},
-        {"筏形基础端部无外伸下部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸下部钢筋遇墙构造1", toSupportFace, "6021"},
-        {"筏形基础端部无外伸上部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸上部钢筋遇墙构造1", toSupportFace, "6021"},
-        {"筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 0, "节点1", laE, "0001"},
-        {"筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 1, "节点2", laE, "0001"},
-        {"筏形基础钢筋锚入相邻筏板构造", 1, 0, "筏形基础钢筋锚入相邻筏板构造1", laE, "0001"},
+        {5, "筏形基础端部无外伸下部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸下部钢筋遇梁构造1", toSupportFace, "6021"},
+        {5, "筏形基础端部无外伸上部钢筋遇梁构造", 1, 0, "筏形基础端部无外伸上部钢筋遇梁构造1", toSupportFace, "6021"},
+        {5, "筏形基础端部无外伸下部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸下部钢筋遇墙构造1", toSupportFace, "6021"},
+        {5, "筏形基础端部无外伸上部钢筋遇墙构造", 1, 0, "筏形基础端部无外伸上部钢筋遇墙构造1", toSupportFace, "6021"},
+        {5, "筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 0, "节点1", laE, "0001"},
+        {5, "筏形基础钢筋遇承台/独基/承台梁/基础联系梁/条基构造", 2, 1, "节点2", laE, "0001"},
+        {5, "筏形基础钢筋锚入相邻筏板构造", 1, 0, "筏形基础钢筋锚入相邻筏板构造1", laE, "0001"},
+        // The free edge of a raft, the ends of beams and foundation beams and
+        // a middle pillar's top: each construction its bars take.
+        {5, "筏板端部节点", 2, 1, "节点2", "纵筋=(-[构件!保护层])+([构件!板厚]-2*[构件!保护层]+150)/2{6021}", "6021"},
+        {2, "框架梁端支座节点", 3, 1, "节点2",
+         "纵筋-直=_MAX([单筋!laE],0.5*hc+5*[单筋!d]){0000}\n纵筋-弯=hc-[构件!保护层]+15*[单筋!d]{1000}", "0000"},
+        {2, "框架梁端支座节点", 3, 2, "节点5", "纵筋=hc-[构件!保护层]{0000}", "0000"},
+        {3, "非框架梁端支座节点", 2, 0, "节点1", "上部纵筋=hc-[构件!保护层]+15*[单筋!d]{1000}\n下部纵筋=12*[单筋!d]{0000}", "1000"},
+        {6, "基础主梁端部节点", 2, 1, "节点2",
+         "面筋-第一排=(-[构件!保护层])+12*[单筋!d]{1000}\n面筋-非第一排=(-[构件!保护层])+12*[单筋!d]{1000}\n"
+         "底筋-第一排-弯折=(-[构件!保护层])+15*[单筋!d]{1000}\n底筋-第一排-非弯折=(-[构件!保护层])+12*[单筋!d]{1000}\n"
+         "底筋-非第一排=(-[构件!保护层])+12*[单筋!d]{1000}",
+         "1000"},
+        {7, "基础次梁端部节点", 2, 1, "节点2",
+         "面筋=_MAX(12*[单筋!d],0.5*hc){0000}\n底筋-直=[单筋!laE]{0000}\n底筋-弯=hc-[构件!保护层]+15*[单筋!d]{1000}", "0000"},
+        {0, "柱顶纵筋节点", 3, 1, "顶层中柱节点2",
+         "纵筋-直=[构件!柱高]-[本层单筋!本层露出长度]-[单筋!高位错开长度]-[构件!保护层]{0001}\n"
+         "纵筋-弯=[构件!柱高]-[本层单筋!本层露出长度]-[单筋!高位错开长度]-[构件!保护层]+12*[单筋!d]{1001}",
+         "0001"},
     };
     for (const TCase& c : cases) {
+        frame.rbKinds[c.FKind]->click();
+        const std::vector<std::string> rows = GridRows(grid, {"Node"});
         const auto found = std::ranges::find(rows, std::string(c.FNode));
         ASSERT_NE(found, rows.end()) << c.FNode;
         const int row = static_cast<int>(found - rows.begin()) + 1;

@@ -4110,7 +4110,9 @@ TEST_F(TUserRoad, TheDrawnBuildingsSteelListPrintsThePillarsCalculatedBars)
     EXPECT_EQ(counts["B边纵筋"], 24) << all;
     EXPECT_EQ(counts["H边纵筋"], 24) << all;
     EXPECT_GT(counts["箍筋"], 0) << all;
-    for (const char* text : {"钢筋明细表", "工程名称：教学楼", "3000-867-20+12×22", "2.377", "2.353"})
+    // A middle pillar's top bars take the node 柱顶纵筋节点, whose formula
+    // names the stagger of a bar joined high: 0 for a bar joined low.
+    for (const char* text : {"钢筋明细表", "工程名称：教学楼", "3000-867-0-20+12×22", "2.377", "2.353"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text << " in " << all;
 }
 
