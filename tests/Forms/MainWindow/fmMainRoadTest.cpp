@@ -62,6 +62,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
@@ -4680,8 +4681,9 @@ TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessage
 // The drawing of the first storey gone from the project when it opens: the
 // message offers to choose it again; the chosen file is copied into the
 // project, the sheet shows it with its components on it, and the project
-// opens without a word next time. Declined, the components stay and are
-// calculated all the same.
+// opens without a word next time. Declined, the sheet shows its components
+// on a blank backdrop, where they are picked, calculated and saved; the
+// sheet keeps its drawing's name for the re-link.
 TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComponentsKept)
 {
     FForm.show();
@@ -4697,17 +4699,31 @@ TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComp
 
     const std::string question = "图纸文件已经不存在！不能打开！\r\n" + stored.string() + "\r\n是否重新选择图纸文件？";
     std::vector<fs::path> asked;
-    // Declined: nothing is chosen, the components are kept and calculated.
-    FNotifier.FMessages.clear();
-    FNotifier.FAnswer = false;
-    ReopenFromRecentProjects(mainFile.string());
-    FNotifier.FAnswer = true;
-    EXPECT_EQ(Messages(), Texts{question});
-    EXPECT_FALSE(Board().IsImageLoaded());
-    EXPECT_EQ(PlacedCounts(), placed);
-    Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), kCivilSummary);
-    Trigger("actProjectClose");
+    // Declined, twice: asked once at each opening, the components shown,
+    // one picked, all calculated and saved, and the drawing's file not made.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        FNotifier.FMessages.clear();
+        FNotifier.FAnswer = false;
+        ReopenFromRecentProjects(mainFile.string());
+        FNotifier.FAnswer = true;
+        EXPECT_EQ(Messages(), Texts{question});
+        EXPECT_TRUE(Board().GetProxy().ShowsStandIn());
+        EXPECT_EQ(PlacedCounts(), placed);
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+        EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
+        EXPECT_TRUE(DarkAt({6000, -6000})) << "the pillar at 2/B";
+        RoadShot("missing-drawing-declined");
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, -6000}));
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+        Trigger("actPrjReCalc");
+        EXPECT_EQ(CivilSummary(), kCivilSummary);
+        Trigger("actProjectSave");
+        EXPECT_FALSE(fs::exists(stored));
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetImageFileName(), "一层平面.dxf");
+        Trigger("actProjectClose");
+    }
 
     // Chosen again: the sheet shows the drawing, the pillars on it.
     Board().OnChooseMissingDrawing = [&asked, this](const fs::path& Missing) -> std::optional<fs::path> {
