@@ -4456,6 +4456,24 @@ struct TCadPlanRoad : TUserRoad {
     }
 };
 
+// "识轴网" on the page "轴网定义" of a sheet without a work area: the board
+// comes back, says so and starts framing the area, as on the board itself
+// (the definition's own view cannot frame one).
+TEST_F(TCadPlanRoad, RecognisingAxesOnTheAxisNetPageWithoutAWorkAreaBringsTheBoardToFrameOne)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    ClickGroup(kvld::TNavigatorGroup::AxisNets);
+    ASSERT_FALSE(View()->isVisible());
+    FNotifier.FMessages.clear();
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Messages(), Texts{"请先划分工作区域，并在工作区域内识别轴网！"});
+    EXPECT_TRUE(View()->isVisible());
+    EXPECT_EQ(CurrentCommandName(), "TCaWorkspaceCommand");
+}
+
 TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCalculated)
 {
     FForm.resize(1600, 1000);
