@@ -486,7 +486,8 @@ void TfrmMain::ActionManager1Update()
     if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
         definition->UpdateEditControls();
     if (auto* figures = statusBar()->findChild<QLabel*>("FiguresStatus")) {
-        const TCaProject* project = GetProject();
+        // The project the wizard is making is no project yet: it has nothing to recalculate.
+        const TCaProject* project = FProjectInWizard ? nullptr : GetProject();
         const std::string_view text =
             project && kvld::FiguresOutOfDate(*project) ? kvld::kFiguresOutOfDateText : std::string_view();
         figures->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

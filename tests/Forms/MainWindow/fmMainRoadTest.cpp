@@ -273,6 +273,9 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             EXPECT_EQ(wizard->windowTitle().toStdString(), "新建工程向导");
             EXPECT_EQ(wizard->cbbResvLenQDLib->currentText().toStdString(), "2013清单库");
             TypeChinese(wizard->JobName, Name);
+            // The project being made has no figures out of date to tell of.
+            FForm.ActionManager1Update();
+            EXPECT_EQ(FForm.findChild<QLabel*>("FiguresStatus")->text().toStdString(), "");
             kvld::test::GuideShot(*wizard, "01-wizard");
             Click(wizard->btnNext);
             Seen.push_back(wizard->ActivePage());
