@@ -4521,6 +4521,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     const kvld::TSheetPanel& listed = FForm.GetPagesForm()->Logic();
     ASSERT_EQ(listed.GetRowCount(), 2);
     EXPECT_EQ(listed.GetRowText(1), "一层结构") << "the sheet panel lists it";
+    EXPECT_EQ(listed.GetSelectedRow(), 1) << "and marks it, not the sheet framed on";
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
     FNotifier.FMessages.clear();
 
