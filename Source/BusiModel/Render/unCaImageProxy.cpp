@@ -3,6 +3,7 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
+#include "BusiModel/BluePrint/kvldStandInImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -141,6 +142,30 @@ TCaBluePrint* TCaImageProxy::GetCurrentSheet() const
     return sheets ? sheets->GetCurrentBluePrint() : nullptr;
 }
 
+void TCaImageProxy::ShowStandIn(TCaBluePrint& Sheet)
+{
+    double width = 0;
+    double height = 0;
+    kvld::StandInExtent(Sheet, width, height);
+    FreeImage();
+    FreeCache();
+    SetImage(std::make_unique<kvld::TStandInImage>(width, height));
+    auto loader = std::make_unique<TCaBitmapLoad>();
+    loader->SetImage(GetImage());
+    SetLoader(std::move(loader));
+    SetLoadState(Sheet, true);
+    Sheet.Loaded = false;
+    AssignWorkspace(&Sheet);
+}
+
+bool TCaImageProxy::ShowsStandIn() const { return dynamic_cast<const kvld::TStandInImage*>(GetImage()) != nullptr; }
+
+void TCaImageProxy::RefuseWithoutPicture(const TCaBluePrint& Sheet) const
+{
+    if (ShowsStandIn())
+        throw kvld::Exception("图纸文件已经不存在！\r\n" + GetSheetFile(Sheet).string());
+}
+
 fs::path TCaImageProxy::GetDrawingFolder() const
 {
     const ICaImageProxyProject* project = GetProject();
@@ -179,6 +204,7 @@ void TCaImageProxy::ChangeSheetPicture(const std::function<void(TCaBaseImage&)>&
     TCaBluePrint* sheet = GetCurrentSheet();
     if (!IsLoaded() || !sheet || !GetImage())
         return;
+    RefuseWithoutPicture(*sheet);
     try {
         if (GetLoader())
             GetLoader()->InvalidateAll();
@@ -254,6 +280,7 @@ void TCaImageProxy::CalibrateSheet(double X1, double Y1, double X2, double Y2, c
     TCaBluePrint* sheet = GetCurrentSheet();
     if (!sheet || !GetImage())
         return;
+    RefuseWithoutPicture(*sheet);
     const double angle = X1 == X2 ? (Y2 > Y1 ? std::numbers::pi / 2 : -std::numbers::pi / 2)
                                   : std::atan((Y2 - Y1) / (X2 - X1));
     try {
@@ -320,6 +347,7 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
     TCaBluePrint* current = GetCurrentSheet();
     if (!project || !current || !GetImage() || !ClampRect(X1, Y1, X2, Y2, rect))
         return;
+    RefuseWithoutPicture(*current);
     TCaBluePrintList& sheets = *project->GetBluePrintList();
     const int rectWidth = rect.Right - rect.Left;
     const int rectHeight = rect.Bottom - rect.Top;

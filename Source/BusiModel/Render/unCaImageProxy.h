@@ -41,6 +41,12 @@ public:
     void ReloadImage(TCaBluePrint* Sheet) override;
 
     TCaBluePrint* GetCurrentSheet() const;
+    // A sheet whose drawing file is gone is shown on a blank backdrop that
+    // covers its shapes (kvld::TStandInImage), so that they can be seen and
+    // edited. The sheet keeps its file name and stays flagged as not loaded:
+    // the picture operations refuse, and nothing is written to its file.
+    void ShowStandIn(TCaBluePrint& Sheet);
+    bool ShowsStandIn() const;
     // The loaded CAD drawing of the sheet's file from the picture cache.
     bool TakeCachedPicture(TCaBluePrint* Sheet);
     // The folder of the current document followed by "图纸".
@@ -95,6 +101,9 @@ public:
     bool RecalculateProject();
 
 private:
+    // Raises "图纸文件已经不存在！" with the sheet's file name while a stand-in
+    // is shown: there is no picture to change.
+    void RefuseWithoutPicture(const TCaBluePrint& Sheet) const;
     // Invalidate the caches, change the sheet's drawing file with Change, then
     // reopen the sheet; a failure raises Message with the file's name.
     void ChangeSheetPicture(const std::function<void(TCaBaseImage&)>& Change, const char* Message, bool KeepView);

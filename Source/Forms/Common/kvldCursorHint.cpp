@@ -31,10 +31,24 @@ void FillCursorHintRect(TBitmap32& Buffer, const TRect& Box)
     Buffer.FrameRectS(Box.Left, Box.Top, Box.Right, Box.Bottom, kOpaqueBlack);
 }
 
+TRect CursorHintBox(const TBitmap32& Buffer, int X, int Y, int Width, int Height)
+{
+    constexpr int kOffset = 6;
+    int left = X + kOffset;
+    int top = Y + kOffset;
+    if (left + Width > Buffer.Width())
+        left = X - kOffset - Width;
+    if (top + Height > Buffer.Height())
+        top = Y - kOffset - Height;
+    left = std::clamp(left, 0, std::max(0, Buffer.Width() - Width));
+    top = std::clamp(top, 0, std::max(0, Buffer.Height() - Height));
+    return {left, top, left + Width, top + Height};
+}
+
 void DrawCursorHintBox(TBitmap32& Buffer, int X, int Y, std::string_view Text, int TextInset)
 {
     const TTextExtent extent = MeasureTextLines(Text, HintFont());
-    const TRect box{X + 6, Y + 6, X + extent.Width + 26, Y + std::max(extent.Height, kMinLineHeight) + 10};
+    const TRect box = CursorHintBox(Buffer, X, Y, extent.Width + 20, std::max(extent.Height, kMinLineHeight) + 4);
     FillCursorHintRect(Buffer, box);
     DrawTextInRect(Buffer, {box.Left + TextInset, box.Top, box.Right, box.Bottom}, Text, HintFont());
 }

@@ -111,6 +111,8 @@ void TImageBoard::WorkRegionDone(TCaBaseCommand* Command, TCaBluePrint* Made, bo
         CadFloorHooks.SheetChanged(Command);
     else
         ShowBluePrint(Made);
+    // The sheet panels mark the sheet now shown, not the one framed on.
+    RefreshFloorSettingsPanel();
 }
 
 void TImageBoard::ResyncFloorLinks(TCaProject& Project)

@@ -455,16 +455,17 @@ void TImageBoardPainter::DrawCursorTip(TBitmap32& Buffer)
     const TTextExtent valueExtent = MeasureTextLines(value, HintFont(kRed));
     const int lineHeight = std::max({hintExtent.Height, valueExtent.Height, kMinLineHeight});
     const TImagePoint cursor = Cursor();
-    const int left = static_cast<int>(cursor.X) + 6, top = static_cast<int>(cursor.Y) + 6;
+    const int x = static_cast<int>(cursor.X), y = static_cast<int>(cursor.Y);
     if (lines == 1) {
-        const TRect box{left, top, left + valueExtent.Width + 6, top + lineHeight + 4};
+        const TRect box = CursorHintBox(Buffer, x, y, valueExtent.Width + 6, lineHeight + 4);
         FillHintRect(Buffer, box);
         DrawTextInRect(Buffer, box, value, HintFont(kRed));
         return;
     }
     constexpr int kIconColumn = 20;
     const int width = std::max(hintExtent.Width + 20, valueExtent.Width + 6);
-    const TRect box{left, top, left + kIconColumn + width, top + 2 * lineHeight + 5};
+    const TRect box = CursorHintBox(Buffer, x, y, kIconColumn + width, 2 * lineHeight + 5);
+    const int left = box.Left, top = box.Top;
     FillHintRect(Buffer, box);
     if (!TCaImageMediator::IsDimensionShape(shape))
         if (auto picture = TImageBoard::IconPictureFor(mediator.GetCurrentComponentSet()))

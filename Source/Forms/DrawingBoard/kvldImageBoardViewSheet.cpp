@@ -153,6 +153,16 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
             }
         openFailure.clear();
     }
+    if (missing) {
+        // Without its drawing the sheet still shows its components on a
+        // blank backdrop, to be seen, edited and calculated; its drawing's
+        // name stays for a later re-link.
+        FProxy->ShowStandIn(*Sheet);
+        RestoreView(Sheet->FirstView || !Sheet->ViewStored);
+        SheetLoadFinished(true);
+        SheetShownOnce = true;
+        result = true;
+    }
     if (!openFailure.empty())
         ShowInfo(openFailure);
     if (!linkFailure.empty())
@@ -161,7 +171,7 @@ bool TImageBoard::ShowBluePrint(TCaBluePrint* Sheet)
         ShowInfo(leftOutNote);
     FillFloorBox();
     RefreshView();
-    if (result)
+    if (result && !missing)
         ExecuteAction(kAssociateOpenForView);
     return result;
 }

@@ -17,6 +17,7 @@
 #include "Forms/Sheets/fmBatchRotate.h"
 #include "Forms/Placement/fmBrickWallSettings.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "Forms/BoardDialogs/fmLayers.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/SheetSplitter/fmSpliter.h"
@@ -61,6 +62,12 @@ public:
     {
         const TImageBoard* board = Board();
         return board && board->GetMediator().GetDrawSetting().AutoSnap.AnyEnabled();
+    }
+    bool SheetHasWorkArea() const override
+    {
+        const TImageBoard* board = Board();
+        const TCaBluePrint* sheet = board ? board->GetMediator().GetBluePrint() : nullptr;
+        return sheet && sheet->GetWorkspaceData().HasWorkspace;
     }
     int NavigatorPage() const override { return FMain.GetNavigatorPage(); }
     // An operation nothing here can run says so in the status bar.
@@ -145,6 +152,12 @@ bool TMainBoardTarget::RunKnownOperation(std::string_view Operation)
     }
     if (FMain.RunNavigatorOperation(Operation))
         return true;
+    if (Operation == "TfrmImage.OpenComponentsGroup") {
+        // The navigator's group "工程构件", which puts the board in the work area.
+        if (TfrmNavigator* navigator = FMain.GetNavigator())
+            navigator->OpenGroup(TNavigatorGroup::Components);
+        return true;
+    }
     if (Operation == "TfrmImage.OpenAxisNetGroup") {
         // The navigator's group "轴网定义", which puts the definition in the work area.
         if (TfrmNavigator* navigator = FMain.GetNavigator())

@@ -326,10 +326,10 @@ void TfrmMain::SelectFirstSheet()
     panel.CollapseAll();
     panel.RebuildList(true);
     pages->ShowRows();
-    // A sheet the list has just tried and failed to show is not tried again:
-    // its message would come twice.
-    if (TfrmImage* board = GetImageForm();
-        board && board->Board().GetMediator().GetBluePrint() == sheet && !board->Board().IsImageLoaded())
+    // A sheet the list has just tried and failed to show, or shown without
+    // its missing drawing, is not tried again: its message would come twice.
+    if (TfrmImage* board = GetImageForm(); board && board->Board().GetMediator().GetBluePrint() == sheet &&
+        (!board->Board().IsImageLoaded() || board->Board().GetProxy().ShowsStandIn()))
         return;
     panel.ShowBluePrint(sheet);
 }

@@ -16,6 +16,7 @@
 #include "BusiModel/Commands/Framework/kvldWaitingCommands.h"
 #include "Forms/MainWindow/fmRedoUndoListForm.h"
 #include "Forms/MainWindow/kvldRibbonEccentricity.h"
+#include "Forms/MainWindow/kvldRibbonIcons.h"
 #include "Forms/MainWindow/kvldRibbonLayout.h"
 #include "Forms/MainWindow/kvldRibbonRules.h"
 #include "Platform/Graphics/kvldQtText.h"
@@ -272,6 +273,7 @@ void TfrmMain::BuildRibbon()
         QAction* action = ActionManager1->Add({def.Name, def.Category, def.Caption, {}});
         action->setProperty(kTagProperty, def.Tag);
         action->setVisible(def.Visible);
+        action->setIcon(kvld::RibbonIcon(def.Name, def.Caption));
         // The execute hook checks the action last run.
         action->setCheckable(true);
         BindAction(action);
@@ -484,7 +486,8 @@ void TfrmMain::ActionManager1Update()
     if (TfrmCreateAxisNet* definition = GetAxisNetDefinition())
         definition->UpdateEditControls();
     if (auto* figures = statusBar()->findChild<QLabel*>("FiguresStatus")) {
-        const TCaProject* project = GetProject();
+        // The project the wizard is making is no project yet: it has nothing to recalculate.
+        const TCaProject* project = FProjectInWizard ? nullptr : GetProject();
         const std::string_view text =
             project && kvld::FiguresOutOfDate(*project) ? kvld::kFiguresOutOfDateText : std::string_view();
         figures->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

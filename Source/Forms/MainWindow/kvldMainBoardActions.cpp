@@ -263,9 +263,16 @@ bool TBoardActionRunner::RunAxisNet(std::string_view Action)
     if (Action == "actAxisNetDispose")
         return FTarget.RunOperation(onAxisNetPage ? "TfrmCreateAxisNet.actAxisNetDisposeExecute"
                                                   : "TfrmImage.StartAxisNetPlacement");
-    if (Action == "actAxisnetDistinguish")
+    if (Action == "actAxisnetDistinguish") {
+        // Axes are recognised inside a work area, which only the board can
+        // frame: without one the board comes back, says so and starts it.
+        if (onAxisNetPage && FTarget.IsCadSheet() && !FTarget.SheetHasWorkArea()) {
+            FTarget.RunOperation("TfrmImage.OpenComponentsGroup");
+            return FTarget.RunOperation("TfrmImage.actAutoAxisNetDistinguishExecute");
+        }
         return FTarget.RunOperation(onAxisNetPage ? "TfrmCreateAxisNet.actAutoAxisNetDistinguishExecute"
                                                   : "TfrmImage.actAutoAxisNetDistinguishExecute");
+    }
     if (std::find(std::begin(kAxisNetActions), std::end(kAxisNetActions), Action) != std::end(kAxisNetActions))
         return FTarget.RunOperation("TfrmCreateAxisNet." + std::string(Action) + "Execute");
     return false;

@@ -20,6 +20,8 @@ public:
     virtual bool HasCurrentSheet() const = 0;
     virtual int SheetCount() const = 0;
     virtual bool IsCadSheet() const = 0;
+    // Whether the board's sheet has its work area framed.
+    virtual bool SheetHasWorkArea() const = 0;
     virtual bool AutoSnapEnabled() const = 0;
     // The navigator page shown (1 sheets, 3 axis nets, 4 components).
     virtual int NavigatorPage() const = 0;

@@ -1,9 +1,11 @@
 #include "Platform/Ui/kvldRibbonBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaObject>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +21,15 @@ QString Text(std::string_view Value) { return QString::fromUtf8(Value.data(), st
 // The tool bar of a ribbon page's groups, the page's only layout.
 QHBoxLayout* GroupRow(QWidget* Page) { return static_cast<QHBoxLayout*>(Page->layout()); }
 
+// Icons as high as a line of the bar's captions (Chinese, whose glyphs may
+// come from a taller fallback font): a button is as tall with its icon as
+// with its caption alone.
+void FitIconsToText(QToolBar& Bar)
+{
+    const int side = Bar.fontMetrics().size(Qt::TextShowMnemonic, QString::fromUtf8("汉")).height();
+    Bar.setIconSize(QSize(side, side));
+}
+
 } // namespace
 
 TRibbonGroup::TRibbonGroup(QWidget* Parent, std::string_view Name, std::string_view Caption) : QWidget(Parent)
@@ -28,7 +39,8 @@ TRibbonGroup::TRibbonGroup(QWidget* Parent, std::string_view Name, std::string_v
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(0);
     FToolBar = new QToolBar(this);
-    FToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FitIconsToText(*FToolBar);
     column->addWidget(FToolBar);
     auto* caption = new QLabel(Text(Caption), this);
     caption->setObjectName("Caption");
@@ -61,8 +73,73 @@ TRibbonBar::TRibbonBar(QWidget* Parent) : QTabWidget(Parent)
     FQuickAccessBar->setObjectName("dxbrQuickBar");
     FQuickAccessBar->setWindowTitle(Text("快捷菜单"));
     FQuickAccessBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FitIconsToText(*FQuickAccessBar);
     row->addWidget(FQuickAccessBar);
     setCornerWidget(corner, Qt::TopLeftCorner);
+    connect(this, &QTabWidget::currentChanged, this, [this] { FitSoon(); });
+}
+
+void TRibbonBar::FitButtonsToWidth()
+{
+    FFitPending = false;
+    QWidget* page = currentWidget();
+    if (!page || !page->layout())
+        return;
+    const QList<TRibbonGroup*> groups = page->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly);
+    int withIcon = 0;
+    bool beside = false;
+    for (const TRibbonGroup* group : groups) {
+        if (group->isHidden())
+            continue;
+        beside = group->ToolBar()->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        for (const QAction* action : group->ToolBar()->actions())
+            withIcon += action->isVisible() && !action->icon().isNull() ? 1 : 0;
+    }
+    // A button beside its icon is the icon and a gap of 4 wider than its caption alone.
+    int needed = page->layout()->sizeHint().width();
+    if (!beside)
+        needed += withIcon * (FQuickAccessBar->iconSize().width() + 4);
+    const Qt::ToolButtonStyle style = needed <= page->width() ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly;
+    for (TRibbonGroup* group : groups)
+        if (group->ToolBar()->toolButtonStyle() != style)
+            group->ToolBar()->setToolButtonStyle(style);
+}
+
+void TRibbonBar::FitSoon()
+{
+    if (FFitPending)
+        return;
+    FFitPending = true;
+    QMetaObject::invokeMethod(this, [this] { FitButtonsToWidth(); }, Qt::QueuedConnection);
+}
+
+void TRibbonBar::resizeEvent(QResizeEvent* Event)
+{
+    QTabWidget::resizeEvent(Event);
+    FitSoon();
+}
+
+bool TRibbonBar::eventFilter(QObject* Watched, QEvent* Event)
+{
+    switch (Event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+    case QEvent::ActionRemoved:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: FitSoon(); break;
+    default: break;
+    }
+    return QTabWidget::eventFilter(Watched, Event);
+}
+
+void TRibbonBar::changeEvent(QEvent* Event)
+{
+    QTabWidget::changeEvent(Event);
+    if (Event->type() != QEvent::FontChange)
+        return;
+    FitIconsToText(*FQuickAccessBar);
+    for (TRibbonGroup* group : findChildren<TRibbonGroup*>())
+        FitIconsToText(*group->ToolBar());
 }
 
 QWidget* TRibbonBar::AddTab(std::string_view Name, std::string_view Caption)
@@ -83,6 +160,8 @@ TRibbonGroup* TRibbonBar::AddGroup(std::string_view Tab, std::string_view Name, 
         return nullptr;
     QWidget* page = widget(index);
     auto* group = new TRibbonGroup(page, Name, Caption);
+    group->installEventFilter(this);
+    group->ToolBar()->installEventFilter(this);
     QHBoxLayout* row = GroupRow(page);
     // Before the closing stretch, so groups stay packed to the left.
     row->insertWidget(row->count() - 1, group);

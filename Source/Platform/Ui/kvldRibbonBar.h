@@ -1,6 +1,6 @@
 #pragma once
 // A ribbon over Qt Widgets: tabs of captioned groups, each group a tool bar
-// of large buttons bound to actions, with a quick-access tool bar and an
+// of buttons bound to actions, with a quick-access tool bar and an
 // application menu in the corner. Tabs and groups are found by their names;
 // a tab's caption may change while its name stays.
 #include <QTabWidget>
@@ -14,7 +14,8 @@ class QToolBar;
 
 namespace kvld {
 
-// One group of a ribbon tab: its buttons above, its caption below.
+// One group of a ribbon tab: its buttons above, its caption below. A button
+// shows its icon beside its caption, no higher than a line of text.
 class TRibbonGroup : public QWidget {
     Q_OBJECT
 
@@ -59,9 +60,24 @@ public:
     QToolBar* QuickAccessBar() const { return FQuickAccessBar; }
     QMenu* ApplicationMenu() const { return FApplicationMenu; }
 
+    // The current tab's buttons show their icons beside their captions when
+    // all of them fit the ribbon's width with their icons, their captions
+    // alone otherwise: no button goes behind a tool bar's overflow for its
+    // icon. Done again, soon, whenever the width, the tab or its buttons change.
+    void FitButtonsToWidth();
+
+protected:
+    // A new font sizes the icons again to its line height.
+    void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    void FitSoon();
+
     QToolBar* FQuickAccessBar;
     QMenu* FApplicationMenu;
+    bool FFitPending = false;
 };
 
 } // namespace kvld

@@ -281,6 +281,8 @@ TEST_F(ImageBoardPaint, TheRubberBandFollowsTheDrawModeWhileCollecting)
 
 TEST_F(ImageBoardPaint, LaterLayersPaintOverEarlierOnes)
 {
+    // A view as large as the picture: the hint box has room right of the cursor.
+    Buffer.SetSize(400, 300);
     ShowPicture();
     Board->BeginModalDialog();
     // Rubber band, hint box of the crop mode, then the command's feedback:
@@ -297,7 +299,7 @@ TEST_F(ImageBoardPaint, LaterLayersPaintOverEarlierOnes)
 
     // The hint box stands over the band: drawn alone on the band it gives
     // the same pixel.
-    kvld::TBitmap32 alone(200, 120);
+    kvld::TBitmap32 alone(400, 300);
     alone.Clear(band);
     Painter.DrawHintBox(alone, "x");
     EXPECT_EQ(alone.PixelS(127, 87), Buffer.PixelS(127, 87));
@@ -332,6 +334,7 @@ TEST_F(ImageBoardPaint, FixedHintsShowInTheirDrawModesOnly)
 
 TEST_F(ImageBoardPaint, TheCursorTipShowsTheMediatorsHintWhileDrawing)
 {
+    Buffer.SetSize(400, 300);
     ShowPicture();
     Board->BeginModalDialog();
     AddDefinition("梁", "框架梁");

@@ -146,9 +146,13 @@ TEST_F(ImageBoard, AShownSheetIsTheMediatorsAndItsDrawingIsLoadedInTheProxy)
     EXPECT_TRUE(Board->IsCadImage());
     EXPECT_EQ(kvld::TImageBoard::CurrentSheet(), &cad);
 
-    // A sheet whose file is gone is not opened at all.
+    // A sheet whose file is gone is not read: it shows on a blank backdrop,
+    // neither loaded nor failed.
     TCaBluePrint& missing = Sheet(Folder.Path() / "missing.png");
-    EXPECT_FALSE(Board->ShowBluePrint(&missing));
+    EXPECT_TRUE(Board->ShowBluePrint(&missing));
+    EXPECT_TRUE(Board->GetProxy().ShowsStandIn());
+    EXPECT_FALSE(Board->IsCadImage());
+    EXPECT_FALSE(missing.Loaded);
     EXPECT_FALSE(missing.LoadFailed);
 }
 

@@ -18,6 +18,7 @@
 #include "BusiModel/Shapes/unCaShapeGraphicFactory.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
 #include "support/QuietBoardHost.h"
@@ -427,7 +428,12 @@ TEST_F(ImageBoardView, AMissingFileIsReportedAndAFailedDrawingFallsBackToTheShee
     EXPECT_EQ(Host.LinkErrors, std::vector<std::string>{linkError});
 
     const fs::path gone = Folder.Path() / "gone.png";
-    EXPECT_FALSE(Board->ShowBluePrint(&Sheet(gone)));
+    // A missing file: the sheet is shown on a blank backdrop all the same.
+    EXPECT_TRUE(Board->ShowBluePrint(&Sheet(gone)));
+    EXPECT_TRUE(Proxy().ShowsStandIn());
+    // Its picture cannot be turned: nothing is written under its name.
+    EXPECT_THROW(Proxy().RotateSheetClockwise(), kvld::Exception);
+    EXPECT_FALSE(fs::exists(gone));
     ASSERT_EQ(Messages.FMessages.size(), 1u);
     EXPECT_EQ(Messages.FMessages[0].FText, "图纸文件已经不存在！不能打开！\r\n" + gone.string());
     EXPECT_TRUE(Host.InputEnabled);

@@ -273,9 +273,9 @@ TEST_F(TAxisNetRecognitionWindow, OnTheAxisNetPageTheDefinitionsFrameRecognisesA
         QTest::mouseClick(image, Button, {}, pixel);
     };
     // The view's pixel where a hint box beside the cursor at (100, 100) has
-    // its left frame.
+    // its left frame (the view wide enough for the box right of the cursor).
     const auto hintFramePixel = [&frame] {
-        kvld::TBitmap32 buffer(400, 300);
+        kvld::TBitmap32 buffer(800, 300);
         frame.PaintView(buffer, 100, 100);
         return buffer.PixelS(106, 112);
     };

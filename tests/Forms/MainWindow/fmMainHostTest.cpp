@@ -155,9 +155,10 @@ TEST_F(THostedViews, TheBoardsToolBarFollowsTheShownSheet)
 }
 
 // The board's own road of showing a sheet (after "选项", "批量旋转图纸",
-// "图纸关联"): the tool bar goes with a drawing that is shown and hides for
-// a sheet whose drawing is missing or none.
-TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
+// "图纸关联"): the tool bar goes with a drawing that is shown, and with the
+// blank backdrop of a sheet whose drawing is missing; it hides for a sheet of
+// no drawing.
+TEST_F(THostedViews, TheToolBarGoesWithAShownSheetAndHidesForASheetOfNoDrawing)
 {
     QWidget* toolBar = FForm.GetImageForm()->RzToolbar1;
     FForm.show();
@@ -178,7 +179,7 @@ TEST_F(THostedViews, ShowingASheetWhoseDrawingIsMissingHidesTheToolBar)
     TfrmImage& board = *FForm.GetImageForm();
     // The drawing is not chosen again.
     FNotifier.FAnswer = false;
-    for (const TCase& step : {TCase{drawn, true}, TCase{undrawn, false}, TCase{drawn, true}, TCase{deleted, false},
+    for (const TCase& step : {TCase{drawn, true}, TCase{undrawn, false}, TCase{drawn, true}, TCase{deleted, true},
                               TCase{drawn, true}, TCase{nullptr, false}}) {
         const std::string name = step.Sheet ? step.Sheet->GetName() : "no sheet";
         if (step.Sheet)

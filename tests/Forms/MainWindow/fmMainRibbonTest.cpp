@@ -7,6 +7,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Project/unCaProjectObserverIntf.h"
 #include "Forms/DrawingBoard/fmImage.h"
+#include "Forms/MainWindow/kvldRibbonIcons.h"
 #include "Forms/MainWindow/kvldRibbonLayout.h"
 #include "Platform/Ui/kvldActionList.h"
 #include "Platform/Ui/UiTestSupport.h"
@@ -21,6 +22,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using kvld::test::TTempFolder;
@@ -98,6 +100,53 @@ TEST_F(RibbonWindow, TheRibbonHoldsItsTabsGroupsQuickBarAndMenu)
     EXPECT_EQ(placement[1], Action("actbtnUseDispose"));
     EXPECT_EQ(Ribbon().FindGroup("dxbrCompOper")->ToolBar()->actions().front(), Action("actAutoGenBasePillar"));
     EXPECT_FALSE(Action("actCopyBetweenFloors")->isVisible());
+}
+
+// Every button of the ribbon's groups and of the quick bar shows an icon, and
+// the icons leave every row of buttons as tall as its captions alone made it;
+// the recognitions and placements show the kind they make.
+TEST_F(RibbonWindow, EveryButtonShowsAnIconThatLeavesTheRibbonAsTallAsBefore)
+{
+    FForm.show();
+    std::vector<QToolBar*> bars{Ribbon().QuickAccessBar()};
+    for (const kvld::TRibbonGroupDef& group : kvld::RibbonGroups())
+        bars.push_back(Ribbon().FindGroup(group.Name)->ToolBar());
+    const auto buttonHeights = [&bars] {
+        std::map<const QToolBar*, int> heights;
+        for (const QToolBar* bar : bars)
+            for (QAction* action : bar->actions())
+                if (const QWidget* button = bar->widgetForAction(action))
+                    heights[bar] = std::max(heights[bar], button->sizeHint().height());
+        return heights;
+    };
+    for (const QToolBar* bar : bars)
+        for (QAction* action : bar->actions())
+            EXPECT_FALSE(action->icon().isNull()) << kvld::TActionList::NameOf(*action);
+    const std::map<const QToolBar*, int> withIcons = buttonHeights();
+    for (QAction* action : FForm.GetActionManager().Actions())
+        action->setIcon(QIcon());
+    EXPECT_EQ(withIcons, buttonHeights());
+
+    using G = kvld::TRibbonGlyph;
+    struct TCase {
+        const char* Name;
+        G Glyph;
+        bool Recognise;
+    };
+    for (const TCase& expected : {TCase{"actAxisnetDistinguish", G::AxisNet, true},
+                                  TCase{"actAutoCADPill", G::Pillar, true}, TCase{"actAutoCADGirder", G::Beam, true},
+                                  TCase{"actWallDistinguish", G::Wall, true},
+                                  TCase{"actAutoDistingguishWinDoor", G::Window, true},
+                                  TCase{"actAutoCADDLJC", G::Footing, true},
+                                  TCase{"actDisposeBroadInRectangle", G::Slab, false},
+                                  TCase{"actDisposeGirderInRectangle", G::Beam, false},
+                                  TCase{"actDelAxisNet", G::Delete, false}, TCase{"actProjectSave", G::Save, false}}) {
+        const kvld::TRibbonActionDef* def = kvld::FindRibbonAction(expected.Name);
+        ASSERT_NE(def, nullptr) << expected.Name;
+        const kvld::TRibbonIconChoice choice = kvld::ChooseRibbonIcon(def->Name, def->Caption);
+        EXPECT_EQ(choice.Glyph, expected.Glyph) << expected.Name;
+        EXPECT_EQ(choice.Recognise, expected.Recognise) << expected.Name;
+    }
 }
 
 // The menus and buttons the ribbon holds without showing them: the placement

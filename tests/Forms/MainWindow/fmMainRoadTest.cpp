@@ -62,6 +62,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaAxisImageProxy.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
+#include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
@@ -272,6 +273,9 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             EXPECT_EQ(wizard->windowTitle().toStdString(), "新建工程向导");
             EXPECT_EQ(wizard->cbbResvLenQDLib->currentText().toStdString(), "2013清单库");
             TypeChinese(wizard->JobName, Name);
+            // The project being made has no figures out of date to tell of.
+            FForm.ActionManager1Update();
+            EXPECT_EQ(FForm.findChild<QLabel*>("FiguresStatus")->text().toStdString(), "");
             kvld::test::GuideShot(*wizard, "01-wizard");
             Click(wizard->btnNext);
             Seen.push_back(wizard->ActivePage());
@@ -4457,6 +4461,24 @@ struct TCadPlanRoad : TUserRoad {
     }
 };
 
+// "识轴网" on the page "轴网定义" of a sheet without a work area: the board
+// comes back, says so and starts framing the area, as on the board itself
+// (the definition's own view cannot frame one).
+TEST_F(TCadPlanRoad, RecognisingAxesOnTheAxisNetPageWithoutAWorkAreaBringsTheBoardToFrameOne)
+{
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    LinkSheetToTheFirstStorey();
+    ClickGroup(kvld::TNavigatorGroup::AxisNets);
+    ASSERT_FALSE(View()->isVisible());
+    FNotifier.FMessages.clear();
+    Trigger("actAxisnetDistinguish");
+    EXPECT_EQ(Messages(), Texts{"请先划分工作区域，并在工作区域内识别轴网！"});
+    EXPECT_TRUE(View()->isVisible());
+    EXPECT_EQ(CurrentCommandName(), "TCaWorkspaceCommand");
+}
+
 TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCalculated)
 {
     FForm.resize(1600, 1000);
@@ -4501,6 +4523,7 @@ TEST_F(TCadPlanRoad, AStructuralPlanBecomesAFloorOfRecognisedComponentsThatIsCal
     const kvld::TSheetPanel& listed = FForm.GetPagesForm()->Logic();
     ASSERT_EQ(listed.GetRowCount(), 2);
     EXPECT_EQ(listed.GetRowText(1), "一层结构") << "the sheet panel lists it";
+    EXPECT_EQ(listed.GetSelectedRow(), 1) << "and marks it, not the sheet framed on";
     EXPECT_EQ(Board().GetMediator().GetCurrentCommand(), nullptr);
     FNotifier.FMessages.clear();
 
@@ -4682,8 +4705,9 @@ TEST_F(TUserRoad, AnEmptiedDefinitionNameAndAWrongNumberAreRefusedWithOneMessage
 // The drawing of the first storey gone from the project when it opens: the
 // message offers to choose it again; the chosen file is copied into the
 // project, the sheet shows it with its components on it, and the project
-// opens without a word next time. Declined, the components stay and are
-// calculated all the same.
+// opens without a word next time. Declined, the sheet shows its components
+// on a blank backdrop, where they are picked, calculated and saved; the
+// sheet keeps its drawing's name for the re-link.
 TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComponentsKept)
 {
     FForm.show();
@@ -4699,17 +4723,31 @@ TEST_F(TUserRoad, AMissingDrawingIsChosenAgainAndCopiedIntoTheProjectWithItsComp
 
     const std::string question = "图纸文件已经不存在！不能打开！\r\n" + stored.string() + "\r\n是否重新选择图纸文件？";
     std::vector<fs::path> asked;
-    // Declined: nothing is chosen, the components are kept and calculated.
-    FNotifier.FMessages.clear();
-    FNotifier.FAnswer = false;
-    ReopenFromRecentProjects(mainFile.string());
-    FNotifier.FAnswer = true;
-    EXPECT_EQ(Messages(), Texts{question});
-    EXPECT_FALSE(Board().IsImageLoaded());
-    EXPECT_EQ(PlacedCounts(), placed);
-    Trigger("actPrjReCalc");
-    EXPECT_EQ(CivilSummary(), kCivilSummary);
-    Trigger("actProjectClose");
+    // Declined, twice: asked once at each opening, the components shown,
+    // one picked, all calculated and saved, and the drawing's file not made.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        FNotifier.FMessages.clear();
+        FNotifier.FAnswer = false;
+        ReopenFromRecentProjects(mainFile.string());
+        FNotifier.FAnswer = true;
+        EXPECT_EQ(Messages(), Texts{question});
+        EXPECT_TRUE(Board().GetProxy().ShowsStandIn());
+        EXPECT_EQ(PlacedCounts(), placed);
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+        EXPECT_TRUE(DarkAt({0, 0})) << "the pillar at 1/A";
+        EXPECT_TRUE(DarkAt({6000, -6000})) << "the pillar at 2/B";
+        RoadShot("missing-drawing-declined");
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({6000, -6000}));
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+        Trigger("actPrjReCalc");
+        EXPECT_EQ(CivilSummary(), kCivilSummary);
+        Trigger("actProjectSave");
+        EXPECT_FALSE(fs::exists(stored));
+        EXPECT_EQ(FForm.GetCurrentBluePrint()->GetImageFileName(), "一层平面.dxf");
+        Trigger("actProjectClose");
+    }
 
     // Chosen again: the sheet shows the drawing, the pillars on it.
     Board().OnChooseMissingDrawing = [&asked, this](const fs::path& Missing) -> std::optional<fs::path> {

@@ -14,6 +14,7 @@ public:
     bool HasCurrentSheet() const override { return Sheet; }
     int SheetCount() const override { return Sheets; }
     bool IsCadSheet() const override { return Cad; }
+    bool SheetHasWorkArea() const override { return WorkArea; }
     bool AutoSnapEnabled() const override { return Snap; }
     int NavigatorPage() const override { return Page; }
     bool RunOperation(std::string_view Operation) override
@@ -38,6 +39,7 @@ public:
     bool Sheet = true;
     int Sheets = 1;
     bool Cad = true;
+    bool WorkArea = true;
     bool Snap = true;
     int Page = 4;
     std::vector<std::string> Calls;
@@ -121,9 +123,16 @@ TEST_F(BoardActionsTest, AxisNetActionsGoToTheAxisNetFormOnItsPage)
     EXPECT_EQ(Run("actAxisnetDistinguish"), (TCalls{"TfrmImage.actAutoAxisNetDistinguishExecute"}));
     FTarget.Page = 3;
     EXPECT_EQ(Run("actAxisNetDispose"), (TCalls{"TfrmCreateAxisNet.actAxisNetDisposeExecute"}));
+    EXPECT_EQ(Run("actAxisnetDistinguish"), (TCalls{"TfrmCreateAxisNet.actAutoAxisNetDistinguishExecute"}));
     EXPECT_EQ(Run("actNewArcAxisNet"), (TCalls{"TfrmCreateAxisNet.actNewArcAxisNetExecute"}));
     EXPECT_EQ(Run("actAutoCADZCT"), (TCalls{"TfrmImage.actAutoCADZCTCompExecute"}));
     EXPECT_FALSE(FRunner.Execute("actNoSuchAction"));
+    // A CAD sheet without a work area: the board comes back to frame one.
+    FTarget.WorkArea = false;
+    EXPECT_EQ(Run("actAxisnetDistinguish"),
+              (TCalls{"TfrmImage.OpenComponentsGroup", "TfrmImage.actAutoAxisNetDistinguishExecute"}));
+    FTarget.Cad = false;
+    EXPECT_EQ(Run("actAxisnetDistinguish"), (TCalls{"TfrmCreateAxisNet.actAutoAxisNetDistinguishExecute"}));
 }
 
 TEST(ZoomComboTest, TypedPercentagesAreCheckedAndSetTheDisplayScale)

@@ -1,9 +1,13 @@
 #include "Platform/Ui/kvldRibbonBar.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using kvld::TRibbonBar;
 using kvld::TRibbonGroup;
@@ -75,4 +79,26 @@ TEST(RibbonBar, QuickAccessBarAndApplicationMenuHoldTheirActions)
     EXPECT_EQ(ribbon.FBar.QuickAccessBar()->actions(), QList<QAction*>{&ribbon.FFirst});
     EXPECT_EQ(ribbon.FBar.ApplicationMenu()->actions(), QList<QAction*>{&ribbon.FSecond});
     EXPECT_EQ(ribbon.FBar.QuickAccessBar()->objectName().toStdString(), "dxbrQuickBar");
+}
+
+// The buttons show their icons beside their captions while the tab's buttons
+// fit the ribbon's width with them, their captions alone once they would not:
+// an icon never pushes a button behind the tool bar's overflow.
+TEST(RibbonBar, ButtonsShowTheirIconsOnlyWhileTheTabsButtonsFitWithThem)
+{
+    TTwoTabs ribbon;
+    TRibbonBar& bar = ribbon.FBar;
+    QPixmap square(16, 16);
+    square.fill(Qt::darkGray);
+    for (QAction* action : {&ribbon.FFirst, &ribbon.FSecond})
+        action->setIcon(QIcon(square));
+    QToolBar& buttons = *bar.FindGroup("dxbrPage")->ToolBar();
+    bar.ActivateTab("Edit");
+    bar.show();
+    for (const auto& [width, style] : {std::pair{800, Qt::ToolButtonTextBesideIcon}, {60, Qt::ToolButtonTextOnly},
+                                       {800, Qt::ToolButtonTextBesideIcon}}) {
+        bar.resize(width, bar.height());
+        bar.FitButtonsToWidth();
+        EXPECT_EQ(buttons.toolButtonStyle(), style) << width;
+    }
 }
