@@ -2,9 +2,7 @@
 
 #include "BusiModel/Foundation/kvldStoreReading.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
-#include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -32,11 +30,7 @@ int TCaOldParamCodeList::IndexOfCode(std::string_view Code) const
 
 int TCaOldParamCodeList::SaveToStream(kvld::TStream* Stream)
 {
-    std::string text = "<ParamList>";
-    for (const std::string& code : FCodes)
-        text += "<Param Code=\"" + XmlEscape(code) + "\"/>";
-    text += "</ParamList>";
-    WriteText(Stream, text);
+    WriteText(Stream, kvld::ParamListText(FCodes));
     return 0;
 }
 
@@ -75,10 +69,7 @@ bool TCaOldParameterizeShapeParam::Matches(std::string_view Category, std::strin
 
 int TCaOldParameterizeShapeParam::SaveToStream(kvld::TStream* Stream)
 {
-    WriteText(Stream, "<Item>");
-    WriteChild(Stream, FCategoryList.get(), "CategoryList");
-    WriteChild(Stream, FParamCodes.get(), "ParamList");
-    WriteText(Stream, "</Item>");
+    kvld::WriteCodeEntry(*this, Stream, "Item", FCategoryList.get(), FParamCodes.get());
     return 0;
 }
 
@@ -96,15 +87,13 @@ void TCaOldParameterizeShapeParam::CreateChild(std::string_view Name, const TCaS
 
 int TCaOldParameterizeShapeParam::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "Item") || kvld::SameText(Name, "DefaultItem"))
-        Action = saxActionPop;
-    return saxContinue;
+    return kvld::EndCodeEntry(Name, Action);
 }
 
 // ---- Table -------------------------------------------------------------------------------
 
 TCaOldParameterizeShapeParamList::TCaOldParameterizeShapeParamList()
-    : FStorageOper(this), FStorageData(kvld::MakeObject<TCaStorageData>()), FCache(TObjectHash::kDefaultBucketCount)
+    : TCodeTableStorage(this, "参数图相关参数.xml"), FCache(TObjectHash::kDefaultBucketCount)
 {
 }
 
@@ -171,31 +160,12 @@ bool TCaOldParameterizeShapeParamList::Lists(std::string_view Category, std::str
     return codes && codes->IndexOfCode(Code) >= 0;
 }
 
-int TCaOldParameterizeShapeParamList::SaveToFolder(const std::filesystem::path& Folder)
-{
-    return FStorageOper.SaveToFile(Folder / GetFileName());
-}
-
 int TCaOldParameterizeShapeParamList::LoadFromFile(const std::filesystem::path& FileName)
 {
     // What a broken file gave is not kept: a half-read table would redirect
     // some codes and not others.
-    return kvld::LoadWholeFile(FStorageOper, FileName, [this] { Clear(); });
+    return kvld::LoadWholeFile(StorageOper(), FileName, [this] { Clear(); });
 }
-
-void TCaOldParameterizeShapeParamList::BackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.BackupFile(Folder / GetFileName());
-}
-
-void TCaOldParameterizeShapeParamList::RestoreBackupFiles(const std::filesystem::path& Folder)
-{
-    FStorageOper.RestoreBackupFiles(Folder / GetFileName());
-}
-
-bool TCaOldParameterizeShapeParamList::GetModified() { return FStorageData->GetIsModified(); }
-
-void TCaOldParameterizeShapeParamList::SetModified(bool Value) { FStorageData->SetIsModified(Value); }
 
 int TCaOldParameterizeShapeParamList::SaveToStream(kvld::TStream* Stream)
 {

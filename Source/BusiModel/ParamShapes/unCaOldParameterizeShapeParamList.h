@@ -4,8 +4,8 @@
 // of the shape placed on the plan answer instead of the component's own list.
 // It is read once at start-up; look-ups by category and sub-class are cached.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Foundation/unCaStorageOper.h"
 #include "BusiModel/Foundation/unClassHash.h"
+#include "BusiModel/ParamShapes/kvldCodeTableStorage.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,7 +14,6 @@
 #include <vector>
 
 class TCaParameterizeCategoryList;
-class TCaStorageData;
 
 // Parameter codes in insertion order; look-ups ignore letter case.
 class TCaOldParamCodeList : public TCaPersistentBaseItem {
@@ -71,7 +70,7 @@ private:
     std::unique_ptr<TCaOldParamCodeList> FParamCodes;
 };
 
-class TCaOldParameterizeShapeParamList : public TCaPersistentBaseItem, public ICaStorageItem {
+class TCaOldParameterizeShapeParamList : public TCaPersistentBaseItem, public kvld::TCodeTableStorage {
     KVLD_CLASS(TCaOldParameterizeShapeParamList, TCaPersistentBaseItem)
 
 public:
@@ -97,15 +96,9 @@ public:
     // Whether the kind's code list holds Code.
     bool Lists(std::string_view Category, std::string_view SubClass, std::string_view Code);
 
-    // ---- Storage ----
-    std::string GetFileName() override { return "参数图相关参数.xml"; }
-    int SaveToFolder(const std::filesystem::path& Folder) override;
+    // ---- Storage ("参数图相关参数.xml") ----
     // 0 on success; -1 for a missing or unreadable file, which leaves the table empty.
     int LoadFromFile(const std::filesystem::path& FileName) override;
-    void BackupFiles(const std::filesystem::path& Folder) override;
-    void RestoreBackupFiles(const std::filesystem::path& Folder) override;
-    bool GetModified() override;
-    void SetModified(bool Value) override;
 
     // <ParameterizeShapeParamList> every entry </ParameterizeShapeParamList>
     std::string GetElementName() override { return "ParameterizeShapeParamList"; }
@@ -114,7 +107,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<TCaOldParameterizeShapeParam>> FItems;
-    TCaStorageOper FStorageOper;
-    std::unique_ptr<TCaStorageData> FStorageData;
     TObjectHash FCache;
 };

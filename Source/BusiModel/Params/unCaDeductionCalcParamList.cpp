@@ -2,10 +2,8 @@
 
 #include "BusiModel/Foundation/kvldStoreReading.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Foundation/unCaStorageData.h"
 #include "BusiModel/ParamShapes/unCaParameterizeCategory.h"
 #include "BusiModel/Params/kvldParamsState.h"
-#include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 
@@ -41,11 +39,7 @@ int TCaParamCodeList::Add(std::string_view Code)
 
 int TCaParamCodeList::SaveToStream(kvld::TStream* Stream)
 {
-    std::string text = "<ParamList>";
-    for (const std::string& code : FCodes)
-        text += "<Param Code=\"" + XmlEscape(code) + "\"/>";
-    text += "</ParamList>";
-    WriteText(Stream, text);
+    WriteText(Stream, kvld::ParamListText(FCodes));
     return 0;
 }
 
@@ -83,11 +77,7 @@ bool TCaComponentDeductionCalcParam::Matches(std::string_view Category, std::str
 
 int TCaComponentDeductionCalcParam::SaveToStream(kvld::TStream* Stream)
 {
-    const std::string name = GetElementName();
-    WriteText(Stream, "<" + name + ">");
-    WriteChild(Stream, FCategoryList.get(), "CategoryList");
-    WriteChild(Stream, FParamList.get(), "ParamList");
-    WriteText(Stream, "</" + name + ">");
+    kvld::WriteCodeEntry(*this, Stream, GetElementName(), FCategoryList.get(), FParamList.get());
     return 0;
 }
 
@@ -104,16 +94,13 @@ void TCaComponentDeductionCalcParam::CreateChild(std::string_view Name, const TC
 
 int TCaComponentDeductionCalcParam::EndElement(std::string_view Name, int& Action)
 {
-    if (kvld::SameText(Name, "Item") || kvld::SameText(Name, "DefaultItem"))
-        Action = saxActionPop;
-    return saxContinue;
+    return kvld::EndCodeEntry(Name, Action);
 }
 
 // ---- Table -------------------------------------------------------------------------------
 
 TCaComponentDeductionCalcParamList::TCaComponentDeductionCalcParamList()
-    : FDefaultItem(kvld::MakeObject<TCaComponentDeductionCalcParam>()), FStorageOper(this),
-      FStorageData(kvld::MakeObject<TCaStorageData>())
+    : TCodeTableStorage(this, "扣减计算相关参数.xml"), FDefaultItem(kvld::MakeObject<TCaComponentDeductionCalcParam>())
 {
     FDefaultItem->SetOwner(this);
 }
@@ -164,37 +151,17 @@ const TCaParamCodeList& TCaComponentDeductionCalcParamList::GetParamCodes(std::s
     return codes;
 }
 
-int TCaComponentDeductionCalcParamList::SaveToFolder(const std::filesystem::path& Folder)
-{
-    FStorageOper.SaveToFile(Folder / GetFileName());
-    return 0;
-}
-
 int TCaComponentDeductionCalcParamList::LoadFromFile(const std::filesystem::path& FileName)
 {
     // Entries read before a fault would answer some kinds and not others.
     Clear();
     try {
-        return FStorageOper.LoadFromFile(FileName);
+        return StorageOper().LoadFromFile(FileName);
     } catch (const kvld::EReadError&) {
         Clear();
         throw;
     }
 }
-
-void TCaComponentDeductionCalcParamList::BackupInFolder(const std::filesystem::path& Folder)
-{
-    FStorageOper.BackupFile(Folder / GetFileName());
-}
-
-void TCaComponentDeductionCalcParamList::RestoreInFolder(const std::filesystem::path& Folder)
-{
-    FStorageOper.RestoreBackupFiles(Folder / GetFileName());
-}
-
-bool TCaComponentDeductionCalcParamList::GetModified() { return FStorageData->GetIsModified(); }
-
-void TCaComponentDeductionCalcParamList::SetModified(bool Value) { FStorageData->SetIsModified(Value); }
 
 int TCaComponentDeductionCalcParamList::SaveToStream(kvld::TStream* Stream)
 {

@@ -6,7 +6,7 @@
 // answers every kind no entry admits. Every entry holds "底标高", "顶标高" and
 // "线宽" besides its own codes. Read once at start-up, edited by no dialog.
 #include "BusiModel/Foundation/unCaPersistentBaseItem.h"
-#include "BusiModel/Foundation/unCaStorageOper.h"
+#include "BusiModel/ParamShapes/kvldCodeTableStorage.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +16,6 @@
 #include <vector>
 
 class TCaParameterizeCategoryList;
-class TCaStorageData;
 
 // A set of parameter codes, kept sorted without regard to letter case; a code
 // is held once.
@@ -77,7 +76,7 @@ private:
     std::unique_ptr<TCaParamCodeList> FParamList;
 };
 
-class TCaComponentDeductionCalcParamList : public TCaPersistentBaseItem, public ICaStorageItem {
+class TCaComponentDeductionCalcParamList : public TCaPersistentBaseItem, public kvld::TCodeTableStorage {
     KVLD_CLASS(TCaComponentDeductionCalcParamList, TCaPersistentBaseItem)
 
 public:
@@ -102,19 +101,12 @@ public:
         return GetParamCodes(Category, SubClass).IndexOf(Code) >= 0;
     }
 
-    // ---- Storage ----
-    std::string GetFileName() override { return "扣减计算相关参数.xml"; }
-    // Saves to Folder + the file name; always 0.
-    int SaveToFolder(const std::filesystem::path& Folder) override;
+    // ---- Storage ("扣减计算相关参数.xml") ----
     // 0, or -1 for a missing file (the table then as Clear leaves it). A file
     // that is no well-formed XML raises EReadError and leaves the table cleared.
     int LoadFromFile(const std::filesystem::path& FileName) override;
-    void BackupInFolder(const std::filesystem::path& Folder);
-    void RestoreInFolder(const std::filesystem::path& Folder);
-    void BackupFiles(const std::filesystem::path& Folder) override { BackupInFolder(Folder); }
-    void RestoreBackupFiles(const std::filesystem::path& Folder) override { RestoreInFolder(Folder); }
-    bool GetModified() override;
-    void SetModified(bool Value) override;
+    void BackupInFolder(const std::filesystem::path& Folder) { BackupFiles(Folder); }
+    void RestoreInFolder(const std::filesystem::path& Folder) { RestoreBackupFiles(Folder); }
 
     // <DeductionCalcParamList><DefaultItem>..</DefaultItem><Item>..</Item>...</DeductionCalcParamList>
     std::string GetElementName() override { return "DeductionCalcParamList"; }
@@ -124,8 +116,6 @@ public:
 private:
     std::unique_ptr<TCaComponentDeductionCalcParam> FDefaultItem;
     std::vector<std::unique_ptr<TCaComponentDeductionCalcParam>> FItems;
-    TCaStorageOper FStorageOper;
-    std::unique_ptr<TCaStorageData> FStorageData;
     std::unordered_map<std::string, const TCaParamCodeList*> FCache;
 };
 

@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
+#include "BusiModel/Params/kvldShapeParamLookup.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -144,21 +145,9 @@ TCaParameterizeShapeParam* TCaParameterizeShapeParamList::Items(int Index) const
 
 // ---- Lookups ----------------------------------------------------------------------------
 
-int TCaParameterizeShapeParamList::IndexOfCode(std::string_view Code) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaParameterizeShapeParam* param = Items(i); param && kvld::SameText(param->GetCode(), Code))
-            return i;
-    return -1;
-}
+int TCaParameterizeShapeParamList::IndexOfCode(std::string_view Code) const { return kvld::IndexOfShapeParamCode(*this, Code); }
 
-int TCaParameterizeShapeParamList::IndexOfName(std::string_view Name) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaParameterizeShapeParam* param = Items(i); param && kvld::SameText(param->GetName(), Name))
-            return i;
-    return -1;
-}
+int TCaParameterizeShapeParamList::IndexOfName(std::string_view Name) const { return kvld::IndexOfShapeParamName(*this, Name); }
 
 TCaParameterizeShapeParam* TCaParameterizeShapeParamList::FindParamByCode(std::string_view Code) const
 {

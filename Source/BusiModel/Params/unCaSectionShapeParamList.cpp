@@ -5,6 +5,7 @@
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
+#include "BusiModel/Params/kvldShapeParamLookup.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Library/BaseItem/kvldPropSort.h"
@@ -155,21 +156,9 @@ void TCaSectionShapeParamList::SortByProps(const std::vector<std::string>& PropN
 
 // ---- Lookups and adders ---------------------------------------------------------------
 
-int TCaSectionShapeParamList::IndexOfCode(std::string_view Code) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaSectionShapeParam* param = Items(i); param && kvld::SameText(param->GetCode(), Code))
-            return i;
-    return -1;
-}
+int TCaSectionShapeParamList::IndexOfCode(std::string_view Code) const { return kvld::IndexOfShapeParamCode(*this, Code); }
 
-int TCaSectionShapeParamList::IndexOfName(std::string_view Name) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (TCaSectionShapeParam* param = Items(i); param && kvld::SameText(param->GetName(), Name))
-            return i;
-    return -1;
-}
+int TCaSectionShapeParamList::IndexOfName(std::string_view Name) const { return kvld::IndexOfShapeParamName(*this, Name); }
 
 TCaSectionShapeParam* TCaSectionShapeParamList::FindParamByCode(std::string_view Code) const
 {

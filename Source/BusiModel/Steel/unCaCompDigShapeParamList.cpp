@@ -20,23 +20,6 @@ constexpr double kNotANumberFloat = 100;
 
 TCaCompDigShapeParamList::~TCaCompDigShapeParamList() { FItems.ClearQuiet(); }
 
-TCaCompDigShapeParam* TCaCompDigShapeParamList::Items(int Index) const
-{
-    return dynamic_cast<TCaCompDigShapeParam*>(FItems.At(Index));
-}
-
-void TCaCompDigShapeParamList::GetParamExprByCode(std::string_view Code, std::string& Text) const
-{
-    TCaCompDigShapeParam* param = FindParamByCode(Code);
-    Text = param ? param->GetParamExpr() : std::string();
-}
-
-void TCaCompDigShapeParamList::GetParamResultByCode(std::string_view Code, std::string& Text) const
-{
-    TCaCompDigShapeParam* param = FindParamByCode(Code);
-    Text = param ? param->GetParamResult() : std::string();
-}
-
 void TCaCompDigShapeParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
 {
     if (TCaCompDigShapeParam* param = FindParamByCode(Code); param && param->GetParamExpr() != Text)
@@ -97,39 +80,6 @@ int TCaCompDigShapeParamList::AddOrUpdateParam(std::string_view Code, std::strin
     param->SetParamEditType(EditType);
     param->SetUnits(Units);
     return index;
-}
-
-bool TCaCompDigShapeParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
-{
-    return FItems.GetVarValue(Name, Value, Unit);
-}
-
-bool TCaCompDigShapeParamList::GetRuleText(std::string_view, std::string&) { return false; }
-
-ICaScript* TCaCompDigShapeParamList::GetNamespaceObject(std::string_view Name)
-{
-    return FItems.GetNamespaceObject(Name);
-}
-
-void TCaCompDigShapeParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
-                                            std::string&, bool, std::string_view Unit, bool Expand)
-{
-    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
-}
-
-int TCaCompDigShapeParamList::CalculateAll()
-{
-    if (FCalculated)
-        return 0;
-    FItems.CalculateAll(FInCalc);
-    FCalculated = true;
-    return 0;
-}
-
-void TCaCompDigShapeParamList::InvalidateAll()
-{
-    FCalculated = false;
-    FItems.ForEachParam<TCaCompDigShapeParam>([](TCaCompDigShapeParam& Param) { Param.Invalidate(); });
 }
 
 TCaBaseComponent* TCaCompDigShapeParamList::GetOwnerComponent() const

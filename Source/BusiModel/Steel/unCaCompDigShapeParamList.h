@@ -2,13 +2,9 @@
 // The digitizer-shape parameters of one parameterized section shape, in
 // order, stored as the element "DSPLIST": the values that shape its placed
 // instances on the plan. Found by code in any case; a parameter's name is its code.
-#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Foundation/unCaCalculateIntf.h"
-#include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Steel/kvldSteelListMemento.h"
-#include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/kvldSteelParamListOf.h"
 #include "BusiModel/Steel/unCaCompDigShapeParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
@@ -16,42 +12,16 @@
 #include <string_view>
 #include <vector>
 
-class TCaCompDigShapeParamList : public TCaBaseItemNotify,
-                                 public ICaExprTransHandler,
-                                 public ICaCalculate,
-                                 public ICaScript,
-                                 public IList,
+class TCaCompDigShapeParamList : public kvld::TSteelParamListOf<TCaCompDigShapeParam>,
                                  public kvld::ICompParamOwnerList {
     KVLD_CLASS(TCaCompDigShapeParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompDigShapeParamList() = default;
+    TCaCompDigShapeParamList() : TSteelParamListOf("TCaCompDigShapeParam") {}
     ~TCaCompDigShapeParamList() override;
 
-    TObject* GetSelfObject() override { return this; }
-
-    // ---- List operations: the rules of kvld::TSteelParamItems ----
-    int Add(TObject* Item) override { return FItems.Add(Item); }
-    void Insert(int Index, TObject* Item) override { FItems.Insert(Index, Item); }
-    void Delete(int Index) override { FItems.Delete(Index); }
-    int Remove(TObject* Item) override { return FItems.Remove(Item); }
-    TObject* Extract(TObject* Item) override { return FItems.Extract(Item); }
-    void Move(int CurIndex, int NewIndex) override { FItems.Move(CurIndex, NewIndex); }
-    void Clear() override { FItems.Clear(); }
-    void ClearQuiet() { FItems.ClearQuiet(); }
-    int GetCount() const override { return FItems.Count(); }
-    int Count() const { return GetCount(); }
-    int IndexOf(TObject* Item) const override { return FItems.IndexOf(Item); }
-    TObject* GetItem(int Index) const override { return FItems.At(Index); }
-    TCaCompDigShapeParam* Items(int Index) const;
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-
     // ---- Lookups ----
-    int IndexOfCode(std::string_view Code) const override { return FItems.IndexOfCode(Code); }
-    int IndexOfName(std::string_view Name) const { return FItems.IndexOfName(Name); }
-    TCaCompDigShapeParam* FindParamByCode(std::string_view Code) const { return Items(IndexOfCode(Code)); }
-    void GetParamExprByCode(std::string_view Code, std::string& Text) const;
-    void GetParamResultByCode(std::string_view Code, std::string& Text) const;
+    int IndexOfCode(std::string_view Code) const override { return TSteelParamListOf::IndexOfCode(Code); }
     // SetParamExpr only when the text differs (exactly).
     void SetParamExprByCode(std::string_view Code, std::string_view Text);
     // 0 without such a parameter; otherwise its expression text as a number
@@ -65,24 +35,7 @@ public:
     // values in place. Answers its index.
     int AddOrUpdateParam(std::string_view Code, std::string_view Name, std::string_view Expr, std::string_view Group,
                          TCaParamType Type, TCaParamEditType EditType, std::string_view Units);
-    std::vector<int> SortByDependency() const { return FItems.DependencyOrder(); }
 
-    // ---- ICaScript ----
-    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
-    bool GetRuleText(std::string_view Name, std::string& Text) override;
-    ICaScript* GetNamespaceObject(std::string_view Name) override;
-
-    // ---- ICaExprTransHandler ----
-    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
-                      bool WithValue, std::string_view Unit, bool Expand) override;
-
-    // ---- Calculation ----
-    virtual int CalculateAll();
-    int Calculate() override { return CalculateAll(); }
-    bool GetIsCalculated() override { return FCalculated; }
-    void SetIsCalculated(bool Value) override { FCalculated = Value; }
-    bool GetInCalc() const { return FInCalc; }
-    void InvalidateAll();
 
     // ---- ICompParamOwnerList ----
     void ParamCodeChanged(TCaCompParam*, std::string_view) override {}
@@ -115,10 +68,6 @@ protected:
 
 private:
     template <class> friend class kvld::TSteelListMemento;
-
-    bool FCalculated = false;
-    bool FInCalc = false;
-    kvld::TSteelParamItems FItems{*this, "TCaCompDigShapeParam"};
 };
 
 // The undo state of a digitizer-shape parameter list: its item state, both

@@ -12,44 +12,6 @@ KVLD_DEFINE_CLASS(TCaCompHoopSteelParamList, TCaBaseItemNotify, kvld::NewUnrecor
 
 TCaCompHoopSteelParamList::~TCaCompHoopSteelParamList() { FItems.ClearQuiet(); }
 
-TCaCompHoopSteelParam* TCaCompHoopSteelParamList::Items(int Index) const
-{
-    return dynamic_cast<TCaCompHoopSteelParam*>(FItems.At(Index));
-}
-
-bool TCaCompHoopSteelParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
-{
-    return FItems.GetVarValue(Name, Value, Unit);
-}
-
-bool TCaCompHoopSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
-
-ICaScript* TCaCompHoopSteelParamList::GetNamespaceObject(std::string_view Name)
-{
-    return FItems.GetNamespaceObject(Name);
-}
-
-void TCaCompHoopSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text,
-                                             std::string&, bool, std::string_view Unit, bool Expand)
-{
-    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
-}
-
-int TCaCompHoopSteelParamList::CalculateAll()
-{
-    if (FCalculated)
-        return 0;
-    FItems.CalculateAll(FInCalc);
-    FCalculated = true;
-    return 0;
-}
-
-void TCaCompHoopSteelParamList::InvalidateAll()
-{
-    FCalculated = false;
-    FItems.ForEachParam<TCaCompHoopSteelParam>([](TCaCompHoopSteelParam& Param) { Param.Invalidate(); });
-}
-
 bool TCaCompHoopSteelParamList::DispatchMessage(TMessage& Message)
 {
     if (Message.Msg != CM_CHANGE)

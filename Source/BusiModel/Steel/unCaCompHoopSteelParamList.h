@@ -2,12 +2,8 @@
 // The hoop steel parameters of one parameterized section shape, in order,
 // stored as the element "HoopSteelList". It resolves their variables and
 // calculates them in the order of their references.
-#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Foundation/unCaCalculateIntf.h"
-#include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Steel/kvldSteelListMemento.h"
-#include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/kvldSteelParamListOf.h"
 #include "BusiModel/Steel/unCaCompHoopSteelParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
@@ -15,56 +11,13 @@
 #include <string_view>
 #include <vector>
 
-class TCaCompHoopSteelParamList : public TCaBaseItemNotify,
-                                  public ICaExprTransHandler,
-                                  public ICaCalculate,
-                                  public ICaScript,
-                                  public IList {
+class TCaCompHoopSteelParamList : public kvld::TSteelParamListOf<TCaCompHoopSteelParam> {
     KVLD_CLASS(TCaCompHoopSteelParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompHoopSteelParamList() = default;
+    TCaCompHoopSteelParamList() : TSteelParamListOf("TCaCompHoopSteelParam") {}
     ~TCaCompHoopSteelParamList() override;
 
-    TObject* GetSelfObject() override { return this; }
-
-    // ---- List operations: the rules of kvld::TSteelParamItems ----
-    int Add(TObject* Item) override { return FItems.Add(Item); }
-    void Insert(int Index, TObject* Item) override { FItems.Insert(Index, Item); }
-    void Delete(int Index) override { FItems.Delete(Index); }
-    int Remove(TObject* Item) override { return FItems.Remove(Item); }
-    TObject* Extract(TObject* Item) override { return FItems.Extract(Item); }
-    void Move(int CurIndex, int NewIndex) override { FItems.Move(CurIndex, NewIndex); }
-    void Clear() override { FItems.Clear(); }
-    void ClearQuiet() { FItems.ClearQuiet(); }
-    int GetCount() const override { return FItems.Count(); }
-    int Count() const { return GetCount(); }
-    int IndexOf(TObject* Item) const override { return FItems.IndexOf(Item); }
-    TObject* GetItem(int Index) const override { return FItems.At(Index); }
-    TCaCompHoopSteelParam* Items(int Index) const;
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-
-    int IndexOfCode(std::string_view Code) const { return FItems.IndexOfCode(Code); }
-    int IndexOfName(std::string_view Name) const { return FItems.IndexOfName(Name); }
-    TCaCompHoopSteelParam* FindParamByCode(std::string_view Code) const { return Items(IndexOfCode(Code)); }
-    std::vector<int> SortByDependency() const { return FItems.DependencyOrder(); }
-
-    // ---- ICaScript ----
-    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
-    bool GetRuleText(std::string_view Name, std::string& Text) override;
-    ICaScript* GetNamespaceObject(std::string_view Name) override;
-
-    // ---- ICaExprTransHandler ----
-    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
-                      bool WithValue, std::string_view Unit, bool Expand) override;
-
-    // ---- Calculation ----
-    virtual int CalculateAll();
-    int Calculate() override { return CalculateAll(); }
-    bool GetIsCalculated() override { return FCalculated; }
-    void SetIsCalculated(bool Value) override { FCalculated = Value; }
-    bool GetInCalc() const { return FInCalc; }
-    void InvalidateAll();
 
     // ---- Copying and comparing ----
     void Assign(TObject* Source) override;
@@ -86,10 +39,6 @@ protected:
 
 private:
     template <class> friend class kvld::TSteelListMemento;
-
-    bool FCalculated = false;
-    bool FInCalc = false;
-    kvld::TSteelParamItems FItems{*this, "TCaCompHoopSteelParam"};
 };
 
 // The undo state of a hoop steel parameter list: its item state, both

@@ -26,59 +26,13 @@ KVLD_DEFINE_CLASS(TCaCompSteelParamList, TCaBaseItemNotify, kvld::NewUnrecorded<
 
 TCaCompSteelParamList::~TCaCompSteelParamList() { FItems.ClearQuiet(); }
 
-// ---- List operations ----------------------------------------------------------------------
-
-int TCaCompSteelParamList::Add(TObject* Item) { return FItems.Add(Item); }
-
-void TCaCompSteelParamList::Insert(int Index, TObject* Item) { FItems.Insert(Index, Item); }
-
-void TCaCompSteelParamList::Delete(int Index) { FItems.Delete(Index); }
-
-TObject* TCaCompSteelParamList::Extract(TObject* Item) { return FItems.Extract(Item); }
-
-int TCaCompSteelParamList::Remove(TObject* Item) { return FItems.Remove(Item); }
-
-void TCaCompSteelParamList::Move(int CurIndex, int NewIndex) { FItems.Move(CurIndex, NewIndex); }
-
-void TCaCompSteelParamList::Clear() { FItems.Clear(); }
-
-int TCaCompSteelParamList::IndexOf(TObject* Item) const { return FItems.IndexOf(Item); }
-
-TObject* TCaCompSteelParamList::GetItem(int Index) const { return FItems.At(Index); }
-
-TCaCompSteelParam* TCaCompSteelParamList::Items(int Index) const
-{
-    return dynamic_cast<TCaCompSteelParam*>(FItems.At(Index));
-}
-
 // ---- Lookups ------------------------------------------------------------------------------
-
-int TCaCompSteelParamList::IndexOfCode(std::string_view Code) const { return FItems.IndexOfCode(Code); }
-
-int TCaCompSteelParamList::IndexOfName(std::string_view Name) const { return FItems.IndexOfName(Name); }
-
-TCaCompSteelParam* TCaCompSteelParamList::FindParamByCode(std::string_view Code) const
-{
-    return Items(IndexOfCode(Code));
-}
 
 std::string TCaCompSteelParamList::ExprOf(std::string_view Code) const
 {
     std::string text;
     GetParamExprByCode(Code, text);
     return text;
-}
-
-void TCaCompSteelParamList::GetParamExprByCode(std::string_view Code, std::string& Text) const
-{
-    TCaCompSteelParam* param = FindParamByCode(Code);
-    Text = param ? param->GetParamExpr() : std::string();
-}
-
-void TCaCompSteelParamList::GetParamResultByCode(std::string_view Code, std::string& Text) const
-{
-    TCaCompSteelParam* param = FindParamByCode(Code);
-    Text = param ? param->GetParamResult() : std::string();
 }
 
 void TCaCompSteelParamList::SetParamExprByCode(std::string_view Code, std::string_view Text)
@@ -168,39 +122,8 @@ bool TCaCompSteelParamList::NoMainSteel() const
 
 // ---- Resolver and translation -----------------------------------------------------------
 
-bool TCaCompSteelParamList::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
-{
-    return FItems.GetVarValue(Name, Value, Unit);
-}
-
-bool TCaCompSteelParamList::GetRuleText(std::string_view, std::string&) { return false; }
-
-ICaScript* TCaCompSteelParamList::GetNamespaceObject(std::string_view Name) { return FItems.GetNamespaceObject(Name); }
-
-void TCaCompSteelParamList::TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string&,
-                                         bool, std::string_view Unit, bool Expand)
-{
-    FItems.TranslateVar(Name, Kind, Text, Unit, Expand);
-}
-
 // ---- Calculation ------------------------------------------------------------------------
 
-std::vector<int> TCaCompSteelParamList::SortByDependency() const { return FItems.DependencyOrder(); }
-
-int TCaCompSteelParamList::CalculateAll()
-{
-    if (FCalculated)
-        return 0;
-    FItems.CalculateAll(FInCalc);
-    FCalculated = true;
-    return 0;
-}
-
-void TCaCompSteelParamList::InvalidateAll()
-{
-    FCalculated = false;
-    FItems.ForEachParam<TCaCompSteelParam>([](TCaCompSteelParam& Param) { Param.Invalidate(); });
-}
 
 TCaBaseComponent* TCaCompSteelParamList::GetOwnerComponent() const
 {

@@ -4,14 +4,10 @@
 // code. It resolves its parameters' variables, calculates them in the order of
 // their references and carries change notices between them and the shape.
 // Stored as the element "PSSPLIST".
-#include "BusiModel/Expression/unCaExprTransHandlerIntf.h"
-#include "BusiModel/Foundation/unCaCalculateIntf.h"
-#include "BusiModel/Foundation/unCaNotification.h"
-#include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaParamTypes.h"
 #include "BusiModel/Steel/kvldSteelListMemento.h"
-#include "BusiModel/Steel/kvldSteelParamItems.h"
+#include "BusiModel/Steel/kvldSteelParamListOf.h"
 #include "BusiModel/Steel/unCaCompSteelParam.h"
 #include "Library/BaseItem/unListIntf.h"
 
@@ -19,53 +15,23 @@
 #include <string_view>
 #include <vector>
 
-class TCaCompSteelParamList : public TCaBaseItemNotify,
-                              public ICaExprTransHandler,
-                              public ICaCalculate,
-                              public ICaScript,
-                              public IList,
-                              public kvld::ICompParamOwnerList {
+class TCaCompSteelParamList : public kvld::TSteelParamListOf<TCaCompSteelParam>, public kvld::ICompParamOwnerList {
     KVLD_CLASS(TCaCompSteelParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompSteelParamList() = default;
+    TCaCompSteelParamList() : TSteelParamListOf("TCaCompSteelParam") {}
     ~TCaCompSteelParamList() override;
 
-    TObject* GetSelfObject() override { return this; }
-
-    // ---- List operations ----
-    // -1 unless Item is a steel parameter; raises "该参数父项不是自身,链接有问题，无法新增!"
+    // ---- List operations and look-ups: kvld::TSteelParamListOf ----
+    // Add: -1 unless Item is a steel parameter; raises "该参数父项不是自身,链接有问题，无法新增!"
     // when its owner is not the list. No duplicate check. Answers the index.
-    int Add(TObject* Item) override;
-    // Other objects are ignored; the owner check, then "参数代号重复,无法新增!"
+    // Insert: other objects are ignored; the owner check, then "参数代号重复,无法新增!"
     // and "参数名称重复,无法新增!" (any case); outside 0..Count appends.
-    void Insert(int Index, TObject* Item) override;
-    // Item must be a TCaBaseItem ("TCaShapeParamList的子项必须是TCaBaseItem或其派生类!");
-    // its removal hook runs first. Delete and Remove free it, Extract hands it back.
-    void Delete(int Index) override;
-    int Remove(TObject* Item) override;
-    TObject* Extract(TObject* Item) override;
-    void Move(int CurIndex, int NewIndex) override;
-    // Removal hook and delete, last first.
-    void Clear() override;
-    // Deletes every item, last first, without the hook (before a new read).
-    void ClearQuiet() { FItems.ClearQuiet(); }
-    int GetCount() const override { return FItems.Count(); }
-    int Count() const { return GetCount(); }
-    int IndexOf(TObject* Item) const override;
-    TObject* GetItem(int Index) const override;
-    // nullptr outside 0..Count-1.
-    TCaCompSteelParam* Items(int Index) const;
-    // The list keeps its order.
-    void SortByProps(const std::vector<std::string>&, const std::vector<bool>&) override {}
-
-    // ---- Lookups (codes and names in any case) ----
-    int IndexOfCode(std::string_view Code) const override;
-    int IndexOfName(std::string_view Name) const;
-    TCaCompSteelParam* FindParamByCode(std::string_view Code) const;
-    // Empty when there is no such parameter.
-    void GetParamExprByCode(std::string_view Code, std::string& Text) const;
-    void GetParamResultByCode(std::string_view Code, std::string& Text) const;
+    // Delete, Remove, Extract: Item must be a TCaBaseItem
+    // ("TCaShapeParamList的子项必须是TCaBaseItem或其派生类!"); its removal hook
+    // runs first. Delete and Remove free it, Extract hands it back.
+    // Clear: removal hook and delete, last first.
+    int IndexOfCode(std::string_view Code) const override { return TSteelParamListOf::IndexOfCode(Code); }
     // SetParamExpr when the text differs (exactly) or the code is "肢数".
     void SetParamExprByCode(std::string_view Code, std::string_view Text);
     // 0 without such a parameter; otherwise its expression text as a number
@@ -89,29 +55,8 @@ public:
     bool GetIHSSC() const { return FIHSSC; }
     void SetIHSSC(bool Value) { FIHSSC = Value; }
 
-    // ---- ICaScript ----
     virtual void ResolverNoOp() {}
-    // A calculated parameter that is not calculating answers by its code;
-    // anything else goes to the owner.
-    bool GetVarValue(std::string_view Name, double& Value, std::string& Unit) override;
-    bool GetRuleText(std::string_view Name, std::string& Text) override;
-    ICaScript* GetNamespaceObject(std::string_view Name) override;
 
-    // ---- ICaExprTransHandler ----
-    void TranslateVar(std::string_view Name, std::uint8_t Kind, std::string& Text, std::string& ValueText,
-                      bool WithValue, std::string_view Unit, bool Expand) override;
-
-    // ---- Calculation ----
-    // Every parameter in the order of its references once; what stays
-    // uncalculated goes to the calculation pool up the owners. Raises nothing.
-    virtual int CalculateAll();
-    int Calculate() override { return CalculateAll(); }
-    bool GetIsCalculated() override { return FCalculated; }
-    void SetIsCalculated(bool Value) override { FCalculated = Value; }
-    bool GetInCalc() const { return FInCalc; }
-    void InvalidateAll();
-    // Indices of all parameters, each after the parameters its bracketed codes name.
-    std::vector<int> SortByDependency() const;
 
     // ---- ICompParamOwnerList ----
     void ParamCodeChanged(TCaCompParam*, std::string_view) override {}
@@ -164,9 +109,6 @@ private:
 
     bool FISLCE = true;
     bool FIHSSC = false;
-    bool FCalculated = false;
-    bool FInCalc = false;
-    kvld::TSteelParamItems FItems{*this, "TCaCompSteelParam"};
 };
 
 // The undo state of a steel parameter list: its item state, both calculation

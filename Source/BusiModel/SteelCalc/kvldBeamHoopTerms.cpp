@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaGirderLableDataIntf.h"
 #include "BusiModel/Steel/unCaRuleMediator.h"
+#include "BusiModel/SteelCalc/unCaBaseSteelCalc.h"
 #include "BusiModel/SteelShapes/unCaHoopSteelMediator.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -15,10 +16,42 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace kvld {
 
 std::string SpacingText(double Value) { return std::to_string(std::llround(Value)); }
+
+THoopCountTerms HoopCountTerms(std::string Mode, std::string Start, double Min, double Max,
+                               const TSpanLables& Lables, bool OneEnd)
+{
+    THoopCountTerms terms;
+    terms.FMode = Mode.empty() ? std::string("向上取整") : std::move(Mode);
+    terms.FStart = Start.empty() ? std::string("50") : std::move(Start);
+    terms.FMin = SpacingText(Min);
+    terms.FMax = SpacingText(Max);
+    terms.FSameSpacing = terms.FMin == terms.FMax;
+    terms.FOneEnd = OneEnd;
+    terms.FDens = DensifiedLength(Lables, OneEnd);
+    return terms;
+}
+
+bool DensZonesFillSpan(TCaBaseSteelCalc& Calc, std::string_view Dens, std::string_view Net, bool OneEnd)
+{
+    if (Dens.empty() || Net.empty())
+        return false;
+    TVariant value;
+    const std::string check = std::string(Net) + (OneEnd ? "-" : "-2*") + std::string(Dens);
+    return Calc.Evaluate(check, "mm", value) == 0 && value.AsDouble() <= 0;
+}
+
+int TruncatedCount(TCaBaseSteelCalc& Calc, const std::string& Formula, int Fallback)
+{
+    TVariant value;
+    if (Formula.empty() || Calc.Evaluate(Formula, "mm", value) != 0)
+        return Fallback;
+    return static_cast<int>(std::trunc(value.AsDouble()));
+}
 
 std::string SteelRuleFormula(TCaBaseCompSteel* Bar, std::string_view PartWord)
 {

@@ -1,8 +1,10 @@
 #pragma once
 // What the hoop steps of the beam and foundation-beam calculators share: the
-// steel formula and picture rules' answers for a bar, the labels of the span a
-// hoop lies in, the bar counts of notations, the densified length, the hook
-// and extra lengths, the hoop formula rule and the hoop picture by hook angle.
+// hoop step itself, the steel formula and picture rules' answers for a bar,
+// the labels of the span a hoop lies in, the bar counts of notations, the
+// densified length and the terms of the counts along a span, the hook and
+// extra lengths, the hoop formula rule and the hoop picture by hook angle.
+#include "BusiModel/Steel/unCaSteelParamConst.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
 
@@ -11,6 +13,7 @@
 
 class ICaGirderLableData;
 class TCaBaseCompSteel;
+class TCaBaseSteelCalc;
 class TCaGirderLable;
 
 namespace kvld {
@@ -27,8 +30,23 @@ template <class THoop, class TCalc> void SetHoopCountByKind(THoop& Hoop, TCalc& 
         Hoop.SetSteelRadical(IntToStr(Calc.GetHoopCount(&Hoop)));
 }
 
-// A hoop spacing as the counts write it: a whole number.
+// The hoop step of a calculator whose hoops are of class THoop: the current
+// bar's hoop formula, its length and weight, and its count by its kind.
+template <class THoop, class TCalc> void CalcHoopStep(TCalc& Calc)
+{
+    auto* hoop = dynamic_cast<THoop*>(Calc.GetCurSteel());
+    if (!hoop)
+        return;
+    hoop->SetSteelFormula(Calc.GetHoopFormula(hoop));
+    Calc.CalcLengthAndWeight(hoop);
+    SetHoopCountByKind(*hoop, Calc);
+}
+
+// A hoop spacing (or a support width) as the counts write it: a whole number.
 std::string SpacingText(double Value);
+
+// A span with exactly one unsupported end, by its support kind.
+inline bool IsOneEndedSpan(int SupportKind) { return SupportKind == 1 || SupportKind == 2; }
 
 // The steel formula rules' text of a bar for a part word ("左部长", "中部长",
 // "右部长") and the picture-number rules' answer.
@@ -69,6 +87,34 @@ std::string DensifiedLength(const TSpanLables& Lables, bool OneEnd);
 // when there are none.
 std::string SideBarText(const TSpanLables& Lables);
 
+// The texts the hoop and tie counts along a span are built from: the
+// counting method, the first hoop's distance from the support, the spacings,
+// the densified length and the span's kind.
+struct THoopCountTerms {
+    std::string FMode;
+    std::string FStart;
+    std::string FMin;
+    std::string FMax;
+    std::string FDens;
+    bool FOneEnd = false;
+    bool FSameSpacing = false;
+};
+// The terms of a span from the settings' texts: "向上取整" for an empty
+// method, "50" for an empty distance.
+THoopCountTerms HoopCountTerms(std::string Mode, std::string Start, double Min, double Max,
+                               const TSpanLables& Lables, bool OneEnd);
+// Whether the densified zones (one for a one-ended span) cover the net span;
+// false when either text is empty or the check does not evaluate (with
+// Calc's current bar as scope).
+bool DensZonesFillSpan(TCaBaseSteelCalc& Calc, std::string_view Dens, std::string_view Net, bool OneEnd);
+// A count formula evaluated in mm with Calc's current bar as scope,
+// truncated; Fallback when it is empty or does not evaluate.
+int TruncatedCount(TCaBaseSteelCalc& Calc, const std::string& Formula, int Fallback);
+
+// The rule formula of a hoop's B or H side (empty for the other hoop types);
+// TopBars gives the top-bar count, asked only for hoops laid out by shape.
+template <class THoop, class TTopBars> std::string HoopSideFormula(THoop& Hoop, TTopBars TopBars);
+
 // The hoop rule's formula of a B or H side (Side "B" or "H"); the shape and
 // top-bar count take part only for hoops laid out by shape.
 std::string HoopRuleFormula(std::string_view Limbs, int ShapeNo, std::string_view HoopNo, int TopBarCount,
@@ -86,5 +132,16 @@ std::string WithHookAndExtra(std::string Formula, std::string_view Hook, std::st
 // angle is no number or has no picture. WholeDegrees drops the fraction of
 // the angle first.
 std::string HoopPicNoOfAngle(std::string_view Angle, std::string_view HoopNo, bool WholeDegrees);
+
+template <class THoop, class TTopBars> std::string HoopSideFormula(THoop& Hoop, TTopBars TopBars)
+{
+    const THoopSteelType type = Hoop.GetHoopSteelType();
+    if (type != hstBSide && type != hstHSide)
+        return {};
+    const std::string number = Hoop.GetHoopSteelNo();
+    const bool laidOut = HoopLaidOutByShape(Hoop.GetOwnerLimbs(), number);
+    return HoopRuleFormula(Hoop.GetOwnerLimbs(), Hoop.GetHoopShapeNo(), number, laidOut ? TopBars() : 0,
+                           type == hstBSide ? "B" : "H");
+}
 
 } // namespace kvld

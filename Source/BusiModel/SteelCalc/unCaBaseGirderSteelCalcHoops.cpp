@@ -31,19 +31,10 @@ using kvld::ReplaceAllText;
 constexpr std::string_view kNetSpan = "[净跨长]";
 constexpr std::string_view kCover = "[bhc]";
 
-std::string Text(std::string_view View) { return std::string(View); }
-
 // The beam's labels as a hoop of it reads them.
 kvld::TSpanLables LablesOf(const TCaBaseGirderCompSteel& Hoop)
 {
     return kvld::TSpanLables(Hoop.GetGirderLableIntf(), Hoop.GetStartSpanID());
-}
-
-// A span with exactly one unsupported end.
-bool IsOneEnded(const TCaBaseGirderCompSteel& Hoop)
-{
-    const int kind = Hoop.GetStartSpanSupportKind();
-    return kind == 1 || kind == 2;
 }
 
 bool SupportIsBeam(TObject* Support)
@@ -58,32 +49,13 @@ bool ComponentIsSeismic(const TCaBaseCompSteel& Bar, bool Otherwise)
     return steel ? steel->IsSeismic() : Otherwise;
 }
 
-// The texts both counts are built from: the counting method ("向上取整"
-// without a setting), the first hoop's distance from the support ("50"
-// without one), the spacings, the densified length and the span's kind.
-struct TCountTerms {
-    std::string FMode;
-    std::string FStart;
-    std::string FMin;
-    std::string FMax;
-    std::string FDens;
-    bool FOneEnd = false;
-};
+using TCountTerms = kvld::THoopCountTerms;
 
 TCountTerms CountTermsOf(TCaBaseGirderSteelCalc& Calc, const TCaGirderCompHoopSteel& Hoop)
 {
-    TCountTerms terms;
-    terms.FMode = Calc.GetCalcSetting("框架梁箍筋、拉筋根数计算方式");
-    if (terms.FMode.empty())
-        terms.FMode = "向上取整";
-    terms.FStart = Calc.GetStartDistance();
-    if (terms.FStart.empty())
-        terms.FStart = "50";
-    terms.FMin = kvld::SpacingText(Hoop.GetSteelMin());
-    terms.FMax = kvld::SpacingText(Hoop.GetSteelMax());
-    terms.FOneEnd = IsOneEnded(Hoop);
-    terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
-    return terms;
+    return kvld::HoopCountTerms(Calc.GetCalcSetting("框架梁箍筋、拉筋根数计算方式"), Calc.GetStartDistance(),
+                                Hoop.GetSteelMin(), Hoop.GetSteelMax(), LablesOf(Hoop),
+                                kvld::IsOneEndedSpan(Hoop.GetStartSpanSupportKind()));
 }
 
 // The hoops over the zones of a span: each zone's spaces rounded by
@@ -98,15 +70,7 @@ std::string ZoneCount(std::string_view Mode, const std::vector<std::string>& Spa
 
 // ---- Steps ------------------------------------------------------------------------------------
 
-void TCaBaseGirderSteelCalc::CalcHoopSteel()
-{
-    auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(GetCurSteel());
-    if (!hoop)
-        return;
-    hoop->SetSteelFormula(GetHoopFormula(hoop));
-    CalcLengthAndWeight(hoop);
-    kvld::SetHoopCountByKind(*hoop, *this);
-}
+void TCaBaseGirderSteelCalc::CalcHoopSteel() { kvld::CalcHoopStep<TCaGirderCompHoopSteel>(*this); }
 
 void TCaBaseGirderSteelCalc::CalcHangSteel()
 {
@@ -121,13 +85,7 @@ std::string TCaBaseGirderSteelCalc::GetHoopFormula(TCaBaseCompSteel* Hoop)
     auto* hoop = dynamic_cast<TCaGirderCompHoopSteel*>(Hoop);
     if (!hoop)
         return {};
-    const THoopSteelType type = hoop->GetHoopSteelType();
-    if (type != hstBSide && type != hstHSide)
-        return {};
-    const std::string number = hoop->GetHoopSteelNo();
-    const bool laidOut = kvld::HoopLaidOutByShape(hoop->GetOwnerLimbs(), number);
-    std::string formula = kvld::HoopRuleFormula(hoop->GetOwnerLimbs(), hoop->GetHoopShapeNo(), number,
-                                                laidOut ? GetMaxTopBarCount(hoop) : 0, type == hstBSide ? "B" : "H");
+    std::string formula = kvld::HoopSideFormula(*hoop, [this, hoop] { return GetMaxTopBarCount(hoop); });
     if (formula.empty())
         return formula;
     formula = kvld::WithHookAndExtra(formula, GetHoopHookLength(*hoop), GetHoopExtraLength(*hoop));
@@ -185,20 +143,13 @@ std::string TCaBaseGirderSteelCalc::GetStartDistance() { return GetCalcSetting("
 
 bool TCaBaseGirderSteelCalc::DensZonesFillSpan(std::string_view Dens, std::string_view Net, bool OneEnd)
 {
-    if (Dens.empty() || Net.empty())
-        return false;
-    kvld::TVariant value;
-    const std::string check = Text(Net) + (OneEnd ? "-" : "-2*") + Text(Dens);
-    return Evaluate(check, "mm", value) == 0 && value.AsDouble() <= 0;
+    return kvld::DensZonesFillSpan(*this, Dens, Net, OneEnd);
 }
 
 int TCaBaseGirderSteelCalc::EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula, int Fallback)
 {
     const TCurSteelScope current(*this, Bar);
-    kvld::TVariant value;
-    if (Formula.empty() || Evaluate(Formula, "mm", value) != 0)
-        return Fallback;
-    return static_cast<int>(std::trunc(value.AsDouble()));
+    return kvld::TruncatedCount(*this, Formula, Fallback);
 }
 
 int TCaBaseGirderSteelCalc::GetHoopCount(TCaBaseCompSteel* Hoop)

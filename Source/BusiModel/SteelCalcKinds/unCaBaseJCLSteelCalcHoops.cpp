@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -38,16 +39,6 @@ int StartSpanSupportKind(const TCaBaseJCLCompSteel& Hoop)
     ICaSteel* beam = BeamOf(Hoop);
     return beam ? beam->GetSpanSupportKind(Hoop.GetStartSpan()) : 0;
 }
-
-// A span with exactly one unsupported end.
-bool IsOneEnded(const TCaBaseJCLCompSteel& Hoop)
-{
-    const int kind = StartSpanSupportKind(Hoop);
-    return kind == 1 || kind == 2;
-}
-
-// A spacing or width written as a whole number.
-std::string Whole(double Value) { return std::to_string(std::llround(Value)); }
 
 // The support at one end of the hoop's spans: the component, its category,
 // whether it is an outer support of the beam, and its width along the beam.
@@ -80,30 +71,13 @@ TSupport SupportAt(const TCaBaseJCLCompSteel& Hoop, bool AtStart)
     return support;
 }
 
-// The texts both counts are built from.
-struct TCountTerms {
-    std::string FMode;
-    std::string FStart;
-    std::string FMin;
-    std::string FMax;
-    std::string FDens;
-    bool FOneEnd = false;
-    bool FSameSpacing = false;
-};
+using TCountTerms = kvld::THoopCountTerms;
 
 } // namespace
 
 // ---- Steps ------------------------------------------------------------------------------------
 
-void TCaBaseJCLSteelCalc::CalcHoopSteel()
-{
-    auto* hoop = dynamic_cast<TCaJCLCompHoopSteel*>(GetCurSteel());
-    if (!hoop)
-        return;
-    hoop->SetSteelFormula(GetHoopFormula(hoop));
-    CalcLengthAndWeight(hoop);
-    kvld::SetHoopCountByKind(*hoop, *this);
-}
+void TCaBaseJCLSteelCalc::CalcHoopSteel() { kvld::CalcHoopStep<TCaJCLCompHoopSteel>(*this); }
 
 // ---- Hoop formula ------------------------------------------------------------------------------
 
@@ -112,17 +86,11 @@ std::string TCaBaseJCLSteelCalc::GetHoopFormula(TCaBaseCompSteel* Hoop)
     auto* hoop = dynamic_cast<TCaJCLCompHoopSteel*>(Hoop);
     if (!hoop)
         return {};
-    const THoopSteelType type = hoop->GetHoopSteelType();
-    if (type != hstBSide && type != hstHSide)
-        return {};
-    const std::string number = hoop->GetHoopSteelNo();
-    const bool laidOut = kvld::HoopLaidOutByShape(hoop->GetOwnerLimbs(), number);
-    std::string formula = kvld::HoopRuleFormula(hoop->GetOwnerLimbs(), hoop->GetHoopShapeNo(), number,
-                                                laidOut ? GetMaxTopBarCount(hoop) : 0, type == hstBSide ? "B" : "H");
+    std::string formula = kvld::HoopSideFormula(*hoop, [this, hoop] { return GetMaxTopBarCount(hoop); });
     if (formula.empty())
         return formula;
     const TCurSteelScope current(*this, hoop);
-    formula = kvld::WithHookAndExtra(formula, GetHoopHookLength(*hoop), kvld::HoopExtraLength(number));
+    formula = kvld::WithHookAndExtra(formula, GetHoopHookLength(*hoop), kvld::HoopExtraLength(hoop->GetHoopSteelNo()));
     hoop->SetSteelPicNum(GetHoopPicNo());
     return formula;
 }
@@ -163,42 +131,26 @@ std::string TCaBaseJCLSteelCalc::GetStartDistance(std::string_view CalcType)
 
 bool TCaBaseJCLSteelCalc::DensZonesFillSpan(std::string_view Dens, std::string_view Net, bool OneEnd)
 {
-    if (Dens.empty() || Net.empty())
-        return false;
-    kvld::TVariant value;
-    const std::string check = std::string(Net) + (OneEnd ? "-" : "-2*") + std::string(Dens);
-    return Evaluate(check, "mm", value) == 0 && value.AsDouble() <= 0;
+    return kvld::DensZonesFillSpan(*this, Dens, Net, OneEnd);
 }
 
 int TCaBaseJCLSteelCalc::EvaluatedCount(TCaBaseCompSteel* Bar, const std::string& Formula)
 {
     const TCurSteelScope current(*this, Bar);
-    kvld::TVariant value;
-    if (Formula.empty() || Evaluate(Formula, "mm", value) != 0)
-        return 1;
-    return static_cast<int>(std::trunc(value.AsDouble()));
+    return kvld::TruncatedCount(*this, Formula, 1);
 }
 
 namespace {
 
 TCountTerms CountTermsOf(TCaBaseJCLSteelCalc& Calc, const TCaJCLCompHoopSteel& Hoop)
 {
-    TCountTerms terms;
     ICaSteel* beam = BeamOf(Hoop);
     const bool main = !beam || kvld::JCLCalcType(beam->GetFoundationBeamKind()) == "JCZL";
     const std::string type = main ? "JCZL" : "JCCL";
-    terms.FMode = Calc.GetCalcSettingByType(main ? "箍筋/拉筋根数计算方式" : "基础次梁箍筋/拉筋根数计算方式", type);
-    if (terms.FMode.empty())
-        terms.FMode = "向上取整";
-    terms.FStart = Calc.GetStartDistance(type);
-    if (terms.FStart.empty())
-        terms.FStart = "50";
-    terms.FMin = Whole(Hoop.GetSteelMin());
-    terms.FMax = Whole(Hoop.GetSteelMax());
-    terms.FSameSpacing = terms.FMin == terms.FMax;
-    terms.FOneEnd = IsOneEnded(Hoop);
-    terms.FDens = kvld::DensifiedLength(LablesOf(Hoop), terms.FOneEnd);
-    return terms;
+    std::string mode = Calc.GetCalcSettingByType(main ? "箍筋/拉筋根数计算方式" : "基础次梁箍筋/拉筋根数计算方式", type);
+    std::string start = Calc.GetStartDistance(type);
+    return kvld::HoopCountTerms(std::move(mode), std::move(start), Hoop.GetSteelMin(), Hoop.GetSteelMax(),
+                                LablesOf(Hoop), kvld::IsOneEndedSpan(StartSpanSupportKind(Hoop)));
 }
 
 // The hoops in a support: from one side of an outer support, from both sides
@@ -207,7 +159,7 @@ TCountTerms CountTermsOf(TCaBaseJCLSteelCalc& Calc, const TCaJCLCompHoopSteel& H
 // distance beyond a spacing out.
 std::string SupportHoops(const TSupport& Support, const TCountTerms& Terms, double Min)
 {
-    const std::string width = Whole(Support.FWidth);
+    const std::string width = kvld::SpacingText(Support.FWidth);
     const std::string& s = Terms.FStart;
     const std::string& min = Terms.FMin;
     int start = 0;

@@ -35,10 +35,10 @@ const QColor kLocked(250, 250, 210);
 constexpr const char* kCategory = "门窗洞口";
 constexpr const char* kTypes[] = {"门", "窗", "连窗门"};
 
-void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<kvld::TTableColumn> Columns)
+void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<kvld::TGridColumn> Columns)
 {
-    for (const kvld::TTableColumn& column : Columns)
-        kvld::AddTableColumn(Grid, Provider, column);
+    for (const kvld::TGridColumn& column : Columns)
+        kvld::AddTableColumn(Grid, Provider, {column});
 }
 
 void Bind(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View)

@@ -24,10 +24,10 @@
 namespace {
 
 constexpr kvld::TTableColumn kColumns[] = {
-    {"Index", "序号", 40, tdpNone},          {"Selected", "选中", 40, tdpBoolean},
-    {"DispName", "柱号", 100, tdpString},    {"SectionSize", "截面尺寸(mm)", 120, tdpString},
-    {"Name", "名称", 120, tdpString},        {"Width", "宽(mm)", 80, tdpFloat},
-    {"Height", "高(mm)", 80, tdpFloat},      {"Notes", "备注", 160, tdpString},
+    {{"Index", "序号", 40}, tdpNone},          {{"Selected", "选中", 40}, tdpBoolean},
+    {{"DispName", "柱号", 100}, tdpString},    {{"SectionSize", "截面尺寸(mm)", 120}, tdpString},
+    {{"Name", "名称", 120}, tdpString},        {{"Width", "宽(mm)", 80}, tdpFloat},
+    {{"Height", "高(mm)", 80}, tdpFloat},      {{"Notes", "备注", 160}, tdpString},
 };
 
 bool PillarModeColumn(std::string_view Field) { return Field == "DispName" || Field == "SectionSize"; }
@@ -96,7 +96,7 @@ void TfrmAddPillarSheetComp::BindGrid()
     kvld::BindTableGrid(*grid, tdpCompList, FPillarView);
     for (const kvld::TTableColumn& def : kColumns) {
         TThunderColumn* column = kvld::AddTableColumn(*grid, tdpCompList, def);
-        const bool tick = std::string_view(def.Field) == "Selected";
+        const bool tick = std::string_view(def.Column.Field) == "Selected";
         column->SetReadOnly(!tick);
         if (tick)
             column->SetButtonStyle(tgbsCheckBox);

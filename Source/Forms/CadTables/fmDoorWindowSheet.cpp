@@ -27,9 +27,9 @@ namespace {
 const QColor kLocked(250, 250, 210);
 
 constexpr kvld::TTableColumn kColumns[] = {
-    {"Index", "序号", 40, tdpNone},        {"Name", "名称", 120, tdpString},       {"CompSubClass", "类别", 80, tdpString},
-    {"Width", "宽(mm)", 80, tdpFloat},     {"Height", "高(mm)", 80, tdpFloat},     {"Number", "数量(个)", 80, tdpInteger},
-    {"Notes", "备注", 160, tdpString},
+    {{"Index", "序号", 40}, tdpNone},        {{"Name", "名称", 120}, tdpString},       {{"CompSubClass", "类别", 80}, tdpString},
+    {{"Width", "宽(mm)", 80}, tdpFloat},     {{"Height", "高(mm)", 80}, tdpFloat},     {{"Number", "数量(个)", 80}, tdpInteger},
+    {{"Notes", "备注", 160}, tdpString},
 };
 
 } // namespace

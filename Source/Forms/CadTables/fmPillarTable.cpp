@@ -31,16 +31,16 @@ const QColor kPillarRow(192, 220, 192);
 const QColor kOverridden(255, 0, 0);
 
 constexpr kvld::TTableColumn kColumns[] = {
-    {"Index", "序号", 40},
-    {"DisplayFloorHeight", "名称/标高(m)", 110},
-    {"Floor", "楼层编号", 80},
-    {"Size", "b*h(mm)/直径(mm)", 130},
-    {"AllLongSteel", "全部纵筋", 90},
-    {"CornerSteel", "角筋", 80},
-    {"BLongSteel", "b边一侧中部筋", 100},
-    {"HLongSteel", "h边一侧中部筋", 100},
-    {"HoopSteel", "箍筋", 100},
-    {"HoopType", "肢数", 70},
+    {{"Index", "序号", 40}},
+    {{"DisplayFloorHeight", "名称/标高(m)", 110}},
+    {{"Floor", "楼层编号", 80}},
+    {{"Size", "b*h(mm)/直径(mm)", 130}},
+    {{"AllLongSteel", "全部纵筋", 90}},
+    {{"CornerSteel", "角筋", 80}},
+    {{"BLongSteel", "b边一侧中部筋", 100}},
+    {{"HLongSteel", "h边一侧中部筋", 100}},
+    {{"HoopSteel", "箍筋", 100}},
+    {{"HoopType", "肢数", 70}},
 };
 
 } // namespace

@@ -30,16 +30,10 @@ void UnbindTableGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDa
 
 TThunderColumn* AddTableColumn(TThunderGrid& Grid, TThunderDataProvider& Provider, const TTableColumn& Column)
 {
-    TThunderColumn* column = Grid.Columns().Add();
-    column->SetFieldName(Column.Field);
-    column->Title().SetCaption(Column.Title);
-    column->SetWidth(Column.Width);
-    if (Column.Type == tdpNone || std::string_view(Column.Field) == "Index")
-        return column;
-    TThunderProvField* field = Provider.AddField();
-    field->SetFieldName(Column.Field);
-    field->SetPropName(Column.Field);
-    field->SetDataType(Column.Type);
+    TThunderColumn* column = AddGridColumn(Grid, Column.Column);
+    const char* name = Column.Column.Field;
+    if (Column.Type != tdpNone && std::string_view(name) != "Index")
+        AddProviderField(Provider, name, name)->SetDataType(Column.Type);
     return column;
 }
 

@@ -3,6 +3,7 @@
 // provider and the data view bound to each other and let go again, columns
 // with their provider fields, the row numbers of the "Index" column, and the
 // "确定" / "取消" buttons under the table.
+#include "Forms/Common/kvldGridColumns.h"
 #include "Library/Grid/unThunderDataProvider.h"
 
 class QBoxLayout;
@@ -15,9 +16,7 @@ class TThunderGrid;
 namespace kvld {
 
 struct TTableColumn {
-    const char* Field;
-    const char* Title;
-    int Width;
+    TGridColumn Column;
     // The type of the provider's field; tdpNone (and the "Index" column,
     // whose text is the row number) has none.
     TThunderProvDataType Type = tdpString;

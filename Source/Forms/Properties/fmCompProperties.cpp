@@ -7,6 +7,7 @@
 #include "Forms/Properties/kvldCompProperties.h"
 #include "Forms/Properties/kvldCompRule.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Properties/kvldPropertyPages.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldQuotaRuleHelp.h"
 #include "Forms/ShapeEditor/fmComponentPicture.h"
@@ -122,20 +123,10 @@ TfrmCompProperties::TfrmCompProperties(QWidget* Parent, kvld::TCompPropertiesFra
     : QWidget(Parent), FLogic(Logic)
 {
     setObjectName("frmCompProperties");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName("pgcProperties");
-    layout->addWidget(FPages);
-    const std::pair<const char*, const char*> pages[] = {{"tsProperty", "属性"}, {"tsDeduction", "工程量"},
-                                                         {"tsPicture", "图片"},  {"tsMap", "参数图"},
-                                                         {"tsSteel", "钢筋"},    {"tsQDRule", "清单规则"},
-                                                         {"tsDERule", "定额规则"}};
-    for (const auto& [name, caption] : pages) {
-        auto* page = new QWidget(FPages);
-        page->setObjectName(name);
-        FPages->addTab(page, QString::fromUtf8(caption));
-    }
+    const kvld::TPropertyPage pages[] = {{"tsProperty", "属性"}, {"tsDeduction", "工程量"}, {"tsPicture", "图片"},
+                                         {"tsMap", "参数图"},   {"tsSteel", "钢筋"},      {"tsQDRule", "清单规则"},
+                                         {"tsDERule", "定额规则"}};
+    FPages = kvld::AddPropertyPages(*this, pages);
     BuildPropertyPage(FPages->widget(kvld::cpProperty));
     BuildMapPage(FPages->widget(kvld::cpMap));
     auto* deductionLayout = new QVBoxLayout(FPages->widget(kvld::cpDeduction));
@@ -198,14 +189,9 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(Page);
     tools->setObjectName("tbProperties");
-    const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
-    actNewProperties = action("actNewProperties", "新增");
-    actEditProperties = action("actEditProperties", "编辑");
-    actInsertProperties = action("actInsertProperties", "插入");
-    actDelProperties = action("actDelProperties", "删除");
-    actExprProperties = action("actExprProperties", "表达式");
+    kvld::AddParamActions(*tools, *this);
     tools->addSeparator();
-    actQuoteHelp = action("actQuoteHelp", "规则帮助");
+    actQuoteHelp = kvld::AddToolAction(*tools, "actQuoteHelp", "规则帮助");
     layout->addWidget(tools);
     auto* lockGrid = new TParamPictureGrid(Page);
     FGrid = lockGrid;
@@ -233,28 +219,11 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
                                 TThunderFont& AFont, QColor& Background) {
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
     };
-    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                         TThunderButtonStyle& Style) {
-        Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
-    };
     FGrid->OnAfterSelectCell = [this](TThunderGrid* Grid, int, int, int, int ARow) {
         FLogic.SetCurrentRow(Grid->GridRowToDataRow(ARow));
         UpdateActions();
     };
-    // A lock answers every press, also on the cell that is current already.
-    lockGrid->ToggleLocksOnPress([this](int Row) {
-        FGrid->SetEditorMode(false);
-        FLogic.ToggleLock(Row);
-        FGrid->RefreshView();
-        UpdateActions();
-    });
-    FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
-                                          bool& CanAccept) {
-        // "*" is no character of the long bars "全部纵筋".
-        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
-        if (p && FieldName == "ParamExpr" && Key == QChar('*') && p->GetCode() == "全部纵筋")
-            CanAccept = false;
-    };
+    kvld::HookParamGrid(*lockGrid, FLogic, [this] { UpdateActions(); });
     connect(actNewProperties, &QAction::triggered, this, [this] {
         FGrid->SetEditorMode(false);
         FLogic.NewParam(false);
@@ -315,9 +284,7 @@ void TfrmCompProperties::BuildPropertyPage(QWidget* Page)
 
 bool TfrmCompProperties::EditExpression(TCaComponent& Component, std::string& Expr)
 {
-    const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
-    const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
-    return kvld::RunModiExpr(window(), Component, shown, Expr, false, Expr);
+    return kvld::RunModiExpr(window(), Component, kvld::ShownExpression(*FGrid, Expr), Expr, false, Expr);
 }
 
 void TfrmCompProperties::HookEditor()
@@ -375,36 +342,10 @@ void TfrmCompProperties::SetDialogs(kvld::IPropEditorDialogs* Dialogs) { FLogic.
 
 void TfrmCompProperties::BuildMapPage(QWidget* Page)
 {
-    auto* layout = new QVBoxLayout(Page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The sketch on the left, the section's values and results on the right.
-    auto* split = new QSplitter(Qt::Horizontal, Page);
-    split->setObjectName("spl2");
-    split->setChildrenCollapsible(false);
-    layout->addWidget(split);
-    auto* sketchSide = new QWidget(split);
-    auto* sketchLayout = new QVBoxLayout(sketchSide);
-    sketchLayout->setContentsMargins(0, 0, 0, 0);
-    sketchLayout->addWidget(new QLabel(QString::fromUtf8("  示意图"), sketchSide));
-    FSketch = new TframSketchMap(sketchSide);
-    FSketch->setObjectName("framSketchMap1");
-    sketchLayout->addWidget(FSketch, 1);
-    auto* gridSide = new QSplitter(Qt::Vertical, split);
-    // The splitter refuses sides of 10 pixels or less.
-    sketchSide->setMinimumWidth(11);
-    gridSide->setMinimumWidth(11);
-    new QLabel(QString::fromUtf8("  示意图参数列表"), gridSide);
-    FParamGrid = new TThunderGrid(gridSide);
-    FParamGrid->setObjectName("thgParamList");
-    kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
-    FParamGrid->SetOptions(FParamGrid->Options().Include(goEditing));
-    FResultGrid = new TThunderGrid(gridSide);
-    FResultGrid->setObjectName("thgParamResultList");
-    kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
-                              {"Code", "名称", 80, true},
-                              {"Formulary", "公式", 100, true},
-                              {"ParamMathExpr", "表达式", 100, true},
-                              {"ParamResult", "结果", 80, true}});
+    const kvld::TMapPageWidgets map = kvld::BuildMapPageWidgets(*Page, "spl2");
+    FSketch = map.Sketch;
+    FParamGrid = map.ParamGrid;
+    FResultGrid = map.ResultGrid;
     kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
     kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
     const auto paramOf = [this](int DataRow) {
@@ -437,7 +378,7 @@ void TfrmCompProperties::BuildMapPage(QWidget* Page)
         GetGridCellColors(Grid, ACol, Background, AFont, FieldName, ARow);
         const bool current = ARow == Grid->Row() && ACol == Grid->Col();
         if (FLogic.MapCellTinted(paramOf(Grid->GridRowToDataRow(ARow)), FieldName, current)) {
-            Background = QColor(250, 250, 210);
+            Background = kvld::LockedCellColour();
             AFont.Color = Qt::black;
         }
     };
@@ -499,11 +440,7 @@ void TfrmCompProperties::EmbedRuleForm(QWidget& Form, QWidget* Page)
 
 void TfrmCompProperties::PagesLoaded()
 {
-    FLoading = true;
-    for (int page = 0; page < kvld::cpPageCount; ++page)
-        FPages->setTabVisible(page, FLogic.IsPageVisible(page));
-    FPages->setCurrentIndex(FLogic.ActivePage());
-    FLoading = false;
+    kvld::ShowLogicPages(*FPages, FLogic, kvld::cpPageCount, FLoading);
     TCaComponent* copy = FLogic.EditMode() == 0 ? FLogic.CurrentCopy() : nullptr;
     BindShapeGrids();
     FDeduction->LoadComponent(copy);
@@ -529,12 +466,7 @@ void TfrmCompProperties::SetLocator(std::weak_ptr<IImageForm> Locator) { FDeduct
 
 void TfrmCompProperties::UpdateActions()
 {
-    const kvld::TCompPropertiesActions states = FLogic.Actions();
-    actNewProperties->setEnabled(states.New);
-    actEditProperties->setEnabled(states.Edit);
-    actInsertProperties->setEnabled(states.Insert);
-    actDelProperties->setEnabled(states.Delete);
-    actExprProperties->setEnabled(states.Expr);
+    kvld::EnableParamActions(*this, FLogic.Actions());
 }
 
 void TfrmCompProperties::ShowRuleHelp()

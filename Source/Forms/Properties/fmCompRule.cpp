@@ -35,9 +35,9 @@ TfrmCompRule::TfrmCompRule(QWidget* Parent, const kvld::TCompRuleTwin& Twin)
     btnApply = button("btnApply", "应用");
     btnOK = button("btnOK", "确定");
     btnCancel = button("btnCancel", "取消");
-    const kvld::TSettingsGridColumn columns[] = {
+    const kvld::TGridColumn columns[] = {
         {"COL", "规则名称", Twin.FNameWidth},
-        {"Value", "规则选项", Twin.FValueWidth, tgbsCheckBox},
+        {"Value", "规则选项", Twin.FValueWidth, true, tgbsCheckBox},
     };
     kvld::AddSettingsColumns(*FGrid, *FProvider, columns, true);
     kvld::EnableGridEditing(*FGrid);

@@ -19,7 +19,7 @@
 
 namespace {
 
-TThunderGrid* NewGrid(QWidget* Parent, const char* Name, std::initializer_list<kvld::TGridColumnDef> Columns)
+TThunderGrid* NewGrid(QWidget* Parent, const char* Name, std::initializer_list<kvld::TGridColumn> Columns)
 {
     auto* grid = new TThunderGrid(Parent);
     grid->setObjectName(Name);

@@ -6,6 +6,7 @@
 #include "Forms/Properties/kvldPropEditorDialogs.h"
 #include "Forms/Properties/kvldPropEditorLists.h"
 #include "Forms/Properties/kvldPropertyGrids.h"
+#include "Forms/Properties/kvldPropertyPages.h"
 #include "Forms/Settings/fmModiExpr.h"
 #include "Forms/ShapeEditor/fmSketchMap.h"
 
@@ -61,18 +62,9 @@ private:
 TfrmTemplateCompProperties::TfrmTemplateCompProperties(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName("frmTemplateCompProperties");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FPages = new QTabWidget(this);
-    FPages->setObjectName("pgcProperties");
-    layout->addWidget(FPages);
-    const std::pair<const char*, const char*> pages[] = {
+    const kvld::TPropertyPage pages[] = {
         {"tsProperty", "属性"}, {"tsDeduction", "工程量"}, {"tsPicture", "图片"}, {"tsMap", "参数图"}, {"tsSteel", "钢筋"}};
-    for (const auto& [name, caption] : pages) {
-        auto* page = new QWidget(FPages);
-        page->setObjectName(name);
-        FPages->addTab(page, QString::fromUtf8(caption));
-    }
+    FPages = kvld::AddPropertyPages(*this, pages);
     BuildPropertyPage(FPages->widget(kvld::tpProperty));
     BuildMapPage(FPages->widget(kvld::tpMap));
     for (int page = 0; page < kvld::tpPageCount; ++page)
@@ -111,11 +103,7 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     auto* tools = new QToolBar(Page);
     tools->setObjectName("tbProperties");
     const auto action = [&](const char* Name, const char* Caption) { return kvld::AddToolAction(*tools, Name, Caption); };
-    actNewProperties = action("actNewProperties", "新增");
-    actEditProperties = action("actEditProperties", "编辑");
-    actInsertProperties = action("actInsertProperties", "插入");
-    actDelProperties = action("actDelProperties", "删除");
-    actExprProperties = action("actExprProperties", "表达式");
+    kvld::AddParamActions(*tools, *this);
     actUp = action("actUp", "向上");
     actDown = action("actDown", "向下");
     actQDRule = action("actQDRule", "清单规则");
@@ -184,10 +172,7 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
                 QTimer::singleShot(0, this, [this] { CustomFormula(); });
         });
     });
-    FGrid->OnGetCellButtonStyle = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName,
-                                         TThunderButtonStyle& Style) {
-        Style = FLogic.ButtonStyle(Grid->GridRowToDataRow(ARow), FieldName, Style);
-    };
+    kvld::HookParamGrid(*lockGrid, FLogic, [this] { UpdateActions(); });
     FDialogs = MakePropEditorDialogs(this);
     FLogic.SetDialogs(FDialogs.get());
     FLogic.OnChooseColour = [this](std::uint32_t& Colour) {
@@ -218,19 +203,6 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
         Grid->RefreshView();
         UpdateActions();
     };
-    // A lock answers every press, also on the cell that is current already.
-    lockGrid->ToggleLocksOnPress([this](int Row) {
-        FGrid->SetEditorMode(false);
-        FLogic.ToggleLock(Row);
-        FGrid->RefreshView();
-        UpdateActions();
-    });
-    FGrid->OnGetCanEditAcceptKey = [this](TThunderGrid* Grid, int, int ARow, const std::string& FieldName, QChar Key,
-                                          bool& CanAccept) {
-        TCaCompParam* p = FLogic.RowParam(Grid->GridRowToDataRow(ARow));
-        if (p && FieldName == "ParamExpr" && Key == QChar('*') && p->GetCode() == "全部纵筋")
-            CanAccept = false;
-    };
     const auto run = [this](QAction* Action, auto Command) {
         connect(Action, &QAction::triggered, this, [this, Command] {
             FGrid->SetEditorMode(false);
@@ -245,9 +217,7 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
     run(actExprProperties, [this] { FLogic.EditExpression(); });
     // "编辑表达式" starts on the editor's text while it is open.
     FLogic.OnEditExpression = [this](TCaTemplateComponent& Template, std::string& Expr) {
-        const TThunderGridInplaceEdit* editor = FGrid->GetInplaceEditor();
-        const std::string shown = editor && editor->isVisible() ? editor->text().toStdString() : Expr;
-        return kvld::RunModiExpr(window(), Template, shown, Expr, false, Expr);
+        return kvld::RunModiExpr(window(), Template, kvld::ShownExpression(*FGrid, Expr), Expr, false, Expr);
     };
     const auto move = [this](int Delta) {
         const int row = FLogic.MoveParam(FGrid->GridRowToDataRow(FGrid->Row()), Delta);
@@ -270,36 +240,12 @@ void TfrmTemplateCompProperties::BuildPropertyPage(QWidget* Page)
 
 void TfrmTemplateCompProperties::BuildMapPage(QWidget* Page)
 {
-    auto* layout = new QVBoxLayout(Page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* split = new QSplitter(Qt::Horizontal, Page);
-    split->setObjectName("spl1");
-    layout->addWidget(split);
-    auto* left = new QWidget(split);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(QString::fromUtf8("  示意图"), left));
-    FSketch = new TframSketchMap(left);
-    leftLayout->addWidget(FSketch, 1);
-    auto* right = new QSplitter(Qt::Vertical, split);
-    new QLabel(QString::fromUtf8("  示意图参数列表"), right);
-    FParamGrid = new TThunderGrid(right);
-    FParamGrid->setObjectName("thgParamList");
-    kvld::AddGridColumns(*FParamGrid, {{"Index", "序号", 30, true}, {"Code", "名称", 80, true}, {"ParamExpr", "属性值", 100, true}});
-    FParamGrid->SetOptions(FParamGrid->Options().Include(goEditing));
-    FResultGrid = new TThunderGrid(right);
-    FResultGrid->setObjectName("thgParamResultList");
-    kvld::AddGridColumns(*FResultGrid, {{"Index", "序号", 30, true},
-                              {"Code", "名称", 80, true},
-                              {"Formulary", "公式", 100, true},
-                              {"ParamMathExpr", "表达式", 100, true},
-                              {"ParamResult", "结果", 80, true}});
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-    // Neither side may shrink to 10 pixels or less.
-    left->setMinimumWidth(11);
-    right->setMinimumWidth(11);
-    split->setChildrenCollapsible(false);
+    const kvld::TMapPageWidgets map = kvld::BuildMapPageWidgets(*Page, "spl1");
+    FSketch = map.Sketch;
+    FParamGrid = map.ParamGrid;
+    FResultGrid = map.ResultGrid;
+    map.Split->setStretchFactor(0, 1);
+    map.Split->setStretchFactor(1, 1);
     kvld::BindFlat(FParamProvider, FParamView, {"Index", "Code", "ParamExpr"});
     kvld::BindFlat(FResultProvider, FResultView, {"Index", "Code", "Formulary", "ParamMathExpr", "ParamResult"});
     const auto shapeText = [](TPlainDataView& View, bool Values) {
@@ -384,11 +330,7 @@ bool TfrmTemplateCompProperties::LoadTemplate(TObject* Item, TCaCompViewItem* Vi
 
 void TfrmTemplateCompProperties::Loaded()
 {
-    FLoading = true;
-    for (int page = 0; page < kvld::tpPageCount; ++page)
-        FPages->setTabVisible(page, FLogic.IsPageVisible(page));
-    FPages->setCurrentIndex(FLogic.ActivePage());
-    FLoading = false;
+    kvld::ShowLogicPages(*FPages, FLogic, kvld::tpPageCount, FLoading);
     if (!FLogic.IsCollection()) {
         FillTypeBoxes();
         BindMap();
@@ -421,10 +363,5 @@ QString TfrmTemplateCompProperties::ActivePageName() const
 
 void TfrmTemplateCompProperties::UpdateActions()
 {
-    const kvld::TTemplateActions states = FLogic.Actions();
-    actNewProperties->setEnabled(states.New);
-    actEditProperties->setEnabled(states.Edit);
-    actInsertProperties->setEnabled(states.Insert);
-    actDelProperties->setEnabled(states.Delete);
-    actExprProperties->setEnabled(states.Expr);
+    kvld::EnableParamActions(*this, FLogic.Actions());
 }

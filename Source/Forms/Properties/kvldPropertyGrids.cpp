@@ -12,26 +12,18 @@
 
 namespace kvld {
 
-void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnDef> Columns)
+void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumn> Columns)
 {
-    for (const TGridColumnDef& def : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(def.Field);
-        column->Title().SetCaption(def.Title);
-        column->SetWidth(def.Width);
-        column->SetVisible(def.Visible);
-    }
+    for (const TGridColumn& column : Columns)
+        AddGridColumn(Grid, column);
     Grid.SetTitleRows(1);
     Grid.SetDefaultRowHeight(18);
 }
 
 void AddProviderFields(TThunderDataProvider& Provider, std::initializer_list<const char*> Fields)
 {
-    for (const char* name : Fields) {
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(name);
-        field->SetPropName(name);
-    }
+    for (const char* name : Fields)
+        AddProviderField(Provider, name, name);
 }
 
 void BindFlat(std::unique_ptr<TThunderDataProvider>& Provider, std::unique_ptr<TPlainDataView>& View,

@@ -2,6 +2,7 @@
 // The grid set-up the property frames share: columns from a table, a flat
 // view bound to its own provider, and the texts of section-shape values.
 #include "BusiModel/Params/unCaParamTypes.h"
+#include "Forms/Common/kvldGridColumns.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGridColumns.h"
 
@@ -20,14 +21,8 @@ class TThunderGrid;
 
 namespace kvld {
 
-struct TGridColumnDef {
-    const char* Field;
-    const char* Title;
-    int Width;
-    bool Visible = true;
-};
 // The columns appended, one title row, rows 18 pixels high.
-void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumnDef> Columns);
+void AddGridColumns(TThunderGrid& Grid, std::initializer_list<TGridColumn> Columns);
 // Provider fields of those names, each bound to the property of its name.
 void AddProviderFields(TThunderDataProvider& Provider, std::initializer_list<const char*> Fields);
 // A new provider with the fields and a flat view bound to it.

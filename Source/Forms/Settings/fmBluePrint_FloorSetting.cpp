@@ -36,25 +36,25 @@ namespace {
 
 using E = kvld::TFloorSettingEdit;
 
-using TColumn = kvld::TSettingsGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kFloorColumns[] = {
-    {"Index", "序号", 32, tgbsNone, taCenter},
-    {"FloorNo", "楼层", 50, tgbsNone, taRightJustify},
+    {"Index", "序号", 32, true, tgbsNone, taCenter},
+    {"FloorNo", "楼层", 50, true, tgbsNone, taRightJustify},
     {"Name", "楼层名", 60},
-    {"Height", "层高(mm)", 60, tgbsNone, taRightJustify},
-    {"FloorType", "性质", 80, tgbsDropDown},
-    {"Num", "层数", 40, tgbsNone, taCenter},
-    {"BotElevation", "楼地面标高(m)", 100, tgbsNone, taRightJustify},
-    {"Reinforce", "嵌固", 35, tgbsCheckBox},
+    {"Height", "层高(mm)", 60, true, tgbsNone, taRightJustify},
+    {"FloorType", "性质", 80, true, tgbsDropDown},
+    {"Num", "层数", 40, true, tgbsNone, taCenter},
+    {"BotElevation", "楼地面标高(m)", 100, true, tgbsNone, taRightJustify},
+    {"Reinforce", "嵌固", 35, true, tgbsCheckBox},
 };
 
 const TColumn kDrawingColumns[] = {
-    {"Index", "序号", 32, tgbsNone, taCenter},
+    {"Index", "序号", 32, true, tgbsNone, taCenter},
     {"Name", "图纸文件", 181},
     {"BluePrintFloorName", "楼层", 60},
-    {"BluePrintType", "图纸分类", 100, tgbsDropDown},
-    {"BluePrintScale", "图纸比例", 69, tgbsDropDown, taCenter},
+    {"BluePrintType", "图纸分类", 100, true, tgbsDropDown},
+    {"BluePrintScale", "图纸比例", 69, true, tgbsDropDown, taCenter},
 };
 
 // The three edits of the storey page, in their order there.

@@ -53,9 +53,9 @@ TThunderGrid* MakeRuleGrid(QWidget* Parent, const char* Name, TThunderDataProvid
 {
     auto* grid = new TThunderGrid(Parent);
     grid->setObjectName(Name);
-    const TSettingsGridColumn columns[] = {
+    const TGridColumn columns[] = {
         {"COL", "规则名称", 329},
-        {"Value", "规则选项", 111, tgbsCheckBox},
+        {"Value", "规则选项", 111, true, tgbsCheckBox},
     };
     AddSettingsColumns(*grid, Provider, columns, true);
     grid->SetGridViewState(gvTreeGrid);

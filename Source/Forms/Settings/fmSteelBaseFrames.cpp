@@ -25,7 +25,7 @@
 
 namespace {
 
-using TColumn = kvld::TSettingsGridColumn;
+using TColumn = kvld::TGridColumn;
 
 QStringList OptionValues(const char* Name)
 {
@@ -41,20 +41,20 @@ QStringList OptionValues(const char* Name)
 }
 
 const TColumn kGradeColumns[] = {
-    {"Index", "序号", 36, tgbsNone, taCenter},
-    {"CompSet", "构件类", 140, tgbsDropDown},
-    {"Floor", "楼层", 100, tgbsDropDown},
-    {"Grade", "抗震等级", 100, tgbsDropDown},
+    {"Index", "序号", 36, true, tgbsNone, taCenter},
+    {"CompSet", "构件类", 140, true, tgbsDropDown},
+    {"Floor", "楼层", 100, true, tgbsDropDown},
+    {"Grade", "抗震等级", 100, true, tgbsDropDown},
 };
 
 const TColumn kCoverColumns[] = {
-    {"Index", "序号", 36, tgbsNone, taCenter}, {"EntironmentType", "环境等级", 80}, {"PillarThick", "柱(mm)", 60},
+    {"Index", "序号", 36, true, tgbsNone, taCenter}, {"EntironmentType", "环境等级", 80}, {"PillarThick", "柱(mm)", 60},
     {"GirderThick", "梁(mm)", 60},             {"BoardThick", "板(mm)", 60},     {"WallThick", "墙(mm)", 60},
     {"BaseCompThick", "基础(mm)", 70},
 };
 
 const TColumn kAnchorColumns[] = {
-    {"Index", "序号", 36, tgbsNone, taCenter},
+    {"Index", "序号", 36, true, tgbsNone, taCenter},
     {"SteelKinds", "钢筋种类", 150},
     {"SeismicLevel", "抗震等级", 110},
     {"ConcreteLevelC20", "C20", 50},

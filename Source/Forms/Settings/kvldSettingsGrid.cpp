@@ -13,18 +13,11 @@ constexpr int kRowHeight = 18;
 } // namespace
 
 void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
-                        std::span<const TSettingsGridColumn> Columns, bool ByProperty)
+                        std::span<const TGridColumn> Columns, bool ByProperty)
 {
-    for (const TSettingsGridColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetButtonStyle(c.FButton);
-        column->SetAlignment(c.FAlignment);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(ByProperty && std::string_view(c.FField) != "Index" ? c.FField : "");
+    for (const TGridColumn& c : Columns) {
+        AddGridColumn(Grid, WithoutAutoButton(c));
+        AddProviderField(Provider, c.Field, ByProperty && std::string_view(c.Field) != "Index" ? c.Field : "");
     }
     Grid.OnGetRowHeights = [](TThunderGrid*, int, int& Height) { Height = kRowHeight; };
 }

@@ -2,7 +2,7 @@
 // What the grids of the floors-and-drawings frame and its steel frames share:
 // columns laid out from a table, rows 18 pixels high, the provider bound to
 // the grid and the view, and cells whose texts the page answers.
-#include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Forms/Common/kvldGridColumns.h"
 
 #include <functional>
 #include <span>
@@ -14,18 +14,10 @@ class TThunderGrid;
 
 namespace kvld {
 
-struct TSettingsGridColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    TThunderButtonStyle FButton = tgbsNone;
-    TAlignment FAlignment = taLeftJustify;
-};
-
-// ByProperty: each field but "Index" reads the row object's property of its
+// A column without a button of its own has none. ByProperty: each field but "Index" reads the row object's property of its
 // name; else the page answers the texts.
 void AddSettingsColumns(TThunderGrid& Grid, TThunderDataProvider& Provider,
-                        std::span<const TSettingsGridColumn> Columns, bool ByProperty);
+                        std::span<const TGridColumn> Columns, bool ByProperty);
 // Cells open an editor when typed into or clicked.
 void EnableGridEditing(TThunderGrid& Grid);
 void BindSettingsGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDataView& View);

@@ -27,7 +27,7 @@
 
 namespace {
 
-const kvld::TSummaryGridColumn kCompColumns[] = {
+const kvld::TGridColumn kCompColumns[] = {
     {"Index", "序号", 35, true},           {"Floor", "楼层", 50, true},
     {"Location", "位置", 114, true},       {"BluePrintNameStr", "图纸", 98, true},
     {"DisPlayTotalQty", "工程量", 106, true}, {"DisPlayQty", "单层工程量", 121, true},

@@ -8,7 +8,7 @@
 
 namespace {
 
-const kvld::TSummaryGridColumn kColumns[] = {
+const kvld::TGridColumn kColumns[] = {
     {"Index", "序号", 85, true},    {"Name", "构件信息", 129, true},  {"TotalQty", "工程量", 80, true},
     {"Units", "单位", 56, true},    {"Qty", "单层工程量", 80, true}, {"CalcExpr", "计算式", 490, true},
 };

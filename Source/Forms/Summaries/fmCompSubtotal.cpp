@@ -6,6 +6,7 @@
 #include "BusiModel/Statistics/unCaFilterCond.h"
 #include "Forms/Common/kvldExportGridToExcel.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Common/kvldGridColumns.h"
 #include "Forms/Summaries/fmFilterCond.h"
 #include "Forms/Summaries/fmListPick.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-struct TColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    bool FVisible;
-};
+using TColumn = kvld::TGridColumn;
 
 const TColumn kTreeColumns[] = {
     {"Index", "序号", 60, true},         {"DisplayName", "显示名称", 160, true}, {"TotalQty", "工程量", 90, true},
@@ -48,14 +44,8 @@ constexpr const char* kLayoutElement = "构件小计";
 
 void AddColumns(TThunderGrid& Grid, const TColumn* Begin, const TColumn* End)
 {
-    for (const TColumn* c = Begin; c != End; ++c) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c->FField);
-        column->Title().SetCaption(c->FTitle);
-        column->SetWidth(c->FWidth);
-        column->SetReadOnly(true);
-        column->SetVisible(c->FVisible);
-    }
+    for (const TColumn* c = Begin; c != End; ++c)
+        kvld::AddGridColumn(Grid, *c)->SetReadOnly(true);
 }
 
 TThunderColumn* ColumnOf(TThunderGrid& Grid, std::string_view FieldName)

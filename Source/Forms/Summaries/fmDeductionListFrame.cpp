@@ -3,6 +3,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Rules/unCaRuleItem.h"
 #include "Forms/Common/kvldGridCellColors.h"
+#include "Forms/Common/kvldGridColumns.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Library/Grid/unThunderDataProvider.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-struct TFrameColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    bool FShown;
-};
+using TFrameColumn = kvld::TGridColumn;
 
 const TFrameColumn kQuantityColumns[] = {
     {"Index", "序号", 36, true},          {"Code", "项目名称", 120, true},      {"Units", "单位", 48, true},
@@ -57,14 +53,8 @@ public:
 void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TFrameColumn> Columns)
 {
     for (const TFrameColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetVisible(c.FShown);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(std::string_view(c.FField) == kLocateField ? "" : c.FField);
+        kvld::AddGridColumn(Grid, c);
+        kvld::AddProviderField(Provider, c.Field, std::string_view(c.Field) == kLocateField ? "" : c.Field);
     }
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-using TColumn = kvld::TSummaryGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kTreeColumns[] = {{"Index", "序号", 55, true}, {"DisplayName", "名称", 180, true}};
 const TColumn kStatColumns[] = {

@@ -34,7 +34,7 @@
 
 namespace {
 
-using TColumn = kvld::TSummaryGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kSummaryColumns[] = {
     {"Index", "序号", 55, true, tgbsNone},

@@ -17,7 +17,7 @@
 
 namespace {
 
-const kvld::TSummaryGridColumn kColumns[] = {
+const kvld::TGridColumn kColumns[] = {
     {"Index", "序号", 40, true},           {"ProbDesc", "问题描述", 300, true}, {"BluePrintName", "图纸名称", 120, true},
     {"FloorName", "楼层", 80, true},       {"ConvLocate", "反查", 50, true},
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-using TColumn = kvld::TSummaryGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kListingColumns[] = {{"Index", "序号", 40, true},   {"DispCode", "编码", 110, true},
                                    {"Name", "清单名称", 200, true}, {"Units", "单位", 50, true},

@@ -26,12 +26,12 @@ namespace {
 
 using kvld::ToQString;
 
-const kvld::TSettingsGridColumn kColumns[] = {
+const kvld::TGridColumn kColumns[] = {
     {"Index", "序号", 30},
     {"DispCode", "分部分项名称", 120},
-    {"PrjQty", "工程量", 100, tgbsEllipsis, taRightJustify},
-    {"Units", "计量单位", 60, tgbsDropDown},
-    {"PrjQtyIndicator", "工程量指标", 100, tgbsNone, taRightJustify},
+    {"PrjQty", "工程量", 100, true, tgbsEllipsis, taRightJustify},
+    {"Units", "计量单位", 60, true, tgbsDropDown},
+    {"PrjQtyIndicator", "工程量指标", 100, true, tgbsNone, taRightJustify},
 };
 
 QStringList UnitValues()

@@ -22,7 +22,7 @@
 
 namespace {
 
-const kvld::TSettingsGridColumn kColumns[] = {
+const kvld::TGridColumn kColumns[] = {
     {"Index", "序号", 30},          {"DispCode", "钢筋名", 100},     {"SteelDiameter", "直径", 39},
     {"SteelLevel", "级别", 32},     {"SteelPicNum", "图号", 31},     {"SteelGraphi", "图形", 180},
     {"SteelMathFormula", "计算式", 251}, {"SteelLength", "长度(mm)", 59}, {"SteelRadical", "根数", 31},

@@ -26,7 +26,7 @@
 
 namespace {
 
-using TColumn = kvld::TSummaryGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kTreeColumns[] = {
     {"Index", "序号", 80, true},

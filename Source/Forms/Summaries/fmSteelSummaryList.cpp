@@ -15,7 +15,7 @@
 
 namespace {
 
-using TColumn = kvld::TSummaryGridColumn;
+using TColumn = kvld::TGridColumn;
 
 const TColumn kSummaryColumns[] = {
     {"Index", "序号", 45, true},          {"DisplayName", "名称", 200, true},

@@ -88,19 +88,11 @@ void BindSummaryGrid(TThunderGrid& Grid, TThunderDataProvider& Provider, TBaseDa
     Provider.SetComponentView(&Grid);
 }
 
-void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns)
+void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TGridColumn> Columns)
 {
-    for (const TSummaryGridColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetWidth(c.FWidth);
-        column->SetVisible(c.FShown);
-        column->SetButtonStyle(c.FButton);
-        column->SetReadOnly(true);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(c.FField);
+    for (const TGridColumn& c : Columns) {
+        AddGridColumn(Grid, WithoutAutoButton(c))->SetReadOnly(true);
+        AddProviderField(Provider, c.Field, c.Field);
     }
 }
 

@@ -2,7 +2,7 @@
 // What the summary windows' grids share: their columns laid out from a table,
 // each reading the row property of its field, and quantities that could not
 // be computed ("错误") drawn in red.
-#include "Platform/Ui/Grid/ThunderGridColumns.h"
+#include "Forms/Common/kvldGridColumns.h"
 
 #include <QColor>
 
@@ -22,16 +22,9 @@ class TThunderGrid;
 
 namespace kvld {
 
-struct TSummaryGridColumn {
-    const char* FField;
-    const char* FTitle;
-    int FWidth;
-    bool FShown;
-    TThunderButtonStyle FButton = tgbsNone;
-};
-
-// Read-only columns and a provider field per entry.
-void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TSummaryGridColumn> Columns);
+// Read-only columns (without a button of their own, none) and a provider
+// field per entry.
+void AddSummaryColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::span<const TGridColumn> Columns);
 // The provider answers "Index" with the row's number from 1 and, when
 // BlankField is given, that field (a button column's) with an empty text.
 void NumberSummaryRows(TThunderDataProvider& Provider, std::string_view BlankField = {});

@@ -28,7 +28,6 @@ namespace {
 using TCommand = TCaBoardCompBearingDistinguishCommand;
 using kvld::TBoardSteelInfoRows;
 
-constexpr int kYes = 6;
 constexpr std::uint8_t kBarChanged = 6;
 
 std::string TrimmedText(const TCaBearingLabel* Label)
@@ -104,18 +103,17 @@ void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImageP
     if (GetState() == 3)
         return;
     if (Button == TCaMouseButton::Right && !IsPickingValue()) {
-        IImageForm* view = GetImageForm();
-        const auto yes = [view](const char* Text) { return view && view->Confirm(Text) == kYes; };
-        switch (FEngine->GetPickState()) {
-        case -2:
-        case -1:
-            if (yes(FEngine->GetPickState() == -2 ? kNothingPicked : kNoLabelPicked))
-                return;
+        // Going on picking leaves the release alone; a generation that fails
+        // stays in the command.
+        switch (AskAtPickEnd(FEngine->GetPickState(), {kNothingPicked, kNoLabelPicked, kGenerate})) {
+        case TPickEndAnswer::GoOnPicking:
+            return;
+        case TPickEndAnswer::Generate:
+            if (!Execute())
+                break;
             EndInView();
             break;
-        default:
-            if (yes(kGenerate) && !Execute())
-                break;
+        case TPickEndAnswer::Stop:
             EndInView();
             break;
         }

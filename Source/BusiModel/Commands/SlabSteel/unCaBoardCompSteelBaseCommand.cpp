@@ -258,3 +258,14 @@ std::string TCaBoardCompSteelBaseCommand::ResolveNotation(std::string_view Reser
         return GetRowValue(ReservedCode);
     return std::string(label);
 }
+
+TCaBoardCompSteelBaseCommand::TPickEndAnswer TCaBoardCompSteelBaseCommand::AskAtPickEnd(int PickState,
+                                                                                      const TPickEndTexts& Texts)
+{
+    IImageForm* view = GetImageForm();
+    const auto yes = [view](const char* Text) { return view && view->Confirm(Text) == kYes; };
+    if (PickState == -2 || PickState == -1)
+        return yes(PickState == -2 ? Texts.NothingPicked : Texts.NoLabelPicked) ? TPickEndAnswer::GoOnPicking
+                                                                                : TPickEndAnswer::Stop;
+    return yes(Texts.Generate) ? TPickEndAnswer::Generate : TPickEndAnswer::Stop;
+}

@@ -80,6 +80,18 @@ protected:
     // differs from the only one in both X and Y.
     void AddReleasePoint(int Shift, int X, int Y, TCaImagePoint ImagePoint);
 
+    // A right release ending a bar pick asks the user, by the engine's pick
+    // state: with nothing picked (-2) NothingPicked, with bars but no label
+    // (-1) NoLabelPicked, each whether to go on picking; otherwise Generate.
+    // Without a view (or a "no") the pick stops. Each command ends as its own.
+    struct TPickEndTexts {
+        const char* NothingPicked;
+        const char* NoLabelPicked;
+        const char* Generate;
+    };
+    enum class TPickEndAnswer { GoOnPicking, Stop, Generate };
+    TPickEndAnswer AskAtPickEnd(int PickState, const TPickEndTexts& Texts);
+
 private:
     kvld::TBoardSteelInfoRows FInfoRows;
     ICaBoardSteelInfoForm* FInfoForm = nullptr;

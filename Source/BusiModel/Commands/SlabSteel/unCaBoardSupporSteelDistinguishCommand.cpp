@@ -35,7 +35,6 @@ namespace {
 
 using TCommand = TCaBoardSupporSteelDistinguishCommand;
 
-constexpr int kYes = 6;
 constexpr std::uint8_t kBarChanged = 6;
 constexpr double kTouchTolerance = 1e-6;
 // A span bar's end reaches out of its host slab by more than this and less
@@ -183,17 +182,11 @@ void TCommand::MouseUp(TCaMouseButton Button, int Shift, int X, int Y, TCaImageP
     if (GetState() == 3)
         return;
     if (Button == TCaMouseButton::Right && !IsPickingValue()) {
-        IImageForm* view = GetImageForm();
-        const auto yes = [view](const char* Text) { return view && view->Confirm(Text) == kYes; };
-        const int state = FEngine->GetPickState();
-        if (state == -2 || state == -1) {
-            if (!yes(state == -2 ? kNothingPicked : kNoLabelPicked))
-                EndInView();
-        } else {
-            if (yes(kGenerate))
-                Execute();
+        const TPickEndAnswer answer = AskAtPickEnd(FEngine->GetPickState(), {kNothingPicked, kNoLabelPicked, kGenerate});
+        if (answer == TPickEndAnswer::Generate)
+            Execute();
+        if (answer != TPickEndAnswer::GoOnPicking)
             EndInView();
-        }
     } else if (Button == TCaMouseButton::Left) {
         AddReleasePoint(Shift, X, Y, ImagePoint);
     }
