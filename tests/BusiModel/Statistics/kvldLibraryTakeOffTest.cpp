@@ -104,6 +104,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -293,11 +294,12 @@ protected:
         TCaBluePrint* FOwn;
     };
     // Draw as above, on another sheet.
-    TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points)
+    TCaDigitizerShape* DrawOn(TCaBluePrint& Sheet, std::string_view SubClass, const std::vector<GPointF>& Points,
+                              const char* B = nullptr, const char* H = nullptr)
     {
         TCaBluePrint* own = std::exchange(FSheet, &Sheet);
         FMediator.SetBluePrint(&Sheet);
-        TCaDigitizerShape* shape = Draw(SubClass, Points);
+        TCaDigitizerShape* shape = Draw(SubClass, Points, B, H);
         FSheet = own;
         FMediator.SetBluePrint(own);
         return shape;
@@ -382,6 +384,21 @@ protected:
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
     }
+    // A lone 砼柱 of storey 1 (no beam at its top) drawn 10 m apart for each
+    // case, with 角筋 4C25, the case's middle bars, A8@100/200 over its legs
+    // and layouts; after one "重新计算" each has the case's hoops, Count of each.
+    struct THoopCase {
+        const char* Limbs;
+        const char* BLayout;
+        const char* HLayout;
+        const char* B;
+        const char* H;
+        const char* BMiddle; // the middle bars of one B side
+        const char* HMiddle;
+        int Count;
+        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
+    };
+    void ExpectLonePillarHoops(std::span<const THoopCase> Cases);
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
     {
@@ -1538,6 +1555,33 @@ std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Cod
     return rows;
 }
 
+void LibraryTakeOff::ExpectLonePillarHoops(std::span<const THoopCase> Cases)
+{
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const THoopCase& c : Cases) {
+        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
+                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
+        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
+        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
+    }
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        const THoopCase& c = Cases[i];
+        std::vector<std::string> wanted;
+        for (const auto& [hoop, copies] : c.Hoops) {
+            const std::string row(hoop);
+            const std::size_t blank = row.find(' ');
+            wanted.insert(wanted.end(), copies,
+                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
+        }
+        std::ranges::sort(wanted);
+        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
+    }
+}
+
 // The rows of BarRows for the 构造柱 4C12 of DrawConstructPillarInAWall with
 // "下部预留钢筋，上部预留埋件": four lower reserved bars of 707 mm, the hoops
 // and the four corner bars, each row given as "length count weight".
@@ -1809,6 +1853,128 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     EXPECT_EQ(BarRows(Instance(*onBeam)),
               rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
                    {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+}
+
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
+// 12C25, A8@100/200, 2*2 throughout, HRB400 in C30, grade two: laE = 40d =
+// 1000; no footing, so the storey-1 dowels have no length). Four 砼柱 600 x
+// 600 on storey 1 under four smaller ones on storey 2 (22G101-1,
+// 柱变截面位置纵向钢筋构造); the first three stand where two 框架梁 300 x 600
+// cross at the top of each storey, the fourth has nothing at the top of
+// storey 1. Of each four bars of a kind two are joined 875 higher.
+// - The change Δ of a bar is how far the upper outline lies in from the
+//   lower one at that bar; hb the beam's depth, 600. Δ/hb ≤ 1/6 bends the
+//   bars through the joint; past it the lower bars stop at the top less the
+//   cover, bent 12d, and the upper pillar's bars anchor 1.2laE down into the
+//   lower one. A bar standing on a face both pillars share runs through.
+// - Storey 1 under beams (Hn 2400, embedded): exposed Hn / 3 = 800. A bar
+//   through: 3000 - 800 + 500 (the upper storey's exposed max(2400 / 6, hc,
+//   500) = 500) = 2700 mm, 2.7 x 3.85 = 10.395 -> 10.4 kg, high or low
+//   alike. A bar stopped: 3000 - 800 - 20 + 12 x 25 = 2480 mm, 9.548 ->
+//   9.55 kg; high 2480 - 875 = 1605 mm, 6.179 -> 6.18 kg.
+// - Storey 2 (the top, beams over it): main bars 3000 - 500 - 20 + 300 =
+//   2780 mm, 10.703 -> 10.7 kg, high 1905 mm, 7.334 -> 7.33 kg. A dowel
+//   under a bar through has no length (0); a dowel anchored: 500 + 1.2 x
+//   1000 = 1700 mm, 6.545 -> 6.55 kg, high 2575 mm, 9.91375 -> 9.91 kg.
+// 1. Upper 400 x 400 centred: Δ = 100, 100 / 600 = 1/6: every bar through.
+// 2. Upper 300 x 300 centred: Δ = 150 > 100: every lower bar stops, every
+//    upper bar is anchored.
+// 3. Upper 400 x 400 set 100 right and 100 up, flush with the lower pillar's
+//    right and top faces: the bars of those faces run through; Δ = 200 at
+//    the left and bottom faces. Lower: the two bottom B-side bars and the
+//    two left H-side bars stop (the high pair of each kind), the top and
+//    right ones run through (the low pair); of the corners only the
+//    top-right one runs through (low), the others stop (two high, one low).
+//    Upper: the dowels of the bars standing over stopped ones, the high pair
+//    of each side kind and three corners (two high, one low), are anchored;
+//    the top-right corner's is 0.
+// 4. No beam or slab over storey 1, upper 500 x 500 centred: without a beam
+//    the change is weighed against half the bar, Δ = 50 > 12.5 (the node
+//    变截面处无节点构造): Hn 3000, exposed 3000 / 3 = 1000; stopped 3000 -
+//    1000 - 20 + 300 = 2280 mm, 8.778 -> 8.78 kg, high 1405 mm, 5.40925 ->
+//    5.41 kg; the upper dowels anchored as above.
+// Hoops: the closed 2*2 hoop of 600 x 600 is 2 x 2 x (600 - 40) + 2 x 10 x 8
+// = 2400 mm, 2.4 x 0.395 = 0.948 -> 0.95 kg; under beams ceil(750 / 100) +
+// ceil(600 / 100) + ceil(1000 / 200) = 8 + 6 + 5 = 19 spaces, 20 hoops (the
+// top zone max(400, hc 600, 500) = 600), core zone 600 / 100 = 6; without a
+// beam ceil(950 / 100) + ceil(600 / 100) + ceil(1400 / 200) = 10 + 6 + 7 =
+// 23, 24 hoops, core zone 0. On storey 2: 400 x 400 1600 mm, 0.632 -> 0.63
+// kg; 300 x 300 1200 mm, 0.474 -> 0.47 kg; 500 x 500 2000 mm, 0.79 kg; each
+// ceil(450 / 100) + ceil(500 / 100) + ceil(1400 / 200) = 5 + 5 + 7 = 17, 18
+// hoops, core zone 6.
+TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChangeExceedsASixthOfTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    struct TCase {
+        double FX;
+        const char* FUpper;
+        double FOffset;
+        bool FBeamsBelow;
+    };
+    constexpr TCase kCases[] = {{0, "400", 0, true}, {10000, "300", 0, true}, {20000, "400", 100, true}, {30000, "500", 0, false}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> pillars;
+    for (const TCase& c : kCases) {
+        pillars.emplace_back(Draw("砼柱", {{c.FX, 0}}, "600", "600"),
+                             DrawOn(*second, "砼柱", {{c.FX + c.FOffset, c.FOffset}}, c.FUpper, c.FUpper));
+        ASSERT_TRUE(pillars.back().first && pillars.back().second) << c.FX;
+        for (TCaBluePrint* sheet : {FSheet, second})
+            if (sheet == second || c.FBeamsBelow) {
+                ASSERT_NE(DrawOn(*sheet, "框架梁", {{c.FX - 3000, 0}, {c.FX + 3000, 0}}), nullptr);
+                ASSERT_NE(DrawOn(*sheet, "框架梁", {{c.FX, -3000}, {c.FX, 3000}}), nullptr);
+            }
+    }
+    RecalculateWithSteel();
+
+    using TRows = std::vector<std::pair<const char*, int>>;
+    // The rows of one pillar: per kind the main bars and the dowels, each
+    // "length count weight" with how many; then its hoops.
+    const auto rows = [](const TRows& Corner, const TRows& BSide, const TRows& HSide, const TRows& CornerDowels,
+                         const TRows& BDowels, const TRows& HDowels, std::initializer_list<const char*> Hoops) {
+        std::vector<std::string> bars;
+        for (const auto& [front, kind] :
+             {std::pair{"角筋 角筋 ", &Corner}, std::pair{"B边纵筋 B边一侧中部筋 ", &BSide},
+              std::pair{"H边纵筋 H边一侧中部筋 ", &HSide}, std::pair{"角部插筋 角筋 ", &CornerDowels},
+              std::pair{"B边插筋 B边一侧中部筋 ", &BDowels}, std::pair{"H边插筋 H边一侧中部筋 ", &HDowels}})
+            for (const std::string& row : CountedRows(*kind, front))
+                bars.push_back(row);
+        for (const char* hoop : Hoops)
+            bars.push_back(std::string("箍筋 ") + hoop);
+        std::ranges::sort(bars);
+        return bars;
+    };
+    constexpr const char* kThrough = "2700 1 10.4";
+    constexpr const char* kStopped = "2480 1 9.55";
+    constexpr const char* kStoppedHigh = "1605 1 6.18";
+    constexpr const char* kNone = "0 1 0";
+    constexpr const char* kAnchored = "1700 1 6.55";
+    constexpr const char* kAnchoredHigh = "2575 1 9.91";
+    const TRows through = {{kThrough, 4}};
+    const TRows stopped = {{kStopped, 2}, {kStoppedHigh, 2}};
+    const TRows none = {{kNone, 4}};
+    const TRows anchored = {{kAnchored, 2}, {kAnchoredHigh, 2}};
+    const TRows topMain = {{"2780 1 10.7", 2}, {"1905 1 7.33", 2}};
+    const std::initializer_list<const char*> lowerHoops = {"箍筋 2400 20 0.95", "核芯区箍筋 2400 6 0.95"};
+    const std::vector<std::string> wanted[][2] = {
+        {rows(through, through, through, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, none, none, none, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+        {rows(stopped, stopped, stopped, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 1200 18 0.47", "核芯区箍筋 1200 6 0.47"})},
+        {rows({{kThrough, 1}, {kStopped, 1}, {kStoppedHigh, 2}}, {{kThrough, 2}, {kStoppedHigh, 2}},
+              {{kThrough, 2}, {kStoppedHigh, 2}}, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, {{kNone, 1}, {kAnchored, 1}, {kAnchoredHigh, 2}}, {{kNone, 2}, {kAnchoredHigh, 2}},
+              {{kNone, 2}, {kAnchoredHigh, 2}}, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+        {rows({{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}},
+              {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, none, none, none, {"箍筋 2400 24 0.95", "核芯区箍筋 2400 0 0.95"}),
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 2000 18 0.79", "核芯区箍筋 2000 6 0.79"})},
+    };
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*pillars[i].first)), wanted[i][0]) << "below, case " << i + 1;
+        EXPECT_EQ(BarRows(Instance(*pillars[i].second)), wanted[i][1]) << "above, case " << i + 1;
+    }
 }
 
 // Hand working (the shipped data of the first steel test: storey 1 is the
@@ -2786,18 +2952,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBothWaysItsHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    struct TCase {
-        const char* Limbs;
-        const char* BLayout;
-        const char* HLayout;
-        const char* B;
-        const char* H;
-        const char* BMiddle; // the middle bars of one B side
-        const char* HMiddle;
-        int Count;
-        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
-    };
-    const TCase cases[] = {
+    const THoopCase cases[] = {
         {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
         {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
         {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2200 0.87", 1}, {"1508 0.6", 1}, {"720 0.28", 1}}},
@@ -2818,29 +2973,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBoth
         {"10*9", "1", "1", "1100", "1000", "8C25", "7C25", 27,
          {{"4200 1.66", 1}, {"2388.44 0.94", 4}, {"2591.75 1.02", 3}, {"1220 0.48", 1}}},
     };
-    std::vector<TCaDigitizerShape*> pillars;
-    for (const TCase& c : cases) {
-        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
-                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
-        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
-        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
-    }
-
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-
-    for (std::size_t i = 0; i < pillars.size(); ++i) {
-        const TCase& c = cases[i];
-        std::vector<std::string> wanted;
-        for (const auto& [hoop, copies] : c.Hoops) {
-            const std::string row(hoop);
-            const std::size_t blank = row.find(' ');
-            wanted.insert(wanted.end(), copies,
-                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
-        }
-        std::ranges::sort(wanted);
-        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
-    }
+    ExpectLonePillarHoops(cases);
 }
 
 // A project whose hoop formula table has lost the rows of a layout (here the
