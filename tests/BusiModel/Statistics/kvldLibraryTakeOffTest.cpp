@@ -2976,6 +2976,47 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBoth
     ExpectLonePillarHoops(cases);
 }
 
+// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks 2 x 80
+// = 160). Layouts of five to ten legs on sides of more bars than legs keep
+// what each inner hoop holds, on the side's own spacing (S - 81) / (n - 1)
+// for n bars on a side S; before, such a side took the row of as many bars
+// as legs, that is the spacing of fewer bars.
+// - 5*5, 700 x 700, six bars a side both ways: outer 2 x 1400 = 2800 mm,
+//   1.106 -> 1.11 kg; on each side an inner hoop over two of five spaces,
+//   619 / 5 x 2 + 41 = 288.6 wide, 660 deep: 2 x 948.6 + 160 = 2057.2 mm,
+//   0.812594 -> 0.81 kg (the five-bar row made it 619 / 4 x 2 + 41 = 350.5
+//   wide, 2181 mm), and a tie, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg.
+// - 6*8, 800 x 1000, eight bars on B, ten on H: outer 3600 mm, 1.422 -> 1.42
+//   kg; B two hoops over one of seven spaces, 719 / 7 + 41 = 143.71 wide,
+//   960 deep: 2 x 1103.71 + 160 = 2367.43 mm, 0.935134 -> 0.94 kg; H three
+//   hoops over one of nine spaces, 919 / 9 + 41 = 143.11 wide, 760 deep:
+//   2 x 903.11 + 160 = 1966.22 mm, 0.776658 -> 0.78 kg.
+// - 6*6 with layout 3 on B, 800 x 800, seven bars on B, six on H: outer 3200
+//   mm, 1.264 -> 1.26 kg; B the large hoop over three of six spaces, 719 / 6
+//   x 3 + 41 = 400.5 wide, 760 deep: 2481 mm, 0.979995 -> 0.98 kg, the small
+//   one over one, 160.83 wide: 2001.67 mm, 0.790658 -> 0.79 kg; H (as many
+//   bars as legs) two hoops over one of five spaces, 184.8 wide: 2049.6 mm,
+//   0.809592 -> 0.81 kg.
+// - 10*7, 1100 x 800, twelve bars on B, eight on H: outer 3800 mm, 1.501 ->
+//   1.5 kg; B four hoops over one of eleven spaces, 1019 / 11 + 41 = 133.64
+//   wide, 760 deep: 1947.27 mm, 0.769173 -> 0.77 kg; H two hoops over one of
+//   seven spaces, 719 / 7 + 41 = 143.71 wide, 1060 deep: 2567.43 mm, 1.01413
+//   -> 1.01 kg, and a tie across b, 1060 + 160 = 1220 mm, 0.4819 -> 0.48 kg.
+// - Counts over Hn 3000 as above: hc 700 gives 25, 800 25, 1000 26, 1100 27.
+TEST_F(LibraryTakeOff, HoopLayoutsOfFiveToTenLegsOnSidesOfMoreBarsThanLegsTakeTheSidesOwnSpacing)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const THoopCase cases[] = {
+        {"5*5", "1", "1", "700", "700", "4C25", "4C25", 25, {{"2800 1.11", 1}, {"2057.2 0.81", 2}, {"820 0.32", 2}}},
+        {"6*8", "1", "1", "800", "1000", "6C25", "8C25", 26, {{"3600 1.42", 1}, {"2367.43 0.94", 2}, {"1966.22 0.78", 3}}},
+        {"6*6", "3", "1", "800", "800", "5C25", "4C25", 25,
+         {{"3200 1.26", 1}, {"2481 0.98", 1}, {"2001.67 0.79", 1}, {"2049.6 0.81", 2}}},
+        {"10*7", "1", "1", "1100", "800", "10C25", "6C25", 27,
+         {{"3800 1.5", 1}, {"1947.27 0.77", 4}, {"2567.43 1.01", 2}, {"1220 0.48", 1}}},
+    };
+    ExpectLonePillarHoops(cases);
+}
+
 // A project whose hoop formula table has lost the rows of a layout (here the
 // second four-leg layout's "1#", deleted as a user may on "箍筋公式") lays
 // those hoops with no length, and the calculation's messages name each once
