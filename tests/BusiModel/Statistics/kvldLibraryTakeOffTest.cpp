@@ -1977,6 +1977,53 @@ TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChange
     }
 }
 
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
+// 砼柱 500 x 500, 12C25, A8@100/200, 2*2; laE = 40d = 1000; of each four
+// bars two are joined 875 higher). Two 砼柱 of storey 2, the top, with no
+// beam at their top:
+// - One stands on a 砼墙 of storey 1 (22G101-1, 剪力墙上柱QZ纵筋构造, the bars
+//   anchored at the wall's top): its dowels run 1.2laE down into the wall
+//   from the floor, 500 (max(3000 / 6, 500, 500), storey 2 not embedded) +
+//   1.2 x 1000 = 1700 mm, 1.7 x 3.85 = 6.545 -> 6.55 kg, the high ones 2575
+//   mm, 9.91375 -> 9.91 kg; nothing stands over it, so its main bars run to
+//   the top less the cover and bend 12d, 3000 - 500 - 20 + 300 = 2780 mm,
+//   10.703 -> 10.7 kg, the high ones 1905 mm, 7.334 -> 7.33 kg.
+// - One stands under a library 现浇板 120 thick only (22G101-1,
+//   中柱柱顶纵向钢筋构造: the slab, 120 - 20 deep, holds no laE, so the bars
+//   run to the top and bend 12d): 2780 and 1905 mm as above; nothing under
+//   it, so its dowels have no length (0). Its clear height is the storey's
+//   less the slab, 2880, its exposed length still 500.
+// - Hoops 2000 mm, 0.79 kg: on the wall over Hn 3000, ceil(450 / 100) +
+//   ceil(500 / 100) + ceil(2000 / 200) = 5 + 5 + 10 = 20 spaces, 21 hoops;
+//   under the slab over Hn 2880, 5 + 5 + ceil(1880 / 200) = 20, 21 hoops;
+//   no beam at either top, so no core-zone hoops.
+TEST_F(LibraryTakeOff, APillarOnAShearWallAnchorsItsDowelsInTheWallAndOneUnderASlabBendsItsBarsAtTheTop)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onWall = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_NE(DrawOn(*second, "现浇板", {{-1000, -20000}, {7000, -20000}, {7000, -18000}, {-1000, -18000}}), nullptr);
+    TCaDigitizerShape* underSlab = DrawOn(*second, "砼柱", {{3000, -19000}});
+    ASSERT_TRUE(onWall && underSlab);
+    RecalculateWithSteel();
+
+    ASSERT_NE(Instance(*onWall).GetSupportBelow(), nullptr);
+    EXPECT_EQ(Instance(*onWall).GetSupportBelow()->GetCompSubClass(), "砼墙");
+    EXPECT_DOUBLE_EQ(Instance(*underSlab).GetPillarClearHeight(), 2880);
+    for (const auto& [shape, dowel, highDowel] :
+         {std::tuple{onWall, "1700 1 6.55", "2575 1 9.91"}, std::tuple{underSlab, "0 1 0", "0 1 0"}}) {
+        std::vector<std::string> bars = LongBarRows("2780 1 10.7", dowel, "1905 1 7.33", highDowel);
+        bars.push_back("箍筋 箍筋 2000 21 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+    }
+}
+
 // Hand working (the shipped data of the first steel test: storey 1 is the
 // top, 0..3000; 砼柱 500 x 500, 12C25, A8@100/200, 2*2, no footing, so their
 // dowels have no length; HRB400 in C30, grade two: laE = labE = 40d = 1000).
