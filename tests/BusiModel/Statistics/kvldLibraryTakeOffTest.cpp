@@ -2024,6 +2024,91 @@ TEST_F(LibraryTakeOff, APillarOnAShearWallAnchorsItsDowelsInTheWallAndOneUnderAS
     }
 }
 
+// Hand working (storeys 1 and 2, each 3000 high; the shipped steel data as in
+// the test of wall pillars above: 6C14, A8@150, 2*2, cover 20, C14 1.21 and
+// A8 0.395 kg/m, joints staggered 500, 抗震暗柱/端柱纵筋露出长度
+// _Max(Hn/3,HC(D),500) on the lowest storey, _Max(Hn/6,HC(D),500) above).
+// A 暗柱 400 x 200 and, apart, an 端柱 400 x 400, each at the start of a 砼墙
+// 200 thick on both storeys, the storey-1 one on a 独立基础 1500 x 1500 x
+// 500, the storey-2 one under a 框架梁 300 x 600 along the wall, the top.
+// - Storey 1, nothing over it but the wall pillar above (Hn 3000): exposed
+//   max(1000, 400, 500) = 1000. Its bars run through the floor by the upper
+//   one's exposed length, max(2400 / 6, 400, 500) = 500: 3000 - 1000 + 500 =
+//   2500 mm, 2.5 x 1.21 = 3.025 -> 3.03 kg, high or low alike. Its dowels go
+//   down through the footing less its cover and bend 15d, the footing
+//   shallower than laE (22G101-3, the edge members' bars in a foundation):
+//   1000 + 500 - 40 + 210 = 1670 mm, 2.0207 -> 2.02 kg; high 2170 mm, 2.6257
+//   -> 2.63 kg; in the footing max(ceil((500 - 40 - 100) / 500), 2) = 2
+//   hoops.
+// - Storey 2 under the beam (22G101-1, the top of a wall's edge member: to the
+//   top less the cover, bent 12d, 暗柱/端柱封顶按框架柱计算 否): the beam takes
+//   600 off the hidden pillar's concrete (柱高扣减值), not off its bars, which
+//   run to the storey's top: 3000 - 500 - 20 + 168 = 2648 mm, 3.20408 -> 3.2
+//   kg; high 2148 mm, 2.59908 -> 2.6 kg. The bars below reach up to meet
+//   them, so its dowels have no length (0). Before, the hidden pillar's
+//   height read the 600 mm deduction as metres, -597 m, and it had no bars.
+// - Hoops: the hidden pillar's 2 x (360 + 160) + 160 = 1200 mm, 0.474 ->
+//   0.47 kg; the end pillar's 2 x (360 + 360) + 160 = 1600 mm, 0.632 -> 0.63
+//   kg. Storey 1, Hn 3000: ceil(2950 / 150) = 20 spaces, 21 hoops, no
+//   core-zone hoop; storey 2, Hn 3000 - 600 = 2400: ceil(2350 / 150) = 16,
+//   17 hoops, and in the beam's depth ceil(600 / 150) = 4 core-zone hoops.
+TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAndTheBeamOverThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    struct TCase {
+        const char* FKind;
+        const char* FHoop; // its length
+        const char* FHoopWeight;
+        TCaDigitizerShape* FLower = nullptr;
+        TCaDigitizerShape* FUpper = nullptr;
+    };
+    TCase cases[] = {{"暗柱", "1200", "0.47"}, {"端柱", "1600", "0.63"}};
+    double y = 0;
+    for (TCase& c : cases) {
+        FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, y}}), nullptr);
+        c.FLower = Draw(c.FKind, {{0, y}});
+        c.FUpper = DrawOn(*second, c.FKind, {{0, y}});
+        ASSERT_TRUE(c.FLower && c.FUpper) << c.FKind;
+        ASSERT_NE(Draw("砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "框架梁", {{-3000, y}, {4000, y}}), nullptr);
+        y -= 10000;
+    }
+    RecalculateWithSteel();
+
+    // Each kind's bars: four corners and two B-side bars, half of each joined
+    // high; then the hoops.
+    const auto rows = [](const std::string& Low, const std::string& High, const std::string& Dowel,
+                         const std::string& DowelHigh, std::initializer_list<std::string> Hoops) {
+        std::vector<std::string> bars(Hoops);
+        for (const auto& [main, dowel, kind, count] :
+             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+            for (int i = 0; i < count; ++i) {
+                const bool low = i < count / 2;
+                bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
+                bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
+            }
+        std::ranges::sort(bars);
+        return bars;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FKind);
+        const std::string hoop = std::string(c.FHoop) + " ";
+        const std::string weight = c.FHoopWeight;
+        EXPECT_EQ(BarRows(Instance(*c.FLower)),
+                  rows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
+                       {"箍筋 箍筋 " + hoop + "21 " + weight, "箍筋 核芯区箍筋 " + hoop + "0 " + weight,
+                        "箍筋 基础插筋锚固区箍筋 " + hoop + "2 " + weight}));
+        EXPECT_EQ(BarRows(Instance(*c.FUpper)),
+                  rows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
+                       {"箍筋 箍筋 " + hoop + "17 " + weight, "箍筋 核芯区箍筋 " + hoop + "4 " + weight}));
+    }
+}
+
 // Hand working (the shipped data of the first steel test: storey 1 is the
 // top, 0..3000; 砼柱 500 x 500, 12C25, A8@100/200, 2*2, no footing, so their
 // dowels have no length; HRB400 in C30, grade two: laE = labE = 40d = 1000).
