@@ -2109,6 +2109,42 @@ TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAn
     }
 }
 
+// A project whose node settings were saved before the section-change nodes
+// shipped (here renamed away) has no construction for them: the pillar 600 x
+// 600 under one 300 x 300 of the test above lays its stopped bars and the
+// upper pillar's dowels with no length, and the calculation's messages say
+// why, once for each pillar, instead of passing over it.
+TEST_F(LibraryTakeOff, ASectionChangeNodeMissingFromTheProjectsNodeSettingsIsNamedInTheCalculationsMessages)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaNodeSettingParam* node = GetCurNodeSettingList()->FindByNode("楼层变截面一侧有梁锚固");
+    ASSERT_NE(node, nullptr);
+    node->Set<TNodeField::Node>("旧节点");
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* lower = Draw("砼柱", {{0, 0}}, "600", "600");
+    TCaDigitizerShape* upper = DrawOn(*second, "砼柱", {{0, 0}}, "300", "300");
+    ASSERT_TRUE(lower && upper);
+    for (TCaBluePrint* sheet : {FSheet, second}) {
+        ASSERT_NE(DrawOn(*sheet, "框架梁", {{-3000, 0}, {3000, 0}}), nullptr);
+        ASSERT_NE(DrawOn(*sheet, "框架梁", {{0, -3000}, {0, 3000}}), nullptr);
+    }
+    RecalculateWithSteel();
+
+    std::set<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        if (warning.FStep.starts_with("节点设置"))
+            warnings.insert(warning.Text());
+    // The messages name each pillar once (both are named after their kind here).
+    std::set<std::string> wanted;
+    for (TCaDigitizerShape* shape : {lower, upper})
+        wanted.insert("构件[" + Instance(*shape).GetName() + "]：节点设置中没有“楼层变截面一侧有梁锚固”的节点构造，该钢筋未计算");
+    EXPECT_EQ(warnings, wanted);
+    EXPECT_EQ(BarRowsOf(Instance(*lower), "角筋 ").front(), "角筋 角筋 0 1 0");
+}
+
 // Hand working (the shipped data of the first steel test: storey 1 is the
 // top, 0..3000; 砼柱 500 x 500, 12C25, A8@100/200, 2*2, no footing, so their
 // dowels have no length; HRB400 in C30, grade two: laE = labE = 40d = 1000).
