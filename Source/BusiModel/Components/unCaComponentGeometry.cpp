@@ -9,6 +9,8 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaCompParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGroupedNumber.h"
 #include "Platform/Core/kvldNumText.h"
@@ -124,7 +126,14 @@ double TCaComponent::GetHeightByElevations() { return ParamResultNumber("顶标�
 
 double TCaComponent::GetPillarHeightByElevations()
 {
-    return GetHeightByElevations() - 1000 * ParamResultNumber("柱高扣减值");
+    // The deduction calculations write "柱高扣减值" in the parameter's own
+    // unit: millimetres in the shipped kinds (a beam's 600 over a hidden
+    // pillar), metres where the parameter names no unit. Read as metres, a
+    // hidden pillar under a beam stood -597 m high and lost its bars.
+    TCaCompParamList* params = GetParamList();
+    TCaCompParam* deduction = params ? params->FindParamByCode("柱高扣减值") : nullptr;
+    const double factor = deduction && kvld::SameText(deduction->GetUnits(), "mm") ? 1 : 1000;
+    return GetHeightByElevations() - factor * ParamResultNumber("柱高扣减值");
 }
 
 namespace {

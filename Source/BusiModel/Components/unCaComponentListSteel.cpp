@@ -4,6 +4,7 @@
 #include "BusiModel/Components/kvldComponentsState.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Foundation/kvldDeferredFiling.h"
 #include "BusiModel/Foundation/unCaCalculateIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -75,6 +76,21 @@ template <class F> void BottomUp(TCaComponent& Component, F Step)
     Step(Component);
 }
 
+// A pillar's bars read the matching bars of the pillars over and under it
+// (how far the bars above reach down, whether a dowel meets a bar below), so
+// every pillar lays its bars before any of them is calculated: neither end
+// then depends on the order the pillars were drawn in.
+void LayPillarBars(TCaComponent& Component)
+{
+    const std::string subClass = Component.GetCompSubClass();
+    if (SteelCalculated(Component) || (Component.GetCompCategory() != "柱" && subClass != "暗柱" && subClass != "端柱"))
+        return;
+    if (ICaComponentSteel* steel = Component.GetCaSteel(); steel && !steel->RefreshSteelAnalysis()) {
+        steel->RecreateSteelData();
+        steel->RefreshSteelAnalysis();
+    }
+}
+
 void CalculateSteel(TCaComponent& Component)
 {
     if (SteelCalculated(Component))
@@ -123,6 +139,7 @@ int TCaComponentList::RefreshSteel()
     const kvld::TPlanShapeIndexScope shapesIndexed;
     // The steel summaries sort the bars of the whole pass in once, at its end.
     const kvld::TDeferredFilingScope summariesBatched;
+    ForEachComponent(*this, LayPillarBars);
     ForEachComponent(*this, [](TCaComponent& Component) {
         BottomUp(Component, [](TCaComponent& Each) { Each.UpdateSteel(); });
     });

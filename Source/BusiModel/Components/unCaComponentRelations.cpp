@@ -12,6 +12,7 @@
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
@@ -391,8 +392,13 @@ std::string TCaComponent::CalcLocationText()
 
 bool TCaComponent::GetMaxSlabThickness(double& Value)
 {
-    for (TCaComponent* slab : Overlapping(GetParentBluePrintCompObj(), {{"板", "现浇板"}}, GetFloorNo()))
-        Value = std::max(Value, slab->GetParamValue("板厚度"));
+    // A slab of a section gives its thickness as "板厚度", a slab of the
+    // library as "板厚": either is the depth that comes off the pillar's
+    // clear height.
+    for (TCaComponent* slab : Overlapping(GetParentBluePrintCompObj(), {{"板", "现浇板"}}, GetFloorNo())) {
+        TCaCompParamList* params = slab->GetParamList();
+        Value = std::max(Value, slab->GetParamValue(params && !params->FindParamByCode("板厚度") ? "板厚" : "板厚度"));
+    }
     return true;
 }
 

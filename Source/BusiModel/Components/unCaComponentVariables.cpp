@@ -154,9 +154,13 @@ bool TCaComponent::GetVariableValue(std::string_view Name, double& Value, std::s
         return answer(floor ? floor->GetHeight() : 0);
     }
     if (kvld::SameText(Name, "柱高")) {
-        if (GetCompSubClass() == "构造柱")
+        // What a beam or slab over a construct, hidden or end pillar takes off
+        // its height is concrete only ("柱高扣减值"): its bars run through the
+        // beam to the storey's top, and its clear height loses the beam once.
+        const std::string subClass = GetCompSubClass();
+        if (subClass == "构造柱" || subClass == "暗柱" || subClass == "端柱")
             return answer(actualHeight());
-        return answer(actualHeight() - ParamResultNumber("柱高扣减值") * 1000);
+        return answer(GetPillarHeightByElevations());
     }
     if (kvld::SameText(Name, "墙实际高度"))
         return answer(actualHeight());

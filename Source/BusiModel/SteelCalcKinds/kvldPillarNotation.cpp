@@ -52,8 +52,10 @@ void PillarInsertPoint(TObject* Component, double& X, double& Y)
 {
     X = 0;
     Y = 0;
+    // The plan component holds the drawn shape; the bars stand where the
+    // outlines of this pillar and its neighbours are, not about the origin.
     auto* component = dynamic_cast<TCaComponent*>(Component);
-    if (auto* drawn = component ? dynamic_cast<TCaDigitizerShape*>(component->GetBluePrintComponentObj()) : nullptr)
+    if (TCaDigitizerShape* drawn = component ? component->GetDrawnShape() : nullptr)
         drawn->GetBasePoint(X, Y);
 }
 

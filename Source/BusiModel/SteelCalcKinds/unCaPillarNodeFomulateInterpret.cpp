@@ -2,6 +2,7 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaSteelIntf.h"
+#include "BusiModel/Foundation/kvldCalcWarnings.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Steel/unCaPillarCompLongSteel.h"
@@ -57,7 +58,12 @@ bool FindPillarNodeSetting(TCaBaseCompSteel& Steel, std::string_view Key, std::s
 {
     std::string answer;
     GetSteelNodeFormulaRuleList().GetPillarNodeFormula(Steel, Key, answer);
-    return NamedNodeSetting(answer, SettingName, Setting);
+    const bool named = NamedNodeSetting(answer, SettingName, Setting);
+    // A project whose node settings were saved before the node shipped has
+    // no row for it, and the bar would get no length without a word.
+    if (named && !Setting)
+        AddCalcWarning(Steel.GetComponent(), "节点设置中没有“" + SettingName + "”的节点构造，该钢筋未计算");
+    return named;
 }
 
 std::string SectionChangeCase(TCaBaseCompSteel& Steel, std::string_view Part, bool ForWallPillar)

@@ -107,6 +107,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -386,6 +387,21 @@ protected:
             ADD_FAILURE() << "RecalculateAll";
         FProject->GetComponentList()->RefreshSteel();
     }
+    // A lone 砼柱 of storey 1 (no beam at its top) drawn 10 m apart for each
+    // case, with 角筋 4C25, the case's middle bars, A8@100/200 over its legs
+    // and layouts; after one "重新计算" each has the case's hoops, Count of each.
+    struct THoopCase {
+        const char* Limbs;
+        const char* BLayout;
+        const char* HLayout;
+        const char* B;
+        const char* H;
+        const char* BMiddle; // the middle bars of one B side
+        const char* HMiddle;
+        int Count;
+        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
+    };
+    void ExpectLonePillarHoops(std::span<const THoopCase> Cases);
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey()
     {
@@ -1593,6 +1609,33 @@ std::vector<std::string> BarRowsOf(TCaComponent& Component, std::string_view Cod
     return rows;
 }
 
+void LibraryTakeOff::ExpectLonePillarHoops(std::span<const THoopCase> Cases)
+{
+    std::vector<TCaDigitizerShape*> pillars;
+    for (const THoopCase& c : Cases) {
+        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
+                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
+        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
+        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
+    }
+
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        const THoopCase& c = Cases[i];
+        std::vector<std::string> wanted;
+        for (const auto& [hoop, copies] : c.Hoops) {
+            const std::string row(hoop);
+            const std::size_t blank = row.find(' ');
+            wanted.insert(wanted.end(), copies,
+                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
+        }
+        std::ranges::sort(wanted);
+        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
+    }
+}
+
 // The rows of BarRows for the 构造柱 4C12 of DrawConstructPillarInAWall with
 // "下部预留钢筋，上部预留埋件": four lower reserved bars of 707 mm, the hoops
 // and the four corner bars, each row given as "length count weight".
@@ -1864,6 +1907,296 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     EXPECT_EQ(BarRows(Instance(*onBeam)),
               rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
                    {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+}
+
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
+// 12C25, A8@100/200, 2*2 throughout, HRB400 in C30, grade two: laE = 40d =
+// 1000; no footing, so the storey-1 dowels have no length). Four 砼柱 600 x
+// 600 on storey 1 under four smaller ones on storey 2 (22G101-1,
+// 柱变截面位置纵向钢筋构造); the first three stand where two 框架梁 300 x 600
+// cross at the top of each storey, the fourth has nothing at the top of
+// storey 1. Of each four bars of a kind two are joined 875 higher.
+// - The change Δ of a bar is how far the upper outline lies in from the
+//   lower one at that bar; hb the beam's depth, 600. Δ/hb ≤ 1/6 bends the
+//   bars through the joint; past it the lower bars stop at the top less the
+//   cover, bent 12d, and the upper pillar's bars anchor 1.2laE down into the
+//   lower one. A bar standing on a face both pillars share runs through.
+// - Storey 1 under beams (Hn 2400, embedded): exposed Hn / 3 = 800. A bar
+//   through: 3000 - 800 + 500 (the upper storey's exposed max(2400 / 6, hc,
+//   500) = 500) = 2700 mm, 2.7 x 3.85 = 10.395 -> 10.4 kg, high or low
+//   alike. A bar stopped: 3000 - 800 - 20 + 12 x 25 = 2480 mm, 9.548 ->
+//   9.55 kg; high 2480 - 875 = 1605 mm, 6.179 -> 6.18 kg.
+// - Storey 2 (the top, beams over it): main bars 3000 - 500 - 20 + 300 =
+//   2780 mm, 10.703 -> 10.7 kg, high 1905 mm, 7.334 -> 7.33 kg. A dowel
+//   under a bar through has no length (0); a dowel anchored: 500 + 1.2 x
+//   1000 = 1700 mm, 6.545 -> 6.55 kg, high 2575 mm, 9.91375 -> 9.91 kg.
+// 1. Upper 400 x 400 centred: Δ = 100, 100 / 600 = 1/6: every bar through.
+// 2. Upper 300 x 300 centred: Δ = 150 > 100: every lower bar stops, every
+//    upper bar is anchored.
+// 3. Upper 400 x 400 set 100 right and 100 up, flush with the lower pillar's
+//    right and top faces: the bars of those faces run through; Δ = 200 at
+//    the left and bottom faces. Lower: the two bottom B-side bars and the
+//    two left H-side bars stop (the high pair of each kind), the top and
+//    right ones run through (the low pair); of the corners only the
+//    top-right one runs through (low), the others stop (two high, one low).
+//    Upper: the dowels of the bars standing over stopped ones, the high pair
+//    of each side kind and three corners (two high, one low), are anchored;
+//    the top-right corner's is 0.
+// 4. No beam or slab over storey 1, upper 500 x 500 centred: without a beam
+//    the change is weighed against half the bar, Δ = 50 > 12.5 (the node
+//    变截面处无节点构造): Hn 3000, exposed 3000 / 3 = 1000; stopped 3000 -
+//    1000 - 20 + 300 = 2280 mm, 8.778 -> 8.78 kg, high 1405 mm, 5.40925 ->
+//    5.41 kg; the upper dowels anchored as above.
+// Hoops: the closed 2*2 hoop of 600 x 600 is 2 x 2 x (600 - 40) + 2 x 10 x 8
+// = 2400 mm, 2.4 x 0.395 = 0.948 -> 0.95 kg; under beams ceil(750 / 100) +
+// ceil(600 / 100) + ceil(1000 / 200) = 8 + 6 + 5 = 19 spaces, 20 hoops (the
+// top zone max(400, hc 600, 500) = 600), core zone 600 / 100 = 6; without a
+// beam ceil(950 / 100) + ceil(600 / 100) + ceil(1400 / 200) = 10 + 6 + 7 =
+// 23, 24 hoops, core zone 0. On storey 2: 400 x 400 1600 mm, 0.632 -> 0.63
+// kg; 300 x 300 1200 mm, 0.474 -> 0.47 kg; 500 x 500 2000 mm, 0.79 kg; each
+// ceil(450 / 100) + ceil(500 / 100) + ceil(1400 / 200) = 5 + 5 + 7 = 17, 18
+// hoops, core zone 6.
+TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChangeExceedsASixthOfTheBeam)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    struct TCase {
+        double FX;
+        const char* FUpper;
+        double FOffset;
+        bool FBeamsBelow;
+    };
+    constexpr TCase kCases[] = {{0, "400", 0, true}, {10000, "300", 0, true}, {20000, "400", 100, true}, {30000, "500", 0, false}};
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> pillars;
+    for (const TCase& c : kCases) {
+        pillars.emplace_back(Draw("砼柱", {{c.FX, 0}}, "600", "600"),
+                             DrawOn(*second, "砼柱", {{c.FX + c.FOffset, c.FOffset}}, c.FUpper, c.FUpper));
+        ASSERT_TRUE(pillars.back().first && pillars.back().second) << c.FX;
+        for (TCaBluePrint* sheet : {FSheet, second})
+            if (sheet == second || c.FBeamsBelow) {
+                ASSERT_NE(DrawOn(*sheet, "框架梁", {{c.FX - 3000, 0}, {c.FX + 3000, 0}}), nullptr);
+                ASSERT_NE(DrawOn(*sheet, "框架梁", {{c.FX, -3000}, {c.FX, 3000}}), nullptr);
+            }
+    }
+    RecalculateWithSteel();
+
+    using TRows = std::vector<std::pair<const char*, int>>;
+    // The rows of one pillar: per kind the main bars and the dowels, each
+    // "length count weight" with how many; then its hoops.
+    const auto rows = [](const TRows& Corner, const TRows& BSide, const TRows& HSide, const TRows& CornerDowels,
+                         const TRows& BDowels, const TRows& HDowels, std::initializer_list<const char*> Hoops) {
+        std::vector<std::string> bars;
+        for (const auto& [front, kind] :
+             {std::pair{"角筋 角筋 ", &Corner}, std::pair{"B边纵筋 B边一侧中部筋 ", &BSide},
+              std::pair{"H边纵筋 H边一侧中部筋 ", &HSide}, std::pair{"角部插筋 角筋 ", &CornerDowels},
+              std::pair{"B边插筋 B边一侧中部筋 ", &BDowels}, std::pair{"H边插筋 H边一侧中部筋 ", &HDowels}})
+            for (const std::string& row : CountedRows(*kind, front))
+                bars.push_back(row);
+        for (const char* hoop : Hoops)
+            bars.push_back(std::string("箍筋 ") + hoop);
+        std::ranges::sort(bars);
+        return bars;
+    };
+    constexpr const char* kThrough = "2700 1 10.4";
+    constexpr const char* kStopped = "2480 1 9.55";
+    constexpr const char* kStoppedHigh = "1605 1 6.18";
+    constexpr const char* kNone = "0 1 0";
+    constexpr const char* kAnchored = "1700 1 6.55";
+    constexpr const char* kAnchoredHigh = "2575 1 9.91";
+    const TRows through = {{kThrough, 4}};
+    const TRows stopped = {{kStopped, 2}, {kStoppedHigh, 2}};
+    const TRows none = {{kNone, 4}};
+    const TRows anchored = {{kAnchored, 2}, {kAnchoredHigh, 2}};
+    const TRows topMain = {{"2780 1 10.7", 2}, {"1905 1 7.33", 2}};
+    const std::initializer_list<const char*> lowerHoops = {"箍筋 2400 20 0.95", "核芯区箍筋 2400 6 0.95"};
+    const std::vector<std::string> wanted[][2] = {
+        {rows(through, through, through, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, none, none, none, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+        {rows(stopped, stopped, stopped, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 1200 18 0.47", "核芯区箍筋 1200 6 0.47"})},
+        {rows({{kThrough, 1}, {kStopped, 1}, {kStoppedHigh, 2}}, {{kThrough, 2}, {kStoppedHigh, 2}},
+              {{kThrough, 2}, {kStoppedHigh, 2}}, none, none, none, lowerHoops),
+         rows(topMain, topMain, topMain, {{kNone, 1}, {kAnchored, 1}, {kAnchoredHigh, 2}}, {{kNone, 2}, {kAnchoredHigh, 2}},
+              {{kNone, 2}, {kAnchoredHigh, 2}}, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+        {rows({{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}},
+              {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, none, none, none, {"箍筋 2400 24 0.95", "核芯区箍筋 2400 0 0.95"}),
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 2000 18 0.79", "核芯区箍筋 2000 6 0.79"})},
+    };
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*pillars[i].first)), wanted[i][0]) << "below, case " << i + 1;
+        EXPECT_EQ(BarRows(Instance(*pillars[i].second)), wanted[i][1]) << "above, case " << i + 1;
+    }
+}
+
+// Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
+// 砼柱 500 x 500, 12C25, A8@100/200, 2*2; laE = 40d = 1000; of each four
+// bars two are joined 875 higher). Two 砼柱 of storey 2, the top, with no
+// beam at their top:
+// - One stands on a 砼墙 of storey 1 (22G101-1, 剪力墙上柱QZ纵筋构造, the bars
+//   anchored at the wall's top): its dowels run 1.2laE down into the wall
+//   from the floor, 500 (max(3000 / 6, 500, 500), storey 2 not embedded) +
+//   1.2 x 1000 = 1700 mm, 1.7 x 3.85 = 6.545 -> 6.55 kg, the high ones 2575
+//   mm, 9.91375 -> 9.91 kg; nothing stands over it, so its main bars run to
+//   the top less the cover and bend 12d, 3000 - 500 - 20 + 300 = 2780 mm,
+//   10.703 -> 10.7 kg, the high ones 1905 mm, 7.334 -> 7.33 kg.
+// - One stands under a library 现浇板 120 thick only (22G101-1,
+//   中柱柱顶纵向钢筋构造: the slab, 120 - 20 deep, holds no laE, so the bars
+//   run to the top and bend 12d): 2780 and 1905 mm as above; nothing under
+//   it, so its dowels have no length (0). Its clear height is the storey's
+//   less the slab, 2880, its exposed length still 500.
+// - Hoops 2000 mm, 0.79 kg: on the wall over Hn 3000, ceil(450 / 100) +
+//   ceil(500 / 100) + ceil(2000 / 200) = 5 + 5 + 10 = 20 spaces, 21 hoops;
+//   under the slab over Hn 2880, 5 + 5 + ceil(1880 / 200) = 20, 21 hoops;
+//   no beam at either top, so no core-zone hoops.
+TEST_F(LibraryTakeOff, APillarOnAShearWallAnchorsItsDowelsInTheWallAndOneUnderASlabBendsItsBarsAtTheTop)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onWall = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_NE(DrawOn(*second, "现浇板", {{-1000, -20000}, {7000, -20000}, {7000, -18000}, {-1000, -18000}}), nullptr);
+    TCaDigitizerShape* underSlab = DrawOn(*second, "砼柱", {{3000, -19000}});
+    ASSERT_TRUE(onWall && underSlab);
+    RecalculateWithSteel();
+
+    ASSERT_NE(Instance(*onWall).GetSupportBelow(), nullptr);
+    EXPECT_EQ(Instance(*onWall).GetSupportBelow()->GetCompSubClass(), "砼墙");
+    EXPECT_DOUBLE_EQ(Instance(*underSlab).GetPillarClearHeight(), 2880);
+    for (const auto& [shape, dowel, highDowel] :
+         {std::tuple{onWall, "1700 1 6.55", "2575 1 9.91"}, std::tuple{underSlab, "0 1 0", "0 1 0"}}) {
+        std::vector<std::string> bars = LongBarRows("2780 1 10.7", dowel, "1905 1 7.33", highDowel);
+        bars.push_back("箍筋 箍筋 2000 21 0.79");
+        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
+    }
+}
+
+// Hand working (storeys 1 and 2, each 3000 high; the shipped steel data as in
+// the test of wall pillars above: 6C14, A8@150, 2*2, cover 20, C14 1.21 and
+// A8 0.395 kg/m, joints staggered 500, 抗震暗柱/端柱纵筋露出长度
+// _Max(Hn/3,HC(D),500) on the lowest storey, _Max(Hn/6,HC(D),500) above).
+// A 暗柱 400 x 200 and, apart, an 端柱 400 x 400, each at the start of a 砼墙
+// 200 thick on both storeys, the storey-1 one on a 独立基础 1500 x 1500 x
+// 500, the storey-2 one under a 框架梁 300 x 600 along the wall, the top.
+// - Storey 1, nothing over it but the wall pillar above (Hn 3000): exposed
+//   max(1000, 400, 500) = 1000. Its bars run through the floor by the upper
+//   one's exposed length, max(2400 / 6, 400, 500) = 500: 3000 - 1000 + 500 =
+//   2500 mm, 2.5 x 1.21 = 3.025 -> 3.03 kg, high or low alike. Its dowels go
+//   down through the footing less its cover and bend 15d, the footing
+//   shallower than laE (22G101-3, the edge members' bars in a foundation):
+//   1000 + 500 - 40 + 210 = 1670 mm, 2.0207 -> 2.02 kg; high 2170 mm, 2.6257
+//   -> 2.63 kg; in the footing max(ceil((500 - 40 - 100) / 500), 2) = 2
+//   hoops.
+// - Storey 2 under the beam (22G101-1, the top of a wall's edge member: to the
+//   top less the cover, bent 12d, 暗柱/端柱封顶按框架柱计算 否): the beam takes
+//   600 off the hidden pillar's concrete (柱高扣减值), not off its bars, which
+//   run to the storey's top: 3000 - 500 - 20 + 168 = 2648 mm, 3.20408 -> 3.2
+//   kg; high 2148 mm, 2.59908 -> 2.6 kg. The bars below reach up to meet
+//   them, so its dowels have no length (0). Before, the hidden pillar's
+//   height read the 600 mm deduction as metres, -597 m, and it had no bars.
+// - Hoops: the hidden pillar's 2 x (360 + 160) + 160 = 1200 mm, 0.474 ->
+//   0.47 kg; the end pillar's 2 x (360 + 360) + 160 = 1600 mm, 0.632 -> 0.63
+//   kg. Storey 1, Hn 3000: ceil(2950 / 150) = 20 spaces, 21 hoops, no
+//   core-zone hoop; storey 2, Hn 3000 - 600 = 2400: ceil(2350 / 150) = 16,
+//   17 hoops, and in the beam's depth ceil(600 / 150) = 4 core-zone hoops.
+TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAndTheBeamOverThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    struct TCase {
+        const char* FKind;
+        const char* FHoop; // its length
+        const char* FHoopWeight;
+        TCaDigitizerShape* FLower = nullptr;
+        TCaDigitizerShape* FUpper = nullptr;
+    };
+    TCase cases[] = {{"暗柱", "1200", "0.47"}, {"端柱", "1600", "0.63"}};
+    double y = 0;
+    for (TCase& c : cases) {
+        FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, y}}), nullptr);
+        c.FLower = Draw(c.FKind, {{0, y}});
+        c.FUpper = DrawOn(*second, c.FKind, {{0, y}});
+        ASSERT_TRUE(c.FLower && c.FUpper) << c.FKind;
+        ASSERT_NE(Draw("砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "框架梁", {{-3000, y}, {4000, y}}), nullptr);
+        y -= 10000;
+    }
+    RecalculateWithSteel();
+
+    // Each kind's bars: four corners and two B-side bars, half of each joined
+    // high; then the hoops.
+    const auto rows = [](const std::string& Low, const std::string& High, const std::string& Dowel,
+                         const std::string& DowelHigh, std::initializer_list<std::string> Hoops) {
+        std::vector<std::string> bars(Hoops);
+        for (const auto& [main, dowel, kind, count] :
+             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+            for (int i = 0; i < count; ++i) {
+                const bool low = i < count / 2;
+                bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
+                bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
+            }
+        std::ranges::sort(bars);
+        return bars;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FKind);
+        const std::string hoop = std::string(c.FHoop) + " ";
+        const std::string weight = c.FHoopWeight;
+        EXPECT_EQ(BarRows(Instance(*c.FLower)),
+                  rows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
+                       {"箍筋 箍筋 " + hoop + "21 " + weight, "箍筋 核芯区箍筋 " + hoop + "0 " + weight,
+                        "箍筋 基础插筋锚固区箍筋 " + hoop + "2 " + weight}));
+        EXPECT_EQ(BarRows(Instance(*c.FUpper)),
+                  rows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
+                       {"箍筋 箍筋 " + hoop + "17 " + weight, "箍筋 核芯区箍筋 " + hoop + "4 " + weight}));
+    }
+}
+
+// A project whose node settings were saved before the section-change nodes
+// shipped (here renamed away) has no construction for them: the pillar 600 x
+// 600 under one 300 x 300 of the test above lays its stopped bars and the
+// upper pillar's dowels with no length, and the calculation's messages say
+// why, once for each pillar, instead of passing over it.
+TEST_F(LibraryTakeOff, ASectionChangeNodeMissingFromTheProjectsNodeSettingsIsNamedInTheCalculationsMessages)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    TCaNodeSettingParam* node = GetCurNodeSettingList()->FindByNode("楼层变截面一侧有梁锚固");
+    ASSERT_NE(node, nullptr);
+    node->Set<TNodeField::Node>("旧节点");
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* lower = Draw("砼柱", {{0, 0}}, "600", "600");
+    TCaDigitizerShape* upper = DrawOn(*second, "砼柱", {{0, 0}}, "300", "300");
+    ASSERT_TRUE(lower && upper);
+    for (TCaBluePrint* sheet : {FSheet, second}) {
+        ASSERT_NE(DrawOn(*sheet, "框架梁", {{-3000, 0}, {3000, 0}}), nullptr);
+        ASSERT_NE(DrawOn(*sheet, "框架梁", {{0, -3000}, {0, 3000}}), nullptr);
+    }
+    RecalculateWithSteel();
+
+    std::set<std::string> warnings;
+    for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
+        if (warning.FStep.starts_with("节点设置"))
+            warnings.insert(warning.Text());
+    // The messages name each pillar once (both are named after their kind here).
+    std::set<std::string> wanted;
+    for (TCaDigitizerShape* shape : {lower, upper})
+        wanted.insert("构件[" + Instance(*shape).GetName() + "]：节点设置中没有“楼层变截面一侧有梁锚固”的节点构造，该钢筋未计算");
+    EXPECT_EQ(warnings, wanted);
+    EXPECT_EQ(BarRowsOf(Instance(*lower), "角筋 ").front(), "角筋 角筋 0 1 0");
 }
 
 // Hand working (the shipped data of the first steel test: storey 1 is the
@@ -2893,18 +3226,7 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBothWaysItsHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
-    struct TCase {
-        const char* Limbs;
-        const char* BLayout;
-        const char* HLayout;
-        const char* B;
-        const char* H;
-        const char* BMiddle; // the middle bars of one B side
-        const char* HMiddle;
-        int Count;
-        std::vector<std::pair<const char*, int>> Hoops; // "length weight", how many
-    };
-    const TCase cases[] = {
+    const THoopCase cases[] = {
         {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
         {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
         {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2200 0.87", 1}, {"1508 0.6", 1}, {"720 0.28", 1}}},
@@ -2925,29 +3247,48 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBoth
         {"10*9", "1", "1", "1100", "1000", "8C25", "7C25", 27,
          {{"4200 1.66", 1}, {"2388.44 0.94", 4}, {"2591.75 1.02", 3}, {"1220 0.48", 1}}},
     };
-    std::vector<TCaDigitizerShape*> pillars;
-    for (const TCase& c : cases) {
-        FNotations["砼柱"] = {{"角筋", "4C25"}, {"B边一侧中部筋", c.BMiddle}, {"H边一侧中部筋", c.HMiddle},
-                              {"箍筋", "A8@100/200"}, {"肢数", c.Limbs}, {"B", c.BLayout}, {"H", c.HLayout}};
-        pillars.push_back(Draw("砼柱", {{10000.0 * static_cast<double>(pillars.size()), 0}}, c.B, c.H));
-        ASSERT_NE(pillars.back(), nullptr) << c.Limbs;
-    }
+    ExpectLonePillarHoops(cases);
+}
 
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
-    FProject->GetComponentList()->RefreshSteel();
-
-    for (std::size_t i = 0; i < pillars.size(); ++i) {
-        const TCase& c = cases[i];
-        std::vector<std::string> wanted;
-        for (const auto& [hoop, copies] : c.Hoops) {
-            const std::string row(hoop);
-            const std::size_t blank = row.find(' ');
-            wanted.insert(wanted.end(), copies,
-                          "箍筋 箍筋 " + row.substr(0, blank) + " " + std::to_string(c.Count) + row.substr(blank));
-        }
-        std::ranges::sort(wanted);
-        EXPECT_EQ(BarRowsOf(Instance(*pillars[i]), "箍筋 箍筋 "), wanted) << c.Limbs << " " << c.BLayout << "/" << c.HLayout;
-    }
+// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks 2 x 80
+// = 160). Layouts of five to ten legs on sides of more bars than legs keep
+// what each inner hoop holds, on the side's own spacing (S - 81) / (n - 1)
+// for n bars on a side S; before, such a side took the row of as many bars
+// as legs, that is the spacing of fewer bars.
+// - 5*5, 700 x 700, six bars a side both ways: outer 2 x 1400 = 2800 mm,
+//   1.106 -> 1.11 kg; on each side an inner hoop over two of five spaces,
+//   619 / 5 x 2 + 41 = 288.6 wide, 660 deep: 2 x 948.6 + 160 = 2057.2 mm,
+//   0.812594 -> 0.81 kg (the five-bar row made it 619 / 4 x 2 + 41 = 350.5
+//   wide, 2181 mm), and a tie, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg.
+// - 6*8, 800 x 1000, eight bars on B, ten on H: outer 3600 mm, 1.422 -> 1.42
+//   kg; B two hoops over one of seven spaces, 719 / 7 + 41 = 143.71 wide,
+//   960 deep: 2 x 1103.71 + 160 = 2367.43 mm, 0.935134 -> 0.94 kg; H three
+//   hoops over one of nine spaces, 919 / 9 + 41 = 143.11 wide, 760 deep:
+//   2 x 903.11 + 160 = 1966.22 mm, 0.776658 -> 0.78 kg.
+// - 6*6 with layout 3 on B, 800 x 800, seven bars on B, six on H: outer 3200
+//   mm, 1.264 -> 1.26 kg; B the large hoop over three of six spaces, 719 / 6
+//   x 3 + 41 = 400.5 wide, 760 deep: 2481 mm, 0.979995 -> 0.98 kg, the small
+//   one over one, 160.83 wide: 2001.67 mm, 0.790658 -> 0.79 kg; H (as many
+//   bars as legs) two hoops over one of five spaces, 184.8 wide: 2049.6 mm,
+//   0.809592 -> 0.81 kg.
+// - 10*7, 1100 x 800, twelve bars on B, eight on H: outer 3800 mm, 1.501 ->
+//   1.5 kg; B four hoops over one of eleven spaces, 1019 / 11 + 41 = 133.64
+//   wide, 760 deep: 1947.27 mm, 0.769173 -> 0.77 kg; H two hoops over one of
+//   seven spaces, 719 / 7 + 41 = 143.71 wide, 1060 deep: 2567.43 mm, 1.01413
+//   -> 1.01 kg, and a tie across b, 1060 + 160 = 1220 mm, 0.4819 -> 0.48 kg.
+// - Counts over Hn 3000 as above: hc 700 gives 25, 800 25, 1000 26, 1100 27.
+TEST_F(LibraryTakeOff, HoopLayoutsOfFiveToTenLegsOnSidesOfMoreBarsThanLegsTakeTheSidesOwnSpacing)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const THoopCase cases[] = {
+        {"5*5", "1", "1", "700", "700", "4C25", "4C25", 25, {{"2800 1.11", 1}, {"2057.2 0.81", 2}, {"820 0.32", 2}}},
+        {"6*8", "1", "1", "800", "1000", "6C25", "8C25", 26, {{"3600 1.42", 1}, {"2367.43 0.94", 2}, {"1966.22 0.78", 3}}},
+        {"6*6", "3", "1", "800", "800", "5C25", "4C25", 25,
+         {{"3200 1.26", 1}, {"2481 0.98", 1}, {"2001.67 0.79", 1}, {"2049.6 0.81", 2}}},
+        {"10*7", "1", "1", "1100", "800", "10C25", "6C25", 27,
+         {{"3800 1.5", 1}, {"1947.27 0.77", 4}, {"2567.43 1.01", 2}, {"1220 0.48", 1}}},
+    };
+    ExpectLonePillarHoops(cases);
 }
 
 // A project whose hoop formula table has lost the rows of a layout (here the

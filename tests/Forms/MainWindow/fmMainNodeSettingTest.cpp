@@ -363,7 +363,11 @@ TEST_F(TNodeSettingWindow, TheShippedHoopFormulasFillThePageForEveryLimbCount)
     ASSERT_NE(page, nullptr);
     const std::vector<std::string> fields{"Code", "LineSteelNum"};
     EXPECT_EQ(page->cbbLimbs->currentText().toStdString(), "5");
-    EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) ", "单肢箍(3#) ", "2# 5"}));
+    // Five legs: the outer hoop, the tie and the inner hoop for 5 to 12 bars a
+    // side.
+    EXPECT_EQ(GridRows(page->Grid(), fields),
+              (std::vector<std::string>{"外侧箍筋(1#) ", "单肢箍(3#) ", "2# 5", "2# 6", "2# 7", "2# 8", "2# 9", "2# 10",
+                                        "2# 11", "2# 12"}));
     page->cbbLimbs->setCurrentText("2");
     EXPECT_EQ(GridRows(page->Grid(), fields), (std::vector<std::string>{"外侧箍筋(1#) "}));
     // Four legs: the outer hoop, then the inner hoop of the first layout and
