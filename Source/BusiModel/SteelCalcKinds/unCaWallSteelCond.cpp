@@ -22,7 +22,7 @@ using kvld::TWallCondRule;
 constexpr std::string_view kVertWord = "竖直筋";
 constexpr std::string_view kHorzWord = "水平筋,侧面纵筋";
 
-// A bar with no wall above, and a dowel in a foundation, beam or slab, also
+// A bar with no wall above, and a dowel in a foundation, beam, slab or coupling beam, also
 // ask their joint and position: a tied bar laps at the floor, a welded or
 // coupled one joins at the exposed length, the high ones a stagger higher.
 // A tied bar asks whether its lap at the foundation is staggered.
@@ -37,6 +37,7 @@ constexpr TWallCondRule kDowelRules[] = {
     {"和墙相交构件", "砼墙", false, {"钢筋是否含*"}},
     {"和墙相交构件", "基础构件", false, {"墙筋位置", "搭接形式", "高低位"}},
     {"和墙相交构件", "梁、板", false, {"搭接形式", "高低位"}},
+    {"和墙相交构件", "连梁", false, {"搭接形式", "高低位"}},
     {"钢筋是否含*", "是", true, {"总排数相等"}},
     {"钢筋是否含*", "是", false, {"截面差值"}},
     {"总排数相等", "否", false, {"排数一致"}},
