@@ -25,10 +25,12 @@ constexpr std::string_view kHorzWord = "水平筋,侧面纵筋";
 // A bar with no wall above, and a dowel in a foundation, beam, slab or coupling beam, also
 // ask their joint and position: a tied bar laps at the floor, a welded or
 // coupled one joins at the exposed length, the high ones a stagger higher.
-// A tied bar asks whether its lap at the foundation is staggered.
+// A tied bar asks whether its lap at its floor is staggered and, under a
+// wall, whether its lap into that wall is.
 constexpr TWallCondRule kMainBarRules[] = {
     {"钢筋是否含*", "否", false, {"是否找到墙构件"}},
     {"是否找到墙构件", "是", false, {"高低位", "搭接形式", "上层搭接形式"}},
+    {"是否找到墙构件", "是", false, {"顶部错开搭接"}},
     {"是否找到墙构件", "否", false, {"墙筋位置", "搭接形式", "高低位"}},
     {"搭接形式", "绑扎", false, {"底部错开搭接"}},
 };

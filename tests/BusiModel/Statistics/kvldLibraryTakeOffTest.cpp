@@ -3291,6 +3291,79 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
     }
 }
 
+// Hand working (the data of the strip test above, 二级抗震: C12 HRB400 laE
+// 40d = 480, 1.2 laE = 576, tied; 错开长度 of a tied bar 500): the stack of
+// that test, a strip on the foundation storey, the wall (2)C12@200 on
+// storey 1 (0..3000) and again on storey 2 (3000..6000). Grades one and two
+// stagger their tied laps in the bottom strengthening zone
+// ("剪力墙底部加强部位"):
+// - "按规范计算": the building is 6 m, no taller than 24 m, so the zone is
+//   storey 1: only the laps at the strip are staggered, as in the strip
+//   test: storey 1 bars 3576 mm (3.18 kg) and, the high ones, 2500 mm (2.22
+//   kg); dowels 1016 and 2092 mm; storey 2 bars 60 x 3129 mm (2.78 kg).
+// - "2": storeys 1 and 2; the laps at storey 2's floor are staggered too.
+//   Storey 1's high bars start 576 + 500 up and now also lap a stagger
+//   higher into storey 2, 576 + 500 more: 2500 + 1076 = 3576 mm, 3.18 kg,
+//   like the low ones, 60 bars. Storey 2's high bars start there, 1076
+//   above its floor: 3129 - 1076 = 2053 mm, 2.053 x 0.888 = 1.823 -> 1.82
+//   kg; its low bars 3129 mm. The dowels as before.
+// - "1": as "按规范计算".
+// - "按规范计算" again once storeys 3 to 9 of 3000 each are added over them
+//   (nothing drawn on them): the building is 27 m, taller than 24 m, so the
+//   zone is the larger of the two bottom storeys, 6000, and a tenth of 27
+//   m: storeys 1 and 2, as "2".
+// Before, no lap above the foundation storey was staggered whatever the
+// zone.
+TEST_F(LibraryTakeOff, TiedWallLapsAreStaggeredUpTheBottomStrengtheningZone)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const std::vector<GPointF> line{{0, 0}, {6000, 0}};
+    ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+    TCaDigitizerShape* lower = Draw("砼墙", line);
+    TCaDigitizerShape* upper = DrawOn(*StoreySheet(2), "砼墙", line);
+    ASSERT_TRUE(lower && upper);
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    TCaSteelCalcSettingParam* zone = settings->FindByCode("剪力墙底部加强部位");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetValue(), "按规范计算");
+    const struct {
+        const char* FZone;
+        TLowHigh FLower;
+        TLowHigh FUpper;
+        int FStoreys;
+    } cases[] = {{"按规范计算", {"3576 1 3.18", "2500 1 2.22"}, {"3129 1 2.78"}, 2},
+                 {"2", {"3576 1 3.18"}, {"3129 1 2.78", "2053 1 1.82"}, 2},
+                 {"1", {"3576 1 3.18", "2500 1 2.22"}, {"3129 1 2.78"}, 2},
+                 {"按规范计算", {"3576 1 3.18"}, {"3129 1 2.78", "2053 1 1.82"}, 9}};
+    int highest = 2;
+    for (const auto& c : cases) {
+        TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
+        for (int no = highest + 1; no <= c.FStoreys; highest = no++) {
+            auto storey = kvld::MakeObject<TCaBuildingFloor>();
+            storey->SetOwner(&storeys);
+            storey->SetFloorNo(std::to_string(no));
+            storey->SetName(std::to_string(no) + "层");
+            storey->SetHeight(3000);
+            storeys.Add(storey.release());
+        }
+        TCaCommFloorMediator::SyncFloors(FProject);
+        zone->SetValue(c.FZone);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        std::vector<std::string> bars = c.FLower.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(TLowHigh{"1016 1 0.9", "2092 1 1.86"}.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*lower), "垂直"), bars) << c.FZone;
+        std::vector<std::string> above = c.FUpper.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::sort(above);
+        EXPECT_EQ(BarRowsOf(Instance(*upper), "垂直"), above) << c.FZone;
+    }
+}
+
 // Hand working (the shipped steel data as above): the wall of the lone-wall
 // test, 200 x 6000 from (0, 0), and a second one 3000 long from its middle,
 // (3000, 0) to (3000, -3000), which meets it in a T.
