@@ -385,15 +385,17 @@ protected:
         FProject->GetComponentList()->RefreshSteel();
     }
     // Storey 2, 3000 high, over storey 1.
-    void AddSecondStorey()
+    void AddSecondStorey() { AddStorey(2); }
+    // Storey No, 3000 high, over the others.
+    void AddStorey(int No)
     {
         TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
-        auto second = kvld::MakeObject<TCaBuildingFloor>();
-        second->SetOwner(&storeys);
-        second->SetFloorNo("2");
-        second->SetName("2层");
-        second->SetHeight(3000);
-        storeys.Add(second.release());
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&storeys);
+        storey->SetFloorNo(std::to_string(No));
+        storey->SetName(std::to_string(No) + "层");
+        storey->SetHeight(3000);
+        storeys.Add(storey.release());
         TCaCommFloorMediator::SyncFloors(FProject);
     }
     // One instance drawn as Draw does on a sheet of the foundation storey,
@@ -3341,16 +3343,8 @@ TEST_F(LibraryTakeOff, TiedWallLapsAreStaggeredUpTheBottomStrengtheningZone)
                  {"按规范计算", {"3576 1 3.18"}, {"3129 1 2.78", "2053 1 1.82"}, 9}};
     int highest = 2;
     for (const auto& c : cases) {
-        TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
-        for (int no = highest + 1; no <= c.FStoreys; highest = no++) {
-            auto storey = kvld::MakeObject<TCaBuildingFloor>();
-            storey->SetOwner(&storeys);
-            storey->SetFloorNo(std::to_string(no));
-            storey->SetName(std::to_string(no) + "层");
-            storey->SetHeight(3000);
-            storeys.Add(storey.release());
-        }
-        TCaCommFloorMediator::SyncFloors(FProject);
+        while (highest < c.FStoreys)
+            AddStorey(++highest);
         zone->SetValue(c.FZone);
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
