@@ -5,7 +5,6 @@
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
-#include "BusiModel/Project/unCaBaseFloorList.h"
 #include "BusiModel/Steel/kvldSteelSettingCase.h"
 #include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
@@ -13,6 +12,7 @@
 #include "BusiModel/Steel/kvldSteelKindRegistration.h"
 #include "BusiModel/Steel/unCaTTJCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -470,13 +470,15 @@ TCaComponent* ComponentUnder(TCaWallCompVertSteel& Bar)
 bool FloorInStrengtheningZone(TCaComponent& Wall)
 {
     const TCaBaseFloor* own = Wall.GetFloor();
-    const auto* floors = own ? dynamic_cast<const TCaBaseFloorList*>(own->GetOwner()) : nullptr;
+    const auto* floors = own ? dynamic_cast<const IList*>(own->GetOwner()) : nullptr;
     if (!floors)
         return false;
     std::vector<const TCaBaseFloor*> storeys;
-    for (const TCaBaseFloor* floor : floors->Floors())
+    for (int i = 0; i < floors->GetCount(); ++i) {
+        const auto* floor = dynamic_cast<const TCaBaseFloor*>(floors->GetItem(i));
         if (std::int32_t no = 0; floor && kvld::TryStrToInt(floor->GetFloorNo(), no) && no >= 1)
             storeys.push_back(floor);
+    }
     std::ranges::sort(storeys, {}, &TCaBaseFloor::GetBotElevation);
     if (storeys.empty() || own->GetBotElevation() < storeys.front()->GetBotElevation())
         return false;
