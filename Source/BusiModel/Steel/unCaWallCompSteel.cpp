@@ -3,12 +3,16 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
+#include "BusiModel/Steel/kvldSteelSettingCase.h"
+#include "BusiModel/Steel/unCaSteelCalcSettingParam.h"
 #include "BusiModel/Steel/kvldSteelChain.h"
 #include "BusiModel/Steel/unCaCompSingleSteelList.h"
 #include "BusiModel/Steel/kvldSteelKindRegistration.h"
 #include "BusiModel/Steel/unCaTTJCompSteel.h"
 #include "BusiModel/Steel/unCaSteel.h"
+#include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
@@ -457,15 +461,65 @@ TCaComponent* ComponentUnder(TCaWallCompVertSteel& Bar)
     return wall && below && ParamOr0(below, "顶标高") >= ParamOr0(wall, "底标高") ? below : nullptr;
 }
 
-// Whether a tied bar's lap at the foundation top is staggered: the walls of
-// seismic grades one and two lap their bars at their base in two heights.
+// Whether the floor of the wall's storey lies in the walls' bottom
+// strengthening zone ("剪力墙底部加强部位"): a number N names the storeys 1 to
+// N; "按规范计算" (also an older project without the setting) takes, from the
+// floor of storey 1, its own height where the building is no taller than
+// 24 m, else the larger of its two lowest storeys' height and a tenth of the
+// building's height.
+bool FloorInStrengtheningZone(TCaComponent& Wall)
+{
+    const TCaBaseFloor* own = Wall.GetFloor();
+    const auto* floors = own ? dynamic_cast<const IList*>(own->GetOwner()) : nullptr;
+    if (!floors)
+        return false;
+    std::vector<const TCaBaseFloor*> storeys;
+    for (int i = 0; i < floors->GetCount(); ++i) {
+        const auto* floor = dynamic_cast<const TCaBaseFloor*>(floors->GetItem(i));
+        if (std::int32_t no = 0; floor && kvld::TryStrToInt(floor->GetFloorNo(), no) && no >= 1)
+            storeys.push_back(floor);
+    }
+    std::ranges::sort(storeys, {}, &TCaBaseFloor::GetBotElevation);
+    if (storeys.empty() || own->GetBotElevation() < storeys.front()->GetBotElevation())
+        return false;
+    const TCaSteelCalcSettingParam* setting = kvld::FindSteelCalcSetting("剪力墙底部加强部位");
+    const std::string value = setting ? setting->GetValue() : std::string();
+    if (std::int32_t count = 0; kvld::TryStrToInt(value, count)) {
+        std::int32_t no = 0;
+        return kvld::TryStrToInt(own->GetFloorNo(), no) && no >= 1 && no <= count;
+    }
+    const double base = storeys.front()->GetBotElevation();
+    const auto top = [](const TCaBaseFloor* Floor) { return Floor->GetBotElevation() + Floor->GetHeight(); };
+    const double height = top(storeys.back()) - base;
+    double zone = storeys.front()->GetHeight();
+    if (height > 24000 + 1e-6)
+        zone = std::max(storeys.size() > 1 ? top(storeys[1]) - base : zone, height / 10);
+    return own->GetBotElevation() - base < zone - 1e-6;
+}
+
+// Whether a tied bar's lap at the wall's floor is staggered: the walls of
+// seismic grades one and two lap their bars in two heights at the
+// foundation's top and, in the bottom strengthening zone, on a wall below.
+bool StaggeredLapAt(TCaComponent* Wall, TCaComponent* Under, bool Tied)
+{
+    const std::string grade = Wall ? Wall->GetSeismicGradeText() : std::string();
+    if (!Tied || (grade != "一级抗震" && grade != "二级抗震") || !Under)
+        return false;
+    return Under->GetCompCategory() == "基础工程" || (Under->GetCompSubClass() == "砼墙" && FloorInStrengtheningZone(*Wall));
+}
+
 const char* StaggeredAtBase(TCaWallCompVertSteel& Bar)
 {
-    TCaComponent* wall = Bar.GetWall();
-    TCaComponent* under = ComponentUnder(Bar);
-    const std::string grade = wall ? wall->GetSeismicGradeText() : std::string();
-    return YesNo(Bar.GetSteelJoinType() == "绑扎" && (grade == "一级抗震" || grade == "二级抗震") && under
-                 && under->GetCompCategory() == "基础工程");
+    return YesNo(StaggeredLapAt(Bar.GetWall(), ComponentUnder(Bar), Bar.GetSteelJoinType() == "绑扎"));
+}
+
+// Whether the bar's lap into the wall above is staggered there (as that
+// wall's base laps are).
+const char* StaggeredAtTop(TCaWallCompVertSteel& Bar)
+{
+    TCaComponent* upper = Bar.GetRelatedComponent(0);
+    const bool wall = upper && upper->GetCompSubClass() == "砼墙";
+    return YesNo(wall && StaggeredLapAt(upper, Bar.GetWall(), Bar.GetSteelJoinType() == "绑扎"));
 }
 
 void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
@@ -493,6 +547,8 @@ void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string
         Value = above ? JoinForm(*above) : "非绑扎";
     } else if (Name == "底部错开搭接")
         Value = StaggeredAtBase(Bar);
+    else if (Name == "顶部错开搭接")
+        Value = StaggeredAtTop(Bar);
 }
 
 void DowelStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)

@@ -57,7 +57,9 @@ double FoundationThickness(TCaComponent& Component)
         return ParamInMm(Component, "垫层厚度");
     if (Component.GetCompCategory() == "梁" || kind == "基础梁")
         return ParamInMm(Component, "梁高");
-    for (const std::string_view code : {"板厚度", "厚度"})
+    // Footings, strips and pile caps give their depth as "基础高度", filled
+    // foundations as "基础厚度".
+    for (const std::string_view code : {"板厚度", "基础高度", "基础厚度", "厚度"})
         if (Component.HasParam(code))
             return ParamInMm(Component, code);
     return 0;

@@ -26,7 +26,8 @@ TElevationOutline GetWallElevationOutline(const GLineSeg& Axis, TCaComponent& Co
 double ParamInMm(TCaComponent& Component, std::string_view Code);
 // The thickness in mm of what a wall stands on: "垫层厚度" of a cushion,
 // "梁高" of a beam or foundation beam, else "板厚度" (slabs, rafts), else
-// "厚度"; 0 without any of them.
+// "基础高度" (footings, strips, pile caps), else "基础厚度", else "厚度"; 0
+// without any of them.
 double FoundationThickness(TCaComponent& Component);
 
 } // namespace kvld

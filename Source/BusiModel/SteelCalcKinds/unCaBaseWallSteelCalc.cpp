@@ -13,6 +13,8 @@
 #include "BusiModel/SteelCalcKinds/kvldRunSteelCalc.h"
 #include "BusiModel/SteelCalcKinds/unCaWallCompSteelData.h"
 #include "BusiModel/SteelCalcKinds/kvldWallSteelAnalysisClasses.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompStretchSteelAnalysis.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <array>
@@ -103,7 +105,8 @@ void TCaBaseWallSteelCalc::CalcStretchSteel()
     tie->SetSteelFormula(GetStretchFormula(*tie));
     CompleteSteel(*tie);
     if (tie->GetCountMode() == 3)
-        tie->SetSteelRadical(std::to_string(GetStretchCount(*tie)));
+        tie->SetSteelRadical(std::to_string(tie->GetCode() == kWallZoneTieCode ? GetZoneTieCount(*tie)
+                                                                              : GetStretchCount(*tie)));
 }
 
 std::string TCaBaseWallSteelCalc::GetStretchFormula(TCaWallCompStretchSteel& Steel)
@@ -145,6 +148,23 @@ int TCaBaseWallSteelCalc::GetStretchCount(TCaWallCompStretchSteel& Steel)
     if (Evaluate(expr, "mm", value) != 0)
         return 1;
     return static_cast<int>(std::trunc(value.AsDouble()));
+}
+
+int TCaBaseWallSteelCalc::GetZoneTieCount(TCaWallCompStretchSteel& Steel)
+{
+    const TCaCompSingleSteelList* list = GetCompSteelList();
+    int levels = 0;
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        if (list->Items(i)->GetCode() == kWallZoneLeftBarCode)
+            ++levels;
+    const std::string spacing = Steel.GetSpacing().substr(0, Steel.GetSpacing().find('*'));
+    std::string method = GetCalcSetting("墙体拉筋根数计算方式");
+    if (method.empty())
+        method = "向上取整";
+    kvld::TVariant value;
+    if (levels == 0 || Evaluate(WrapRounding(method, "[构件!墙净长]/(" + spacing + ")"), "mm", value) != 0)
+        return levels;
+    return levels * static_cast<int>(std::trunc(value.AsDouble()));
 }
 
 // ---- Completion ----

@@ -57,6 +57,10 @@ public:
     // The count by "墙体拉筋根数计算方式" over the net wall area; 1 when the
     // expression does not evaluate.
     int GetStretchCount(TCaWallCompStretchSteel& Steel);
+    // The ties of the horizontal bars in the foundation's depth: one row at
+    // each level of the first face's zone bars, counted along the wall's net
+    // length at the tie's first spacing by "墙体拉筋根数计算方式".
+    int GetZoneTieCount(TCaWallCompStretchSteel& Steel);
     // The node setting "剪力墙身拉筋布置构造" shows "梅花布置".
     bool IsQuincunxLayout();
 

@@ -175,19 +175,21 @@ std::int64_t THorzBarLayer::ZoneBarCount(const std::string& Setting, TWallSteelI
         Group.Diameter = bar.Diameter;
         return bar;
     };
+    // A spacing lays at least two bars in the foundation's depth (the dowel
+    // anchorage details: spacing at most 500 and no fewer than two horizontal
+    // bars and ties); a count is taken as given.
+    const auto bySpacing = [&](double Spacing) -> std::int64_t {
+        return Spacing > 0 ? std::max<std::int64_t>(2, TCaCalcSetting_JLQ::RoundCount(FMode, FZoneDepth / Spacing)) : 0;
+    };
     switch (kind) {
     case 0:
         return kvld::StrToIntDef(value, 0);
     case 1:
         return kvld::StrToIntDef(takeBar().Count, 0);
-    case 2: {
-        const double spacing = kvld::StrToIntDef(value, 0);
-        return spacing > 0 ? TCaCalcSetting_JLQ::RoundCount(FMode, FZoneDepth / spacing) : 0;
-    }
-    case 3: {
-        const double spacing = kvld::SpacingOf(takeBar());
-        return spacing > 0 ? TCaCalcSetting_JLQ::RoundCount(FMode, FZoneDepth / spacing) : 0;
-    }
+    case 2:
+        return bySpacing(kvld::StrToIntDef(value, 0));
+    case 3:
+        return bySpacing(kvld::SpacingOf(takeBar()));
     default:
         return Previous;
     }
@@ -209,7 +211,7 @@ void THorzBarLayer::LayZoneBars(const TCaWallCompSteelInfo& Item, int Index)
             const bool left = side == 1 && g == 0;
             previous = ZoneBarCount(left ? FLeftZone : FRightZone, group, previous);
             for (std::int64_t k = 0; k < previous; ++k)
-                AddBar(group, 0, side).SetCode(left ? "墙在基础左侧水平筋" : "墙在基础右侧水平筋");
+                AddBar(group, 0, side).SetCode(left ? kWallZoneLeftBarCode : kWallZoneRightBarCode);
         }
     }
 }

@@ -14,6 +14,11 @@ struct TWallSteelInfo;
 class TCaComponent;
 class TCaCompSingleSteelList;
 
+// The codes of the horizontal bars laid in the depth of the foundation, beam
+// or slab a wall's dowels anchor in, on its first face and on the others.
+inline constexpr std::string_view kWallZoneLeftBarCode = "墙在基础左侧水平筋";
+inline constexpr std::string_view kWallZoneRightBarCode = "墙在基础右侧水平筋";
+
 // One piece of a horizontal bar cut at openings.
 struct TCaBreakInfo {
     // 1 from the wall start to the first opening, 2 from the last opening to

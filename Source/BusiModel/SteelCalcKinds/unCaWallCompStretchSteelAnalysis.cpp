@@ -8,6 +8,7 @@
 #include "BusiModel/Steel/unCaWallCompSteel.h"
 #include "BusiModel/SteelCalc/unCaWallCompSteelInfo.h"
 #include "BusiModel/SteelCalcKinds/kvldWallNotationChecks.h"
+#include "BusiModel/SteelCalcKinds/unCaWallCompHorzSteelAnalysis.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cstdint>
@@ -84,22 +85,30 @@ bool TCaWallCompStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::
     if (Notation.empty() || !dynamic_cast<TCaComponent*>(Component) || SteelKind != "墙身拉筋" || !list)
         return false;
     const ICaSteelRuleSettings* settings = kvld::SteelRulesState().FSettings;
+    const auto add = [&](const TWallSteelInfo& Group, std::string_view Code) {
+        auto tie = kvld::MakeObject<TCaWallCompStretchSteel>();
+        tie->SetCode(Code);
+        tie->SetSteelIndex(1);
+        tie->SetSteelRadical(Group.Count);
+        tie->SetSteelLevel(Group.Grade);
+        tie->SetSteelDiameter(Group.Diameter);
+        tie->SetSpacing(Group.Spacing);
+        tie->SetCountMode(Group.Count.empty() ? 3 : 1);
+        if (settings)
+            tie->SetSteelJoinType(settings->GetConnectSetting(Group.Grade, Group.Diameter, "其他"));
+        tie->SetOwner(list);
+        list->Add(tie.release());
+    };
+    // The horizontal bars in the foundation's depth are tied too, at the
+    // wall's own spacing along it.
+    const bool zone = TCaWallCompHorzSteelAnalysis().GetFoundationAnchorDepth(*static_cast<TCaComponent*>(Component)) > 0;
     TCaWallCompSteelInfoList infos;
     infos.Parse(Notation, "+");
     for (std::size_t i = 0; i < infos.Count(); ++i)
         for (const TWallSteelInfo& group : infos.Items(i).FInfos) {
-            auto tie = kvld::MakeObject<TCaWallCompStretchSteel>();
-            tie->SetCode("墙身拉筋");
-            tie->SetSteelIndex(1);
-            tie->SetSteelRadical(group.Count);
-            tie->SetSteelLevel(group.Grade);
-            tie->SetSteelDiameter(group.Diameter);
-            tie->SetSpacing(group.Spacing);
-            tie->SetCountMode(group.Count.empty() ? 3 : 1);
-            if (settings)
-                tie->SetSteelJoinType(settings->GetConnectSetting(group.Grade, group.Diameter, "其他"));
-            tie->SetOwner(list);
-            list->Add(tie.release());
+            add(group, "墙身拉筋");
+            if (zone && !group.Spacing.empty())
+                add(group, kWallZoneTieCode);
         }
     return false;
 }

@@ -22,13 +22,15 @@ using kvld::TWallCondRule;
 constexpr std::string_view kVertWord = "竖直筋";
 constexpr std::string_view kHorzWord = "水平筋,侧面纵筋";
 
-// A bar with no wall above, and a dowel in a foundation, beam or slab, also
+// A bar with no wall above, and a dowel in a foundation, beam, slab or coupling beam, also
 // ask their joint and position: a tied bar laps at the floor, a welded or
 // coupled one joins at the exposed length, the high ones a stagger higher.
-// A tied bar asks whether its lap at the foundation is staggered.
+// A tied bar asks whether its lap at its floor is staggered and, under a
+// wall, whether its lap into that wall is.
 constexpr TWallCondRule kMainBarRules[] = {
     {"钢筋是否含*", "否", false, {"是否找到墙构件"}},
     {"是否找到墙构件", "是", false, {"高低位", "搭接形式", "上层搭接形式"}},
+    {"是否找到墙构件", "是", false, {"顶部错开搭接"}},
     {"是否找到墙构件", "否", false, {"墙筋位置", "搭接形式", "高低位"}},
     {"搭接形式", "绑扎", false, {"底部错开搭接"}},
 };
@@ -37,6 +39,7 @@ constexpr TWallCondRule kDowelRules[] = {
     {"和墙相交构件", "砼墙", false, {"钢筋是否含*"}},
     {"和墙相交构件", "基础构件", false, {"墙筋位置", "搭接形式", "高低位"}},
     {"和墙相交构件", "梁、板", false, {"搭接形式", "高低位"}},
+    {"和墙相交构件", "连梁", false, {"搭接形式", "高低位"}},
     {"钢筋是否含*", "是", true, {"总排数相等"}},
     {"钢筋是否含*", "是", false, {"截面差值"}},
     {"总排数相等", "否", false, {"排数一致"}},

@@ -476,6 +476,8 @@ const std::vector<TRule>& MainRules()
                      [](const TCheck& C) { return HoopCountRule(C, THoopCountKind::Hoop); }});
         r.push_back({{"墙在基础锚固区内左侧水平分布钢筋排数", "墙在基础锚固区内右侧水平分布钢筋排数"},
                      [](const TCheck& C) { return HoopCountRule(C, THoopCountKind::Row); }});
+        r.push_back(NotEmpty({"剪力墙底部加强部位"}, [](const string& T) { return T == "按规范计算" || Int(T, 1, 200); },
+                             "请输入按规范计算或[1,200]之间的整数(底部加强部位的楼层数)！"));
         r.push_back(NotEmpty({"起始箍筋距支座边的距离", "起始箍筋距支座边距离"},
                              [](const string& T) { return Int(T, 1, 500); }, "请输入(0,500]之间的整数！",
                              "起始箍筋距支座边的距离不能为空！"));

@@ -149,7 +149,9 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
           "水平钢筋根数计算方式", "垂直钢筋根数计算方式", "起始水平分布钢筋距楼面的距离",
           "起始竖直分布钢筋距暗柱边的距离", "剪力墙钢筋同间距隔一布一布置时，间距表示",
           "墙在基础锚固区内左侧水平分布钢筋排数", "墙在基础锚固区内右侧水平分布钢筋排数",
-          "暗梁/边框梁/梁纵筋与墙水平钢筋距离在数值范围内不计算水平钢筋", "墙体拉筋根数计算方式"})
+          "暗梁/边框梁/梁纵筋与墙水平钢筋距离在数值范围内不计算水平钢筋", "墙体拉筋根数计算方式",
+          // The walls' tied laps are staggered in this zone.
+          "剪力墙底部加强部位"})
         EXPECT_NE(calc->GetValueByCode(code), "") << code;
     const std::pair<const char*, const char*> typed[] = {
         {"箍筋加密长度", "KJL"}, {"纵筋搭接接头错开百分率", "BAN"}, {"纵筋搭接接头错开百分率", "JC"},

@@ -190,7 +190,8 @@ protected:
     // One instance of the library's kind drawn through the points; a pillar
     // gets the rectangle 500 x 500, a hidden pillar 400 x 200, an end pillar
     // 400 x 400, a beam 300 x 600 (a secondary beam 250 x 500, a ring beam
-    // 240 x 240, a foundation beam 300 x 600), a door 900 x 2100, a door with a window
+    // 240 x 240, a foundation beam 300 x 600, a coupling beam 200 x 600), a
+    // door 900 x 2100, a door with a window
     // 1500 x 2100 (its door 900 wide, the window's sill 900 up), a
     // window 1500 x 1500 and a hole the window's rectangle 1000 x 1000
     // (FHoleSection; a round hole takes B as its diameter) unless B and H
@@ -211,6 +212,7 @@ protected:
                                                  {"非框架梁", "TCaRectangleGirderParameterizeShape", "250", "500"},
                                                  {"圈梁", "TCaRectQuanGirderParameterizeShape", "240", "240"},
                                                  {"基础梁", "TCaRectangleGirderParameterizeShape", "300", "600"},
+                                                 {"连梁", "TCaRectCouplingBeamParameterizeShape", "200", "600"},
                                                  {"门", "TCaRectangleDoorParameterizeShape", "900", "2100"},
                                                  {"窗", "TCaRectangleWindowParameterizeShape", "1500", "1500"},
                                                  {"连窗门", "TCaWLWinDoorParameterizeShape", "1500", "2100"},
@@ -403,15 +405,17 @@ protected:
     };
     void ExpectLonePillarHoops(std::span<const THoopCase> Cases);
     // Storey 2, 3000 high, over storey 1.
-    void AddSecondStorey()
+    void AddSecondStorey() { AddStorey(2); }
+    // Storey No, 3000 high, over the others.
+    void AddStorey(int No)
     {
         TCaBuildingFloorList& storeys = *FProject->GetBuildingFloorList();
-        auto second = kvld::MakeObject<TCaBuildingFloor>();
-        second->SetOwner(&storeys);
-        second->SetFloorNo("2");
-        second->SetName("2层");
-        second->SetHeight(3000);
-        storeys.Add(second.release());
+        auto storey = kvld::MakeObject<TCaBuildingFloor>();
+        storey->SetOwner(&storeys);
+        storey->SetFloorNo(std::to_string(No));
+        storey->SetName(std::to_string(No) + "层");
+        storey->SetHeight(3000);
+        storeys.Add(storey.release());
         TCaCommFloorMediator::SyncFloors(FProject);
     }
     // One instance drawn as Draw does on a sheet of the foundation storey,
@@ -3686,7 +3690,9 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 //   bars below lap into it). Storey 1's welded bars run joint to joint, 3000
 //   mm, low or high. 30 low and 30 high of each welded kind.
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
-//   mm, 50 ties.
+//   mm, 50 ties. Storey 1 also has its horizontal bars in the strip's depth
+//   (the test of the foundation zone below): 2 on each face, 6170 mm, and
+//   20 ties 320 mm.
 // Before, no wall found the strip or the other wall (a line shape never
 // overlapped another line), so storey 1 had no dowels and every wall bent its
 // vertical bars at its own top; and then welded dowels lapped 1.2 laE they do
@@ -3725,8 +3731,78 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
             std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
         bars.push_back("墙身拉筋 墙身拉筋 320 50 0.07");
+        if (c.FDowel) {
+            for (const char* face : {"墙在基础左侧水平筋", "墙在基础右侧水平筋"})
+                bars.insert(bars.end(), 2, std::string(face) + " 水平分布钢筋 6170 1 3.81");
+            bars.push_back("墙在基础拉筋 墙身拉筋 320 20 0.07");
+        }
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical.FLow;
+    }
+}
+
+// Hand working (the data of the strip test above, 二级抗震: C12 HRB400 laE
+// 40d = 480, 1.2 laE = 576, tied; 错开长度 of a tied bar 500): the stack of
+// that test, a strip on the foundation storey, the wall (2)C12@200 on
+// storey 1 (0..3000) and again on storey 2 (3000..6000). Grades one and two
+// stagger their tied laps in the bottom strengthening zone
+// ("剪力墙底部加强部位"):
+// - "按规范计算": the building is 6 m, no taller than 24 m, so the zone is
+//   storey 1: only the laps at the strip are staggered, as in the strip
+//   test: storey 1 bars 3576 mm (3.18 kg) and, the high ones, 2500 mm (2.22
+//   kg); dowels 1016 and 2092 mm; storey 2 bars 60 x 3129 mm (2.78 kg).
+// - "2": storeys 1 and 2; the laps at storey 2's floor are staggered too.
+//   Storey 1's high bars start 576 + 500 up and now also lap a stagger
+//   higher into storey 2, 576 + 500 more: 2500 + 1076 = 3576 mm, 3.18 kg,
+//   like the low ones, 60 bars. Storey 2's high bars start there, 1076
+//   above its floor: 3129 - 1076 = 2053 mm, 2.053 x 0.888 = 1.823 -> 1.82
+//   kg; its low bars 3129 mm. The dowels as before.
+// - "1": as "按规范计算".
+// - "按规范计算" again once storeys 3 to 9 of 3000 each are added over them
+//   (nothing drawn on them): the building is 27 m, taller than 24 m, so the
+//   zone is the larger of the two bottom storeys, 6000, and a tenth of 27
+//   m: storeys 1 and 2, as "2".
+// Before, no lap above the foundation storey was staggered whatever the
+// zone.
+TEST_F(LibraryTakeOff, TiedWallLapsAreStaggeredUpTheBottomStrengtheningZone)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const std::vector<GPointF> line{{0, 0}, {6000, 0}};
+    ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+    TCaDigitizerShape* lower = Draw("砼墙", line);
+    TCaDigitizerShape* upper = DrawOn(*StoreySheet(2), "砼墙", line);
+    ASSERT_TRUE(lower && upper);
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    TCaSteelCalcSettingParam* zone = settings->FindByCode("剪力墙底部加强部位");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetValue(), "按规范计算");
+    const struct {
+        const char* FZone;
+        TLowHigh FLower;
+        TLowHigh FUpper;
+        int FStoreys;
+    } cases[] = {{"按规范计算", {"3576 1 3.18", "2500 1 2.22"}, {"3129 1 2.78"}, 2},
+                 {"2", {"3576 1 3.18"}, {"3129 1 2.78", "2053 1 1.82"}, 2},
+                 {"1", {"3576 1 3.18", "2500 1 2.22"}, {"3129 1 2.78"}, 2},
+                 {"按规范计算", {"3576 1 3.18"}, {"3129 1 2.78", "2053 1 1.82"}, 9}};
+    int highest = 2;
+    for (const auto& c : cases) {
+        while (highest < c.FStoreys)
+            AddStorey(++highest);
+        zone->SetValue(c.FZone);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        std::vector<std::string> bars = c.FLower.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::copy(TLowHigh{"1016 1 0.9", "2092 1 1.86"}.Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
+        std::ranges::sort(bars);
+        EXPECT_EQ(BarRowsOf(Instance(*lower), "垂直"), bars) << c.FZone;
+        std::vector<std::string> above = c.FUpper.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::sort(above);
+        EXPECT_EQ(BarRowsOf(Instance(*upper), "垂直"), above) << c.FZone;
     }
 }
 
@@ -3920,11 +3996,20 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsStopAtADoorAndBendThereAsAtAFreeEnd)
 //   1325 mm, 1.325 x 1.58 = 2.094 -> 2.09 kg; on the slab 500 + 120 - 15 +
 //   240 = 845 mm, 0.845 x 1.58 = 1.335 -> 1.34 kg; the high half a stagger
 //   of 35d = 560 longer: 1885 mm, 2.98 kg and 1405 mm, 2.22 kg.
+// - Over a library 连梁 200 x 600 along its line, its top at 3000, the wall
+//   starts as on a wall below: each dowel ("和墙相交构件" 连梁) anchors 1.2
+//   laE down into the beam, straight (C16: laE 640, 1.2 laE = 768). Tied, it
+//   laps 1.2 laE with the bar above the top: 576 + 576 = 1152 mm, 1.152 x
+//   0.888 = 1.023 -> 1.02 kg. Welded, it reaches the joint 500 above the
+//   top: 768 + 500 = 1268 mm, 1.268 x 1.58 = 2.003 -> 2 kg; the high half
+//   560 higher, 1828 mm, 1.828 x 1.58 = 2.888 -> 2.89 kg.
 // - The vertical bars of the top storey: tied 3129 mm as the lone wall's;
 //   welded from the joint up, 3000 - 500 - 15 + 192 = 2677 mm, 4.23 kg, the
 //   high half 2117 mm, 3.34 kg. 60 of each kind.
-// Before, no row served a dowel on a beam or slab: the wall had none.
-TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
+// Before, no row served a dowel on a beam or slab: the wall had none. Nor
+// on a coupling beam, whose library kind had no height or elevations either,
+// so that nothing was found under the wall.
+TEST_F(LibraryTakeOff, AWallOnABeamASlabOrACouplingBeamAnchorsItsDowelsInIt)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
@@ -3940,10 +4025,12 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
     TCase cases[] = {{"框架梁", "(2)C12@200", {"3129 1 2.78"}, {"1341 1 1.19"}},
                      {"框架梁", "(2)C16@200", welded, {"1325 1 2.09", "1885 1 2.98"}},
                      {"现浇板", "(2)C12@200", {"3129 1 2.78"}, {"861 1 0.76"}},
-                     {"现浇板", "(2)C16@200", welded, {"845 1 1.34", "1405 1 2.22"}}};
+                     {"现浇板", "(2)C16@200", welded, {"845 1 1.34", "1405 1 2.22"}},
+                     {"连梁", "(2)C12@200", {"3129 1 2.78"}, {"1152 1 1.02"}},
+                     {"连梁", "(2)C16@200", welded, {"1268 1 2", "1828 1 2.89"}}};
     double y = 0;
     for (TCase& c : cases) {
-        const bool beam = c.FUnder == std::string_view("框架梁");
+        const bool beam = c.FUnder != std::string_view("现浇板");
         const std::vector<GPointF> under =
             beam ? std::vector<GPointF>{{0, y}, {6000, y}}
                  : std::vector<GPointF>{{-1000, y - 1000}, {7000, y - 1000}, {7000, y + 1000}, {-1000, y + 1000}};
@@ -3965,6 +4052,65 @@ TEST_F(LibraryTakeOff, AWallOnABeamOrASlabAnchorsItsDowelsThroughIt)
         std::ranges::copy(c.FVertical.Rows("垂直分布钢筋 垂直分布钢筋 "), std::back_inserter(bars));
         std::ranges::sort(bars);
         EXPECT_EQ(rows, bars) << c.FUnder << " " << c.FBars;
+    }
+}
+
+// Hand working (the shipped steel data as above): the lone wall, 200 x 6000,
+// (2)C10@200 horizontal bars and ties A6@600*600, on library strips 800 wide
+// and 300 or 1300 deep (cover 40) on the foundation storey. The dowels
+// anchor in the strip's depth less its cover, 260 or 1260 mm, and the wall's
+// horizontal bars and ties are laid there too: the shipped
+// "墙在基础锚固区内左侧水平分布钢筋排数" and "…右侧…" read "间距500", at
+// least two (spacing at most 500, no fewer than two horizontal bars and
+// ties in the foundation):
+// - 300 deep: ceil(260 / 500) = 1, so 2 levels; 1300 deep: ceil(1260 / 500)
+//   = ceil(2.52) = 3 levels.
+// - Each level has one bar on each face ("墙在基础左侧水平筋",
+//   "墙在基础右侧水平筋"), as long as the wall's horizontal bars, free at
+//   both ends, 6000 - 2 x 15 + 2 x 10 x 10 = 6170 mm, 6.17 x 0.617 = 3.807 ->
+//   3.81 kg.
+// - Each level is tied along the wall at the ties' first spacing, rounded
+//   up ("墙体拉筋根数计算方式"): ceil(6000 / 600) = 10, so 20 or 30 ties
+//   ("墙在基础拉筋") as long as the wall's own: 200 - 2 x 15 + 2 x 75 = 320 mm
+//   (135° hooks of max(10d, 75)), 0.32 x 0.222 = 0.071 -> 0.07 kg.
+// - The wall's own 30 horizontal bars and 50 ties are unchanged; the wall of
+//   storey 1 with nothing under it has no zone bars or ties.
+// Before, a strip's depth ("基础高度") was not read, so its zone was 0 - 40
+// deep and no zone bar was laid; one level was laid where the depth was
+// under 500; and the zone had no ties.
+TEST_F(LibraryTakeOff, AWallsHorizontalBarsAndTiesAreLaidInTheDepthOfTheStripItsDowelsAnchorIn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    const struct {
+        const char* FDepth;
+        int FLevels;
+    } cases[] = {{"300", 2}, {"1300", 3}, {nullptr, 0}};
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    for (const auto& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        if (c.FDepth) {
+            FFootingSizes["砼条基"] = {{"a", "800"}, {"b", c.FDepth}};
+            ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr) << c.FDepth;
+        }
+        walls.push_back(Draw("砼墙", line));
+        ASSERT_NE(walls.back(), nullptr);
+        y -= 10000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int levels = cases[i].FLevels;
+        std::vector<std::string> hand;
+        for (const char* face : {"墙在基础左侧水平筋", "墙在基础右侧水平筋"})
+            hand.insert(hand.end(), static_cast<std::size_t>(levels), std::string(face) + " 水平分布钢筋 6170 1 3.81");
+        if (levels > 0)
+            hand.push_back("墙在基础拉筋 墙身拉筋 320 " + std::to_string(levels * 10) + " 0.07");
+        std::ranges::sort(hand);
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙在基础"), hand) << levels;
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙身拉筋"), std::vector<std::string>{"墙身拉筋 墙身拉筋 320 50 0.07"});
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "水平分布钢筋").size(), 30u);
     }
 }
 
@@ -7873,5 +8019,3 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
 }
-
-

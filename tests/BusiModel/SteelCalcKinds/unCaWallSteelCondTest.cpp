@@ -71,20 +71,23 @@ TPairs Horizontal(const TAnswers& Answers, std::string_view Part)
 TEST(WallSteelCond, MainVerticalBarsByStarAndTheWallAbove)
 {
     EXPECT_EQ(Vertical({{"钢筋是否含*", "是"}}), (TPairs{{"纵筋类型", "主筋"}, {"钢筋是否含*", "是"}}));
-    // A tied bar also asks whether its lap at the foundation is staggered.
+    // A tied bar also asks whether its lap at its floor is staggered, and a
+    // bar under a wall whether its lap into that wall is.
     EXPECT_EQ(Vertical({{"钢筋是否含*", "否"},
                         {"是否找到墙构件", "是"},
                         {"高低位", "低位"},
                         {"搭接形式", "绑扎"},
                         {"底部错开搭接", "是"},
-                        {"上层搭接形式", "绑扎"}}),
+                        {"上层搭接形式", "绑扎"},
+                        {"顶部错开搭接", "否"}}),
               (TPairs{{"纵筋类型", "主筋"},
                       {"钢筋是否含*", "否"},
                       {"是否找到墙构件", "是"},
                       {"高低位", "低位"},
                       {"搭接形式", "绑扎"},
                       {"底部错开搭接", "是"},
-                      {"上层搭接形式", "绑扎"}}));
+                      {"上层搭接形式", "绑扎"},
+                      {"顶部错开搭接", "否"}}));
     EXPECT_EQ(Vertical({{"钢筋是否含*", "否"}, {"是否找到墙构件", "否"}, {"墙筋位置", "左侧"}, {"搭接形式", "非绑扎"},
                         {"高低位", "高位"}}),
               (TPairs{{"纵筋类型", "主筋"},
