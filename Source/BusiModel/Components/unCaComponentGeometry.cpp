@@ -6,11 +6,10 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
-#include "BusiModel/Params/unCaCompParamList.h"
-#include "BusiModel/Params/unCaCompParam.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldGroupedNumber.h"
 #include "Platform/Core/kvldNumText.h"
@@ -130,9 +129,9 @@ double TCaComponent::GetPillarHeightByElevations()
     // unit: millimetres in the shipped kinds (a beam's 600 over a hidden
     // pillar), metres where the parameter names no unit. Read as metres, a
     // hidden pillar under a beam stood -597 m high and lost its bars.
-    TCaCompParamList* params = GetParamList();
-    TCaCompParam* deduction = params ? params->FindParamByCode("柱高扣减值") : nullptr;
-    const double factor = deduction && kvld::SameText(deduction->GetUnits(), "mm") ? 1 : 1000;
+    ICaCompParamAccess* params = GetParamAccess();
+    const bool millimetres = params && kvld::SameText(params->GetParamState("柱高扣减值").FUnits, "mm");
+    const double factor = millimetres ? 1 : 1000;
     return GetHeightByElevations() - factor * ParamResultNumber("柱高扣减值");
 }
 

@@ -9,10 +9,10 @@
 #include "BusiModel/Components/unCaComponentProjectIntf.h"
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
+#include "BusiModel/Components/unCaCompParamAccessIntf.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "BusiModel/Geometry/unCaBluePrintIntf.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
-#include "BusiModel/Params/unCaCompParamList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
@@ -396,8 +396,9 @@ bool TCaComponent::GetMaxSlabThickness(double& Value)
     // library as "板厚": either is the depth that comes off the pillar's
     // clear height.
     for (TCaComponent* slab : Overlapping(GetParentBluePrintCompObj(), {{"板", "现浇板"}}, GetFloorNo())) {
-        TCaCompParamList* params = slab->GetParamList();
-        Value = std::max(Value, slab->GetParamValue(params && !params->FindParamByCode("板厚度") ? "板厚" : "板厚度"));
+        ICaCompParamAccess* params = slab->GetParamAccess();
+        const bool sectionThickness = !params || params->GetParamState("板厚度").FExists;
+        Value = std::max(Value, slab->GetParamValue(sectionThickness ? "板厚度" : "板厚"));
     }
     return true;
 }
