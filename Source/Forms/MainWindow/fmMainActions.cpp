@@ -123,8 +123,9 @@ void ShowCalcWarnings()
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
 }
 
-// Undo or redo made another sheet current (a sheet the step made went or
-// came back): the board shows the current one, and the sheet panel its rows.
+// Undo or redo made another sheet current than the one the board shows (a
+// sheet the step made went or came back): the board shows the current one,
+// and the sheet panel its rows.
 // Or it gave a drawing file its other picture: the board reads the shown
 // sheet's file again.
 void ShowRestoredPicture(TfrmMain& Main, std::uint64_t RestoredBefore)
@@ -135,7 +136,7 @@ void ShowRestoredPicture(TfrmMain& Main, std::uint64_t RestoredBefore)
         return;
     TCaBluePrint* shown = board->Board().GetMediator().GetBluePrint();
     TCaBluePrint* current = project->GetBluePrintList()->GetCurrentBluePrint();
-    if (current != shown) {
+    if (shown && current != shown) {
         board->ShowBluePrint(current);
         if (TfrmPages* pages = Main.GetPagesForm())
             pages->ShowRows();
