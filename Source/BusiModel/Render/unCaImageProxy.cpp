@@ -336,18 +336,19 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
     const fs::path folder = GetDrawingFolder();
     if (folder.empty())
         return;
-    const fs::path file = folder / (name + ".jpg");
+    // A file of that name may be another sheet's drawing: the cut never
+    // writes over it, but takes the name with "[1]" added until it is free.
+    fs::path file = folder / (name + ".jpg");
+    for (std::string stem = name; fs::exists(file);) {
+        stem += "[1]";
+        file = folder / (stem + ".jpg");
+    }
     TCaBluePrint* made = nullptr;
     try {
         if (GetLoader())
             GetLoader()->InvalidateAll();
         // Inside an undo step the cut, its sheet and their entries are kept
-        // beside it: undo takes them away again, redo gives them back. A file
-        // of that name that was there already gets its bytes back.
-        std::error_code missing;
-        const bool overwrites = fs::exists(file, missing);
-        if (overwrites)
-            kvld::KeepDrawingFileForUndo(*current, file);
+        // beside it: undo takes them away again, redo gives them back.
         GetImage()->Crop(rect, file, width, height);
         auto sheet = kvld::MakeObject<TCaBluePrint>();
         sheet->SetOwner(&sheets);
@@ -364,8 +365,7 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
         sheets.Add(sheet.get());
         made = sheet.release();
         kvld::KeepNewSheetForUndo(sheets, *made);
-        if (!overwrites)
-            kvld::KeepMadeDrawingFileForUndo(*made, file);
+        kvld::KeepMadeDrawingFileForUndo(*made, file);
         made->SetName(name);
         const double factor = std::min(static_cast<double>(width) / rectWidth, static_cast<double>(height) / rectHeight);
         if (current->GetHorzScaleSet())

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -448,11 +449,14 @@ struct CropStepOnBackend : ::testing::TestWithParam<kvld::TPageRecorderKind> {
     // maps and the files in the drawing folder.
     std::string State() const
     {
-        std::string files;
+        std::set<std::string> names;
         std::error_code missing;
         for (const auto& entry : fs::directory_iterator(Folder.Path() / "图纸", missing))
             if (entry.path().extension() == ".jpg")
-                files += entry.path().filename().string() + " ";
+                names.insert(entry.path().filename().string());
+        std::string files;
+        for (const std::string& name : names)
+            files += name + " ";
         TCaBluePrint* current = Project->GetBluePrintList()->GetCurrentBluePrint();
         return std::to_string(Sheets().GetCount()) + " sheets, current " + (current ? current->GetName() : "none") +
                ", " + std::to_string(Project->GetBluePrintFileList()->GetCount()) + " file entries, " +
@@ -480,13 +484,17 @@ TEST_P(CropStepOnBackend, ACutIsOneStepThatUndoTakesAwayAndRedoGivesBack)
         const kvld::TTransactionScope step("裁剪新图纸");
         proxy.CropToNewSheet(50, 50, 150, 100, {}, [](TCaBluePrint&) { return true; });
     };
+    // A file the cut's name would take is another sheet's: it stays as it is.
+    fs::create_directories(Folder.Path() / "图纸");
+    std::ofstream(Folder.Path() / "图纸" / "新图纸.jpg", std::ios::binary) << "another sheet";
     const std::string before = State();
     cut();
     const std::string after = State();
+    EXPECT_EQ(kvld::test::FileBytes(Folder.Path() / "图纸" / "新图纸.jpg"), "another sheet");
     ASSERT_EQ(Sheets().GetCount(), 2);
     TCaBluePrint* made = Sheets().GetCurrentBluePrint();
     ASSERT_NE(made, &sheet);
-    EXPECT_EQ(after, "2 sheets, current 新图纸, 1 file entries, 2 maps, 新图纸.jpg ") << before;
+    EXPECT_EQ(after, "2 sheets, current 新图纸, 1 file entries, 2 maps, 新图纸.jpg 新图纸[1].jpg ") << before;
     const std::string bytes = kvld::test::FileBytes(proxy.GetSheetFile(*made));
 
     for (int round = 0; round < 2; ++round) {
