@@ -220,6 +220,10 @@ public:
     // hoops (a TCaSteelDigitizerShapeList, made by that name once the steel
     // shape classes are registered); nullptr without.
     TCaBaseItemList* GetSteelShapeList() const { return FSteelShapes.get(); }
+    // Lets go of its shape lists and axis-net link where they live in the
+    // undo pages, without freeing or reading them: for a sheet made in a step
+    // that was undone for good, whose pages no longer hold them.
+    void AbandonPageParts() noexcept;
     // ICaBluePrint: frees Shape when its list of steel shapes holds it.
     bool RemoveSteelShape(TObject* Shape) override;
     // The steel shapes follow the sheet's shapes when these are moved by

@@ -1,7 +1,9 @@
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 
 #include "BusiModel/BluePrint/unCaTempBluePrint.h"
+#include "BusiModel/Foundation/kvldJoinedEntryUndo.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Geometry/unCaBaseShape.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -256,6 +258,26 @@ template <class TSame> std::string UniqueName(const TCaBluePrintList& List, std:
     return candidate;
 }
 
+// Kind 17 of what the store keeps of an item outside the pages: a drawing
+// file entry's content digest, which follows the file an undo gives back.
+constexpr unsigned kFileDigestKind = 17;
+
+class TKeptFileDigest final : public kvld::TUnpagedValue {
+public:
+    explicit TKeptFileDigest(TCaBluePrintFile& Entry) : FEntry(Entry), FDigest(Entry.GetFielMD5()) {}
+    void Swap() override
+    {
+        std::string now = FEntry.GetFielMD5();
+        FEntry.SetFielMD5(FDigest);
+        FDigest = std::move(now);
+    }
+    bool Differs() const override { return FEntry.GetFielMD5() != FDigest; }
+
+private:
+    TCaBluePrintFile& FEntry;
+    std::string FDigest;
+};
+
 } // namespace
 
 std::string TCaBluePrintList::MakeUniqueName(std::string_view Name) const
@@ -315,6 +337,9 @@ bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Fil
     const std::filesystem::path stored = folder / entry->GetBluePrintFileName();
     if (!SharedWithOthers(Sheets, Sheet, fileIDPath)) {
         Change(stored);
+        if (!entry->InPages())
+            kvld::KeepUnpagedOnce(static_cast<const TCaBaseItem*>(entry), kFileDigestKind,
+                                  [entry] { return std::make_unique<TKeptFileDigest>(*entry); });
         entry->SetFielMD5(CalcFileMD5(stored));
         return true;
     }
@@ -327,7 +352,11 @@ bool ChangeDrawingFile(const TCaBluePrintList& Sheets, TcaBluePrintFileList& Fil
         std::filesystem::remove(copy, ignored);
         throw;
     }
+    const int known = Files.GetCount();
     const std::string copyIDPath = Files.AddFile(copy);
+    // Inside an undo step the new entry leaves again with the step's undo.
+    if (Files.GetCount() > known)
+        kvld::KeepJoinedEntryForUndo(Files, *Files.EntryAt(Files.GetCount() - 1));
     const std::string copyName = Files.GetFileNameByIDPath(copyIDPath);
     if (copyName != copy.filename().string()) {
         // The changed content was stored already (four quarter turns, say).

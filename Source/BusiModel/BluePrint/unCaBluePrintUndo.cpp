@@ -5,6 +5,7 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "Platform/Core/kvldPageMemory.h"
 
 #include <array>
 #include <memory>
@@ -133,4 +134,16 @@ void TCaBluePrint::KeepFieldsForUndo()
     const void* key = static_cast<const TCaBaseItem*>(this);
     if (store.WantsUnpaged(key, 1))
         store.KeepUnpaged(key, 1, std::make_unique<TKeptFields>(*this));
+}
+
+void TCaBluePrint::AbandonPageParts() noexcept
+{
+    // Only the address is looked at: what lies there is no object any more.
+    const auto abandon = [](auto& Part) {
+        if (kvld::IsPageAddress(Part.get()))
+            static_cast<void>(Part.release());
+    };
+    abandon(FShapeList);
+    abandon(FSteelShapes);
+    abandon(FAxisNetListLink);
 }

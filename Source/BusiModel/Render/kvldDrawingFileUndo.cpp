@@ -16,8 +16,9 @@ namespace kvld {
 namespace {
 
 // What the store keeps of a sheet outside the pages, by kind: 0 its name, 1
-// its fields, 9 its drawing file.
+// its fields, 9 its drawing file, 16 the drawing file made for it.
 constexpr unsigned kDrawingFileKind = 9;
+constexpr unsigned kMadeDrawingFileKind = 16;
 
 // The run's count of files kept and given back.
 struct TDrawingFileUndoState {
@@ -86,7 +87,56 @@ private:
     fs::path FKept;
 };
 
+// A file the step wrote anew for a sheet it made: each swap moves it aside or
+// back. The sheet may have renamed it in the same step: its file is the one
+// of the sheet's file name in the folder it was written to. What is aside
+// when the step leaves the history goes with it.
+class TKeptMadeFile final : public TUnpagedValue {
+public:
+    TKeptMadeFile(const TCaBluePrint& Sheet, const fs::path& File)
+        : FSheet(Sheet), FFolder(File.parent_path()), FAside(FreeKeptName())
+    {
+    }
+    ~TKeptMadeFile() override
+    {
+        std::error_code ignored;
+        fs::remove(FAside, ignored);
+    }
+    TKeptMadeFile(const TKeptMadeFile&) = delete;
+    TKeptMadeFile& operator=(const TKeptMadeFile&) = delete;
+
+    void Swap() override
+    {
+        const fs::path file = FFolder / fs::path(FSheet.GetImageFileName()).filename();
+        if (FInPlace) {
+            fs::copy_file(file, FAside, fs::copy_options::overwrite_existing);
+            fs::remove(file);
+        } else {
+            CopyOver(FAside, file);
+            fs::remove(FAside);
+        }
+        FInPlace = !FInPlace;
+        ++State().FRestored;
+    }
+    bool Differs() const override { return true; }
+
+private:
+    const TCaBluePrint& FSheet;
+    fs::path FFolder;
+    fs::path FAside;
+    bool FInPlace = true;
+};
+
 } // namespace
+
+void KeepMadeDrawingFileForUndo(const TCaBluePrint& Sheet, const fs::path& File)
+{
+    const void* key = static_cast<const TCaBaseItem*>(&Sheet);
+    std::error_code missing;
+    if (!File.empty() && fs::is_regular_file(File, missing))
+        KeepUnpagedOnce(key, kMadeDrawingFileKind,
+                        [&] { return std::make_unique<TKeptMadeFile>(Sheet, File); });
+}
 
 void KeepDrawingFileForUndo(const TCaBluePrint& Sheet, const fs::path& File)
 {

@@ -15,6 +15,11 @@ namespace kvld {
 // made raises, so that the file is not rewritten without its way back.
 void KeepDrawingFileForUndo(const TCaBluePrint& Sheet, const std::filesystem::path& File);
 
+// File, the drawing of Sheet, was just written for a sheet the open step
+// made: undo puts it aside into the run's cache folder, redo puts it back.
+// Nothing outside a recording step.
+void KeepMadeDrawingFileForUndo(const TCaBluePrint& Sheet, const std::filesystem::path& File);
+
 // Counts the drawing files undo and redo gave back: a form that shows a
 // picture compares it to know when to read its file again.
 std::uint64_t DrawingFilesRestored();

@@ -3,12 +3,14 @@
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/AxisNet/unCaAxisPoint.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
+#include "BusiModel/BluePrint/kvldSheetJoinUndo.h"
 #include "BusiModel/BluePrint/kvldStandInImage.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Foundation/kvldCurrentProject.h"
+#include "BusiModel/Foundation/kvldJoinedEntryUndo.h"
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaCadPictureList.h"
@@ -362,23 +364,36 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
     const fs::path folder = GetDrawingFolder();
     if (folder.empty())
         return;
-    const fs::path file = folder / (name + ".jpg");
+    // A file of that name may be another sheet's drawing: the cut never
+    // writes over it, but takes the name with "[1]" added until it is free.
+    fs::path file = folder / (name + ".jpg");
+    for (std::string stem = name; fs::exists(file);) {
+        stem += "[1]";
+        file = folder / (stem + ".jpg");
+    }
     TCaBluePrint* made = nullptr;
     try {
         if (GetLoader())
             GetLoader()->InvalidateAll();
+        // Inside an undo step the cut, its sheet and their entries are kept
+        // beside it: undo takes them away again, redo gives them back.
         GetImage()->Crop(rect, file, width, height);
         auto sheet = kvld::MakeObject<TCaBluePrint>();
         sheet->SetOwner(&sheets);
         if (TcaBluePrintFileList* files = project->GetBluePrintFileList()) {
+            const int known = files->GetCount();
             sheet->SetFileIDPath(files->AddFile(file));
             sheet->SetImageFileName(files->GetFileNameByIDPath(sheet->GetFileIDPath()));
+            if (files->GetCount() > known)
+                kvld::KeepJoinedEntryForUndo(*files, *files->EntryAt(files->GetCount() - 1));
         }
         if (sheet->GetImageFileName().empty())
             sheet->SetImageFileName(file.string());
         sheet->SetImageKind(1);
         sheets.Add(sheet.get());
         made = sheet.release();
+        kvld::KeepNewSheetForUndo(sheets, *made);
+        kvld::KeepMadeDrawingFileForUndo(*made, file);
         made->SetName(name);
         const double factor = std::min(static_cast<double>(width) / rectWidth, static_cast<double>(height) / rectHeight);
         if (current->GetHorzScaleSet())
@@ -389,6 +404,7 @@ void TCaImageProxy::CropToNewSheet(double X1, double Y1, double X2, double Y2, c
     } catch (const std::exception&) {
         throw kvld::Exception("截取的图纸文件太大，目前版本无法完成!\r\n" + GetSheetFile(*current).string());
     }
+    kvld::KeepCurrentSheetForUndo(sheets);
     MakeCurrentSheet(made);
     ScaleApplied = true;
     OpenBluePrint(made);

@@ -225,7 +225,9 @@ void TImageBoard::FinishDrawing(bool Notify)
         store.ClearHistory();
         if (store.NonUndoable())
             store.EndNonUndoable();
-    } else if (open) {
+    } else if (open && store.ScopeDepth() == 0) {
+        // A step that a scope opened (a cut that shows the sheet it made)
+        // is ended by that scope, once the whole edit is in it.
         CommitDrawingStep();
     }
 }

@@ -1,6 +1,6 @@
 // The board's picture and sheet tools: turning, mirroring and inverting the
 // backdrop picture (done by the image proxy, guarded by the main window's busy
-// flag), turning and mirroring what is drawn on the sheet (one undo step each),
+// flag, one undo step each), turning and mirroring what is drawn on the sheet (one undo step each),
 // turning it about a picked point by a typed angle, and setting the sheet's
 // scale with a dimension of known length or measuring with the ruler.
 #include "Forms/DrawingBoard/kvldImageBoard.h"
@@ -45,27 +45,40 @@ void TImageBoard::InstallTransforms()
 {
     const auto reopen = [this] { FProxy->OpenBluePrint(CurrentSheet()); };
     const auto showAgain = [this] { ShowBluePrint(CurrentSheet()); };
+    // Each turn, mirror or inversion of the sheet's picture is one step of
+    // its caption: "撤消" gives the drawing file its picture from before.
     struct TPictureOperation {
         std::string_view Name;
+        const char* Caption;
         void (TCaImageProxy::*Run)();
         bool QuarterTurn;
     };
     static constexpr TPictureOperation kPictureOperations[] = {
-        {"RotateBluePrintLeft", &TCaImageProxy::RotateSheetCounterClockwise, true},
-        {"RotateBluePrintRight", &TCaImageProxy::RotateSheetClockwise, true},
-        {"RotateBluePrint180", &TCaImageProxy::RotateSheet180, false},
-        {"FlipBluePrintHorz", &TCaImageProxy::MirrorSheetHorizontal, false},
-        {"FlipBluePrintVert", &TCaImageProxy::MirrorSheetVertical, false},
+        {"RotateBluePrintLeft", "图纸左旋转", &TCaImageProxy::RotateSheetCounterClockwise, true},
+        {"RotateBluePrintRight", "图纸右旋转", &TCaImageProxy::RotateSheetClockwise, true},
+        {"RotateBluePrint180", "图纸180度旋转", &TCaImageProxy::RotateSheet180, false},
+        {"FlipBluePrintHorz", "图纸水平镜像", &TCaImageProxy::MirrorSheetHorizontal, false},
+        {"FlipBluePrintVert", "图纸垂直镜像", &TCaImageProxy::MirrorSheetVertical, false},
     };
     for (const TPictureOperation& operation : kPictureOperations)
-        SetActionHandler(operation.Name, [this, run = operation.Run, recover = operation.QuarterTurn
-                                                                                  ? std::function<void()>(showAgain)
-                                                                                  : std::function<void()>(reopen)] {
-            GuardedPictureOperation([this, run] { ((*FProxy).*run)(); }, recover);
+        SetActionHandler(operation.Name, [this, operation,
+                                          recover = operation.QuarterTurn ? std::function<void()>(showAgain)
+                                                                          : std::function<void()>(reopen)] {
+            GuardedPictureOperation(
+                [this, operation] {
+                    const TTransactionScope step(operation.Caption, TTransactionScope::TUnchanged::Dropped);
+                    ((*FProxy).*operation.Run)();
+                },
+                recover);
         });
     SetActionHandler("InvertBackground", [this, reopen] {
         SaveViewBeforeSheetChange(FMediator->GetBluePrint());
-        GuardedPictureOperation([this] { FProxy->InvertSheet(); }, reopen);
+        GuardedPictureOperation(
+            [this] {
+                const TTransactionScope step("图纸反转", TTransactionScope::TUnchanged::Dropped);
+                FProxy->InvertSheet();
+            },
+            reopen);
     });
 
     struct TShapeTransform {
@@ -177,14 +190,19 @@ void TImageBoard::CropAsNewSheet(int X, int Y)
     GuardedPictureOperation(
         [&] {
             {
-                // The new sheet and its picture are no undo step.
-                const TCaNonUndoableScope unrecorded;
+                // The new sheet with its picture is one step (the caption the
+                // table gives draw mode 7), which "撤消" takes away again and
+                // "重做" gives back; no sheet, no step.
+                TTransactionScope step("裁剪新图纸");
+                TCaBluePrint* from = CurrentSheet();
                 FProxy->CropToNewSheet(
                     std::round(MouseDownImage.X), std::round(MouseDownImage.Y), std::round(end.X), std::round(end.Y),
                     [this](TCaBluePrint&, std::string& Name, int& Width, int& Height) {
                         return NewSheetDialog(Width, Height, Name);
                     },
                     [this](TCaBluePrint& Sheet) { return SheetPropertiesDialog(Sheet); });
+                if (CurrentSheet() == from)
+                    step.Rollback();
             }
             AfterSheetShown();
             RefreshAndNotify();

@@ -26,6 +26,7 @@
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmAbout.h"
 #include "Forms/Sheets/fmBlueprintAssociate.h"
+#include "Forms/Sheets/fmPages.h"
 #include "Forms/Settings/fmDefParam.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/Merge/fmMergeProject.h"
@@ -122,12 +123,26 @@ void ShowCalcWarnings()
         kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, warnings, "提示");
 }
 
-// Undo or redo gave a drawing file its other picture: the board reads the
-// shown sheet's file again.
-void ShowRestoredPicture(TfrmImage* Board, std::uint64_t RestoredBefore)
+// Undo or redo made another sheet current than the one the board shows (a
+// sheet the step made went or came back): the board shows the current one,
+// and the sheet panel its rows.
+// Or it gave a drawing file its other picture: the board reads the shown
+// sheet's file again.
+void ShowRestoredPicture(TfrmMain& Main, std::uint64_t RestoredBefore)
 {
-    if (Board && kvld::DrawingFilesRestored() != RestoredBefore)
-        Board->ShowBluePrint(Board->Board().GetMediator().GetBluePrint());
+    TfrmImage* board = Main.GetBoardForm();
+    TCaProject* project = Main.GetProject();
+    if (!board || !project || !project->GetBluePrintList())
+        return;
+    TCaBluePrint* shown = board->Board().GetMediator().GetBluePrint();
+    TCaBluePrint* current = project->GetBluePrintList()->GetCurrentBluePrint();
+    if (shown && current != shown) {
+        board->ShowBluePrint(current);
+        if (TfrmPages* pages = Main.GetPagesForm())
+            pages->ShowRows();
+    } else if (kvld::DrawingFilesRestored() != RestoredBefore) {
+        board->ShowBluePrint(shown);
+    }
 }
 
 } // namespace
@@ -151,7 +166,7 @@ void TfrmMain::actUndoExecute()
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
     RefreshAxisNetPages();
-    ShowRestoredPicture(GetBoardForm(), restored);
+    ShowRestoredPicture(*this, restored);
 }
 
 void TfrmMain::actRedoExecute()
@@ -165,7 +180,7 @@ void TfrmMain::actRedoExecute()
         return;
     kvld::ForgetCurrentsAfterUndoRedo(*GetProject(), nullptr);
     RefreshAxisNetPages();
-    ShowRestoredPicture(GetBoardForm(), restored);
+    ShowRestoredPicture(*this, restored);
 }
 
 void TfrmMain::actBatchUndoExecute() { ShowBatchList("撤消"); }
@@ -187,7 +202,7 @@ void TfrmMain::ShowBatchList(std::string_view Kind)
     list->move(at);
     list->OnAfterBatch = [this, restored = kvld::DrawingFilesRestored()] {
         RefreshAxisNetPages();
-        ShowRestoredPicture(GetBoardForm(), restored);
+        ShowRestoredPicture(*this, restored);
     };
     list->ShowList(GetProject(), Kind);
 }

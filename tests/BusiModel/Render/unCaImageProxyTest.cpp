@@ -3,7 +3,13 @@
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
+#include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Foundation/kvldTransactionScope.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Project/unCaBluePrintMapToFloorList.h"
+#include "BusiModel/Project/unCaCompBusiType.h"
+#include "Platform/Core/PageMemory/kvldPageRecorder.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Project/kvldAppContext.h"
@@ -14,6 +20,7 @@
 #include "BusiModel/Render/unCaDrawSetting.h"
 #include "BusiModel/Shapes/unCaNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
+#include "support/FolderFiles.h"
 #include "support/OrthoAxisNet.h"
 #include "support/SheetFiles.h"
 #include "support/SuiteContext.h"
@@ -22,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -398,3 +408,201 @@ TEST_F(ImageProxy, ANoteRegionStaysOnlyWhenConfirmed)
     EXPECT_EQ(box.Bottom, 40);
     EXPECT_FALSE(proxy.AddNoteRegion(10, 20, 10, 60, {}));
 }
+
+namespace {
+
+// The project built in the undo pages with the store recording on a backend,
+// strict pages on: set-up writes in non-undoable mode until EndSetUp.
+struct CropStepOnBackend : ::testing::TestWithParam<kvld::TPageRecorderKind> {
+    kvld::test::TTempFolder Folder;
+    kvld::test::TFreshAppContext Context;
+    bool Recording = StartRecording(GetParam());
+    TCaProject* Project = Context.NewDocument().GetProject();
+
+    ~CropStepOnBackend() override
+    {
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        if (store.NonUndoable())
+            store.EndNonUndoable();
+        // The model is freed with the context, outside any transaction.
+        store.ClearAll();
+        store.BeginNonUndoable();
+    }
+    static bool StartRecording(kvld::TPageRecorderKind Kind)
+    {
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        EXPECT_TRUE(store.SetPageBackend(Kind));
+        store.ClearAll();
+        store.SetSuspended(false);
+        store.SetStrictPages(true);
+        store.BeginNonUndoable();
+        return true;
+    }
+    static void EndSetUp()
+    {
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        store.ClearHistory();
+        store.EndNonUndoable();
+    }
+    TCaBluePrintList& Sheets() const { return *Project->GetBluePrintList(); }
+    // What the cut made: sheets, current sheet, drawing-file entries, floor
+    // maps and the files in the drawing folder.
+    std::string State() const
+    {
+        std::set<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(Folder.Path() / "图纸", missing))
+            if (entry.path().extension() == ".jpg")
+                names.insert(entry.path().filename().string());
+        std::string files;
+        for (const std::string& name : names)
+            files += name + " ";
+        TCaBluePrint* current = Project->GetBluePrintList()->GetCurrentBluePrint();
+        return std::to_string(Sheets().GetCount()) + " sheets, current " + (current ? current->GetName() : "none") +
+               ", " + std::to_string(Project->GetBluePrintFileList()->GetCount()) + " file entries, " +
+               std::to_string(Project->GetCompTypeList().GetBluePrintMapToFloorList().GetCount()) + " maps, " +
+               files;
+    }
+};
+
+// "抓取" as one undo step: undo takes the new sheet, its floor map, its
+// drawing-file entry and its file away and makes the former sheet current
+// again; redo gives them all back. A later step drops the undone cut for
+// good, and a cut that fails is rolled back, both leaving a sound page heap
+// that undoes and redoes further steps.
+TEST_P(CropStepOnBackend, ACutIsOneStepThatUndoTakesAwayAndRedoGivesBack)
+{
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    TCaBluePrint& sheet = kvld::test::AddSheet(Sheets(), kvld::test::WritePicture(Folder.Path(), "a.png", 200, 120));
+    sheet.SetName("一层");
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    EndSetUp();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto cut = [&] {
+        const kvld::TTransactionScope step("裁剪新图纸");
+        proxy.CropToNewSheet(50, 50, 150, 100, {}, [](TCaBluePrint&) { return true; });
+    };
+    // A file the cut's name would take is another sheet's: it stays as it is.
+    fs::create_directories(Folder.Path() / "图纸");
+    std::ofstream(Folder.Path() / "图纸" / "新图纸.jpg", std::ios::binary) << "another sheet";
+    const std::string before = State();
+    cut();
+    const std::string after = State();
+    EXPECT_EQ(kvld::test::FileBytes(Folder.Path() / "图纸" / "新图纸.jpg"), "another sheet");
+    ASSERT_EQ(Sheets().GetCount(), 2);
+    TCaBluePrint* made = Sheets().GetCurrentBluePrint();
+    ASSERT_NE(made, &sheet);
+    EXPECT_EQ(after, "2 sheets, current 新图纸, 1 file entries, 2 maps, 新图纸.jpg 新图纸[1].jpg ") << before;
+    const std::string bytes = kvld::test::FileBytes(proxy.GetSheetFile(*made));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(Sheets().GetCurrentBluePrint(), &sheet);
+        ASSERT_EQ(store.Redo(1), kvld::kUndoDone);
+        EXPECT_EQ(State(), after);
+        EXPECT_EQ(Sheets().GetCurrentBluePrint(), made);
+        EXPECT_EQ(kvld::test::FileBytes(proxy.GetSheetFile(*made)), bytes);
+    }
+
+    // Undone, then dropped by the next cut, which takes the same name.
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    cut();
+    EXPECT_EQ(State(), after);
+    EXPECT_FALSE(store.CanRedo(1));
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(State(), before);
+    ASSERT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(State(), after);
+
+    // A cut whose step fails after it is taken back whole.
+    proxy.MakeCurrentSheet(&sheet);
+    ASSERT_TRUE(proxy.OpenBluePrint(&sheet));
+    const std::string twoSheets = State();
+    EXPECT_THROW(
+        {
+            const kvld::TTransactionScope step("裁剪新图纸");
+            proxy.CropToNewSheet(0, 0, 100, 60, {}, [](TCaBluePrint&) { return true; });
+            throw std::runtime_error("stopped");
+        },
+        std::runtime_error);
+    EXPECT_EQ(State(), twoSheets);
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(State(), before);
+    // Redo gives back the sheet that was current when it was undone.
+    ASSERT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(State(), twoSheets);
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
+// A turn of a sheet's stored drawing is one step with the entry's content
+// digest: undo gives both back. A turn of a drawing two sheets share turns a
+// copy, whose entry leaves again with the undo.
+TEST_P(CropStepOnBackend, ATurnOfAStoredDrawingGivesItsDigestAndItsCopyBack)
+{
+    Context.GetDocument()->SetFolder(Folder.Path().string() + "/");
+    TCaBluePrint& source = kvld::test::AddSheet(Sheets(), kvld::test::WritePicture(Folder.Path(), "a.png", 200, 120));
+    TCaImageProxy proxy;
+    proxy.MakeCurrentSheet(&source);
+    ASSERT_TRUE(proxy.OpenBluePrint(&source));
+    proxy.CropToNewSheet(0, 0, 100, 60, {}, [](TCaBluePrint&) { return true; });
+    TCaBluePrint* stored = Sheets().GetCurrentBluePrint();
+    ASSERT_NE(stored, &source);
+    TcaBluePrintFileList& files = *Project->GetBluePrintFileList();
+    TCaBluePrintFile* entry = files.FindByIDPath(stored->GetFileIDPath());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(proxy.OpenBluePrint(stored));
+    EndSetUp();
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    const auto turn = [&] {
+        const kvld::TTransactionScope step("图纸右旋转");
+        proxy.RotateSheetClockwise();
+    };
+    const fs::path file = proxy.GetSheetFile(*stored);
+    const std::string plain = kvld::test::FileBytes(file);
+    const std::string digest = entry->GetFielMD5();
+    turn();
+    const std::string turned = entry->GetFielMD5();
+    ASSERT_NE(turned, digest);
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(entry->GetFielMD5(), digest);
+    EXPECT_TRUE(kvld::test::FileBytes(file) == plain);
+    ASSERT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(entry->GetFielMD5(), turned);
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+
+    // A second sheet showing the same stored drawing: the turn makes a copy.
+    TCaBluePrint* twin = nullptr;
+    {
+        const TCaNonUndoableScope setUp;
+        twin = &kvld::test::AddSheet(Sheets(), stored->GetImageFileName());
+        twin->SetFileIDPath(stored->GetFileIDPath());
+    }
+    const std::string name = stored->GetImageFileName();
+    ASSERT_TRUE(proxy.OpenBluePrint(stored));
+    turn();
+    EXPECT_EQ(files.GetCount(), 2);
+    EXPECT_NE(stored->GetImageFileName(), name);
+    ASSERT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(stored->GetImageFileName(), name);
+    EXPECT_EQ(entry->GetFielMD5(), digest);
+    ASSERT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(files.GetCount(), 2);
+    EXPECT_EQ(files.FindByIDPath(stored->GetFileIDPath())->GetFielMD5(), turned);
+}
+
+std::string BackendName(const ::testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
+{
+    return Info.param == kvld::TPageRecorderKind::WriteFaults ? "WriteFaults" : "Snapshots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CropStepOnBackend,
+                         ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
+                         BackendName);
+
+} // namespace

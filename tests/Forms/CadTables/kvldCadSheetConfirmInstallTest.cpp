@@ -705,6 +705,45 @@ TEST_P(CadTableCommandsOnBackend, APillarTableRunIsOneStepThatUndoTakesBack)
     EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
 }
 
+// A beam table that overwrites a beam's bars: "撤消" gives the section its
+// bar values from before, "重做" the table's again.
+TEST_P(CadTableCommandsOnBackend, AnOverwriteOfADefinitionsBarsIsUndoneAndRedone)
+{
+    kvld::test::LoadShippedSystemLibrary();
+    kvld::test::TRecordingStore recording;
+    const kvld::test::TStrictPagesScope strict;
+    const TTable first = {{"编号", "截面宽度", "截面高度", "全部纵筋", "箍筋"}, {"LL1", "200", "500", "4C20", "A8@100(4)"}};
+    const TTable again = {{"编号", "截面宽度", "截面高度", "全部纵筋", "箍筋"}, {"LL1", "250", "600", "6C12", "A10@200"}};
+    OpenTables({{first, 0}, {again, 10000}});
+    const std::vector<std::string> captions = {"编号", "截面宽度(mm)", "截面高度(mm)", "全部纵筋", "箍筋"};
+    const auto apply = [&](const TTable& Table, double X0) {
+        Run("actAutoCADLGirderSheet");
+        FNotifier.FAnswer = true;
+        OnGrid(captions, Ok);
+        DragOver(Table, X0);
+    };
+    const auto bars = [this] {
+        TCaComponentSet* beam = DefinitionNamed(Project(), "LL1");
+        return beam ? SteelOf(*beam, "全部纵筋") + " " + SteelOf(*beam, "箍筋") + " " + SteelOf(*beam, "肢数")
+                    : "none";
+    };
+    apply(first, 0);
+    const std::string before = bars();
+    ASSERT_EQ(before.substr(0, 5), "4C20 ");
+    apply(again, 10000);
+    const std::string after = bars();
+    ASSERT_EQ(after.substr(0, 5), "6C12 ");
+    TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(bars(), before);
+    EXPECT_EQ(store.Redo(1), kvld::kUndoDone);
+    EXPECT_EQ(bars(), after);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(store.Undo(1), kvld::kUndoDone);
+    EXPECT_EQ(bars(), "none");
+    EXPECT_EQ(store.GetOpenTransactionSerial(1), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CadTableCommandsOnBackend,
                          ::testing::Values(kvld::TPageRecorderKind::WriteFaults, kvld::TPageRecorderKind::Snapshots),
                          BackendName);

@@ -82,6 +82,7 @@
 #include "Forms/Estimating/kvldEstimatingTreeView.h"
 #include "Forms/Properties/fmEstProperties.h"
 #include "Forms/BoardDialogs/fmDimenProperties.h"
+#include "Forms/BoardDialogs/fmRenamePage.h"
 #include "Forms/BoardDialogs/fmEditNote.h"
 #include "Platform/Graphics/kvldBitmap32.h"
 #include "Platform/Graphics/kvldShapeCanvas.h"
@@ -424,6 +425,110 @@ TEST_F(TDrawingWindow, LevellingAndTheBatchRotationAreStepsThatGiveThePictureBac
     FForm.actUndoExecute();
     EXPECT_EQ(FProject->GetComponentSetList()->GetCount(), 0) << "the step before them undone too";
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{"是否保存水平校准后的图纸？\r\n" + file.string()});
+}
+
+// "抓取" cuts a part of the picture out as a sheet of its own in one step
+// "裁剪新图纸": "撤消" takes the sheet and its picture away again, and the
+// board and the sheet panel show the sheet it was cut from; "重做" gives the sheet back
+// under the name the user gave it and shows it.
+TEST_F(TDrawingWindow, ACutIsOneStepThatUndoTakesAwayAndRedoGivesBack)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TCaBluePrint& sheet = DrawableSheet();
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    TCaBluePrintList& sheets = *FProject->GetBluePrintList();
+    const int before = sheets.GetCount();
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    QListWidget& rows = *FForm.GetPagesForm()->lbList;
+    FForm.GetPagesForm()->ShowRows();
+    const int rowsBefore = rows.count();
+    QAction* cut = FForm.FindAction("actPicCropAsNew");
+    cut->setEnabled(true);
+    cut->trigger();
+    QApplication::processEvents();
+    OnNextModal([](QWidget* Modal) {
+        auto* dialog = qobject_cast<TfrmRenamePage*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->edtPageName->setText("截取平面");
+        dialog->btnOK->click();
+    });
+    QWidget& view = *FForm.GetImageForm()->Image;
+    const QPoint centre = view.rect().center();
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(-40, -30));
+    QTest::mouseMove(&view, centre + QPoint(40, 30));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centre + QPoint(40, 30));
+    ASSERT_EQ(sheets.GetCount(), before + 1);
+    TCaBluePrint* made = sheets.GetCurrentBluePrint();
+    ASSERT_NE(made, &sheet);
+    EXPECT_EQ(made->GetName(), "截取平面");
+    EXPECT_EQ(UndoCaptions(), std::vector<std::string>{"裁剪新图纸"});
+    const std::filesystem::path file = board.GetProxy().GetSheetFile(*made);
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    const double cutWidth = board.GetProxy().GetImageWidth();
+    EXPECT_LT(cutWidth, 600);
+
+    for (int round = 0; round < 2; ++round) {
+        FForm.actUndoExecute();
+        EXPECT_EQ(sheets.GetCount(), before);
+        EXPECT_EQ(FForm.GetCurrentBluePrint(), &sheet);
+        EXPECT_EQ(board.GetMediator().GetBluePrint(), &sheet);
+        EXPECT_EQ(board.GetProxy().GetImageWidth(), 600) << "the board shows the sheet cut from";
+        EXPECT_EQ(rows.count(), rowsBefore);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        FForm.actRedoExecute();
+        EXPECT_EQ(sheets.GetCount(), before + 1);
+        EXPECT_EQ(FForm.GetCurrentBluePrint(), made);
+        EXPECT_EQ(board.GetMediator().GetBluePrint(), made);
+        EXPECT_EQ(board.GetProxy().GetImageWidth(), cutWidth);
+        EXPECT_EQ(made->GetName(), "截取平面");
+        EXPECT_EQ(rows.count(), rowsBefore + 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+    EXPECT_EQ(Undo().GetOpenTransactionSerial(1), 0);
+}
+
+// Each turn, mirror and inversion of the shown sheet's picture rewrites its
+// drawing file in one step: "撤消" gives the file its picture from before and
+// the board reads it again, "重做" turns it again. (The plain picture is of
+// one colour: a mirror or a half turn writes the same picture again.)
+TEST_F(TDrawingWindow, EachTurnMirrorAndInversionOfThePictureIsOneStep)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TCaBluePrint& sheet = DrawableSheet();
+    ASSERT_TRUE(FForm.GetImageForm()->ShowBluePrint(&sheet));
+    const std::filesystem::path file = sheet.GetImageFileName();
+    const std::string plain = kvld::test::FileBytes(file);
+    kvld::TImageBoard& board = FForm.GetImageForm()->Board();
+    const auto shownWidth = [&board] { return board.GetProxy().GetImageWidth(); };
+    struct TCase {
+        const char* Action;
+        const char* Caption;
+        double Width;
+        bool Changes;
+    };
+    for (const TCase& c :
+         {TCase{"actPicRotateLeft", "图纸左旋转", 400, true}, TCase{"actPicRotateRight", "图纸右旋转", 400, true},
+          TCase{"actPicRotate180", "图纸180度旋转", 600, false}, TCase{"actPicFlipHorz", "图纸水平镜像", 600, false},
+          TCase{"actPicFlipVert", "图纸垂直镜像", 600, false}, TCase{"actPicInvertBackgroud", "图纸反转", 600, true}}) {
+        SCOPED_TRACE(c.Action);
+        QAction* action = FForm.FindAction(c.Action);
+        ASSERT_NE(action, nullptr);
+        action->setEnabled(true);
+        action->trigger();
+        const std::string done = kvld::test::FileBytes(file);
+        EXPECT_EQ(done != plain, c.Changes);
+        EXPECT_EQ(shownWidth(), c.Width);
+        EXPECT_EQ(UndoCaptions(), std::vector<std::string>{c.Caption});
+        FForm.actUndoExecute();
+        EXPECT_TRUE(kvld::test::FileBytes(file) == plain);
+        EXPECT_EQ(shownWidth(), 600) << "the board read the file again";
+        FForm.actRedoExecute();
+        EXPECT_TRUE(kvld::test::FileBytes(file) == done);
+        EXPECT_EQ(shownWidth(), c.Width);
+        FForm.actUndoExecute();
+        ASSERT_TRUE(kvld::test::FileBytes(file) == plain);
+        Undo().ClearHistory();
+    }
 }
 
 // A distance typed into the eccentricity panel moves the definition's section

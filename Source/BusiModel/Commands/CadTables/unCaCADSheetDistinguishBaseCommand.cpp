@@ -27,6 +27,7 @@
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaParameterizeShapeStore.h"
+#include "BusiModel/Steel/kvldSteelParamListUndo.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Core/kvldProgress.h"
@@ -265,13 +266,19 @@ void TCaCADSheetDistinguishBaseCommand::AddRowRecord(TCaDefaultBaseItemList& Rec
 
 namespace {
 
-// An existing definition a row overwrites: its section's and its templates'
-// parameters, which live outside the pages, come back with the step's undo.
+// An existing definition a row overwrites: its section's sizes, bar values
+// and hoops and its templates' parameters, which live outside the pages, come
+// back with the step's undo.
 void KeepOverwrittenForUndo(TCaComponentSet& Definition)
 {
-    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Definition.GetParameterizeShape()))
+    if (auto* section = dynamic_cast<TCaListParameterizeShape*>(Definition.GetParameterizeShape())) {
         if (TCaParameterizeShapeParamList* params = section->GetShapeParamList())
             kvld::KeepParamListForUndo(*params);
+        if (TCaCompSteelParamList* bars = section->GetSteelParamList())
+            kvld::KeepParamListForUndo(*bars);
+        if (TCaCompHoopSteelParamList* hoops = section->GetHoopSteelParamList())
+            kvld::KeepParamListForUndo(*hoops);
+    }
     for (int i = 0; i < Definition.GetTemplateCount(); ++i)
         if (TCaTemplateComponent* made = Definition.GetTemplate(i))
             if (TCaCompParamList* params = made->GetParamList())
