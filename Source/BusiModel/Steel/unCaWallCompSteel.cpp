@@ -30,6 +30,8 @@ double Whole(double Value) { return static_cast<double>(kvld::Round(Value)); }
 
 std::string BoolText(bool Value) { return Value ? "T" : "F"; }
 
+bool IsStaggeredAtBase(TCaWallCompVertSteel& Bar);
+
 bool ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Name, double& Value)
 {
     std::string text;
@@ -175,10 +177,26 @@ double TCaWallCompVertSteel::GetAnchorStart()
     return 0;
 }
 
+double TCaWallCompVertSteel::GetLowerEndHeight()
+{
+    const bool high = !FLowPosition;
+    if (GetSteelJoinType() != "绑扎") {
+        double zone = 0;
+        GetNonConnectLength(zone, 0);
+        return zone + (high ? GetStaggerLength() : 0);
+    }
+    kvld::TVariant lap;
+    if (!high || !IsStaggeredAtBase(*this) || Evaluate("1.2*[单筋!laE]", lap) != 0)
+        return 0;
+    return lap.AsDouble() + GetStaggerLength();
+}
+
 bool TCaWallCompVertSteel::VertVariable(std::string_view Name, double& Value)
 {
     if (kvld::SameText(Name, "锚固计算起点"))
         Value = GetAnchorStart();
+    else if (kvld::SameText(Name, "本层底端高度"))
+        Value = GetLowerEndHeight();
     else if (kvld::SameText(Name, "板厚"))
         Value = GetSlabThickness();
     else
@@ -459,14 +477,16 @@ TCaComponent* ComponentUnder(TCaWallCompVertSteel& Bar)
 
 // Whether a tied bar's lap at the foundation top is staggered: the walls of
 // seismic grades one and two lap their bars at their base in two heights.
-const char* StaggeredAtBase(TCaWallCompVertSteel& Bar)
+bool IsStaggeredAtBase(TCaWallCompVertSteel& Bar)
 {
     TCaComponent* wall = Bar.GetWall();
     TCaComponent* under = ComponentUnder(Bar);
     const std::string grade = wall ? wall->GetSeismicGradeText() : std::string();
-    return YesNo(Bar.GetSteelJoinType() == "绑扎" && (grade == "一级抗震" || grade == "二级抗震") && under
-                 && under->GetCompCategory() == "基础工程");
+    return Bar.GetSteelJoinType() == "绑扎" && (grade == "一级抗震" || grade == "二级抗震") && under
+           && under->GetCompCategory() == "基础工程";
 }
+
+const char* StaggeredAtBase(TCaWallCompVertSteel& Bar) { return YesNo(IsStaggeredAtBase(Bar)); }
 
 void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
 {
