@@ -11,8 +11,9 @@ namespace kvld {
 namespace {
 
 // The nodes whose formulas the steel rules send bars to.
-constexpr std::array<std::string_view, 6> kReadNodes = {
-    "柱顶纵筋节点", "框架梁端支座节点", "非框架梁端支座节点", "筏板端部节点", "基础主梁端部节点", "基础次梁端部节点",
+constexpr std::array<std::string_view, 7> kReadNodes = {
+    "柱顶纵筋节点", "墙身竖向钢筋顶部节点", "框架梁端支座节点", "非框架梁端支座节点",
+    "筏板端部节点", "基础主梁端部节点",     "基础次梁端部节点",
 };
 
 // Every formula the calculation reads names its variables in brackets.

@@ -34,6 +34,8 @@ double Whole(double Value) { return static_cast<double>(kvld::Round(Value)); }
 
 std::string BoolText(bool Value) { return Value ? "T" : "F"; }
 
+bool IsStaggeredAtBase(TCaWallCompVertSteel& Bar);
+
 bool ReadFloat(const TCaSAXAttributes& Attributes, std::string_view Name, double& Value)
 {
     std::string text;
@@ -179,10 +181,26 @@ double TCaWallCompVertSteel::GetAnchorStart()
     return 0;
 }
 
+double TCaWallCompVertSteel::GetLowerEndHeight()
+{
+    const bool high = !FLowPosition;
+    if (GetSteelJoinType() != "绑扎") {
+        double zone = 0;
+        GetNonConnectLength(zone, 0);
+        return zone + (high ? GetStaggerLength() : 0);
+    }
+    kvld::TVariant lap;
+    if (!high || !IsStaggeredAtBase(*this) || Evaluate("1.2*[单筋!laE]", lap) != 0)
+        return 0;
+    return lap.AsDouble() + GetStaggerLength();
+}
+
 bool TCaWallCompVertSteel::VertVariable(std::string_view Name, double& Value)
 {
     if (kvld::SameText(Name, "锚固计算起点"))
         Value = GetAnchorStart();
+    else if (kvld::SameText(Name, "本层底端高度"))
+        Value = GetLowerEndHeight();
     else if (kvld::SameText(Name, "板厚"))
         Value = GetSlabThickness();
     else
@@ -508,9 +526,11 @@ bool StaggeredLapAt(TCaComponent* Wall, TCaComponent* Under, bool Tied)
     return Under->GetCompCategory() == "基础工程" || (Under->GetCompSubClass() == "砼墙" && FloorInStrengtheningZone(*Wall));
 }
 
-const char* StaggeredAtBase(TCaWallCompVertSteel& Bar)
+// The base lap of the bar itself: at the foundation's top, or on a wall
+// below in the bottom strengthening zone.
+bool IsStaggeredAtBase(TCaWallCompVertSteel& Bar)
 {
-    return YesNo(StaggeredLapAt(Bar.GetWall(), ComponentUnder(Bar), Bar.GetSteelJoinType() == "绑扎"));
+    return StaggeredLapAt(Bar.GetWall(), ComponentUnder(Bar), Bar.GetSteelJoinType() == "绑扎");
 }
 
 // Whether the bar's lap into the wall above is staggered there (as that
@@ -521,6 +541,8 @@ const char* StaggeredAtTop(TCaWallCompVertSteel& Bar)
     const bool wall = upper && upper->GetCompSubClass() == "砼墙";
     return YesNo(wall && StaggeredLapAt(upper, Bar.GetWall(), Bar.GetSteelJoinType() == "绑扎"));
 }
+
+const char* StaggeredAtBase(TCaWallCompVertSteel& Bar) { return YesNo(IsStaggeredAtBase(Bar)); }
 
 void MainBarStatus(TCaWallCompVertSteel& Bar, std::string_view Name, std::string& Value)
 {

@@ -70,7 +70,13 @@ public:
     std::string GetCode() const override;
     // "绑扎": 500; a welded joint: 35 d but above 500; other joints: 35 d.
     double GetStaggerLength() override;
-    // "锚固计算起点" and "板厚"; other names go to the wall bar.
+    // "本层底端高度": the height of the bar's lower end above the wall's base.
+    // A tied bar starts at the base, the high half of the bars lapped
+    // staggered at a foundation top 1.2 laE and a stagger above it; a welded
+    // or coupled bar at its joint over the non-connection zone, the high half
+    // a stagger higher.
+    double GetLowerEndHeight();
+    // "锚固计算起点", "本层底端高度" and "板厚"; other names go to the wall bar.
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
     bool GetVariableValueText(std::string_view Name, std::string& Text) override;
     std::string GetVariableText(std::string_view Name, std::uint8_t Kind) override;

@@ -15,7 +15,9 @@ KVLD_DEFINE_CLASS(TCaWallNodeFormulaInterpret, TCaBaseNodeFomulateInterpret,
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kNodeNames = {
+constexpr std::string_view kTopNode = "墙身竖向钢筋顶部";
+
+constexpr std::array<std::string_view, 22> kNodeNames = {
     "左侧垂直筋基础插筋单筋节点", "右侧垂直筋基础插筋单筋节点", "左侧垂直筋顶层单筋节点",
     "右侧垂直筋顶层单筋节点", "垂直筋楼层变截面单筋节点", "连梁上墙插筋单筋节点",
     "梁/板上墙插筋单筋节点", "水平钢筋丁字暗柱单筋节点", "水平钢筋丁字端柱单筋节点",
@@ -23,6 +25,7 @@ constexpr std::array<std::string_view, 21> kNodeNames = {
     "水平钢筋拐角端柱外侧单筋节点", "水平钢筋拐角端柱内侧单筋节点", "水平钢筋拐角无柱外侧单筋节点",
     "水平钢筋拐角无柱内侧单筋节点", "水平钢筋端部暗柱单筋节点", "水平钢筋端部端柱单筋节点",
     "水平钢筋斜交丁字墙单筋节点", "水平钢筋斜交转角墙单筋节点", "水平钢筋遇洞口或端部无节点构造单筋节点",
+    "墙身竖向钢筋顶部单筋节点",
 };
 
 template <std::size_t N> bool OneOf(std::string_view Text, const std::array<std::string_view, N>& Texts)
@@ -66,7 +69,11 @@ std::string TCaWallNodeFormulaInterpret::PickNodeCase(const TCaNodeSettingParam&
                                                                          "水平钢筋斜交节点3"};
     const std::string text = kvld::NodeFormulaOf(&Setting);
     std::string key;
-    if (IsVertNode())
+    if (GetNodeText() == kTopNode)
+        key = !kvld::IsAnchorOf(&Setting)           ? "竖向筋"
+              : GetVertAnchorKind() == "直锚" ? "竖向筋-直"
+                                                : "竖向筋-弯";
+    else if (IsVertNode())
         key = GetVertCaseKey();
     else if (OneOf(FNodeVariant, kHorzAnchorVariants) ||
              (FNodeVariant == "节点2" && GetNodeText() == "水平钢筋丁字无柱节点"))
@@ -142,7 +149,7 @@ std::string TCaWallNodeFormulaInterpret::GetVertAnchorKind()
     std::string_view test;
     if (node == "左侧垂直筋基础插筋节点" || node == "右侧垂直筋基础插筋节点")
         test = "[基础构件!基础厚度]-[基础构件!保护层]-[单筋!laE]";
-    else if (node == "左侧垂直筋顶层锚固节点" || node == "右侧垂直筋顶层锚固节点")
+    else if (node == "左侧垂直筋顶层锚固节点" || node == "右侧垂直筋顶层锚固节点" || node == kTopNode)
         test = "[单筋!锚固计算起点]-[构件!保护层]-[单筋!laE]";
     else if (node == "连梁上墙插筋节点")
         test = "[下层构件!梁高]*1000-[构件!保护层]-[单筋!laE]";

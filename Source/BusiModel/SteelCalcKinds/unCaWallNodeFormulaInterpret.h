@@ -23,7 +23,9 @@ public:
     // Formula and picture number from the setting the rules name; Formula is
     // kept when they name none.
     void InterpretNodeText(std::string_view NodeText, std::string& Formula);
-    // The setting's node formula, or its case line for the bar's key.
+    // The setting's node formula, or its case line for the bar's key; at the
+    // wall's top ("墙身竖向钢筋顶部") an anchoring construction's line by
+    // whether the slab or beam on top holds laE.
     std::string PickNodeCase(const TCaNodeSettingParam& Setting);
     std::string GetVertCaseKey();
     std::string GetVertAnchorKind();
@@ -42,6 +44,6 @@ private:
     std::string FSideWord;
 };
 
-// The 21 wall node names under this class, in the node interpreter registry.
+// The 22 wall node names under this class, in the node interpreter registry.
 void RegisterWallNodeInterpretClasses();
 void UnregisterWallNodeInterpretClasses();

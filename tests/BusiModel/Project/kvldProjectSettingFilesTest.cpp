@@ -412,6 +412,9 @@ TEST(ProjectSettingFiles, NodeRowsKeptFromBeforeTheCalculationReadThemTakeTheShi
               "IsAnchor=\"否\" IsBlended=\"否\" PicNo=\"6021\" IsEnable=\"T\"/>"
               "<NodeSetting Node=\"墙身竖向钢筋顶部节点\" NodePicture=\"1\" DispName=\"墙顶弯折节点\" DefValue=\"墙顶弯折节点\" "
               "NodeFormula=\"竖向筋=H-bhc+12*d{2021}\" NodeType=\"JLQ\" IsAnchor=\"否\" IsBlended=\"否\" PicNo=\"2021\" "
+              "IsEnable=\"T\"/>"
+              "<NodeSetting Node=\"板端支座节点\" NodePicture=\"2\" DispName=\"板端支座直锚节点\" DefValue=\"板端支座弯锚节点\" "
+              "NodeFormula=\"底筋=L+2*max(5*d,b/2){5011}\" NodeType=\"BAN\" IsAnchor=\"是\" IsBlended=\"否\" PicNo=\"5011\" "
               "IsEnable=\"T\"/></NodeSettingList>");
     auto document = Open(folder);
     auto shipped = kvld::MakeObject<TCaNodeSettingList>();
@@ -424,12 +427,12 @@ TEST(ProjectSettingFiles, NodeRowsKeptFromBeforeTheCalculationReadThemTakeTheShi
             fields.push_back(row->GetField(static_cast<TNodeField>(i)));
         return fields;
     };
-    for (const char* node : {"框架梁端支座节点", "基础次梁端部节点"}) {
+    for (const char* node : {"框架梁端支座节点", "墙身竖向钢筋顶部节点", "基础次梁端部节点"}) {
         EXPECT_FALSE(texts(*shipped, node).empty()) << node;
         EXPECT_EQ(texts(nodes, node), texts(*shipped, node)) << node;
     }
     ASSERT_NE(nodes.FindByNode("筏板端部节点"), nullptr);
     EXPECT_EQ(nodes.FindByNode("筏板端部节点")->GetField(TNodeField::DispName), "节点2");
-    ASSERT_NE(nodes.FindByNode("墙身竖向钢筋顶部节点"), nullptr);
-    EXPECT_EQ(nodes.FindByNode("墙身竖向钢筋顶部节点")->GetField(TNodeField::NodeFormula), "竖向筋=H-bhc+12*d{2021}");
+    ASSERT_NE(nodes.FindByNode("板端支座节点"), nullptr);
+    EXPECT_EQ(nodes.FindByNode("板端支座节点")->GetField(TNodeField::NodeFormula), "底筋=L+2*max(5*d,b/2){5011}");
 }

@@ -4421,6 +4421,64 @@ TEST_F(LibraryTakeOff, AWallsDowelsBendByTheDepthOfTheStripTheyStandIn)
     }
 }
 
+// Hand working (the data of the two tests above: C12 HRB400 laE 40d = 480,
+// C16 40d = 640; the wall's cover 15): two lone walls 200 x 6000 on storey 1
+// (0..3000), each under a library 框架梁 300 x 600 along it that lowers it to
+// 墙净高 2400; "顶层墙身垂直筋锚固计算起点" "从梁底开始计算", so the beam's
+// 600 is the anchorage start. The wall rule sends the top storey's vertical
+// bars to the node 墙身竖向钢筋顶部节点, whose constructions start each bar
+// at its lower end (本层底端高度): a tied bar at the base, the high half of
+// the bars lapped staggered at a foundation 1.2 laE and a stagger 500 above
+// it, 576 + 500 = 1076; a welded bar at its joint 500 above the floor
+// (剪力墙纵筋露出长度), the high half a stagger 35d = 560 higher, 1060.
+// - Tied (2)C12@200 on a library strip 800 x 300 (二级抗震, staggered):
+//   节点1 (22G101-1 剪力墙竖向钢筋顶部构造, to the beam's top less the cover,
+//   bent 12d): 2400 + 600 - 15 + 144 = 3129 mm, 2.778 -> 2.78 kg; high
+//   3129 - 1076 = 2053 mm, 1.823 -> 1.82 kg. 节点2 (straight laE where the
+//   beam holds it, 600 - 15 >= 480): 2400 + 480 = 2880 mm, 2.557 -> 2.56 kg;
+//   high 1804 mm, 1.602 -> 1.6 kg.
+// - Welded (2)C16@200 on nothing: 节点1 2400 + 600 - 500 - 15 + 192 = 2677
+//   mm, 4.23 kg; high 2117 mm, 3.34 kg. 节点2: 600 - 15 < 640, so bent as
+//   节点1.
+// Before, the node governed no bar: every bar stopped under the beam less
+// the cover, bent 12d, 2400 - 15 + 144 = 2529 mm whichever was chosen.
+TEST_F(LibraryTakeOff, AWallsTopBarsAnchorInTheBeamOverItAsTheConstructionChosenForItsNode)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    settings->FindByCode("顶层墙身垂直筋锚固计算起点")->SetValue("从梁底开始计算");
+    FFootingSizes["砼条基"] = {{"a", "800"}, {"b", "300"}};
+    ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", {{0, 0}, {6000, 0}}), nullptr);
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    for (const char* bars : {"(2)C12@200", "(2)C16@200"}) {
+        FNotations["砼墙"] = {{"垂直分布钢筋", bars}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        walls.push_back(Draw("砼墙", {{0, y}, {6000, y}}));
+        ASSERT_TRUE(walls.back() && Draw("框架梁", {{0, y}, {6000, y}}, "300", "600")) << bars;
+        y -= 10000;
+    }
+    const struct {
+        const char* FConstruction;
+        TLowHigh FTied;
+        TLowHigh FWelded;
+    } cases[] = {
+        {"节点1", {"3129 1 2.78", "2053 1 1.82"}, {"2677 1 4.23", "2117 1 3.34"}},
+        {"节点2", {"2880 1 2.56", "1804 1 1.6"}, {"2677 1 4.23", "2117 1 3.34"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FConstruction);
+        ASSERT_TRUE(ChooseShippedConstruction("墙身竖向钢筋顶部节点", c.FConstruction));
+        RecalculateWithSteel();
+        for (const auto& [wall, bars] : {std::pair{walls[0], c.FTied}, std::pair{walls[1], c.FWelded}}) {
+            std::vector<std::string> hand = bars.Rows("垂直分布钢筋 垂直分布钢筋 ");
+            std::ranges::sort(hand);
+            EXPECT_EQ(BarRowsOf(Instance(*wall), "垂直分布"), hand) << bars.FLow;
+        }
+    }
+}
+
 // Hand working (the shipped steel data as above): the wall with the door of
 // the door test, the opening node switched to its constructions 3 and 4 as
 // the node settings offer them. An end at the door has no support, so its
