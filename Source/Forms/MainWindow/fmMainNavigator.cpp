@@ -14,6 +14,7 @@
 #include "Forms/BoardDialogs/fmLookupText.h"
 #include "Forms/DrawingBoard/fmImage.h"
 #include "Forms/MainWindow/kvldProjectSteelRefresh.h"
+#include "Forms/MainWindow/kvldRibbonIcons.h"
 #include "Forms/MainWindow/unCaDockController.h"
 #include "Forms/Navigator/fmNavigator.h"
 #include "Forms/Navigator/fmCalSetting.h"
@@ -32,6 +33,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 using kvld::TNavigatorForm;
 using kvld::TNavigatorGroup;
@@ -154,6 +157,28 @@ QWidget* CreateHostedForm(TfrmMain& Main, TNavigatorForm Form)
     }
     default: return nullptr;
     }
+}
+
+// The pictures of the navigator's groups, in their order, and of the items of
+// "工程设置"; the items of "工程结果" take the icons of the actions they run.
+constexpr TRibbonGlyph kGroupGlyphs[] = {TRibbonGlyph::Sheet,    TRibbonGlyph::Settings, TRibbonGlyph::AxisNet,
+                                         TRibbonGlyph::Property, TRibbonGlyph::Table,    TRibbonGlyph::Report};
+constexpr TRibbonGlyph kSettingGlyphs[] = {TRibbonGlyph::Info, TRibbonGlyph::Footing, TRibbonGlyph::Settings,
+                                           TRibbonGlyph::Steel};
+
+void SetNavigatorIcons(TfrmMain& Main, TGroupBar& Bar)
+{
+    for (int group = 0; group < Bar.GroupCount() && group < static_cast<int>(std::size(kGroupGlyphs)); ++group)
+        Bar.SetGroupIcon(group, GlyphIcon({kGroupGlyphs[group]}, Bar.GroupCaption(group)));
+    const int settings = TfrmNavigator::GroupIndex(TNavigatorGroup::Settings);
+    for (int item = 0; item < Bar.ItemCount(settings) && item < static_cast<int>(std::size(kSettingGlyphs)); ++item)
+        Bar.SetItemIcon(settings, item, GlyphIcon({kSettingGlyphs[item]}, Bar.ItemCaption(settings, item)));
+    const int results = TfrmNavigator::GroupIndex(TNavigatorGroup::Results);
+    for (std::size_t i = 0; i < ResultActions().size(); ++i)
+        if (const QAction* action = Main.FindAction(ResultActions()[i])) {
+            Bar.SetItemCaption(results, static_cast<int>(i), action->text().toStdString());
+            Bar.SetItemIcon(results, static_cast<int>(i), action->icon());
+        }
 }
 
 } // namespace
@@ -342,12 +367,9 @@ void TfrmMain::CreateNavigator()
         parts.FInputCompEditor->SetInputPanel(panel);
     }
     parts.FNavigator = new TfrmNavigator(this, parts.FHost);
-    // The items of "工程结果" carry the captions of the actions they run.
-    kvld::TGroupBar& bar = *parts.FNavigator->RzGroupBar1;
-    const int results = TfrmNavigator::GroupIndex(TNavigatorGroup::Results);
-    for (std::size_t i = 0; i < kvld::ResultActions().size(); ++i)
-        if (const QAction* action = FindAction(kvld::ResultActions()[i]))
-            bar.SetItemCaption(results, static_cast<int>(i), action->text().toStdString());
+    // Every group and item shows an icon; the items of "工程结果" carry the
+    // captions and icons of the actions they run.
+    kvld::SetNavigatorIcons(*this, *parts.FNavigator->RzGroupBar1);
     OnNavigatorPage = [this] { return FNavigatorParts->FNavigator ? FNavigatorParts->FNavigator->PageKind() : 1; };
     // Without a project no item is marked as chosen.
     SetNavigatorItemSelection(false);

@@ -478,12 +478,16 @@ TRibbonIconChoice ChooseRibbonIcon(std::string_view Name, std::string_view Capti
 
 QIcon RibbonIcon(std::string_view Name, std::string_view Caption)
 {
-    const TRibbonIconChoice choice = ChooseRibbonIcon(Name, Caption);
+    return GlyphIcon(ChooseRibbonIcon(Name, Caption), Caption);
+}
+
+QIcon GlyphIcon(TRibbonIconChoice Choice, std::string_view Caption)
+{
     const QString caption = QString::fromUtf8(Caption.data(), static_cast<qsizetype>(Caption.size()));
     const QString initial = caption.isEmpty() ? QString() : caption.left(1);
     QIcon icon;
     for (int size : {16, 24, 32})
-        icon.addPixmap(Render(choice, initial, size));
+        icon.addPixmap(Render(Choice, initial, size));
     return icon;
 }
 

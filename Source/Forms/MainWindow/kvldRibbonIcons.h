@@ -29,5 +29,8 @@ struct TRibbonIconChoice {
 TRibbonIconChoice ChooseRibbonIcon(std::string_view Name, std::string_view Caption);
 // The icon at 16, 24 and 32 pixels; a Text glyph shows the caption's first character.
 QIcon RibbonIcon(std::string_view Name, std::string_view Caption);
+// The icon of a chosen picture, for the places that are no ribbon action (the
+// navigator's groups and items); a Text glyph shows the caption's first character.
+QIcon GlyphIcon(TRibbonIconChoice Choice, std::string_view Caption);
 
 } // namespace kvld

@@ -17,17 +17,20 @@
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Graphics/kvldQtText.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -92,6 +95,32 @@ void HideColumns(TThunderGrid& Grid, int From, int ToBeforeLast)
 {
     for (int i = From; i < Grid.Columns().Count() - ToBeforeLast; ++i)
         Grid.Columns().GetColumn(i)->SetVisible(false);
+}
+
+// The width the column's title and data cells need to show their texts whole:
+// a tree row's indent, the grid's space before the text, the text and a
+// little room after it.
+int ContentWidth(TThunderGrid& Grid, int Column)
+{
+    constexpr int kRoomAfter = 8;
+    const int space = static_cast<int>(Grid.Space());
+    // The font each cell is painted in.
+    const auto metrics = [&Grid, Column](int Row) {
+        TThunderFont font{Grid.font()};
+        QColor background;
+        Grid.GetCellParams(Column, Row, font, background);
+        return QFontMetrics(font.Font);
+    };
+    const std::string title = Grid.Columns().GetColumn(Column)->Title().Caption();
+    int widest = metrics(0).horizontalAdvance(kvld::ToQString(title)) + space + kRoomAfter;
+    for (int row = Grid.DataRowToGridRow(0); row < Grid.RowCount(); ++row) {
+        const int indent = Grid.CanDrawExpandCell(Column, row)
+                               ? Grid.LevelLeft(0, Grid.GetGridRowLayer(row)) + Grid.IndentWidth()
+                               : 0;
+        const int text = metrics(row).horizontalAdvance(kvld::ToQString(Grid.GetCellText(Column, row)));
+        widest = std::max(widest, indent + space + text + kRoomAfter);
+    }
+    return widest;
 }
 
 } // namespace
@@ -289,9 +318,26 @@ void TfrmFarCompSummaryList::ShowRows()
 {
     FSummaryProvider.RefreshView();
     FCompProvider.RefreshView();
+    FitNameColumn();
     if (FLogic.GetSelectedRow() >= 1 && FLogic.GetSelectedRow() <= FLogic.SummaryView().GetRowCount())
         FSummaryGrid->SetRow(FLogic.GetSelectedRow());
     UpdateActions();
+}
+
+void TfrmFarCompSummaryList::FitNameColumn()
+{
+    const int at = FindColumn(*FSummaryGrid, "DisplayName");
+    if (at < 0)
+        return;
+    // Wider only for a longer name than the last fitted one, so that a column
+    // a user narrowed keeps its width while the rows are refreshed.
+    const int needed = ContentWidth(*FSummaryGrid, at);
+    if (needed <= FFittedNameWidth)
+        return;
+    FFittedNameWidth = needed;
+    TThunderColumn* column = FSummaryGrid->Columns().GetColumn(at);
+    if (needed > column->StoredWidth())
+        column->SetWidth(needed);
 }
 
 void TfrmFarCompSummaryList::UpdateActions()

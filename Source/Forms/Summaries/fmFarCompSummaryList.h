@@ -111,6 +111,8 @@ private:
     void WireEvents();
     void LocateRowComponent(int Row);
     void ExportExcel();
+    // 名称 widens to its longest name, indent included.
+    void FitNameColumn();
 
     kvld::TFarCompSummaryList FLogic;
     TThunderDataProvider FSummaryProvider;
@@ -131,4 +133,6 @@ private:
     // A sort lets the title's double click pass; a press on a data row makes
     // the double click assign again.
     bool FAssignOnDblClick = true;
+    // The width the names needed when 名称 was last fitted to them.
+    int FFittedNameWidth = 0;
 };

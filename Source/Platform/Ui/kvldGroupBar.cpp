@@ -1,6 +1,7 @@
 #include "Platform/Ui/kvldGroupBar.h"
 
 #include "Platform/Graphics/kvldQtText.h"
+#include "Platform/Ui/kvldLineIconSize.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,8 @@ int TGroupBar::AddGroup(const std::string& Caption, const std::vector<std::strin
     for (const std::string& item : Items)
         group.FItems->addItem(ToQString(item));
     body->addWidget(group.FItems);
+    group.FHeader->setIconSize(LineIconSize(*group.FHeader));
+    group.FItems->setIconSize(LineIconSize(*group.FItems));
     FLayout->addWidget(group.FHeader);
     FLayout->addWidget(group.FBody, 1);
     connect(group.FHeader, &QPushButton::clicked, this, [this, index] { OpenGroup(index); });
@@ -82,6 +85,26 @@ void TGroupBar::SetGroupForm(int Group, QWidget* Form)
         Form->show();
     }
     group.FItems->setVisible(!Form);
+}
+
+void TGroupBar::SetGroupIcon(int Group, const QIcon& Icon) { FGroups.at(Group).FHeader->setIcon(Icon); }
+
+void TGroupBar::SetItemIcon(int Group, int Item, const QIcon& Icon)
+{
+    QListWidget* items = FGroups.at(Group).FItems;
+    QListWidgetItem* item = items->item(Item);
+    if (!item)
+        return;
+    // The style gives a row with an icon more height than one of text alone:
+    // an item with an icon keeps the height of its caption, its icon inside.
+    item->setSizeHint(QSize());
+    const int row = items->sizeHintForRow(Item);
+    item->setIcon(Icon);
+    if (Icon.isNull())
+        return;
+    if (const int side = row - 2; side > 0 && items->iconSize().height() > side)
+        items->setIconSize(QSize(side, side));
+    item->setSizeHint(QSize(items->sizeHintForColumn(0), row));
 }
 
 int TGroupBar::ItemCount(int Group) const { return FGroups.at(Group).FItems->count(); }

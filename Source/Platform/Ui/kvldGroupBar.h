@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class QIcon;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -36,6 +37,11 @@ public:
     TGroupEvents& Events(int Group) { return FGroups.at(Group).FEvents; }
     std::string GroupCaption(int Group) const;
     QPushButton* GroupHeader(int Group) const { return FGroups.at(Group).FHeader; }
+    // Icons beside the captions, leaving nothing taller: a header's as high
+    // as a line of its caption, an item's inside the height of its caption's
+    // row. A null icon takes the icon away.
+    void SetGroupIcon(int Group, const QIcon& Icon);
+    void SetItemIcon(int Group, int Item, const QIcon& Icon);
 
     int OpenGroupIndex() const { return FOpen; }
     // Opens the group as a click on its header does; false when it was open

@@ -1,5 +1,7 @@
 #include "Platform/Ui/kvldRibbonBar.h"
 
+#include "Platform/Ui/kvldLineIconSize.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,14 +23,9 @@ QString Text(std::string_view Value) { return QString::fromUtf8(Value.data(), st
 // The tool bar of a ribbon page's groups, the page's only layout.
 QHBoxLayout* GroupRow(QWidget* Page) { return static_cast<QHBoxLayout*>(Page->layout()); }
 
-// Icons as high as a line of the bar's captions (Chinese, whose glyphs may
-// come from a taller fallback font): a button is as tall with its icon as
-// with its caption alone.
-void FitIconsToText(QToolBar& Bar)
-{
-    const int side = Bar.fontMetrics().size(Qt::TextShowMnemonic, QString::fromUtf8("汉")).height();
-    Bar.setIconSize(QSize(side, side));
-}
+// Icons as high as a line of the bar's captions: a button is as tall with
+// its icon as with its caption alone.
+void FitIconsToText(QToolBar& Bar) { Bar.setIconSize(LineIconSize(Bar)); }
 
 } // namespace
 

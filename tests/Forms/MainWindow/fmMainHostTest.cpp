@@ -41,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace fs = std::filesystem;
 using kvld::test::TTempFolder;
 
@@ -82,6 +85,54 @@ TEST_F(THostedViews, TheBoardAndTheSheetPanelSitInTheirPanes)
     // The sheet pane starts hidden; without a project there is no current sheet.
     EXPECT_TRUE(FForm.GetPane("PagesDock")->isHidden());
     EXPECT_EQ(FForm.GetCurrentBluePrint(), nullptr);
+}
+
+// The navigator's group headers and items show icons of the ribbon's style
+// (the results those of the actions they run) and are no taller than
+// their captions alone make them, so that nothing a test or a user clicks moves.
+TEST_F(THostedViews, EveryNavigatorHeaderAndItemShowsAnIconThatLeavesItsRowNoTaller)
+{
+    FForm.show();
+    kvld::TGroupBar& bar = *FForm.GetNavigator()->RzGroupBar1;
+    const auto heights = [&bar] {
+        std::vector<int> rows;
+        for (int group = 0; group < bar.GroupCount(); ++group) {
+            rows.push_back(bar.GroupHeader(group)->sizeHint().height());
+            for (int item = 0; item < bar.ItemCount(group); ++item)
+                rows.push_back(bar.ItemList(group)->sizeHintForRow(item));
+        }
+        return rows;
+    };
+    for (int group = 0; group < bar.GroupCount(); ++group) {
+        EXPECT_FALSE(bar.GroupHeader(group)->icon().isNull()) << bar.GroupCaption(group);
+        for (int item = 0; item < bar.ItemCount(group); ++item)
+            EXPECT_FALSE(bar.ItemList(group)->item(item)->icon().isNull()) << bar.ItemCaption(group, item);
+    }
+    const int results = TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Results);
+    ASSERT_EQ(bar.ItemCount(results), static_cast<int>(kvld::ResultActions().size()));
+    for (int item = 0; item < bar.ItemCount(results); ++item)
+        EXPECT_EQ(bar.ItemList(results)->item(item)->icon().cacheKey(),
+                  FForm.FindAction(kvld::ResultActions()[static_cast<std::size_t>(item)])->icon().cacheKey())
+            << bar.ItemCaption(results, item);
+
+    // Under a virtual X server (KVLD_SCREENSHOT_DIR set) the window is saved,
+    // with the settings group open.
+    if (const char* out = std::getenv("KVLD_SCREENSHOT_DIR")) {
+        FForm.resize(1280, 800);
+        bar.OpenGroup(TfrmNavigator::GroupIndex(kvld::TNavigatorGroup::Settings));
+        const std::filesystem::path file = std::filesystem::path(out) / "主窗口_导航栏.png";
+        EXPECT_TRUE(FForm.grab().save(QString::fromStdString(file.string())));
+    }
+    const std::vector<int> withIcons = heights();
+    for (int group = 0; group < bar.GroupCount(); ++group) {
+        bar.SetGroupIcon(group, QIcon());
+        for (int item = 0; item < bar.ItemCount(group); ++item)
+            bar.SetItemIcon(group, item, QIcon());
+    }
+    const std::vector<int> withoutIcons = heights();
+    ASSERT_EQ(withIcons.size(), withoutIcons.size());
+    for (std::size_t row = 0; row < withIcons.size(); ++row)
+        EXPECT_LE(withIcons[row], withoutIcons[row]) << row;
 }
 
 TEST_F(THostedViews, TheBoardsCadSwitchesGoThroughTheWindowsBusyFlag)

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDockWidget>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -62,8 +63,9 @@ struct TFarCompSummaryListWindow : kvld::test::TMainWindowScene {
     kvld::test::TPlainList* FComponents = nullptr;
 
     // An open project with pillars KZ1 (two) and a beam KL1, their concrete
-    // volume and formwork area calculated and filed with the summaries.
-    TCaProject& OpenCalculatedProject()
+    // volume and formwork area calculated and filed with the summaries; with
+    // a name, a third pillar of that name.
+    TCaProject& OpenCalculatedProject(const char* OtherPillar = nullptr)
     {
         TCaDocument& document = kvld::AppContext()->NewDocument();
         document.SetFolder((FDir.Path() / "汇总" / "").string());
@@ -73,6 +75,8 @@ struct TFarCompSummaryListWindow : kvld::test::TMainWindowScene {
         FComponents = static_cast<kvld::test::TPlainList*>(project.AdoptList(kvld::NewObject<kvld::test::TPlainList>()));
         AddComponents("KZ1", "柱", "框架柱", 2, {{"体积", "m3", "0.5*0.5*3"}, {"模板面积", "m2", "0.5*4*3"}});
         AddComponents("KL1", "梁", "框架梁", 1, {{"体积", "m3", "0.3*0.6*5.5"}, {"模板面积", "m2", "(0.3+2*0.6)*5.5"}});
+        if (OtherPillar)
+            AddComponents(OtherPillar, "柱", "框架柱", 1, {{"体积", "m3", "0.5*0.5*3"}});
         for (int i = 0; i < FComponents->GetCount(); ++i)
             static_cast<TCaBaseComponent*>(FComponents->GetItem(i))->UpdateQty();
         project.RemoveEmptySummaries();
@@ -215,6 +219,45 @@ TEST_F(TFarCompSummaryListWindow, TheRibbonActionShowsEachKindsVolumeAndFormwork
             EXPECT_EQ(!lower.GetCellImage(c, row).isNull(), locate) << c << " " << row;
         EXPECT_TRUE(lower.GetCellImage(c, 0).isNull()) << "a title cell";
     }
+}
+
+// 名称 widens to show its longest name whole, the tree's indent included;
+// it never narrows below its own width, and a column the user narrowed keeps
+// its width when the rows are shown again.
+TEST_F(TFarCompSummaryListWindow, TheNameColumnShowsTheLongestNameWhole)
+{
+    OpenCalculatedProject("KZ2(C30 , 500mm X 500mm)");
+    FForm.show();
+    FForm.FindAction("actFrmSumCompList")->trigger();
+    TThunderGrid& upper = List().thgCompSummaryList();
+    int name = -1;
+    for (int c = 0; c < upper.Columns().Count(); ++c)
+        if (upper.Columns().GetColumn(c)->FieldName() == "DisplayName")
+            name = c;
+    ASSERT_GE(name, 0);
+    const int width = upper.Columns().GetColumn(name)->Width();
+    EXPECT_GE(width, 155);
+    bool longShown = false;
+    for (int row = 1; row < upper.RowCount(); ++row) {
+        const std::string text = upper.GetCellText(name, row);
+        longShown = longShown || text.find("KZ2(C30 , 500mm X 500mm)") != std::string::npos;
+        const int indent = upper.CanDrawExpandCell(name, row)
+                               ? upper.LevelLeft(0, upper.GetGridRowLayer(row)) + upper.IndentWidth()
+                               : 0;
+        // The font the cell is painted in.
+        TThunderFont font{upper.font()};
+        QColor background;
+        upper.GetCellParams(name, row, font, background);
+        EXPECT_LE(indent + static_cast<int>(upper.Space()) +
+                      QFontMetrics(font.Font).horizontalAdvance(QString::fromStdString(text)),
+                  width)
+            << text;
+    }
+    EXPECT_TRUE(longShown);
+
+    upper.Columns().GetColumn(name)->SetWidth(100);
+    List().ShowRows();
+    EXPECT_EQ(upper.Columns().GetColumn(name)->Width(), 100);
 }
 
 TEST_F(TFarCompSummaryListWindow, AChangeWhileHiddenOnlyMarksItStaleAndTheActionRebuildsIt)
