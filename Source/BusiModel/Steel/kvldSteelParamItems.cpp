@@ -73,7 +73,7 @@ void AnnounceIfDependsOn(TCaCompParam& Param, const TMessage& Message)
 TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
 {
     auto* param = dynamic_cast<TCaCompParam*>(Item);
-    if (!param || !param->ClassInfo().InheritsFrom(FClassName))
+    if (!param || !param->ClassInfo().InheritsFrom(FItemClass))
         return nullptr;
     if (param->GetOwner() != &FList)
         throw Exception("该参数父项不是自身,链接有问题，无法新增!");
