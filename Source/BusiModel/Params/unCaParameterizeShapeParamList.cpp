@@ -1,9 +1,9 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 
-#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Params/kvldParamCalcRun.h"
 #include "BusiModel/Params/kvldShapeParamListRules.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
@@ -272,31 +272,7 @@ int TCaParameterizeShapeParamList::CalculateAll()
 {
     if (FCalculated)
         return 0;
-    const std::vector<int> order = SortByDependency();
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
-    try {
-        ICaCalcPool* pool = nullptr;
-        for (auto* item = dynamic_cast<TCaBaseItem*>(FOwner); item && !pool;) {
-            TObject* above = item->GetOwner();
-            if (above)
-                pool = dynamic_cast<ICaCalcPool*>(item);
-            item = dynamic_cast<TCaBaseItem*>(above);
-        }
-        for (int index : order) {
-            TCaParameterizeShapeParam* param = Items(index);
-            if (!param)
-                continue;
-            param->Calculate();
-            if (!param->GetIsCalculated() && pool)
-                pool->AddToCalcPool(param);
-        }
-    } catch (const std::exception&) {
-        // What fails stays in the parameters' error codes.
-    }
+    kvld::CalculateInOrder(FOwner, SortByDependency(), FInCalc, [this](int Index) { return Items(Index); });
     FCalculated = true;
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldQuickSort.h"
 #include "Platform/Core/kvldFastCast.h"
@@ -318,11 +319,7 @@ int TCaSectionShapeParamList::CalculateAll()
     if (FCalculated)
         return 0;
     const std::vector<int> order = SortByDependency();
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
+    const kvld::TFlagScope inCalc(FInCalc);
     try {
         for (int index : order)
             if (TCaSectionShapeParam* param = Items(index))
