@@ -10,6 +10,7 @@
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/kvldParamExprForms.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaParamSynchronize.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
@@ -18,6 +19,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -37,12 +39,6 @@ constexpr int kKindValueSet = 31;
 constexpr int kKindScriptChanged = 33;
 constexpr int kKindShape = 6;
 constexpr int kKindSectionHeight = 51;
-
-std::string WithoutBrackets(std::string Text)
-{
-    std::erase_if(Text, [](char C) { return C == '[' || C == ']'; });
-    return Text;
-}
 
 std::string WithoutAll(std::string Text, std::string_view What)
 {
@@ -293,11 +289,11 @@ void TCaParameterizeShapeParam::ApplyStepCount(std::string_view Text)
         OwnerParameterizeShape()->BuildStepOutline(kvld::StrToInt(Text));
 }
 
-std::string TCaParameterizeShapeParam::GetParamSimExpr() { return WithoutBrackets(GetParamExpr()); }
+std::string TCaParameterizeShapeParam::GetParamSimExpr() { return kvld::WithoutBrackets(GetParamExpr()); }
 
-std::string TCaParameterizeShapeParam::GetDefSimExpr() const { return WithoutBrackets(FDefExpr.str()); }
+std::string TCaParameterizeShapeParam::GetDefSimExpr() const { return kvld::WithoutBrackets(FDefExpr.str()); }
 
-std::string TCaParameterizeShapeParam::GetFormulary() { return WithoutAll(WithoutBrackets(GetParamExpr()), "pm!"); }
+std::string TCaParameterizeShapeParam::GetFormulary() { return WithoutAll(kvld::WithoutBrackets(GetParamExpr()), "pm!"); }
 
 std::string TCaParameterizeShapeParam::GetParamMathExpr()
 {
@@ -411,11 +407,7 @@ int TCaParameterizeShapeParam::Calculate()
     FErrorPlace.clear();
     if (FCalculated)
         return 0;
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
+    const kvld::TFlagScope inCalc(FInCalc);
     FScriptResult = 0;
     int code = 0;
     if (FCalcScript.Count() > 0 && !kvld::RunScriptUpOwners(this, FCalcScript.GetText(), FScriptResult, code))

@@ -1,11 +1,10 @@
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 
-#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Params/kvldDependencyOrder.h"
-#include "BusiModel/Params/kvldShapeParamLookup.h"
+#include "BusiModel/Params/kvldParamCalcRun.h"
+#include "BusiModel/Params/kvldShapeParamListRules.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
-constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
 constexpr std::uint8_t kReferenceKind = 3;
 
 bool RequiredBool(const TCaSAXAttributes& Attributes, std::string_view Name)
@@ -57,8 +54,8 @@ TCaParameterizeShapeParamList::~TCaParameterizeShapeParamList() { DeleteAll(); }
 
 void TCaParameterizeShapeParamList::CheckOwner(TObject* Item) const
 {
-    if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Item); param && param->GetOwner() != this)
-        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Item))
+        kvld::CheckShapeParamOwner(this, *param);
 }
 
 int TCaParameterizeShapeParamList::Add(TObject* Item)
@@ -76,10 +73,8 @@ void TCaParameterizeShapeParamList::Insert(int Index, TObject* Item)
     if (!param)
         return;
     CheckOwner(param);
-    if (IndexOfCode(param->GetCode()) >= 0)
-        throw kvld::Exception(std::string(kCodeTaken));
-    if (IndexOfName(param->GetName()) >= 0)
-        throw kvld::Exception(std::string(kNameTaken));
+    kvld::CheckShapeParamCodeFree(*this, param->GetCode());
+    kvld::CheckShapeParamNameFree(*this, param->GetName());
     FItems.InsertHooked(this, Index, *param);
 }
 
@@ -118,9 +113,7 @@ void TCaParameterizeShapeParamList::Move(int CurIndex, int NewIndex)
 
 void TCaParameterizeShapeParamList::Clear()
 {
-    for (int i = GetCount() - 1; i >= 0; --i)
-        if (i < GetCount())
-            Delete(i);
+    kvld::ClearShapeParams(*this);
 }
 
 void TCaParameterizeShapeParamList::DeleteAll()
@@ -190,19 +183,15 @@ double TCaParameterizeShapeParamList::GetRealParamFloatByCode(std::string_view C
 
 TCaParameterizeShapeParam* TCaParameterizeShapeParamList::Append(TCaParameterizeShapeParam* Param)
 {
-    std::unique_ptr<TCaParameterizeShapeParam> owned(Param);
-    Add(owned.get());
-    return owned.release();
+    return kvld::AppendShapeParam(*this, Param);
 }
 
 int TCaParameterizeShapeParamList::AddParam(std::string_view Code, std::string_view Name, std::string_view Expr,
                                             std::string_view Group, TCaParamType Type, TCaParamEditType EditType,
                                             std::string_view Units)
 {
-    if (IndexOfCode(Code) >= 0)
-        throw kvld::Exception(std::string(kCodeTaken));
-    if (IndexOfName(Name) >= 0)
-        throw kvld::Exception(std::string(kNameTaken));
+    kvld::CheckShapeParamCodeFree(*this, Code);
+    kvld::CheckShapeParamNameFree(*this, Name);
     auto param = kvld::MakeUnrecorded<TCaParameterizeShapeParam>();
     param->SetOwner(this);
     param->TCaBaseItem::SetCode(Code);
@@ -226,17 +215,10 @@ bool TCaParameterizeShapeParamList::AllParamsValid() const
 
 std::vector<int> TCaParameterizeShapeParamList::SortByDependency() const
 {
-    std::vector<std::string> fields;
-    return kvld::DependencyOrder(GetCount(), [&](int Index) {
-        std::vector<int> refs;
-        if (TCaParameterizeShapeParam* param = Items(Index)) {
-            param->CollectReferencedFields(fields);
-            for (const std::string& field : fields)
-                if (const int ref = IndexOfCode(field); ref >= 0)
-                    refs.push_back(ref);
-        }
-        return refs;
-    });
+    return kvld::ShapeParamDependencyOrder(
+        *this, [](TCaParameterizeShapeParam& Param, std::vector<std::string>& Fields) {
+            Param.CollectReferencedFields(Fields);
+        });
 }
 
 // ---- Resolver and translation -----------------------------------------------------------
@@ -290,31 +272,7 @@ int TCaParameterizeShapeParamList::CalculateAll()
 {
     if (FCalculated)
         return 0;
-    const std::vector<int> order = SortByDependency();
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
-    try {
-        ICaCalcPool* pool = nullptr;
-        for (auto* item = dynamic_cast<TCaBaseItem*>(FOwner); item && !pool;) {
-            TObject* above = item->GetOwner();
-            if (above)
-                pool = dynamic_cast<ICaCalcPool*>(item);
-            item = dynamic_cast<TCaBaseItem*>(above);
-        }
-        for (int index : order) {
-            TCaParameterizeShapeParam* param = Items(index);
-            if (!param)
-                continue;
-            param->Calculate();
-            if (!param->GetIsCalculated() && pool)
-                pool->AddToCalcPool(param);
-        }
-    } catch (const std::exception&) {
-        // What fails stays in the parameters' error codes.
-    }
+    kvld::CalculateInOrder(FOwner, SortByDependency(), FInCalc, [this](int Index) { return Items(Index); });
     FCalculated = true;
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldFastCast.h"
@@ -283,11 +284,7 @@ int TCaSectionShapeParam::Calculate()
     FErrorPlace.clear();
     if (FCalculated)
         return 0;
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
+    const kvld::TFlagScope inCalc(FInCalc);
     FScriptResult = 0;
     int code = 0;
     if (FCalcScript.Count() > 0) {

@@ -4,8 +4,7 @@
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
-#include "BusiModel/Params/kvldDependencyOrder.h"
-#include "BusiModel/Params/kvldShapeParamLookup.h"
+#include "BusiModel/Params/kvldShapeParamListRules.h"
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
 #include "Library/BaseItem/kvldPropSort.h"
@@ -13,6 +12,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFlagScope.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldQuickSort.h"
 #include "Platform/Core/kvldFastCast.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kCodeTaken = "参数代号重复,无法新增!";
-constexpr std::string_view kNameTaken = "参数名称重复,无法新增!";
 constexpr std::uint8_t kReferenceKind = 3;
 
 template <class T> std::unique_ptr<T> NewParam(TCaSectionShapeParamList* Owner)
@@ -56,14 +54,12 @@ void TCaSectionShapeParamList::DeleteAll()
 
 void TCaSectionShapeParamList::CheckFreeCode(std::string_view Code) const
 {
-    if (IndexOfCode(Code) >= 0)
-        throw kvld::Exception(std::string(kCodeTaken));
+    kvld::CheckShapeParamCodeFree(*this, Code);
 }
 
 void TCaSectionShapeParamList::CheckFreeName(std::string_view Name) const
 {
-    if (IndexOfName(Name) >= 0)
-        throw kvld::Exception(std::string(kNameTaken));
+    kvld::CheckShapeParamNameFree(*this, Name);
 }
 
 TCaSectionShapeParam* TCaSectionShapeParamList::CheckNewParam(TObject* Item) const
@@ -71,8 +67,7 @@ TCaSectionShapeParam* TCaSectionShapeParamList::CheckNewParam(TObject* Item) con
     auto* param = kvld::FastCast<TCaSectionShapeParam>(Item);
     if (!param)
         return nullptr;
-    if (param->GetOwner() != this)
-        throw kvld::Exception("该参数父项不是自身,链接有问题，无法新增!");
+    kvld::CheckShapeParamOwner(this, *param);
     CheckFreeCode(param->GetCode());
     CheckFreeName(param->GetName());
     return param;
@@ -126,9 +121,7 @@ void TCaSectionShapeParamList::Move(int CurIndex, int NewIndex)
 
 void TCaSectionShapeParamList::Clear()
 {
-    for (int i = GetCount() - 1; i >= 0; --i)
-        if (i < GetCount())
-            Delete(i);
+    kvld::ClearShapeParams(*this);
 }
 
 int TCaSectionShapeParamList::IndexOf(TObject* Item) const
@@ -185,9 +178,7 @@ TCaSectionShape* TCaSectionShapeParamList::GetOwnerSectionShape() const
 
 TCaSectionShapeParam* TCaSectionShapeParamList::Append(TCaSectionShapeParam* Param)
 {
-    std::unique_ptr<TCaSectionShapeParam> owned(Param);
-    Add(owned.get());
-    return owned.release();
+    return kvld::AppendShapeParam(*this, Param);
 }
 
 TCaSectionShapeParam* TCaSectionShapeParamList::AddParam(std::string_view Code, std::string_view Name,
@@ -267,16 +258,8 @@ void TCaSectionShapeParamList::AddDefaultParams()
 
 std::vector<int> TCaSectionShapeParamList::SortByDependency() const
 {
-    std::vector<std::string> fields;
-    return kvld::DependencyOrder(GetCount(), [&](int Index) {
-        std::vector<int> refs;
-        if (TCaSectionShapeParam* param = Items(Index)) {
-            ExtractBracketFields(param->GetParamExpr(), fields);
-            for (const std::string& field : fields)
-                if (const int ref = IndexOfCode(field); ref >= 0)
-                    refs.push_back(ref);
-        }
-        return refs;
+    return kvld::ShapeParamDependencyOrder(*this, [](TCaSectionShapeParam& Param, std::vector<std::string>& Fields) {
+        ExtractBracketFields(Param.GetParamExpr(), Fields);
     });
 }
 
@@ -336,11 +319,7 @@ int TCaSectionShapeParamList::CalculateAll()
     if (FCalculated)
         return 0;
     const std::vector<int> order = SortByDependency();
-    FInCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{FInCalc};
+    const kvld::TFlagScope inCalc(FInCalc);
     try {
         for (int index : order)
             if (TCaSectionShapeParam* param = Items(index))

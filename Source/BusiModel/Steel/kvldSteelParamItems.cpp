@@ -1,13 +1,13 @@
 #include "BusiModel/Steel/kvldSteelParamItems.h"
 
 #include "BusiModel/Components/unCaBaseComponent.h"
-#include "BusiModel/Foundation/unCaCalcPoolIntf.h"
 #include "BusiModel/Components/unCaComponentSetAccessIntf.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Params/kvldDependencyOrder.h"
+#include "BusiModel/Params/kvldParamCalcRun.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
 #include "Library/Text/kvldTextFunc.h"
@@ -73,7 +73,7 @@ void AnnounceIfDependsOn(TCaCompParam& Param, const TMessage& Message)
 TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
 {
     auto* param = dynamic_cast<TCaCompParam*>(Item);
-    if (!param || !param->ClassInfo().InheritsFrom(FClassName))
+    if (!param || !param->ClassInfo().InheritsFrom(FItemClass))
         return nullptr;
     if (param->GetOwner() != &FList)
         throw Exception("该参数父项不是自身,链接有问题，无法新增!");
@@ -237,31 +237,7 @@ std::vector<int> TSteelParamItems::DependencyOrder() const
 
 void TSteelParamItems::CalculateAll(bool& InCalc)
 {
-    const std::vector<int> order = DependencyOrder();
-    InCalc = true;
-    struct TEndOfRun {
-        bool& FInCalc;
-        ~TEndOfRun() { FInCalc = false; }
-    } endOfRun{InCalc};
-    try {
-        ICaCalcPool* pool = nullptr;
-        for (auto* item = dynamic_cast<TCaBaseItem*>(FList.GetOwner()); item && !pool;) {
-            TObject* above = item->GetOwner();
-            if (above)
-                pool = dynamic_cast<ICaCalcPool*>(item);
-            item = dynamic_cast<TCaBaseItem*>(above);
-        }
-        for (int index : order) {
-            TCaCompParam* param = Param(index);
-            if (!param)
-                continue;
-            param->Calculate();
-            if (!param->GetIsCalculated() && pool)
-                pool->AddToCalcPool(param);
-        }
-    } catch (const std::exception&) {
-        // What fails stays in the parameters' error codes.
-    }
+    kvld::CalculateInOrder(FList.GetOwner(), DependencyOrder(), InCalc, [this](int Index) { return Param(Index); });
 }
 
 TObject* TSteelParamItems::ChangeSender(const TMessage& Message)

@@ -50,8 +50,8 @@ void WithOwnChangeMessage(TCaCompParam& Param, int Kind, F&& Use)
 
 class TSteelParamItems {
 public:
-    // List is the owner the items must have; ClassName the class they must be of.
-    TSteelParamItems(TCaBaseItem& List, std::string_view ClassName) : FList(List), FClassName(ClassName) {}
+    // List is the owner the items must have; ItemClass the class they must be of.
+    TSteelParamItems(TCaBaseItem& List, const TClassInfo& ItemClass) : FList(List), FItemClass(ItemClass) {}
 
     // The parameter of the list's class that Item is; nullptr for anything else.
     TCaCompParam* Accepted(TObject* Item) const;
@@ -207,8 +207,11 @@ private:
     static TObject* ChangeSender(const TMessage& Message);
     void TellShapeOfUpwardChange(TMessage& Message, TObject* Sender, TObject* Shape) const;
 
+    // Both refer to storage outside the list (the owner, a class's static
+    // information): the list owns no text and no memory beside its items, which
+    // keep to the page heap, so restoring its pages restores it whole.
     TCaBaseItem& FList;
-    std::string FClassName;
+    const TClassInfo& FItemClass;
     TOwnedItems FItems;
 };
 

@@ -104,8 +104,8 @@ public:
     }
 
 protected:
-    // ItemClass: the class every item must be of.
-    explicit TSteelParamListOf(std::string_view ItemClass) : FItems(*this, ItemClass) {}
+    // Every item must be of class TItem.
+    TSteelParamListOf() : FItems(*this, TItem::StaticClassInfo()) {}
     ~TSteelParamListOf() override = default;
 
     bool FCalculated = false;

@@ -17,7 +17,7 @@ class TCaCompDigShapeParamList : public kvld::TSteelParamListOf<TCaCompDigShapeP
     KVLD_CLASS(TCaCompDigShapeParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompDigShapeParamList() : TSteelParamListOf("TCaCompDigShapeParam") {}
+    TCaCompDigShapeParamList() = default;
     ~TCaCompDigShapeParamList() override;
 
     // ---- Lookups ----

@@ -15,7 +15,7 @@ class TCaCompHoopSteelParamList : public kvld::TSteelParamListOf<TCaCompHoopStee
     KVLD_CLASS(TCaCompHoopSteelParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompHoopSteelParamList() : TSteelParamListOf("TCaCompHoopSteelParam") {}
+    TCaCompHoopSteelParamList() = default;
     ~TCaCompHoopSteelParamList() override;
 
 

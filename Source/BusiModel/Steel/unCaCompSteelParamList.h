@@ -19,7 +19,7 @@ class TCaCompSteelParamList : public kvld::TSteelParamListOf<TCaCompSteelParam>,
     KVLD_CLASS(TCaCompSteelParamList, TCaBaseItemNotify)
 
 public:
-    TCaCompSteelParamList() : TSteelParamListOf("TCaCompSteelParam") {}
+    TCaCompSteelParamList() = default;
     ~TCaCompSteelParamList() override;
 
     // ---- List operations and look-ups: kvld::TSteelParamListOf ----

@@ -3,6 +3,7 @@
 #include "BusiModel/Project/kvldPrjQDDEWindow.h"
 #include "BusiModel/Statistics/unCaCompSummary.h"
 #include "BusiModel/Statistics/unCaListing.h"
+#include "Forms/Common/kvldGridColumns.h"
 #include "Forms/Summaries/kvldSummaryGrid.h"
 #include "Platform/Core/kvldNotifier.h"
 #include "Platform/Ui/Grid/ThunderGrid.h"
@@ -16,26 +17,26 @@
 
 namespace {
 
-struct TColumn {
-    const char* FField;
-    const char* FTitle;
+// A column of the dialog's grids and the property of the row object its
+// provider field reads ("" for none).
+struct TListingColumn {
+    kvld::TGridColumn FColumn;
     const char* FProp;
-    bool FVisible;
-    TThunderButtonStyle FButton;
 };
 
-void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<TColumn> Columns)
+// Width and alignment stay a grid column's own (100, left-justified).
+constexpr TListingColumn Column(const char* Field, const char* Title, const char* Prop,
+                                TThunderButtonStyle Button = tgbsNone)
 {
-    for (const TColumn& c : Columns) {
-        TThunderColumn* column = Grid.Columns().Add();
-        column->SetFieldName(c.FField);
-        column->Title().SetCaption(c.FTitle);
-        column->SetVisible(c.FVisible);
-        column->SetButtonStyle(c.FButton);
-        column->SetReadOnly(c.FButton != tgbsCheckBox);
-        TThunderProvField* field = Provider.AddField();
-        field->SetFieldName(c.FField);
-        field->SetPropName(c.FProp);
+    return {{Field, Title, 100, true, Button, taLeftJustify}, Prop};
+}
+
+// Only a check box column can be edited.
+void AddColumns(TThunderGrid& Grid, TThunderDataProvider& Provider, std::initializer_list<TListingColumn> Columns)
+{
+    for (const TListingColumn& c : Columns) {
+        kvld::AddGridColumn(Grid, c.FColumn)->SetReadOnly(c.FColumn.Button != tgbsCheckBox);
+        kvld::AddProviderField(Provider, c.FColumn.Field, c.FProp);
     }
 }
 
@@ -80,23 +81,13 @@ TfrmPrjListingReplace::TfrmPrjListingReplace(QWidget* Parent)
     layout->addWidget(thgRelaComp);
 
     AddColumns(*thgPrjListing, FListingProvider,
-               {{"Index", "序号", "", true, tgbsNone},
-                {"DispCode", "编码", "DispCode", true, tgbsNone},
-                {"Name", "清单名称", "Name", true, tgbsNone},
-                {"Units", "单位", "Units", true, tgbsNone},
-                {"Checked", "选择", "Checked", true, tgbsCheckBox}});
-    AddColumns(*thgRelaComp, FRelatedProvider,
-               {{"Index", "序号", "", true, tgbsNone}, {"Name", "名称", "DisplayName", true, tgbsNone}});
+               {Column("Index", "序号", ""), Column("DispCode", "编码", "DispCode"), Column("Name", "清单名称", "Name"),
+                Column("Units", "单位", "Units"), Column("Checked", "选择", "Checked", tgbsCheckBox)});
+    AddColumns(*thgRelaComp, FRelatedProvider, {Column("Index", "序号", ""), Column("Name", "名称", "DisplayName")});
     kvld::NumberSummaryRows(FListingProvider);
     kvld::NumberSummaryRows(FRelatedProvider);
-    FListingProvider.SetDataView(&FLogic.View());
-    FLogic.View().SetDataProvider(&FListingProvider);
-    thgPrjListing->SetDataProvider(&FListingProvider);
-    FListingProvider.SetComponentView(thgPrjListing);
-    FRelatedProvider.SetDataView(FRelatedView.get());
-    FRelatedView->SetDataProvider(&FRelatedProvider);
-    thgRelaComp->SetDataProvider(&FRelatedProvider);
-    FRelatedProvider.SetComponentView(thgRelaComp);
+    kvld::BindSummaryGrid(*thgPrjListing, FListingProvider, FLogic.View());
+    kvld::BindSummaryGrid(*thgRelaComp, FRelatedProvider, *FRelatedView);
     thgPrjListing->OnSelectCell = [this](TThunderGrid* Grid, int, int ARow, bool&) {
         FLogic.SelectRow(Grid->GridRowToDataRow(ARow));
         ShowRelated();

@@ -4,6 +4,7 @@
 #include "BusiModel/Statistics/unCaListing.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "Platform/Core/kvldNotifier.h"
+#include "Platform/Ui/Grid/ThunderGrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,37 @@ TEST(PrjListingReplaceForm, ARefusedSuffixIsNamedAndAGoodOneClosesTheDialog)
     kvld::SetNotifier(previous);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(bill->GetSubCode(), "005");
+}
+
+// What each grid shows: its columns in order, each 100 wide and left-justified, and
+// only the choice column open to editing (as a check box).
+TEST(PrjListingReplaceForm, GridsLayOutTheirColumnsWithOnlyTheChoiceEditable)
+{
+    struct TExpected {
+        const char* Field;
+        const char* Caption;
+    };
+    const auto expectColumns = [](TThunderGrid& Grid, std::initializer_list<TExpected> Expected) {
+        ASSERT_EQ(Grid.Columns().Count(), static_cast<int>(Expected.size())) << Grid.objectName().toStdString();
+        int i = 0;
+        for (const TExpected& e : Expected) {
+            const TThunderColumn& column = *Grid.Columns().GetColumn(i++);
+            const bool choice = std::string_view(e.Field) == "Checked";
+            EXPECT_EQ(column.FieldName(), e.Field);
+            EXPECT_EQ(column.Title().Caption(), e.Caption);
+            EXPECT_EQ(column.Width(), 100) << e.Field;
+            EXPECT_EQ(column.Alignment(), taLeftJustify) << e.Field;
+            EXPECT_EQ(column.ButtonStyle(), choice ? tgbsCheckBox : tgbsNone) << e.Field;
+            EXPECT_EQ(column.ReadOnly(), !choice) << e.Field;
+        }
+    };
+    TfrmPrjListingReplace dialog;
+    expectColumns(*dialog.thgPrjListing, {{"Index", "序号"},
+                                          {"DispCode", "编码"},
+                                          {"Name", "清单名称"},
+                                          {"Units", "单位"},
+                                          {"Checked", "选择"}});
+    expectColumns(*dialog.thgRelaComp, {{"Index", "序号"}, {"Name", "名称"}});
 }
 
 } // namespace
