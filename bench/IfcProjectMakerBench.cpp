@@ -6,11 +6,12 @@
 // wall (equal columns share a definition, compared through the shipped section
 // shapes the program's folder holds) and records the rest as manual-input
 // items, then calculates the project once. Sizes: 3, 10 and 30 storeys (900,
-// 3,000 and 9,000 products). Measured with the ci preset on a busy machine
-// (load about 35): 3 storeys 3.0 s (840 instances, 6 definitions), 10 storeys
-// 12.6 s (2,800 instances, 20 definitions), 30 storeys 73 s (8,400 instances,
-// 60 definitions). The cost grows faster than the products: every product
-// looks through the definitions and sheets so far.
+// 3,000 and 9,000 products): 840 instances and 6 definitions, 2,800 and 20,
+// 8,400 and 60. Measured with the ci preset on a busy machine (load about
+// 22), the parameter synchronisation's and the owner walks' casts remembered
+// per class (kvld::FastCast), against the same tree with plain dynamic
+// casts in the same run: 3 storeys 0.77 s (1.16), 10 storeys 2.9 s (4.2),
+// 30 storeys 11.8 s (15.0).
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

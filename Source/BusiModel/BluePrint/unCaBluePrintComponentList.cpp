@@ -11,6 +11,7 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "Library/BaseItem/kvldPropSort.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldStableSort.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace {
 
 constexpr std::uint32_t CM_MOVED = 2027;
 
-ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return dynamic_cast<ICaBluePrintCompCalc*>(Entry); }
+ICaBluePrintCompCalc* CalcOf(TObject* Entry) { return kvld::FastCast<ICaBluePrintCompCalc>(Entry); }
 
 int SortOrderOf(TObject* Entry)
 {
@@ -120,7 +121,7 @@ void TCaBluePrintComponentList::Delete(int Index)
 
 int TCaBluePrintComponentList::Remove(TObject* Item)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaBaseComponentList", "TCaBaseItem");
     if (IndexOf(item) < 0)
@@ -132,7 +133,7 @@ int TCaBluePrintComponentList::Remove(TObject* Item)
 
 TObject* TCaBluePrintComponentList::Extract(TObject* Item)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
     if (IndexOf(item) < 0)
@@ -167,9 +168,9 @@ TObject* TCaBluePrintComponentList::FindChildByID(std::string_view ID)
         TCaBaseItem* item = EntryAt(i);
         if (item->GetID() == ID)
             return item;
-        if (auto* children = dynamic_cast<IList*>(item))
+        if (auto* children = kvld::FastCast<IList>(item))
             for (int j = 0; j < children->GetCount(); ++j)
-                if (auto* child = dynamic_cast<TCaBaseItem*>(children->GetItem(j)); child && child->GetID() == ID)
+                if (auto* child = kvld::FastCast<TCaBaseItem>(children->GetItem(j)); child && child->GetID() == ID)
                     return child;
     }
     return nullptr;
@@ -180,7 +181,7 @@ void TCaBluePrintComponentList::SetCurrentComponent(TCaBaseItem* Component)
     FCurrent = Component;
     if (!Component)
         return;
-    if (auto* project = dynamic_cast<kvld::ICurrentProjectState*>(GetRoot()))
+    if (auto* project = kvld::FastCast<kvld::ICurrentProjectState>(GetRoot()))
         project->FollowCompSpec(Component);
 }
 
@@ -199,7 +200,7 @@ ICaScript* TCaBluePrintComponentList::GetNamespaceObject(std::string_view Path)
         const std::string_view rest = Path.substr(kHead.size());
         const std::size_t slash = rest.find('\\');
         for (int i = 0; i < GetCount(); ++i) {
-            auto* scope = dynamic_cast<ICaScript*>(EntryAt(i));
+            auto* scope = kvld::FastCast<ICaScript>(EntryAt(i));
             if (!scope)
                 continue;
             if (slash == std::string_view::npos) {
@@ -212,7 +213,7 @@ ICaScript* TCaBluePrintComponentList::GetNamespaceObject(std::string_view Path)
             }
         }
     }
-    auto* owner = dynamic_cast<ICaScript*>(GetOwner());
+    auto* owner = kvld::FastCast<ICaScript>(GetOwner());
     return owner ? owner->GetNamespaceObject(Path) : nullptr;
 }
 
@@ -229,7 +230,7 @@ bool TCaBluePrintComponentList::DispatchMessage(TMessage& Message)
     const std::uint8_t direction = Message.CalcInfo ? Message.CalcInfo->Direction : std::uint8_t{cdUpward};
     if (direction == cdUpward) {
         TObject* owner = GetOwner();
-        if (dynamic_cast<ICaNotify*>(owner) && dynamic_cast<ICaCalculate*>(owner))
+        if (kvld::FastCast<ICaNotify>(owner) && kvld::FastCast<ICaCalculate>(owner))
             ForwardChangeNotify(owner, this, cdUpward, nullptr, kind);
     } else if (direction == cdDownward) {
         TObject* source = Message.CalcInfo ? Message.CalcInfo->Source : nullptr;
@@ -284,7 +285,7 @@ int TCaBluePrintComponentList::Calculate()
 
 void TCaBluePrintComponentList::CalculateDeductions()
 {
-    if (GetCalculated() || !dynamic_cast<ICaProject*>(GetOwner()))
+    if (GetCalculated() || !kvld::FastCast<ICaProject>(GetOwner()))
         return;
     FCalcPool.Clear();
     FCalculatedPool.Clear();
@@ -353,7 +354,7 @@ void TCaBluePrintComponentList::JoinWallsAndCouplingBeams()
     std::vector<TObject*> joinableObjects;
     joinableObjects.reserve(joinable.size());
     for (ICaBluePrintCompCalc* b : joinable)
-        joinableObjects.push_back(dynamic_cast<TObject*>(b));
+        joinableObjects.push_back(kvld::FastCast<TObject>(b));
     const kvld::TJoinReachIndex reach(joinable);
     for (ICaBluePrintCompCalc* a : stale)
         for (const std::size_t j : reach.Near(*a)) {
@@ -396,7 +397,7 @@ void TCaBluePrintComponentList::SendMovedNotice()
 {
     for (int i = 0; i < GetCount(); ++i) {
         TMessage message{CM_MOVED, 0, nullptr, 0};
-        if (auto* notified = dynamic_cast<ICaNotify*>(EntryAt(i)))
+        if (auto* notified = kvld::FastCast<ICaNotify>(EntryAt(i)))
             notified->Notify(message);
     }
 }
@@ -419,7 +420,7 @@ int TCaBluePrintComponentList::StartElement(std::string_view Name, const TCaSAXA
     if (OnBeforeReadComp)
         OnBeforeReadComp(this, 0);
     std::unique_ptr<TObject> made(TCaBaseItemFactory::GetInstance().CreateItem("TCaBluePrintComponent"));
-    auto* component = dynamic_cast<TCaPersistentBaseItem*>(made.get());
+    auto* component = kvld::FastCast<TCaPersistentBaseItem>(made.get());
     if (!component)
         return saxUnknownElement;
     component->SetOwner(this);

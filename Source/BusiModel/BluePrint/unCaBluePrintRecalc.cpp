@@ -10,6 +10,7 @@
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,17 +45,17 @@ bool kvld::FloorTextsOverlap(std::string_view A, std::string_view B)
 void TCaBluePrint::CollectRelatedSheets(std::vector<TObject*>& Sheets)
 {
     Sheets.clear();
-    auto* list = dynamic_cast<IList*>(GetOwner());
+    auto* list = kvld::FastCast<IList>(GetOwner());
     const std::string floors = FloorNoOf(*this);
     if (!list || floors.empty())
         return;
     TStringList storeys;
-    if (auto* building = dynamic_cast<ICaBuildingStoreys*>(GetRoot()))
+    if (auto* building = kvld::FastCast<ICaBuildingStoreys>(GetRoot()))
         for (int i = 0; i < building->GetStoreyCount(); ++i)
             storeys.Add(building->GetStoreyFloorNo(i));
     std::vector<std::pair<int, TObject*>> related;
     for (int i = 0; i < list->GetCount(); ++i) {
-        auto* other = dynamic_cast<TCaBluePrint*>(list->GetItem(i));
+        auto* other = kvld::FastCast<TCaBluePrint>(list->GetItem(i));
         if (!other)
             continue;
         const std::string otherFloors = FloorNoOf(*other);
@@ -72,7 +73,7 @@ void TCaBluePrint::CollectRelatedSheets(std::vector<TObject*>& Sheets)
 void TCaBluePrint::CollectPlanShapes(std::vector<TCaDigitizerShape*>& Shapes)
 {
     for (int i = 0; i < GetDigitizerShapeCount(); ++i)
-        if (auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i)))
+        if (auto* shape = kvld::FastCast<TCaDigitizerShape>(FShapeList->GetItem(i)))
             Shapes.push_back(shape);
 }
 
@@ -89,7 +90,7 @@ void TCaBluePrint::UpdateShapeData()
     // component's cuts are not made again (an automatic calculation after a
     // drawing step), and a fresh outline would leave its shape uncut.
     for (TCaDigitizerShape* shape : shapes) {
-        auto* calc = dynamic_cast<ICaBluePrintCompCalc*>(shape->GetPrjComponent());
+        auto* calc = kvld::FastCast<ICaBluePrintCompCalc>(shape->GetPrjComponent());
         if (!calc || !calc->GetComponentCalculated() || !calc->GetDeductCalculated())
             shape->RebuildPolygons();
     }
@@ -102,13 +103,13 @@ void TCaBluePrint::CollectRelatedComponents(std::vector<TCaBaseItem*>& Component
     if (std::find(sheets.begin(), sheets.end(), this) == sheets.end())
         sheets.insert(sheets.begin(), this);
     for (TObject* entry : sheets) {
-        auto* sheet = dynamic_cast<TCaBluePrint*>(entry);
+        auto* sheet = kvld::FastCast<TCaBluePrint>(entry);
         std::vector<TCaDigitizerShape*> shapes;
         if (sheet)
             sheet->CollectPlanShapes(shapes);
         for (TCaDigitizerShape* shape : shapes) {
-            auto* component = dynamic_cast<TCaBaseItem*>(shape->GetPrjComponent());
-            if (component && dynamic_cast<ICaBluePrintComponent*>(component)
+            auto* component = kvld::FastCast<TCaBaseItem>(shape->GetPrjComponent());
+            if (component && kvld::FastCast<ICaBluePrintComponent>(component)
                 && std::find(Components.begin(), Components.end(), component) == Components.end())
                 Components.push_back(component);
         }

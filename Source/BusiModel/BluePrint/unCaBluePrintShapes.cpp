@@ -14,6 +14,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,7 @@ std::string TCaBluePrint::GetRegionNameAt(double X, double Y, double Tolerance)
 TCaDigitizerShape* TCaBluePrint::FindPointShapeAt(double X, double Y, double Tolerance)
 {
     for (int i = GetDigitizerShapeCount() - 1; i >= 0; --i) {
-        auto* shape = dynamic_cast<TCaDigitizerShape*>(FShapeList->GetItem(i));
+        auto* shape = kvld::FastCast<TCaDigitizerShape>(FShapeList->GetItem(i));
         if (!shape || !GraphicIs(*shape, "TCaShapePoint"))
             continue;
         const TCaPointList* points = shape->GetPointList();
@@ -110,7 +111,7 @@ namespace {
 // Clears a plan shape's label path and removes the label it had from Notes.
 void RemoveShapeLabel(TCaNoteList& Notes, TObject* Shape)
 {
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
+    auto* shape = kvld::FastCast<TCaDigitizerShape>(Shape);
     if (!shape)
         return;
     TObject* label = shape->GetLabel();
@@ -158,14 +159,14 @@ TCaBaseShape* TCaBluePrint::GetCurrentShape()
 bool TCaBluePrint::HasCurrentShapeOfOtherKind()
 {
     TCaBaseShape* current = GetCurrentShape();
-    auto* drawing = dynamic_cast<TCaDrawingShape*>(current);
+    auto* drawing = kvld::FastCast<TCaDrawingShape>(current);
     TCaShapeGraphic* graphic = drawing ? drawing->GetShapeGraphic() : nullptr;
     return current && !(graphic && graphic->IsDrawing());
 }
 
 void TCaBluePrint::MoveSteelShapesBy(double DX, double DY)
 {
-    if (auto* steel = dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get()))
+    if (auto* steel = kvld::FastCast<ICaSheetSteelShapes>(FSteelShapes.get()))
         steel->MoveAllBy(DX, DY);
 }
 
@@ -186,7 +187,7 @@ void TCaBluePrint::MoveShapesIfNoNet(double DX, double DY)
 
 int TCaBluePrint::SteelShapeQuery(TObject* Object)
 {
-    auto* steel = dynamic_cast<ICaSheetSteelShapes*>(FSteelShapes.get());
+    auto* steel = kvld::FastCast<ICaSheetSteelShapes>(FSteelShapes.get());
     return steel ? steel->QueryShape(Object) : -1;
 }
 

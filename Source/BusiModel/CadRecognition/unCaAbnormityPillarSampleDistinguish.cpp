@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kRightAngleTolerance = 0.1;
 constexpr std::size_t kMaxNotRightCorners = 3;
-constexpr int kMaxSplitSegments = 10000;
 
 double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.X, A.Y - B.Y); }
 
@@ -140,13 +139,14 @@ std::optional<TCadEntityHandle> TCaAbnormityPillarSampleDistinguish::PickSample(
 
 bool TCaAbnormityPillarSampleDistinguish::Recognise()
 {
-    GroupOutlines();
+    if (!GroupOutlines())
+        return false;
     GroupTexts();
     BuildSampleInfos();
     return true;
 }
 
-void TCaAbnormityPillarSampleDistinguish::GroupOutlines()
+bool TCaAbnormityPillarSampleDistinguish::GroupOutlines()
 {
     std::vector<GLineSeg> segments;
     for (const TCadEntityHandle& handle : FLists.OutlineEntities) {
@@ -159,8 +159,12 @@ void TCaAbnormityPillarSampleDistinguish::GroupOutlines()
             for (std::size_t i = 1; i < e->Points.size(); ++i)
                 segments.push_back(Oriented({kvld::PlanPoint(e->Points[i - 1]), kvld::PlanPoint(e->Points[i])}));
     }
+    // The splitting gives nothing above its maximum: that is a failure to
+    // report, not a drawing without details.
+    if (segments.size() > static_cast<std::size_t>(kMaxOutlineSegments))
+        return false;
     std::vector<GLineSeg> pieces;
-    SplitSegmentsAtIntersections(segments, pieces, kMaxSplitSegments);
+    SplitSegmentsAtIntersections(segments, pieces, kMaxOutlineSegments);
     for (const kvld::TCloseArea& area : FLists.MinCloseArea.FindMinCloseAreas(std::move(pieces))) {
         if (NotRightCorners(area) > kMaxNotRightCorners)
             continue;
@@ -171,6 +175,7 @@ void TCaAbnormityPillarSampleDistinguish::GroupOutlines()
             group->push_back({s.P0.X, s.P0.Y, s.P1.X, s.P1.Y});
         FLists.OutlineGroups.push_back(std::move(group));
     }
+    return true;
 }
 
 std::string TCaAbnormityPillarSampleDistinguish::SampleString(std::string_view Text)

@@ -74,6 +74,8 @@ public:
     static constexpr double kOutlineReach = 8000;
     static constexpr double kShapeTextReach = 9000;
     static constexpr double kDimensionLineReach = 400;
+    // The most outline segments the splitting at crossings takes on.
+    static constexpr int kMaxOutlineSegments = 10000;
 
     // Kinds of sample texts.
     static constexpr int kOtherText = 0;
@@ -97,9 +99,11 @@ public:
     void CollectLikeEntities(const kvld::cad::TCadEntityHandle& Sample, int Source, bool OnlyInWorkArea,
                              kvld::TCadEntityList* List) override;
 
-    // Groups the picks into sample records; always true.
+    // Groups the picks into sample records; false, with nothing recognised,
+    // when the outlines have more segments than kMaxOutlineSegments.
     bool Recognise();
-    void GroupOutlines();
+    // False, grouping nothing, for more segments than kMaxOutlineSegments.
+    bool GroupOutlines();
     void GroupTexts();
     void BuildSampleInfos();
 

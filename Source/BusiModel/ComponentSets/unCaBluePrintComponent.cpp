@@ -13,6 +13,7 @@
 #include "BusiModel/Rules/unCaResvLenRuleList.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldCommaText.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ bool UndoSuspended() { return TCaUndoRedoManager::GetInstance().Suspended(); }
 // What the root finds at Path; nullptr without a root lookup.
 TObject* ResolveThroughRoot(TCaBaseItem& Item, std::string_view Path)
 {
-    auto* root = dynamic_cast<ICaIDItem*>(Item.GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(Item.GetRoot());
     if (!root || Item.GetRoot() == &Item || Path.empty())
         return nullptr;
     return root->FindByIDPath(Path);
@@ -188,7 +189,7 @@ void TCaBluePrintComponent::ForgetTemplateCache()
     FTemplate = nullptr;
     FFoundTemplate = nullptr;
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i)))
             child->ForgetTemplateCache();
 }
 
@@ -267,12 +268,12 @@ void TCaBluePrintComponent::BeforeRemove(TObject* Sender)
             while (!FRelatedComps.empty()) {
                 const std::string path = FRelatedComps.back().str();
                 FRelatedComps.pop_back();
-                auto* related = dynamic_cast<TCaBluePrintComponent*>(ResolveThroughRoot(*this, path));
-                if (auto* list = related ? dynamic_cast<IList*>(related->GetOwner()) : nullptr)
+                auto* related = kvld::FastCast<TCaBluePrintComponent>(ResolveThroughRoot(*this, path));
+                if (auto* list = related ? kvld::FastCast<IList>(related->GetOwner()) : nullptr)
                     list->Remove(related);
             }
         } else if (GetCompSubClass() == "圈梁" && FRelatedComps.size() == 1) {
-            auto* wall = dynamic_cast<TCaBluePrintComponent*>(ResolveThroughRoot(*this, FRelatedComps.front().view()));
+            auto* wall = kvld::FastCast<TCaBluePrintComponent>(ResolveThroughRoot(*this, FRelatedComps.front().view()));
             if (wall) {
                 const std::string own = GetIDPath();
                 std::erase_if(wall->FRelatedComps, [&](const kvld::PageString& Path) { return Path == own; });
@@ -302,7 +303,7 @@ void TCaBluePrintComponent::LeaveInstanceLists(bool ClearPaths)
         FTemplateIDPath = "";
     }
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i)))
             child->LeaveInstanceLists(ClearPaths);
 }
 
@@ -311,7 +312,7 @@ TCaBluePrintComponent* TCaBluePrintComponent::FindByTemplateGUID(std::string_vie
     if (GetTemplateGUID() == GUID)
         return this;
     for (int i = 0; i < GetChildCount(); ++i)
-        if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+        if (auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i)))
             if (TCaBluePrintComponent* found = child->FindByTemplateGUID(GUID))
                 return found;
     return nullptr;
@@ -324,7 +325,7 @@ void TCaBluePrintComponent::UnlinkDefinition(bool Recursive)
     SetComponentSet(nullptr);
     if (Recursive)
         for (int i = 0; i < GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+            if (auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i)))
                 child->UnlinkDefinition(true);
 }
 
@@ -335,7 +336,7 @@ void TCaBluePrintComponent::UnlinkTemplate(bool Recursive)
     SetTemplateCompIDPath("");
     if (Recursive)
         for (int i = 0; i < GetChildCount(); ++i)
-            if (auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i)))
+            if (auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i)))
                 child->UnlinkTemplate(true);
 }
 
@@ -379,7 +380,7 @@ std::string TCaBluePrintComponent::GetBluePrintNameStr()
 {
     std::vector<std::string> names;
     for (const std::string& path : GetBluePrintIDPathList())
-        if (auto* sheet = dynamic_cast<TCaBaseItem*>(ResolveThroughRoot(*this, path)))
+        if (auto* sheet = kvld::FastCast<TCaBaseItem>(ResolveThroughRoot(*this, path)))
             names.push_back(sheet->GetName());
     return kvld::JoinCommaText(names);
 }
@@ -437,7 +438,7 @@ void TCaBluePrintComponent::AssignCommon(TCaBluePrintComponent& Source)
 
 void TCaBluePrintComponent::Assign(TObject* Source)
 {
-    auto* other = dynamic_cast<TCaBluePrintComponent*>(Source);
+    auto* other = kvld::FastCast<TCaBluePrintComponent>(Source);
     if (!other || other == this)
         return;
     AssignCommon(*other);
@@ -446,7 +447,7 @@ void TCaBluePrintComponent::Assign(TObject* Source)
 
 void TCaBluePrintComponent::AssignAsSub(TObject* Source)
 {
-    auto* other = dynamic_cast<TCaBluePrintComponent*>(Source);
+    auto* other = kvld::FastCast<TCaBluePrintComponent>(Source);
     if (!other || other == this)
         return;
     AssignCommon(*other);
@@ -457,13 +458,13 @@ void TCaBluePrintComponent::RebuildChildrenFrom(TCaBluePrintComponent& Source)
     // Children drawn from a top template of their own stay: they are
     // components of their own definition.
     for (int i = GetChildCount() - 1; i >= 0; --i) {
-        auto* child = dynamic_cast<TCaBluePrintComponent*>(GetChild(i));
+        auto* child = kvld::FastCast<TCaBluePrintComponent>(GetChild(i));
         TCaTemplateComponent* source = child ? child->GetTemplate() : nullptr;
         if (!source || !source->IsTopTemplate())
             DeleteChild(i);
     }
     for (int i = 0; i < Source.GetChildCount(); ++i) {
-        auto* from = dynamic_cast<TCaBluePrintComponent*>(Source.GetChild(i));
+        auto* from = kvld::FastCast<TCaBluePrintComponent>(Source.GetChild(i));
         if (!from)
             continue;
         auto* made = kvld::NewObject<TCaBluePrintComponent>();
@@ -475,7 +476,7 @@ void TCaBluePrintComponent::RebuildChildrenFrom(TCaBluePrintComponent& Source)
 
 bool TCaBluePrintComponent::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBluePrintComponent*>(Other);
+    auto* other = kvld::FastCast<TCaBluePrintComponent>(Other);
     if (!other || !TCaBasePrjComp::Equals(other) || GetCompCode() != other->GetCompCode()
         || !Sections()->Equals(other->Sections()) || GetCompDirect() != other->GetCompDirect()
         || GetComponentSetIDPath() != other->GetComponentSetIDPath())

@@ -7,6 +7,7 @@
 #include "BusiModel/Floors/unCaFloorText.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldVersion.h"
@@ -124,7 +125,7 @@ void TCaBaseFloor::SetAreaExpr(std::string_view Value)
 
 int TCaBaseFloor::GetFloorIndex() const
 {
-    auto* list = dynamic_cast<IList*>(FOwner);
+    auto* list = kvld::FastCast<IList>(FOwner);
     return list ? list->IndexOf(const_cast<TCaBaseFloor*>(this)) : -1;
 }
 
@@ -187,9 +188,9 @@ std::int32_t TCaBaseFloor::FirstNumber() const
 ICaMaterialQuery* TCaBaseFloor::AnsweringOwner()
 {
     for (TObject* owner = FOwner; owner;) {
-        if (auto* query = dynamic_cast<ICaMaterialQuery*>(owner))
+        if (auto* query = kvld::FastCast<ICaMaterialQuery>(owner))
             return query;
-        auto* item = dynamic_cast<ICaBaseItem*>(owner);
+        auto* item = kvld::FastCast<ICaBaseItem>(owner);
         if (!item)
             return nullptr;
         owner = item->GetOwner();
@@ -221,7 +222,7 @@ void TCaBaseFloor::GetMortarLevel(std::string_view Category, std::string_view, s
 void TCaBaseFloor::Assign(TObject* Source)
 {
     TCaBaseItemNotify::Assign(Source);
-    auto* source = dynamic_cast<TCaBaseFloor*>(Source);
+    auto* source = kvld::FastCast<TCaBaseFloor>(Source);
     if (!source)
         return;
     FFloorNo = source->GetFloorNo(); // Num is copied, not recounted
@@ -239,7 +240,7 @@ void TCaBaseFloor::Assign(TObject* Source)
 
 bool TCaBaseFloor::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBaseFloor*>(Other);
+    auto* other = kvld::FastCast<TCaBaseFloor>(Other);
     return other && other->GetFloorNo() == GetFloorNo() && other->GetName() == GetName()
            && other->GetHeight() == GetHeight() && other->GetFloorType() == GetFloorType()
            && other->GetNum() == GetNum() && other->GetRemark() == GetRemark() && other->GetArea() == GetArea()

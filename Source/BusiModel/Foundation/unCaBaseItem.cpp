@@ -298,7 +298,7 @@ TObject* TCaBaseItem::FindChildByIDValue(std::uint32_t ID)
     if (!list)
         return nullptr;
     return kvld::FindEntry(*list, [&](TObject* E) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(E);
+        auto* entry = kvld::FastCast<TCaBaseItem>(E);
         return entry && entry->FID == ID;
     });
 }
@@ -312,7 +312,7 @@ TObject* TCaBaseItem::FindByID(std::string_view ID)
         return nullptr;
     TObject* found = nullptr;
     kvld::FindEntry(*list, [&](TObject* E) {
-        auto* entry = dynamic_cast<TCaBaseItem*>(E);
+        auto* entry = kvld::FastCast<TCaBaseItem>(E);
         return entry && (found = entry->FindByID(ID)) != nullptr;
     });
     return found;
@@ -343,13 +343,13 @@ void TCaBaseItem::Assign(TObject* Source)
 
 bool TCaBaseItem::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBaseItem*>(Other);
+    auto* other = kvld::FastCast<TCaBaseItem>(Other);
     return other && other->FCode == FCode && other->FName == FName;
 }
 
 bool TCaBaseItem::SameCode(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaBaseItem*>(Other);
+    auto* other = kvld::FastCast<TCaBaseItem>(Other);
     return other && other->FCode == FCode;
 }
 
@@ -365,7 +365,7 @@ TObject* TCaBaseItem::GetRoot()
         TObject* owner = nullptr;
         if (TCaBaseItem* item = kvld::BaseItemOf(current))
             owner = item->FOwner;
-        else if (auto* other = dynamic_cast<IBaseItem*>(current))
+        else if (auto* other = kvld::FastCast<IBaseItem>(current))
             owner = other->GetOwner();
         if (!owner)
             break;
@@ -424,7 +424,7 @@ int TCaBaseItem::GetLevel()
 {
     int level = 0;
     TObject* current = FOwner;
-    while (auto* item = dynamic_cast<IBaseItem*>(current)) {
+    while (auto* item = kvld::FastCast<IBaseItem>(current)) {
         ++level;
         current = item->GetOwner();
     }
@@ -442,7 +442,7 @@ void TCaBaseItem::SetExpandedTree(bool Expanded, bool Recursive)
         return;
     if (auto* list = AsIntf<IList>(this))
         kvld::ForEachEntry(*list, [&](TObject* E) {
-            if (auto* entry = dynamic_cast<IBaseItem*>(E))
+            if (auto* entry = kvld::FastCast<IBaseItem>(E))
                 Expanded ? entry->Expand(true) : entry->Collapse(true);
         });
 }
@@ -470,7 +470,7 @@ bool TCaBaseItem::CollectByClassName(std::string_view ClassName, std::vector<TOb
     bool found = false;
     if (auto* list = AsIntf<IList>(this))
         kvld::ForEachEntry(*list, [&](TObject* E) {
-            if (auto* entry = dynamic_cast<ICaBaseItem*>(E))
+            if (auto* entry = kvld::FastCast<ICaBaseItem>(E))
                 found = entry->CollectByClassName(ClassName, List) || found;
         });
     return found;
@@ -501,7 +501,7 @@ TObject* TCaBaseItem::GetNextRelative(TObject*) { return nullptr; }
 
 TObject* TCaBaseItem::CreateCopyFor(TObject* TargetProject, TObject* Context, TObject* Item)
 {
-    if (!dynamic_cast<TCaBaseItem*>(Item))
+    if (!kvld::FastCast<TCaBaseItem>(Item))
         return nullptr;
     if (auto* owner = AsIntf<ICaCopyPaste>(FOwner))
         return owner->CreateCopyFor(TargetProject, Context, Item);

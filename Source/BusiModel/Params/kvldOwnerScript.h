@@ -3,6 +3,7 @@
 // question goes to the owner's resolver, and nothing is known without one.
 #include "BusiModel/Foundation/unCaScriptIntf.h"
 #include "Platform/Core/TObject.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <string>
 #include <string_view>
@@ -11,13 +12,13 @@ namespace kvld {
 
 inline bool OwnerVarValue(TObject* Owner, std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* script = dynamic_cast<ICaScript*>(Owner);
+    auto* script = kvld::FastCast<ICaScript>(Owner);
     return script && script->GetVarValue(Name, Value, Unit);
 }
 
 inline ICaScript* OwnerNamespaceObject(TObject* Owner, std::string_view Name)
 {
-    auto* script = dynamic_cast<ICaScript*>(Owner);
+    auto* script = kvld::FastCast<ICaScript>(Owner);
     return script ? script->GetNamespaceObject(Name) : nullptr;
 }
 

@@ -1,17 +1,18 @@
 #include "BusiModel/Params/kvldParamCalcRun.h"
 
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace kvld {
 
 ICaCalcPool* CalcPoolOfOwnedAncestor(TObject* Owner)
 {
     ICaCalcPool* pool = nullptr;
-    for (auto* item = dynamic_cast<TCaBaseItem*>(Owner); item && !pool;) {
+    for (auto* item = kvld::FastCast<TCaBaseItem>(Owner); item && !pool;) {
         TObject* above = item->GetOwner();
         if (above)
-            pool = dynamic_cast<ICaCalcPool*>(item);
-        item = dynamic_cast<TCaBaseItem*>(above);
+            pool = kvld::FastCast<ICaCalcPool>(item);
+        item = kvld::FastCast<TCaBaseItem>(above);
     }
     return pool;
 }

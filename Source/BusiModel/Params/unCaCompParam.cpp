@@ -60,7 +60,7 @@ bool TryValueToFloat(const kvld::TVariant& Value, double& Number)
     return false;
 }
 
-ICaScript* OwnerScript(TObject* Owner) { return dynamic_cast<ICaScript*>(Owner); }
+ICaScript* OwnerScript(TObject* Owner) { return kvld::FastCast<ICaScript>(Owner); }
 
 const kvld::TPropInfo kCompParamProps[] = {
     kvld::Prop<&TCaCompParam::GetGroup, &TCaCompParam::SetGroup>("Group"),
@@ -261,13 +261,13 @@ void TCaCompParam::RecalcIfDependsOn(TCaCompParam* Item)
     FCalculated = false;
     NoteRunState();
     Calculate();
-    if (auto* list = dynamic_cast<TCaCompParamList*>(FOwner))
+    if (auto* list = kvld::FastCast<TCaCompParamList>(FOwner))
         list->PropagateChange(FCode.view());
 }
 
 void TCaCompParam::ForwardIfDependsOn(TMessage& Message)
 {
-    auto* changed = Message.CalcInfo ? dynamic_cast<TCaCompParam*>(Message.CalcInfo->Sender) : nullptr;
+    auto* changed = Message.CalcInfo ? kvld::FastCast<TCaCompParam>(Message.CalcInfo->Sender) : nullptr;
     if (changed && changed != this && FCalculated && DependsOn(changed))
         Notify(Message);
 }
@@ -290,9 +290,9 @@ void TCaCompParam::HandleChangeMessage(TMessage& Message)
         return;
     if (info->Direction == cdUpward)
         NotifyOwnerIfRelevant(false);
-    TCalcInfo next{dynamic_cast<TCaCompParam*>(info->Source), this, cdUpward, {}};
+    TCalcInfo next{kvld::FastCast<TCaCompParam>(info->Source), this, cdUpward, {}};
     TMessage message{CM_CHANGE, Message.WParam, &next, 0};
-    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    auto* list = kvld::FastCast<TCaCompParamList>(FOwner);
     if (!list || list == info->Sender)
         return;
     const auto kind = Message.WParam;
@@ -408,7 +408,7 @@ void TCaCompParam::ApplyChangedFlag(bool Flag)
 {
     if (!Flag || FCode.view() == "截面尺寸")
         return;
-    auto* component = dynamic_cast<TCaComponent*>(GetOwnerComponent());
+    auto* component = kvld::FastCast<TCaComponent>(GetOwnerComponent());
     if (!component)
         return;
     component->SetIsChanged(true);
@@ -426,12 +426,12 @@ namespace {
 // Whether Component is at the top of its owner chain (no component owns it).
 bool IsTopComponent(TCaBaseComponent* Component)
 {
-    return Component && !dynamic_cast<TCaBaseComponent*>(Component->GetOwner());
+    return Component && !kvld::FastCast<TCaBaseComponent>(Component->GetOwner());
 }
 
 std::string CategoryOf(TCaBaseComponent* Component)
 {
-    auto* intf = dynamic_cast<ICaComponent*>(Component);
+    auto* intf = kvld::FastCast<ICaComponent>(Component);
     return intf ? intf->GetCategory() : std::string();
 }
 
@@ -480,7 +480,7 @@ std::string TCaCompParam::GetParamExpr()
         return text;
     }
     if (code == "圆弧形梁" || code == "圆弧形墙")
-        if (auto* shapes = dynamic_cast<ICaComponentSectionShapes*>(component))
+        if (auto* shapes = kvld::FastCast<ICaComponentSectionShapes>(component))
             return shapes->IsFirstSectionShapeArc() ? "是" : "否";
     return text;
 }
@@ -525,7 +525,7 @@ void TCaCompParam::SetParamExpr(std::string_view Value)
         if (CategoryOf(component) != "门窗洞口")
             return;
     } else if (code == "位置") {
-        if (auto* intf = dynamic_cast<ICaComponent*>(component))
+        if (auto* intf = kvld::FastCast<ICaComponent>(component))
             intf->SetLocation(Value);
         return;
     }
@@ -551,7 +551,7 @@ std::string TCaCompParam::GetParamSimExpr() { return kvld::WithoutBrackets(FPara
 std::string TCaCompParam::GetParamChsExpr()
 {
     std::string text = GetParamExpr();
-    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    auto* list = kvld::FastCast<TCaCompParamList>(FOwner);
     if (!list)
         return text;
     return ExprToDisplayText(kvld::NamesForCodes(std::move(text), ParamsBefore(*list, this)));
@@ -559,7 +559,7 @@ std::string TCaCompParam::GetParamChsExpr()
 
 void TCaCompParam::SetParamChsExpr(std::string_view Value)
 {
-    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    auto* list = kvld::FastCast<TCaCompParamList>(FOwner);
     if (!list)
         return;
     SetParamExpr(DisplayTextToExpr(kvld::CodesForNames(std::string(Value), ParamsBefore(*list, this))));
@@ -568,7 +568,7 @@ void TCaCompParam::SetParamChsExpr(std::string_view Value)
 std::string TCaCompParam::TranslatedExpr(bool WithValues, std::string_view Units)
 {
     std::string text = GetParamExpr();
-    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    auto* list = kvld::FastCast<TCaCompParamList>(FOwner);
     if (!list)
         return text;
     if (text.find("单位换算系数") != std::string::npos)
@@ -648,10 +648,10 @@ bool TCaCompParam::GetIsReadOnly()
 
 bool TCaCompParam::GetIfAdjTagValueCanEdit()
 {
-    auto* component = dynamic_cast<TCaComponent*>(GetOwnerComponent());
+    auto* component = kvld::FastCast<TCaComponent>(GetOwnerComponent());
     if (!component)
         return true;
-    auto* intf = dynamic_cast<ICaComponent*>(component);
+    auto* intf = kvld::FastCast<ICaComponent>(component);
     if (intf && intf->GetIsMultiPolygonMaster())
         return false;
     return !FData.FIsTransitValue;
@@ -682,7 +682,7 @@ bool TCaCompParam::GetIsDisplay()
     static constexpr std::string_view kBrickRows[] = {"砖强度等级", "砂浆强度等级"};
     static constexpr std::string_view kKinds[] = {"栏板", "散水", "地沟"};
     TCaBaseComponent* component = GetOwnerComponent();
-    auto* list = dynamic_cast<TCaCompParamList*>(FOwner);
+    auto* list = kvld::FastCast<TCaCompParamList>(FOwner);
     if (!component || !list || !IsOneOf(component->GetCompSubClass(), kKinds))
         return FData.FIsDisplay;
     TCaCompParam* material = list->FindParamByCode("材质");
@@ -702,7 +702,7 @@ void TCaCompParam::ReplaceCodeReference(TCaCompParam* Changed, std::string_view 
                                         std::string_view NewCode)
 {
     if (Flag == 0) {
-        if (auto* list = dynamic_cast<TCaCompParamList*>(FOwner))
+        if (auto* list = kvld::FastCast<TCaCompParamList>(FOwner))
             list->ReplaceCodeReference(Changed, OldCode, NewCode);
         return;
     }
@@ -1116,8 +1116,8 @@ bool TCaCompParam::GetVarValue(std::string_view Name, double& Value, std::string
         return true;
     }
     if (Name == "层高") {
-        auto* floors = dynamic_cast<ICaComponentFloor*>(GetOwnerComponent());
-        auto* floor = floors ? dynamic_cast<ICaProjectFloor*>(floors->GetComponentFloor()) : nullptr;
+        auto* floors = kvld::FastCast<ICaComponentFloor>(GetOwnerComponent());
+        auto* floor = floors ? kvld::FastCast<ICaProjectFloor>(floors->GetComponentFloor()) : nullptr;
         Value = floor ? floor->GetHeight() : 0;
         return true;
     }
@@ -1181,7 +1181,7 @@ void TCaCompParam::AfterInsert(TObject* Sender, int Index)
     // A project that is loading or preparing recalculates everything anyway; a
     // component store that is being read files its components afterwards.
     TObject* root = GetRoot();
-    const auto* store = dynamic_cast<ICaComponentStore*>(root);
+    const auto* store = kvld::FastCast<ICaComponentStore>(root);
     if (auto* project = AsIntf<ICaProject>(root); project && project->GetOperState() != posLoadingOrCalculating)
         NotifyOwnerIfRelevant(false);
     else if (store && store->GetIsLoaded())
@@ -1196,7 +1196,7 @@ void TCaCompParam::BeforeRemove(TObject* Sender)
 
 void TCaCompParam::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaCompParam*>(Source);
+    auto* source = kvld::FastCast<TCaCompParam>(Source);
     if (!source)
         return;
     TCaBaseItemNotify::Assign(Source);
@@ -1233,16 +1233,16 @@ void TCaCompParam::CopyExprAndChangedFlag(TCaCompParam* Other)
 // anything else, nothing (and a copy made for it here is freed again).
 TObject* TCaCompParam::CreateCopyFor(TObject* TargetProject, TObject*, TObject* Item)
 {
-    auto* copy = dynamic_cast<TCaCompParam*>(FindCopyIn(TargetProject));
+    auto* copy = kvld::FastCast<TCaCompParam>(FindCopyIn(TargetProject));
     std::unique_ptr<TCaCompParam> made;
     if (!copy) {
         made.reset(static_cast<TCaCompParam*>(kvld::NewUnrecorded<TCaCompParam>()));
         made->Assign(this);
         copy = made.get();
     }
-    if (Item && !dynamic_cast<TCaCompParam*>(Item))
+    if (Item && !kvld::FastCast<TCaCompParam>(Item))
         return nullptr;
-    if (auto* asking = dynamic_cast<TCaCompParam*>(Item))
+    if (auto* asking = kvld::FastCast<TCaCompParam>(Item))
         asking->SetOwner(copy->GetOwner());
     if (made)
         copy = made.release();
@@ -1251,7 +1251,7 @@ TObject* TCaCompParam::CreateCopyFor(TObject* TargetProject, TObject*, TObject* 
 
 bool TCaCompParam::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaCompParam*>(Other);
+    auto* other = kvld::FastCast<TCaCompParam>(Other);
     return other && TCaBaseItemNotify::Equals(Other) && other->GetParamExpr() == GetParamExpr() &&
            other->FData.FDefExpr == FData.FDefExpr && other->FCalcScript.Equals(FCalcScript) &&
            other->FData.FIsSumItem == FData.FIsSumItem && other->FData.FDispExprType == FData.FDispExprType &&
@@ -1399,7 +1399,7 @@ int TCaCompParam::LoadFromXmlNode(kvld::TXmlNode* Node)
 
 void TCaCompParamMemenTo::SaveState(TObject* Object)
 {
-    auto* param = dynamic_cast<TCaCompParam*>(Object);
+    auto* param = kvld::FastCast<TCaCompParam>(Object);
     if (!param)
         return;
     FData.CopyData(param->FData);
@@ -1424,7 +1424,7 @@ void TCaCompParamMemenTo::SaveState(TObject* Object)
 
 void TCaCompParamMemenTo::RestoreExprState(TObject* Object)
 {
-    if (auto* param = dynamic_cast<TCaCompParam*>(Object)) {
+    if (auto* param = kvld::FastCast<TCaCompParam>(Object)) {
         FExprMemento.RestoreState(&param->FParamExpr);
         param->FValueStale = true;
     }
@@ -1432,7 +1432,7 @@ void TCaCompParamMemenTo::RestoreExprState(TObject* Object)
 
 void TCaCompParamMemenTo::RestoreState(TObject* Object)
 {
-    auto* param = dynamic_cast<TCaCompParam*>(Object);
+    auto* param = kvld::FastCast<TCaCompParam>(Object);
     if (!param)
         return;
     const std::string formerCode = param->FCode.str();

@@ -15,6 +15,7 @@
 #include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/Params/unCaSyncParamListsIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ bool SyncAllowed()
 template <class TIntf> TIntf* FindUp(TCaCompParam* Param)
 {
     const auto ownerOf = [](TObject* Object) -> TObject* {
-        auto* item = dynamic_cast<ICaBaseItem*>(Object);
+        auto* item = kvld::FastCast<ICaBaseItem>(Object);
         return item ? item->GetOwner() : nullptr;
     };
     for (TObject* owner = ownerOf(Param); owner; owner = ownerOf(owner))
-        if (auto* found = dynamic_cast<TIntf*>(owner))
+        if (auto* found = kvld::FastCast<TIntf>(owner))
             return found;
     return nullptr;
 }
@@ -44,8 +45,8 @@ template <class TIntf> TIntf* FindUp(TCaCompParam* Param)
 // The floor component whose own parameter list holds Param.
 TCaComponent* FloorComponentOf(TCaCompParam* Param)
 {
-    auto* list = dynamic_cast<TCaCompParamList*>(Param->GetOwner());
-    return list ? dynamic_cast<TCaComponent*>(list->GetOwner()) : nullptr;
+    auto* list = kvld::FastCast<TCaCompParamList>(Param->GetOwner());
+    return list ? kvld::FastCast<TCaComponent>(list->GetOwner()) : nullptr;
 }
 
 TCaCompParam* DefinitionParam(TCaCompParam* Param, bool ForWrite = false)
@@ -57,7 +58,7 @@ TCaCompParam* DefinitionParam(TCaCompParam* Param, bool ForWrite = false)
     TCaComponent* component = FloorComponentOf(Param);
     if (!component || !Param->GetIsDisplay())
         return nullptr;
-    auto* definition = dynamic_cast<ICaComponentSetAccess*>(component->GetComponentSetObj());
+    auto* definition = kvld::FastCast<ICaComponentSetAccess>(component->GetComponentSetObj());
     TCaBaseComponent* templ = definition ? definition->GetCurrentTemplateComponent() : nullptr;
     TCaCompParamList* params = templ ? templ->GetParamList() : nullptr;
     return params ? params->FindParamByCode(Param->GetCode()) : nullptr;
@@ -78,7 +79,7 @@ void PushToChildComponents(TCaComponent& Component, TCaCompParam* Param, std::st
 
 TObject* OwnerOf(TObject* Object)
 {
-    auto* item = dynamic_cast<ICaBaseItem*>(Object);
+    auto* item = kvld::FastCast<ICaBaseItem>(Object);
     return item ? item->GetOwner() : nullptr;
 }
 
@@ -86,25 +87,25 @@ TObject* OwnerOf(TObject* Object)
 // nullptr for a parameter of a component.
 TCaBaseParameterizeShape* ShapeOf(TCaCompParam& Param)
 {
-    return dynamic_cast<TCaBaseParameterizeShape*>(OwnerOf(Param.GetOwner()));
+    return kvld::FastCast<TCaBaseParameterizeShape>(OwnerOf(Param.GetOwner()));
 }
 
 // The own section shape of a component, nullptr for anything else.
 TCaBaseParameterizeShape* OwnShapeOf(TObject* Component)
 {
-    auto* component = dynamic_cast<TCaBasePrjComp*>(Component);
+    auto* component = kvld::FastCast<TCaBasePrjComp>(Component);
     return component ? component->GetOwnParameterizeShape() : nullptr;
 }
 
 TCaCompParam* SameIn(TCaBaseParameterizeShape* Shape, const TCaCompParam& Param)
 {
-    auto* lists = dynamic_cast<ICaSyncParamLists*>(Shape);
+    auto* lists = kvld::FastCast<ICaSyncParamLists>(Shape);
     return lists ? lists->FindSameKindParam(Param) : nullptr;
 }
 
 TCaParameterizeShapeParam* SameIn(TCaBaseParameterizeShape* Shape, const TCaParameterizeShapeParam& Param)
 {
-    auto* lists = dynamic_cast<ICaSyncParamLists*>(Shape);
+    auto* lists = kvld::FastCast<ICaSyncParamLists>(Shape);
     return lists ? lists->FindSameKindShapeParam(Param) : nullptr;
 }
 
@@ -126,7 +127,7 @@ void PushToShapes(const std::vector<TCaBaseParameterizeShape*>& Shapes, const TP
 std::vector<TCaBaseParameterizeShape*> SpanShapesOf(TObject* SheetComponent)
 {
     std::vector<TCaBaseParameterizeShape*> shapes;
-    auto* owner = dynamic_cast<ICaSpanShapeListOwner*>(SheetComponent);
+    auto* owner = kvld::FastCast<ICaSpanShapeListOwner>(SheetComponent);
     if (TCaSpanParameterizeShapeList* spans = owner ? owner->FindSpanShapeList() : nullptr)
         for (int i = 0; i < spans->GetCount(); ++i)
             if (TCaBaseParameterizeShape* shape = spans->GetShape(i))
@@ -151,11 +152,11 @@ std::vector<TCaBaseParameterizeShape*> ChildCopyShapes(const TCaComponentCopy& C
 template <class TParam>
 bool PushBelow(TObject* ShapeOwner, const TParam& Param, TSynType SynType, std::string_view Text)
 {
-    if (auto* copy = dynamic_cast<TCaComponentCopy*>(ShapeOwner)) {
+    if (auto* copy = kvld::FastCast<TCaComponentCopy>(ShapeOwner)) {
         PushToShapes(ChildCopyShapes(*copy), Param, Text);
         return true;
     }
-    if (SynType != stSetted || !dynamic_cast<ICaPlacedComponentSync*>(ShapeOwner))
+    if (SynType != stSetted || !kvld::FastCast<ICaPlacedComponentSync>(ShapeOwner))
         return false;
     if (Param.GetCode() != "柱类型")
         PushToShapes(SpanShapesOf(ShapeOwner), Param, Text);
@@ -189,13 +190,13 @@ void PushToCopySiblings(TCaComponentCopy& Copy, const TCaCompParam& Param, std::
 TCaBaseParameterizeShape* CopyReferenceShape(const TCaComponentCopy& Copy)
 {
     TCaComponent* source = Copy.GetSource();
-    if (!dynamic_cast<TCaBaseComponent*>(Copy.GetOwner())) {
-        auto* definition = source ? dynamic_cast<ICaDefinitionSync*>(source->GetComponentSetObj()) : nullptr;
-        return definition ? dynamic_cast<TCaBaseParameterizeShape*>(definition->GetSyncShape()) : nullptr;
+    if (!kvld::FastCast<TCaBaseComponent>(Copy.GetOwner())) {
+        auto* definition = source ? kvld::FastCast<ICaDefinitionSync>(source->GetComponentSetObj()) : nullptr;
+        return definition ? kvld::FastCast<TCaBaseParameterizeShape>(definition->GetSyncShape()) : nullptr;
     }
     if (TCaBaseParameterizeShape* above = OwnShapeOf(Copy.GetOwner()))
         return above;
-    auto* sourceOwner = source ? dynamic_cast<TCaBasePrjComp*>(source->GetOwner()) : nullptr;
+    auto* sourceOwner = source ? kvld::FastCast<TCaBasePrjComp>(source->GetOwner()) : nullptr;
     return sourceOwner ? sourceOwner->GetParameterizeShape() : nullptr;
 }
 
@@ -203,7 +204,7 @@ TCaBaseParameterizeShape* CopyReferenceShape(const TCaComponentCopy& Copy)
 TCaBaseParameterizeShape* ShapeAbove(TObject* SheetComponent)
 {
     for (TObject* owner = OwnerOf(SheetComponent); owner; owner = OwnerOf(owner))
-        if (dynamic_cast<TCaBasePrjComp*>(owner))
+        if (kvld::FastCast<TCaBasePrjComp>(owner))
             return OwnShapeOf(owner);
     return nullptr;
 }
@@ -228,7 +229,7 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
     if (TCaBaseParameterizeShape* shape = ShapeOf(*Param)) {
         if (PushBelow(OwnerOf(shape), *Param, Param->GetSynType(), Text))
             return false;
-    } else if (auto* copy = dynamic_cast<TCaComponentCopy*>(FloorComponentOf(Param));
+    } else if (auto* copy = kvld::FastCast<TCaComponentCopy>(FloorComponentOf(Param));
                copy && Param->GetSynType() == stGlobal && Param->GetIsDisplay()) {
         PushToCopySiblings(*copy, *Param, Text);
         return false;
@@ -259,7 +260,7 @@ bool TCaParamSynchronize::SetParamExpr(TCaCompParam* Param, std::string_view Tex
                 return false;
             // A write into the definition's own shape is announced to every
             // placed instance; a template's reaches them through the values.
-            if (!dynamic_cast<TCaCompParamList*>(Param->GetOwner()))
+            if (!kvld::FastCast<TCaCompParamList>(Param->GetOwner()))
                 definition->NotifyInstances(static_cast<std::uint8_t>(Param->GetChangeKind()));
             const kvld::TParamSyncScope syncing;
             // A placed copy the user changed keeps its own text.
@@ -300,13 +301,13 @@ TObject* ShapeOwnerOf(const TCaParameterizeShapeParam& Param)
     const TCaParameterizeShapeParamList* list = Param.GetOwnerList();
     if (!list || list->GetName() != "ShapeParamList")
         return nullptr;
-    auto* shape = dynamic_cast<ICaBaseItem*>(list->GetOwner());
+    auto* shape = kvld::FastCast<ICaBaseItem>(list->GetOwner());
     return shape ? shape->GetOwner() : nullptr;
 }
 
 TCaParameterizeShapeParam* DefinitionShapeParam(TCaParameterizeShapeParam& Param)
 {
-    auto* placed = dynamic_cast<ICaPlacedComponentSync*>(ShapeOwnerOf(Param));
+    auto* placed = kvld::FastCast<ICaPlacedComponentSync>(ShapeOwnerOf(Param));
     return placed ? placed->FindDefinitionShapeParam(&Param) : nullptr;
 }
 
@@ -332,7 +333,7 @@ bool TCaParamSynchronize::SetParamExpr(TCaParameterizeShapeParam* Param, std::st
         return false;
     if (TCaCompParam::GetParamSyncInProgress())
         return false;
-    if (dynamic_cast<ICaPlacedComponentSync*>(owner)) {
+    if (kvld::FastCast<ICaPlacedComponentSync>(owner)) {
         if (Param->GetSynType() != stGlobal || Param->GetCode() == "柱类型")
             return false;
         TCaParameterizeShapeParam* definition = DefinitionShapeParam(*Param);
@@ -341,7 +342,7 @@ bool TCaParamSynchronize::SetParamExpr(TCaParameterizeShapeParam* Param, std::st
         definition->SetParamExpr(Text);
         return true;
     }
-    if (auto* definition = dynamic_cast<ICaDefinitionSync*>(owner)) {
+    if (auto* definition = kvld::FastCast<ICaDefinitionSync>(owner)) {
         definition->NotifyInstances(static_cast<std::uint8_t>(Param->GetChangeKind()));
         if (Param->GetSynType() == stSetted) {
             // Before the definition stores the text: an instance still equal
@@ -364,19 +365,19 @@ bool TCaParamSynchronize::GetSyncShapeParamExpr(const TCaParameterizeShapeParam*
         return false;
     auto& param = const_cast<TCaParameterizeShapeParam&>(*Param);
     TObject* owner = ShapeOwnerOf(param);
-    if (dynamic_cast<ICaDefinitionSync*>(owner)) {
+    if (kvld::FastCast<ICaDefinitionSync>(owner)) {
         UsesOwn = true;
         return false;
     }
     // A span compares with the component one level up, the top of a placed
     // instance with its definition, a copy with what it was copied from.
     TCaParameterizeShapeParam* reference = nullptr;
-    if (auto* spans = dynamic_cast<TCaSpanParameterizeShapeList*>(owner))
+    if (auto* spans = kvld::FastCast<TCaSpanParameterizeShapeList>(owner))
         reference = SameIn(OwnShapeOf(spans->GetOwner()), param);
-    else if (auto* placed = dynamic_cast<ICaPlacedComponentSync*>(owner))
+    else if (auto* placed = kvld::FastCast<ICaPlacedComponentSync>(owner))
         reference = placed->IsTopOfInstance() ? placed->FindDefinitionShapeParam(&param)
                                               : SameIn(ShapeAbove(owner), param);
-    else if (auto* copy = dynamic_cast<TCaComponentCopy*>(owner))
+    else if (auto* copy = kvld::FastCast<TCaComponentCopy>(owner))
         reference = SameIn(CopyReferenceShape(*copy), param);
     if (!reference || reference == Param)
         return false;

@@ -20,6 +20,7 @@
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldFlagScope.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -147,7 +148,7 @@ TCaParameterizeShapeParam::TCaParameterizeShapeParam()
 
 TCaParameterizeShapeParamList* TCaParameterizeShapeParam::GetOwnerList() const
 {
-    return dynamic_cast<TCaParameterizeShapeParamList*>(FOwner);
+    return kvld::FastCast<TCaParameterizeShapeParamList>(FOwner);
 }
 
 TObject* TCaParameterizeShapeParam::GetOwnerShape() const
@@ -158,41 +159,41 @@ TObject* TCaParameterizeShapeParam::GetOwnerShape() const
 
 ICaParameterizeShape* TCaParameterizeShapeParam::OwnerParameterizeShape() const
 {
-    return dynamic_cast<ICaParameterizeShape*>(GetOwnerShape());
+    return kvld::FastCast<ICaParameterizeShape>(GetOwnerShape());
 }
 
 TCaBaseComponent* TCaParameterizeShapeParam::GetOwnerComponent() const
 {
-    auto* shape = dynamic_cast<TCaBaseItem*>(GetOwnerShape());
+    auto* shape = kvld::FastCast<TCaBaseItem>(GetOwnerShape());
     TObject* owner = shape ? shape->GetOwner() : nullptr;
     if (owner && owner->ClassInfo().InheritsFrom("TCaSpanParameterizeShapeList")) {
-        auto* spans = dynamic_cast<TCaBaseItem*>(owner);
+        auto* spans = kvld::FastCast<TCaBaseItem>(owner);
         owner = spans ? spans->GetOwner() : nullptr;
     }
     // A definition's shape answers for the template new instances are made from.
-    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
+    if (auto* definition = kvld::FastCast<ICaComponentSetAccess>(owner))
         return definition->GetCurrentTemplateComponent();
-    return dynamic_cast<TCaBaseComponent*>(owner);
+    return kvld::FastCast<TCaBaseComponent>(owner);
 }
 
 std::string TCaParameterizeShapeParam::GetOwnerCompCategory() const
 {
-    auto* drawn = dynamic_cast<ICaBluePrintComponent*>(GetOwnerComponent());
+    auto* drawn = kvld::FastCast<ICaBluePrintComponent>(GetOwnerComponent());
     return drawn ? drawn->GetCompCategory() : std::string();
 }
 
 std::string TCaParameterizeShapeParam::GetOwnerCompSubClass() const
 {
-    auto* drawn = dynamic_cast<ICaBluePrintComponent*>(GetOwnerComponent());
+    auto* drawn = kvld::FastCast<ICaBluePrintComponent>(GetOwnerComponent());
     return drawn ? drawn->GetCompSubClass() : std::string();
 }
 
 ICaShapeCategory* TCaParameterizeShapeParam::FindShapeCategory() const
 {
     for (TObject* owner = GetOwnerShape(); owner;) {
-        if (auto* category = dynamic_cast<ICaShapeCategory*>(owner))
+        if (auto* category = kvld::FastCast<ICaShapeCategory>(owner))
             return category;
-        auto* item = dynamic_cast<TCaBaseItem*>(owner);
+        auto* item = kvld::FastCast<TCaBaseItem>(owner);
         owner = item ? item->GetOwner() : nullptr;
     }
     return nullptr;
@@ -228,7 +229,7 @@ std::string TCaParameterizeShapeParam::GetParamExpr()
 
 bool TCaParameterizeShapeParam::IsStepCountOfFooting() const
 {
-    auto* category = dynamic_cast<ICaShapeCategory*>(GetOwnerShape());
+    auto* category = kvld::FastCast<ICaShapeCategory>(GetOwnerShape());
     return category && OwnerParameterizeShape() && kvld::SameText(FCode.view(), "N") &&
            category->MatchesCategory("基础工程", "砖石条基");
 }
@@ -448,7 +449,7 @@ int TCaParameterizeShapeParam::Calculate()
 
 bool TCaParameterizeShapeParam::GetVarValue(std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    auto* owner = kvld::FastCast<ICaScript>(FOwner);
     return owner && owner->GetVarValue(Name, Value, Unit);
 }
 
@@ -456,7 +457,7 @@ bool TCaParameterizeShapeParam::GetRuleText(std::string_view, std::string&) { re
 
 ICaScript* TCaParameterizeShapeParam::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    auto* owner = kvld::FastCast<ICaScript>(FOwner);
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }
 
@@ -491,7 +492,7 @@ bool TCaParameterizeShapeParam::ReferencesComponent() const
 void TCaParameterizeShapeParam::RecalcIfDependsOn(const TMessage& Message)
 {
     const TCalcInfo* info = Message.CalcInfo;
-    auto* sender = dynamic_cast<TCaParameterizeShapeParam*>(info ? info->Sender : nullptr);
+    auto* sender = kvld::FastCast<TCaParameterizeShapeParam>(info ? info->Sender : nullptr);
     if (!sender || sender == this || !FCalculated || !ReferencesParam(*sender))
         return;
     Announce(static_cast<int>(Message.WParam));
@@ -514,7 +515,7 @@ void TCaParameterizeShapeParam::GetDisplayText(std::string_view Name, std::uint8
     }
     if (FDispExprType != deNotDisp && (Expand || FDispExprType == deDisp)) {
         TCaParameterizeShapeParamList* list = GetOwnerList();
-        auto* shape = dynamic_cast<ICaParameterizeShape*>(list ? list->GetOwner() : nullptr);
+        auto* shape = kvld::FastCast<ICaParameterizeShape>(list ? list->GetOwner() : nullptr);
         if (list && !(shape && shape->IsCustomShape())) {
             FTransMaker.TranslateExpr(list, GetParamExpr(), Text, false, TargetUnits);
             return;
@@ -551,7 +552,7 @@ void TCaParameterizeShapeParam::SetOwner(TObject* Owner)
 
 void TCaParameterizeShapeParam::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaParameterizeShapeParam*>(Source);
+    auto* source = kvld::FastCast<TCaParameterizeShapeParam>(Source);
     if (!source)
         return;
     TCaBaseItem::Assign(Source);
@@ -580,7 +581,7 @@ void TCaParameterizeShapeParam::Assign(TObject* Source)
 
 bool TCaParameterizeShapeParam::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaParameterizeShapeParam*>(Other);
+    auto* other = kvld::FastCast<TCaParameterizeShapeParam>(Other);
     return other && TCaBaseItem::Equals(Other) && other->GetParamExpr() == GetParamExpr() &&
            other->FDefExpr == FDefExpr && other->FCalcScript.Equals(FCalcScript) && other->FIsSumItem == FIsSumItem &&
            other->FDispExprType == FDispExprType && other->FParamType == FParamType && other->FDigits == FDigits;
@@ -692,7 +693,7 @@ void TCaParameterizeShapeParam::CreateChild(std::string_view Name, const TCaSAXA
 
 void TCaParameterizeShapeParamMemento::SaveState(TObject* Object)
 {
-    auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Object);
+    auto* param = kvld::FastCast<TCaParameterizeShapeParam>(Object);
     if (!param)
         return;
     TCaBaseItemMemoTo::SaveState(Object);
@@ -729,7 +730,7 @@ void TCaParameterizeShapeParamMemento::SaveState(TObject* Object)
 
 void TCaParameterizeShapeParamMemento::RestoreState(TObject* Object)
 {
-    auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Object);
+    auto* param = kvld::FastCast<TCaParameterizeShapeParam>(Object);
     if (!param)
         return;
     TCaBaseItemMemoTo::RestoreState(Object);

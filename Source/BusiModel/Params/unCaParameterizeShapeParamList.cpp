@@ -11,6 +11,7 @@
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ bool RequiredBool(const TCaSAXAttributes& Attributes, std::string_view Name)
 
 TCaBaseItem* CheckedItem(TObject* Item)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaShapeParamList", "TCaBaseItem");
     return item;
@@ -54,13 +55,13 @@ TCaParameterizeShapeParamList::~TCaParameterizeShapeParamList() { DeleteAll(); }
 
 void TCaParameterizeShapeParamList::CheckOwner(TObject* Item) const
 {
-    if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Item))
+    if (auto* param = kvld::FastCast<TCaParameterizeShapeParam>(Item))
         kvld::CheckShapeParamOwner(this, *param);
 }
 
 int TCaParameterizeShapeParamList::Add(TObject* Item)
 {
-    auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Item);
+    auto* param = kvld::FastCast<TCaParameterizeShapeParam>(Item);
     if (!param)
         return -1;
     CheckOwner(param);
@@ -69,7 +70,7 @@ int TCaParameterizeShapeParamList::Add(TObject* Item)
 
 void TCaParameterizeShapeParamList::Insert(int Index, TObject* Item)
 {
-    auto* param = dynamic_cast<TCaParameterizeShapeParam*>(Item);
+    auto* param = kvld::FastCast<TCaParameterizeShapeParam>(Item);
     if (!param)
         return;
     CheckOwner(param);
@@ -133,7 +134,7 @@ TObject* TCaParameterizeShapeParamList::GetItem(int Index) const
 
 TCaParameterizeShapeParam* TCaParameterizeShapeParamList::Items(int Index) const
 {
-    return dynamic_cast<TCaParameterizeShapeParam*>(GetItem(Index));
+    return kvld::FastCast<TCaParameterizeShapeParam>(GetItem(Index));
 }
 
 // ---- Lookups ----------------------------------------------------------------------------
@@ -241,7 +242,7 @@ bool TCaParameterizeShapeParamList::GetVarValue(std::string_view Name, double& V
         Unit = param->GetUnits();
         return true;
     }
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    auto* owner = kvld::FastCast<ICaScript>(FOwner);
     return owner && owner->GetVarValue(Name, Value, Unit);
 }
 
@@ -249,7 +250,7 @@ bool TCaParameterizeShapeParamList::GetRuleText(std::string_view, std::string&) 
 
 ICaScript* TCaParameterizeShapeParamList::GetNamespaceObject(std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(FOwner);
+    auto* owner = kvld::FastCast<ICaScript>(FOwner);
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }
 
@@ -303,16 +304,16 @@ void TCaParameterizeShapeParamList::OnParamChanged(TMessage& Message)
 {
     FCalculated = false;
     const TCalcInfo* info = Message.CalcInfo;
-    auto* sender = dynamic_cast<TCaParameterizeShapeParam*>(info ? info->Sender : nullptr);
+    auto* sender = kvld::FastCast<TCaParameterizeShapeParam>(info ? info->Sender : nullptr);
     if (!sender)
         return;
     // A parameter may leave the list while it handles the change.
     const std::vector<TObject*> items(FItems.begin(), FItems.end());
     for (TObject* item : items)
-        if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(item); param && IndexOf(item) >= 0)
+        if (auto* param = kvld::FastCast<TCaParameterizeShapeParam>(item); param && IndexOf(item) >= 0)
             param->RecalcIfDependsOn(Message);
     if (info->Direction == cdUpward && IndexOf(sender) >= 0)
-        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(FOwner))
+        if (auto* shape = kvld::FastCast<ICaParameterizeShape>(FOwner))
             shape->OnSteelParamChanged(Message);
 }
 
@@ -320,7 +321,7 @@ void TCaParameterizeShapeParamList::RecalcIfReferences(std::string_view Name)
 {
     const std::vector<TObject*> items(FItems.begin(), FItems.end());
     for (TObject* item : items)
-        if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(item); param && IndexOf(item) >= 0)
+        if (auto* param = kvld::FastCast<TCaParameterizeShapeParam>(item); param && IndexOf(item) >= 0)
             param->RecalcIfReferences(Name);
 }
 
@@ -334,7 +335,7 @@ void TCaParameterizeShapeParamList::NotifyComponentChanged(const TMessage& Messa
     message.CalcInfo = &info;
     const std::vector<TObject*> items(FItems.begin(), FItems.end());
     for (TObject* item : items)
-        if (auto* param = dynamic_cast<TCaParameterizeShapeParam*>(item); param && IndexOf(item) >= 0)
+        if (auto* param = kvld::FastCast<TCaParameterizeShapeParam>(item); param && IndexOf(item) >= 0)
             param->OnComponentChanged(message);
 }
 
@@ -342,7 +343,7 @@ void TCaParameterizeShapeParamList::NotifyComponentChanged(const TMessage& Messa
 
 void TCaParameterizeShapeParamList::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaParameterizeShapeParamList*>(Source);
+    auto* source = kvld::FastCast<TCaParameterizeShapeParamList>(Source);
     if (!source)
         return;
     TCaBaseItemNotify::Assign(Source);
@@ -395,7 +396,7 @@ bool TCaParameterizeShapeParamList::EqualItems(TCaParameterizeShapeParamList* Ot
 
 bool TCaParameterizeShapeParamList::Equals(TObject* Other)
 {
-    return EqualItems(dynamic_cast<TCaParameterizeShapeParamList*>(Other), false);
+    return EqualItems(kvld::FastCast<TCaParameterizeShapeParamList>(Other), false);
 }
 
 bool TCaParameterizeShapeParamList::EqualsIgnoringSlabThickness(TCaParameterizeShapeParamList* Other)
@@ -467,12 +468,12 @@ int TCaParameterizeShapeParamList::EndElement(std::string_view Name, int& Action
 
 TCaParameterizeShapeParamMemento* TCaParameterizeShapeParamListMemenTo::AdoptChild(TObject* Item)
 {
-    return dynamic_cast<TCaParameterizeShapeParamMemento*>(Item);
+    return kvld::FastCast<TCaParameterizeShapeParamMemento>(Item);
 }
 
 void TCaParameterizeShapeParamListMemenTo::SaveState(TObject* Object)
 {
-    auto* list = dynamic_cast<TCaParameterizeShapeParamList*>(Object);
+    auto* list = kvld::FastCast<TCaParameterizeShapeParamList>(Object);
     if (!list)
         return;
     TCaBaseItemMemoTo::SaveState(Object);
@@ -492,7 +493,7 @@ void TCaParameterizeShapeParamListMemenTo::SaveState(TObject* Object)
 
 void TCaParameterizeShapeParamListMemenTo::RestoreState(TObject* Object)
 {
-    auto* list = dynamic_cast<TCaParameterizeShapeParamList*>(Object);
+    auto* list = kvld::FastCast<TCaParameterizeShapeParamList>(Object);
     if (!list)
         return;
     TCaBaseItemMemoTo::RestoreState(Object);

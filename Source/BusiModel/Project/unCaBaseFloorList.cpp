@@ -6,6 +6,7 @@
 #include "BusiModel/Floors/kvldFloorElement.h"
 #include "BusiModel/Floors/kvldFloorExchangeSort.h"
 #include "BusiModel/Floors/unCaFloorText.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -31,14 +32,14 @@ std::optional<std::int32_t> SortKey(const TCaBaseFloor& Floor)
 
 } // namespace
 
-TCaBaseFloor* TCaBaseFloorList::FloorAt(int Index) const { return dynamic_cast<TCaBaseFloor*>(GetItem(Index)); }
+TCaBaseFloor* TCaBaseFloorList::FloorAt(int Index) const { return kvld::FastCast<TCaBaseFloor>(GetItem(Index)); }
 
 std::vector<TCaBaseFloor*> TCaBaseFloorList::Floors() const
 {
     std::vector<TCaBaseFloor*> floors;
     floors.reserve(static_cast<std::size_t>(GetCount()));
     for (TObject* item : FItems)
-        if (auto* floor = dynamic_cast<TCaBaseFloor*>(item))
+        if (auto* floor = kvld::FastCast<TCaBaseFloor>(item))
             floors.push_back(floor);
     return floors;
 }
@@ -65,7 +66,7 @@ void TCaBaseFloorList::SortByFloorNo()
     std::vector<std::optional<std::int32_t>> keys;
     keys.reserve(items.size());
     for (TObject* item : items) {
-        auto* floor = dynamic_cast<TCaBaseFloor*>(item);
+        auto* floor = kvld::FastCast<TCaBaseFloor>(item);
         keys.push_back(floor ? SortKey(*floor) : std::nullopt);
     }
     // Exchange sort: every later floor with a smaller key is swapped in; a key

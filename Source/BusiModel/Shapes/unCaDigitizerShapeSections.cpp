@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <algorithm>
@@ -24,11 +25,11 @@ std::vector<ICaPlanSectionShape*> SectionsBeside(TCaDigitizerShape& Shape, ICaPl
 {
     std::vector<ICaPlanSectionShape*> sections;
     TObject* own = Shape.GetSectionShapeObject();
-    Own = dynamic_cast<ICaPlanSectionShape*>(own);
-    auto* item = dynamic_cast<TCaBaseItem*>(own);
-    auto* list = item ? dynamic_cast<IList*>(item->GetOwner()) : nullptr;
+    Own = kvld::FastCast<ICaPlanSectionShape>(own);
+    auto* item = kvld::FastCast<TCaBaseItem>(own);
+    auto* list = item ? kvld::FastCast<IList>(item->GetOwner()) : nullptr;
     for (int i = 0; list && i < list->GetCount(); ++i)
-        if (auto* section = dynamic_cast<ICaPlanSectionShape*>(list->GetItem(i)))
+        if (auto* section = kvld::FastCast<ICaPlanSectionShape>(list->GetItem(i)))
             sections.push_back(section);
     return sections;
 }
@@ -53,7 +54,7 @@ TCaDigitizerShape* TCaDigitizerShape::GetMainShape()
     ICaPlanSectionShape* own = nullptr;
     for (ICaPlanSectionShape* section : SectionsBeside(*this, own))
         if (section->GetIsAdded())
-            return dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape());
+            return kvld::FastCast<TCaDigitizerShape>(section->GetDrawShape());
     return nullptr;
 }
 
@@ -65,7 +66,7 @@ void TCaDigitizerShape::CollectSubShapes(std::vector<TCaDigitizerShape*>& List)
     ICaPlanSectionShape* own = nullptr;
     for (ICaPlanSectionShape* section : SectionsBeside(*this, own))
         if (!section->GetIsAdded())
-            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()))
+            if (auto* shape = kvld::FastCast<TCaDigitizerShape>(section->GetDrawShape()))
                 List.push_back(shape);
 }
 
@@ -77,7 +78,7 @@ void TCaDigitizerShape::CollectSiblings(std::vector<TCaDigitizerShape*>& List)
     ICaPlanSectionShape* own = nullptr;
     for (ICaPlanSectionShape* section : SectionsBeside(*this, own))
         if (!section->GetIsAdded() && section != own)
-            if (auto* shape = dynamic_cast<TCaDigitizerShape*>(section->GetDrawShape()))
+            if (auto* shape = kvld::FastCast<TCaDigitizerShape>(section->GetDrawShape()))
                 List.push_back(shape);
 }
 
@@ -127,13 +128,13 @@ bool TCaDigitizerShape::CanMoveBy(double DX, double DY)
     TCaPointList* line = ExtendPoints();
     if (!line || line->GetCount() < 2)
         line = GetPointList();
-    auto* sheet = dynamic_cast<IList*>(GetOwner());
+    auto* sheet = kvld::FastCast<IList>(GetOwner());
     bool onSlab = false;
     if (sheet && line && line->GetCount() >= 2) {
         const GLineSeg segment{{line->GetPoint(0)->GetX() + DX, line->GetPoint(0)->GetY() + DY},
                                {line->GetPoint(1)->GetX() + DX, line->GetPoint(1)->GetY() + DY}};
         for (int i = 0; i < sheet->GetCount() && !onSlab; ++i) {
-            auto* slab = dynamic_cast<TCaDigitizerShape*>(sheet->GetItem(i));
+            auto* slab = kvld::FastCast<TCaDigitizerShape>(sheet->GetItem(i));
             const std::string slabKind = slab ? slab->GetCompSubClass() : std::string();
             if (slabKind != "现浇板" && slabKind != "筏板")
                 continue;
@@ -255,7 +256,7 @@ void TCaDigitizerShape::RemoveSubShapesFromSheet()
     std::vector<TCaDigitizerShape*> subShapes;
     CollectSubShapes(subShapes);
     for (TCaDigitizerShape* sub : subShapes)
-        if (auto* list = dynamic_cast<IList*>(sub->GetOwner()))
+        if (auto* list = kvld::FastCast<IList>(sub->GetOwner()))
             list->Remove(sub);
 }
 
@@ -282,7 +283,7 @@ void TCaDigitizerShape::SubtractSubShapes()
         return;
     ClearVertices();
     for (auto it = sections.rbegin(); it != sections.rend(); ++it) {
-        auto* sub = (*it)->GetIsAdded() ? nullptr : dynamic_cast<TCaDigitizerShape*>((*it)->GetDrawShape());
+        auto* sub = (*it)->GetIsAdded() ? nullptr : kvld::FastCast<TCaDigitizerShape>((*it)->GetDrawShape());
         if (!sub)
             continue;
         const std::vector<GPointF> subOutline = sub->GetOutlinePoints();
@@ -293,7 +294,7 @@ void TCaDigitizerShape::SubtractSubShapes()
         TCaMultiPolygon cut;
         FillPolygon(cut, subOutline);
         // The sub-shape's outline is taken before the sheet frees it.
-        if (auto* list = dynamic_cast<IList*>(sub->GetOwner()))
+        if (auto* list = kvld::FastCast<IList>(sub->GetOwner()))
             list->Remove(sub);
         TCa2DBoolOperManage& bool2D = Get2DBoolOperManage();
         bool2D.Execute(TCa2DBoolOperManage::opDifference, &main, &cut);

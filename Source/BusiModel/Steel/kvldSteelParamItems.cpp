@@ -13,6 +13,7 @@
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <exception>
@@ -23,7 +24,7 @@ namespace {
 
 TCaBaseItem* CheckedItem(TObject* Item)
 {
-    auto* item = dynamic_cast<TCaBaseItem*>(Item);
+    auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         RaiseListItemClassError("TCaShapeParamList", "TCaBaseItem");
     return item;
@@ -33,26 +34,26 @@ TCaBaseItem* CheckedItem(TObject* Item)
 
 TCaBaseComponent* ComponentOfShape(const TObject* Shape, bool PastSpans)
 {
-    auto* shape = dynamic_cast<const TCaBaseItem*>(Shape);
+    auto* shape = kvld::FastCast<const TCaBaseItem>(Shape);
     TObject* owner = shape ? shape->GetOwner() : nullptr;
     if (PastSpans && owner && owner->ClassInfo().InheritsFrom("TCaSpanParameterizeShapeList")) {
-        auto* spans = dynamic_cast<TCaBaseItem*>(owner);
+        auto* spans = kvld::FastCast<TCaBaseItem>(owner);
         owner = spans ? spans->GetOwner() : nullptr;
     }
-    if (auto* definition = dynamic_cast<ICaComponentSetAccess*>(owner))
+    if (auto* definition = kvld::FastCast<ICaComponentSetAccess>(owner))
         return definition->GetCurrentTemplateComponent();
-    return dynamic_cast<TCaBaseComponent*>(owner);
+    return kvld::FastCast<TCaBaseComponent>(owner);
 }
 
 bool OwnerVarValue(TObject* Owner, std::string_view Name, double& Value, std::string& Unit)
 {
-    auto* owner = dynamic_cast<ICaScript*>(Owner);
+    auto* owner = kvld::FastCast<ICaScript>(Owner);
     return owner && owner->GetVarValue(Name, Value, Unit);
 }
 
 ICaScript* OwnerNamespace(TObject* Owner, std::string_view Name)
 {
-    auto* owner = dynamic_cast<ICaScript*>(Owner);
+    auto* owner = kvld::FastCast<ICaScript>(Owner);
     return owner ? owner->GetNamespaceObject(Name) : nullptr;
 }
 
@@ -65,14 +66,14 @@ bool RefersToParam(const TCaCompParam& Param, const TCaCompParam& Other)
 
 void AnnounceIfDependsOn(TCaCompParam& Param, const TMessage& Message)
 {
-    auto* sender = dynamic_cast<TCaCompParam*>(Message.CalcInfo ? Message.CalcInfo->Sender : nullptr);
+    auto* sender = kvld::FastCast<TCaCompParam>(Message.CalcInfo ? Message.CalcInfo->Sender : nullptr);
     if (sender && sender != &Param && Param.GetIsCalculated() && RefersToParam(Param, *sender))
         SendChangeNotify(&Param, cdUpward, static_cast<int>(Message.WParam));
 }
 
 TCaCompParam* TSteelParamItems::Accepted(TObject* Item) const
 {
-    auto* param = dynamic_cast<TCaCompParam*>(Item);
+    auto* param = kvld::FastCast<TCaCompParam>(Item);
     if (!param || !param->ClassInfo().InheritsFrom(FItemClass))
         return nullptr;
     if (param->GetOwner() != &FList)
@@ -137,7 +138,7 @@ void TSteelParamItems::Clear()
 
 void TSteelParamItems::AppendQuiet(TCaCompParam* Param) { FItems.Append(Param); }
 
-TCaCompParam* TSteelParamItems::Param(int Index) const { return dynamic_cast<TCaCompParam*>(At(Index)); }
+TCaCompParam* TSteelParamItems::Param(int Index) const { return kvld::FastCast<TCaCompParam>(At(Index)); }
 
 int TSteelParamItems::IndexOfCode(std::string_view Code) const
 {
@@ -199,7 +200,7 @@ void TSteelParamItems::HandleChangeMessage(TMessage& Message, bool CarrySource)
     TObject* sender = info ? info->Sender : nullptr;
     TObject* owner = FList.GetOwner();
     if (!info || info->Direction == cdUpward) {
-        if (owner && owner != sender && dynamic_cast<TCaBaseItemNotify*>(owner))
+        if (owner && owner != sender && kvld::FastCast<TCaBaseItemNotify>(owner))
             ForwardChangeNotify(owner, &FList, cdUpward, info ? info->Source : nullptr, kind);
         return;
     }
@@ -210,7 +211,7 @@ void TSteelParamItems::HandleChangeMessage(TMessage& Message, bool CarrySource)
 
 void TSteelParamItems::WriteElement(std::string_view Name, std::string_view Attributes, kvld::TStream* Stream)
 {
-    auto* list = dynamic_cast<TCaPersistentBaseItem*>(&FList);
+    auto* list = kvld::FastCast<TCaPersistentBaseItem>(&FList);
     if (!list)
         return;
     list->WriteText(Stream, "<" + std::string(Name) + std::string(Attributes) + ">");
@@ -248,7 +249,7 @@ TObject* TSteelParamItems::ChangeSender(const TMessage& Message)
 void TSteelParamItems::TellShapeOfUpwardChange(TMessage& Message, TObject* Sender, TObject* Shape) const
 {
     if (Message.CalcInfo->Direction == cdUpward && IndexOf(Sender) >= 0)
-        if (auto* shape = dynamic_cast<ICaParameterizeShape*>(Shape))
+        if (auto* shape = kvld::FastCast<ICaParameterizeShape>(Shape))
             shape->OnSteelParamChanged(Message);
 }
 

@@ -6,6 +6,7 @@
 #include "BusiModel/SteelShapes/unCaSteelShapeManagerIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 KVLD_DEFINE_CLASS(TCaCustomSteelDigitizerShapeData, TCaDigitizerShapeData,
                   kvld::NewModelObject<TCaCustomSteelDigitizerShapeData>, {})
@@ -27,7 +28,7 @@ template <class T> T* FindOwnerOffering(const TObject* Object)
     const TCaBaseItem* item = kvld::BaseItemOf(Object);
     TObject* owner = item ? item->GetOwner() : nullptr;
     while (owner) {
-        if (auto* found = dynamic_cast<T*>(owner))
+        if (auto* found = kvld::FastCast<T>(owner))
             return found;
         const TCaBaseItem* next = kvld::BaseItemOf(owner);
         if (!next)
@@ -49,7 +50,7 @@ ICaSteelShapeManager* FindSteelShapeManagerAbove(const TObject* Object)
 void TCaCustomSteelDigitizerShapeData::Assign(TObject* Source)
 {
     TCaDigitizerShapeData::Assign(Source);
-    if (auto* other = dynamic_cast<TCaCustomSteelDigitizerShapeData*>(Source); other && other != this) {
+    if (auto* other = kvld::FastCast<TCaCustomSteelDigitizerShapeData>(Source); other && other != this) {
         FDiameter = other->FDiameter;
         FSteelLevel = other->FSteelLevel.view();
     }
@@ -102,13 +103,13 @@ TCaCustomSteelDigitizerShape::TCaCustomSteelDigitizerShape()
 
 TCaCustomSteelDigitizerShapeData* TCaCustomSteelDigitizerShape::GetSteelData() const
 {
-    return dynamic_cast<TCaCustomSteelDigitizerShapeData*>(GetShapeData());
+    return kvld::FastCast<TCaCustomSteelDigitizerShapeData>(GetShapeData());
 }
 
 void TCaCustomSteelDigitizerShape::SetSteelIndex(std::int32_t Index)
 {
     FSIX = Index;
-    if (auto* graphic = dynamic_cast<TCaCustomSteelShapeGraphic*>(GetShapeGraphic()))
+    if (auto* graphic = kvld::FastCast<TCaCustomSteelShapeGraphic>(GetShapeGraphic()))
         graphic->SetSteelIndex(Index);
 }
 
@@ -146,7 +147,7 @@ int TCaCustomSteelDigitizerShape::Recalculate()
 {
     if (!NeedsRecalc())
         return 0;
-    auto* graphic = dynamic_cast<TCaCustomSteelShapeGraphic*>(GetShapeGraphic());
+    auto* graphic = kvld::FastCast<TCaCustomSteelShapeGraphic>(GetShapeGraphic());
     const int result = graphic ? graphic->Recalculate() : 0;
     FNeedReCalc = true;
     return result;
@@ -156,7 +157,7 @@ bool TCaCustomSteelDigitizerShape::RefersToSteel(std::int32_t Index)
 {
     if (static_cast<std::uint32_t>(FSIX) < static_cast<std::uint32_t>(Index))
         return false;
-    auto* data = dynamic_cast<TCaBaseSteelExtendShapeData*>(
+    auto* data = kvld::FastCast<TCaBaseSteelExtendShapeData>(
         GetSteelData() ? GetSteelData()->GetExtendShapeData() : nullptr);
     return data && data->RefersToSteel(Index);
 }
@@ -176,7 +177,7 @@ void TCaCustomSteelDigitizerShape::SetOwner(TObject* Owner)
 void TCaCustomSteelDigitizerShape::Assign(TObject* Source)
 {
     TCaDigitizerShape::Assign(Source);
-    if (auto* other = dynamic_cast<TCaCustomSteelDigitizerShape*>(Source); other && other != this) {
+    if (auto* other = kvld::FastCast<TCaCustomSteelDigitizerShape>(Source); other && other != this) {
         FSIX = other->FSIX;
         FValid = other->FValid;
         FNeedReCalc = other->FNeedReCalc;
@@ -257,10 +258,10 @@ kvld::TColor32 TCaCustomSteelShapeGraphic::GetTextColor() { return kvld::kSteelW
 
 void TCaCustomSteelShapeGraphic::InstallExtendShapeData()
 {
-    auto* data = dynamic_cast<TCaDigitizerShapeData*>(GetData());
+    auto* data = kvld::FastCast<TCaDigitizerShapeData>(GetData());
     if (!data)
         return;
-    if (const auto* shape = dynamic_cast<const TCaCustomSteelDigitizerShape*>(data->GetOwner());
+    if (const auto* shape = kvld::FastCast<const TCaCustomSteelDigitizerShape>(data->GetOwner());
         shape && shape->IsReadingGraphic())
         return;
     std::unique_ptr<TCaBaseSteelExtendShapeData> fresh = CreateExtendShapeData();
@@ -271,6 +272,6 @@ void TCaCustomSteelShapeGraphic::InstallExtendShapeData()
 
 double TCaCustomSteelShapeGraphic::GetSteelDiameter() const
 {
-    const auto* data = dynamic_cast<const TCaCustomSteelDigitizerShapeData*>(GetData());
+    const auto* data = kvld::FastCast<const TCaCustomSteelDigitizerShapeData>(GetData());
     return data ? data->GetDiameter() : kDefaultDiameter;
 }

@@ -103,6 +103,25 @@ TEST_F(AbnormityPillarSample, LoopsWithMoreThanThreeSlantedCornersAreDropped)
     EXPECT_EQ(sizes, (std::vector<std::size_t>{3, 4})) << "the square's split side is one segment";
 }
 
+TEST_F(AbnormityPillarSample, OutlinesAboveTheSegmentMaximumFailRatherThanGiveNoDetails)
+{
+    for (const int segments : {TEngine::kMaxOutlineSegments, TEngine::kMaxOutlineSegments + 1}) {
+        TRecognitionDrawing d;
+        Square(d, 0, 0, 600);
+        for (int i = 4; i < segments; ++i)
+            d.Line("OUT", 2000 + 20.0 * (i % 100), 2000 + 20.0 * (i / 100), 2005 + 20.0 * (i % 100),
+                   2000 + 20.0 * (i / 100));
+        Load(d);
+        FEngine.ClearAll();
+        FEngine.SetPickMode(TEngine::kPickOutlines);
+        ASSERT_TRUE(FEngine.PickSample(300, 0));
+        ASSERT_EQ(FEngine.GetLists().OutlineEntities.Count(), static_cast<std::size_t>(segments));
+        const bool within = segments <= TEngine::kMaxOutlineSegments;
+        EXPECT_EQ(FEngine.Recognise(), within) << segments;
+        EXPECT_EQ(FEngine.GetLists().OutlineGroups.size(), within ? 1u : 0u) << segments;
+    }
+}
+
 TEST_F(AbnormityPillarSample, ANameTakesTheNearestDetailAboveIt)
 {
     TRecognitionDrawing d;

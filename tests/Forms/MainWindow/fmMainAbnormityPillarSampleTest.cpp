@@ -84,7 +84,8 @@ struct TAbnormityPillarSampleWindow : kvld::test::TCadRecognitionScene {
     }
     // KZ1 a rectangle 600 × 500 with its hoop, GBZ1 a stepped outline no
     // section takes.
-    fs::path WriteDetails() const
+    // Filler more short edge lines far off, touching nothing.
+    fs::path WriteDetails(int Filler = 0) const
     {
         TDxfWriter w;
         w(0, "SECTION")(2, "ENTITIES");
@@ -104,14 +105,17 @@ struct TAbnormityPillarSampleWindow : kvld::test::TCadRecognitionScene {
                     {5300, 1200},
                     {5000, 1200}});
         Labels(w, 5000, 1200, {"GBZ1", "16C20", "A8@150"});
+        for (int i = 0; i < Filler; ++i)
+            w.Line("EDGE", 20000 + 20.0 * (i % 100), 20000 + 20.0 * (i / 100), 20005 + 20.0 * (i % 100),
+                   20000 + 20.0 * (i / 100));
         w(0, "ENDSEC")(0, "EOF");
         return WriteDrawing("irregular.dxf", w.Text());
     }
 
-    TCaBluePrint& OpenDetailSheet()
+    TCaBluePrint& OpenDetailSheet(int Filler = 0)
     {
         FForm.resize(1600, 1000);
-        TCaBluePrint& sheet = OpenCadSheet(WriteDetails());
+        TCaBluePrint& sheet = OpenCadSheet(WriteDetails(Filler));
         TCaCADSettingList* options = kvld::CADSettingList();
         options->Clear();
         EXPECT_EQ(options->LoadFromFile(fs::path(KVLD_RESOURCES) / "系统数据" / TCaCADSettingList::kFileName), 0);
@@ -276,6 +280,21 @@ TEST_F(TAbnormityPillarSampleWindow, ASecondRunUpdatesTheSectionsAndKeepsOwnChan
     EXPECT_DOUBLE_EQ(dynamic_cast<TCaListParameterizeShape&>(*own->GetParameterizeShape()).GetA(), 900);
     // The stored shape of the name was replaced, not added to.
     EXPECT_EQ(Stored(), std::vector<std::string>{"GBZ1"});
+}
+
+TEST_F(TAbnormityPillarSampleWindow, MoreEdgeSegmentsThanTheRecognitionTakesAreToldAndMakeNothing)
+{
+    // The two details have 14 edge segments.
+    OpenDetailSheet(TCaAbnormityPillarSampleDistinguish::kMaxOutlineSegments - 14 + 1);
+    TCommand* command = Start();
+    ASSERT_NE(command, nullptr);
+    FNotifier.FMessages.clear();
+    PickAll();
+    ASSERT_FALSE(FNotifier.FMessages.empty());
+    EXPECT_EQ(FNotifier.FMessages.back().FText, TCommand::kTooManySegments);
+    EXPECT_EQ(Definition("KZ1"), nullptr);
+    EXPECT_EQ(Definition("GBZ1"), nullptr);
+    EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(TAbnormityPillarSampleWindow, TheThirdRightClickRunsEvenWithoutPicksAndEscMakesNothing)

@@ -4,6 +4,7 @@
 #include "BusiModel/Commands/CadRecognition/kvldShownProgress.h"
 #include "BusiModel/Commands/Framework/unImageFormIntf.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Platform/Core/kvldNotifier.h"
 
 #include <exception>
 
@@ -130,16 +131,21 @@ bool TCaAbnormityPillarSampleDistinguishCommand::DoExecute()
 {
     TCaDistinguishBaseCommand::DoExecute();
     TCaProject* project = GetProject();
+    bool recognised = true;
     try {
         kvld::TShownProgress progress(kExtracting, 3);
         progress.Step();
-        FEngine->Recognise();
-        ConvertGroups();
-        if (project)
-            project->Calculate();
+        recognised = FEngine->Recognise();
+        if (recognised) {
+            ConvertGroups();
+            if (project)
+                project->Calculate();
+        }
     } catch (const std::exception&) {
         // What was converted stays; the command ends as after a full run.
     }
+    if (!recognised)
+        kvld::Notifier().ShowMessage(kvld::TMessageKind::Warning, kTooManySegments, "提示");
     if (project)
         project->NotifyObservers(this);
     SetState(3);

@@ -36,6 +36,8 @@ public:
     static constexpr const char* kPickSteelLine = kvld::kPillarSamplePickSteelLine;
     static constexpr const char* kExtracting = "正在提取CAD底图柱大样信息，请稍候....";
     static constexpr const char* kConverting = "正在转化CAD底图柱大样信息，请稍候....";
+    static constexpr const char* kTooManySegments =
+        "柱大样的边线多于10000段，超出识别所能处理的数量，未识别出任何柱大样。请缩小工作区域后重新识别。";
     static constexpr const char* kUnknownShape = "UNKNOWN SHAPE!";
     // Where detail sections are stored and looked up.
     static constexpr const char* kShapeCategory = "墙";
