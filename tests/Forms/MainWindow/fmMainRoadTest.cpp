@@ -6,6 +6,7 @@
 // drawn on the board, "重新计算", the figures read in "土建汇总" and in
 // "构件图元工程量计算", and the same figures after saving and reopening.
 #include "Forms/MainWindow/fmMain.h"
+#include "Forms/MainWindow/fmSelectDeductionHeight.h"
 
 #include "EstPropertiesStep.h"
 #include "MainWindowScene.h"
@@ -36,7 +37,10 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -117,6 +121,8 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Settings/fmDefParam.h"
 #include "Forms/Settings/fmPrjUnits.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/ShapeEditor/kvldSketchMap.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Forms/Summaries/fmCalcExpr.h"
@@ -175,6 +181,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -736,6 +743,52 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             ASSERT_EQ(sections->GetSelectedShape(), *found);
             QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
         });
+    }
+    // Sizes of the current definition's section typed into its "参数图": with
+    // "显示参数图" on in "构件参数", a click on a value floats the picture;
+    // each size's note clicked, the size typed, Return.
+    void TypeIntoSectionPicture(const std::vector<std::pair<std::string, std::string>>& Sizes)
+    {
+        TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+        TfrmPropEditor& editor = panel.frmPropEditor();
+        const bool autoShow = TfrmCompSetPropShow::AutoShowPicture();
+        if (!autoShow)
+            panel.actShowPic().trigger();
+        TThunderGrid& grid = editor.thgParamList();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, 1).center());
+        QApplication::processEvents();
+        const auto restore = qScopeGuard([&panel, autoShow] {
+            if (TfrmCompSetPropShow::AutoShowPicture() != autoShow)
+                panel.actShowPic().trigger();
+        });
+        ASSERT_TRUE(editor.IsPictureShown());
+        TframSketchMap& picture = editor.framSketchMap();
+        TCaListParameterizeShape* shape = picture.Logic().GetShape();
+        ASSERT_NE(shape, nullptr);
+        auto* image = picture.findChild<QWidget*>("imgExample");
+        ASSERT_NE(image, nullptr);
+        for (const auto& [code, size] : Sizes) {
+            SCOPED_TRACE(code);
+            const TCaParamDrawingList& drawings = *shape->GetDrawingList();
+            const TCaBaseParamDrawing* note = nullptr;
+            for (int i = 0; i < drawings.GetCount() && !note; ++i)
+                if (const TCaBaseParamDrawing* drawing = drawings.GetDrawing(i);
+                    drawing->Is<TCaParamDrawingNote>() && drawing->GetText() == code)
+                    note = drawing;
+            ASSERT_NE(note, nullptr);
+            const TCaPointList& box = *note->GetPointList();
+            const double x = (box.GetPoint(0)->GetX() + box.GetPoint(1)->GetX()) / 2;
+            const double y = (box.GetPoint(0)->GetY() + box.GetPoint(1)->GetY()) / 2;
+            const kvld::TSketchMap& map = picture.Logic();
+            QTest::mouseClick(image, Qt::LeftButton, {},
+                              QPoint(static_cast<int>(x * map.GetScale() + map.GetOffsetX()),
+                                     static_cast<int>(y * map.GetScale() + map.GetOffsetY())));
+            ASSERT_TRUE(picture.edtParam->isVisible());
+            picture.edtParam->selectAll();
+            QTest::keyClicks(picture.edtParam, QString::fromStdString(size));
+            QTest::keyClick(picture.edtParam, Qt::Key_Return);
+            EXPECT_EQ(shape->GetShapeParamList()->FindParamByCode(code)->GetParamExpr(), size);
+        }
     }
     // The shapes of the sub-class placed on the current sheet.
     std::vector<TCaDigitizerShape*> PlacedOfKind(std::string_view SubClass) const
@@ -4778,7 +4831,8 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
 
 // The two-storey reference building of tests/data/two_storey_frame, drawn
 // through the main window as derivation.md describes it: a foundation plan
-// "基础平面" on storey 0 with four 独立基础 DJ1, and the plan "一层平面" on
+// "基础平面" on storey 0 with four 独立基础 DJ1 (1200 x 1200 x 500,
+// typed into its "参数图"), and the plan "一层平面" on
 // storeys 1-2 (a standard storey added in "楼层设置") with four 砼柱 KZ1,
 // four 框架梁 KL1, four 砖墙 Q1, a door M1, a window C1, an opening D1 and
 // the slab B1 (on storey 2 the roof slab). After one "重新计算" the bill
@@ -4811,7 +4865,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
             derived[cells[0]] = cells[3];
         }
     }
-    ASSERT_EQ(derived.size(), 11u);
+    ASSERT_EQ(derived.size(), 16u);
 
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
@@ -4859,6 +4913,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     Place(AddDefinition("窗", "C1"), {{{3000, -6000}}});
     Place(AddDefinition("洞", "D1"), {{{6000, -3000}}});
     Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+    const TShape stair{{1000, -1000}, {3600, -1000}, {3600, -4000}, {1000, -4000}};
+    Place(AddDefinition("楼梯", "LT1"), {stair});
 
     // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
     // it starts), then the footings.
@@ -4871,9 +4927,27 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
     ChooseSectionWhenAsked("长方体");
-    Place(AddDefinition("独立基础", "DJ1"), {{a1}, {a2}, {b2}, {b1}});
+    TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
+    TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
+    ASSERT_FALSE(HasFatalFailure());
+    Place(footing, {{a1}, {a2}, {b2}, {b1}});
+    // The earthwork: the site levelled over the axes' outline (a click off
+    // the drawn points lands on the nearest pixel), a pit and its backfill
+    // drawn over each footing's base.
+    Place(AddDefinition("平整场地", "PZ1"), {{a1, a2, b2, b1}});
+    std::vector<TShape> bases;
+    for (const GPointF& at : {a1, a2, b2, b1})
+        bases.push_back({{at.X - 600, at.Y + 600}, {at.X + 600, at.Y + 600}, {at.X + 600, at.Y - 600}, {at.X - 600, at.Y - 600}});
+    TCaComponentSet* pit = AddDefinition("挖土方", "JK1");
+    TypeIntoParam("坑底标高", "-500");
+    Place(pit, bases);
+    TCaComponentSet* backfill = AddDefinition("土方回填", "HT1");
+    TypeIntoParam("坑底标高", "-500");
+    TypeIntoParam("埋设体积", "0.72");
+    Place(backfill, bases);
     ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{
-                                  {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 4}}));
+                                  {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"HT1", 4}, {"JK1", 4}, {"KL1", 4}, {"KZ1", 4},
+                                  {"LT1", 1}, {"M1", 1}, {"PZ1", 1}, {"Q1", 4}}));
     Trigger("actPrjReCalc");
 
     // Each storey's instances, as derivation.md gives them.
@@ -4902,9 +4976,13 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(instances[at + "C1"], TSet{"洞口面积 1.44"});
         EXPECT_EQ(instances[at + "D1"], TSet{"洞口面积 1.44"});
         EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 3.76 清单模板 31.36"});
+        EXPECT_EQ(instances[at + "LT1"], TSet{"清单实体 7.8 清单模板 7.8"});
     }
-    EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.06 清单模板 0.64"));
-    EXPECT_EQ(instances.size(), 15u) << "nothing on a storey the derivation does not name";
+    EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.72 清单模板 2.4"));
+    EXPECT_EQ(instances["基础层 PZ1"], TSet{"清单实体 36"});
+    EXPECT_EQ(instances["基础层 JK1"], fourOf("清单实体 1.62"));
+    EXPECT_EQ(instances["基础层 HT1"], fourOf("清单实体 0.9"));
+    EXPECT_EQ(instances.size(), 20u) << "nothing on a storey the derivation does not name";
 
     const auto expectEverywhere = [&](const char* When) {
         SCOPED_TRACE(When);
@@ -4920,11 +4998,40 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
                                 "KL1(C30 , 400mm X 400mm) 清单模板:48.4m2 / 清单实体:7.2m3",
                                 "Q1(MU10 , 240mm) 砖墙清单实体:25.62m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
-                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:62.72m2 / 清单实体:7.52m3"})
+                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:62.72m2 / 清单实体:7.52m3",
+                                "LT1 清单模板:15.6m2 / 清单实体:15.6m2", "PZ1 清单实体:36m2", "JK1 清单实体:6.48m3",
+                                "HT1 清单实体:3.6m3"})
             EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
                 << row << " among " << ::testing::PrintToString(summary);
     };
     expectEverywhere("recalculated");
+
+    // The vertical deduction run (a handler of the main window that no
+    // control invokes): cancelled in its range dialog, nothing runs; over all
+    // components, it takes in the placed frame beams and cast slabs (brick
+    // walls are not among its walls) and leaves every figure as it was.
+    OnNextModal([](QWidget* Modal) {
+        auto* range = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
+        ASSERT_NE(range, nullptr);
+        range->btnCancel->click();
+    });
+    FNotifier.FMessages.clear();
+    FForm.actDeductionHeightExecute();
+    EXPECT_EQ(Messages(), Texts{});
+    OnNextModal([](QWidget* Modal) {
+        auto* range = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
+        ASSERT_NE(range, nullptr);
+        const QList<QRadioButton*> choices = range->rgDeductionHeightType->findChildren<QRadioButton*>();
+        const auto all = std::find_if(choices.begin(), choices.end(),
+                                      [](const QRadioButton* Choice) { return Choice->text() == "全部"; });
+        ASSERT_NE(all, choices.end());
+        (*all)->click();
+        range->btnOk->click();
+    });
+    FNotifier.FMessages.clear();
+    FForm.actDeductionHeightExecute();
+    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板1块; 墙0堵。"});
+    expectEverywhere("after the vertical deduction run");
 
     // The bill-and-quota summary in the preview and as the exported
     // spreadsheet: each item's code and derived quantity.
