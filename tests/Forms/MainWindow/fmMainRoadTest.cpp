@@ -113,6 +113,7 @@
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
+#include "Forms/Placement/fmRectangleInputBox.h"
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -4832,12 +4833,14 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
 // The two-storey reference building of tests/data/two_storey_frame, drawn
 // through the main window as derivation.md describes it: a foundation plan
 // "基础平面" on storey 0 with four 独立基础 DJ1 (1200 x 1200 x 500,
-// typed into its "参数图"), and the plan "一层平面" on
-// storeys 1-2 (a standard storey added in "楼层设置") with four 砼柱 KZ1,
-// four 框架梁 KL1, four 砖墙 Q1, a door M1, a window C1, an opening D1 and
-// the slab B1 (on storey 2 the roof slab). After one "重新计算" the bill
-// list, "土建汇总", the four bill reports and the exported spreadsheet give
-// each bill item the quantity derivation.md derives by hand (its table "Bill
+// typed into its "参数图"), the site's 平整场地, a pit 挖土方 and a backfill
+// 土方回填 at each footing, and the plan "一层平面" on storeys 1-2 (a
+// standard storey added in "楼层设置") with four 砼柱 KZ1, four 框架梁 KL1,
+// four 砖墙 Q1, a door M1, a window C1, an opening D1, a stair LT1 and the
+// slab B1 with an opening over the stair (on storey 2 the roof slab). After
+// one "重新计算", and again after a vertical deduction run, the bill list,
+// "土建汇总", the four bill reports and the exported spreadsheet give each
+// bill item the quantity derivation.md derives by hand (its table "Bill
 // items" is read here); saved, reopened and recalculated, the same.
 TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
 {
@@ -4915,6 +4918,29 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
     const TShape stair{{1000, -1000}, {3600, -1000}, {3600, -4000}, {1000, -4000}};
     Place(AddDefinition("楼梯", "LT1"), {stair});
+    // The slab's opening over the stair: the slab clicked, its board menu's
+    // "增加板洞" -> "矩形板洞", a click at the stair's middle, 2600 x 3000.
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({4800, -5000}));
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({4800, -5000}));
+    QMenu& boardMenu = *FForm.GetImageForm()->popMenuImage;
+    ASSERT_TRUE(boardMenu.isVisible());
+    QAction* opening = FForm.GetImageForm()->Actions().Find("actDisposeSubBroadInRectangle");
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(opening->isVisible() && opening->isEnabled());
+    boardMenu.hide();
+    opening->trigger();
+    OnNextModal([](QWidget* Modal) {
+        auto* size = dynamic_cast<TfrmRectangleInputBox*>(Modal);
+        ASSERT_NE(size, nullptr);
+        size->edtWidth->clear();
+        QTest::keyClicks(size->edtWidth, "2600");
+        size->edtHeight->clear();
+        QTest::keyClicks(size->edtHeight, "3000");
+        QTest::mouseClick(size->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2300, -2500}));
+    QTest::keyClick(View(), Qt::Key_Escape);
 
     // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
     // it starts), then the footings.
@@ -4975,7 +5001,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(instances[at + "M1"], TSet{"洞口面积 1.89"});
         EXPECT_EQ(instances[at + "C1"], TSet{"洞口面积 1.44"});
         EXPECT_EQ(instances[at + "D1"], TSet{"洞口面积 1.44"});
-        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 3.76 清单模板 31.36"});
+        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 2.83 清单模板 23.56"});
         EXPECT_EQ(instances[at + "LT1"], TSet{"清单实体 7.8 清单模板 7.8"});
     }
     EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.72 清单模板 2.4"));
@@ -4998,7 +5024,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
                                 "KL1(C30 , 400mm X 400mm) 清单模板:48.4m2 / 清单实体:7.2m3",
                                 "Q1(MU10 , 240mm) 砖墙清单实体:25.62m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
-                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:62.72m2 / 清单实体:7.52m3",
+                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:47.12m2 / 清单实体:5.66m3",
                                 "LT1 清单模板:15.6m2 / 清单实体:15.6m2", "PZ1 清单实体:36m2", "JK1 清单实体:6.48m3",
                                 "HT1 清单实体:3.6m3"})
             EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
@@ -5008,8 +5034,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
 
     // The vertical deduction run (a handler of the main window that no
     // control invokes): cancelled in its range dialog, nothing runs; over all
-    // components, it takes in the placed frame beams and cast slabs (brick
-    // walls are not among its walls) and leaves every figure as it was.
+    // components, it counts the placed shapes of the frame beams and of the
+    // cast slab (its outline and its opening's; brick walls are not among its
+    // walls) and leaves every figure as it was.
     OnNextModal([](QWidget* Modal) {
         auto* range = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
         ASSERT_NE(range, nullptr);
@@ -5030,7 +5057,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     });
     FNotifier.FMessages.clear();
     FForm.actDeductionHeightExecute();
-    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板1块; 墙0堵。"});
+    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板2块; 墙0堵。"});
     expectEverywhere("after the vertical deduction run");
 
     // The bill-and-quota summary in the preview and as the exported
