@@ -4956,6 +4956,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
     TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
     ASSERT_FALSE(HasFatalFailure());
+    TypeIntoParam("横向受力筋", "C12@150");
+    TypeIntoParam("纵向受力筋", "C12@150");
     Place(footing, {{a1}, {a2}, {b2}, {b1}});
     // The earthwork: the site levelled over the axes' outline (a click off
     // the drawn points lands on the nearest pixel), a pit and its backfill
@@ -5009,6 +5011,22 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     EXPECT_EQ(instances["基础层 JK1"], fourOf("清单实体 1.62"));
     EXPECT_EQ(instances["基础层 HT1"], fourOf("清单实体 0.9"));
     EXPECT_EQ(instances.size(), 20u) << "nothing on a storey the derivation does not name";
+    // The bottom bars of each footing, by the shipped steel settings: each
+    // way ceil((1200 - 2 x 75) / 150) = 7 bars of 1200 - 2 x 40 + 2 x 10 x 12
+    // = 1360 (the two outer bars and the five inner ones on lines of their
+    // own), 1.36 x 0.888 = 1.21 kg each.
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* footing = dynamic_cast<TCaComponent*>(components.GetItem(i)); footing && footing->GetName() == "DJ1") {
+            auto* steel = dynamic_cast<TCaSteel*>(footing->GetCaSteel()->GetSteelItem());
+            ASSERT_NE(steel, nullptr);
+            std::multiset<std::string> bars;
+            for (int b = 0; b < steel->GetCompSteelList()->GetCount(); ++b)
+                if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b)))
+                    bars.insert(bar->GetSteelLevel() + bar->GetSteelDiameter() + " " + kvld::FloatToStr(bar->GetSteelLength()) +
+                                " x" + bar->GetSteelRadical() + " " + kvld::FloatToStr(bar->GetSteelWeight()));
+            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x5 1.21", "C12 1360 x2 1.21",
+                                                        "C12 1360 x5 1.21"}));
+        }
 
     const auto expectEverywhere = [&](const char* When) {
         SCOPED_TRACE(When);
@@ -5019,6 +5037,12 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewListing(), 2, above), derived) << "清单项目汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
+        // "钢筋汇总": the footings' bars, 4 x 2 x 7 x 1.36 x 0.888 = 67.63 kg,
+        // the only HRB400 bars of 20 mm and less.
+        Trigger("actFrmSumSteelList");
+        const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.068"), grades.end())
+            << ::testing::PrintToString(grades);
         // "土建汇总": the definitions' sums, two storeys of each.
         const Texts summary = CivilSummary();
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
