@@ -901,6 +901,69 @@ TEST_F(LibraryTakeOff, EveryBillCodeOfTheLibraryIsInTheShippedBillDatabase)
     EXPECT_GE(codes, 20);
 }
 
+// The earthwork and the stair by the calculation rules of GB 50854-2013 as
+// the library's kinds state them, each drawn alone on storey 1 (the site
+// level 场地标高 is the project's natural ground level, 0):
+// - 平整场地 over 10 x 8 m: 80 m2, 010101001.
+// - 挖土方 over a 2 x 3 m base, widened by the working face of 300 each side
+//   to 2.6 x 3.6 = 9.36 m2 (perimeter 12.4 m), 010101004 挖基坑土方: its
+//   bottom at -1000 is 1 m deep, above where the slope starts (1.5 m), 9.36
+//   m3; at -2000, 2 m deep and sloped at 0.33, the frustum from 2.6 x 3.6 to
+//   3.92 x 4.92: 2/6 x (9.36 + 4 x 3.26 x 4.26 + 3.92 x 4.92) = 28.0656,
+//   28.07 m3.
+// - 土方回填 over the same base, bottom at -1000, 2.5 m3 buried: 9.36 - 2.5 =
+//   6.86 m3, 010103001 回填方.
+// - 楼梯 over 2.6 x 5 m: 13 m2 (010506001 直形楼梯, and its formwork
+//   011702024 楼梯); a stair well of 400 x 3000 is not deducted, one of 600
+//   x 3000 is: 13 - 1.8 = 11.2 m2.
+TEST_F(LibraryTakeOff, TheEarthworkAndTheStairTakeTheirQuantitiesByTheBillRules)
+{
+    const std::vector<GPointF> base{{0, -50000}, {2000, -50000}, {2000, -53000}, {0, -53000}};
+    const auto at = [](const std::vector<GPointF>& Outline, double X) {
+        std::vector<GPointF> moved;
+        for (const GPointF& point : Outline)
+            moved.push_back({point.X + X, point.Y});
+        return moved;
+    };
+    const std::vector<GPointF> stair{{0, -60000}, {2600, -60000}, {2600, -65000}, {0, -65000}};
+    struct TCase {
+        const char* FSubClass;
+        std::vector<GPointF> FOutline;
+        std::vector<std::pair<const char*, const char*>> FTyped;
+        double FHand;
+    };
+    const TCase cases[] = {
+        {"平整场地", {{0, 0}, {10000, 0}, {10000, -8000}, {0, -8000}}, {}, 80},
+        {"挖土方", base, {{"坑底标高", "-1000"}}, 9.36},
+        {"挖土方", at(base, 10000), {{"坑底标高", "-2000"}}, 28.07},
+        {"土方回填", at(base, 20000), {{"坑底标高", "-1000"}, {"埋设体积", "2.5"}}, 6.86},
+        {"楼梯", stair, {{"楼梯井宽度", "400"}, {"楼梯井长度", "3000"}}, 13},
+        {"楼梯", at(stair, 10000), {{"楼梯井宽度", "600"}, {"楼梯井长度", "3000"}}, 11.2},
+    };
+    std::vector<TCaDigitizerShape*> drawn;
+    for (const TCase& c : cases) {
+        TCaDigitizerShape* shape = Draw(c.FSubClass, c.FOutline);
+        ASSERT_NE(shape, nullptr) << c.FSubClass;
+        for (const auto& [code, value] : c.FTyped)
+            Instance(*shape).SetParamExpr(code, value);
+        drawn.push_back(shape);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        TCaComponent& instance = Instance(*drawn[i]);
+        SCOPED_TRACE(instance.GetCompSubClass() + " " + std::to_string(cases[i].FHand));
+        EXPECT_NEAR(instance.GetParamValue("清单实体"), cases[i].FHand, 1e-9);
+        if (instance.GetCompSubClass() == "楼梯") {
+            EXPECT_NEAR(instance.GetParamValue("清单模板"), cases[i].FHand, 1e-9);
+        }
+    }
+    for (const auto& [code, hand] : {std::pair{"010101001", 80.0}, {"010101004", 9.36 + 28.07}, {"010103001", 6.86},
+                                     {"010506001", 13 + 11.2}, {"011702024", 13 + 11.2}}) {
+        SCOPED_TRACE(code);
+        EXPECT_NEAR(Billed(code), hand, 1e-6);
+    }
+}
+
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long holds
 // a 门 900 x 2100 centred 1500 from its start and a 窗 1500 x 1500 centred
 // 4000 from it. The door stands on the floor, 0..2100 mm; the window 900
