@@ -7315,4 +7315,38 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
             << code;
 }
 
-
+// Hand working (the shipped steel data, C30, grade two, cover 20). Four
+// 砼柱 400 x 400 at the corners of a 6000 x 6000 bay and four 框架梁 400 x 400
+// round it with 2C16 over and under, A8@100/200(2), drawn clockwise: the
+// lower beam, drawn leftwards, and the left one, drawn upwards, run against
+// the order their spans are numbered in (left to right, top to bottom), and
+// each of the four takes the same bars.
+// - Net span 6000 - 2 x 200 = 5600; laE = 40 x 16 = 640 is more than the
+//   pillar's 400, so both bars bend into it: 400 - 20 + 15 x 16 = 620 at
+//   each end, 5600 + 2 x 620 = 6840 mm, 6.84 x 1.58 = 10.807 -> 10.81 kg.
+// - Hoop 2 x (360 + 360) + 2 x 10 x 8 = 1600 mm, 1.6 x 0.395 = 0.632 ->
+//   0.63 kg; dense zones max(1.5 x 400, 500) = 600 at each end:
+//   ceil((600 - 50) / 100) = 6 spaces each, the middle (5600 - 1200) / 200 =
+//   22, 6 + 6 + 22 + 1 = 35 hoops.
+TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffItsSpan)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["框架梁"] = {{"上部通长筋", "2C16"}, {"下部通长筋", "2C16"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    const std::vector<GPointF> corners{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    for (const GPointF& p : corners)
+        ASSERT_NE(Draw("砼柱", {p}, "400", "400"), nullptr);
+    std::vector<TCaDigitizerShape*> beams;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        beams.push_back(Draw("框架梁", {corners[i], corners[(i + 1) % corners.size()]}, "400", "400"));
+    ASSERT_EQ(std::ranges::count(beams, nullptr), 0);
+    RecalculateWithSteel();
+    const std::vector<std::string> bars = CountedRows(
+        {{"第1跨.底筋 底筋 6840 1 10.81", 2}, {"第1跨.面筋 面筋 6840 1 10.81", 2}, {"第1跨.箍筋 箍筋 1600 35 0.63", 1}});
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*beams[i])), bars) << "beam " << i;
+        double net = 0;
+        std::string unit;
+        EXPECT_TRUE(Instance(*beams[i]).GetSpanNetLength("1", net, unit));
+        EXPECT_DOUBLE_EQ(net, 5600) << "beam " << i;
+    }
+}
