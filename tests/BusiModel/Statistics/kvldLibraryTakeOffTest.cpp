@@ -1834,24 +1834,50 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 //   the high ones the stagger longer, 2330 mm, 8.9705 -> 8.97 kg (they meet
 //   the short high main bars). Hoops 18 and core 6 as over a pillar, and in
 //   the beam around the dowels max(ceil((600 - 20 - 100) / 500), 2) = 2.
+// Drawn once on a sheet of storeys 1-2, a pillar is one instance on each
+// storey on the same outline: the same bars, the storey-1 ones running
+// through the floor and the storey-2 ones anchored at the top.
 TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStandsOnAStaggerApart)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
     TCaBluePrint* second = StoreySheet(2);
+    // The same frame drawn storey by storey on two sheets, and 20 m away once
+    // on a sheet of storeys 1-2 (a standard storey: each pillar and the beam
+    // drawn there is one instance on each storey, the storey-2 pillar over
+    // the storey-1 one on the same outline); the pillar on the beam is drawn
+    // on the storey-2 sheet in both.
+    TCaBluePrint* standard = kvld::test::AddFloorSheet(*FProject, "1-2");
+    for (const int storey : {1, 2})
+        standard->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(storey));
+    kvld::test::LinkToAnAxisNet(*FProject, *standard);
+    standard->SetHorzScale(1.0);
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
-    std::vector<TCaDigitizerShape*> lower;
-    std::vector<TCaDigitizerShape*> upper;
-    for (const double x : {0.0, 6000.0}) {
-        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, 0}}), nullptr);
-        lower.push_back(Draw("砼柱", {{x, 0}}));
-        upper.push_back(DrawOn(*second, "砼柱", {{x, 0}}));
+    std::vector<TCaComponent*> lower;
+    std::vector<TCaComponent*> upper;
+    std::vector<TCaDigitizerShape*> onBeam;
+    for (const double y : {0.0, -20000.0}) {
+        const bool both = y != 0;
+        for (const double x : {0.0, 6000.0}) {
+            ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, y}}), nullptr);
+            TCaDigitizerShape* pillar = both ? DrawOn(*standard, "砼柱", {{x, y}}) : Draw("砼柱", {{x, y}});
+            TCaDigitizerShape* over = both ? pillar : DrawOn(*second, "砼柱", {{x, y}});
+            ASSERT_TRUE(pillar && over);
+            lower.push_back(kvld::ComponentOf(pillar)->GetFloorComponent(0));
+            upper.push_back(kvld::ComponentOf(over)->GetFloorComponent(both ? 1 : 0));
+        }
+        if (both) {
+            ASSERT_NE(DrawOn(*standard, "框架梁", {{0, y}, {6000, y}}), nullptr);
+        } else {
+            ASSERT_NE(Draw("框架梁", {{0, y}, {6000, y}}), nullptr);
+            ASSERT_NE(DrawOn(*second, "框架梁", {{0, y}, {6000, y}}), nullptr);
+        }
+        onBeam.push_back(DrawOn(*second, "砼柱", {{3000, y}}));
+        ASSERT_NE(onBeam.back(), nullptr);
     }
-    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
-    ASSERT_NE(DrawOn(*second, "框架梁", {{0, 0}, {6000, 0}}), nullptr);
-    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
-    ASSERT_TRUE(lower[0] && lower[1] && upper[0] && upper[1] && onBeam);
+    ASSERT_EQ(std::ranges::count(lower, nullptr) + std::ranges::count(upper, nullptr), 0);
+    EXPECT_EQ(upper[2]->GetFloorNo(), "2");
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
@@ -1866,12 +1892,13 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     const std::vector<std::string> over = rows(LongBarRows("2780 1 10.7", "0 1 0", "1905 1 7.33", "0 1 0"),
                                                {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79"});
     for (std::size_t i = 0; i < lower.size(); ++i) {
-        EXPECT_EQ(BarRows(Instance(*lower[i])), below) << i;
-        EXPECT_EQ(BarRows(Instance(*upper[i])), over) << i;
+        EXPECT_EQ(BarRows(*lower[i]), below) << i;
+        EXPECT_EQ(BarRows(*upper[i]), over) << i;
     }
-    EXPECT_EQ(BarRows(Instance(*onBeam)),
-              rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
-                   {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+    for (TCaDigitizerShape* pillar : onBeam)
+        EXPECT_EQ(BarRows(Instance(*pillar)),
+                  rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
+                       {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
 }
 
 // Hand working (the shipped data of the first steel test: storey 1 is the
@@ -7350,3 +7377,4 @@ TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffIt
         EXPECT_DOUBLE_EQ(net, 5600) << "beam " << i;
     }
 }
+
