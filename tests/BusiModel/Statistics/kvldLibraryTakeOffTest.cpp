@@ -7378,3 +7378,25 @@ TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffIt
     }
 }
 
+
+// A 砼柱 with no bars typed, on a 独立基础 on storey 1 and on a 框架梁 on
+// storey 2 (no bars either): without vertical bars there are no dowels, so
+// neither the footing's nor the beam's anchorage zone gets hoops (the
+// pillar's default A10 would make two of 2 x (460 + 460) + 2 x 10 x 10 =
+// 2040 mm in each); the pillar has no bars at all.
+TEST_F(LibraryTakeOff, APillarWithoutBarsGetsNoHoopsInTheFootingOrTheBeamItStandsOn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, 0}}), nullptr);
+    TCaDigitizerShape* onFooting = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_TRUE(onFooting && onBeam);
+    RecalculateWithSteel();
+    ASSERT_NE(Instance(*onFooting).FindBelowCompByCategory("基础工程"), nullptr);
+    ASSERT_NE(Instance(*onBeam).GetSupportBelow(), nullptr);
+    EXPECT_EQ(BarRows(Instance(*onFooting)), std::vector<std::string>{});
+    EXPECT_EQ(BarRows(Instance(*onBeam)), std::vector<std::string>{});
+}
