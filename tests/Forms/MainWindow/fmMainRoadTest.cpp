@@ -4909,8 +4909,15 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     ASSERT_FALSE(HasFatalFailure());
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
-    Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
-    Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    TypeIntoParam("全部纵筋", "4C25");
+    TypeIntoParam("箍筋", "A8@100/200");
+    Place(pillar, {{a1}, {a2}, {b2}, {b1}});
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    TypeIntoParam("上部通长筋", "2C22");
+    TypeIntoParam("下部通长筋", "2C22");
+    TypeIntoParam("箍筋", "A8@100/200(2)");
+    Place(beam, {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
     Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
     Place(AddDefinition("门", "M1"), {{{3000, 0}}});
     Place(AddDefinition("窗", "C1"), {{{3000, -6000}}});
@@ -5027,6 +5034,52 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
             EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x5 1.21", "C12 1360 x2 1.21",
                                                         "C12 1360 x5 1.21"}));
         }
+    // The bars of the pillars (their vertical bars) and beams, by the shipped
+    // steel settings (C30, grade two, covers 20, laE = 40d), per storey: the
+    // instances of each storey alike, whichever way each beam was drawn.
+    // - KL1 2C22 over and under: 6000 - 2 x 200 = 5600 between the pillars,
+    //   bent into each 400 pillar (laE 880 > 400) 400 - 20 + 15 x 22 = 710:
+    //   7020 mm, 7.02 x 2.98 = 20.92 kg; hoops A8 2 x (360 + 360) + 2 x 10 x 8
+    //   = 1600 mm, 0.63 kg, 6 + 6 + 22 + 1 = 35 (dense zones 600 at each end).
+    // - KZ1 4C25 on storey 1 (the storey above the footing): exposed max(2600
+    //   / 3, 400, 500) = 866.67 over the footing; the bars run through the
+    //   floor into storey 2 by its exposed max(2600 / 6, 400, 500) = 500:
+    //   3000 - 866.67 + 500 = 2633.33, shown 2633, 10.14 kg; dowels into the
+    //   500 footing, bent 15d as it is shallower than laE 1000: 866.67 + 500 -
+    //   40 + 375 = 1701.67 (1702, 6.55 kg), two of them max(35d, 500) = 875
+    //   higher, 2577 (9.92 kg).
+    // - KZ1 on storey 2, the top under a 400 beam (shallower than laE, so 12d):
+    //   3000 - 500 - 20 + 300 = 2780 mm (10.7 kg), two 875 shorter, 1905 (7.33
+    //   kg); the bars of storey 1 reach into it, so its dowels are 0.
+    std::map<std::string, std::multiset<std::string>> frameBars;
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i));
+            component && (component->GetName() == "KZ1" || component->GetName() == "KL1")) {
+            auto* steel = dynamic_cast<TCaSteel*>(component->GetCaSteel()->GetSteelItem());
+            std::multiset<std::string> sorted;
+            for (int b = 0; steel && b < steel->GetCompSteelList()->GetCount(); ++b)
+                if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b));
+                    bar && (component->GetName() == "KL1" || bar->GetCode().starts_with("角")))
+                    sorted.insert(bar->GetCode() + " " + bar->GetSteelLevel() + bar->GetSteelDiameter() + " " +
+                                  kvld::FloatToStr(bar->GetSteelLength()) + " x" + bar->GetSteelRadical() + " " +
+                                  kvld::FloatToStr(bar->GetSteelWeight()));
+            std::string rows;
+            for (const std::string& row : sorted)
+                rows += row + "; ";
+            frameBars[component->GetFloorName() + " " + component->GetName()].insert(rows);
+        }
+    const std::string beamBars = "第1跨.底筋 C22 7020 x1 20.92; 第1跨.底筋 C22 7020 x1 20.92; 第1跨.箍筋 A8 1600 x35 0.63; "
+                                 "第1跨.面筋 C22 7020 x1 20.92; 第1跨.面筋 C22 7020 x1 20.92; ";
+    const std::string lowerPillar = "角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; "
+                                    "角部插筋 C25 1702 x1 6.55; 角部插筋 C25 1702 x1 6.55; 角部插筋 C25 2577 x1 9.92; "
+                                    "角部插筋 C25 2577 x1 9.92; ";
+    const std::string upperPillar = "角筋 C25 1905 x1 7.33; 角筋 C25 1905 x1 7.33; 角筋 C25 2780 x1 10.7; 角筋 C25 2780 x1 10.7; "
+                                    "角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; ";
+    const auto fourRows = [](const std::string& Rows) { return std::multiset<std::string>{Rows, Rows, Rows, Rows}; };
+    EXPECT_EQ(frameBars, (std::map<std::string, std::multiset<std::string>>{{"1层 KL1", fourRows(beamBars)},
+                                                                           {"2层 KL1", fourRows(beamBars)},
+                                                                           {"1层 KZ1", fourRows(lowerPillar)},
+                                                                           {"2层 KZ1", fourRows(upperPillar)}}));
 
     const auto expectEverywhere = [&](const char* When) {
         SCOPED_TRACE(When);
