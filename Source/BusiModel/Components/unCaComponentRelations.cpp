@@ -67,9 +67,30 @@ std::vector<TCaComponent*> Overlapping(TObject* BluePrint, std::initializer_list
     return components;
 }
 
+// A component drawn on a sheet of several floors (a standard storey) has an
+// instance of its own on the floor over or under it, on the same outline: the
+// sheet's search passes over the drawn component itself, so that instance is
+// taken here, before the others, when it is of one of the kinds.
+TCaComponent* OwnInstanceOn(TCaComponent& Component, TObject* BluePrint, std::initializer_list<TKind> Kinds,
+                            const std::string& FloorNo)
+{
+    auto* drawn = kvld::FastCast<ICaBluePrintComponent>(BluePrint);
+    auto* instance = drawn ? dynamic_cast<TCaComponent*>(drawn->GetFloorComponent(FloorNo)) : nullptr;
+    if (!instance || instance == &Component)
+        return nullptr;
+    const std::string category = Component.GetCategory();
+    const std::string subClass = Component.GetSubClass();
+    const bool ofKind = std::any_of(Kinds.begin(), Kinds.end(), [&](const TKind& Kind) {
+        return Kind.FCategory == category && (Kind.FSubClass.empty() || Kind.FSubClass == subClass);
+    });
+    return ofKind ? instance : nullptr;
+}
+
 void AppendOverlapping(TCaComponent& Component, TObject* BluePrint, std::initializer_list<TKind> Kinds,
                        const std::string& FloorNo, void (TCaComponent::*Add)(TCaComponent*))
 {
+    if (TCaComponent* own = OwnInstanceOn(Component, BluePrint, Kinds, FloorNo))
+        (Component.*Add)(own);
     for (TCaComponent* other : Overlapping(BluePrint, Kinds, FloorNo))
         (Component.*Add)(other);
 }

@@ -2,9 +2,12 @@
 
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Components/unCaComponentIntf.h"
+#include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
+#include "BusiModel/Geometry/unCaBaseShapeIntf.h"
+#include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Geometry/unCaFloorMultiPolygonIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -31,6 +34,25 @@ double RequiredFloat(const TCaSAXAttributes& Attributes, std::string_view Name)
 
 // A support that divides the beam: present and not deleted by the user.
 bool Counts(const TCaUpHoldSeat* Seat) { return Seat && Seat->GetEndType() != kKindDeleted; }
+
+// A support splits what it covers of the beam by the beam's drawn direction:
+// its left area lies toward the drawn first point. The spans run left to
+// right and top to bottom whichever way the beam was drawn, so a straight
+// span running against the drawn line finds its side of each support on the
+// other hand.
+bool RunsAgainstDrawing(const TCaCompSpan& Span, ICaFloorMultiPolygonItem* Item)
+{
+    auto* item = dynamic_cast<TCaFloorMultiPolygonItem*>(Item);
+    ICaDigitizerShape* shape = item ? item->GetShape() : nullptr;
+    const TCaPointList* drawn = shape ? shape->GetPointList() : nullptr;
+    if (Span.GetIsArc() || !drawn || drawn->GetCount() < 2)
+        return false;
+    const TCaPoint* first = drawn->GetFirst();
+    const TCaPoint* last = drawn->GetLast();
+    const double dx = Span.GetEndPoint()->GetX() - Span.GetStartPoint()->GetX();
+    const double dy = Span.GetEndPoint()->GetY() - Span.GetStartPoint()->GetY();
+    return dx * (last->GetX() - first->GetX()) + dy * (last->GetY() - first->GetY()) < 0;
+}
 
 } // namespace
 
@@ -78,17 +100,18 @@ double TCaPrjCompSpan::GetNetLength()
 {
     TCaUpHoldSeat* start = GetStartUpHoldSeat();
     TCaUpHoldSeat* end = GetEndUpHoldSeat();
+    const bool against = RunsAgainstDrawing(*this, GetFloorItemIntf());
     double lengths = 0;
     double area = 0;
     if (end) {
         lengths += end->GetLeftLength();
         if (end->GetComponent())
-            area += end->GetLeftArea();
+            area += against ? end->GetRightArea() : end->GetLeftArea();
     }
     if (start) {
         lengths += start->GetRightLength();
         if (start->GetComponent())
-            area += start->GetRightArea();
+            area += against ? start->GetLeftArea() : start->GetRightArea();
     }
     // The supports' overlap areas count as lengths across the beam's width; a
     // span without width has none to count.

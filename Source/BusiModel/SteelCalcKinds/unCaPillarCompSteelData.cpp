@@ -38,6 +38,14 @@ void TCaPillarCompSteelData::Route(TObject* Component, std::string_view FactoryW
 void TCaPillarCompSteelData::RouteAnchorageZones(TObject* Component)
 {
     auto* component = dynamic_cast<TCaComponent*>(Component);
+    // The hoops of an anchorage zone hold the dowels of the vertical bars: a
+    // pillar without vertical bars has no dowels and so no such hoops.
+    TCaCompSingleSteelList* bars = GetCompSteelList();
+    bool vertical = false;
+    for (int i = 0; bars && i < bars->GetCount() && !vertical; ++i)
+        vertical = bars->Items(i)->GetSteelType() == sstLong;
+    if (!vertical)
+        return;
     if (TCaComponent* base = component->FindBelowCompByCategory("基础工程"); base && base->GetCompSubClass() != "砖石条基")
         Route(Component, "柱", "基础插筋锚固区箍筋", {});
     if (TCaComponent* support = component->GetSupportBelow();

@@ -363,8 +363,11 @@ void TfrmMain::actDeductionHeightExecute()
         return;
     int range = TCaDeductionHeight::kAllComponents;
     {
+        // Cancelled, nothing is run.
         TfrmSelectDeductionHeight form(this);
-        if (form.exec() == QDialog::Accepted && form.GetDeductionHeightType() == TCaDeductionHeight::kChangedComponents)
+        if (form.exec() != QDialog::Accepted)
+            return;
+        if (form.GetDeductionHeightType() == TCaDeductionHeight::kChangedComponents)
             range = TCaDeductionHeight::kChangedComponents;
     }
     TCaDeductionHeight driver;

@@ -933,6 +933,69 @@ TEST_F(LibraryTakeOff, EveryBillCodeOfTheLibraryIsInTheShippedBillDatabase)
     EXPECT_GE(codes, 20);
 }
 
+// The earthwork and the stair by the calculation rules of GB 50854-2013 as
+// the library's kinds state them, each drawn alone on storey 1 (the site
+// level 场地标高 is the project's natural ground level, 0):
+// - 平整场地 over 10 x 8 m: 80 m2, 010101001.
+// - 挖土方 over a 2 x 3 m base, widened by the working face of 300 each side
+//   to 2.6 x 3.6 = 9.36 m2 (perimeter 12.4 m), 010101004 挖基坑土方: its
+//   bottom at -1000 is 1 m deep, above where the slope starts (1.5 m), 9.36
+//   m3; at -2000, 2 m deep and sloped at 0.33, the frustum from 2.6 x 3.6 to
+//   3.92 x 4.92: 2/6 x (9.36 + 4 x 3.26 x 4.26 + 3.92 x 4.92) = 28.0656,
+//   28.07 m3.
+// - 土方回填 over the same base, bottom at -1000, 2.5 m3 buried: 9.36 - 2.5 =
+//   6.86 m3, 010103001 回填方.
+// - 楼梯 over 2.6 x 5 m: 13 m2 (010506001 直形楼梯, and its formwork
+//   011702024 楼梯); a stair well of 400 x 3000 is not deducted, one of 600
+//   x 3000 is: 13 - 1.8 = 11.2 m2.
+TEST_F(LibraryTakeOff, TheEarthworkAndTheStairTakeTheirQuantitiesByTheBillRules)
+{
+    const std::vector<GPointF> base{{0, -50000}, {2000, -50000}, {2000, -53000}, {0, -53000}};
+    const auto at = [](const std::vector<GPointF>& Outline, double X) {
+        std::vector<GPointF> moved;
+        for (const GPointF& point : Outline)
+            moved.push_back({point.X + X, point.Y});
+        return moved;
+    };
+    const std::vector<GPointF> stair{{0, -60000}, {2600, -60000}, {2600, -65000}, {0, -65000}};
+    struct TCase {
+        const char* FSubClass;
+        std::vector<GPointF> FOutline;
+        std::vector<std::pair<const char*, const char*>> FTyped;
+        double FHand;
+    };
+    const TCase cases[] = {
+        {"平整场地", {{0, 0}, {10000, 0}, {10000, -8000}, {0, -8000}}, {}, 80},
+        {"挖土方", base, {{"坑底标高", "-1000"}}, 9.36},
+        {"挖土方", at(base, 10000), {{"坑底标高", "-2000"}}, 28.07},
+        {"土方回填", at(base, 20000), {{"坑底标高", "-1000"}, {"埋设体积", "2.5"}}, 6.86},
+        {"楼梯", stair, {{"楼梯井宽度", "400"}, {"楼梯井长度", "3000"}}, 13},
+        {"楼梯", at(stair, 10000), {{"楼梯井宽度", "600"}, {"楼梯井长度", "3000"}}, 11.2},
+    };
+    std::vector<TCaDigitizerShape*> drawn;
+    for (const TCase& c : cases) {
+        TCaDigitizerShape* shape = Draw(c.FSubClass, c.FOutline);
+        ASSERT_NE(shape, nullptr) << c.FSubClass;
+        for (const auto& [code, value] : c.FTyped)
+            Instance(*shape).SetParamExpr(code, value);
+        drawn.push_back(shape);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        TCaComponent& instance = Instance(*drawn[i]);
+        SCOPED_TRACE(instance.GetCompSubClass() + " " + std::to_string(cases[i].FHand));
+        EXPECT_NEAR(instance.GetParamValue("清单实体"), cases[i].FHand, 1e-9);
+        if (instance.GetCompSubClass() == "楼梯") {
+            EXPECT_NEAR(instance.GetParamValue("清单模板"), cases[i].FHand, 1e-9);
+        }
+    }
+    for (const auto& [code, hand] : {std::pair{"010101001", 80.0}, {"010101004", 9.36 + 28.07}, {"010103001", 6.86},
+                                     {"010506001", 13 + 11.2}, {"011702024", 13 + 11.2}}) {
+        SCOPED_TRACE(code);
+        EXPECT_NEAR(Billed(code), hand, 1e-6);
+    }
+}
+
 // Hand working (storey 1, 0..3000): a 砖墙 240 thick drawn 6000 long holds
 // a 门 900 x 2100 centred 1500 from its start and a 窗 1500 x 1500 centred
 // 4000 from it. The door stands on the floor, 0..2100 mm; the window 900
@@ -1873,24 +1936,50 @@ TEST_F(LibraryTakeOff, ALibraryPillarOnALibraryFootingAnchorsItsDowelsInIt)
 //   the high ones the stagger longer, 2330 mm, 8.9705 -> 8.97 kg (they meet
 //   the short high main bars). Hoops 18 and core 6 as over a pillar, and in
 //   the beam around the dowels max(ceil((600 - 20 - 100) / 500), 2) = 2.
+// Drawn once on a sheet of storeys 1-2, a pillar is one instance on each
+// storey on the same outline: the same bars, the storey-1 ones running
+// through the floor and the storey-2 ones anchored at the top.
 TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStandsOnAStaggerApart)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
     TCaBluePrint* second = StoreySheet(2);
+    // The same frame drawn storey by storey on two sheets, and 20 m away once
+    // on a sheet of storeys 1-2 (a standard storey: each pillar and the beam
+    // drawn there is one instance on each storey, the storey-2 pillar over
+    // the storey-1 one on the same outline); the pillar on the beam is drawn
+    // on the storey-2 sheet in both.
+    TCaBluePrint* standard = kvld::test::AddFloorSheet(*FProject, "1-2");
+    for (const int storey : {1, 2})
+        standard->GetMapToFloor()->AddFloor(*FProject->GetFloorList()->FloorAt(storey));
+    kvld::test::LinkToAnAxisNet(*FProject, *standard);
+    standard->SetHorzScale(1.0);
     FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
     FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
-    std::vector<TCaDigitizerShape*> lower;
-    std::vector<TCaDigitizerShape*> upper;
-    for (const double x : {0.0, 6000.0}) {
-        ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, 0}}), nullptr);
-        lower.push_back(Draw("砼柱", {{x, 0}}));
-        upper.push_back(DrawOn(*second, "砼柱", {{x, 0}}));
+    std::vector<TCaComponent*> lower;
+    std::vector<TCaComponent*> upper;
+    std::vector<TCaDigitizerShape*> onBeam;
+    for (const double y : {0.0, -20000.0}) {
+        const bool both = y != 0;
+        for (const double x : {0.0, 6000.0}) {
+            ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{x, y}}), nullptr);
+            TCaDigitizerShape* pillar = both ? DrawOn(*standard, "砼柱", {{x, y}}) : Draw("砼柱", {{x, y}});
+            TCaDigitizerShape* over = both ? pillar : DrawOn(*second, "砼柱", {{x, y}});
+            ASSERT_TRUE(pillar && over);
+            lower.push_back(kvld::ComponentOf(pillar)->GetFloorComponent(0));
+            upper.push_back(kvld::ComponentOf(over)->GetFloorComponent(both ? 1 : 0));
+        }
+        if (both) {
+            ASSERT_NE(DrawOn(*standard, "框架梁", {{0, y}, {6000, y}}), nullptr);
+        } else {
+            ASSERT_NE(Draw("框架梁", {{0, y}, {6000, y}}), nullptr);
+            ASSERT_NE(DrawOn(*second, "框架梁", {{0, y}, {6000, y}}), nullptr);
+        }
+        onBeam.push_back(DrawOn(*second, "砼柱", {{3000, y}}));
+        ASSERT_NE(onBeam.back(), nullptr);
     }
-    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
-    ASSERT_NE(DrawOn(*second, "框架梁", {{0, 0}, {6000, 0}}), nullptr);
-    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
-    ASSERT_TRUE(lower[0] && lower[1] && upper[0] && upper[1] && onBeam);
+    ASSERT_EQ(std::ranges::count(lower, nullptr) + std::ranges::count(upper, nullptr), 0);
+    EXPECT_EQ(upper[2]->GetFloorNo(), "2");
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
 
@@ -1905,12 +1994,13 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     const std::vector<std::string> over = rows(LongBarRows("2780 1 10.7", "0 1 0", "1905 1 7.33", "0 1 0"),
                                                {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79"});
     for (std::size_t i = 0; i < lower.size(); ++i) {
-        EXPECT_EQ(BarRows(Instance(*lower[i])), below) << i;
-        EXPECT_EQ(BarRows(Instance(*upper[i])), over) << i;
+        EXPECT_EQ(BarRows(*lower[i]), below) << i;
+        EXPECT_EQ(BarRows(*upper[i]), over) << i;
     }
-    EXPECT_EQ(BarRows(Instance(*onBeam)),
-              rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
-                   {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+    for (TCaDigitizerShape* pillar : onBeam)
+        EXPECT_EQ(BarRows(Instance(*pillar)),
+                  rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
+                       {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
 }
 
 // Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
@@ -8076,4 +8166,63 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
         EXPECT_EQ(BarRowsOf(Instance(*beam), code),
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
+}
+
+// Hand working (the shipped steel data, C30, grade two, cover 20). Four
+// 砼柱 400 x 400 at the corners of a 6000 x 6000 bay and four 框架梁 400 x 400
+// round it with 2C16 over and under, A8@100/200(2), drawn clockwise: the
+// lower beam, drawn leftwards, and the left one, drawn upwards, run against
+// the order their spans are numbered in (left to right, top to bottom), and
+// each of the four takes the same bars.
+// - Net span 6000 - 2 x 200 = 5600; laE = 40 x 16 = 640 is more than the
+//   pillar's 400, so both bars bend into it: 400 - 20 + 15 x 16 = 620 at
+//   each end, 5600 + 2 x 620 = 6840 mm, 6.84 x 1.58 = 10.807 -> 10.81 kg.
+// - Hoop 2 x (360 + 360) + 2 x 10 x 8 = 1600 mm, 1.6 x 0.395 = 0.632 ->
+//   0.63 kg; dense zones max(1.5 x 400, 500) = 600 at each end:
+//   ceil((600 - 50) / 100) = 6 spaces each, the middle (5600 - 1200) / 200 =
+//   22, 6 + 6 + 22 + 1 = 35 hoops.
+TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffItsSpan)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["框架梁"] = {{"上部通长筋", "2C16"}, {"下部通长筋", "2C16"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    const std::vector<GPointF> corners{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000}};
+    for (const GPointF& p : corners)
+        ASSERT_NE(Draw("砼柱", {p}, "400", "400"), nullptr);
+    std::vector<TCaDigitizerShape*> beams;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        beams.push_back(Draw("框架梁", {corners[i], corners[(i + 1) % corners.size()]}, "400", "400"));
+    ASSERT_EQ(std::ranges::count(beams, nullptr), 0);
+    RecalculateWithSteel();
+    const std::vector<std::string> bars = CountedRows(
+        {{"第1跨.底筋 底筋 6840 1 10.81", 2}, {"第1跨.面筋 面筋 6840 1 10.81", 2}, {"第1跨.箍筋 箍筋 1600 35 0.63", 1}});
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        EXPECT_EQ(BarRows(Instance(*beams[i])), bars) << "beam " << i;
+        double net = 0;
+        std::string unit;
+        EXPECT_TRUE(Instance(*beams[i]).GetSpanNetLength("1", net, unit));
+        EXPECT_DOUBLE_EQ(net, 5600) << "beam " << i;
+    }
+}
+
+
+// A 砼柱 with no bars typed, on a 独立基础 on storey 1 and on a 框架梁 on
+// storey 2 (no bars either): without vertical bars there are no dowels, so
+// neither the footing's nor the beam's anchorage zone gets hoops (the
+// pillar's default A10 would make two of 2 x (460 + 460) + 2 x 10 x 10 =
+// 2040 mm in each); the pillar has no bars at all.
+TEST_F(LibraryTakeOff, APillarWithoutBarsGetsNoHoopsInTheFootingOrTheBeamItStandsOn)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    ASSERT_NE(DrawOnTheFoundationStorey("独立基础", {{0, 0}}), nullptr);
+    TCaDigitizerShape* onFooting = Draw("砼柱", {{0, 0}});
+    ASSERT_NE(Draw("框架梁", {{0, 0}, {6000, 0}}), nullptr);
+    TCaDigitizerShape* onBeam = DrawOn(*second, "砼柱", {{3000, 0}});
+    ASSERT_TRUE(onFooting && onBeam);
+    RecalculateWithSteel();
+    ASSERT_NE(Instance(*onFooting).FindBelowCompByCategory("基础工程"), nullptr);
+    ASSERT_NE(Instance(*onBeam).GetSupportBelow(), nullptr);
+    EXPECT_EQ(BarRows(Instance(*onFooting)), std::vector<std::string>{});
+    EXPECT_EQ(BarRows(Instance(*onBeam)), std::vector<std::string>{});
 }

@@ -87,11 +87,14 @@ TEST_F(DrawnPillarSteelData, AnchorageZoneHoopsByWhatThePillarStandsOn)
         Draw(item.Category, item.SubClass, item.FloorNo, x - 500, -500, x + 1000, 1000);
         TCaComponent* pillar = DrawPillar(std::to_string(std::stoi(item.FloorNo) + 1), x, 0, x + 400, 400);
         SetParam("肢数", "4*4");
+        // The zones' hoops hold the dowels of vertical bars.
+        SetParam("全部纵筋", "4C25");
         auto data = kvld::MakeObject<TCaPillarCompSteelData>();
         data->GenerateSteel(pillar);
         std::vector<std::string> kinds;
         for (int i = 0; i < data->GetCompSteelList()->GetCount(); ++i)
-            kinds.push_back(data->GetCompSteelList()->Items(i)->GetCompSteelType());
+            if (const std::string kind = data->GetCompSteelList()->Items(i)->GetCompSteelType(); kind.ends_with("锚固区箍筋"))
+                kinds.push_back(kind);
         EXPECT_EQ(kinds, item.Kinds) << item.SubClass;
     }
 }

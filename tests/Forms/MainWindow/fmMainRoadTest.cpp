@@ -6,6 +6,7 @@
 // drawn on the board, "重新计算", the figures read in "土建汇总" and in
 // "构件图元工程量计算", and the same figures after saving and reopening.
 #include "Forms/MainWindow/fmMain.h"
+#include "Forms/MainWindow/fmSelectDeductionHeight.h"
 
 #include "EstPropertiesStep.h"
 #include "MainWindowScene.h"
@@ -36,7 +37,10 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingList.h"
+#include "BusiModel/ParamShapes/unCaParamDrawingNote.h"
 #include "BusiModel/Params/unCaParameterizeShapeIntf.h"
+#include "BusiModel/Params/unCaParameterizeShapeParam.h"
 #include "BusiModel/Params/unCaParameterizeShapeParamList.h"
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -110,6 +114,7 @@
 #include "Platform/Ui/VectorIconViewerGrid.h"
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Forms/Placement/fmAutoGenBoardBearingSteel.h"
+#include "Forms/Placement/fmRectangleInputBox.h"
 #include "BusiModel/Commands/SlabSteel/kvldBoardSteelXYChoice.h"
 #include "Forms/Project/fmNewProject.h"
 #include "Forms/Properties/fmCompSetPropShow.h"
@@ -118,6 +123,8 @@
 #include "Forms/Settings/fmPrjBluePrintSetting.h"
 #include "Forms/Settings/fmDefParam.h"
 #include "Forms/Settings/fmPrjUnits.h"
+#include "Forms/ShapeEditor/fmSketchMap.h"
+#include "Forms/ShapeEditor/kvldSketchMap.h"
 #include "Forms/Sheets/fmPages.h"
 #include "Forms/Sheets/unCaBluePrintPageView.h"
 #include "Forms/Summaries/fmCalcExpr.h"
@@ -176,6 +183,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -740,6 +748,52 @@ struct TUserRoad : kvld::test::TMainWindowScene {
             ASSERT_EQ(sections->GetSelectedShape(), *found);
             QTest::mouseClick(sections->bitBtnOK, Qt::LeftButton);
         });
+    }
+    // Sizes of the current definition's section typed into its "参数图": with
+    // "显示参数图" on in "构件参数", a click on a value floats the picture;
+    // each size's note clicked, the size typed, Return.
+    void TypeIntoSectionPicture(const std::vector<std::pair<std::string, std::string>>& Sizes)
+    {
+        TfrmCompSetPropShow& panel = *FForm.GetCompSetPropForm();
+        TfrmPropEditor& editor = panel.frmPropEditor();
+        const bool autoShow = TfrmCompSetPropShow::AutoShowPicture();
+        if (!autoShow)
+            panel.actShowPic().trigger();
+        TThunderGrid& grid = editor.thgParamList();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, 1).center());
+        QApplication::processEvents();
+        const auto restore = qScopeGuard([&panel, autoShow] {
+            if (TfrmCompSetPropShow::AutoShowPicture() != autoShow)
+                panel.actShowPic().trigger();
+        });
+        ASSERT_TRUE(editor.IsPictureShown());
+        TframSketchMap& picture = editor.framSketchMap();
+        TCaListParameterizeShape* shape = picture.Logic().GetShape();
+        ASSERT_NE(shape, nullptr);
+        auto* image = picture.findChild<QWidget*>("imgExample");
+        ASSERT_NE(image, nullptr);
+        for (const auto& [code, size] : Sizes) {
+            SCOPED_TRACE(code);
+            const TCaParamDrawingList& drawings = *shape->GetDrawingList();
+            const TCaBaseParamDrawing* note = nullptr;
+            for (int i = 0; i < drawings.GetCount() && !note; ++i)
+                if (const TCaBaseParamDrawing* drawing = drawings.GetDrawing(i);
+                    drawing->Is<TCaParamDrawingNote>() && drawing->GetText() == code)
+                    note = drawing;
+            ASSERT_NE(note, nullptr);
+            const TCaPointList& box = *note->GetPointList();
+            const double x = (box.GetPoint(0)->GetX() + box.GetPoint(1)->GetX()) / 2;
+            const double y = (box.GetPoint(0)->GetY() + box.GetPoint(1)->GetY()) / 2;
+            const kvld::TSketchMap& map = picture.Logic();
+            QTest::mouseClick(image, Qt::LeftButton, {},
+                              QPoint(static_cast<int>(x * map.GetScale() + map.GetOffsetX()),
+                                     static_cast<int>(y * map.GetScale() + map.GetOffsetY())));
+            ASSERT_TRUE(picture.edtParam->isVisible());
+            picture.edtParam->selectAll();
+            QTest::keyClicks(picture.edtParam, QString::fromStdString(size));
+            QTest::keyClick(picture.edtParam, Qt::Key_Return);
+            EXPECT_EQ(shape->GetShapeParamList()->FindParamByCode(code)->GetParamExpr(), size);
+        }
     }
     // The shapes of the sub-class placed on the current sheet.
     std::vector<TCaDigitizerShape*> PlacedOfKind(std::string_view SubClass) const
@@ -4818,12 +4872,15 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
 
 // The two-storey reference building of tests/data/two_storey_frame, drawn
 // through the main window as derivation.md describes it: a foundation plan
-// "基础平面" on storey 0 with four 独立基础 DJ1, and the plan "一层平面" on
-// storeys 1-2 (a standard storey added in "楼层设置") with four 砼柱 KZ1,
-// four 框架梁 KL1, four 砖墙 Q1, a door M1, a window C1, an opening D1 and
-// the slab B1 (on storey 2 the roof slab). After one "重新计算" the bill
-// list, "土建汇总", the four bill reports and the exported spreadsheet give
-// each bill item the quantity derivation.md derives by hand (its table "Bill
+// "基础平面" on storey 0 with four 独立基础 DJ1 (1200 x 1200 x 500,
+// typed into its "参数图"), the site's 平整场地, a pit 挖土方 and a backfill
+// 土方回填 at each footing, and the plan "一层平面" on storeys 1-2 (a
+// standard storey added in "楼层设置") with four 砼柱 KZ1, four 框架梁 KL1,
+// four 砖墙 Q1, a door M1, a window C1, an opening D1, a stair LT1 and the
+// slab B1 with an opening over the stair (on storey 2 the roof slab). After
+// one "重新计算", and again after a vertical deduction run, the bill list,
+// "土建汇总", the four bill reports and the exported spreadsheet give each
+// bill item the quantity derivation.md derives by hand (its table "Bill
 // items" is read here); saved, reopened and recalculated, the same.
 TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
 {
@@ -4851,7 +4908,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
             derived[cells[0]] = cells[3];
         }
     }
-    ASSERT_EQ(derived.size(), 11u);
+    ASSERT_EQ(derived.size(), 16u);
 
     InstallShippedBillLibrary();
     ASSERT_FALSE(HasFatalFailure());
@@ -4892,13 +4949,45 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     ASSERT_FALSE(HasFatalFailure());
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
-    Place(AddDefinition("砼柱", "KZ1"), {{a1}, {a2}, {b2}, {b1}});
-    Place(AddDefinition("框架梁", "KL1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    TypeIntoParam("全部纵筋", "4C25");
+    TypeIntoParam("箍筋", "A8@100/200");
+    Place(pillar, {{a1}, {a2}, {b2}, {b1}});
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    TypeIntoParam("上部通长筋", "2C22");
+    TypeIntoParam("下部通长筋", "2C22");
+    TypeIntoParam("箍筋", "A8@100/200(2)");
+    Place(beam, {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
     Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {a2, b2}, {b2, b1}, {b1, a1}});
     Place(AddDefinition("门", "M1"), {{{3000, 0}}});
     Place(AddDefinition("窗", "C1"), {{{3000, -6000}}});
     Place(AddDefinition("洞", "D1"), {{{6000, -3000}}});
     Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+    const TShape stair{{1000, -1000}, {3600, -1000}, {3600, -4000}, {1000, -4000}};
+    Place(AddDefinition("楼梯", "LT1"), {stair});
+    // The slab's opening over the stair: the slab clicked, its board menu's
+    // "增加板洞" -> "矩形板洞", a click at the stair's middle, 2600 x 3000.
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({4800, -5000}));
+    ASSERT_EQ(FForm.GetCurrentBluePrint()->GetAllSelected().size(), 1u);
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({4800, -5000}));
+    QMenu& boardMenu = *FForm.GetImageForm()->popMenuImage;
+    ASSERT_TRUE(boardMenu.isVisible());
+    QAction* opening = FForm.GetImageForm()->Actions().Find("actDisposeSubBroadInRectangle");
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(opening->isVisible() && opening->isEnabled());
+    boardMenu.hide();
+    opening->trigger();
+    OnNextModal([](QWidget* Modal) {
+        auto* size = dynamic_cast<TfrmRectangleInputBox*>(Modal);
+        ASSERT_NE(size, nullptr);
+        size->edtWidth->clear();
+        QTest::keyClicks(size->edtWidth, "2600");
+        size->edtHeight->clear();
+        QTest::keyClicks(size->edtHeight, "3000");
+        QTest::mouseClick(size->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2300, -2500}));
+    QTest::keyClick(View(), Qt::Key_Escape);
 
     // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
     // it starts), then the footings.
@@ -4911,9 +5000,29 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
     ChooseSectionWhenAsked("长方体");
-    Place(AddDefinition("独立基础", "DJ1"), {{a1}, {a2}, {b2}, {b1}});
+    TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
+    TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
+    ASSERT_FALSE(HasFatalFailure());
+    TypeIntoParam("横向受力筋", "C12@150");
+    TypeIntoParam("纵向受力筋", "C12@150");
+    Place(footing, {{a1}, {a2}, {b2}, {b1}});
+    // The earthwork: the site levelled over the axes' outline (a click off
+    // the drawn points lands on the nearest pixel), a pit and its backfill
+    // drawn over each footing's base.
+    Place(AddDefinition("平整场地", "PZ1"), {{a1, a2, b2, b1}});
+    std::vector<TShape> bases;
+    for (const GPointF& at : {a1, a2, b2, b1})
+        bases.push_back({{at.X - 600, at.Y + 600}, {at.X + 600, at.Y + 600}, {at.X + 600, at.Y - 600}, {at.X - 600, at.Y - 600}});
+    TCaComponentSet* pit = AddDefinition("挖土方", "JK1");
+    TypeIntoParam("坑底标高", "-500");
+    Place(pit, bases);
+    TCaComponentSet* backfill = AddDefinition("土方回填", "HT1");
+    TypeIntoParam("坑底标高", "-500");
+    TypeIntoParam("埋设体积", "0.72");
+    Place(backfill, bases);
     ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{
-                                  {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"KL1", 4}, {"KZ1", 4}, {"M1", 1}, {"Q1", 4}}));
+                                  {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"HT1", 4}, {"JK1", 4}, {"KL1", 4}, {"KZ1", 4},
+                                  {"LT1", 1}, {"M1", 1}, {"PZ1", 1}, {"Q1", 4}}));
     Trigger("actPrjReCalc");
 
     // Each storey's instances, as derivation.md gives them.
@@ -4941,10 +5050,76 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(instances[at + "M1"], TSet{"洞口面积 1.89"});
         EXPECT_EQ(instances[at + "C1"], TSet{"洞口面积 1.44"});
         EXPECT_EQ(instances[at + "D1"], TSet{"洞口面积 1.44"});
-        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 3.76 清单模板 31.36"});
+        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 2.83 清单模板 23.56"});
+        EXPECT_EQ(instances[at + "LT1"], TSet{"清单实体 7.8 清单模板 7.8"});
     }
-    EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.06 清单模板 0.64"));
-    EXPECT_EQ(instances.size(), 15u) << "nothing on a storey the derivation does not name";
+    EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.72 清单模板 2.4"));
+    EXPECT_EQ(instances["基础层 PZ1"], TSet{"清单实体 36"});
+    EXPECT_EQ(instances["基础层 JK1"], fourOf("清单实体 1.62"));
+    EXPECT_EQ(instances["基础层 HT1"], fourOf("清单实体 0.9"));
+    EXPECT_EQ(instances.size(), 20u) << "nothing on a storey the derivation does not name";
+    // The bottom bars of each footing, by the shipped steel settings: each
+    // way ceil((1200 - 2 x 75) / 150) = 7 bars of 1200 - 2 x 40 + 2 x 10 x 12
+    // = 1360 (the two outer bars and the five inner ones on lines of their
+    // own), 1.36 x 0.888 = 1.21 kg each.
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* footing = dynamic_cast<TCaComponent*>(components.GetItem(i)); footing && footing->GetName() == "DJ1") {
+            auto* steel = dynamic_cast<TCaSteel*>(footing->GetCaSteel()->GetSteelItem());
+            ASSERT_NE(steel, nullptr);
+            std::multiset<std::string> bars;
+            for (int b = 0; b < steel->GetCompSteelList()->GetCount(); ++b)
+                if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b)))
+                    bars.insert(bar->GetSteelLevel() + bar->GetSteelDiameter() + " " + kvld::FloatToStr(bar->GetSteelLength()) +
+                                " x" + bar->GetSteelRadical() + " " + kvld::FloatToStr(bar->GetSteelWeight()));
+            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x5 1.21", "C12 1360 x2 1.21",
+                                                        "C12 1360 x5 1.21"}));
+        }
+    // The bars of the pillars (their vertical bars) and beams, by the shipped
+    // steel settings (C30, grade two, covers 20, laE = 40d), per storey: the
+    // instances of each storey alike, whichever way each beam was drawn.
+    // - KL1 2C22 over and under: 6000 - 2 x 200 = 5600 between the pillars,
+    //   bent into each 400 pillar (laE 880 > 400) 400 - 20 + 15 x 22 = 710:
+    //   7020 mm, 7.02 x 2.98 = 20.92 kg; hoops A8 2 x (360 + 360) + 2 x 10 x 8
+    //   = 1600 mm, 0.63 kg, 6 + 6 + 22 + 1 = 35 (dense zones 600 at each end).
+    // - KZ1 4C25 on storey 1 (the storey above the footing): exposed max(2600
+    //   / 3, 400, 500) = 866.67 over the footing; the bars run through the
+    //   floor into storey 2 by its exposed max(2600 / 6, 400, 500) = 500:
+    //   3000 - 866.67 + 500 = 2633.33, shown 2633, 10.14 kg; dowels into the
+    //   500 footing, bent 15d as it is shallower than laE 1000: 866.67 + 500 -
+    //   40 + 375 = 1701.67 (1702, 6.55 kg), two of them max(35d, 500) = 875
+    //   higher, 2577 (9.92 kg).
+    // - KZ1 on storey 2, the top under a 400 beam (shallower than laE, so 12d):
+    //   3000 - 500 - 20 + 300 = 2780 mm (10.7 kg), two 875 shorter, 1905 (7.33
+    //   kg); the bars of storey 1 reach into it, so its dowels are 0.
+    std::map<std::string, std::multiset<std::string>> frameBars;
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i));
+            component && (component->GetName() == "KZ1" || component->GetName() == "KL1")) {
+            auto* steel = dynamic_cast<TCaSteel*>(component->GetCaSteel()->GetSteelItem());
+            std::multiset<std::string> sorted;
+            for (int b = 0; steel && b < steel->GetCompSteelList()->GetCount(); ++b)
+                if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b));
+                    bar && (component->GetName() == "KL1" || bar->GetCode().starts_with("角")))
+                    sorted.insert(bar->GetCode() + " " + bar->GetSteelLevel() + bar->GetSteelDiameter() + " " +
+                                  kvld::FloatToStr(bar->GetSteelLength()) + " x" + bar->GetSteelRadical() + " " +
+                                  kvld::FloatToStr(bar->GetSteelWeight()));
+            std::string rows;
+            for (const std::string& row : sorted)
+                rows += row + "; ";
+            frameBars[component->GetFloorName() + " " + component->GetName()].insert(rows);
+        }
+    const std::string beamBars = "第1跨.底筋 C22 7020 x1 20.92; 第1跨.底筋 C22 7020 x1 20.92; 第1跨.箍筋 A8 1600 x35 0.63; "
+                                 "第1跨.面筋 C22 7020 x1 20.92; 第1跨.面筋 C22 7020 x1 20.92; ";
+    const std::string lowerPillar = "角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; "
+                                    "角部插筋 C25 1702 x1 6.55; 角部插筋 C25 1702 x1 6.55; 角部插筋 C25 2577 x1 9.92; "
+                                    "角部插筋 C25 2577 x1 9.92; ";
+    const std::string upperPillar = "角筋 C25 1905 x1 7.33; 角筋 C25 1905 x1 7.33; 角筋 C25 2780 x1 10.7; 角筋 C25 2780 x1 10.7; "
+                                    "角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; 角部插筋 C25 0 x1 0; ";
+    const auto fourRows = [](const std::string& Rows) { return std::multiset<std::string>{Rows, Rows, Rows, Rows}; };
+    EXPECT_EQ(frameBars, (std::map<std::string, std::multiset<std::string>>{{"1层 KL1", fourRows(beamBars)},
+                                                                           {"2层 KL1", fourRows(beamBars)},
+                                                                           {"1层 KZ1", fourRows(lowerPillar)},
+                                                                           {"2层 KZ1", fourRows(upperPillar)}}));
 
     const auto expectEverywhere = [&](const char* When) {
         SCOPED_TRACE(When);
@@ -4955,16 +5130,52 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewListing(), 2, above), derived) << "清单项目汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
+        // "钢筋汇总": the footings' bars, 4 x 2 x 7 x 1.36 x 0.888 = 67.63 kg,
+        // the only HRB400 bars of 20 mm and less.
+        Trigger("actFrmSumSteelList");
+        const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.068"), grades.end())
+            << ::testing::PrintToString(grades);
         // "土建汇总": the definitions' sums, two storeys of each.
         const Texts summary = CivilSummary();
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
                                 "KL1(C30 , 400mm X 400mm) 清单模板:48.4m2 / 清单实体:7.2m3",
                                 "Q1(MU10 , 240mm) 砖墙清单实体:25.62m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
-                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:62.72m2 / 清单实体:7.52m3"})
+                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:47.12m2 / 清单实体:5.66m3",
+                                "LT1 清单模板:15.6m2 / 清单实体:15.6m2", "PZ1 清单实体:36m2", "JK1 清单实体:6.48m3",
+                                "HT1 清单实体:3.6m3"})
             EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
                 << row << " among " << ::testing::PrintToString(summary);
     };
     expectEverywhere("recalculated");
+
+    // The vertical deduction run (a handler of the main window that no
+    // control invokes): cancelled in its range dialog, nothing runs; over all
+    // components, it counts the placed shapes of the frame beams and of the
+    // cast slab (its outline and its opening's; brick walls are not among its
+    // walls) and leaves every figure as it was.
+    OnNextModal([](QWidget* Modal) {
+        auto* range = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
+        ASSERT_NE(range, nullptr);
+        range->btnCancel->click();
+    });
+    FNotifier.FMessages.clear();
+    FForm.actDeductionHeightExecute();
+    EXPECT_EQ(Messages(), Texts{});
+    OnNextModal([](QWidget* Modal) {
+        auto* range = qobject_cast<TfrmSelectDeductionHeight*>(Modal);
+        ASSERT_NE(range, nullptr);
+        const QList<QRadioButton*> choices = range->rgDeductionHeightType->findChildren<QRadioButton*>();
+        const auto all = std::find_if(choices.begin(), choices.end(),
+                                      [](const QRadioButton* Choice) { return Choice->text() == "全部"; });
+        ASSERT_NE(all, choices.end());
+        (*all)->click();
+        range->btnOk->click();
+    });
+    FNotifier.FMessages.clear();
+    FForm.actDeductionHeightExecute();
+    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板2块; 墙0堵。"});
+    expectEverywhere("after the vertical deduction run");
 
     // The bill-and-quota summary in the preview and as the exported
     // spreadsheet: each item's code and derived quantity.
