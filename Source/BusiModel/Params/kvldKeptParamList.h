@@ -57,6 +57,9 @@ private:
 
 // Keeps List's state once per step as what the store keeps of kind Kind;
 // nothing outside a recording transaction or for a list in the pages.
+// List must belong to an object that existed before the step: the swap saves
+// the list's state, which climbs its owners, after undo has written the pages
+// back, and a holder the step made is then free page memory.
 template <class TList, std::unique_ptr<TCaMemenTo> (*State)(TList&)> void KeepParamListOnce(TList& List, unsigned Kind)
 {
     if (!List.InPages())

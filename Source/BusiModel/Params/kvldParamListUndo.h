@@ -9,7 +9,8 @@ class TCaParameterizeShapeParamList;
 namespace kvld {
 
 // Keeps List's state once per step; nothing outside a recording transaction
-// or for a list in the pages.
+// or for a list in the pages. Only for a list whose holder existed before the
+// step (see kvldKeptParamList.h).
 void KeepParamListForUndo(TCaCompParamList& List);
 // The same for the parameters of a section shape (its sizes).
 void KeepParamListForUndo(TCaParameterizeShapeParamList& List);

@@ -8,7 +8,8 @@ class TCaCompSteelParamList;
 namespace kvld {
 
 // Keeps List's state once per step; nothing outside a recording transaction
-// or for a list in the pages.
+// or for a list in the pages. Only for a list whose holder existed before the
+// step (see kvldKeptParamList.h).
 void KeepParamListForUndo(TCaCompSteelParamList& List);
 void KeepParamListForUndo(TCaCompHoopSteelParamList& List);
 

@@ -305,6 +305,10 @@ void TCaCADSheetDistinguishBaseCommand::ApplyRowRecords(TCaDefaultBaseItemList& 
         TCaComponentSet* set = FindOrCreateDefinition(record->GetCategory(), record->GetSubClass(), name, floorPath);
         if (!set)
             continue;
+        // Only a definition from before the step has values to give back. One
+        // the step made is gone once undo writes the pages back, while its
+        // lists, outside the pages, live on for redo: keeping them would have
+        // undo read their owner chain through that freed page memory.
         if (existing.contains(set))
             KeepOverwrittenForUndo(*set);
         ApplyRowToDefinition(*set, *record);
