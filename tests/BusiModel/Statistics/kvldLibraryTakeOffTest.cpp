@@ -2728,7 +2728,7 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 }
 
 // Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
-// 抗震等级设置.xml, so 135° hooks of 5d (弯钩设置.xml); 构造柱纵筋露出长度
+// 抗震等级设置.xml, so 135° hooks of 1.9d + 5d = 6.9d (弯钩设置.xml); 构造柱纵筋露出长度
 // 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
 // the library kind's cover 20, as the library pillar's; unit weights A6
 // 0.222, C12 0.888 kg/m). A 构造柱 of the rectangle 240 x 240 in the middle
