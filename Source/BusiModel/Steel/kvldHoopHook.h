@@ -3,9 +3,9 @@
 // figure: the bend rule's hook text (family 6) for the angle and the seismic
 // flag; a seismic hoop or tie bent at 135° has a straight part of
 // max(10d, 75) (22G101-1, the hoop and tie hook details). A rule whose
-// factor holds more than the 10d straight part (11.9 with the bend's 1.9d)
-// keeps that surplus over the 75: a thin bar's hook is "75" under the
-// shipped factor 10, "(75+1.9*[gd])" under 11.9.
+// factor holds more than the 10d straight part (the shipped 11.9, with the
+// bend's 1.9d) keeps that surplus over the 75: a thin bar's hook is
+// "(75+1.9*[gd])" under 11.9, "75" under a factor of 10.
 #include "Platform/Core/kvldVariant.h"
 
 #include <string>

@@ -230,7 +230,12 @@ TEST(ShippedSettingTemplates, TheSteelTemplatesAnswerWhatTheSteelCalculationAsks
     EXPECT_EQ(kind, "绑扎");
     auto hooks = kvld::MakeObject<TCaBendHookSettingList>();
     ASSERT_EQ(hooks->LoadFromFile(steel / "弯钩设置.xml"), 0);
-    EXPECT_EQ(hooks->GetHookLength("135°", true, "箍筋"), "10*[gd]");
+    // The 135° hooks of hoops and ties hold the bend's 1.9d and the straight
+    // end: 10d seismic, 5d otherwise.
+    for (const char* prefix : {"箍筋", "拉筋"}) {
+        EXPECT_EQ(hooks->GetHookLength("135°", true, prefix), "11.9*[gd]") << prefix;
+        EXPECT_EQ(hooks->GetHookLength("135°", false, prefix), "6.9*[gd]") << prefix;
+    }
     auto hoops = kvld::MakeObject<TCaHoopSettingList>();
     ASSERT_EQ(hoops->LoadFromFile(steel / "箍筋设置.xml"), 0);
     EXPECT_GT(hoops->GetCount(), 0);

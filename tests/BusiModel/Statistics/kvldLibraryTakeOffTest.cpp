@@ -1740,9 +1740,9 @@ std::vector<std::string> LonePillarOnAFoundationRows(const std::string& Dowel, c
                                                      const std::string& ZoneHoops)
 {
     std::vector<std::string> bars = LongBarRows("2280 1 8.78", Dowel, "1405 1 5.41", DowelHigh);
-    bars.push_back("箍筋 箍筋 2000 24 0.79");
-    bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
-    bars.push_back("箍筋 基础插筋锚固区箍筋 2000 " + ZoneHoops + " 0.79");
+    bars.push_back("箍筋 箍筋 2030.4 24 0.8");
+    bars.push_back("箍筋 核芯区箍筋 2030.4 0 0.8");
+    bars.push_back("箍筋 基础插筋锚固区箍筋 2030.4 " + ZoneHoops + " 0.8");
     std::ranges::sort(bars);
     return bars;
 }
@@ -1773,8 +1773,9 @@ std::vector<std::string> LonePillarOnAFoundationRows(const std::string& Dowel, c
 //   calculator lays no dowel length: 0 mm, 0 kg.
 // - Pillar hoop, the closed outer hoop of 2*2: the B and H legs inside the
 //   cover, 2 x ((500 - 2 x 20) + (500 - 2 x 20)) = 1840, and two 135° hooks of
-//   10d each (弯钩设置 箍筋135°, seismic: 10): 1840 + 2 x 10 x 8 = 2000 mm,
-//   2 m x 0.395 = 0.79 kg. Its count over the clear height 2400, densified
+//   the bend's 1.9d and the straight 10d each (弯钩设置 箍筋135°, seismic:
+//   11.9): 1840 + 2 x 11.9 x 8 = 2030.4 mm, 2.0304 m x 0.395 = 0.802 -> 0.8
+//   kg. Its count over the clear height 2400, densified
 //   at 100 over the bottom zone 800 (from 50 above the floor) and the top
 //   zone _Max(Hn/6,HC(D),500) = max(400, 500, 500) = 500, at 200 between:
 //   ceil(750 / 100) + ceil(500 / 100) + ceil(1100 / 200) = 8 + 5 + 6 = 19
@@ -1789,16 +1790,16 @@ std::vector<std::string> LonePillarOnAFoundationRows(const std::string& Dowel, c
 //   short of laE): top 2C20, 500 - 20 + 300 = 780 each end, 5500 + 2 x 780
 //   = 7060 mm, 7.06 x 2.47 = 17.438 -> 17.44 kg; bottom 3C22, 500 - 20 + 330
 //   = 810 each end, 7120 mm, 7.12 x 2.98 = 21.218 -> 21.22 kg.
-// - Beam stirrup: 2 x ((300 - 40) + (600 - 40)) + 2 x 10 x 8 = 1800 mm,
-//   1.8 x 0.395 = 0.711 -> 0.71 kg. Densified at both ends over max(1.5h,
+// - Beam stirrup: 2 x ((300 - 40) + (600 - 40)) + 2 x 11.9 x 8 = 1830.4 mm,
+//   1.8304 x 0.395 = 0.723 -> 0.72 kg. Densified at both ends over max(1.5h,
 //   500) = 900 (箍筋加密长度 of a grade 2 to 4 beam), the first 50 from the
 //   support, counted as 框架梁箍筋、拉筋根数计算方式 says (rounded up, +1):
 //   2 x ceil(850 / 100) + ceil((5500 - 1800) / 200) = 2 x 9 + 19 = 37 spaces
 //   and the first hoop: 38.
 // The summary lines: HRB400 above 20, 12 x 9.55 + 12 x 6.18 + 3 x 21.22 =
 // 114.6 + 74.16 + 63.66 = 252.42 kg;
-// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (20 + 6) x 0.79 + 38 x
-// 0.71 = 41.08 + 26.98 = 68.06 kg.
+// HRB400 up to 20, 2 x 17.44 = 34.88 kg; HPB300, 2 x (20 + 6) x 0.8 + 38 x
+// 0.72 = 41.6 + 27.36 = 68.96 kg.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBeamTheirLengthsAndWeights)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -1827,8 +1828,8 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 
     // Each bar kind of 12C25, its main bars and its dowels, four of each.
     std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
-    pillar.push_back("箍筋 箍筋 2000 20 0.79");
-    pillar.push_back("箍筋 核芯区箍筋 2000 6 0.79");
+    pillar.push_back("箍筋 箍筋 2030.4 20 0.8");
+    pillar.push_back("箍筋 核芯区箍筋 2030.4 6 0.8");
     std::ranges::sort(pillar);
     // The corner bar anchors by the shipped table for the pillar's own grade.
     auto* steel = dynamic_cast<TCaSteel*>(Instance(*left).GetCaSteel()->GetSteelItem());
@@ -1839,13 +1840,13 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
     std::vector<std::string> beamBars{"第1跨.底筋 底筋 7120 1 21.22", "第1跨.底筋 底筋 7120 1 21.22",
-                                      "第1跨.底筋 底筋 7120 1 21.22", "第1跨.箍筋 箍筋 1800 38 0.71",
+                                      "第1跨.底筋 底筋 7120 1 21.22", "第1跨.箍筋 箍筋 1830.4 38 0.72",
                                       "第1跨.面筋 面筋 7060 1 17.44", "第1跨.面筋 面筋 7060 1 17.44"};
     std::ranges::sort(beamBars);
     EXPECT_EQ(BarRows(Instance(*beam)), beamBars);
 
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
-    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
+    EXPECT_EQ(weights, (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.96"},
                                                            {"HRB400(C)(20以内)", "34.88"},
                                                            {"HRB400(C)(20以外)", "252.42"}}));
 }
@@ -1874,7 +1875,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveTheBarsOfALibraryPillarAndFrameBe
 //   200) = 10 + 5 + 8 = 23 spaces, 24 hoops; no beam meets the pillar's top, so the
 //   core-zone hoop has no depth to run through: 0.
 // - Hoops in the footing around the dowels (柱/墙柱在基础插筋锚固区内的箍筋数量
-//   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2000 mm,
+//   间距500, 矩形柱基础锚固区箍筋形式 非复合): the one outer hoop, 2030.4 mm,
 //   spaced at 500 through the footing less its cover and 100, at least two:
 //   max(ceil((500 - 40 - 100) / 500), 2) = 2.
 // A second such pair 10 m away stands on a footing 1000 deep, exactly laE,
@@ -1990,9 +1991,9 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     };
     const std::vector<std::string> below =
         rows(LongBarRows("2700 1 10.4", "1635 1 6.29", "2700 1 10.4", "2510 1 9.66"),
-             {"箍筋 箍筋 2000 20 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"});
+             {"箍筋 箍筋 2030.4 20 0.8", "箍筋 核芯区箍筋 2030.4 6 0.8", "箍筋 基础插筋锚固区箍筋 2030.4 2 0.8"});
     const std::vector<std::string> over = rows(LongBarRows("2780 1 10.7", "0 1 0", "1905 1 7.33", "0 1 0"),
-                                               {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79"});
+                                               {"箍筋 箍筋 2030.4 18 0.8", "箍筋 核芯区箍筋 2030.4 6 0.8"});
     for (std::size_t i = 0; i < lower.size(); ++i) {
         EXPECT_EQ(BarRows(*lower[i]), below) << i;
         EXPECT_EQ(BarRows(*upper[i]), over) << i;
@@ -2000,7 +2001,7 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
     for (TCaDigitizerShape* pillar : onBeam)
         EXPECT_EQ(BarRows(Instance(*pillar)),
                   rows(LongBarRows("2780 1 10.7", "1455 1 5.6", "1905 1 7.33", "2330 1 8.97"),
-                       {"箍筋 箍筋 2000 18 0.79", "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 梁板插筋锚固区箍筋 2000 2 0.79"}));
+                       {"箍筋 箍筋 2030.4 18 0.8", "箍筋 核芯区箍筋 2030.4 6 0.8", "箍筋 梁板插筋锚固区箍筋 2030.4 2 0.8"}));
 }
 
 // Hand working (the shipped data as above; storeys 1 and 2, each 3000 high;
@@ -2041,13 +2042,13 @@ TEST_F(LibraryTakeOff, APillarAboveTheBottomStoreyTakesItsDowelsFromWhatItStands
 //    变截面处无节点构造): Hn 3000, exposed 3000 / 3 = 1000; stopped 3000 -
 //    1000 - 20 + 300 = 2280 mm, 8.778 -> 8.78 kg, high 1405 mm, 5.40925 ->
 //    5.41 kg; the upper dowels anchored as above.
-// Hoops: the closed 2*2 hoop of 600 x 600 is 2 x 2 x (600 - 40) + 2 x 10 x 8
-// = 2400 mm, 2.4 x 0.395 = 0.948 -> 0.95 kg; under beams ceil(750 / 100) +
+// Hoops: the closed 2*2 hoop of 600 x 600 is 2 x 2 x (600 - 40) + 2 x 11.9 x
+// 8 = 2430.4 mm, 2.4304 x 0.395 = 0.96 kg; under beams ceil(750 / 100) +
 // ceil(600 / 100) + ceil(1000 / 200) = 8 + 6 + 5 = 19 spaces, 20 hoops (the
 // top zone max(400, hc 600, 500) = 600), core zone 600 / 100 = 6; without a
 // beam ceil(950 / 100) + ceil(600 / 100) + ceil(1400 / 200) = 10 + 6 + 7 =
-// 23, 24 hoops, core zone 0. On storey 2: 400 x 400 1600 mm, 0.632 -> 0.63
-// kg; 300 x 300 1200 mm, 0.474 -> 0.47 kg; 500 x 500 2000 mm, 0.79 kg; each
+// 23, 24 hoops, core zone 0. On storey 2: 400 x 400 1630.4 mm, 0.644 -> 0.64
+// kg; 300 x 300 1230.4 mm, 0.486 -> 0.49 kg; 500 x 500 2030.4 mm, 0.8 kg; each
 // ceil(450 / 100) + ceil(500 / 100) + ceil(1400 / 200) = 5 + 5 + 7 = 17, 18
 // hoops, core zone 6.
 TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChangeExceedsASixthOfTheBeam)
@@ -2105,19 +2106,19 @@ TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChange
     const TRows none = {{kNone, 4}};
     const TRows anchored = {{kAnchored, 2}, {kAnchoredHigh, 2}};
     const TRows topMain = {{"2780 1 10.7", 2}, {"1905 1 7.33", 2}};
-    const std::initializer_list<const char*> lowerHoops = {"箍筋 2400 20 0.95", "核芯区箍筋 2400 6 0.95"};
+    const std::initializer_list<const char*> lowerHoops = {"箍筋 2430.4 20 0.96", "核芯区箍筋 2430.4 6 0.96"};
     const std::vector<std::string> wanted[][2] = {
         {rows(through, through, through, none, none, none, lowerHoops),
-         rows(topMain, topMain, topMain, none, none, none, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+         rows(topMain, topMain, topMain, none, none, none, {"箍筋 1630.4 18 0.64", "核芯区箍筋 1630.4 6 0.64"})},
         {rows(stopped, stopped, stopped, none, none, none, lowerHoops),
-         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 1200 18 0.47", "核芯区箍筋 1200 6 0.47"})},
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 1230.4 18 0.49", "核芯区箍筋 1230.4 6 0.49"})},
         {rows({{kThrough, 1}, {kStopped, 1}, {kStoppedHigh, 2}}, {{kThrough, 2}, {kStoppedHigh, 2}},
               {{kThrough, 2}, {kStoppedHigh, 2}}, none, none, none, lowerHoops),
          rows(topMain, topMain, topMain, {{kNone, 1}, {kAnchored, 1}, {kAnchoredHigh, 2}}, {{kNone, 2}, {kAnchoredHigh, 2}},
-              {{kNone, 2}, {kAnchoredHigh, 2}}, {"箍筋 1600 18 0.63", "核芯区箍筋 1600 6 0.63"})},
+              {{kNone, 2}, {kAnchoredHigh, 2}}, {"箍筋 1630.4 18 0.64", "核芯区箍筋 1630.4 6 0.64"})},
         {rows({{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}},
-              {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, none, none, none, {"箍筋 2400 24 0.95", "核芯区箍筋 2400 0 0.95"}),
-         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 2000 18 0.79", "核芯区箍筋 2000 6 0.79"})},
+              {{"2280 1 8.78", 2}, {"1405 1 5.41", 2}}, none, none, none, {"箍筋 2430.4 24 0.96", "核芯区箍筋 2430.4 0 0.96"}),
+         rows(topMain, topMain, topMain, anchored, anchored, anchored, {"箍筋 2030.4 18 0.8", "核芯区箍筋 2030.4 6 0.8"})},
     };
     for (std::size_t i = 0; i < pillars.size(); ++i) {
         EXPECT_EQ(BarRows(Instance(*pillars[i].first)), wanted[i][0]) << "below, case " << i + 1;
@@ -2141,7 +2142,7 @@ TEST_F(LibraryTakeOff, APillarUnderASmallerOneStopsAndBendsItsBarsWhereTheChange
 //   run to the top and bend 12d): 2780 and 1905 mm as above; nothing under
 //   it, so its dowels have no length (0). Its clear height is the storey's
 //   less the slab, 2880, its exposed length still 500.
-// - Hoops 2000 mm, 0.79 kg: on the wall over Hn 3000, ceil(450 / 100) +
+// - Hoops 2030.4 mm, 0.8 kg: on the wall over Hn 3000, ceil(450 / 100) +
 //   ceil(500 / 100) + ceil(2000 / 200) = 5 + 5 + 10 = 20 spaces, 21 hoops;
 //   under the slab over Hn 2880, 5 + 5 + ceil(1880 / 200) = 20, 21 hoops;
 //   no beam at either top, so no core-zone hoops.
@@ -2165,8 +2166,8 @@ TEST_F(LibraryTakeOff, APillarOnAShearWallAnchorsItsDowelsInTheWallAndOneUnderAS
     for (const auto& [shape, dowel, highDowel] :
          {std::tuple{onWall, "1700 1 6.55", "2575 1 9.91"}, std::tuple{underSlab, "0 1 0", "0 1 0"}}) {
         std::vector<std::string> bars = LongBarRows("2780 1 10.7", dowel, "1905 1 7.33", highDowel);
-        bars.push_back("箍筋 箍筋 2000 21 0.79");
-        bars.push_back("箍筋 核芯区箍筋 2000 0 0.79");
+        bars.push_back("箍筋 箍筋 2030.4 21 0.8");
+        bars.push_back("箍筋 核芯区箍筋 2030.4 0 0.8");
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*shape)), bars) << dowel;
     }
@@ -2195,9 +2196,10 @@ TEST_F(LibraryTakeOff, APillarOnAShearWallAnchorsItsDowelsInTheWallAndOneUnderAS
 //   kg; high 2148 mm, 2.59908 -> 2.6 kg. The bars below reach up to meet
 //   them, so its dowels have no length (0). Before, the hidden pillar's
 //   height read the 600 mm deduction as metres, -597 m, and it had no bars.
-// - Hoops: the hidden pillar's 2 x (360 + 160) + 160 = 1200 mm, 0.474 ->
-//   0.47 kg; the end pillar's 2 x (360 + 360) + 160 = 1600 mm, 0.632 -> 0.63
-//   kg. Storey 1, Hn 3000: ceil(2950 / 150) = 20 spaces, 21 hoops, no
+// - Hoops, with two 135° hooks of the bend's 1.9d and the straight 10d, 2 x
+//   11.9 x 8 = 190.4: the hidden pillar's 2 x (360 + 160) + 190.4 = 1230.4
+//   mm, 0.486 -> 0.49 kg; the end pillar's 2 x (360 + 360) + 190.4 = 1630.4
+//   mm, 0.644 -> 0.64 kg. Storey 1, Hn 3000: ceil(2950 / 150) = 20 spaces, 21 hoops, no
 //   core-zone hoop; storey 2, Hn 3000 - 600 = 2400: ceil(2350 / 150) = 16,
 //   17 hoops, and in the beam's depth ceil(600 / 150) = 4 core-zone hoops.
 TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAndTheBeamOverThem)
@@ -2213,7 +2215,7 @@ TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAn
         TCaDigitizerShape* FLower = nullptr;
         TCaDigitizerShape* FUpper = nullptr;
     };
-    TCase cases[] = {{"暗柱", "1200", "0.47"}, {"端柱", "1600", "0.63"}};
+    TCase cases[] = {{"暗柱", "1230.4", "0.49"}, {"端柱", "1630.4", "0.64"}};
     double y = 0;
     for (TCase& c : cases) {
         FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
@@ -2320,7 +2322,7 @@ TEST_F(LibraryTakeOff, ASectionChangeNodeMissingFromTheProjectsNodeSettingsIsNam
 // - Each pillar's outer corner bars are the two low ones (3100), its outer
 //   side bars the two high ones (2225); on the corner pillar the two outer
 //   corner bars into the beam are the high ones (2225).
-// - Hoops 20 and core-zone hoops 6, 2000 mm, 0.79 kg (the first steel test).
+// - Hoops 20 and core-zone hoops 6, 2030.4 mm, 0.8 kg (the first steel test).
 TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheBeam)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2356,8 +2358,8 @@ TEST_F(LibraryTakeOff, TopStoreyEdgeAndCornerPillarsAnchorTheirOuterBarsIntoTheB
             bars.insert(bars.end(), count, row);
         for (const char* dowel : {"角部插筋 角筋 0 1 0", "B边插筋 B边一侧中部筋 0 1 0", "H边插筋 H边一侧中部筋 0 1 0"})
             bars.insert(bars.end(), 4, dowel);
-        bars.push_back("箍筋 箍筋 2000 20 0.79");
-        bars.push_back("箍筋 核芯区箍筋 2000 6 0.79");
+        bars.push_back("箍筋 箍筋 2030.4 20 0.8");
+        bars.push_back("箍筋 核芯区箍筋 2030.4 6 0.8");
         std::ranges::sort(bars);
         return bars;
     };
@@ -2497,7 +2499,7 @@ TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
     FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> bars = LongBarRows("2280 1 8.78", "1835 1 7.06", "2280 1 8.78", "1835 1 7.06");
-    for (const char* hoops : {"箍筋 箍筋 2000 24 0.79", "箍筋 核芯区箍筋 2000 0 0.79", "箍筋 基础插筋锚固区箍筋 2000 2 0.79"})
+    for (const char* hoops : {"箍筋 箍筋 2030.4 24 0.8", "箍筋 核芯区箍筋 2030.4 0 0.8", "箍筋 基础插筋锚固区箍筋 2030.4 2 0.8"})
         bars.push_back(hoops);
     std::ranges::sort(bars);
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
@@ -2726,7 +2728,7 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 }
 
 // Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
-// 抗震等级设置.xml, so 135° hooks of 5d (弯钩设置.xml); 构造柱纵筋露出长度
+// 抗震等级设置.xml, so 135° hooks of 1.9d + 5d = 6.9d (弯钩设置.xml); 构造柱纵筋露出长度
 // 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
 // the library kind's cover 20, as the library pillar's; unit weights A6
 // 0.222, C12 0.888 kg/m). A 构造柱 of the rectangle 240 x 240 in the middle
@@ -2741,11 +2743,12 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
 //   (构造柱纵筋搭接接头错开百分率 50%), la of HRB400 in the kind's C30 being
 //   lab = 35d (非抗震): ceil(1.4 x 35) = 49, 49 x 12 = 588; 0 + 588 + 144 - 25
 //   = 707 mm, 0.707 x 0.888 = 0.627816 -> 0.63 kg.
-// - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) + 2 x 5 x 6 = 860 mm, 0.86
-//   x 0.222 = 0.19092 -> 0.19 kg; one spacing over the height from 50 up,
+// - Hoop: 2 x ((240 - 2 x 20) + (240 - 2 x 20)) and two 135° hooks of the
+//   bend's 1.9d and the straight 5d, 2 x 6.9 x 6 = 82.8: 882.8 mm, 0.8828 x
+//   0.222 = 0.19598 -> 0.2 kg; one spacing over the height from 50 up,
 //   ceil((3000 - 50) / 200) = 15.
-// The summary: HRB400 4 x 2.77 + 4 x 0.63 = 13.6 kg, HPB300 15 x 0.19 =
-// 2.85 kg (the hoop was 0 mm long without the kind's cover).
+// The summary: HRB400 4 x 2.77 + 4 x 0.63 = 13.6 kg, HPB300 15 x 0.2 = 3 kg
+// (the hoop was 0 mm long without the kind's cover).
 TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndHoops)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2753,12 +2756,12 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveALibraryConstructPillarItsBarsAndH
     ASSERT_NE(pillar, nullptr);
 
     std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 707 1 0.63");
-    bars.push_back("箍筋 箍筋 860 15 0.19");
+    bars.push_back("箍筋 箍筋 882.8 15 0.2");
     bars.insert(bars.end(), 4, "角筋 角筋 3120 1 2.77");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
     const std::map<std::string, std::string> weights = SteelWeights(*FProject);
     EXPECT_EQ(weights,
-              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "2.85"}, {"HRB400(C)(20以内)", "13.6"}}));
+              (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "3"}, {"HRB400(C)(20以内)", "13.6"}}));
 }
 
 // Hand working (the data of the test above): the lap of a tied bar is ζl x
@@ -2799,7 +2802,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsLapIsItsAnchorageTimesTheStaggerFactorOf
 //   10*d = 120, 708 mm, 0.708 x 0.888 = 0.628704 -> 0.63 kg; the lower reserved
 //   bars as before.
 // - The hoops fill the clear height under the beam: ceil((3000 - 600 - 50) /
-//   200) = ceil(11.75) = 12 of 860 mm.
+//   200) = ceil(11.75) = 12 of 882.8 mm.
 // Before, the construct pillar's steel read no beam height (it was kept only
 // by the concrete pillar's steel): 3120 mm (3000 with planted bars) and 15
 // hoops, as with nothing above.
@@ -2822,7 +2825,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderABeamEndsItsBarsAndHoopsAtTheBeam)
         std::vector<std::string> bars(4, "构造柱预留筋 构造柱预留筋 707 1 0.63");
         if (planted)
             bars.insert(bars.end(), 4, planted);
-        bars.push_back("箍筋 箍筋 860 12 0.19");
+        bars.push_back("箍筋 箍筋 882.8 12 0.2");
         bars.insert(bars.end(), 4, corner);
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*pillar)), bars);
@@ -2852,7 +2855,7 @@ TEST_F(LibraryTakeOff, AConstructPillarUnderALibraryRingBeamRunsItsBarsThroughIt
     const TShippedSteelTakeOff takeOff{*FProject};
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("圈梁");
     ASSERT_NE(pillar, nullptr);
-    EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
+    EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("882.8 15 0.2", "3120 1 2.77"));
     EXPECT_NEAR(Billed("010401003"), 4.1, 1e-9);
     for (auto [code, hand] : {std::pair{"010503004", 0.34}, {"011702008", 2.76}}) {
         TCaListing* bill = Bill(code);
@@ -2971,7 +2974,7 @@ TEST_F(LibraryTakeOff, RingBeamsGeneratedOnWallsHangInABrickWallAndLieLooseOnACo
 // Hand working (the data of the test above: the same 构造柱 under the 框架梁
 // 300 x 600, "节点高" 600, no exposed length, lap 588 for C12, 10*d = 120 for
 // 使用预埋件时构造柱端部纵筋弯折长度 and 植筋锚固深度; each of the four bars of
-// 全部纵筋 4C12 gets its own practice bars; 12 hoops of 860 mm as above):
+// 全部纵筋 4C12 gets its own practice bars; 12 hoops of 882.8 mm as above):
 // - "上下部均预留钢筋": corner bars 3000 - 600 - 2 x 0 = 2400 mm (2.13 kg);
 //   a lower reserved bar 0 + 588 + 12 x 12 + 0 (no footing) - 25 = 707 mm
 //   (0.63 kg) and an upper one into the beam, 0 + 588 + 144 + 600 - 25 =
@@ -3005,7 +3008,7 @@ TEST_F(LibraryTakeOff, TheOtherInfillWallPracticesGiveAConstructPillarUnderABeam
         ASSERT_NE(pillar, nullptr);
         y -= 10000;
         std::vector<std::string> bars(4, c.FCorner);
-        bars.push_back("箍筋 箍筋 860 12 0.19");
+        bars.push_back("箍筋 箍筋 882.8 12 0.2");
         for (const auto& [row, count] : c.FExtra)
             bars.insert(bars.end(), count, row);
         std::ranges::sort(bars);
@@ -3027,7 +3030,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
     settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部预留埋件");
     TCaDigitizerShape* pillar = DrawConstructPillarInAWall("框架梁");
     ASSERT_NE(pillar, nullptr);
-    std::vector<std::string> bars = EmbeddedTopPillarRows("860 12 0.19", "2520 1 2.24");
+    std::vector<std::string> bars = EmbeddedTopPillarRows("882.8 12 0.2", "2520 1 2.24");
     EXPECT_EQ(BarRows(Instance(*pillar)), bars);
 
     settings->FindByCode("填充墙构造柱做法")->SetValue("下部预留钢筋，上部植筋");
@@ -3044,7 +3047,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
 }
 
 // Hand working (storey 1, 0..3000, the lowest storey; the shipped steel
-// data: wall pillars seismic, 135° hooks of 10d; 抗震暗柱/端柱纵筋露出长度 at
+// data: wall pillars seismic, 135° hooks of 11.9d; 抗震暗柱/端柱纵筋露出长度 at
 // the lowest storey _Max(Hn/3,HC(D),500); the library kinds' cover 20, as
 // the library pillar's; unit weights A8 0.395, C14 1.21 kg/m). A 暗柱 of
 // the rectangle 400 x 200 and an 端柱 of 400 x 400, each at the start of a
@@ -3057,9 +3060,10 @@ TEST_F(LibraryTakeOff, AConstructPillarsPracticeChangedAfterACalculationGivesIts
 //   nothing below: 0. The joints are staggered (50%): two corners and one B
 //   side bar start max(35 x 14, 500) = 500 higher, 2148 - 500 = 1648 mm,
 //   1.648 x 1.21 = 1.994 -> 1.99 kg.
-// - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) + 2 x 10
-//   x 8 = 1200 mm, 1.2 x 0.395 = 0.474 -> 0.47 kg; of the end pillar: 2 x (360
-//   + 360) + 160 = 1600 mm, 1.6 x 0.395 = 0.632 -> 0.63 kg; one spacing from
+// - Hoop of the hidden pillar: 2 x ((400 - 2 x 20) + (200 - 2 x 20)) and two
+//   hooks of the bend's 1.9d and the straight 10d, 2 x 11.9 x 8 = 190.4: 1230.4
+//   mm, 1.2304 x 0.395 = 0.486 -> 0.49 kg; of the end pillar: 2 x (360 + 360) +
+//   190.4 = 1630.4 mm, 1.6304 x 0.395 = 0.644 -> 0.64 kg; one spacing from
 //   50 up, ceil((3000 - 50) / 150) = 20 spaces, 21 hoops; no beam on top, so
 //   no core-zone hoops.
 // Every length was 0 without the kinds' cover.
@@ -3073,7 +3077,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
         const char* FCoreHoop;
         TCaDigitizerShape* FShape = nullptr;
     };
-    TCase cases[] = {{"暗柱", 0, "1200 21 0.47", "1200 0 0.47"}, {"端柱", -10000, "1600 21 0.63", "1600 0 0.63"}};
+    TCase cases[] = {{"暗柱", 0, "1230.4 21 0.49", "1230.4 0 0.49"}, {"端柱", -10000, "1630.4 21 0.64", "1630.4 0 0.64"}};
     for (TCase& c : cases) {
         FNotations[c.FKind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
         c.FShape = Draw(c.FKind, {{0, c.FY}});
@@ -3119,7 +3123,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelDataGiveLibraryHiddenAndEndPillarsTheirBar
 //   22, 250 + 110) = 880: 7190 mm, 7.19 x 2.98 = 21.4262 -> 21.43 kg. Span 2
 //   (3C25): max(40 x 25, 250 + 125) = 1000, 5500, 500 - 20 + 15 x 25 = 855
 //   into the last pillar: 7355 mm, 7.355 x 3.85 = 28.31675 -> 28.32 kg.
-// - The stirrups of each span as the one-span beam's: 1800 mm, 38 of them.
+// - The stirrups of each span as the one-span beam's: 1830.4 mm, 38 of them.
 TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndItsBottomBarsInTheMiddleSupport)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3143,7 +3147,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 
     // Each bar by its count: two through bars, two bars a support, three
     // bottom bars a span.
-    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1800 38 0.71", "第2跨.箍筋 箍筋 1800 38 0.71"};
+    std::vector<std::string> bars{"第1跨.箍筋 箍筋 1830.4 38 0.72", "第2跨.箍筋 箍筋 1830.4 38 0.72"};
     for (const auto& [row, count] : {std::pair{"第1跨.面筋 面筋 13060 1 32.26", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                                      {"第1跨.右支座筋 负筋 4167 1 10.29", 2}, {"第2跨.右支座筋 负筋 2614 1 6.46", 2},
                                      {"第1跨.底筋 底筋 7190 1 21.43", 3}, {"第2跨.底筋 底筋 7355 1 28.32", 3}})
@@ -3157,37 +3161,37 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveABeamOfTwoSpansItsSupportBarsAndI
 // steel test with 肢数 4*4 in both pillars and a beam of 4C20 on top, 4C22
 // below and A8@100/200(4).
 // - A pillar's 4*4 is the outer hoop and, across each side, one inner hoop
-//   around the bars of the middle third. The outer hoop as before, 2000 mm.
+//   around the bars of the middle third. The outer hoop as before, 2030.4 mm.
 //   12C25 puts four bars on each side (two corners and two of the four
 //   B-side bars), three spaces between the bar centres, which lie inside the
 //   cover, the hoop and half a bar: (500 - 2 x 20 - 2 x 8 - 25) / 3 = 139.67.
 //   The inner hoop holds one space and the bar and hoop around it: 139.67 +
 //   25 + 2 x 8 = 180.67 wide, 500 - 2 x 20 = 460 deep, and the two hooks of
-//   the outer hoop: 2 x (180.67 + 460) + 2 x 10 x 8 = 1441.33 mm, 1.44133 x
-//   0.395 = 0.569 -> 0.57 kg. One on the B side, one on the H side, each
+//   the outer hoop, 2 x 11.9 x 8 = 190.4: 2 x (180.67 + 460) + 190.4 = 1471.73
+//   mm, 1.47173 x 0.395 = 0.581 -> 0.58 kg. One on the B side, one on the H side, each
 //   counted as the outer hoop (20, and 6 in the core zone).
-// - The beam's 4 legs are the outer stirrup, 1800 mm, and an inner one over
+// - The beam's 4 legs are the outer stirrup, 1830.4 mm, and an inner one over
 //   its four top bars, the largest bar of the span (22) standing for d:
 //   (300 - 40 - 16 - 22) / 3 + 22 + 16 = 112 wide, 560 deep: 2 x (112 + 560)
-//   + 160 = 1504 mm, 1.504 x 0.395 = 0.594 -> 0.59 kg, 38 of each.
+//   + 190.4 = 1534.4 mm, 1.5344 x 0.395 = 0.606 -> 0.61 kg, 38 of each.
 // - Lone pillars (no beam at the top: 24 hoops over Hn 3000) of other
 //   layouts: 3*3 with 8C25, the outer hoop and a tie across the middle bar
-//   of each side, 460 + 2 x 80 = 620 mm, 0.62 x 0.395 = 0.245 -> 0.24 kg;
+//   of each side, 460 + 190.4 = 650.4 mm, 0.6504 x 0.395 = 0.257 -> 0.26 kg;
 //   5*5 with 16C25, five bars a side, an inner hoop over the middle three
 //   (two of four spaces, (419 / 4) x 2 + 41 = 250.5 wide: 2 x (250.5 + 460)
-//   + 160 = 1581 mm, 0.62 kg) and a tie on the middle bar; 6*6 with 20C25,
+//   + 190.4 = 1611.4 mm, 0.64 kg) and a tie on the middle bar; 6*6 with 20C25,
 //   six bars a side and two inner hoops a side, each around two neighbouring
-//   bars (419 / 5 + 41 = 124.8 wide: 2 x (124.8 + 460) + 160 = 1329.6 mm,
-//   1.3296 x 0.395 = 0.525 -> 0.53 kg).
+//   bars (419 / 5 + 41 = 124.8 wide: 2 x (124.8 + 460) + 190.4 = 1360 mm,
+//   1.36 x 0.395 = 0.5372 -> 0.54 kg).
 // - Over six legs every inner hoop holds two neighbouring bars, one space of
 //   the n - 1 between the n bars a side, and an odd count keeps its middle
-//   bar for a tie (620 mm as above): 7*7 with 24C25 (seven bars a side, two
+//   bar for a tie (650.4 mm as above): 7*7 with 24C25 (seven bars a side, two
 //   inner hoops and a tie a side): 419 / 6 + 41 = 110.83 wide, 2 x (110.83 +
-//   460) + 160 = 1301.67 mm, 0.514 -> 0.51 kg; 8*8 with 28C25 (three a
-//   side): 419 / 7 + 41 = 100.86, 1281.71 mm, 0.506 -> 0.51 kg; 9*9 with
-//   32C25 (three a side and a tie): 419 / 8 + 41 = 93.375, 1266.75 mm, 0.500
-//   -> 0.5 kg; 10*10 with 36C25 (four a side): 419 / 9 + 41 = 87.56,
-//   1255.11 mm, 0.496 -> 0.5 kg.
+//   460) + 190.4 = 1332.07 mm, 0.526 -> 0.53 kg; 8*8 with 28C25 (three a
+//   side): 419 / 7 + 41 = 100.86, 1312.11 mm, 0.518 -> 0.52 kg; 9*9 with
+//   32C25 (three a side and a tie): 419 / 8 + 41 = 93.375, 1297.15 mm, 0.512
+//   -> 0.51 kg; 10*10 with 36C25 (four a side): 419 / 9 + 41 = 87.56,
+//   1285.51 mm, 0.508 -> 0.51 kg.
 TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInnerHoopsAndTies)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -3198,27 +3202,27 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
     ASSERT_TRUE(left && right && beam);
     const std::tuple<const char*, const char*, std::vector<std::string>> lone[] = {
-        {"3*3", "8C25", {"箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24", "箍筋 箍筋 620 24 0.24"}},
+        {"3*3", "8C25", {"箍筋 箍筋 2030.4 24 0.8", "箍筋 箍筋 650.4 24 0.26", "箍筋 箍筋 650.4 24 0.26"}},
         {"5*5", "16C25",
-         {"箍筋 箍筋 1581 24 0.62", "箍筋 箍筋 1581 24 0.62", "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24",
-          "箍筋 箍筋 620 24 0.24"}},
+         {"箍筋 箍筋 1611.4 24 0.64", "箍筋 箍筋 1611.4 24 0.64", "箍筋 箍筋 2030.4 24 0.8", "箍筋 箍筋 650.4 24 0.26",
+          "箍筋 箍筋 650.4 24 0.26"}},
         {"6*6", "20C25",
-         {"箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 1329.6 24 0.53",
-          "箍筋 箍筋 1329.6 24 0.53", "箍筋 箍筋 2000 24 0.79"}},
+         {"箍筋 箍筋 1360 24 0.54", "箍筋 箍筋 1360 24 0.54", "箍筋 箍筋 1360 24 0.54",
+          "箍筋 箍筋 1360 24 0.54", "箍筋 箍筋 2030.4 24 0.8"}},
         {"7*7", "24C25",
-         {"箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51", "箍筋 箍筋 1301.67 24 0.51",
-          "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24", "箍筋 箍筋 620 24 0.24"}},
+         {"箍筋 箍筋 1332.07 24 0.53", "箍筋 箍筋 1332.07 24 0.53", "箍筋 箍筋 1332.07 24 0.53", "箍筋 箍筋 1332.07 24 0.53",
+          "箍筋 箍筋 2030.4 24 0.8", "箍筋 箍筋 650.4 24 0.26", "箍筋 箍筋 650.4 24 0.26"}},
         {"8*8", "28C25",
-         {"箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51",
-          "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 1281.71 24 0.51", "箍筋 箍筋 2000 24 0.79"}},
+         {"箍筋 箍筋 1312.11 24 0.52", "箍筋 箍筋 1312.11 24 0.52", "箍筋 箍筋 1312.11 24 0.52", "箍筋 箍筋 1312.11 24 0.52",
+          "箍筋 箍筋 1312.11 24 0.52", "箍筋 箍筋 1312.11 24 0.52", "箍筋 箍筋 2030.4 24 0.8"}},
         {"9*9", "32C25",
-         {"箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5",
-          "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 1266.75 24 0.5", "箍筋 箍筋 2000 24 0.79", "箍筋 箍筋 620 24 0.24",
-          "箍筋 箍筋 620 24 0.24"}},
+         {"箍筋 箍筋 1297.15 24 0.51", "箍筋 箍筋 1297.15 24 0.51", "箍筋 箍筋 1297.15 24 0.51", "箍筋 箍筋 1297.15 24 0.51",
+          "箍筋 箍筋 1297.15 24 0.51", "箍筋 箍筋 1297.15 24 0.51", "箍筋 箍筋 2030.4 24 0.8", "箍筋 箍筋 650.4 24 0.26",
+          "箍筋 箍筋 650.4 24 0.26"}},
         {"10*10", "36C25",
-         {"箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5",
-          "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5", "箍筋 箍筋 1255.11 24 0.5",
-          "箍筋 箍筋 2000 24 0.79"}}};
+         {"箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51",
+          "箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51", "箍筋 箍筋 1285.51 24 0.51",
+          "箍筋 箍筋 2030.4 24 0.8"}}};
     std::vector<TCaDigitizerShape*> lonePillars;
     for (const auto& [limbs, bars, hoops] : lone) {
         FNotations["砼柱"] = {{"全部纵筋", bars}, {"箍筋", "A8@100/200"}, {"肢数", limbs}};
@@ -3230,14 +3234,14 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
     FProject->GetComponentList()->RefreshSteel();
 
     std::vector<std::string> pillar = LongBarRows("2480 1 9.55", "0 1 0", "1605 1 6.18", "0 1 0");
-    for (const char* row : {"箍筋 箍筋 2000 20 0.79", "箍筋 箍筋 1441.33 20 0.57", "箍筋 箍筋 1441.33 20 0.57",
-                            "箍筋 核芯区箍筋 2000 6 0.79", "箍筋 核芯区箍筋 1441.33 6 0.57",
-                            "箍筋 核芯区箍筋 1441.33 6 0.57"})
+    for (const char* row : {"箍筋 箍筋 2030.4 20 0.8", "箍筋 箍筋 1471.73 20 0.58", "箍筋 箍筋 1471.73 20 0.58",
+                            "箍筋 核芯区箍筋 2030.4 6 0.8", "箍筋 核芯区箍筋 1471.73 6 0.58",
+                            "箍筋 核芯区箍筋 1471.73 6 0.58"})
         pillar.push_back(row);
     std::ranges::sort(pillar);
     EXPECT_EQ(BarRows(Instance(*left)), pillar);
     EXPECT_EQ(BarRows(Instance(*right)), pillar);
-    std::vector<std::string> beamBars{"第1跨.箍筋 箍筋 1504 38 0.59", "第1跨.箍筋 箍筋 1800 38 0.71"};
+    std::vector<std::string> beamBars{"第1跨.箍筋 箍筋 1534.4 38 0.61", "第1跨.箍筋 箍筋 1830.4 38 0.72"};
     beamBars.insert(beamBars.end(), 4, "第1跨.面筋 面筋 7060 1 17.44");
     beamBars.insert(beamBars.end(), 4, "第1跨.底筋 底筋 7120 1 21.22");
     std::ranges::sort(beamBars);
@@ -3253,63 +3257,62 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveHoopsOfMoreThanTwoLegsTheirInne
 }
 
 // Hand working (the shipped steel data as above: cover 20, A8 hoops of 0.395
-// kg/m, each closed hoop and tie with two seismic 135° hooks of max(10d, 75)
-// = 80, C25 bars). Lone 砼柱 (no beam at the top, Hn 3000) of sections b x h
+// kg/m, each closed hoop and tie with two seismic 135° hooks of the bend's
+// 1.9d and the straight max(10d, 75) = 80, 2 x 95.2 = 190.4, C25 bars). Lone 砼柱 (no beam at the top, Hn 3000) of sections b x h
 // with 角筋 4C25 and n - 2 middle bars on each B and H side, so a side of n
 // legs holds n bars; A8@100/200. The composite layouts of 22G101-1
 // (柱横截面复合箍筋排布构造) across each side, the bar centres lying
 // (S - 2 x 20 - 2 x 8 - 25) / (n - 1) apart on a side S (the "space"): an
-// outer hoop 2 x (b + h) - 8 x 20 + 160; an inner hoop over k spaces of the
+// outer hoop 2 x (b + h) - 8 x 20 + 190.4; an inner hoop over k spaces of the
 // side S is k spaces + 25 + 16 wide and the other side less the covers deep,
-// 2 x (width + other - 40) + 160; a tie crosses the other side, other - 40 +
-// 160. The B side's hoops span b, the H side's h.
-// - 2*3, 500 x 600: the outer hoop 2 x 1100 - 160 + 160 = 2200 mm, 2.2 x
-//   0.395 = 0.869 -> 0.87 kg; the H side's tie across b: 460 + 160 = 620 mm,
-//   0.245 -> 0.24 kg. 3*2, 600 x 500, the same with the tie on the B side
-//   across h, 620 mm.
-// - 4*3, 600 x 500 (layout 1 on B): outer 2200; the B side's inner hoop over
+// 2 x (width + other - 40) + 190.4; a tie crosses the other side, other - 40 +
+// 190.4. The B side's hoops span b, the H side's h.
+// - 2*3, 500 x 600: the outer hoop 2 x 1100 - 160 + 190.4 = 2230.4 mm, 2.2304 x
+//   0.395 = 0.881 -> 0.88 kg; the H side's tie across b: 460 + 190.4 = 650.4 mm,
+//   0.2569 -> 0.26 kg. 3*2, 600 x 500, the same with the tie on the B side
+//   across h, 650.4 mm.
+// - 4*3, 600 x 500 (layout 1 on B): outer 2230.4; the B side's inner hoop over
 //   the middle one of three spaces, (600 - 81) / 3 + 41 = 214 wide, 460 deep:
-//   2 x 674 + 160 = 1508 mm, 0.596 -> 0.6 kg; the H side's tie across b, 560
-//   + 160 = 720 mm, 0.284 -> 0.28 kg.
+//   2 x 674 + 190.4 = 1538.4 mm, 0.6077 -> 0.61 kg; the H side's tie across b, 560
+//   + 190.4 = 750.4 mm, 0.2964 -> 0.3 kg.
 // - 4*4 with layout 2 both ways (B = H = 2), 600 x 600: no outer hoop; on
 //   each side two equal hoops, each over two of the three spaces: 519 / 3 x 2
-//   + 41 = 387 wide, 560 deep, 2 x 947 + 160 = 2054 mm, 0.811 -> 0.81 kg,
+//   + 41 = 387 wide, 560 deep, 2 x 947 + 190.4 = 2084.4 mm, 0.8233 -> 0.82 kg,
 //   four of them.
 // - 4*6 with layout 2 on B only (B = 2, H = 1), 600 x 700, five bars on each
 //   B side: the B side's two hoops make the perimeter, so neither side has an
 //   outer hoop; each over three of four spaces, 519 / 4 x 3 + 41 = 430.25 wide,
-//   660 deep: 2 x 1090.25 + 160 = 2340.5 mm, 0.9245 -> 0.92 kg, two; the H
+//   660 deep: 2 x 1090.25 + 190.4 = 2370.9 mm, 0.9365 -> 0.94 kg, two; the H
 //   side's six legs, two inner hoops over one of five spaces each, 619 / 5 +
-//   41 = 164.8 wide, 560 deep: 2 x 724.8 + 160 = 1609.6 mm, 0.636 -> 0.64 kg.
-// - 5*6, 700 x 800: outer 2 x 1500 - 160 + 160 = 3000 mm, 1.185 -> 1.19 kg; B
+//   41 = 164.8 wide, 560 deep: 2 x 724.8 + 190.4 = 1640 mm, 0.6478 -> 0.65 kg.
+// - 5*6, 700 x 800: outer 2 x 1500 - 160 + 190.4 = 3030.4 mm, 1.197 -> 1.2 kg; B
 //   side an inner hoop over the middle two of four spaces, 619 / 4 x 2 + 41 =
-//   350.5 wide, 760 deep: 2381 mm, 0.9405 -> 0.94 kg, and a tie across h, 760
-//   + 160 = 920 mm, 0.3634 -> 0.36 kg; H side two hoops over one of five
-//   spaces, 719 / 5 + 41 = 184.8 wide, 660 deep: 1849.6 mm, 0.7306 -> 0.73 kg.
-// - 7*5, 800 x 700: outer 3000; B side two hoops over one of six spaces, 719
-//   / 6 + 41 = 160.83 wide, 660 deep: 1801.67 mm, 0.7117 -> 0.71 kg, and a
-//   tie across h, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg; H side as the B
-//   side of 5*6 turned: 2381 mm and a tie across b, 920 mm.
-// - 6*7 with layout 3 on B (B = 3), 800 x 900: outer 2 x 1700 = 3400 mm,
-//   1.343 -> 1.34 kg; B side a large inner hoop over the middle three of five
-//   spaces, 719 / 5 x 3 + 41 = 472.4 wide, 860 deep: 2824.8 mm, 1.1158 ->
-//   1.12 kg, and a small one inside it over the middle space, 184.8 wide:
-//   2249.6 mm, 0.8886 -> 0.89 kg; H side (seven legs) two hoops over one of
-//   six spaces, 819 / 6 + 41 = 177.5 wide, 760 deep: 2035 mm, 0.8038 -> 0.8
-//   kg, and a tie across b, 760 + 160 = 920 mm.
-// - 5*8, 700 x 900: outer 3200 mm, 1.264 -> 1.26 kg; B side 619 / 4 x 2 + 41 =
-//   350.5 wide, 860 deep: 2581 mm, 1.0195 -> 1.02 kg, a tie across h 1020 mm,
-//   0.4029 -> 0.4 kg; H side three hoops over one of seven spaces, 819 / 7 +
-//   41 = 158 wide, 660 deep: 1796 mm, 0.7094 -> 0.71 kg.
-// - 8*7, 900 x 800: outer 3400; B side three hoops, 819 / 7 + 41 = 158 wide,
-//   760 deep: 1996 mm, 0.7884 -> 0.79 kg; H side two hoops, 719 / 6 + 41 =
-//   160.83 wide, 860 deep: 2201.67 mm, 0.8697 -> 0.87 kg, a tie across b,
-//   860 + 160 = 1020 mm.
-// - 9*10, 1000 x 1100: outer 2 x 2100 = 4200 mm, 1.659 -> 1.66 kg; B side
+//   350.5 wide, 760 deep: 2411.4 mm, 0.9525 -> 0.95 kg, and a tie across h, 760
+//   + 190.4 = 950.4 mm, 0.3754 -> 0.38 kg; H side two hoops over one of five
+//   spaces, 719 / 5 + 41 = 184.8 wide, 660 deep: 1880 mm, 0.7426 -> 0.74 kg.
+// - 7*5, 800 x 700: outer 3030.4; B side two hoops over one of six spaces, 719
+//   / 6 + 41 = 160.83 wide, 660 deep: 1832.07 mm, 0.7237 -> 0.72 kg, and a
+//   tie across h, 660 + 190.4 = 850.4 mm, 0.3359 -> 0.34 kg; H side as the B
+//   side of 5*6 turned: 2411.4 mm and a tie across b, 950.4 mm.
+// - 6*7 with layout 3 on B (B = 3), 800 x 900: outer 2 x 1700 + 30.4 = 3430.4 mm,
+//   1.355 -> 1.36 kg; B side a large inner hoop over the middle three of five
+//   spaces, 719 / 5 x 3 + 41 = 472.4 wide, 860 deep: 2855.2 mm, 1.1278 -> 1.13 kg, and a small one
+//   inside it over the middle space, 184.8 wide: 2280 mm, 0.9006 -> 0.9 kg; H side (seven legs) two hoops over one of
+//   six spaces, 819 / 6 + 41 = 177.5 wide, 760 deep: 2065.4 mm, 0.8158 -> 0.82
+//   kg, and a tie across b, 760 + 190.4 = 950.4 mm.
+// - 5*8, 700 x 900: outer 3230.4 mm, 1.276 -> 1.28 kg; B side 619 / 4 x 2 + 41 =
+//   350.5 wide, 860 deep: 2611.4 mm, 1.0315 -> 1.03 kg, a tie across h 1050.4 mm,
+//   0.4149 -> 0.41 kg; H side three hoops over one of seven spaces, 819 / 7 +
+//   41 = 158 wide, 660 deep: 1826.4 mm, 0.7214 -> 0.72 kg.
+// - 8*7, 900 x 800: outer 3430.4; B side three hoops, 819 / 7 + 41 = 158 wide,
+//   760 deep: 2026.4 mm, 0.8004 -> 0.8 kg; H side two hoops, 719 / 6 + 41 =
+//   160.83 wide, 860 deep: 2232.07 mm, 0.8817 -> 0.88 kg, a tie across b,
+//   860 + 190.4 = 1050.4 mm.
+// - 9*10, 1000 x 1100: outer 2 x 2100 + 30.4 = 4230.4 mm, 1.671 -> 1.67 kg; B side
 //   three hoops over one of eight spaces, 919 / 8 + 41 = 155.875 wide, 1060
-//   deep: 2591.75 mm, 1.0237 -> 1.02 kg, and a tie across h, 1060 + 160 =
-//   1220 mm, 0.4819 -> 0.48 kg; H side four hoops over one of nine spaces,
-//   1019 / 9 + 41 = 154.22 wide, 960 deep: 2388.44 mm, 0.9434 -> 0.94 kg.
+//   deep: 2622.15 mm, 1.0357 -> 1.04 kg, and a tie across h, 1060 + 190.4 =
+//   1250.4 mm, 0.4939 -> 0.49 kg; H side four hoops over one of nine spaces,
+//   1019 / 9 + 41 = 154.22 wide, 960 deep: 2418.84 mm, 0.9554 -> 0.96 kg.
 //   10*9, 1100 x 1000, the same turned.
 // - The counts over Hn 3000: the embedded storey's bottom zone Hn / 3 =
 //   1000, its top zone max(Hn / 6, hc, 500) with hc the longer side, the
@@ -3321,66 +3324,66 @@ TEST_F(LibraryTakeOff, TheShippedHoopFormulasGiveEveryLayoutFromTwoToTenLegsBoth
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     const THoopCase cases[] = {
-        {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
-        {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2200 0.87", 1}, {"620 0.24", 1}}},
-        {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2200 0.87", 1}, {"1508 0.6", 1}, {"720 0.28", 1}}},
-        {"4*4", "2", "2", "600", "600", "2C25", "2C25", 24, {{"2054 0.81", 4}}},
-        {"4*6", "2", "1", "600", "700", "3C25", "4C25", 25, {{"2340.5 0.92", 2}, {"1609.6 0.64", 2}}},
+        {"2*3", "1", "1", "500", "600", "", "1C25", 24, {{"2230.4 0.88", 1}, {"650.4 0.26", 1}}},
+        {"3*2", "1", "1", "600", "500", "1C25", "", 24, {{"2230.4 0.88", 1}, {"650.4 0.26", 1}}},
+        {"4*3", "1", "1", "600", "500", "2C25", "1C25", 24, {{"2230.4 0.88", 1}, {"1538.4 0.61", 1}, {"750.4 0.3", 1}}},
+        {"4*4", "2", "2", "600", "600", "2C25", "2C25", 24, {{"2084.4 0.82", 4}}},
+        {"4*6", "2", "1", "600", "700", "3C25", "4C25", 25, {{"2370.9 0.94", 2}, {"1640 0.65", 2}}},
         {"5*6", "1", "1", "700", "800", "3C25", "4C25", 25,
-         {{"3000 1.19", 1}, {"2381 0.94", 1}, {"920 0.36", 1}, {"1849.6 0.73", 2}}},
+         {{"3030.4 1.2", 1}, {"2411.4 0.95", 1}, {"950.4 0.38", 1}, {"1880 0.74", 2}}},
         {"7*5", "1", "1", "800", "700", "5C25", "3C25", 25,
-         {{"3000 1.19", 1}, {"1801.67 0.71", 2}, {"820 0.32", 1}, {"2381 0.94", 1}, {"920 0.36", 1}}},
+         {{"3030.4 1.2", 1}, {"1832.07 0.72", 2}, {"850.4 0.34", 1}, {"2411.4 0.95", 1}, {"950.4 0.38", 1}}},
         {"6*7", "3", "1", "800", "900", "4C25", "5C25", 26,
-         {{"3400 1.34", 1}, {"2824.8 1.12", 1}, {"2249.6 0.89", 1}, {"2035 0.8", 2}, {"920 0.36", 1}}},
+         {{"3430.4 1.36", 1}, {"2855.2 1.13", 1}, {"2280 0.9", 1}, {"2065.4 0.82", 2}, {"950.4 0.38", 1}}},
         {"5*8", "1", "1", "700", "900", "3C25", "6C25", 26,
-         {{"3200 1.26", 1}, {"2581 1.02", 1}, {"1020 0.4", 1}, {"1796 0.71", 3}}},
+         {{"3230.4 1.28", 1}, {"2611.4 1.03", 1}, {"1050.4 0.41", 1}, {"1826.4 0.72", 3}}},
         {"8*7", "1", "1", "900", "800", "6C25", "5C25", 26,
-         {{"3400 1.34", 1}, {"1996 0.79", 3}, {"2201.67 0.87", 2}, {"1020 0.4", 1}}},
+         {{"3430.4 1.36", 1}, {"2026.4 0.8", 3}, {"2232.07 0.88", 2}, {"1050.4 0.41", 1}}},
         {"9*10", "1", "1", "1000", "1100", "7C25", "8C25", 27,
-         {{"4200 1.66", 1}, {"2591.75 1.02", 3}, {"1220 0.48", 1}, {"2388.44 0.94", 4}}},
+         {{"4230.4 1.67", 1}, {"2622.15 1.04", 3}, {"1250.4 0.49", 1}, {"2418.84 0.96", 4}}},
         {"10*9", "1", "1", "1100", "1000", "8C25", "7C25", 27,
-         {{"4200 1.66", 1}, {"2388.44 0.94", 4}, {"2591.75 1.02", 3}, {"1220 0.48", 1}}},
+         {{"4230.4 1.67", 1}, {"2418.84 0.96", 4}, {"2622.15 1.04", 3}, {"1250.4 0.49", 1}}},
     };
     ExpectLonePillarHoops(cases);
 }
 
-// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks 2 x 80
-// = 160). Layouts of five to ten legs on sides of more bars than legs keep
+// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks of
+// 1.9d + 10d, 2 x 95.2 = 190.4). Layouts of five to ten legs on sides of more bars than legs keep
 // what each inner hoop holds, on the side's own spacing (S - 81) / (n - 1)
 // for n bars on a side S; before, such a side took the row of as many bars
 // as legs, that is the spacing of fewer bars.
-// - 5*5, 700 x 700, six bars a side both ways: outer 2 x 1400 = 2800 mm,
-//   1.106 -> 1.11 kg; on each side an inner hoop over two of five spaces,
-//   619 / 5 x 2 + 41 = 288.6 wide, 660 deep: 2 x 948.6 + 160 = 2057.2 mm,
-//   0.812594 -> 0.81 kg (the five-bar row made it 619 / 4 x 2 + 41 = 350.5
-//   wide, 2181 mm), and a tie, 660 + 160 = 820 mm, 0.3239 -> 0.32 kg.
-// - 6*8, 800 x 1000, eight bars on B, ten on H: outer 3600 mm, 1.422 -> 1.42
+// - 5*5, 700 x 700, six bars a side both ways: outer 2 x 1400 + 30.4 = 2830.4 mm,
+//   1.118 -> 1.12 kg; on each side an inner hoop over two of five spaces,
+//   619 / 5 x 2 + 41 = 288.6 wide, 660 deep: 2 x 948.6 + 190.4 = 2087.6 mm,
+//   0.8246 -> 0.82 kg (the five-bar row made it 619 / 4 x 2 + 41 = 350.5
+//   wide, 2211.4 mm), and a tie, 660 + 190.4 = 850.4 mm, 0.3359 -> 0.34 kg.
+// - 6*8, 800 x 1000, eight bars on B, ten on H: outer 3630.4 mm, 1.434 -> 1.43
 //   kg; B two hoops over one of seven spaces, 719 / 7 + 41 = 143.71 wide,
-//   960 deep: 2 x 1103.71 + 160 = 2367.43 mm, 0.935134 -> 0.94 kg; H three
+//   960 deep: 2 x 1103.71 + 190.4 = 2397.83 mm, 0.9471 -> 0.95 kg; H three
 //   hoops over one of nine spaces, 919 / 9 + 41 = 143.11 wide, 760 deep:
-//   2 x 903.11 + 160 = 1966.22 mm, 0.776658 -> 0.78 kg.
-// - 6*6 with layout 3 on B, 800 x 800, seven bars on B, six on H: outer 3200
-//   mm, 1.264 -> 1.26 kg; B the large hoop over three of six spaces, 719 / 6
-//   x 3 + 41 = 400.5 wide, 760 deep: 2481 mm, 0.979995 -> 0.98 kg, the small
-//   one over one, 160.83 wide: 2001.67 mm, 0.790658 -> 0.79 kg; H (as many
-//   bars as legs) two hoops over one of five spaces, 184.8 wide: 2049.6 mm,
-//   0.809592 -> 0.81 kg.
-// - 10*7, 1100 x 800, twelve bars on B, eight on H: outer 3800 mm, 1.501 ->
-//   1.5 kg; B four hoops over one of eleven spaces, 1019 / 11 + 41 = 133.64
-//   wide, 760 deep: 1947.27 mm, 0.769173 -> 0.77 kg; H two hoops over one of
-//   seven spaces, 719 / 7 + 41 = 143.71 wide, 1060 deep: 2567.43 mm, 1.01413
-//   -> 1.01 kg, and a tie across b, 1060 + 160 = 1220 mm, 0.4819 -> 0.48 kg.
+//   2 x 903.11 + 190.4 = 1996.62 mm, 0.7887 -> 0.79 kg.
+// - 6*6 with layout 3 on B, 800 x 800, seven bars on B, six on H: outer 3230.4
+//   mm, 1.276 -> 1.28 kg; B the large hoop over three of six spaces, 719 / 6
+//   x 3 + 41 = 400.5 wide, 760 deep: 2511.4 mm, 0.992 -> 0.99 kg, the small
+//   one over one, 160.83 wide: 2032.07 mm, 0.8027 -> 0.8 kg; H (as many
+//   bars as legs) two hoops over one of five spaces, 184.8 wide: 2080 mm,
+//   0.8216 -> 0.82 kg.
+// - 10*7, 1100 x 800, twelve bars on B, eight on H: outer 3830.4 mm, 1.513 -> 1.51
+//   kg; B four hoops over one of eleven spaces, 1019 / 11 + 41 = 133.64 wide,
+//   760 deep: 1977.67 mm, 0.7812 -> 0.78 kg; H two hoops over one of seven
+//   spaces, 719 / 7 + 41 = 143.71 wide, 1060 deep: 2597.83 mm, 1.0261
+//   -> 1.03 kg, and a tie across b, 1060 + 190.4 = 1250.4 mm, 0.4939 -> 0.49 kg.
 // - Counts over Hn 3000 as above: hc 700 gives 25, 800 25, 1000 26, 1100 27.
 TEST_F(LibraryTakeOff, HoopLayoutsOfFiveToTenLegsOnSidesOfMoreBarsThanLegsTakeTheSidesOwnSpacing)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     const THoopCase cases[] = {
-        {"5*5", "1", "1", "700", "700", "4C25", "4C25", 25, {{"2800 1.11", 1}, {"2057.2 0.81", 2}, {"820 0.32", 2}}},
-        {"6*8", "1", "1", "800", "1000", "6C25", "8C25", 26, {{"3600 1.42", 1}, {"2367.43 0.94", 2}, {"1966.22 0.78", 3}}},
+        {"5*5", "1", "1", "700", "700", "4C25", "4C25", 25, {{"2830.4 1.12", 1}, {"2087.6 0.82", 2}, {"850.4 0.34", 2}}},
+        {"6*8", "1", "1", "800", "1000", "6C25", "8C25", 26, {{"3630.4 1.43", 1}, {"2397.83 0.95", 2}, {"1996.62 0.79", 3}}},
         {"6*6", "3", "1", "800", "800", "5C25", "4C25", 25,
-         {{"3200 1.26", 1}, {"2481 0.98", 1}, {"2001.67 0.79", 1}, {"2049.6 0.81", 2}}},
+         {{"3230.4 1.28", 1}, {"2511.4 0.99", 1}, {"2032.07 0.8", 1}, {"2080 0.82", 2}}},
         {"10*7", "1", "1", "1100", "800", "10C25", "6C25", 27,
-         {{"3800 1.5", 1}, {"1947.27 0.77", 4}, {"2567.43 1.01", 2}, {"1220 0.48", 1}}},
+         {{"3830.4 1.51", 1}, {"1977.67 0.78", 4}, {"2597.83 1.03", 2}, {"1250.4 0.49", 1}}},
     };
     ExpectLonePillarHoops(cases);
 }
@@ -3403,9 +3406,9 @@ TEST_F(LibraryTakeOff, AHoopLayoutTheHoopFormulaTableHasNoRowForIsNamedInTheCalc
     FProject->GetComponentList()->RefreshSteel();
 
     // The H side's inner hoop keeps its row: (500 - 81) / 3 + 41 = 180.67
-    // wide, 460 deep, 1441.33 mm as in the 4*4 test above.
+    // wide, 460 deep, 1471.73 mm as in the 4*4 test above.
     EXPECT_EQ(BarRowsOf(Instance(*pillar), "箍筋 箍筋 "),
-              (std::vector<std::string>{"箍筋 箍筋 0 24 0", "箍筋 箍筋 0 24 0", "箍筋 箍筋 1441.33 24 0.57"}));
+              (std::vector<std::string>{"箍筋 箍筋 0 24 0", "箍筋 箍筋 0 24 0", "箍筋 箍筋 1471.73 24 0.58"}));
     std::vector<std::string> warnings;
     for (const kvld::TCalcWarning& warning : kvld::CalcWarnings().Items())
         if (warning.FStep.starts_with("箍筋公式"))
@@ -3424,8 +3427,9 @@ TEST_F(LibraryTakeOff, AHoopLayoutTheHoopFormulaTableHasNoRowForIsNamedInTheCalc
 //   0.888 = 5.204 -> 5.2 kg, four of them.
 // - Their ties (拉筋配置 按规范计算: a beam up to 350 wide takes A6 at twice
 //   the stirrups' spacing, 400): across the width inside the cover with two
-//   seismic 135° hooks of max(10d, 75) = 75 (10d = 60 falls short of 75):
-//   260 + 2 x 75 = 410 mm, 0.41 x 0.222 = 0.091 -> 0.09 kg; each of the two rows
+//   seismic 135° hooks of the bend's 1.9d and the straight max(10d, 75) = 75
+//   (10d = 60 falls short of 75): 260 + 2 x (75 + 11.4) = 432.8 mm, 0.4328 x
+//   0.222 = 0.096 -> 0.1 kg; each of the two rows
 //   (four bars, two a side) ceil((5500 - 2 x 50) / 400) + 1 = 15: 30.
 // - Torsion side bars N anchor like the bottom bars: bent into each end
 //   pillar, 500 - 20 + 15 x 16 = 720: 5500 + 2 x 720 = 6940 mm, 6.94 x 1.58
@@ -3459,13 +3463,13 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesAnchorABeamsSideBarsAndLapItsErection
 
     EXPECT_EQ(BarRows(Instance(*construction)),
               CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3},
-                    {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
-                    {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
+                    {"第1跨.箍筋 箍筋 1830.4 38 0.72", 1}, {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 4},
+                    {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
     EXPECT_EQ(BarRows(Instance(*torsion)),
               CountedRows({{"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.左支座筋 负筋 2614 1 6.46", 2},
                     {"第1跨.右支座筋 负筋 2614 1 6.46", 2}, {"第1跨.架立筋 架立筋 2134 1 1.89", 2},
-                    {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1},
-                    {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 410 30 0.09", 1}}));
+                    {"第1跨.底筋 底筋 7120 1 21.22", 4}, {"第1跨.箍筋 箍筋 1830.4 38 0.72", 1},
+                    {"第1跨.侧面受扭筋 侧面受扭筋 6940 1 10.97", 4}, {"第1跨.拉筋 拉筋 432.8 30 0.1", 1}}));
 }
 
 // Hand working (the shipped steel data as above): the beam with the
@@ -3519,7 +3523,7 @@ TEST_F(LibraryTakeOff, ABeamsSideBarLongerThanTheStockLengthListsItsLengthWithTh
 // - The cantilever's bottom bars: 15d into the support, 15 x 16 = 240, the
 //   1750 and the cover off at the tip: 1970 mm, 1.97 x 1.58 = 3.1126 -> 3.11
 //   kg (before, the span's max(laE, 0.5 hc + 5d) = 640: 2370 mm).
-// - Stirrups 1800 mm: 38 in the span; in the cantilever the densified zone
+// - Stirrups 1830.4 mm: 38 in the span; in the cantilever the densified zone
 //   max(1.5 x 600, 500) = 900 from the support and the rest to the tip's
 //   cover, ceil((900 - 50) / 100) + ceil((1750 - 900 - 20) / 200) + 1 = 9 + 5
 //   + 1 = 15.
@@ -3561,11 +3565,11 @@ TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottom
         const std::string support = std::string(c.FSupportBarCode) + " 负筋 4304 1 10.63";
         const std::string second = std::string(c.FSupportBarCode) + " 负筋 3187.5 1 7.87";
         const std::string bottom = tip + ".底筋 底筋 1970 1 3.11";
-        const std::string hoops = tip + ".箍筋 箍筋 1800 15 0.71";
+        const std::string hoops = tip + ".箍筋 箍筋 1830.4 15 0.72";
         EXPECT_EQ(BarRows(Instance(*beam)),
                   CountedRows({{through.c_str(), 2}, {support.c_str(), 2}, {second.c_str(), 2},
                                {"第1跨.底筋 底筋 7190 1 21.43", 3},
-                               {bottom.c_str(), 2}, {"第1跨.箍筋 箍筋 1800 38 0.71", 1}, {hoops.c_str(), 1}}));
+                               {bottom.c_str(), 2}, {"第1跨.箍筋 箍筋 1830.4 38 0.72", 1}, {hoops.c_str(), 1}}));
     }
 }
 
@@ -3579,7 +3583,7 @@ TEST_F(LibraryTakeOff, ACantileverBendsItsTopBarsDownAtTheTipAndAnchorsItsBottom
 // - Bottom bars: 15d into the support, 240, the 1750, the cover off at the
 //   tip: 1970 mm, 3.11 kg (before, bent into the pillar as a span's, 500 -
 //   20 + 15 x 16 = 720: 2450 mm, 3.87 kg).
-// - Stirrups 1800 mm, one spacing from 50 off the pillar to the tip's cover:
+// - Stirrups 1830.4 mm, one spacing from 50 off the pillar to the tip's cover:
 //   ceil((1750 - 50 - 20) / 100) + 1 = 18.
 TEST_F(LibraryTakeOff, APureCantileverAnchorsItsBottomBars15dInItsSupport)
 {
@@ -3590,7 +3594,7 @@ TEST_F(LibraryTakeOff, APureCantileverAnchorsItsBottomBars15dInItsSupport)
     ASSERT_NE(beam, nullptr);
     RecalculateWithSteel();
     EXPECT_EQ(BarRows(Instance(*beam)), CountedRows({{"纯悬挑.面筋 面筋 2750 1 6.79", 2}, {"纯悬挑.底筋 底筋 1970 1 3.11", 2},
-                                                     {"纯悬挑.箍筋 箍筋 1800 18 0.71", 1}}));
+                                                     {"纯悬挑.箍筋 箍筋 1830.4 18 0.72", 1}}));
 }
 
 // A 砼墙 drawn 6000 long between two 砼柱 500 x 500 at its ends: one
@@ -3649,8 +3653,9 @@ TEST_F(LibraryTakeOff, ALibraryConcreteWallBetweenTwoPillarsKnowsWhereTheyMeetIt
 //   400): 5500 + 2 x 400 = 6300 mm, 6.3 x 0.617 = 3.8871 -> 3.89 kg (bent 15d
 //   at the far face, as the row gave before the node, 6770 mm).
 // - Ties: the thickness less two covers and two 135° hooks of a seismic
-//   wall, each max(10d, 75) = 75 as 10d = 60 falls short of 75: 200 - 2 x 15
-//   + 2 x 75 = 320 mm, 0.32 x 0.222 = 0.071 -> 0.07 kg; one per
+//   wall, each the bend's 1.9d and the straight max(10d, 75) = 75 as 10d = 60
+//   falls short of 75: 200 - 2 x 15 + 2 x (75 + 11.4) = 342.8 mm, 0.3428 x
+//   0.222 = 0.076 -> 0.08 kg; one per
 //   600 x 600 of the wall's clear face, rounded up (墙体拉筋根数计算方式):
 //   alone ceil(6000 x 3000 / 360000) = 50, between the pillars ceil(5500 x
 //   3000 / 360000) = ceil(45.83) = 46.
@@ -3678,8 +3683,8 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
         // "重新计算": the whole project, then the steel of every component.
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
-        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "320 50 0.07"},
-                               TCase{between, 54, "6300 1 3.89", "320 46 0.07"}}) {
+        for (const TCase& c : {TCase{alone, 60, "6170 1 3.81", "342.8 50 0.08"},
+                               TCase{between, 54, "6300 1 3.89", "342.8 46 0.08"}}) {
             std::vector<std::string> bars(c.FVertical, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
             bars.insert(bars.end(), 30, std::string("水平分布钢筋 水平分布钢筋 ") + c.FHorizontal);
             bars.push_back(std::string("墙身拉筋 墙身拉筋 ") + c.FTies);
@@ -3690,7 +3695,7 @@ TEST_F(LibraryTakeOff, TheShippedSteelRulesGiveLibraryConcreteWallsTheirBarsAndT
 }
 
 // The lone wall of the test above, its bars as worked there: 60 vertical bars
-// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 320 mm. A recalculation
+// 3129 mm, 30 horizontal bars 6170 mm and 50 ties 342.8 mm. A recalculation
 // with the steel switched off ("计算钢筋" of the drawing settings) clears the
 // calculated bars; switched on again, the next "重新计算" makes them again.
 // A project saved by an earlier program holds the wall's steel marked
@@ -3706,7 +3711,7 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
     ASSERT_NE(Draw("砼墙", {{0, 0}, {6000, 0}}), nullptr);
     std::vector<std::string> hand(60, "垂直分布钢筋 垂直分布钢筋 3129 1 2.78");
     hand.insert(hand.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
-    hand.push_back("墙身拉筋 墙身拉筋 320 50 0.07");
+    hand.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
     std::ranges::sort(hand);
 
     // "重新计算": the whole project, then the steel of every component.
@@ -3782,7 +3787,7 @@ TEST_F(LibraryTakeOff, AWallsSteelLeftCalculatedButEmptyIsMadeAgainByTheNextReca
 // - Horizontal bars and ties of each storey as the lone wall's: 30 x 6170
 //   mm, 50 ties. Storey 1 also has its horizontal bars in the strip's depth
 //   (the test of the foundation zone below): 2 on each face, 6170 mm, and
-//   20 ties 320 mm.
+//   20 ties 342.8 mm.
 // Before, no wall found the strip or the other wall (a line shape never
 // overlapped another line), so storey 1 had no dowels and every wall bent its
 // vertical bars at its own top; and then welded dowels lapped 1.2 laE they do
@@ -3820,11 +3825,11 @@ TEST_F(LibraryTakeOff, AWallOnAStripFootingUnderAWallLapsItsBarsIntoTheWallAbove
         if (c.FDowel)
             std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(bars));
         bars.insert(bars.end(), 30, "水平分布钢筋 水平分布钢筋 6170 1 3.81");
-        bars.push_back("墙身拉筋 墙身拉筋 320 50 0.07");
+        bars.push_back("墙身拉筋 墙身拉筋 342.8 50 0.08");
         if (c.FDowel) {
             for (const char* face : {"墙在基础左侧水平筋", "墙在基础右侧水平筋"})
                 bars.insert(bars.end(), 2, std::string(face) + " 水平分布钢筋 6170 1 3.81");
-            bars.push_back("墙在基础拉筋 墙身拉筋 320 20 0.07");
+            bars.push_back("墙在基础拉筋 墙身拉筋 342.8 20 0.08");
         }
         std::ranges::sort(bars);
         EXPECT_EQ(BarRows(Instance(*c.FWall)), bars) << c.FVertical.FLow;
@@ -4161,8 +4166,9 @@ TEST_F(LibraryTakeOff, AWallOnABeamASlabOrACouplingBeamAnchorsItsDowelsInIt)
 //   3.81 kg.
 // - Each level is tied along the wall at the ties' first spacing, rounded
 //   up ("墙体拉筋根数计算方式"): ceil(6000 / 600) = 10, so 20 or 30 ties
-//   ("墙在基础拉筋") as long as the wall's own: 200 - 2 x 15 + 2 x 75 = 320 mm
-//   (135° hooks of max(10d, 75)), 0.32 x 0.222 = 0.071 -> 0.07 kg.
+//   ("墙在基础拉筋") as long as the wall's own: 200 - 2 x 15 + 2 x (75 + 11.4) =
+//   342.8 mm (135° hooks of 1.9d and max(10d, 75)), 0.3428 x 0.222 = 0.076 ->
+//   0.08 kg.
 // - The wall's own 30 horizontal bars and 50 ties are unchanged; the wall of
 //   storey 1 with nothing under it has no zone bars or ties.
 // Before, a strip's depth ("基础高度") was not read, so its zone was 0 - 40
@@ -4196,10 +4202,10 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsAndTiesAreLaidInTheDepthOfTheStripIts
         for (const char* face : {"墙在基础左侧水平筋", "墙在基础右侧水平筋"})
             hand.insert(hand.end(), static_cast<std::size_t>(levels), std::string(face) + " 水平分布钢筋 6170 1 3.81");
         if (levels > 0)
-            hand.push_back("墙在基础拉筋 墙身拉筋 320 " + std::to_string(levels * 10) + " 0.07");
+            hand.push_back("墙在基础拉筋 墙身拉筋 342.8 " + std::to_string(levels * 10) + " 0.08");
         std::ranges::sort(hand);
         EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙在基础"), hand) << levels;
-        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙身拉筋"), std::vector<std::string>{"墙身拉筋 墙身拉筋 320 50 0.07"});
+        EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙身拉筋"), std::vector<std::string>{"墙身拉筋 墙身拉筋 342.8 50 0.08"});
         EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "水平分布钢筋").size(), 30u);
     }
 }
@@ -5234,8 +5240,8 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 //   two 砼柱 500 x 500 at 0 and 6000 (12C25, A8@100/200 over 2*2) and a
 //   框架梁 300 x 600 between them (2C20, 3C22, A8@100/200(2)). Per pillar 6
 //   main bars of 9.55 and 6 of 6.18 kg (C25), dowels of 0, 20 hoops and 6
-//   core-zone hoops of 0.79 kg (A8); the beam 2 x 17.44 (C20), 3 x 21.22
-//   (C22), 38 x 0.71 (A8).
+//   core-zone hoops of 0.8 kg (A8); the beam 2 x 17.44 (C20), 3 x 21.22
+//   (C22), 38 x 0.72 (A8).
 // - The footing 1 of TheShippedSteelSettingsGiveALibraryFooting...: a
 //   独立基础 3000 x 2000 x 500 on the foundation storey at (30000, 0), nothing
 //   on it, with 横向受力筋 C12@150/C10@200, 纵向受力筋 C14@150 and 短向加强筋
@@ -5246,11 +5252,11 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 //   - 30 = 5970 mm, 5.97 x 0.617 = 3.68349 -> 3.68 kg; across it no support,
 //   the first bar s/2 = 100 from each edge, (4000 - 200) / 200 = 19, + 1 =
 //   20 bars.
-// By grade and diameter: A8 2 x 26 x 0.79 + 38 x 0.71 = 41.08 + 26.98 =
-// 68.06; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
+// By grade and diameter: A8 2 x 26 x 0.8 + 38 x 0.72 = 41.6 + 27.36 =
+// 68.96; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
 // 1.92 = 33.93 + 38.4 = 72.33; C14 15.96; C20 34.88; C22 63.66; C25 12 x
 // 9.55 + 12 x 6.18 = 114.6 + 74.16 = 188.76 kg. "钢筋汇总": HPB300 up to 10
-// 68.06; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
+// 68.96; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
 // 63.66 + 188.76 = 252.42 kg.
 TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
 {
@@ -5285,14 +5291,14 @@ TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGrade
     std::map<std::string, std::string> shown;
     for (const auto& [size, weight] : kg)
         shown[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
-    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.06"},
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.96"},
                                                          {"C10", "91.5"},
                                                          {"C12", "72.33"},
                                                          {"C14", "15.96"},
                                                          {"C20", "34.88"},
                                                          {"C22", "63.66"},
                                                          {"C25", "188.76"}}));
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.06"},
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.96"},
                                                                            {"HRB400(C)(20以内)", "214.67"},
                                                                            {"HRB400(C)(20以外)", "252.42"}}));
 }
@@ -7195,7 +7201,7 @@ TEST_F(LibraryTakeOff, AConstructPillarsHoopsAreDensifiedAtItsEndsAndAtTheRingBe
         EXPECT_EQ(FProject->RecalculateAll(), 0);
         FProject->GetComponentList()->RefreshSteel();
         const std::vector<std::string> rows = BarRows(Instance(*pillar));
-        EXPECT_NE(std::ranges::find(rows, std::string("箍筋 箍筋 860 ") + hoops + " 0.19"), rows.end()) << rows.size();
+        EXPECT_NE(std::ranges::find(rows, std::string("箍筋 箍筋 882.8 ") + hoops + " 0.2"), rows.end()) << rows.size();
     }
 }
 
@@ -7231,7 +7237,7 @@ TEST_F(LibraryTakeOff, AConstructPillarOnABeamOrASlabBelowKeepsTheBarsOfItsOwnSt
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     for (TCaDigitizerShape* pillar : pillars) {
-        EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("860 15 0.19", "3120 1 2.77"));
+        EXPECT_EQ(BarRows(Instance(*pillar)), EmbeddedTopPillarRows("882.8 15 0.2", "3120 1 2.77"));
         EXPECT_NEAR(Instance(*pillar).GetParamValue("柱净高"), 3000, 1e-9);
         EXPECT_NEAR(Instance(*pillar).GetParamValue("清单实体"), 0.22, 1e-9);
     }
@@ -7357,7 +7363,8 @@ TEST_F(LibraryTakeOff, ALibraryFootingIsAnAreaOfItsSectionAndBreaksAFoundationBe
 }
 
 // Hand working (the shipped steel data as in the tests above; 箍筋弯勾角度 of
-// 基础主梁 135°, whose hook is 5d on a non-seismic cap (弯钩设置.xml); unit
+// 基础主梁 135°, whose hook is the bend's 1.9d and a straight 5d, 6.9d, on a
+// non-seismic cap (弯钩设置.xml); unit
 // weights A6 0.222, A10 0.617, C12 0.888, C16 1.58, C20 2.47, C22 2.98
 // kg/m): the two-pile cap 2000 x 800 x 1000 reinforced "梁式配筋", with
 // 上部受力筋 4C16, 下部受力筋 2C20+2C22, 箍筋 A10@200(2), 拉筋 A6@400,
@@ -7369,9 +7376,9 @@ TEST_F(LibraryTakeOff, ALibraryFootingIsAnAreaOfItsSectionAndBreaksAFoundationBe
 // - Side bars on both faces, the larger of 长 and 宽 less the covers: 1920
 //   mm, 1.70496 -> 1.7 kg; 2 x (ceil((1000 - 80 - 400) / 200) + 1) = 8.
 // - The hoop closes round the shorter side 宽 and the height: 2 x (800 - 80
-//   + 1000 - 80) + 2 x 5 x 10 = 3380 mm, 2.08546 -> 2.09 kg, along the 长:
+//   + 1000 - 80) + 2 x 6.9 x 10 = 3418 mm, 2.108906 -> 2.11 kg, along the 长:
 //   ceil((2000 - 80) / 200) + 1 = 11.
-// - The tie spans the 宽: 800 - 80 + 2 x 5 x 6 = 780 mm, 0.17316 -> 0.17
+// - The tie spans the 宽: 800 - 80 + 2 x 6.9 x 6 = 802.8 mm, 0.178222 -> 0.18
 //   kg; ceil((2000 - 80) / 400) + 1 = 6 rows of floor(8 / 2) = 4: 24.
 // Before, the hoop was laid as an outer hoop, which the hoop formulas give
 // no length (0 mm, 0 kg), and the tie read the shipped formula's "[构件!B]"
@@ -7391,7 +7398,7 @@ TEST_F(LibraryTakeOff, ABeamStylePileCapIsReinforcedLikeABeamRoundItsShorterSide
     std::vector<std::string> bars(4, "上部受力筋 上部受力筋 2240 1 3.54");
     bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2320 1 5.73");
     bars.insert(bars.end(), 2, "下部受力筋 下部受力筋 2360 1 7.03");
-    bars.insert(bars.end(), {"侧面受力筋 侧面受力筋 1920 8 1.7", "拉筋 拉筋 780 24 0.17", "箍筋 箍筋 3380 11 2.09"});
+    bars.insert(bars.end(), {"侧面受力筋 侧面受力筋 1920 8 1.7", "拉筋 拉筋 802.8 24 0.18", "箍筋 箍筋 3418 11 2.11"});
     EXPECT_EQ(BarRows(Instance(*cap)), bars);
 }
 
@@ -7581,7 +7588,7 @@ TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
 // Hand working (the shipped steel data; 钢筋公式规则.rul's "基础梁筋" rule, our
 // own: the middle part the net span, each end at an end support "hc - c +
 // 15d"; hoops of 基础主梁 by 箍筋/拉筋根数计算方式 "向上取整", the first 50 from a
-// support face, hook 135°, 5d on a non-seismic beam; the library 基础梁's
+// support face, hook 135°, 1.9d + 5d = 6.9d on a non-seismic beam; the library 基础梁's
 // cover 40; unit weights A8 0.395, C20 2.47, C22 2.98 kg/m): two library
 // 基础梁 300 x 600 with 上部通长筋 2C20, 下部通长筋 3C22 and 箍筋 A8@200(2), drawn
 // 6000 long on the foundation storey, one on its own and one between two
@@ -7591,7 +7598,7 @@ TEST_F(LibraryTakeOff, APileCapAnchorsByTheFoundationTablesRowOfItsOwnKind)
 //   runs to the end less the cover and bends 12d there: top 6000 - 2 x 40 +
 //   2 x 12 x 20 = 6400 mm, 6.4 x 2.47 = 15.808 -> 15.81 kg; bottom 5920 + 2
 //   x 12 x 22 = 6448 mm, 19.21504 -> 19.22 kg. Hoops 2 x (300 - 80 + 600 -
-//   80) + 2 x 5 x 8 = 1560 mm, 0.6162 -> 0.62 kg, ceil((6000 - 2 x 50) /
+//   80) + 2 x 6.9 x 8 = 1590.4 mm, 0.628208 -> 0.63 kg, ceil((6000 - 2 x 50) /
 //   200) = 30 spaces, 31 hoops.
 // - Between the pillars the net span is 5500 and each bar runs into both
 //   end supports to the far face less the cover and bends: top 5500 + 2 x
@@ -7620,8 +7627,8 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsRunItsSpanAndBendAtItsEndSupports)
         bars.push_back(std::string("第1跨.箍筋 箍筋 ") + Hoops);
         return bars;
     };
-    EXPECT_EQ(BarRows(Instance(*lone)), rows("6400 1 15.81", "6448 1 19.22", "1560 31 0.62"));
-    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1560 34 0.62"));
+    EXPECT_EQ(BarRows(Instance(*lone)), rows("6400 1 15.81", "6448 1 19.22", "1590.4 31 0.63"));
+    EXPECT_EQ(BarRows(Instance(*between)), rows("7020 1 17.34", "7080 1 21.1", "1590.4 34 0.63"));
 }
 
 
@@ -7657,14 +7664,14 @@ TEST_F(LibraryTakeOff, HangingBarsTypedIntoASpanLabelHangUnderTheSecondaryBeam)
 // label, a count alone, which takes the span's own stirrup A8 of two legs.
 // - Each frame beam: through bars 7060 mm (2C20, 17.44 kg) and 7120 mm (3C22,
 //   21.22 kg) as in the one-bay test; stirrups A8@200 over one span,
-//   ceil((5500 - 2 x 50) / 200) + 1 = 28 of 1800 mm, 0.71 kg; the hanging
+//   ceil((5500 - 2 x 50) / 200) + 1 = 28 of 1830.4 mm, 0.72 kg; the hanging
 //   bars 2 x 2574 mm, 4.07 kg, as in the test above.
 // - Additional hoops are closed hoops of the main beam's section with two
-//   135° hooks of max(10d, 75): 6A10(2) 2 x (260 + 560) + 2 x 10 x 10 =
-//   1840 mm, 1.84 x 0.617 = 1.13528 -> 1.14 kg, 6 of them (three on each
+//   135° hooks of the bend's 1.9d and max(10d, 75): 6A10(2) 2 x (260 + 560) +
+//   2 x 11.9 x 10 = 1878 mm, 1.878 x 0.617 = 1.15873 -> 1.16 kg, 6 of them (three on each
 //   side of the secondary beam, as the notation counts them), on both frame
-//   beams the secondary beam rests on; 6 alone, 6 of the stirrup's 1800 mm,
-//   0.71 kg, on the third beam, with neither hanging bars nor the others'
+//   beams the secondary beam rests on; 6 alone, 6 of the stirrup's 1830.4 mm,
+//   0.72 kg, on the third beam, with neither hanging bars nor the others'
 //   hoops.
 // Before, an additional hoop was made with no side to lay it across and so
 // had no formula: 0 mm and 0 kg.
@@ -7683,16 +7690,16 @@ TEST_F(LibraryTakeOff, AdditionalHoopsAtASecondaryBeamAreHoopsOfTheMainBeamsSect
     RecalculateWithSteel();
 
     const std::vector<std::pair<const char*, int>> through{
-        {"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3}, {"第1跨.箍筋 箍筋 1800 28 0.71", 1}};
+        {"第1跨.面筋 面筋 7060 1 17.44", 2}, {"第1跨.底筋 底筋 7120 1 21.22", 3}, {"第1跨.箍筋 箍筋 1830.4 28 0.72", 1}};
     const auto with = [&through](std::vector<std::pair<const char*, int>> Rows) {
         Rows.insert(Rows.end(), through.begin(), through.end());
         return CountedRows(Rows);
     };
     for (TCaDigitizerShape* beam : {upper, lower})
         EXPECT_EQ(BarRows(Instance(*beam)),
-                  with({{"第1跨.吊筋 吊筋 2574 1 4.07", 2}, {"第1跨.附加箍筋 附加箍筋 1840 6 1.14", 1}}));
+                  with({{"第1跨.吊筋 吊筋 2574 1 4.07", 2}, {"第1跨.附加箍筋 附加箍筋 1878 6 1.16", 1}}));
     // A count alone keeps the stirrup's code.
-    EXPECT_EQ(BarRows(Instance(*typed)), with({{"第1跨.箍筋 附加箍筋 1800 6 0.71", 1}}));
+    EXPECT_EQ(BarRows(Instance(*typed)), with({{"第1跨.箍筋 附加箍筋 1830.4 6 0.72", 1}}));
 }
 
 // Hand working (the data of the test above; the project's hanging-bar
@@ -7891,14 +7898,14 @@ TEST_F(LibraryTakeOff, SpanningRaftBarsEndAtTheRaftEdgeOrTheInnerFacesOfTheEdgeB
 //   12d there: top 9000 - 80 + 2 x 240 = 9400 mm, 9.4 x 2.47 = 23.218 ->
 //   23.22 kg; bottom 8920 + 2 x 264 = 9448 mm, 28.15504 -> 28.16 kg. The
 //   construction side bars run to both ends less the cover: 8920 mm, 8.92 x
-//   0.888 = 7.92096 -> 7.92 kg. Hoops 1560 mm: in an overhang from 50 off
+//   0.888 = 7.92096 -> 7.92 kg. Hoops 1590.4 mm: in an overhang from 50 off
 //   the pillar to the end's cover, ceil((1250 - 50 - 40) / 200) = 6 spaces;
 //   in the span 27; through each pillar, from the last hoop of one side to
 //   the first of the other, ceil((500 + 2 x 50) / 200) = 3, counted with
 //   the part after the pillar: 6 + 1 (the first hoop), 27 + 3, 6 + 3: 7, 30,
 //   9. Ties (拉筋配置 按规范计算: A6 at twice the stirrups' spacing, 400; one
-//   row for two side bars): 300 - 80 + 2 x 5 x 6 = 280 mm, 0.06216 -> 0.06
-//   kg, ceil((1250 - 50 - 40) / 400) + 1 = 4 in an overhang, ceil((5500 -
+//   row for two side bars): 300 - 80 + 2 x 6.9 x 6 = 302.8 mm, 0.067222 ->
+//   0.07 kg, ceil((1250 - 50 - 40) / 400) + 1 = 4 in an overhang, ceil((5500 -
 //   100) / 400) + 1 = 15 in the span.
 // - Two spans: drawn 0..12000 over pillars at 0, 6000 and 12000, N2C16 on
 //   its sides. The through bars as in the test above (13020 and 13080 mm);
@@ -7926,17 +7933,17 @@ TEST_F(LibraryTakeOff, AFoundationBeamsBarsBendAtItsOverhangsItsSideBarsAnchorAn
     const TCase cases[] = {
         {-1500, 7500, 0, {0, 6000}, "G2C12",
          {{"左悬挑.上部钢筋 面筋 9400 1 23.22", 2}, {"左悬挑.下部通长筋 底筋 9448 1 28.16", 3},
-          {"左悬挑.侧面构造筋 侧面构造筋 8920 1 7.92", 2}, {"左悬挑.箍筋 箍筋 1560 7 0.62", 1},
-          {"第1跨.箍筋 箍筋 1560 30 0.62", 1}, {"右悬挑.箍筋 箍筋 1560 9 0.62", 1}, {"左悬挑.拉筋 拉筋 280 4 0.06", 1},
-          {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"右悬挑.拉筋 拉筋 280 4 0.06", 1}}},
+          {"左悬挑.侧面构造筋 侧面构造筋 8920 1 7.92", 2}, {"左悬挑.箍筋 箍筋 1590.4 7 0.63", 1},
+          {"第1跨.箍筋 箍筋 1590.4 30 0.63", 1}, {"右悬挑.箍筋 箍筋 1590.4 9 0.63", 1}, {"左悬挑.拉筋 拉筋 302.8 4 0.07", 1},
+          {"第1跨.拉筋 拉筋 302.8 15 0.07", 1}, {"右悬挑.拉筋 拉筋 302.8 4 0.07", 1}}},
         {0, 12000, 10000, {0, 6000, 12000}, "N2C16",
          {{"第1跨.上部钢筋 面筋 13020 1 32.16", 2}, {"第1跨.下部通长筋 底筋 13080 1 38.98", 3},
-          {"第1跨.侧面受扭筋 侧面受扭筋 12900 1 20.38", 2}, {"第1跨.箍筋 箍筋 1560 31 0.62", 1},
-          {"第2跨.箍筋 箍筋 1560 33 0.62", 1}, {"第1跨.拉筋 拉筋 280 15 0.06", 1}, {"第2跨.拉筋 拉筋 280 15 0.06", 1}}},
+          {"第1跨.侧面受扭筋 侧面受扭筋 12900 1 20.38", 2}, {"第1跨.箍筋 箍筋 1590.4 31 0.63", 1},
+          {"第2跨.箍筋 箍筋 1590.4 33 0.63", 1}, {"第1跨.拉筋 拉筋 302.8 15 0.07", 1}, {"第2跨.拉筋 拉筋 302.8 15 0.07", 1}}},
         {0, 6000, 20000, {0, 6000}, "G2C12",
          {{"第1跨.上部钢筋 面筋 7020 1 17.34", 2}, {"第1跨.下部通长筋 底筋 7080 1 21.1", 3},
-          {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 2}, {"第1跨.箍筋 箍筋 1560 34 0.62", 1},
-          {"第1跨.拉筋 拉筋 280 15 0.06", 1}}}};
+          {"第1跨.侧面构造筋 侧面构造筋 5860 1 5.2", 2}, {"第1跨.箍筋 箍筋 1590.4 34 0.63", 1},
+          {"第1跨.拉筋 拉筋 302.8 15 0.07", 1}}}};
     TCaBluePrint* sheet = StoreySheet(0);
     std::vector<TCaDigitizerShape*> beams;
     for (const TCase& c : cases) {
@@ -8177,8 +8184,8 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
 // - Net span 6000 - 2 x 200 = 5600; laE = 40 x 16 = 640 is more than the
 //   pillar's 400, so both bars bend into it: 400 - 20 + 15 x 16 = 620 at
 //   each end, 5600 + 2 x 620 = 6840 mm, 6.84 x 1.58 = 10.807 -> 10.81 kg.
-// - Hoop 2 x (360 + 360) + 2 x 10 x 8 = 1600 mm, 1.6 x 0.395 = 0.632 ->
-//   0.63 kg; dense zones max(1.5 x 400, 500) = 600 at each end:
+// - Hoop 2 x (360 + 360) + 2 x 11.9 x 8 = 1630.4 mm, 1.6304 x 0.395 = 0.644
+//   -> 0.64 kg; dense zones max(1.5 x 400, 500) = 600 at each end:
 //   ceil((600 - 50) / 100) = 6 spaces each, the middle (5600 - 1200) / 200 =
 //   22, 6 + 6 + 22 + 1 = 35 hoops.
 TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffItsSpan)
@@ -8194,7 +8201,7 @@ TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffIt
     ASSERT_EQ(std::ranges::count(beams, nullptr), 0);
     RecalculateWithSteel();
     const std::vector<std::string> bars = CountedRows(
-        {{"第1跨.底筋 底筋 6840 1 10.81", 2}, {"第1跨.面筋 面筋 6840 1 10.81", 2}, {"第1跨.箍筋 箍筋 1600 35 0.63", 1}});
+        {{"第1跨.底筋 底筋 6840 1 10.81", 2}, {"第1跨.面筋 面筋 6840 1 10.81", 2}, {"第1跨.箍筋 箍筋 1630.4 35 0.64", 1}});
     for (std::size_t i = 0; i < beams.size(); ++i) {
         EXPECT_EQ(BarRows(Instance(*beams[i])), bars) << "beam " << i;
         double net = 0;
@@ -8208,8 +8215,8 @@ TEST_F(LibraryTakeOff, ABeamDrawnEitherWayBetweenItsPillarsTakesItsSupportsOffIt
 // A 砼柱 with no bars typed, on a 独立基础 on storey 1 and on a 框架梁 on
 // storey 2 (no bars either): without vertical bars there are no dowels, so
 // neither the footing's nor the beam's anchorage zone gets hoops (the
-// pillar's default A10 would make two of 2 x (460 + 460) + 2 x 10 x 10 =
-// 2040 mm in each); the pillar has no bars at all.
+// pillar's default A10 would make two of 2 x (460 + 460) + 2 x 11.9 x 10 =
+// 2078 mm in each); the pillar has no bars at all.
 TEST_F(LibraryTakeOff, APillarWithoutBarsGetsNoHoopsInTheFootingOrTheBeamItStandsOn)
 {
     const TShippedSteelTakeOff takeOff{*FProject};

@@ -5079,8 +5079,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     // instances of each storey alike, whichever way each beam was drawn.
     // - KL1 2C22 over and under: 6000 - 2 x 200 = 5600 between the pillars,
     //   bent into each 400 pillar (laE 880 > 400) 400 - 20 + 15 x 22 = 710:
-    //   7020 mm, 7.02 x 2.98 = 20.92 kg; hoops A8 2 x (360 + 360) + 2 x 10 x 8
-    //   = 1600 mm, 0.63 kg, 6 + 6 + 22 + 1 = 35 (dense zones 600 at each end).
+    //   7020 mm, 7.02 x 2.98 = 20.92 kg; hoops A8 2 x (360 + 360) and two 135°
+    //   hooks of 1.9d + 10d, 2 x 11.9 x 8 = 190.4: 1630.4 mm, 1.6304 x 0.395 =
+    //   0.644 -> 0.64 kg, 6 + 6 + 22 + 1 = 35 (dense zones 600 at each end).
     // - KZ1 4C25 on storey 1 (the storey above the footing): exposed max(2600
     //   / 3, 400, 500) = 866.67 over the footing; the bars run through the
     //   floor into storey 2 by its exposed max(2600 / 6, 400, 500) = 500:
@@ -5108,7 +5109,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                 rows += row + "; ";
             frameBars[component->GetFloorName() + " " + component->GetName()].insert(rows);
         }
-    const std::string beamBars = "第1跨.底筋 C22 7020 x1 20.92; 第1跨.底筋 C22 7020 x1 20.92; 第1跨.箍筋 A8 1600 x35 0.63; "
+    const std::string beamBars = "第1跨.底筋 C22 7020 x1 20.92; 第1跨.底筋 C22 7020 x1 20.92; 第1跨.箍筋 A8 1630.4 x35 0.64; "
                                  "第1跨.面筋 C22 7020 x1 20.92; 第1跨.面筋 C22 7020 x1 20.92; ";
     const std::string lowerPillar = "角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; 角筋 C25 2633 x1 10.14; "
                                     "角部插筋 C25 1702 x1 6.55; 角部插筋 C25 1702 x1 6.55; 角部插筋 C25 2577 x1 9.92; "

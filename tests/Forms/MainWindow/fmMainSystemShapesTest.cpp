@@ -401,7 +401,7 @@ TEST_F(ShippedSectionShapes, TheQuickAddListsTheThicknessOfAWallAndASlabOnce)
 // vertical positions on two rows, each bar 3000 - 15 + 12 x 12 = 3129 mm; 15
 // horizontal levels on two faces, each bar 6000 - 2 x 15 + 2 x 10 x 10 = 6170
 // mm; and ceil(6000 x 3000 / (600 x 600)) = 50 ties of 200 - 2 x 15 + 2 x
-// max(10 x 6, 75) = 320 mm.
+// (max(10 x 6, 75) + 1.9 x 6) = 342.8 mm (each 135° hook with its bend).
 TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRecalculation)
 {
     const bool calcSteel = std::exchange(GetDrawSetting().CalcSteel, true);
@@ -448,7 +448,7 @@ TEST_F(ShippedSectionShapes, AConcreteWallMadeWithItsBarShapeGetsItsBarsAtTheRec
                list.Items(i)->GetSteelRadical()];
     EXPECT_EQ(bars, (std::map<std::string, int>{{"垂直分布钢筋 3129 1", 60},
                                                 {"水平分布钢筋 6170 1", 30},
-                                                {"墙身拉筋 320 50", 1}}));
+                                                {"墙身拉筋 342.8 50", 1}}));
     GetDrawSetting().CalcSteel = calcSteel;
 }
 

@@ -133,7 +133,7 @@ TEST_F(SteelPages, BendHooksTakeNumbersAboveZeroAndRestoreOnlyAFileReadWhole)
     EXPECT_TRUE(page.RestoreDefaults(kSteelData / "弯钩设置.xml"));
     ASSERT_GT(list->GetCount(), 1);
     EXPECT_EQ(list->GetRow(0)->GetHookCode(), "箍筋135°");
-    EXPECT_EQ(list->GetRow(0)->GetAnti(), "10");
+    EXPECT_EQ(list->GetRow(0)->GetAnti(), "11.9");
     EXPECT_EQ(page.View().GetRowCount(), list->GetCount());
 }
 
