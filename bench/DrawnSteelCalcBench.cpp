@@ -25,6 +25,9 @@
 // were made faster, the others since (K = 12 also on the stacked pillars; 10
 // floors of K = 31 and 30 of K = 16 only once the summaries merged their new
 // bar paths; 3 floors of K = 16 before the drawing's shape boxes were kept).
+// The pillars' digests were taken again once the pillar rules changed their
+// bars (the top-storey nodes, the bend of the 135° hooks), all but 10 floors
+// of K = 31, which still holds the earlier bars and reports the difference.
 //
 // Each pillar's shape gets its insert point on the pillar's centre before its
 // section: a section is laid at the insert point, and without one every pillar
@@ -340,20 +343,20 @@ struct TReference {
     TBars FKinds[3];
 };
 constexpr TReference kReference[] = {
-    {1, 4, {{950, 0x71debe8a3ba3b100ull}, {280, 0x17139519f2885f25ull}, {0, 0xcbf29ce484222325ull}}},
-    {1, 8, {{3078, 0xcbe943d9d728d468ull}, {1008, 0x5b8814915d727b25ull}, {0, 0xcbf29ce484222325ull}}},
-    {3, 8, {{9234, 0x0e714572bbcc221aull}, {3024, 0xdbc64372e3752b25ull}, {0, 0xcbf29ce484222325ull}}},
-    {10, 8, {{30780, 0xebc1afdb101dbbabull}, {10080, 0x85c0b39855839325ull}, {0, 0xcbf29ce484222325ull}}},
-    {1, 16, {{10982, 0x5c3e9ad6a7104878ull}, {3808, 0x1b13fca029825325ull}, {0, 0xcbf29ce484222325ull}}},
-    {1, 12, {{6422, 0x2faa7f516c8ff710ull}, {2184, 0x0473e3e52c447725ull}, {0, 0xcbf29ce484222325ull}}},
-    {3, 12, {{19266, 0xa5bbc95495d1e9d2ull}, {6552, 0x8a005ccc07719f25ull}, {0, 0xcbf29ce484222325ull}}},
-    {10, 12, {{64220, 0x75356fa38f68635bull}, {21840, 0x20d548b08ce8eb25ull}, {0, 0xcbf29ce484222325ull}}},
-    {30, 8, {{92340, 0x0563ccc69b8dfc8full}, {30240, 0xcd95f5e8828e7325ull}, {0, 0xcbf29ce484222325ull}}},
-    {1, 31, {{38912, 0x29956911a1d16725ull}, {13888, 0x7859b75b03dbc325ull}, {0, 0xcbf29ce484222325ull}}},
-    {3, 31, {{116736, 0x7d7a8c2850efef25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
-    {30, 16, {{329460, 0x012365723178bcefull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 4, {{950, 0x3285df23084ea1aaull}, {280, 0x17139519f2885f25ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 8, {{3078, 0x908be536806dbbf2ull}, {1008, 0x5b8814915d727b25ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 8, {{9234, 0x497aa8e0d4285b94ull}, {3024, 0xdbc64372e3752b25ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 8, {{30780, 0x0aeb45c7f7ee768full}, {10080, 0x85c0b39855839325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 16, {{10982, 0x47a0b87443b4db82ull}, {3808, 0x1b13fca029825325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 12, {{6422, 0x40b178f8bbbc8ebaull}, {2184, 0x0473e3e52c447725ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 12, {{19266, 0xafed9d4604efc72cull}, {6552, 0x8a005ccc07719f25ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 12, {{64220, 0x4122959da81bc63full}, {21840, 0x20d548b08ce8eb25ull}, {0, 0xcbf29ce484222325ull}}},
+    {30, 8, {{92340, 0xb17e00eda96ba013ull}, {30240, 0xcd95f5e8828e7325ull}, {0, 0xcbf29ce484222325ull}}},
+    {1, 31, {{38912, 0x66d11384f5aa4725ull}, {13888, 0x7859b75b03dbc325ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 31, {{116736, 0x94b957d77e7a8f25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
+    {30, 16, {{329460, 0xa2e245f9b4bfe5f3ull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
     {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
-    {3, 16, {{32946, 0xfaf4ff53e996110aull}, {11424, 0x9aae96f5b04ab325ull}, {0, 0xcbf29ce484222325ull}}},
+    {3, 16, {{32946, 0xa855814ab00d2244ull}, {11424, 0x9aae96f5b04ab325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 
 // The processor time of the whole process: the untimed drawing and
