@@ -5,12 +5,14 @@
 #include "BusiModel/Cad/unCaCadGraphic.h"
 #include "BusiModel/BluePrint/kvldDrawingLayer.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/Framework/unCaDisposeCommandManager.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "Forms/DrawingBoard/kvldImageBoard.h"
 #include "Platform/Core/kvldNotifier.h"
 
 #include <set>
+#include <string>
 
 namespace kvld {
 
@@ -38,11 +40,21 @@ const char* const kOtherCommands[3][4] = {
     {"TCaDistinguishDLJCByAutoCommand", nullptr, "TCaDistinguishDLJCByRectCommand", nullptr},
 };
 
+// What the recognition is of, by mode, for the message on too many edges.
+const char* const kRecognised[3] = {"柱", "桩承台", "独立基础"};
+
 } // namespace
 
 const TAbnormityPillarTexts& AbnormityPillarTexts(unsigned char Mode) { return kTexts[Mode < 3 ? Mode : 0]; }
 
 bool OffersRecognition(unsigned char Mode, TAbnormityRecognition Kind) { return NoEdgesMessage(Mode, Kind) != nullptr; }
+
+std::string TooManyEdgesMessage(unsigned char Mode)
+{
+    return "提取的边线多于" + std::to_string(TCaPickupPillarLinesCommand::kMaxSegments) +
+           "段，超出识别所能处理的数量，未识别出任何" + kRecognised[Mode < 3 ? Mode : 0] +
+           "。请缩小工作区域后重新提取边线。";
+}
 
 const char* NoEdgesMessage(unsigned char Mode, TAbnormityRecognition Kind)
 {
@@ -118,6 +130,12 @@ bool TDistinguishAbnormityPillar::Recognise(TAbnormityRecognition Kind)
     DropExtractionOfAnotherReading();
     if (FExtraction.Edges.IsEmpty()) {
         ShowInformation(NoEdgesMessage(FMode, Kind));
+        return false;
+    }
+    // The splitting gives nothing above its maximum: say so rather than
+    // recognise nothing in silence.
+    if (FExtraction.TooManySegments) {
+        ShowInformation(TooManyEdgesMessage(FMode));
         return false;
     }
     const bool lacked = FDivider->GetOutlines().empty();

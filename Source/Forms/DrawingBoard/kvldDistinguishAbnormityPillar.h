@@ -35,6 +35,9 @@ enum class TAbnormityRecognition { Auto, Point, Rect, Name };
 bool OffersRecognition(unsigned char Mode, TAbnormityRecognition Kind);
 // The message of a recognition without extracted edges.
 const char* NoEdgesMessage(unsigned char Mode, TAbnormityRecognition Kind);
+// The message when the extracted edges give more segments than the splitting
+// into outlines takes.
+std::string TooManyEdgesMessage(unsigned char Mode);
 
 class TDistinguishAbnormityPillar {
 public:

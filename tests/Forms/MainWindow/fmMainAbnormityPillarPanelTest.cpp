@@ -12,6 +12,7 @@
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Cad/CadTestSupport.h"
+#include "BusiModel/Commands/CadRecognition/unCaPickupPillarLinesCommand.h"
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Floors/unCaBluePrintMapToFloor.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
@@ -216,6 +217,35 @@ TEST_F(TAbnormityPillarPanelWindow, AnExtractionOfAnEarlierReadingOfTheDrawingIs
     EXPECT_TRUE(extraction.EdgeSegments.empty());
     EXPECT_TRUE(extraction.Labels.IsEmpty());
     EXPECT_EQ(sheet.GetShapeList()->GetCount(), 0);
+}
+
+// More edge segments than the splitting into outlines takes give none: the
+// recognition says so and makes nothing rather than find no pillar in silence.
+TEST_F(TAbnormityPillarPanelWindow, MoreEdgeSegmentsThanTheSplittingTakesAreToldAndMakeNothing)
+{
+    kvld::cad::test::TDxfWriter w;
+    for (int i = 0; i <= TCaPickupPillarLinesCommand::kMaxSegments; ++i)
+        w.Line("柱边", 1000 + 20.0 * i, 1000, 1000 + 20.0 * i, 1010);
+    TCaBluePrint& sheet = Open(w);
+    Board().OnShowRecognitionPanel(0);
+    TFrmDistinguishAbnormityPillar* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->actPickupLine->trigger();
+    Click(kvld::kLeftButton, 1000, 1005);
+    Click(kvld::kRightButton, 1000, 1005);
+    kvld::TPillarExtraction& extraction = panel->Logic().GetExtraction();
+    ASSERT_EQ(extraction.Edges.Count(), 10001u);
+    EXPECT_TRUE(extraction.EdgeSegments.empty());
+    Messages();
+
+    panel->actByAuto->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"提取的边线多于10000段，超出识别所能处理的数量，未识别出任何柱。"
+                                                   "请缩小工作区域后重新提取边线。"});
+    EXPECT_EQ(sheet.GetShapeList()->GetCount(), 0);
+    EXPECT_EQ(CurrentCommand(), "");
+
+    panel->actClearLayer->trigger();
+    EXPECT_FALSE(extraction.TooManySegments) << "cleared with the edges";
 }
 
 // What the panel extracted belongs to its sheet: choosing another sheet in

@@ -21,6 +21,9 @@ struct TPillarExtraction {
     TCadEntityList Labels;
     TCadEntityList LabelLayerLines;
     std::vector<GLineSeg> EdgeSegments;
+    // The edges gave more segments than the splitting takes: EdgeSegments is
+    // empty for that reason, not because the edges make no outline.
+    bool TooManySegments = false;
 
     void Clear()
     {
@@ -29,6 +32,7 @@ struct TPillarExtraction {
         Labels.Clear();
         LabelLayerLines.Clear();
         EdgeSegments.clear();
+        TooManySegments = false;
     }
 };
 

@@ -235,6 +235,7 @@ bool TCaPickupPillarLinesCommand::DoExecute()
             FExtraction->Edges.Add(h);
         BuildSegments();
         FExtraction->EdgeSegments = FSegments;
+        FExtraction->TooManySegments = FTooManySegments;
     }
     SetState(3);
     return true;
@@ -243,6 +244,7 @@ bool TCaPickupPillarLinesCommand::DoExecute()
 void TCaPickupPillarLinesCommand::BuildSegments()
 {
     FSegments.clear();
+    FTooManySegments = false;
     TCaCadImage* image = GetCadImage();
     if (!image || !FExtraction)
         return;
@@ -267,6 +269,7 @@ void TCaPickupPillarLinesCommand::BuildSegments()
                 segments.push_back(Ordered(closing));
         }
     }
+    FTooManySegments = segments.size() > static_cast<std::size_t>(kMaxSegments);
     std::vector<GLineSeg> pieces;
     SplitSegmentsAtIntersections(segments, pieces, kMaxSegments);
     for (const GLineSeg& s : pieces)

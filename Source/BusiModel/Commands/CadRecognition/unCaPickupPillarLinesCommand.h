@@ -78,8 +78,10 @@ public:
     // than 40 vertices) into the panel's pile list instead.
     void CollectLike(const kvld::cad::TCadEntityHandle& Entity);
     // The segments of the panel's edges, ordered, cut at their crossings and
-    // freed of pieces too long or too short.
+    // freed of pieces too long or too short; none when the edges give more
+    // than kMaxSegments segments (TooManySegments() tells that apart).
     void BuildSegments();
+    bool TooManySegments() const { return FTooManySegments; }
 
 protected:
     void DiscardRun() override;
@@ -87,6 +89,7 @@ protected:
 private:
     double FMaxEdgeLength = 1500;
     std::vector<GLineSeg> FSegments;
+    bool FTooManySegments = false;
     int FRightX = -1;
     int FRightY = -1;
 };
