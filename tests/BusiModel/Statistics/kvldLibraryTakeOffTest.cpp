@@ -3388,6 +3388,43 @@ TEST_F(LibraryTakeOff, HoopLayoutsOfFiveToTenLegsOnSidesOfMoreBarsThanLegsTakeTh
     ExpectLonePillarHoops(cases);
 }
 
+// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks of
+// 1.9d + 10d, 2 x 95.2 = 190.4). Sides of more bars than the hoop formula
+// table's rows hold (four legs to 8 bars, more legs to 12) keep the largest
+// row's hoops on the side's own spacing (S - 81) / (n - 1); before, they took
+// the largest row whole, the spacing of 8 or 12 bars.
+// - 4*4 layout 1, 1000 x 1000, fourteen bars a side: outer 2 x (2000 - 80) +
+//   190.4 = 4030.4 mm, 1.592 -> 1.59 kg; on each side the inner hoop with its
+//   legs spread in thirds, round(13 / 3) = 4 spaces from each corner, over
+//   13 - 8 = 5 spaces: 919 / 13 x 5 + 41 = 394.46 wide, 960 deep, 2 x
+//   1354.46 + 190.4 = 2899.32 mm, 1.1452 -> 1.15 kg (the 8-bar row made it
+//   919 / 7 x 3 + 41 = 434.86 wide).
+// - 4*4 layout 2 both ways, 1200 x 1200, sixteen bars a side: no outer hoop;
+//   on each side two equal hoops, each over 15 - round(15 / 3) = 10 of 15
+//   spaces: 1119 / 15 x 10 + 41 = 787 wide, 1160 deep, 2 x 1947 + 190.4 =
+//   4084.4 mm, 1.6133 -> 1.61 kg, four of them.
+// - 6*5, 1200 x 1000, sixteen bars on B, fourteen on H: outer 2 x (2200 -
+//   80) + 190.4 = 4430.4 mm, 1.75 kg; B two hoops over one of fifteen
+//   spaces, 1119 / 15 + 41 = 115.6 wide, 960 deep: 2 x 1075.6 + 190.4 =
+//   2341.6 mm, 0.9249 -> 0.92 kg; H the inner hoop over two of thirteen
+//   spaces, 919 / 13 x 2 + 41 = 182.38 wide, 1160 deep: 2 x 1342.38 + 190.4
+//   = 2875.17 mm, 1.1357 -> 1.14 kg, and a tie across b, 1160 + 190.4 =
+//   1350.4 mm, 0.5334 -> 0.53 kg.
+// - Counts over Hn 3000 as above: hc 1000 gives 26; hc 1200 exceeds Hn / 3,
+//   so the bottom zone is max(Hn / 3, hc, 500) = 1200 as well: ceil(1150 /
+//   100) + 12 + ceil(600 / 200) = 27 spaces, 28 hoops.
+TEST_F(LibraryTakeOff, HoopLayoutsOnSidesOfMoreBarsThanTheFormulaTableHoldsTakeTheSidesOwnSpacing)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const THoopCase cases[] = {
+        {"4*4", "1", "1", "1000", "1000", "12C25", "12C25", 26, {{"4030.4 1.59", 1}, {"2899.32 1.15", 2}}},
+        {"4*4", "2", "2", "1200", "1200", "14C25", "14C25", 28, {{"4084.4 1.61", 4}}},
+        {"6*5", "1", "1", "1200", "1000", "14C25", "12C25", 28,
+         {{"4430.4 1.75", 1}, {"2341.6 0.92", 2}, {"2875.17 1.14", 1}, {"1350.4 0.53", 1}}},
+    };
+    ExpectLonePillarHoops(cases);
+}
+
 // A project whose hoop formula table has lost the rows of a layout (here the
 // second four-leg layout's "1#", deleted as a user may on "箍筋公式") lays
 // those hoops with no length, and the calculation's messages name each once
