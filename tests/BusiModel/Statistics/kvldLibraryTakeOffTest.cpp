@@ -1732,6 +1732,24 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
     return rows;
 }
 
+// The sorted rows of BarRows for a 6C14 hidden or end pillar: four corners
+// and two B-side bars, half of each joined high, main bars Low or High and
+// dowels Dowel or DowelHigh ("length count weight"); then the hoops.
+std::vector<std::string> EdgePillarBarRows(const std::string& Low, const std::string& High, const std::string& Dowel,
+                                           const std::string& DowelHigh, std::initializer_list<std::string> Hoops)
+{
+    std::vector<std::string> bars(Hoops);
+    for (const auto& [main, dowel, kind, count] :
+         {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+        for (int i = 0; i < count; ++i) {
+            const bool low = i < count / 2;
+            bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
+            bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
+        }
+    std::ranges::sort(bars);
+    return bars;
+}
+
 // The sorted rows of BarRows for a lone 12C25 pillar of storey 1 (no beam at
 // its top) on a foundation: main bars 2280 and 1405 mm, the dowels Dowel and
 // DowelHigh ("length count weight"), 24 hoops, no core-zone hoop and
@@ -2230,32 +2248,64 @@ TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAn
     }
     RecalculateWithSteel();
 
-    // Each kind's bars: four corners and two B-side bars, half of each joined
-    // high; then the hoops.
-    const auto rows = [](const std::string& Low, const std::string& High, const std::string& Dowel,
-                         const std::string& DowelHigh, std::initializer_list<std::string> Hoops) {
-        std::vector<std::string> bars(Hoops);
-        for (const auto& [main, dowel, kind, count] :
-             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
-            for (int i = 0; i < count; ++i) {
-                const bool low = i < count / 2;
-                bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
-                bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
-            }
-        std::ranges::sort(bars);
-        return bars;
-    };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FKind);
         const std::string hoop = std::string(c.FHoop) + " ";
         const std::string weight = c.FHoopWeight;
         EXPECT_EQ(BarRows(Instance(*c.FLower)),
-                  rows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
+                  EdgePillarBarRows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
                        {"箍筋 箍筋 " + hoop + "21 " + weight, "箍筋 核芯区箍筋 " + hoop + "0 " + weight,
                         "箍筋 基础插筋锚固区箍筋 " + hoop + "2 " + weight}));
         EXPECT_EQ(BarRows(Instance(*c.FUpper)),
-                  rows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
+                  EdgePillarBarRows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
                        {"箍筋 箍筋 " + hoop + "17 " + weight, "箍筋 核芯区箍筋 " + hoop + "4 " + weight}));
+    }
+}
+
+// Hand working (storeys 1 and 2, each 3000 high; the shipped steel data and
+// the pillars of the test above: 6C14, A8@150, 2*2, cover 20, C14 1.21 and
+// A8 0.395 kg/m, joints staggered 500). A 砼墙 200 thick on storey 1 with no
+// wall pillar in it; on storey 2 a 暗柱 400 x 200 and, apart, an 端柱 400 x
+// 400 over it, each at the start of the storey's own 砼墙 under a 框架梁 300
+// x 600, the top.
+// - Main bars as the storey-2 pillars above: 3000 - 500 - 20 + 168 = 2648 mm,
+//   3.2 kg; high 2148 mm, 2.6 kg.
+// - Dowels (22G101-1, the edge member's bars on the storey above a wall with
+//   no edge member under it): the exposed length max(2400 / 6, 400, 500) =
+//   500 and 1.2laE down into the wall, laE 40d = 560 (C30, HRB400, grade 2):
+//   500 + 672 = 1172 mm, 1.41812 -> 1.42 kg; high 500 more, 1672 mm, 2.02312
+//   -> 2.02 kg. Before, the wall was not looked for under a hidden or end
+//   pillar and its dowels had no length (0).
+// - Hoops as above: 17 and 4 core-zone hoops, 1230.4 mm (0.49 kg) for the
+//   hidden pillar, 1630.4 mm (0.64 kg) for the end pillar.
+TEST_F(LibraryTakeOff, HiddenAndEndPillarsOnAWallWithoutAWallPillarUnderThemAnchorTheirDowelsInTheWall)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    std::vector<TCaDigitizerShape*> pillars;
+    double y = 0;
+    for (const char* kind : {"暗柱", "端柱"}) {
+        FNotations[kind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        ASSERT_NE(Draw("砼墙", {{-2000, y}, {4000, y}}), nullptr);
+        pillars.push_back(DrawOn(*second, kind, {{0, y}}));
+        ASSERT_NE(pillars.back(), nullptr);
+        ASSERT_NE(DrawOn(*second, "砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "框架梁", {{-3000, y}, {4000, y}}), nullptr);
+        y -= 10000;
+    }
+    RecalculateWithSteel();
+    for (const auto& [pillar, hoop] : {std::pair{pillars[0], "1230.4 "}, std::pair{pillars[1], "1630.4 "}}) {
+        ASSERT_NE(Instance(*pillar).GetSupportBelow(), nullptr);
+        EXPECT_EQ(Instance(*pillar).GetSupportBelow()->GetCompSubClass(), "砼墙");
+        const std::string weight = pillar == pillars[0] ? "0.49" : "0.64";
+        EXPECT_EQ(BarRows(Instance(*pillar)),
+                  EdgePillarBarRows("2648 1 3.2", "2148 1 2.6", "1172 1 1.42", "1672 1 2.02",
+                                    {"箍筋 箍筋 " + std::string(hoop) + "17 " + weight,
+                                     "箍筋 核芯区箍筋 " + std::string(hoop) + "4 " + weight}))
+            << Instance(*pillar).GetCompSubClass();
     }
 }
 
