@@ -3988,6 +3988,82 @@ TEST_F(LibraryTakeOff, TiedWallLapsAreStaggeredUpTheBottomStrengtheningZone)
     }
 }
 
+// Hand working (the data of the staggered-lap test above: 二级抗震, C12 tied,
+// laE 40d = 480, 1.2 laE = 576, 错开长度 500; C16 welded, its non-connection
+// zone 500 and its stagger 35d = 560, as in the strip test; cover 15, 12d
+// bends): "剪力墙底部加强部位" 2, so the laps at storey 2's floor are
+// staggered; the walls of storey 1 stand on nothing, those of storey 2 are
+// the top. Where a "*" wall's bars stop, the stagger lands on the bars that
+// make the lap:
+// - Below "*(2)C12@200", above "(2)C12@200": the bars below stop at their top,
+//   3000 - 15 + 144 = 3129 mm, 2.78 kg, 60. Above, each bar laps on its own
+//   dowel, anchored 1.2 laE in the wall below and lapping 1.2 laE over the
+//   floor, the high ones a stagger higher (22G101-1, the vertical
+//   distribution bars' staggered tied laps): low 576 + 576 = 1152 mm, 1.02
+//   kg; high 576 + 500 + 576 + 576 = 2228 mm, 2.228 x 0.888 = 1.978 -> 1.98
+//   kg. The bars above start over the laps: low 3129 mm; high 1076 higher,
+//   2053 mm, 1.82 kg. Before, the high dowels were 1152 mm as well, leaving
+//   the high bars 1076 short of them.
+// - Below "(2)C12@200", above "*(2)C12@200": the bars below lap into the wall
+//   above, low 3000 + 576 = 3576 mm, 3.18 kg; high a stagger higher, 3576 +
+//   576 + 500 = 4652 mm, 4.652 x 0.888 = 4.131 -> 4.13 kg. The "*" bars above
+//   stop at their top and start over those laps: low 3129 mm; high 3129 -
+//   1076 = 2053 mm, 1.82 kg. Before, every "*" bar started at its floor,
+//   3129 mm, lapping the high bars below twice over.
+// - Below "(2)C16@200", above "*(2)C16@200": welded bars join at the zone
+//   above each floor, the high ones a stagger higher: below 3000 mm, 4.74 kg;
+//   the "*" bars above from there to their top: low 3000 - 500 - 15 + 192 =
+//   2677 mm, 2.677 x 1.58 = 4.23 kg; high 560 higher, 2117 mm, 3.34 kg.
+//   Before, 3177 mm from the floor, overlapping the welded bars below.
+TEST_F(LibraryTakeOff, AStarredWallsStaggeredLapsLandOnTheBarsThatMakeThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    TCaSteelCalcSettingParam* zone = settings->FindByCode("剪力墙底部加强部位");
+    ASSERT_NE(zone, nullptr);
+    zone->SetValue("2");
+    struct TCase {
+        const char* FBelow;
+        const char* FAbove;
+        TLowHigh FLower;
+        TLowHigh FUpper;
+        std::optional<TLowHigh> FDowel; // of the wall above
+        TCaDigitizerShape* FLowerWall = nullptr;
+        TCaDigitizerShape* FUpperWall = nullptr;
+    };
+    TCase cases[] = {
+        {"*(2)C12@200", "(2)C12@200", {"3129 1 2.78"}, {"3129 1 2.78", "2053 1 1.82"}, TLowHigh{"1152 1 1.02", "2228 1 1.98"}},
+        {"(2)C12@200", "*(2)C12@200", {"3576 1 3.18", "4652 1 4.13"}, {"3129 1 2.78", "2053 1 1.82"}, {}},
+        {"(2)C16@200", "*(2)C16@200", {"3000 1 4.74"}, {"2677 1 4.23", "2117 1 3.34"}, {}},
+    };
+    double y = 0;
+    for (TCase& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FLowerWall = Draw("砼墙", line);
+        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        c.FUpperWall = DrawOn(*StoreySheet(2), "砼墙", line);
+        ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        std::vector<std::string> lower = c.FLower.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::sort(lower);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FLowerWall), "垂直"), lower) << c.FBelow << " below";
+        std::vector<std::string> upper = c.FUpper.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        if (c.FDowel)
+            std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(upper));
+        std::ranges::sort(upper);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FUpperWall), "垂直"), upper) << c.FAbove << " above";
+    }
+}
+
 // Hand working (the shipped steel data as above): the wall of the lone-wall
 // test, 200 x 6000 from (0, 0), and a second one 3000 long from its middle,
 // (3000, 0) to (3000, -3000), which meets it in a T.
