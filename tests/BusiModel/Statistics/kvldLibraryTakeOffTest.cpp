@@ -406,6 +406,16 @@ protected:
     void ExpectLonePillarHoops(std::span<const THoopCase> Cases);
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey() { AddStorey(2); }
+    // A 砼墙 6000 long along y = Y on storey 1 with the vertical bars Below and
+    // one over it on storey 2 with Above, both with (2)C10@200 and A6@600*600.
+    std::pair<TCaDigitizerShape*, TCaDigitizerShape*> DrawWallOverWall(const char* Below, const char* Above, double Y)
+    {
+        const std::vector<GPointF> line{{0, Y}, {6000, Y}};
+        FNotations["砼墙"] = {{"垂直分布钢筋", Below}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        TCaDigitizerShape* lower = Draw("砼墙", line);
+        FNotations["砼墙"] = {{"垂直分布钢筋", Above}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        return {lower, DrawOn(*StoreySheet(2), "砼墙", line)};
+    }
     // Storey No, 3000 high, over the others.
     void AddStorey(int No)
     {
@@ -4041,11 +4051,7 @@ TEST_F(LibraryTakeOff, AStarredWallsStaggeredLapsLandOnTheBarsThatMakeThem)
     };
     double y = 0;
     for (TCase& c : cases) {
-        const std::vector<GPointF> line{{0, y}, {6000, y}};
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FLowerWall = Draw("砼墙", line);
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FUpperWall = DrawOn(*StoreySheet(2), "砼墙", line);
+        std::tie(c.FLowerWall, c.FUpperWall) = DrawWallOverWall(c.FBelow, c.FAbove, y);
         ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
         y -= 20000;
     }
@@ -4484,7 +4490,6 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
-    TCaBluePrint* second = StoreySheet(2);
     struct TCase {
         const char* FBelow;
         const char* FAbove;
@@ -4504,11 +4509,7 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
     };
     double y = 0;
     for (TCase& c : cases) {
-        const std::vector<GPointF> line{{0, y}, {6000, y}};
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FLowerWall = Draw("砼墙", line);
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FUpperWall = DrawOn(*second, "砼墙", line);
+        std::tie(c.FLowerWall, c.FUpperWall) = DrawWallOverWall(c.FBelow, c.FAbove, y);
         ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
         y -= 20000;
     }
