@@ -4379,6 +4379,50 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsAndTiesAreLaidInTheDepthOfTheStripIts
     }
 }
 
+// Hand working (as the test above: the lone wall on a strip 800 x 300, two
+// zone levels, ties 342.8 mm, 0.08 kg): ties given by a count, as many over
+// the wall's net area 6000 x 3000 = 18,000,000 mm², tie the zone's levels
+// at the square spacing that lays that count, sqrt(18,000,000 / n), along
+// the wall, rounded up ("墙体拉筋根数计算方式"):
+// - "50A6": sqrt(360,000) = 600, ceil(6000 / 600) = 10 a level, 20 ties, as
+//   A6@600*600 gives;
+// - "72A6": 500, 12 a level, 24 ties;
+// - "30A6": sqrt(600,000) = 774.6, ceil(7.746) = 8 a level, 16 ties.
+// The wall keeps its own n ties, and a second calculation the same figures.
+// Before, a count gave the zone no ties.
+TEST_F(LibraryTakeOff, TiesGivenByACountTieTheFoundationZoneAtTheSpacingThatLaysThatCount)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const struct {
+        const char* FTies;
+        const char* FZone;
+    } cases[] = {{"50A6", "20"}, {"72A6", "24"}, {"30A6", "16"}};
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    FFootingSizes["砼条基"] = {{"a", "800"}, {"b", "300"}};
+    for (const auto& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+        FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", c.FTies}};
+        walls.push_back(Draw("砼墙", line));
+        ASSERT_NE(walls.back(), nullptr);
+        y -= 10000;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const std::string own(cases[i].FTies, std::string_view(cases[i].FTies).find('A'));
+            EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙在基础拉筋"),
+                      std::vector<std::string>{"墙在基础拉筋 墙身拉筋 342.8 " + std::string(cases[i].FZone) + " 0.08"})
+                << cases[i].FTies << " pass " << pass;
+            EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙身拉筋"),
+                      std::vector<std::string>{"墙身拉筋 墙身拉筋 342.8 " + own + " 0.08"})
+                << cases[i].FTies;
+        }
+    }
+}
+
 // Hand working (the shipped steel data as above; laE of C10 HRB400 in the
 // library wall's C30 at 二级抗震 40d = 400, 35 x 1.15 = 40.25 -> 40; stock
 // length 9000, C10 tied, 搭接设置.xml): the lone wall drawn 12000 long. Its
