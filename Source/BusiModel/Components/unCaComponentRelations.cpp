@@ -295,8 +295,10 @@ void TCaComponent::FillPillarRelatedLists(double HighestFloor, TObject* BluePrin
         const std::string below = GetLowerFloorNoText(FloorNumber(LowestFloor));
         AppendOverlapping(*this, BluePrint, {{"柱", ""}, {"墙", "端柱"}, {"墙", "暗柱"}, {"梁", ""}, {"板", ""}}, below,
                           &TCaComponent::AddBelowComp);
-        // A concrete pillar may stand on a concrete wall; a construction pillar never does.
-        if (GetSubClass() == "砼柱")
+        // A concrete, hidden or end pillar may stand on a concrete wall (after the pillars,
+        // so that a wall pillar under a hidden one stays its support); a construction
+        // pillar never does.
+        if (const std::string subClass = GetSubClass(); subClass == "砼柱" || subClass == "暗柱" || subClass == "端柱")
             AppendOverlapping(*this, BluePrint, {{"墙", "砼墙"}}, below, &TCaComponent::AddBelowComp);
         AppendOverlapping(*this, BluePrint, {{"基础工程", ""}}, below, &TCaComponent::AddBelowComp);
     }

@@ -45,12 +45,7 @@ public:
                          std::string& BF, std::string& HF) const override
     {
         const TCaSteelHoopFormulaList* list = GetHoopFormulaList();
-        const TCaSteelHoopFormula* row = list ? list->FindFormula(Limbs, TN, Code, LSN) : nullptr;
-        if (!row)
-            return false;
-        BF = row->Get<THoopFormulaField::BSideFormula>();
-        HF = row->Get<THoopFormulaField::HSideFormula>();
-        return true;
+        return list && list->FormulaTexts(Limbs, TN, Code, LSN, BF, HF);
     }
     std::string GetHoopLengthSetting(bool DoubleBar) const override
     {

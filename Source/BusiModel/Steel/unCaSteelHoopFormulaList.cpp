@@ -73,6 +73,31 @@ std::unique_ptr<TCaSteelHoopFormula> ReadRow(const kvld::TXmlNode& Node)
     return row;
 }
 
+// The row's "/M*K" part (M spaces of the row's side, K held by the hoop)
+// spread over Spaces spaces; the text as it is when it has no such part.
+std::string OnMoreSpaces(const std::string& Formula, bool FourLegs, std::int32_t RowSpaces, std::int32_t Spaces)
+{
+    const std::string divisor = "/" + std::to_string(RowSpaces) + "*";
+    const std::size_t at = Formula.find(divisor);
+    if (at == std::string::npos)
+        return Formula;
+    const std::size_t from = at + divisor.size();
+    std::size_t to = from;
+    while (to < Formula.size() && Formula[to] >= '0' && Formula[to] <= '9')
+        ++to;
+    std::int32_t held = 0;
+    if (to == from || !kvld::TryStrToInt(std::string_view(Formula).substr(from, to - from), held))
+        return Formula;
+    if (FourLegs) {
+        // Corner to inner leg: round(spaces / 3), as the rows of four legs have it.
+        const std::int32_t rowEnd = (RowSpaces + 1) / 3;
+        const std::int32_t ends = rowEnd > 0 && (RowSpaces - held) % rowEnd == 0 ? (RowSpaces - held) / rowEnd : 0;
+        if (ends == 1 || ends == 2)
+            held = Spaces - ends * ((Spaces + 1) / 3);
+    }
+    return Formula.substr(0, at) + "/" + std::to_string(Spaces) + "*" + std::to_string(held) + Formula.substr(to);
+}
+
 // The form in which two spellings of one file compare equal.
 std::string KeptPathText(const std::filesystem::path& File) { return File.lexically_normal().string(); }
 
@@ -132,6 +157,23 @@ TCaSteelHoopFormula* TCaSteelHoopFormulaList::FindFormula(std::string_view Limbs
             return row;
     }
     return nullptr;
+}
+
+bool TCaSteelHoopFormulaList::FormulaTexts(std::string_view Limbs, std::string_view TypeNum, std::string_view Code,
+                                           std::string_view LineSteelNum, std::string& BSide,
+                                           std::string& HSide) const
+{
+    const TCaSteelHoopFormula* row = FindFormula(Limbs, TypeNum, Code, LineSteelNum);
+    if (!row)
+        return false;
+    BSide = row->GetField(F::BSideFormula);
+    HSide = row->GetField(F::HSideFormula);
+    std::int32_t bars = 0;
+    std::int32_t rowBars = 0;
+    if (kvld::TryStrToInt(LineSteelNum, bars) && kvld::TryStrToInt(row->GetField(F::LineSteelNum), rowBars) &&
+        bars > rowBars && rowBars > 1)
+        BSide = OnMoreSpaces(BSide, kvld::SameText(Limbs, "4"), rowBars - 1, bars - 1);
+    return true;
 }
 
 void TCaSteelHoopFormulaList::GetLineSteelNumRange(std::string_view Limbs, std::int32_t& Largest,

@@ -34,6 +34,17 @@ public:
     // rows of the limb count takes the nearest end of their range.
     TCaSteelHoopFormula* FindFormula(std::string_view Limbs, std::string_view TypeNum, std::string_view Code,
                                      std::string_view LineSteelNum) const;
+    // The side and depth formulas (BF, HF) of the layout's hoop for a side of
+    // LineSteelNum bars, false without a row. A side of more bars than the
+    // limb count's rows hold takes its largest row on the side's own spacing:
+    // the divisor of the row's "/(n - 1)*k" becomes the side's spaces, every
+    // inner hoop of five legs or more keeps the k spaces it holds, and the
+    // inner hoops of four legs keep the legs spread over the side in thirds,
+    // round((n - 1) / 3) spaces from each corner to the nearest inner leg
+    // (k = n - 1 less twice that for the first layout, once for the second).
+    // A row whose text is edited out of that form is taken as it is.
+    bool FormulaTexts(std::string_view Limbs, std::string_view TypeNum, std::string_view Code,
+                      std::string_view LineSteelNum, std::string& BSide, std::string& HSide) const;
     // The largest and smallest integer line steel number of the limb count's
     // rows; -1 and INT32_MAX when none.
     void GetLineSteelNumRange(std::string_view Limbs, std::int32_t& Largest, std::int32_t& Smallest) const;

@@ -104,9 +104,10 @@ void TCaBaseWallSteelCalc::CalcStretchSteel()
         return;
     tie->SetSteelFormula(GetStretchFormula(*tie));
     CompleteSteel(*tie);
-    if (tie->GetCountMode() == 3)
-        tie->SetSteelRadical(std::to_string(tie->GetCode() == kWallZoneTieCode ? GetZoneTieCount(*tie)
-                                                                              : GetStretchCount(*tie)));
+    if (tie->GetCode() == kWallZoneTieCode)
+        tie->SetSteelRadical(std::to_string(GetZoneTieCount(*tie)));
+    else if (tie->GetCountMode() == 3)
+        tie->SetSteelRadical(std::to_string(GetStretchCount(*tie)));
 }
 
 std::string TCaBaseWallSteelCalc::GetStretchFormula(TCaWallCompStretchSteel& Steel)
@@ -157,14 +158,34 @@ int TCaBaseWallSteelCalc::GetZoneTieCount(TCaWallCompStretchSteel& Steel)
     for (int i = 0; list && i < list->GetCount(); ++i)
         if (list->Items(i)->GetCode() == kWallZoneLeftBarCode)
             ++levels;
-    const std::string spacing = Steel.GetSpacing().substr(0, Steel.GetSpacing().find('*'));
+    const std::string spacing = ZoneTieSpacing(Steel);
     std::string method = GetCalcSetting("墙体拉筋根数计算方式");
     if (method.empty())
         method = "向上取整";
     kvld::TVariant value;
-    if (levels == 0 || Evaluate(WrapRounding(method, "[构件!墙净长]/(" + spacing + ")"), "mm", value) != 0)
+    if (levels == 0 || spacing.empty() ||
+        Evaluate(WrapRounding(method, "[构件!墙净长]/(" + spacing + ")"), "mm", value) != 0)
         return levels;
     return levels * static_cast<int>(std::trunc(value.AsDouble()));
+}
+
+std::string TCaBaseWallSteelCalc::ZoneTieSpacing(TCaWallCompStretchSteel& Steel)
+{
+    if (!Steel.GetSpacing().empty())
+        return Steel.GetSpacing().substr(0, Steel.GetSpacing().find('*'));
+    // The count as typed stays on the wall's own tie laid just before the
+    // zone's (this one's own count is the zone's after a calculation).
+    const TCaCompSingleSteelList* list = GetCompSteelList();
+    const TCaBaseCompSteel* body = nullptr;
+    for (int i = list ? list->IndexOf(&Steel) - 1 : -1; i >= 0 && !body; --i)
+        if (list->Items(i)->GetCode() == "墙身拉筋")
+            body = list->Items(i);
+    double count = 0;
+    kvld::TVariant area;
+    if (!body || !kvld::TryStrToFloat(body->GetSteelRadical(), count) || count <= 0 ||
+        Evaluate("[构件!墙净面积]", "mm", area) != 0 || area.AsDouble() <= 0)
+        return {};
+    return kvld::FloatToStr(std::sqrt((IsQuincunxLayout() ? 2 : 1) * area.AsDouble() / count));
 }
 
 // ---- Completion ----

@@ -59,8 +59,14 @@ public:
     int GetStretchCount(TCaWallCompStretchSteel& Steel);
     // The ties of the horizontal bars in the foundation's depth: one row at
     // each level of the first face's zone bars, counted along the wall's net
-    // length at the tie's first spacing by "墙体拉筋根数计算方式".
+    // length at the tie's first spacing by "墙体拉筋根数计算方式". Ties given
+    // by a count (as "50A6") stand at the square spacing that lays that count
+    // over the net wall area, sqrt(area / count), a quincunx layout holding
+    // two ties in each square.
     int GetZoneTieCount(TCaWallCompStretchSteel& Steel);
+    // The spacing along the wall of the tie's rows, as a text; empty when it
+    // has none.
+    std::string ZoneTieSpacing(TCaWallCompStretchSteel& Steel);
     // The node setting "剪力墙身拉筋布置构造" shows "梅花布置".
     bool IsQuincunxLayout();
 

@@ -100,14 +100,14 @@ bool TCaWallCompStretchSteelAnalysis::CreateCompSteels(TObject* Component, std::
         list->Add(tie.release());
     };
     // The horizontal bars in the foundation's depth are tied too, at the
-    // wall's own spacing along it.
+    // wall's own spacing along it (a count's, as the calculation derives it).
     const bool zone = TCaWallCompHorzSteelAnalysis().GetFoundationAnchorDepth(*static_cast<TCaComponent*>(Component)) > 0;
     TCaWallCompSteelInfoList infos;
     infos.Parse(Notation, "+");
     for (std::size_t i = 0; i < infos.Count(); ++i)
         for (const TWallSteelInfo& group : infos.Items(i).FInfos) {
             add(group, "墙身拉筋");
-            if (zone && !group.Spacing.empty())
+            if (zone)
                 add(group, kWallZoneTieCode);
         }
     return false;

@@ -26,7 +26,8 @@ constexpr std::string_view kHorzWord = "水平筋,侧面纵筋";
 // ask their joint and position: a tied bar laps at the floor, a welded or
 // coupled one joins at the exposed length, the high ones a stagger higher.
 // A tied bar asks whether its lap at its floor is staggered and, under a
-// wall, whether its lap into that wall is.
+// wall, whether its lap into that wall is; so does a dowel lapping on a wall
+// whose bars stop under it ("*").
 constexpr TWallCondRule kMainBarRules[] = {
     {"钢筋是否含*", "否", false, {"是否找到墙构件"}},
     {"是否找到墙构件", "是", false, {"高低位", "搭接形式", "上层搭接形式"}},
@@ -41,7 +42,7 @@ constexpr TWallCondRule kDowelRules[] = {
     {"和墙相交构件", "梁、板", false, {"搭接形式", "高低位"}},
     {"和墙相交构件", "连梁", false, {"搭接形式", "高低位"}},
     {"钢筋是否含*", "是", true, {"总排数相等"}},
-    {"钢筋是否含*", "是", false, {"截面差值"}},
+    {"钢筋是否含*", "是", false, {"截面差值", "底部错开搭接", "高低位"}},
     {"总排数相等", "否", false, {"排数一致"}},
     {"搭接形式", "绑扎", false, {"底部错开搭接"}},
 };

@@ -406,6 +406,16 @@ protected:
     void ExpectLonePillarHoops(std::span<const THoopCase> Cases);
     // Storey 2, 3000 high, over storey 1.
     void AddSecondStorey() { AddStorey(2); }
+    // A 砼墙 6000 long along y = Y on storey 1 with the vertical bars Below and
+    // one over it on storey 2 with Above, both with (2)C10@200 and A6@600*600.
+    std::pair<TCaDigitizerShape*, TCaDigitizerShape*> DrawWallOverWall(const char* Below, const char* Above, double Y)
+    {
+        const std::vector<GPointF> line{{0, Y}, {6000, Y}};
+        FNotations["砼墙"] = {{"垂直分布钢筋", Below}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        TCaDigitizerShape* lower = Draw("砼墙", line);
+        FNotations["砼墙"] = {{"垂直分布钢筋", Above}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+        return {lower, DrawOn(*StoreySheet(2), "砼墙", line)};
+    }
     // Storey No, 3000 high, over the others.
     void AddStorey(int No)
     {
@@ -1732,6 +1742,24 @@ std::vector<std::string> LongBarRows(const std::string& Main, const std::string&
     return rows;
 }
 
+// The sorted rows of BarRows for a 6C14 hidden or end pillar: four corners
+// and two B-side bars, half of each joined high, main bars Low or High and
+// dowels Dowel or DowelHigh ("length count weight"); then the hoops.
+std::vector<std::string> EdgePillarBarRows(const std::string& Low, const std::string& High, const std::string& Dowel,
+                                           const std::string& DowelHigh, std::initializer_list<std::string> Hoops)
+{
+    std::vector<std::string> bars(Hoops);
+    for (const auto& [main, dowel, kind, count] :
+         {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
+        for (int i = 0; i < count; ++i) {
+            const bool low = i < count / 2;
+            bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
+            bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
+        }
+    std::ranges::sort(bars);
+    return bars;
+}
+
 // The sorted rows of BarRows for a lone 12C25 pillar of storey 1 (no beam at
 // its top) on a foundation: main bars 2280 and 1405 mm, the dowels Dowel and
 // DowelHigh ("length count weight"), 24 hoops, no core-zone hoop and
@@ -2230,32 +2258,64 @@ TEST_F(LibraryTakeOff, HiddenAndEndPillarsTakeTheirBarsFromTheFootingUnderThemAn
     }
     RecalculateWithSteel();
 
-    // Each kind's bars: four corners and two B-side bars, half of each joined
-    // high; then the hoops.
-    const auto rows = [](const std::string& Low, const std::string& High, const std::string& Dowel,
-                         const std::string& DowelHigh, std::initializer_list<std::string> Hoops) {
-        std::vector<std::string> bars(Hoops);
-        for (const auto& [main, dowel, kind, count] :
-             {std::tuple{"角筋", "角部插筋", "角筋", 4}, std::tuple{"B边纵筋", "B边插筋", "B边一侧中部筋", 2}})
-            for (int i = 0; i < count; ++i) {
-                const bool low = i < count / 2;
-                bars.push_back(std::string(main) + " " + kind + " " + (low ? Low : High));
-                bars.push_back(std::string(dowel) + " " + kind + " " + (low ? Dowel : DowelHigh));
-            }
-        std::ranges::sort(bars);
-        return bars;
-    };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FKind);
         const std::string hoop = std::string(c.FHoop) + " ";
         const std::string weight = c.FHoopWeight;
         EXPECT_EQ(BarRows(Instance(*c.FLower)),
-                  rows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
+                  EdgePillarBarRows("2500 1 3.03", "2500 1 3.03", "1670 1 2.02", "2170 1 2.63",
                        {"箍筋 箍筋 " + hoop + "21 " + weight, "箍筋 核芯区箍筋 " + hoop + "0 " + weight,
                         "箍筋 基础插筋锚固区箍筋 " + hoop + "2 " + weight}));
         EXPECT_EQ(BarRows(Instance(*c.FUpper)),
-                  rows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
+                  EdgePillarBarRows("2648 1 3.2", "2148 1 2.6", "0 1 0", "0 1 0",
                        {"箍筋 箍筋 " + hoop + "17 " + weight, "箍筋 核芯区箍筋 " + hoop + "4 " + weight}));
+    }
+}
+
+// Hand working (storeys 1 and 2, each 3000 high; the shipped steel data and
+// the pillars of the test above: 6C14, A8@150, 2*2, cover 20, C14 1.21 and
+// A8 0.395 kg/m, joints staggered 500). A 砼墙 200 thick on storey 1 with no
+// wall pillar in it; on storey 2 a 暗柱 400 x 200 and, apart, an 端柱 400 x
+// 400 over it, each at the start of the storey's own 砼墙 under a 框架梁 300
+// x 600, the top.
+// - Main bars as the storey-2 pillars above: 3000 - 500 - 20 + 168 = 2648 mm,
+//   3.2 kg; high 2148 mm, 2.6 kg.
+// - Dowels (22G101-1, the edge member's bars on the storey above a wall with
+//   no edge member under it): the exposed length max(2400 / 6, 400, 500) =
+//   500 and 1.2laE down into the wall, laE 40d = 560 (C30, HRB400, grade 2):
+//   500 + 672 = 1172 mm, 1.41812 -> 1.42 kg; high 500 more, 1672 mm, 2.02312
+//   -> 2.02 kg. Before, the wall was not looked for under a hidden or end
+//   pillar and its dowels had no length (0).
+// - Hoops as above: 17 and 4 core-zone hoops, 1230.4 mm (0.49 kg) for the
+//   hidden pillar, 1630.4 mm (0.64 kg) for the end pillar.
+TEST_F(LibraryTakeOff, HiddenAndEndPillarsOnAWallWithoutAWallPillarUnderThemAnchorTheirDowelsInTheWall)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    TCaBluePrint* second = StoreySheet(2);
+    FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    std::vector<TCaDigitizerShape*> pillars;
+    double y = 0;
+    for (const char* kind : {"暗柱", "端柱"}) {
+        FNotations[kind] = {{"全部纵筋", "6C14"}, {"箍筋", "A8@150"}, {"肢数", "2*2"}};
+        ASSERT_NE(Draw("砼墙", {{-2000, y}, {4000, y}}), nullptr);
+        pillars.push_back(DrawOn(*second, kind, {{0, y}}));
+        ASSERT_NE(pillars.back(), nullptr);
+        ASSERT_NE(DrawOn(*second, "砼墙", {{0, y}, {4000, y}}), nullptr);
+        ASSERT_NE(DrawOn(*second, "框架梁", {{-3000, y}, {4000, y}}), nullptr);
+        y -= 10000;
+    }
+    RecalculateWithSteel();
+    for (const auto& [pillar, hoop] : {std::pair{pillars[0], "1230.4 "}, std::pair{pillars[1], "1630.4 "}}) {
+        ASSERT_NE(Instance(*pillar).GetSupportBelow(), nullptr);
+        EXPECT_EQ(Instance(*pillar).GetSupportBelow()->GetCompSubClass(), "砼墙");
+        const std::string weight = pillar == pillars[0] ? "0.49" : "0.64";
+        EXPECT_EQ(BarRows(Instance(*pillar)),
+                  EdgePillarBarRows("2648 1 3.2", "2148 1 2.6", "1172 1 1.42", "1672 1 2.02",
+                                    {"箍筋 箍筋 " + std::string(hoop) + "17 " + weight,
+                                     "箍筋 核芯区箍筋 " + std::string(hoop) + "4 " + weight}))
+            << Instance(*pillar).GetCompSubClass();
     }
 }
 
@@ -3388,6 +3448,43 @@ TEST_F(LibraryTakeOff, HoopLayoutsOfFiveToTenLegsOnSidesOfMoreBarsThanLegsTakeTh
     ExpectLonePillarHoops(cases);
 }
 
+// Hand working (as above: cover 20, A8 hoops, C25 bars, seismic hooks of
+// 1.9d + 10d, 2 x 95.2 = 190.4). Sides of more bars than the hoop formula
+// table's rows hold (four legs to 8 bars, more legs to 12) keep the largest
+// row's hoops on the side's own spacing (S - 81) / (n - 1); before, they took
+// the largest row whole, the spacing of 8 or 12 bars.
+// - 4*4 layout 1, 1000 x 1000, fourteen bars a side: outer 2 x (2000 - 80) +
+//   190.4 = 4030.4 mm, 1.592 -> 1.59 kg; on each side the inner hoop with its
+//   legs spread in thirds, round(13 / 3) = 4 spaces from each corner, over
+//   13 - 8 = 5 spaces: 919 / 13 x 5 + 41 = 394.46 wide, 960 deep, 2 x
+//   1354.46 + 190.4 = 2899.32 mm, 1.1452 -> 1.15 kg (the 8-bar row made it
+//   919 / 7 x 3 + 41 = 434.86 wide).
+// - 4*4 layout 2 both ways, 1200 x 1200, sixteen bars a side: no outer hoop;
+//   on each side two equal hoops, each over 15 - round(15 / 3) = 10 of 15
+//   spaces: 1119 / 15 x 10 + 41 = 787 wide, 1160 deep, 2 x 1947 + 190.4 =
+//   4084.4 mm, 1.6133 -> 1.61 kg, four of them.
+// - 6*5, 1200 x 1000, sixteen bars on B, fourteen on H: outer 2 x (2200 -
+//   80) + 190.4 = 4430.4 mm, 1.75 kg; B two hoops over one of fifteen
+//   spaces, 1119 / 15 + 41 = 115.6 wide, 960 deep: 2 x 1075.6 + 190.4 =
+//   2341.6 mm, 0.9249 -> 0.92 kg; H the inner hoop over two of thirteen
+//   spaces, 919 / 13 x 2 + 41 = 182.38 wide, 1160 deep: 2 x 1342.38 + 190.4
+//   = 2875.17 mm, 1.1357 -> 1.14 kg, and a tie across b, 1160 + 190.4 =
+//   1350.4 mm, 0.5334 -> 0.53 kg.
+// - Counts over Hn 3000 as above: hc 1000 gives 26; hc 1200 exceeds Hn / 3,
+//   so the bottom zone is max(Hn / 3, hc, 500) = 1200 as well: ceil(1150 /
+//   100) + 12 + ceil(600 / 200) = 27 spaces, 28 hoops.
+TEST_F(LibraryTakeOff, HoopLayoutsOnSidesOfMoreBarsThanTheFormulaTableHoldsTakeTheSidesOwnSpacing)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const THoopCase cases[] = {
+        {"4*4", "1", "1", "1000", "1000", "12C25", "12C25", 26, {{"4030.4 1.59", 1}, {"2899.32 1.15", 2}}},
+        {"4*4", "2", "2", "1200", "1200", "14C25", "14C25", 28, {{"4084.4 1.61", 4}}},
+        {"6*5", "1", "1", "1200", "1000", "14C25", "12C25", 28,
+         {{"4430.4 1.75", 1}, {"2341.6 0.92", 2}, {"2875.17 1.14", 1}, {"1350.4 0.53", 1}}},
+    };
+    ExpectLonePillarHoops(cases);
+}
+
 // A project whose hoop formula table has lost the rows of a layout (here the
 // second four-leg layout's "1#", deleted as a user may on "箍筋公式") lays
 // those hoops with no length, and the calculation's messages name each once
@@ -3901,6 +3998,78 @@ TEST_F(LibraryTakeOff, TiedWallLapsAreStaggeredUpTheBottomStrengtheningZone)
     }
 }
 
+// Hand working (the data of the staggered-lap test above: 二级抗震, C12 tied,
+// laE 40d = 480, 1.2 laE = 576, 错开长度 500; C16 welded, its non-connection
+// zone 500 and its stagger 35d = 560, as in the strip test; cover 15, 12d
+// bends): "剪力墙底部加强部位" 2, so the laps at storey 2's floor are
+// staggered; the walls of storey 1 stand on nothing, those of storey 2 are
+// the top. Where a "*" wall's bars stop, the stagger lands on the bars that
+// make the lap:
+// - Below "*(2)C12@200", above "(2)C12@200": the bars below stop at their top,
+//   3000 - 15 + 144 = 3129 mm, 2.78 kg, 60. Above, each bar laps on its own
+//   dowel, anchored 1.2 laE in the wall below and lapping 1.2 laE over the
+//   floor, the high ones a stagger higher (22G101-1, the vertical
+//   distribution bars' staggered tied laps): low 576 + 576 = 1152 mm, 1.02
+//   kg; high 576 + 500 + 576 + 576 = 2228 mm, 2.228 x 0.888 = 1.978 -> 1.98
+//   kg. The bars above start over the laps: low 3129 mm; high 1076 higher,
+//   2053 mm, 1.82 kg. Before, the high dowels were 1152 mm as well, leaving
+//   the high bars 1076 short of them.
+// - Below "(2)C12@200", above "*(2)C12@200": the bars below lap into the wall
+//   above, low 3000 + 576 = 3576 mm, 3.18 kg; high a stagger higher, 3576 +
+//   576 + 500 = 4652 mm, 4.652 x 0.888 = 4.131 -> 4.13 kg. The "*" bars above
+//   stop at their top and start over those laps: low 3129 mm; high 3129 -
+//   1076 = 2053 mm, 1.82 kg. Before, every "*" bar started at its floor,
+//   3129 mm, lapping the high bars below twice over.
+// - Below "(2)C16@200", above "*(2)C16@200": welded bars join at the zone
+//   above each floor, the high ones a stagger higher: below 3000 mm, 4.74 kg;
+//   the "*" bars above from there to their top: low 3000 - 500 - 15 + 192 =
+//   2677 mm, 2.677 x 1.58 = 4.23 kg; high 560 higher, 2117 mm, 3.34 kg.
+//   Before, 3177 mm from the floor, overlapping the welded bars below.
+TEST_F(LibraryTakeOff, AStarredWallsStaggeredLapsLandOnTheBarsThatMakeThem)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    AddSecondStorey();
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    TCaSteelCalcSettingParam* zone = settings->FindByCode("剪力墙底部加强部位");
+    ASSERT_NE(zone, nullptr);
+    zone->SetValue("2");
+    struct TCase {
+        const char* FBelow;
+        const char* FAbove;
+        TLowHigh FLower;
+        TLowHigh FUpper;
+        std::optional<TLowHigh> FDowel; // of the wall above
+        TCaDigitizerShape* FLowerWall = nullptr;
+        TCaDigitizerShape* FUpperWall = nullptr;
+    };
+    TCase cases[] = {
+        {"*(2)C12@200", "(2)C12@200", {"3129 1 2.78"}, {"3129 1 2.78", "2053 1 1.82"}, TLowHigh{"1152 1 1.02", "2228 1 1.98"}},
+        {"(2)C12@200", "*(2)C12@200", {"3576 1 3.18", "4652 1 4.13"}, {"3129 1 2.78", "2053 1 1.82"}, {}},
+        {"(2)C16@200", "*(2)C16@200", {"3000 1 4.74"}, {"2677 1 4.23", "2117 1 3.34"}, {}},
+    };
+    double y = 0;
+    for (TCase& c : cases) {
+        std::tie(c.FLowerWall, c.FUpperWall) = DrawWallOverWall(c.FBelow, c.FAbove, y);
+        ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
+        y -= 20000;
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+
+    for (const TCase& c : cases) {
+        std::vector<std::string> lower = c.FLower.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        std::ranges::sort(lower);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FLowerWall), "垂直"), lower) << c.FBelow << " below";
+        std::vector<std::string> upper = c.FUpper.Rows("垂直分布钢筋 垂直分布钢筋 ");
+        if (c.FDowel)
+            std::ranges::copy(c.FDowel->Rows("垂直插筋 垂直分布钢筋 "), std::back_inserter(upper));
+        std::ranges::sort(upper);
+        EXPECT_EQ(BarRowsOf(Instance(*c.FUpperWall), "垂直"), upper) << c.FAbove << " above";
+    }
+}
+
 // Hand working (the shipped steel data as above): the wall of the lone-wall
 // test, 200 x 6000 from (0, 0), and a second one 3000 long from its middle,
 // (3000, 0) to (3000, -3000), which meets it in a T.
@@ -4210,6 +4379,50 @@ TEST_F(LibraryTakeOff, AWallsHorizontalBarsAndTiesAreLaidInTheDepthOfTheStripIts
     }
 }
 
+// Hand working (as the test above: the lone wall on a strip 800 x 300, two
+// zone levels, ties 342.8 mm, 0.08 kg): ties given by a count, as many over
+// the wall's net area 6000 x 3000 = 18,000,000 mm², tie the zone's levels
+// at the square spacing that lays that count, sqrt(18,000,000 / n), along
+// the wall, rounded up ("墙体拉筋根数计算方式"):
+// - "50A6": sqrt(360,000) = 600, ceil(6000 / 600) = 10 a level, 20 ties, as
+//   A6@600*600 gives;
+// - "72A6": 500, 12 a level, 24 ties;
+// - "30A6": sqrt(600,000) = 774.6, ceil(7.746) = 8 a level, 16 ties.
+// The wall keeps its own n ties, and a second calculation the same figures.
+// Before, a count gave the zone no ties.
+TEST_F(LibraryTakeOff, TiesGivenByACountTieTheFoundationZoneAtTheSpacingThatLaysThatCount)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    const struct {
+        const char* FTies;
+        const char* FZone;
+    } cases[] = {{"50A6", "20"}, {"72A6", "24"}, {"30A6", "16"}};
+    std::vector<TCaDigitizerShape*> walls;
+    double y = 0;
+    FFootingSizes["砼条基"] = {{"a", "800"}, {"b", "300"}};
+    for (const auto& c : cases) {
+        const std::vector<GPointF> line{{0, y}, {6000, y}};
+        ASSERT_NE(DrawOn(*StoreySheet(0), "砼条基", line), nullptr);
+        FNotations["砼墙"] = {{"垂直分布钢筋", "(2)C12@200"}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", c.FTies}};
+        walls.push_back(Draw("砼墙", line));
+        ASSERT_NE(walls.back(), nullptr);
+        y -= 10000;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const std::string own(cases[i].FTies, std::string_view(cases[i].FTies).find('A'));
+            EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙在基础拉筋"),
+                      std::vector<std::string>{"墙在基础拉筋 墙身拉筋 342.8 " + std::string(cases[i].FZone) + " 0.08"})
+                << cases[i].FTies << " pass " << pass;
+            EXPECT_EQ(BarRowsOf(Instance(*walls[i]), "墙身拉筋"),
+                      std::vector<std::string>{"墙身拉筋 墙身拉筋 342.8 " + own + " 0.08"})
+                << cases[i].FTies;
+        }
+    }
+}
+
 // Hand working (the shipped steel data as above; laE of C10 HRB400 in the
 // library wall's C30 at 二级抗震 40d = 400, 35 x 1.15 = 40.25 -> 40; stock
 // length 9000, C10 tied, 搭接设置.xml): the lone wall drawn 12000 long. Its
@@ -4321,7 +4534,6 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
 {
     const TShippedSteelTakeOff takeOff{*FProject};
     AddSecondStorey();
-    TCaBluePrint* second = StoreySheet(2);
     struct TCase {
         const char* FBelow;
         const char* FAbove;
@@ -4341,11 +4553,7 @@ TEST_F(LibraryTakeOff, AWallOverAWallOfOtherRowsOrOfStarredBarsGetsTheDowelsItsB
     };
     double y = 0;
     for (TCase& c : cases) {
-        const std::vector<GPointF> line{{0, y}, {6000, y}};
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FBelow}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FLowerWall = Draw("砼墙", line);
-        FNotations["砼墙"] = {{"垂直分布钢筋", c.FAbove}, {"水平分布钢筋", "(2)C10@200"}, {"墙身拉筋", "A6@600*600"}};
-        c.FUpperWall = DrawOn(*second, "砼墙", line);
+        std::tie(c.FLowerWall, c.FUpperWall) = DrawWallOverWall(c.FBelow, c.FAbove, y);
         ASSERT_TRUE(c.FLowerWall && c.FUpperWall) << c.FBelow;
         y -= 20000;
     }

@@ -69,6 +69,46 @@ TEST(SteelHoopFormulaList, FindFormulaClampsTheLineSteelNumberToTheRowsOfTheLimb
     EXPECT_EQ(largest, -1);
 }
 
+// A side of more bars than the rows hold: the largest row's divisor becomes
+// the side's spaces; four legs respread in thirds, more legs keep their k, a
+// text of another form is taken as it is.
+TEST(SteelHoopFormulaList, FormulaTextsSpreadTheLargestRowOverTheSidesOwnSpaces)
+{
+    kvld::test::TTempFolder folder;
+    const auto row = [](const char* Code, const char* Limbs, const char* Type, const char* Lsn, const char* Bf) {
+        return std::string("<SteelHoopFormula FG=\"g\" CD=\"") + Code + "\" LS=\"" + Limbs + "\" TN=\"" + Type +
+               "\" LSN=\"" + Lsn + "\" BF=\"" + Bf + "\" HF=\"h\" CF=\"c\"/>";
+    };
+    auto list = kvld::MakeObject<TCaSteelHoopFormulaList>();
+    const auto file = folder.Write("箍筋公式.xml", "<SHFList SSL=\"s\" DSL=\"d\">" + row("2#", "4", "1", "8", "(w)/7*3+e") +
+                                                     row("1#", "4", "2", "8", "(w)/7*5+e") +
+                                                     row("2#", "5", "1", "12", "(w)/11*2+e") +
+                                                     row("3#", "6", "3", "12", "(w)/10*1") + "</SHFList>");
+    ASSERT_EQ(list->LoadFromFile(file), 0);
+    const struct {
+        const char* FLimbs;
+        const char* FType;
+        const char* FCode;
+        const char* FLsn;
+        const char* FBf;
+    } cases[] = {
+        {"4", "1", "2#", "8", "(w)/7*3+e"},   {"4", "1", "2#", "9", "(w)/8*2+e"},
+        {"4", "1", "2#", "14", "(w)/13*5+e"}, {"4", "2", "1#", "16", "(w)/15*10+e"},
+        {"4", "2", "1#", "10", "(w)/9*6+e"},  {"5", "1", "2#", "14", "(w)/13*2+e"},
+        {"6", "3", "3#", "16", "(w)/10*1"},
+    };
+    for (const auto& c : cases) {
+        std::string bf;
+        std::string hf;
+        ASSERT_TRUE(list->FormulaTexts(c.FLimbs, c.FType, c.FCode, c.FLsn, bf, hf)) << c.FLimbs << "/" << c.FLsn;
+        EXPECT_EQ(bf, c.FBf) << c.FLimbs << "/" << c.FLsn;
+        EXPECT_EQ(hf, "h");
+    }
+    std::string bf;
+    std::string hf;
+    EXPECT_FALSE(list->FormulaTexts("7", "1", "2#", "14", bf, hf));
+}
+
 TEST(SteelHoopFormulaList, FileDefaultsRoundTripCopiesAndChangeReports)
 {
     kvld::test::TTempFolder folder;

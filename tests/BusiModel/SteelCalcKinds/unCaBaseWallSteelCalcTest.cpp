@@ -107,11 +107,12 @@ TEST_F(WallSteelCalc, TheOperationRunsTheFloorCalculatorAndTheBaseOneOnlyTies)
     EXPECT_EQ(tie.GetSteelLength(), 200 - 30 + 2 * 11.9 * 8);
 
     // Without a project the wall stands on a middle floor, and the shipped
-    // rules give the main bar, "*" as a new bar is, its bend at the wall's top.
+    // rules give the main bar, "*" as a new bar is, its bend at the wall's top
+    // from its lower end up.
     vertical.SetOwnCode(true);
     oper->SetSteelData(dynamic_cast<TCaSteel&>(*FWall->GetCaSteel()->GetSteelItem()).GetCompSteelData());
     oper->CalcSteel();
-    EXPECT_EQ(vertical.GetSteelFormula(), "[构件!墙净高]-[构件!保护层]+12*[单筋!d]");
+    EXPECT_EQ(vertical.GetSteelFormula(), "[构件!墙净高]-[单筋!本层底端高度]-[构件!保护层]+12*[单筋!d]");
 }
 
 TEST_F(WallSteelCalc, TieHooksByDiameterAndSeismicGrade)

@@ -125,8 +125,17 @@ TEST(WallSteelCond, DowelsByWhatLiesBelow)
                       {"钢筋是否含*", "否"},
                       {"总排数相等", "否"},
                       {"排数一致", "是"}}));
-    EXPECT_EQ(Vertical({{"和墙相交构件", "砼墙"}, {"钢筋是否含*", "是"}, {"截面差值", "中间层"}}, "插筋"),
-              (TPairs{{"纵筋类型", "插筋"}, {"和墙相交构件", "砼墙"}, {"钢筋是否含*", "是"}, {"截面差值", "非底层"}}));
+    // A dowel on a wall whose bars stop under it ("*") laps as a tied bar
+    // does: staggered or not, high or low.
+    EXPECT_EQ(Vertical({{"和墙相交构件", "砼墙"}, {"钢筋是否含*", "是"}, {"截面差值", "中间层"}, {"底部错开搭接", "是"},
+                        {"高低位", "高位"}},
+                       "插筋"),
+              (TPairs{{"纵筋类型", "插筋"},
+                      {"和墙相交构件", "砼墙"},
+                      {"钢筋是否含*", "是"},
+                      {"截面差值", "非底层"},
+                      {"底部错开搭接", "是"},
+                      {"高低位", "高位"}}));
 }
 
 TEST(WallSteelCond, HorizontalEndsAndMiddle)
