@@ -2,18 +2,27 @@
 // pillars 500 x 500 x 3000, 300 beams 300 x 600 and 20 slabs 9000 x 6000 x 120
 // as closed boxes (12 triangles each), the camera over the whole frame. Each
 // iteration draws the scene into the view's frame buffer and reads it back
-// (Tfrm3DViewer::GrabScene). Needs an X server with OpenGL: run under
-// xvfb-run with QT_QPA_PLATFORM=xcb (and LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
-// software renderer); skipped where the platform gives no OpenGL.
+// (Tfrm3DViewer::GrabScene); BM_ViewerSceneChange also flattens the scene
+// into the view's vertex buffers again first, as after each change of the
+// scene. Needs an X server with OpenGL: run under xvfb-run with
+// QT_QPA_PLATFORM=xcb (and LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software
+// renderer); skipped where the platform gives no OpenGL.
 //
-// Measured (ci preset, Xvfb, Mesa llvmpipe, the form's 800 x 600, a shared
-// machine under a load of about 20; wall time, the renderer's threads
-// included):
-//   1 storey    14 ms,   6,240 triangles
-//   10 storeys 121 ms,  62,400 triangles
-//   30 storeys 185 ms, 187,200 triangles (about 5 frames a second)
-// The scene is sent vertex by vertex each frame, so the cost follows the
-// triangles; the scene's build for 30 storeys is measured in
+// Measured (ci preset, Xvfb, Mesa llvmpipe with its 15 threads, the form's
+// 800 x 600; wall time, the renderer's threads included), before and after
+// in turns in one run:
+//                  vertex by vertex        vertex buffers
+//   load           9          25           9          25
+//   1 storey       2.6-2.9 ms 6.0-7.4 ms   1.5-1.6 ms 2.8-2.9 ms
+//   10 storeys     19 ms      44-47 ms     9.9-10 ms  23-24 ms
+//   30 storeys     38 ms      82-83 ms     16 ms      31-32 ms
+// (30 storeys: 187,200 triangles.) Sent a vertex at a time, the frame's
+// thread spent 32 ms of processor time on 30 storeys handing them over; from
+// the buffers 9-10 ms. Hiding the back faces of the closed solids (half of
+// their triangles) took about a quarter off the frame, and the depth buffer
+// cleared together with the stencil that shares its words: cleared alone,
+// the renderer kept each pixel's stencil byte in a loop that was half of its
+// drawing threads' time. The scene's build for 30 storeys is measured in
 // FloorRender3DBench (about 0.75 s).
 #include "BusiModel/View3D/kvldScene3D.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
@@ -67,7 +76,7 @@ void FillFrame(kvld::TSceneNode& Container, int Storeys)
     }
 }
 
-void BM_ViewerFrame(benchmark::State& State)
+void RunFrames(benchmark::State& State, bool ChangeEachFrame)
 {
     Application();
     Tfrm3DViewer viewer;
@@ -84,12 +93,19 @@ void BM_ViewerFrame(benchmark::State& State)
         State.SkipWithError("no OpenGL on this platform");
         return;
     }
-    for (auto _ : State)
+    for (auto _ : State) {
+        if (ChangeEachFrame)
+            viewer.SceneChanged();
         benchmark::DoNotOptimize(viewer.GrabScene());
+    }
     State.counters["triangles"] = static_cast<double>(viewer.Container().CountTriangles());
 }
+
+void BM_ViewerFrame(benchmark::State& State) { RunFrames(State, false); }
+void BM_ViewerSceneChange(benchmark::State& State) { RunFrames(State, true); }
 
 } // namespace
 
 BENCHMARK(BM_ViewerFrame)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerSceneChange)->Arg(30)->Unit(benchmark::kMillisecond);
 
