@@ -29,7 +29,9 @@
 #include "Forms/View3D/fm3DViewer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +78,9 @@ void FillFrame(kvld::TSceneNode& Container, int Storeys)
     }
 }
 
-void RunFrames(benchmark::State& State, bool ChangeEachFrame)
+enum class TFrameKind { Grab, GrabAfterChange, Shown };
+
+void RunFrames(benchmark::State& State, TFrameKind Kind)
 {
     Application();
     Tfrm3DViewer viewer;
@@ -94,18 +98,32 @@ void RunFrames(benchmark::State& State, bool ChangeEachFrame)
         return;
     }
     for (auto _ : State) {
-        if (ChangeEachFrame)
+        if (Kind == TFrameKind::Shown) {
+            // Drawn into the view's frame buffer, composed into the window and
+            // put on the screen, as a drag of the camera redraws it.
+            QEventLoop shown;
+            const auto swapped =
+                QObject::connect(&viewer.View(), SIGNAL(frameSwapped()), &shown, SLOT(quit()));
+            QTimer::singleShot(2000, &shown, &QEventLoop::quit);
+            viewer.View().update();
+            shown.exec();
+            QObject::disconnect(swapped);
+            continue;
+        }
+        if (Kind == TFrameKind::GrabAfterChange)
             viewer.SceneChanged();
         benchmark::DoNotOptimize(viewer.GrabScene());
     }
     State.counters["triangles"] = static_cast<double>(viewer.Container().CountTriangles());
 }
 
-void BM_ViewerFrame(benchmark::State& State) { RunFrames(State, false); }
-void BM_ViewerSceneChange(benchmark::State& State) { RunFrames(State, true); }
+void BM_ViewerFrame(benchmark::State& State) { RunFrames(State, TFrameKind::Grab); }
+void BM_ViewerSceneChange(benchmark::State& State) { RunFrames(State, TFrameKind::GrabAfterChange); }
+void BM_ViewerShownFrame(benchmark::State& State) { RunFrames(State, TFrameKind::Shown); }
 
 } // namespace
 
 BENCHMARK(BM_ViewerFrame)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewerSceneChange)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerShownFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
