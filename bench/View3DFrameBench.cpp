@@ -8,21 +8,30 @@
 // QT_QPA_PLATFORM=xcb (and LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software
 // renderer); skipped where the platform gives no OpenGL.
 //
+// BM_ViewerShownFrame asks the view to redraw and waits until the frame is
+// composed into the window and put on the screen, as a drag of the camera
+// redraws it.
+//
 // Measured (ci preset, Xvfb, Mesa llvmpipe with its 15 threads, the form's
-// 800 x 600; wall time, the renderer's threads included), before and after
-// in turns in one run:
-//                  vertex by vertex        vertex buffers
-//   load           9          25           9          25
-//   1 storey       2.6-2.9 ms 6.0-7.4 ms   1.5-1.6 ms 2.8-2.9 ms
-//   10 storeys     19 ms      44-47 ms     9.9-10 ms  23-24 ms
-//   30 storeys     38 ms      82-83 ms     16 ms      31-32 ms
+// 800 x 600, a shared machine under a load of 14-16; wall time, the
+// renderer's threads included), this program over the viewer sending the
+// scene a vertex at a time and over the viewer drawing from vertex buffers,
+// in turns in one run, two rounds:
+//                          vertex by vertex   vertex buffers
+//   1 storey   grabbed     3.4-3.6 ms         1.4-1.6 ms
+//   10 storeys grabbed     24-27 ms           9.5-11 ms
+//   30 storeys grabbed     44-47 ms           16-18 ms
+//   1 storey   on screen   5.0-6.0 ms         3.8-5.1 ms
+//   30 storeys on screen   43-46 ms           22-29 ms
 // (30 storeys: 187,200 triangles.) Sent a vertex at a time, the frame's
-// thread spent 32 ms of processor time on 30 storeys handing them over; from
-// the buffers 9-10 ms. Hiding the back faces of the closed solids (half of
-// their triangles) took about a quarter off the frame, and the depth buffer
-// cleared together with the stencil that shares its words: cleared alone,
-// the renderer kept each pixel's stencil byte in a loop that was half of its
-// drawing threads' time. The scene's build for 30 storeys is measured in
+// thread spent 30-33 ms of processor time on 30 storeys handing them over;
+// from the buffers 10 ms (the renderer's own vertex work). Hiding the back
+// faces of the closed solids (half of their triangles) took about a quarter
+// off the frame; the depth buffer is cleared together with the stencil that
+// shares its words: cleared alone, the renderer kept each pixel's stencil
+// byte in a loop that was half of its drawing threads' time. A change of the
+// scene costs one frame about 40 ms more for 30 storeys (flattening and
+// uploading the buffers); the scene's build for 30 storeys is measured in
 // FloorRender3DBench (about 0.75 s).
 #include "BusiModel/View3D/kvldScene3D.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
