@@ -38,7 +38,15 @@
 // after 14.4-27.0 ms, medians 16.4 and 15.3 ms (0.60 and 0.64; 14.9 ms, 0.66,
 // at a load of 10). Processor time is about the same (medians 27.4 and 26.7 ms
 // after, 27.0 and 28.2 ms before): the parser's thread costs what the views
-// saved.
+// saved. On one processor (taskset -c, the parse streaming on the reading
+// thread), 21 fresh processes of each in turns at a load of 15 on 15
+// processors: the ID-path table's records grown by doubling while the file
+// was read, median 14.4 ms (x_bare_sax_first_open 0.346, 696 faults); room
+// for them made from the main file's size before reading, 13.4 ms (0.373,
+// 440 faults). What is left of the open: libxml2 itself 46 % (6.1 ms
+// against the bare pass's 5.0 ms), making the rule objects 13 % (of which the
+// first touch of the pool's huge pages 6 %), registering their ID paths 12 %,
+// reading their attributes 10 %.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"

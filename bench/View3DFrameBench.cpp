@@ -2,25 +2,45 @@
 // pillars 500 x 500 x 3000, 300 beams 300 x 600 and 20 slabs 9000 x 6000 x 120
 // as closed boxes (12 triangles each), the camera over the whole frame. Each
 // iteration draws the scene into the view's frame buffer and reads it back
-// (Tfrm3DViewer::GrabScene). Needs an X server with OpenGL: run under
-// xvfb-run with QT_QPA_PLATFORM=xcb (and LIBGL_ALWAYS_SOFTWARE=1 for Mesa's
-// software renderer); skipped where the platform gives no OpenGL.
+// (Tfrm3DViewer::GrabScene); BM_ViewerSceneChange also flattens the scene
+// into the view's vertex buffers again first, as after each change of the
+// scene. Needs an X server with OpenGL: run under xvfb-run with
+// QT_QPA_PLATFORM=xcb (and LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software
+// renderer); skipped where the platform gives no OpenGL.
 //
-// Measured (ci preset, Xvfb, Mesa llvmpipe, the form's 800 x 600, a shared
-// machine under a load of about 20; wall time, the renderer's threads
-// included):
-//   1 storey    14 ms,   6,240 triangles
-//   10 storeys 121 ms,  62,400 triangles
-//   30 storeys 185 ms, 187,200 triangles (about 5 frames a second)
-// The scene is sent vertex by vertex each frame, so the cost follows the
-// triangles; the scene's build for 30 storeys is measured in
+// BM_ViewerShownFrame asks the view to redraw and waits until the frame is
+// composed into the window and put on the screen, as a drag of the camera
+// redraws it.
+//
+// Measured (ci preset, Xvfb, Mesa llvmpipe with its 15 threads, the form's
+// 800 x 600, a shared machine under a load of 14-16; wall time, the
+// renderer's threads included), this program over the viewer sending the
+// scene a vertex at a time and over the viewer drawing from vertex buffers,
+// in turns in one run, two rounds:
+//                          vertex by vertex   vertex buffers
+//   1 storey   grabbed     3.4-3.6 ms         1.4-1.6 ms
+//   10 storeys grabbed     24-27 ms           9.5-11 ms
+//   30 storeys grabbed     44-47 ms           16-18 ms
+//   1 storey   on screen   5.0-6.0 ms         3.8-5.1 ms
+//   30 storeys on screen   43-46 ms           22-29 ms
+// (30 storeys: 187,200 triangles.) Sent a vertex at a time, the frame's
+// thread spent 30-33 ms of processor time on 30 storeys handing them over;
+// from the buffers 10 ms (the renderer's own vertex work). Hiding the back
+// faces of the closed solids (half of their triangles) took about a quarter
+// off the frame; the depth buffer is cleared together with the stencil that
+// shares its words: cleared alone, the renderer kept each pixel's stencil
+// byte in a loop that was half of its drawing threads' time. A change of the
+// scene costs one frame about 40 ms more for 30 storeys (flattening and
+// uploading the buffers); the scene's build for 30 storeys is measured in
 // FloorRender3DBench (about 0.75 s).
 #include "BusiModel/View3D/kvldScene3D.h"
 #include "BusiModel/View3D/unCaCustom3DHedraSolid.h"
 #include "Forms/View3D/fm3DViewer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +87,9 @@ void FillFrame(kvld::TSceneNode& Container, int Storeys)
     }
 }
 
-void BM_ViewerFrame(benchmark::State& State)
+enum class TFrameKind { Grab, GrabAfterChange, Shown };
+
+void RunFrames(benchmark::State& State, TFrameKind Kind)
 {
     Application();
     Tfrm3DViewer viewer;
@@ -84,12 +106,33 @@ void BM_ViewerFrame(benchmark::State& State)
         State.SkipWithError("no OpenGL on this platform");
         return;
     }
-    for (auto _ : State)
+    for (auto _ : State) {
+        if (Kind == TFrameKind::Shown) {
+            // Drawn into the view's frame buffer, composed into the window and
+            // put on the screen, as a drag of the camera redraws it.
+            QEventLoop shown;
+            const auto swapped =
+                QObject::connect(&viewer.View(), SIGNAL(frameSwapped()), &shown, SLOT(quit()));
+            QTimer::singleShot(2000, &shown, &QEventLoop::quit);
+            viewer.View().update();
+            shown.exec();
+            QObject::disconnect(swapped);
+            continue;
+        }
+        if (Kind == TFrameKind::GrabAfterChange)
+            viewer.SceneChanged();
         benchmark::DoNotOptimize(viewer.GrabScene());
+    }
     State.counters["triangles"] = static_cast<double>(viewer.Container().CountTriangles());
 }
+
+void BM_ViewerFrame(benchmark::State& State) { RunFrames(State, TFrameKind::Grab); }
+void BM_ViewerSceneChange(benchmark::State& State) { RunFrames(State, TFrameKind::GrabAfterChange); }
+void BM_ViewerShownFrame(benchmark::State& State) { RunFrames(State, TFrameKind::Shown); }
 
 } // namespace
 
 BENCHMARK(BM_ViewerFrame)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerSceneChange)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewerShownFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 

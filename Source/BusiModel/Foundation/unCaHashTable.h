@@ -38,6 +38,10 @@ public:
     int SetItem(std::string_view Key, TObject* Item);
     // Frees every record; the length stays.
     void ClearAll();
+    // Room for Records records in all, made before a file that will register
+    // about as many is read: the records are then never moved over again,
+    // and memory the file does not fill is never touched.
+    void Reserve(std::size_t Records) { FRecords.reserve(Records); }
 
     // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
     virtual std::uint32_t Hash(std::string_view Key);

@@ -45,12 +45,12 @@ Tfrm3DViewer::Tfrm3DViewer(QWidget* Parent)
             kvld::OrbitCamera(FCamera, Dx, Dy);
         else
             kvld::PanCamera(FCamera, Dx, Dy, FView->height());
-        SceneChanged();
+        CameraMoved();
     };
     FView->OnWheel = [this](double Delta, double U, double V) {
         kvld::ZoomCameraAt(FCamera, Delta, U, V);
         kvld::AimAtSceneCentre(FCamera, *FContainer);
-        SceneChanged();
+        CameraMoved();
     };
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -75,6 +75,12 @@ void Tfrm3DViewer::PressSceneButton(std::uint8_t Scope)
 }
 
 void Tfrm3DViewer::SceneChanged()
+{
+    FView->SceneChanged();
+    CameraMoved();
+}
+
+void Tfrm3DViewer::CameraMoved()
 {
     kvld::T3DSceneView::TEye eye;
     eye.X = FCamera.Position.X;

@@ -44,7 +44,7 @@ public:
     QToolButton* SceneButton(std::uint8_t Scope) const;
     // Presses the button of Scope and releases the others.
     void PressSceneButton(std::uint8_t Scope);
-    // Redraws the scene.
+    // Redraws the scene after a change of its nodes or of the camera.
     void SceneChanged();
     // The view the scene is drawn in; the mouse moves the camera over it.
     QWidget& View() const;
@@ -55,6 +55,8 @@ public:
     std::function<int(Tfm3DFloorDisplaySetting&)> RunFloorDialog;
 
 private:
+    // Redraws the same scene from the camera's new place.
+    void CameraMoved();
     void SceneButtonClicked(std::uint8_t Scope);
     void ChooseFloors();
 

@@ -1,6 +1,7 @@
 #include "Forms/View3D/kvld3DCameraMoves.h"
 
 #include "BusiModel/View3D/kvldScene3D.h"
+#include "Forms/View3D/kvld3DSceneBatches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,26 +106,14 @@ double RayMeetsTriangle(const TPoint3D& From, const TPoint3D& Dir, const TPoint3
     return Dot(ac, q) / det;
 }
 
-// A node's placement in the scene: scene point = Origin + Scale * local point.
-struct TPlacement {
-    TPoint3D Origin;
-    TPoint3D Scale{1, 1, 1};
-};
-
-void NearestHit(const TSceneNode& Node, const TPlacement& Parent, const TPoint3D& From, const TPoint3D& Dir,
+void NearestHit(const TSceneNode& Node, const TScenePlacement& Parent, const TPoint3D& From, const TPoint3D& Dir,
                 double& Nearest)
 {
     if (!Node.Visible)
         return;
-    const TPlacement here{{Parent.Origin.X + Parent.Scale.X * Node.Position.X,
-                           Parent.Origin.Y + Parent.Scale.Y * Node.Position.Y,
-                           Parent.Origin.Z + Parent.Scale.Z * Node.Position.Z},
-                          {Parent.Scale.X * Node.Scale.X, Parent.Scale.Y * Node.Scale.Y, Parent.Scale.Z * Node.Scale.Z}};
+    const TScenePlacement here = Parent.Of(Node);
     if (Node.GetKind() == TSceneNodeKind::Mesh) {
-        const auto place = [&here](const TPoint3D& V) {
-            return TPoint3D{here.Origin.X + here.Scale.X * V.X, here.Origin.Y + here.Scale.Y * V.Y,
-                            here.Origin.Z + here.Scale.Z * V.Z};
-        };
+        const auto place = [&here](const TPoint3D& V) { return here.Apply(V); };
         const std::vector<TPoint3D>& vertices = Node.Mesh.Vertices;
         const auto size = static_cast<std::int32_t>(vertices.size());
         for (const auto& [a, b, c] : Node.Mesh.Triangles) {

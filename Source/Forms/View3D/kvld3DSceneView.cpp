@@ -2,6 +2,7 @@
 
 #include "BusiModel/View3D/kvldScene3D.h"
 #include "Forms/View3D/kvld3DCameraMoves.h"
+#include "Forms/View3D/kvld3DSceneBatches.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -26,30 +27,17 @@ namespace {
 constexpr int kLabelPixels = 32;
 constexpr double kUnitsPerLabelPixel = 0.5;
 
-void DrawMesh(const TSceneNode& Node)
-{
-    // Lit face by face, so that the sides of a solid can be told apart.
-    glEnable(GL_LIGHTING);
-    glBegin(GL_TRIANGLES);
-    for (const auto& t : Node.Mesh.Triangles) {
-        const auto vertex = [&](std::size_t K) -> const TPoint3D& {
-            return Node.Mesh.Vertices.at(static_cast<std::size_t>(t[K]));
-        };
-        const TPoint3D &a = vertex(0), &b = vertex(1), &c = vertex(2);
-        const TPoint3D u{b.X - a.X, b.Y - a.Y, b.Z - a.Z}, w{c.X - a.X, c.Y - a.Y, c.Z - a.Z};
-        glNormal3d(u.Y * w.Z - u.Z * w.Y, u.Z * w.X - u.X * w.Z, u.X * w.Y - u.Y * w.X);
-        for (const TPoint3D* v : {&a, &b, &c})
-            glVertex3d(v->X, v->Y, v->Z);
-    }
-    glEnd();
-    glDisable(GL_LIGHTING);
-}
-
 } // namespace
 
 T3DSceneView::T3DSceneView(const TSceneNode& Scene, QWidget* Parent) : QOpenGLWidget(Parent), FScene(Scene) {}
 
-T3DSceneView::~T3DSceneView() { FreeLabelTextures(); }
+T3DSceneView::~T3DSceneView() { FreeGLObjects(); }
+
+void T3DSceneView::SceneChanged()
+{
+    FStale = true;
+    update();
+}
 
 void T3DSceneView::SetEye(const TEye& Eye)
 {
@@ -59,17 +47,23 @@ void T3DSceneView::SetEye(const TEye& Eye)
 
 void T3DSceneView::initializeGL()
 {
+    initializeOpenGLFunctions();
     // A light sky, against which the default black axis lines still show.
     glClearColor(0.85F, 0.9F, 0.95F, 1);
-    // Textures of an earlier context are gone with it.
+    // Textures and buffers of an earlier context are gone with it.
     FLabels.clear();
+    FBuffers = {};
+    FStale = true;
 }
 
 void T3DSceneView::paintGL()
 {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stencil is cleared with the depth it shares its words with, though
+    // unused: a clear of the depth alone would have to keep every stencil
+    // byte, which the software renderer does a pixel at a time.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // One light over the viewer's right shoulder; the colours are the
     // materials' own, both sides of a face lit alike.
     glMatrixMode(GL_MODELVIEW);
@@ -82,7 +76,6 @@ void T3DSceneView::paintGL()
     glLightfv(GL_LIGHT0, GL_DIFFUSE, kDiffuse.data());
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
     glMatrixMode(GL_PROJECTION);
@@ -94,60 +87,102 @@ void T3DSceneView::paintGL()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(FEye.X, FEye.Y, FEye.Z, FEye.TargetX, FEye.TargetY, FEye.TargetZ, 0, 1, 0);
-    DrawNode(FScene);
+    if (FStale)
+        UploadScene();
+    DrawSteps();
 }
 
-void T3DSceneView::DrawNode(const TSceneNode& Node)
+void T3DSceneView::UploadScene()
 {
-    if (!Node.Visible)
-        return;
-    glPushMatrix();
-    glTranslated(Node.Position.X, Node.Position.Y, Node.Position.Z);
-    glScaled(Node.Scale.X, Node.Scale.Y, Node.Scale.Z);
-    glColor4f(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B, Node.Diffuse.A);
-    const bool glowing = Node.Emission.R > 0 || Node.Emission.G > 0 || Node.Emission.B > 0;
-    if (glowing)
-        glColor4f((Node.Diffuse.R + Node.Emission.R) / 2, (Node.Diffuse.G + Node.Emission.G) / 2,
-                  (Node.Diffuse.B + Node.Emission.B) / 2, Node.Diffuse.A);
-    switch (Node.GetKind()) {
-    case TSceneNodeKind::Mesh:
-        DrawMesh(Node);
-        break;
-    case TSceneNodeKind::Lines:
-        glLineWidth(Node.LineWidth);
-        glBegin(Node.Segments ? GL_LINES : GL_LINE_STRIP);
-        for (const TPoint3D& v : Node.Nodes)
-            glVertex3d(v.X, v.Y, v.Z);
-        glEnd();
-        glLineWidth(1);
-        break;
-    case TSceneNodeKind::Text:
-        DrawLabel(Node);
-        break;
-    case TSceneNodeKind::Group:
-        break;
+    FStale = false;
+    TSceneBatches batches = BatchScene(FScene);
+    if (FBuffers[0] == 0)
+        glGenBuffers(static_cast<GLsizei>(FBuffers.size()), FBuffers.data());
+    const auto upload = [this](GLenum Target, unsigned Buffer, const auto& Data) {
+        glBindBuffer(Target, Buffer);
+        glBufferData(Target, static_cast<GLsizeiptr>(Data.size() * sizeof(Data[0])), Data.data(), GL_STATIC_DRAW);
+        glBindBuffer(Target, 0);
+    };
+    upload(GL_ARRAY_BUFFER, FBuffers[0], batches.Corners);
+    upload(GL_ELEMENT_ARRAY_BUFFER, FBuffers[1], batches.Triangles);
+    upload(GL_ARRAY_BUFFER, FBuffers[2], batches.LineEnds);
+    FSteps = std::move(batches.Steps);
+    FLabelSteps = std::move(batches.Labels);
+}
+
+void T3DSceneView::DrawSteps()
+{
+    using TKind = TSceneBatches::TStepKind;
+    const auto offset = [](std::size_t Bytes) { return reinterpret_cast<const void*>(Bytes); };
+    for (const TSceneBatches::TStep& step : FSteps) {
+        switch (step.Kind) {
+        case TKind::Triangles: {
+            // Lit face by face, so that the sides of a solid can be told
+            // apart; a closed solid's faces turned away are hidden behind its
+            // front ones, so they are skipped, and only open surfaces need
+            // their back lit too.
+            constexpr GLsizei kStride = TSceneBatches::kMeshFloats * sizeof(float);
+            // The normals are of unit length and the eye only turns and
+            // moves them: the renderer need not scale them again.
+            glEnable(GL_LIGHTING);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, step.Closed ? GL_FALSE : GL_TRUE);
+            if (step.Closed)
+                glEnable(GL_CULL_FACE);
+            glBindBuffer(GL_ARRAY_BUFFER, FBuffers[0]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FBuffers[1]);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(3, GL_FLOAT, kStride, offset(0));
+            glNormalPointer(GL_FLOAT, kStride, offset(3 * sizeof(float)));
+            glColorPointer(4, GL_FLOAT, kStride, offset(6 * sizeof(float)));
+            glDrawElements(GL_TRIANGLES, step.Count, GL_UNSIGNED_INT,
+                           offset(static_cast<std::size_t>(step.First) * sizeof(std::uint32_t)));
+            glDisableClientState(GL_COLOR_ARRAY);
+            glDisableClientState(GL_NORMAL_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_LIGHTING);
+            break;
+        }
+        case TKind::Lines: {
+            constexpr GLsizei kStride = TSceneBatches::kLineFloats * sizeof(float);
+            glLineWidth(step.LineWidth);
+            glBindBuffer(GL_ARRAY_BUFFER, FBuffers[2]);
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(3, GL_FLOAT, kStride, offset(0));
+            glColorPointer(4, GL_FLOAT, kStride, offset(3 * sizeof(float)));
+            glDrawArrays(GL_LINES, step.First, step.Count);
+            glDisableClientState(GL_COLOR_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            glLineWidth(1);
+            break;
+        }
+        case TKind::Label:
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            DrawLabel(FLabelSteps.at(static_cast<std::size_t>(step.First)));
+            break;
+        }
     }
-    for (int i = 0; i < Node.GetChildCount(); ++i)
-        DrawNode(Node.GetChild(i));
-    glPopMatrix();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void T3DSceneView::DrawLabel(const TSceneNode& Node)
+void T3DSceneView::DrawLabel(const TSceneBatches::TLabel& Label)
 {
-    if (Node.Text.empty())
-        return;
-    const TLabelTexture& texture = LabelTexture(Node);
+    const TLabelTexture& texture = LabelTexture(Label.Text, Label.Colour);
     if (texture.Name == 0)
         return;
     // The quad lies across the node's direction: its text runs along
     // up x direction and its top towards up (for the axis numbers: along X,
     // the top away from the viewer, flat on the plan).
-    const TPoint3D& up = Node.Up;
-    const TPoint3D& normal = Node.Direction;
+    const TPoint3D& up = Label.Up;
+    const TPoint3D& normal = Label.Direction;
     const TPoint3D right{up.Y * normal.Z - up.Z * normal.Y, up.Z * normal.X - up.X * normal.Z,
                          up.X * normal.Y - up.Y * normal.X};
-    const double halfWidth = texture.Width * Node.TextScale.X * kUnitsPerLabelPixel / 2;
-    const double halfHeight = texture.Height * Node.TextScale.Y * kUnitsPerLabelPixel / 2;
+    const double halfWidth = texture.Width * Label.TextScale.X * kUnitsPerLabelPixel / 2;
+    const double halfHeight = texture.Height * Label.TextScale.Y * kUnitsPerLabelPixel / 2;
     // A hair above the lines it stands among, so that they do not cut it.
     const double lift = 0.01;
     const auto corner = [&](double U, double V, double S, double T) {
@@ -155,6 +190,9 @@ void T3DSceneView::DrawLabel(const TSceneNode& Node)
         glVertex3d(right.X * U + up.X * V + normal.X * lift, right.Y * U + up.Y * V + normal.Y * lift,
                    right.Z * U + up.Z * V + normal.Z * lift);
     };
+    glPushMatrix();
+    glTranslated(Label.Placement.Origin.X, Label.Placement.Origin.Y, Label.Placement.Origin.Z);
+    glScaled(Label.Placement.Scale.X, Label.Placement.Scale.Y, Label.Placement.Scale.Z);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -169,17 +207,18 @@ void T3DSceneView::DrawLabel(const TSceneNode& Node)
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
 }
 
-const T3DSceneView::TLabelTexture& T3DSceneView::LabelTexture(const TSceneNode& Node)
+const T3DSceneView::TLabelTexture& T3DSceneView::LabelTexture(const std::string& Text, const TSceneColour& Colour)
 {
-    const QColor colour = QColor::fromRgbF(Node.Diffuse.R, Node.Diffuse.G, Node.Diffuse.B);
-    const TLabelKey key{Node.Text, colour.red(), colour.green(), colour.blue()};
+    const QColor colour = QColor::fromRgbF(Colour.R, Colour.G, Colour.B);
+    const TLabelKey key{Text, colour.red(), colour.green(), colour.blue()};
     if (const auto found = FLabels.find(key); found != FLabels.end())
         return found->second;
     QFont font = this->font();
     font.setPixelSize(kLabelPixels);
-    const QString text = QString::fromStdString(Node.Text);
+    const QString text = QString::fromStdString(Text);
     const QFontMetrics metrics(font);
     QImage image(std::max(1, metrics.horizontalAdvance(text)), metrics.height(), QImage::Format_RGBA8888);
     image.fill(Qt::transparent);
@@ -206,14 +245,17 @@ const T3DSceneView::TLabelTexture& T3DSceneView::LabelTexture(const TSceneNode& 
     return FLabels.emplace(key, texture).first->second;
 }
 
-void T3DSceneView::FreeLabelTextures()
+void T3DSceneView::FreeGLObjects()
 {
-    if (FLabels.empty() || !context())
+    if ((FLabels.empty() && FBuffers[0] == 0) || !context())
         return;
     makeCurrent();
     for (auto& [key, texture] : FLabels)
         glDeleteTextures(1, &texture.Name);
     FLabels.clear();
+    if (FBuffers[0] != 0)
+        glDeleteBuffers(static_cast<GLsizei>(FBuffers.size()), FBuffers.data());
+    FBuffers = {};
     doneCurrent();
 }
 

@@ -1,22 +1,27 @@
 #pragma once
 // The OpenGL view of a 3D scene: its meshes, lines and labels seen from a
 // camera, drawn with the fixed-function pipeline so that a software renderer
-// serves as well as a graphics card. Labels are lettered by QPainter into
+// serves as well as a graphics card. The scene is flattened into vertex
+// buffers once after each change (SceneChanged) and drawn from them in a
+// few calls a frame; a move of the eye alone redraws the same buffers. Labels are lettered by QPainter into
 // textures and laid where their nodes lie (flat on the plan for the axis
 // numbers). Mouse drags and the wheel are handed to the form, which moves
 // the camera.
+#include "Forms/View3D/kvld3DSceneBatches.h"
+
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace kvld {
 
-class TSceneNode;
-
-class T3DSceneView : public QOpenGLWidget {
+class T3DSceneView : public QOpenGLWidget, protected QOpenGLFunctions {
 public:
     struct TEye {
         double X = 0, Y = 0, Z = 10;
@@ -30,6 +35,8 @@ public:
     T3DSceneView(const T3DSceneView&) = delete;
     T3DSceneView& operator=(const T3DSceneView&) = delete;
     void SetEye(const TEye& Eye);
+    // The scene's nodes were changed: it is flattened again before the next frame.
+    void SceneChanged();
 
     // A drag of Dx, Dy pixels since the last move: Turn with the left button
     // (Shift not held), else a slide with the right button alone.
@@ -53,15 +60,22 @@ private:
     };
     using TLabelKey = std::tuple<std::string, int, int, int>;
 
-    void DrawNode(const TSceneNode& Node);
-    void DrawLabel(const TSceneNode& Node);
-    const TLabelTexture& LabelTexture(const TSceneNode& Node);
-    void FreeLabelTextures();
+    void UploadScene();
+    void DrawSteps();
+    void DrawLabel(const TSceneBatches::TLabel& Label);
+    const TLabelTexture& LabelTexture(const std::string& Text, const TSceneColour& Colour);
+    void FreeGLObjects();
 
     const TSceneNode& FScene;
     TEye FEye;
     QPointF FLastMouse;
     std::map<TLabelKey, TLabelTexture> FLabels;
+    // The buffers of the flattened scene (the triangles' corners, their
+    // triangles and the lines' ends) and the steps that draw them.
+    std::array<unsigned, 3> FBuffers{};
+    bool FStale = true;
+    std::vector<TSceneBatches::TStep> FSteps;
+    std::vector<TSceneBatches::TLabel> FLabelSteps;
 };
 
 } // namespace kvld

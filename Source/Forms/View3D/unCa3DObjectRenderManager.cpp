@@ -89,6 +89,7 @@ void TCa3DObjectRenderManager::DetachProject()
     BoolOper.Reset();
     if (ViewerForm) {
         ViewerForm->Container().DeleteChildren();
+        ViewerForm->SceneChanged();
         ViewerForm->hide();
     }
 }
@@ -285,8 +286,11 @@ void TCa3DObjectRenderManager::PlaceCamera()
         elevation = floor->GetHeight() + floor->GetBotElevation();
     }
     kvld::TSceneNode& container = ViewerForm->Container();
-    if (container.GetChildCount() == 0)
+    if (container.GetChildCount() == 0) {
+        // The emptied scene is not left showing what it held before.
+        ViewerForm->SceneChanged();
         return;
+    }
     if (FirstShow) {
         const kvld::TPoint3D first = container.GetChild(0).Position;
         camera.Position = {first.X, elevation / 100 + 100, first.Z + 100};

@@ -55,6 +55,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -428,11 +429,32 @@ TEST_F(T3DViewerWindow, SmallFrameUnderXvfb)
     const std::filesystem::path file = (out ? std::filesystem::path(out) : FDir.Path()) / "3DFrame.png";
     EXPECT_TRUE(frame.save(QString::fromStdString(file.string())));
     // Lit face by face: the pillars' colour shows in more than one shade.
-    std::set<QRgb> shades;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if (const QColor c = frame.pixelColor(x, y); c.red() > c.green() + 40 && c.red() > c.blue() + 40)
-                shades.insert(frame.pixel(x, y));
-    EXPECT_GT(shades.size(), 1U);
+    const auto pillarShades = [](const QImage& Frame) {
+        std::set<QRgb> shades;
+        for (int y = 0; y < Frame.height(); ++y)
+            for (int x = 0; x < Frame.width(); ++x)
+                if (const QColor c = Frame.pixelColor(x, y); c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+                    shades.insert(Frame.pixel(x, y));
+        return shades.size();
+    };
+    EXPECT_GT(pillarShades(frame), 1U);
+    // The scene is drawn from buffers made once: a drag that turns the
+    // camera draws the same solids again, a change of the nodes is seen in
+    // the next frame after SceneChanged.
+    QWidget& view = Viewer().View();
+    for (const auto& [type, at, button, held] :
+         {std::tuple{QEvent::MouseButtonPress, QPointF(100, 100), Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, QPointF(120, 100), Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)}}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    const QImage turned = Viewer().GrabScene();
+    EXPECT_NE(turned, frame);
+    EXPECT_GT(pillarShades(turned), 1U);
+    for (int i = 0; i < container.GetChildCount(); ++i)
+        if (container.GetChild(i).GetKind() == kvld::TSceneNodeKind::Mesh)
+            container.GetChild(i).Visible = false;
+    Viewer().SceneChanged();
+    EXPECT_EQ(pillarShades(Viewer().GrabScene()), 0U) << "hidden solids are not drawn from the old buffers";
 }
 
