@@ -8175,6 +8175,62 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
             << code;
 }
 
+// Hand working (the data of the foundation-beam tests above; C12 0.888 kg/m):
+// a library 基础梁 300 x 600 drawn 0..6000 between two library 砼柱 500 x 500,
+// its collective label's "2C20+(2C12)" giving two erection bars C12. The
+// support bars of the span (基础主梁非外伸端下部非通长筋伸入跨内的长度 and, for a
+// 基础次梁, 非外伸端下部非通长筋伸入跨内的长度, both ln/3) reach 5500 / 3 into it
+// from each pillar, so the erection bars fill 5500 - 2 x 5500 / 3 = 1833.33
+// and lap with the support bars at each end (22G101-3's foundation-beam bar
+// detail, 150 as in 22G101-1), rounded up as every length:
+// - 基础主梁, the shipped 非通长筋与架立钢筋的搭接长度 150 (JCZL): 1833.33 + 300
+//   = 2134 mm, 2.134 x 0.888 = 1.895 -> 1.89 kg.
+// - 基础次梁 whose JCCL setting the project sets to 15*d: 1833.33 + 2 x 180 =
+//   2194 mm, 1.948 -> 1.95 kg.
+// - 基础主梁 in a project saved before the setting existed (its rows taken out
+//   of the project's settings): the shipped 150, 2134 mm.
+// Before, the erection bars had no end rule: 1834 mm.
+TEST_F(LibraryTakeOff, AFoundationBeamsErectionBarsLapTheSupportBarsAtBothEnds)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    const struct {
+        const char* FKind;
+        const char* FType;
+        const char* FLap;
+        const char* FRow;
+    } cases[] = {{"基础主梁", "JCZL", "150", "架立筋 2134 1 1.89"},
+                 {"基础次梁", "JCCL", "15*d", "架立筋 2194 1 1.95"},
+                 {"基础主梁", "JCZL", nullptr, "架立筋 2134 1 1.89"}};
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.FKind) + " " + (c.FLap ? c.FLap : "none"));
+        TCaSteelCalcSettingParam* lap = settings->FindByCodeAndCalcType("非通长筋与架立钢筋的搭接长度", c.FType);
+        ASSERT_NE(lap, nullptr);
+        EXPECT_EQ(lap->GetValue(), "150");
+        if (c.FLap)
+            lap->SetValue(c.FLap);
+        else
+            for (const char* type : {"JCZL", "JCCL"})
+                settings->Remove(settings->FindByCodeAndCalcType("非通长筋与架立钢筋的搭接长度", type));
+        y += 10000;
+        for (const double x : {0.0, 6000.0})
+            ASSERT_NE(DrawOn(*sheet, "砼柱", {{x, y}}), nullptr);
+        TCaDigitizerShape* beam = DrawOn(*sheet, "基础梁", {{0, y}, {6000, y}});
+        ASSERT_NE(beam, nullptr);
+        kvld::test::AddParam(Instance(*beam), "类别", c.FKind);
+        TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+        ASSERT_EQ(lables.GetCount(), 2);
+        lables.GetLable(0)->SetErectionSteel("2C20+(2C12)");
+        RecalculateWithSteel();
+        EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.架立筋"), std::vector<std::string>(2, "第1跨.架立筋 " + std::string(c.FRow)));
+    }
+}
+
 // Hand working (the shipped steel data, C30, grade two, cover 20). Four
 // 砼柱 400 x 400 at the corners of a 6000 x 6000 bay and four 框架梁 400 x 400
 // round it with 2C16 over and under, A8@100/200(2), drawn clockwise: the
