@@ -7003,6 +7003,93 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "984.44"}}));
 }
 
+// Hand working (the foundation storey and the shipped steel data of the test
+// above: la = laE 35d = 420 for C12 in the 非抗震 foundation, cover 40, C12
+// 0.888 kg/m; the node settings' 节点1 of the three step nodes). Two library
+// 筏板 side by side, A 0..6000 and B 6000..12000 x 0..4000, A 500 thick at the
+// storey's level; B set lower by its 顶标高 and 板厚度. C12@200 bottom and top
+// bars laid along X over each raft: 21 a layer, each over its raft's 6000,
+// its free end the cover short and bent 12d (筏板端部节点 节点1, 104, picture
+// 6021). The layer whose level steps at the rafts' shared edge follows
+// 22G101-3's constructions of a raft's section change (平板式筏基变截面部位钢筋构造),
+// measured straight:
+// - high side (its top, or its bottom, above the neighbour's): a top bar runs
+//   the cover short of the edge, bends down the step and anchors la into the
+//   low raft, -40 + 300 + 420 = 680; a bottom bar runs la straight into the
+//   low raft, 420.
+// - low side: a top bar runs la straight into the high raft, 420; a bottom
+//   bar bends up the step and anchors la in the high raft, 680.
+// A layer without a step anchors la into the neighbour as before (筏形基础
+// 钢筋锚入相邻筏板构造1, 420, picture 0001). So a bar is 104 + 6000 + 420 =
+// 6524 mm, 5.793 -> 5.79 kg, or 104 + 6000 + 680 = 6784 mm, 6.024 -> 6.02 kg;
+// its picture is its right end's: A's the step node's (1001 bent, 0001
+// straight), B's the free end's 6021.
+// - 板顶有高差: B's top 300 lower, 200 thick (bottoms level): A's top bars
+//   6784 (1001), its bottom bars 6524 (0001); B's top 6524, bottom 6524.
+// - 板底有高差: B 800 thick, tops level, its bottom 300 lower: A's top 6524
+//   (0001), bottom 6524 (0001); B's top 6524, bottom 6784.
+// - 板顶板底均有高差: B 500 thick, 300 lower: A's top 6784 (1001), bottom 6524
+//   (0001); B's top 6524, bottom 6784.
+// Before, "是否变截面" was always "否": every bar at the edge 6524 mm.
+TEST_F(LibraryTakeOff, RaftsOfDifferentLevelsStepTheirBarsAtTheirSharedEdge)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    using TRows = std::map<std::string, std::size_t>;
+    struct TCase {
+        const char* FName;
+        double FDrop, FThickness;
+        const char *FTopA, *FBottomA, *FTopB, *FBottomB;
+    };
+    const TCase cases[] = {
+        {"板顶有高差", 300, 200, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6524 5.79 6021"},
+        {"板底有高差", 0, 800, "6524 5.79 0001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"板顶板底均有高差", 300, 500, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+    };
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> rafts;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double y = 10000.0 * static_cast<double>(i);
+        std::pair<TCaDigitizerShape*, TCaDigitizerShape*> pair;
+        for (TCaDigitizerShape** raft : {&pair.first, &pair.second}) {
+            const double x = raft == &pair.first ? 0 : 6000;
+            *raft = Draw("筏板", {{x, y}, {x + 6000, y}, {x + 6000, y + 4000}, {x, y + 4000}});
+            ASSERT_NE(*raft, nullptr);
+            (*raft)->RebuildPolygons();
+        }
+        rafts.push_back(pair);
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double top = Instance(*rafts[i].first).GetParamValue("顶标高");
+        Instance(*rafts[i].second).SetParamExpr("顶标高", kvld::FloatToStr(top - cases[i].FDrop));
+        Instance(*rafts[i].second).SetParamExpr("板厚度", kvld::FloatToStr(cases[i].FThickness));
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    std::vector<std::array<TCaDigitizerShape*, 4>> laid;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double y = 10000.0 * static_cast<double>(i) + 1000;
+        std::array<TCaDigitizerShape*, 4> bars{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), k % 2 == 0 ? "面筋" : "底筋", "C12@200"), nullptr);
+            bars[k] = LayOverTheSlabAt({k < 2 ? 1000.0 : 7000.0, y}, "筏板主筋", 0).back();
+        }
+        laid.push_back(bars);
+    }
+    foundations.reset();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FName);
+        const TCase& c = cases[i];
+        const char* rows[] = {c.FTopA, c.FBottomA, c.FTopB, c.FBottomB};
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(SlabBarRows(*laid[i][k]),
+                      (TRows{{std::string(k % 2 == 0 ? "面筋" : "底筋") + " C12 " + rows[k], 21}}))
+                << k;
+    }
+}
+
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
 // and 筏基受力筋根数计算方式 向上取整+1, 筏形基础边缘第一根钢筋距基础边/梁边的距离
 // min(75,s/2); C12 0.888 kg/m). Two library 筏板 0..6000 and 6000..12000 x
