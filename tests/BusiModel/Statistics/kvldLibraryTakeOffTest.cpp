@@ -2727,6 +2727,65 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
     }
 }
 
+// Hand working (the strips of the test above, 800 x 300, 受力筋 C12@200 and
+// 分布筋 C8@250, and library 基础梁 300 x 600, on the foundation storey with
+// the shipped settings: 非贯通条基受力筋伸入贯通条基内的长度 ha/4,
+// 非贯通条基分布筋伸入贯通条基内的长度 150, 相同类别条形基础相交时，受力筋的布置范围
+// "全部贯通布置"). A strip A (0,0)-(6000,0) ending on a foundation beam meets it
+// as 22G101-3's T joint of strip footings (条形基础底板配筋构造, 丁字交接) with
+// the beam for the member running through, whatever the setting, as no bar
+// of the strip runs on through a beam:
+// - T, the beam (6000,-3000)-(6000,3000) across A's end: A's main bars stop
+//   at the beam's face, 6000 - 150 = 5850, and reach ha/4 = 300 / 4 = 75
+//   into it: ceil((5850 + 75 - 75) / 200) + 1 = 31 x 720 mm; one free end, 5
+//   x 760 mm; its distribution bars stop at the face and reach 150 into the
+//   beam: -40 + 5850 + 150 = 5960 mm, 5.96 x 0.395 = 2.3542 -> 2.35 kg, 4 of
+//   them.
+// - L, the beam (6000,0)-(6000,4000) starting at A's end: the same bars.
+// - The beam (3000,-3000)-(3000,3000) crossing A's middle: A runs on under it,
+//   as alone (31 x 720, 10 x 760, 4 x 5920 mm).
+// - A beam drawn along A, over it, and a strip B (3000,0)-(3000,4000) ending
+//   on A: the beam is A's own; B meets A as the T of strips, running through
+//   it by the setting: main bars over 4400, 23 x 720 mm; distribution bars
+//   -40 + 4400 - 40 = 4320 mm, 1.7064 -> 1.71 kg.
+// Before, a strip saw no beam: A as alone in every case.
+TEST_F(LibraryTakeOff, AStripFootingEndingOnAFoundationBeamStopsItsBarsInIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    using TAxis = std::pair<GPointF, GPointF>;
+    const struct {
+        const char* FName;
+        TAxis FBeam;
+        std::vector<std::string> FBarsA;
+    } cases[] = {
+        {"T", {{6000, -3000}, {6000, 3000}}, StripRows({"5960 1 2.35"}, 31, 5)},
+        {"L", {{6000, 0}, {6000, 4000}}, StripRows({"5960 1 2.35"}, 31, 5)},
+        {"cross", {{3000, -3000}, {3000, 3000}}, StripRows({"5920 1 2.34"}, 31, 10)},
+        {"over", {{0, 0}, {6000, 0}}, StripRows({"5920 1 2.34"}, 31, 10)}};
+    TCaBluePrint& foundations = *StoreySheet(0);
+    std::vector<TCaDigitizerShape*> strips;
+    TCaDigitizerShape* stem = nullptr;
+    double shift = 0;
+    for (const auto& c : cases) {
+        const auto shifted = [shift](const TAxis& Axis) {
+            return std::vector<GPointF>{{Axis.first.X + shift, Axis.first.Y}, {Axis.second.X + shift, Axis.second.Y}};
+        };
+        ASSERT_NE(DrawOn(foundations, "基础梁", shifted(c.FBeam)), nullptr) << c.FName;
+        strips.push_back(DrawOn(foundations, "砼条基", shifted({{0, 0}, {6000, 0}})));
+        ASSERT_NE(strips.back(), nullptr) << c.FName;
+        if (std::string_view(c.FName) == "over")
+            stem = DrawOn(foundations, "砼条基", shifted({{3000, 0}, {3000, 4000}}));
+        shift += 20000;
+    }
+    ASSERT_NE(stem, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(BarRows(Instance(*strips[i])), cases[i].FBarsA) << cases[i].FName;
+    EXPECT_EQ(BarRows(Instance(*stem)), StripRows({"4320 1 1.71"}, 23, 5));
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
 // 抗震等级设置.xml, so 135° hooks of 1.9d + 5d = 6.9d (弯钩设置.xml); 构造柱纵筋露出长度
 // 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
