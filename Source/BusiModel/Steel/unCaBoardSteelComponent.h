@@ -121,6 +121,9 @@ public:
     // The levels of the raft holding Own against those of another raft of the
     // floor holding Beyond; false unless both exist.
     bool FindRaftStep(const GPointF& Own, const GPointF& Beyond, kvld::TRaftStep& Step);
+    // The width of the foundation beam of the floor holding the point; 0
+    // without one.
+    double FoundationBeamWidthAt(const GPointF& Point);
     // The raft's outline with the outlines of its pile caps, footings, walls,
     // foundation beams and strip footings cut away; false when nothing is left.
     static bool GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons);

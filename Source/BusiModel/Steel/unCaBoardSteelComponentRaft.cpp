@@ -283,6 +283,16 @@ bool TCaBoardSteelComponent::FindRaftStep(const GPointF& Own, const GPointF& Bey
     return true;
 }
 
+double TCaBoardSteelComponent::FoundationBeamWidthAt(const GPointF& Point)
+{
+    std::vector<TCaComponent*> n;
+    CollectFoundationsOnFloor(n);
+    for (TCaComponent* other : n)
+        if (other->GetSubClass() == "基础梁" && Contains(*other, Point))
+            return SectionSize(*other, "宽");
+    return 0;
+}
+
 bool TCaBoardSteelComponent::GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons)
 {
     Polygons.Clear();

@@ -99,17 +99,41 @@ std::string TCaRaftBoardCompTopSteel::AnalyseEnd(bool Left)
 
 std::string TCaRaftBoardCompTopSteel::AnalyseLeftEnd() { return AnalyseEnd(true); }
 
-double TCaRaftBoardCompTopSteel::LayerDropAt(bool Left)
+bool TCaRaftBoardCompTopSteel::StepAt(bool Left, kvld::TRaftStep& Step, bool& AtBeam)
 {
+    AtBeam = false;
     TCaBoardSteelComponent* owner = BoardOwner();
     GPointF beyond;
     GPointF back;
     bool alongX = false;
+    if (!owner || !EndProbes(Left, beyond, back, alongX))
+        return false;
+    if (owner->FindRaftStep(back, beyond, Step))
+        return true;
+    // A beam on the step line leaves the bars at its face: the neighbour
+    // lies past its width.
+    const double width = owner->FoundationBeamWidthAt(beyond);
+    if (width <= 0)
+        return false;
+    (alongX ? beyond.X : beyond.Y) += Left ? -width : width;
+    AtBeam = owner->FindRaftStep(back, beyond, Step);
+    return AtBeam;
+}
+
+double TCaRaftBoardCompTopSteel::LayerDropAt(bool Left)
+{
     kvld::TRaftStep step;
-    if (Is<TCaRaftBoardCompMiddleSteel>() || !owner || !EndProbes(Left, beyond, back, alongX)
-        || !owner->FindRaftStep(back, beyond, step))
+    bool atBeam = false;
+    if (Is<TCaRaftBoardCompMiddleSteel>() || !StepAt(Left, step, atBeam))
         return 0;
     return Is<TCaRaftBoardCompBottomSteel>() ? step.BottomDrop : step.TopDrop;
+}
+
+bool TCaRaftBoardCompTopSteel::IsStepAtBeam(bool Left)
+{
+    kvld::TRaftStep step;
+    bool atBeam = false;
+    return HasStepAt(Left) && StepAt(Left, step, atBeam) && atBeam;
 }
 
 // Levels within half a millimetre are one level.
@@ -366,7 +390,9 @@ void TCaRaftBoardCompSteelStatus::GetRaftBoardSteelStatus(TCaBaseCompSteel* Stee
     } else if (VarName == "是否有梁") {
         auto* board = dynamic_cast<TCaBaseBoardCompSteel*>(Steel);
         const bool supported = board && (IsLeft ? board->HasLeftSupport() : board->HasRightSupport());
-        Value = supported ? "是" : "否";
+        // Asked at a step only: a foundation beam on the step line is its beam.
+        auto* raft = dynamic_cast<TCaRaftBoardCompTopSteel*>(Steel);
+        Value = supported || (raft && raft->IsStepAtBeam(IsLeft)) ? "是" : "否";
     }
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace kvld {
+struct TRaftStep;
+}
+
 class TCaRaftBoardCompTopSteel : public TCaBoardCompTopSteel {
     KVLD_CLASS(TCaRaftBoardCompTopSteel, TCaBoardCompTopSteel)
 
@@ -38,6 +42,8 @@ public:
     bool HasStepAt(bool Left);
     // The bar's own raft is the higher side of that step.
     bool IsHighAtStep(bool Left);
+    // That step lies past a foundation beam the end stops at.
+    bool IsStepAtBeam(bool Left);
     // "左高差" and "右高差": the height of the step at each end, mm (0 without).
     bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
     bool GetVariableValueText(std::string_view Name, std::string& Text) override;
@@ -57,6 +63,9 @@ private:
     // the bar runs on; false without the owner's points.
     bool EndProbes(bool Left, GPointF& Beyond, GPointF& Back, bool& AlongX);
     std::string AnalyseEnd(bool Left);
+    // The levels of the neighbouring raft at the end, looked for past a
+    // foundation beam the end stops at (AtBeam); false without one.
+    bool StepAt(bool Left, kvld::TRaftStep& Step, bool& AtBeam);
     // How far the level of the bar's layer drops from its raft to the
     // neighbouring raft at the end; 0 without one or for a middle bar.
     double LayerDropAt(bool Left);

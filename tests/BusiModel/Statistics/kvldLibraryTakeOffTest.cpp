@@ -7089,7 +7089,19 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
 //   (0001), bottom 6524 (0001); B's top 6524, bottom 6784.
 // - 板顶板底均有高差: B 500 thick, 300 lower: A's top 6784 (1001), bottom 6524
 //   (0001); B's top 6524, bottom 6784.
-// Before, "是否变截面" was always "否": every bar at the edge 6524 mm.
+// With a library 基础梁 300 x 600 on the shared edge (x = 6000) every bar
+// stops at the beam's face, 6000 - 150 = 5850 of its raft, and the step is
+// found past the beam:
+// - 板顶有高差 (梁板式筏形基础顶部高差节点, the beam named at the step): both
+//   sides' top bars la straight into the beam, 104 + 5850 + 420 = 6374 mm,
+//   5.66 kg (0001 for A); the bottom bars, level, la as before, 6374.
+// - 板底有高差: A's bottom bars (high) la straight, 6374 (0001); B's (low)
+//   -40 + 300 + 420 = 680 bent up the step: 104 + 5850 + 680 = 6634 mm,
+//   5.891 -> 5.89 kg; the top bars, level, meet the beam as any raft top bar
+//   ending at one (筏形基础端部无外伸上部钢筋遇梁构造1, 0.5 x 300 - 40 + 144 =
+//   254): 104 + 5850 + 254 = 6208 mm, 5.513 -> 5.51 kg, 6021.
+// Before, "是否变截面" was always "否": every bar at the edge 6524 mm, and at
+// the beam B's bottom bars 6374.
 TEST_F(LibraryTakeOff, RaftsOfDifferentLevelsStepTheirBarsAtTheirSharedEdge)
 {
     const TShippedSteelTakeOff steel{*FProject};
@@ -7099,12 +7111,15 @@ TEST_F(LibraryTakeOff, RaftsOfDifferentLevelsStepTheirBarsAtTheirSharedEdge)
     struct TCase {
         const char* FName;
         double FDrop, FThickness;
+        bool FBeam;
         const char *FTopA, *FBottomA, *FTopB, *FBottomB;
     };
     const TCase cases[] = {
-        {"板顶有高差", 300, 200, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6524 5.79 6021"},
-        {"板底有高差", 0, 800, "6524 5.79 0001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
-        {"板顶板底均有高差", 300, 500, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"板顶有高差", 300, 200, false, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6524 5.79 6021"},
+        {"板底有高差", 0, 800, false, "6524 5.79 0001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"板顶板底均有高差", 300, 500, false, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"梁板式 板顶有高差", 300, 200, true, "6374 5.66 0001", "6374 5.66 0001", "6374 5.66 6021", "6374 5.66 6021"},
+        {"基础梁处板底有高差", 0, 800, true, "6208 5.51 6021", "6374 5.66 0001", "6208 5.51 6021", "6634 5.89 6021"},
     };
     std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> rafts;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -7117,6 +7132,9 @@ TEST_F(LibraryTakeOff, RaftsOfDifferentLevelsStepTheirBarsAtTheirSharedEdge)
             (*raft)->RebuildPolygons();
         }
         rafts.push_back(pair);
+        if (cases[i].FBeam) {
+            ASSERT_NE(Draw("基础梁", {{6000, y}, {6000, y + 4000}}), nullptr);
+        }
     }
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
