@@ -11,9 +11,10 @@ namespace kvld {
 namespace {
 
 // The nodes whose formulas the steel rules send bars to.
-constexpr std::array<std::string_view, 7> kReadNodes = {
-    "柱顶纵筋节点", "墙身竖向钢筋顶部节点", "框架梁端支座节点", "非框架梁端支座节点",
-    "筏板端部节点", "基础主梁端部节点",     "基础次梁端部节点",
+constexpr std::array<std::string_view, 10> kReadNodes = {
+    "柱顶纵筋节点",       "墙身竖向钢筋顶部节点",       "框架梁端支座节点",         "非框架梁端支座节点",
+    "筏板端部节点",       "基础主梁端部节点",           "基础次梁端部节点",         "平板式筏形基础顶部高差节点",
+    "梁板式筏形基础顶部高差节点", "筏形基础底部高差节点",
 };
 
 // Every formula the calculation reads names its variables in brackets.

@@ -16,6 +16,18 @@
 
 class TCaMultiPolygonList;
 
+namespace kvld {
+
+// Where a raft bar's end meets a neighbouring raft: how far the neighbour's
+// top and bottom lie below those of the bar's own raft (negative where they
+// lie above), in mm.
+struct TRaftStep {
+    double TopDrop = 0;
+    double BottomDrop = 0;
+};
+
+} // namespace kvld
+
 class TCaBoardSteelComponent : public TCaComponent, public ICaBoardSteelComponent {
     KVLD_CLASS(TCaBoardSteelComponent, TCaComponent)
 
@@ -106,6 +118,12 @@ public:
     // floor crossing it, not parallel to it, that is a negative or spanning
     // bar or a top main bar ("板受力筋" of "面筋"); appended, one per sheet.
     void CollectCrossingTopSteels(std::vector<TCaComponent*>& List);
+    // The levels of the raft holding Own against those of another raft of the
+    // floor holding Beyond; false unless both exist.
+    bool FindRaftStep(const GPointF& Own, const GPointF& Beyond, kvld::TRaftStep& Step);
+    // The width of the foundation beam of the floor holding the point; 0
+    // without one.
+    double FoundationBeamWidthAt(const GPointF& Point);
     // The raft's outline with the outlines of its pile caps, footings, walls,
     // foundation beams and strip footings cut away; false when nothing is left.
     static bool GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons);

@@ -263,6 +263,36 @@ void TCaBoardSteelComponent::AnalyseRaftBarEnd(TCaBaseCompSteel* Steel, const GP
     }
 }
 
+bool TCaBoardSteelComponent::FindRaftStep(const GPointF& Own, const GPointF& Beyond, kvld::TRaftStep& Step)
+{
+    Step = {};
+    std::vector<TCaComponent*> n;
+    CollectFoundationsOnFloor(n);
+    TCaComponent* own = nullptr;
+    TCaComponent* next = nullptr;
+    for (TCaComponent* other : n)
+        if (other->GetSubClass() == "筏板" && RaftHolds(*other, Own))
+            own = own ? own : other;
+    for (TCaComponent* other : n)
+        if (other != own && other->GetSubClass() == "筏板" && RaftHolds(*other, Beyond) && !RaftHolds(*other, Own))
+            next = next ? next : other;
+    if (!own || !next)
+        return false;
+    Step.TopDrop = own->GetParamValue("顶标高") - next->GetParamValue("顶标高");
+    Step.BottomDrop = own->GetParamValue("底标高") - next->GetParamValue("底标高");
+    return true;
+}
+
+double TCaBoardSteelComponent::FoundationBeamWidthAt(const GPointF& Point)
+{
+    std::vector<TCaComponent*> n;
+    CollectFoundationsOnFloor(n);
+    for (TCaComponent* other : n)
+        if (other->GetSubClass() == "基础梁" && Contains(*other, Point))
+            return SectionSize(*other, "宽");
+    return 0;
+}
+
 bool TCaBoardSteelComponent::GetRaftOutlineLessNeighbours(TCaComponent& Raft, TCaMultiPolygonList& Polygons)
 {
     Polygons.Clear();

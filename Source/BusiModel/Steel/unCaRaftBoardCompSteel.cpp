@@ -61,20 +61,33 @@ GPointF TCaRaftBoardCompTopSteel::CoverPoint(bool Start) const
     return Start ? GPointF{FSX2, FSY2} : GPointF{FEX2, FEY2};
 }
 
-std::string TCaRaftBoardCompTopSteel::AnalyseEnd(bool Left)
+bool TCaRaftBoardCompTopSteel::EndProbes(bool Left, GPointF& Beyond, GPointF& Back, bool& AlongX)
 {
     TCaBoardSteelComponent* owner = BoardOwner();
     TArrayGPointF points;
     if (!owner || !owner->GetSteelPoints(points))
-        return "无";
+        return false;
     double angle = GetSegmentAngle({points[0], points[1]});
     if (angle > 180)
         angle -= 180;
     angle = std::floor(angle);
-    const bool alongX = angle == 0 || angle == 180;
-    GPointF point = Left ? GPointF{FSX2, FSY2} : GPointF{FEX2, FEY2};
+    AlongX = angle == 0 || angle == 180;
+    Beyond = Left ? GPointF{FSX2, FSY2} : GPointF{FEX2, FEY2};
+    Back = Beyond;
     const double step = Left ? -30 : 30;
-    (alongX ? point.X : point.Y) += step;
+    (AlongX ? Beyond.X : Beyond.Y) += step;
+    (AlongX ? Back.X : Back.Y) -= step;
+    return true;
+}
+
+std::string TCaRaftBoardCompTopSteel::AnalyseEnd(bool Left)
+{
+    TCaBoardSteelComponent* owner = BoardOwner();
+    GPointF point;
+    GPointF back;
+    bool alongX = false;
+    if (!owner || !EndProbes(Left, point, back, alongX))
+        return "无";
     std::string kind = "无";
     bool hit = false;
     double width = 0;
@@ -85,6 +98,74 @@ std::string TCaRaftBoardCompTopSteel::AnalyseEnd(bool Left)
 }
 
 std::string TCaRaftBoardCompTopSteel::AnalyseLeftEnd() { return AnalyseEnd(true); }
+
+bool TCaRaftBoardCompTopSteel::StepAt(bool Left, kvld::TRaftStep& Step, bool& AtBeam)
+{
+    AtBeam = false;
+    TCaBoardSteelComponent* owner = BoardOwner();
+    GPointF beyond;
+    GPointF back;
+    bool alongX = false;
+    if (!owner || !EndProbes(Left, beyond, back, alongX))
+        return false;
+    if (owner->FindRaftStep(back, beyond, Step))
+        return true;
+    // A beam on the step line leaves the bars at its face: the neighbour
+    // lies past its width.
+    const double width = owner->FoundationBeamWidthAt(beyond);
+    if (width <= 0)
+        return false;
+    (alongX ? beyond.X : beyond.Y) += Left ? -width : width;
+    AtBeam = owner->FindRaftStep(back, beyond, Step);
+    return AtBeam;
+}
+
+double TCaRaftBoardCompTopSteel::LayerDropAt(bool Left)
+{
+    kvld::TRaftStep step;
+    bool atBeam = false;
+    if (Is<TCaRaftBoardCompMiddleSteel>() || !StepAt(Left, step, atBeam))
+        return 0;
+    return Is<TCaRaftBoardCompBottomSteel>() ? step.BottomDrop : step.TopDrop;
+}
+
+bool TCaRaftBoardCompTopSteel::IsStepAtBeam(bool Left)
+{
+    kvld::TRaftStep step;
+    bool atBeam = false;
+    return HasStepAt(Left) && StepAt(Left, step, atBeam) && atBeam;
+}
+
+// Levels within half a millimetre are one level.
+bool TCaRaftBoardCompTopSteel::HasStepAt(bool Left) { return std::fabs(LayerDropAt(Left)) > 0.5; }
+
+bool TCaRaftBoardCompTopSteel::IsHighAtStep(bool Left) { return LayerDropAt(Left) > 0.5; }
+
+bool TCaRaftBoardCompTopSteel::StepVariable(std::string_view Name, double& Value)
+{
+    if (Name != "左高差" && Name != "右高差")
+        return false;
+    const double drop = std::fabs(LayerDropAt(Name == "左高差"));
+    Value = drop > 0.5 ? drop : 0;
+    return true;
+}
+
+bool TCaRaftBoardCompTopSteel::GetVariableValue(std::string_view Name, double& Value, std::string& Unit)
+{
+    if (!StepVariable(Name, Value))
+        return TCaBoardCompTopSteel::GetVariableValue(Name, Value, Unit);
+    Unit = "mm";
+    return true;
+}
+
+bool TCaRaftBoardCompTopSteel::GetVariableValueText(std::string_view Name, std::string& Text)
+{
+    double value = 0;
+    if (!StepVariable(Name, value))
+        return TCaBoardCompTopSteel::GetVariableValueText(Name, Text);
+    Text = kvld::FloatToStr(value);
+    return true;
+}
 
 std::string TCaRaftBoardCompTopSteel::AnalyseRightEnd() { return AnalyseEnd(false); }
 
@@ -304,11 +385,14 @@ void TCaRaftBoardCompSteelStatus::GetRaftBoardSteelStatus(TCaBaseCompSteel* Stee
         auto* raft = dynamic_cast<TCaRaftBoardCompTopSteel*>(Steel);
         Value = !raft ? "无" : IsLeft ? raft->AnalyseLeftEnd() : raft->AnalyseRightEnd();
     } else if (VarName == "是否变截面") {
-        Value = "否";
+        auto* raft = dynamic_cast<TCaRaftBoardCompTopSteel*>(Steel);
+        Value = raft && raft->HasStepAt(IsLeft) ? "是" : "否";
     } else if (VarName == "是否有梁") {
         auto* board = dynamic_cast<TCaBaseBoardCompSteel*>(Steel);
         const bool supported = board && (IsLeft ? board->HasLeftSupport() : board->HasRightSupport());
-        Value = supported ? "是" : "否";
+        // Asked at a step only: a foundation beam on the step line is its beam.
+        auto* raft = dynamic_cast<TCaRaftBoardCompTopSteel*>(Steel);
+        Value = supported || (raft && raft->IsStepAtBeam(IsLeft)) ? "是" : "否";
     }
 }
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace kvld {
+struct TRaftStep;
+}
+
 class TCaRaftBoardCompTopSteel : public TCaBoardCompTopSteel {
     KVLD_CLASS(TCaRaftBoardCompTopSteel, TCaBoardCompTopSteel)
 
@@ -32,6 +36,18 @@ public:
     std::string AnalyseLeftEnd();
     std::string AnalyseRightEnd();
 
+    // A step of the raft under the bar's layer at its start (end): a
+    // neighbouring raft whose top (for top bars) or bottom (for bottom bars)
+    // lies at another level there; middle bars meet none.
+    bool HasStepAt(bool Left);
+    // The bar's own raft is the higher side of that step.
+    bool IsHighAtStep(bool Left);
+    // That step lies past a foundation beam the end stops at.
+    bool IsStepAtBeam(bool Left);
+    // "左高差" and "右高差": the height of the step at each end, mm (0 without).
+    bool GetVariableValue(std::string_view Name, double& Value, std::string& Unit) override;
+    bool GetVariableValueText(std::string_view Name, std::string& Text) override;
+
     std::string GetSteelTypeChs() const override { return "筏板钢筋"; }
     // The plan length plus half the support width of each end that hits one.
     double GetInnerLength() override;
@@ -43,7 +59,18 @@ protected:
     GPointF CoverPoint(bool Start) const override;
 
 private:
+    // The point 30 beyond the end and the one 30 back inside, along the axis
+    // the bar runs on; false without the owner's points.
+    bool EndProbes(bool Left, GPointF& Beyond, GPointF& Back, bool& AlongX);
     std::string AnalyseEnd(bool Left);
+    // The levels of the neighbouring raft at the end, looked for past a
+    // foundation beam the end stops at (AtBeam); false without one.
+    bool StepAt(bool Left, kvld::TRaftStep& Step, bool& AtBeam);
+    // How far the level of the bar's layer drops from its raft to the
+    // neighbouring raft at the end; 0 without one or for a middle bar.
+    double LayerDropAt(bool Left);
+    // The step height of a variable name "左高差" or "右高差"; false for any other.
+    bool StepVariable(std::string_view Name, double& Value);
 
     double FSX2 = 0;
     double FSY2 = 0;

@@ -32,6 +32,18 @@ bool InterruptedAtCross(std::string_view Direction, const TStripAxis& Footing, c
     return false;
 }
 
+// A foundation beam drawn over a strip the footing meets there is that
+// strip's beam: the strip's joint stands for both.
+void DropBeamsOverStrips(std::vector<TInterRecord>& Records)
+{
+    std::erase_if(Records, [&Records](const TInterRecord& Beam) {
+        return Beam.Beam && std::ranges::any_of(Records, [&Beam](const TInterRecord& Strip) {
+                   const bool joint = !Strip.JointKind.empty() && Strip.JointKind != "无";
+                   return joint && !Strip.Beam && Near(Strip.Point, Beam.Point, Strip.Width);
+               });
+    });
+}
+
 } // namespace
 
 void SortJointRecords(std::vector<TInterRecord>& Records)
@@ -66,15 +78,19 @@ std::vector<TInterRecord> CollectStressJoints(const TStripAxis& Footing, const s
         const bool b0 = Near(other.P0, x, halfC + 1);
         const bool b1 = Near(other.P1, x, halfC + 1);
         if (a0 || a1) {
-            records.push_back({other.Component, b0 || b1 ? "L型" : "T型", other.Width, false, x});
+            // A foundation beam is no strip the footing's bars could run on
+            // through: at a corner as at a T they stop in it.
+            records.push_back({other.Component, b0 || b1 ? (other.IsBeam ? "T型" : "L型") : "T型", other.Width, false, x,
+                               other.IsBeam});
             (a0 ? startFree : endFree) = false;
-        } else if (!b0 && !b1) {
+        } else if (!b0 && !b1 && !other.IsBeam) {
             const std::string_view direction =
                 FoldedAngle(Footing.P0, Footing.P1) >= FoldedAngle(other.P0, other.P1) ? "纵向" : "横向";
             if (InterruptedAtCross(direction, Footing, other, Setting))
                 records.push_back({other.Component, "十字", other.Width, false, x});
         }
     }
+    DropBeamsOverStrips(records);
     if (startFree)
         records.push_back({nullptr, "", 0, false, Footing.P0});
     if (endFree)
@@ -88,7 +104,7 @@ TStressJointSummary SummarizeJoints(std::vector<TInterRecord>& Records, std::str
     TStressJointSummary summary;
     int freeEnds = 0;
     const auto breaks = [Setting](const TInterRecord& Record) {
-        return Record.JointKind == "T型" && Setting != kAllThrough;
+        return Record.JointKind == "T型" && (Record.Beam || Setting != kAllThrough);
     };
     for (const TInterRecord& record : Records) {
         if (record.JointKind.empty())
@@ -131,6 +147,10 @@ bool ClassifyJoint(const TDistFooting& Footing, const TDistNeighbour& Other, std
                    bool& Through)
 {
     Through = false;
+    // The distribution bars of a footing ending on a foundation beam stop in
+    // it; a beam it crosses leaves them running.
+    if (Other.IsBeam)
+        return Kind != "十字";
     if (!Other.IsStrip)
         return Other.CutIsJoint;
     if (Footing.Category != Other.Category) {
@@ -193,8 +213,9 @@ std::vector<TInterRecord> CollectDistJoints(const TDistFooting& Footing, const s
         }
         bool through = false;
         if (ClassifyJoint(Footing, other, direction, kind, crossing, Cross, AllOpenAtL, through))
-            records.push_back({other.Component, std::string(kind), other.Width / 2, through, x});
+            records.push_back({other.Component, std::string(kind), other.Width / 2, through, x, other.IsBeam});
     }
+    DropBeamsOverStrips(records);
     return records;
 }
 

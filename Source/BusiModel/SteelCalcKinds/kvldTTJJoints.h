@@ -19,6 +19,8 @@ struct TInterRecord {
     double Width = 0;
     bool Through = false;
     GPointF Point;
+    // The joint is a foundation beam the footing ends on.
+    bool Beam = false;
 };
 
 namespace kvld {
@@ -35,6 +37,8 @@ struct TStripAxis {
     GPointF P1;
     double Width = 0;
     std::string Category;
+    // A foundation beam: the footing's main bars stop at an end on it.
+    bool IsBeam = false;
 };
 
 // The main-bar run of a footing as its joints describe it.
@@ -53,7 +57,8 @@ struct TStressJointSummary {
 // Smaller X first; for X equal within 0.1, larger Y first.
 void SortJointRecords(std::vector<TInterRecord>& Records);
 // Joints of the main bars of Footing with its strip neighbours ("L型", "T型",
-// interrupting "十字") and its free ends; Setting is
+// interrupting "十字"), the foundation beams it ends on ("T型", breaking the
+// bars whatever the setting) and its free ends; Setting is
 // "相同类别条形基础相交时，受力筋的布置范围".
 std::vector<TInterRecord> CollectStressJoints(const TStripAxis& Footing, const std::vector<TStripAxis>& Neighbours,
                                               std::string_view Setting);
@@ -73,6 +78,8 @@ struct TDistNeighbour {
     double Width = 0;
     std::string Category;
     bool CutIsJoint = false;
+    // A foundation beam, met as a strip is but never run through.
+    bool IsBeam = false;
 };
 
 // The footing's plan for its distribution bars: its axis ends (in order),

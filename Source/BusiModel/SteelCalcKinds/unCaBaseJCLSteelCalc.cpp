@@ -23,6 +23,8 @@ using kvld::ReplaceAllText;
 
 constexpr std::string_view kUndefine = "undefine";
 constexpr std::string_view kCoverDeduction = "(-[构件!保护层])";
+// The lap of the erection bars with the non-through bars at each end.
+constexpr std::string_view kErectionLap = "非通长筋与架立钢筋的搭接长度";
 
 // The words one end of a long bar is written with.
 struct TEndWords {
@@ -231,6 +233,10 @@ std::string TCaBaseJCLSteelCalc::GetBeamCalcSetting(TCaBaseCompSteel* Bar, std::
     if (type.empty())
         return {};
     const std::string value = kvld::CalcSettingOfType(Code, type);
+    // Projects saved before the foundation beams had their own erection lap
+    // lap as the shipped setting does.
+    if (value.empty() && Code == kErectionLap)
+        return "150";
     if (value == "按规范计算" || value == "按设定计算")
         return kvld::SettingCaseValue("悬挑跨下部钢筋锚入支座的长度", Bar->GetSteelLevel());
     return value;
@@ -259,7 +265,7 @@ std::string TCaBaseJCLSteelCalc::ReplaceCalcSettingRefs(TCaBaseCompSteel* Bar, s
         replacement = ReplaceAllText(value, "h-2*bhc", "[单筋!悬挑梁高]-2*[构件!保护层]");
     if (code == "悬挑跨上部第二排钢筋伸入跨内的长度")
         replacement = ReplaceAllText(value, "L", "[单筋!悬挑跨长]");
-    if (code == "侧面构造筋的搭接长度" || code == "侧面构造筋的锚固长度")
+    if (code == "侧面构造筋的搭接长度" || code == "侧面构造筋的锚固长度" || code == kErectionLap)
         replacement = ReplaceAllText(value, "d", "[单筋!d]");
     text = ReplaceAllText(text, reference, replacement);
     if (Bar->GetSteelPicNum().empty())

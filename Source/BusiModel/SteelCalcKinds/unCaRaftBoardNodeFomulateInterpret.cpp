@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaRaftBoardNodeFomulateInterpret.h"
 
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
+#include "BusiModel/Steel/unCaRaftBoardCompSteel.h"
 #include "BusiModel/Steel/unCaSteelNodeFormulaRuleList.h"
 #include "BusiModel/SteelCalc/kvldNodeFormulaLines.h"
 
@@ -32,6 +33,7 @@ void TCaRaftBoardNodeFomulateInterpret::Init(TCaBaseCompSteel* Steel, TArguments
 {
     TCaBaseNodeFomulateInterpret::Init(Steel, Args);
     FLengthType = kvld::PartWordOf(Args);
+    FLeft = Args.size() <= 2 || Args[2].AsString() != "右侧";
 }
 
 void TCaRaftBoardNodeFomulateInterpret::Interpret(TArguments, std::string& Formula)
@@ -41,14 +43,22 @@ void TCaRaftBoardNodeFomulateInterpret::Interpret(TArguments, std::string& Formu
     TCaBaseCompSteel* steel = GetSteel();
     if (!steel)
         return;
+    // The bar's own raft is the low side of a step found at the end; else it
+    // reads the high side's line.
+    auto* raft = dynamic_cast<TCaRaftBoardCompTopSteel*>(steel);
+    const bool high = !raft || !raft->HasStepAt(FLeft) || raft->IsHighAtStep(FLeft);
     kvld::InterpretNamedSetting(*steel, GetSteelNodeFormulaRuleList().FindNode(*steel, key), FNodeDispName,
                                 [&](const TCaNodeSettingParam& Setting) {
-                                    kvld::ApplyCaseLine(*steel, &Setting, GetCaseKey(key), false, Formula);
+                                    kvld::ApplyCaseLine(*steel, &Setting, GetCaseKey(key, high), false, Formula);
                                 });
 }
 
-std::string TCaRaftBoardNodeFomulateInterpret::GetCaseKey(std::string_view NodeKey)
+std::string TCaRaftBoardNodeFomulateInterpret::GetCaseKey(std::string_view NodeKey, bool HighSide)
 {
+    const bool step = NodeKey == "平板式筏形基础顶部高差节点" || NodeKey == "筏形基础底部高差节点"
+                      || NodeKey == "梁板式筏形基础顶部高差节点";
+    if (step && !HighSide)
+        return "纵筋-低跨";
     if (NodeKey == "平板式筏形基础顶部高差节点" || NodeKey == "筏形基础底部高差节点")
         return "纵筋-高跨";
     if (NodeKey == "梁板式筏形基础顶部高差节点")

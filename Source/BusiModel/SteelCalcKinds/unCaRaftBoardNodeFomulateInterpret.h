@@ -22,8 +22,10 @@ public:
     // setting of that name.
     void Interpret(TArguments Args, std::string& Formula) override;
 
-    // The line of the node formula a node key reads.
-    static std::string GetCaseKey(std::string_view NodeKey);
+    // The line of the node formula a node key reads: at a step of the raft's
+    // top or bottom "纵筋-高跨" ("纵筋-高跨-直锚" with a beam at a top step) for
+    // the bar of the high side, "纵筋-低跨" for the low side's.
+    static std::string GetCaseKey(std::string_view NodeKey, bool HighSide = true);
 
     std::string GetLengthType() const { return FLengthType; }
     // The display name of the node setting found last.
@@ -32,6 +34,8 @@ public:
 private:
     std::string FLengthType;
     std::string FNodeDispName;
+    // The end interpreted is the bar's start ("左侧").
+    bool FLeft = true;
 };
 
 // The twelve raft node names under this class, in the node interpreter registry.

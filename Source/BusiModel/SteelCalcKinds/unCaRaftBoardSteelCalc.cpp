@@ -70,7 +70,10 @@ std::string TCaRaftBoardSteelCalc::EndFormula(TCaRaftBoardCompTopSteel& Steel, s
                                                   kvld::TVariant(std::string(Side))};
     std::string formula;
     InterpretNode(rule, arguments, formula);
-    return IsUndefinedOrEmpty(formula) ? std::string() : formula;
+    if (IsUndefinedOrEmpty(formula))
+        return {};
+    // A step's height is that of this end's step.
+    return kvld::ReplaceAllText(formula, "[单筋!高差]", Side == "左侧" ? "[单筋!左高差]" : "[单筋!右高差]");
 }
 
 void TCaRaftBoardSteelCalc::CalcMainBar(TCaRaftBoardCompTopSteel& Steel)

@@ -57,8 +57,8 @@ bool DrawnAxis(TCaComponent& Strip, GPointF& P0, GPointF& P1)
     return true;
 }
 
-// The strip and isolated footings of the footing's floor whose drawn shapes
-// meet its sections, the footing itself left out. The drawn shapes answer
+// The strip and isolated footings and the foundation beams of the footing's
+// floor whose drawn shapes meet its sections, the footing itself left out. The drawn shapes answer
 // their sheet components; the footings on the floor are those components'
 // floor instances.
 std::vector<TCaComponent*> CollectNeighbours(TCaComponent& Footing)
@@ -68,7 +68,7 @@ std::vector<TCaComponent*> CollectNeighbours(TCaComponent& Footing)
     std::vector<TCaComponent*> neighbours;
     for (TCaComponent* other : met) {
         const std::string subClass = other->GetCompSubClass();
-        if (other != &Footing && (subClass == "砼条基" || subClass == "独立基础") &&
+        if (other != &Footing && (subClass == "砼条基" || subClass == "独立基础" || subClass == "基础梁") &&
             std::find(neighbours.begin(), neighbours.end(), other) == neighbours.end())
             neighbours.push_back(other);
     }
@@ -140,8 +140,10 @@ std::vector<TInterRecord> CollectDistJoints(TCaComponent& Footing, const std::ve
             continue;
         kvld::TDistNeighbour neighbour;
         neighbour.Component = other;
-        neighbour.IsStrip = other->GetCompSubClass() == "砼条基";
-        neighbour.HasAxis = MidAxis(*polygon, neighbour.C, neighbour.G);
+        neighbour.IsBeam = other->GetCompSubClass() == "基础梁";
+        neighbour.IsStrip = neighbour.IsBeam || other->GetCompSubClass() == "砼条基";
+        neighbour.HasAxis = MidAxis(*polygon, neighbour.C, neighbour.G)
+                            || (neighbour.IsBeam && DrawnAxis(*other, neighbour.C, neighbour.G));
         if (neighbour.IsStrip && !neighbour.HasAxis)
             continue;
         neighbour.Outer = LoopPoints(polygon->GetOuterLoop());
@@ -221,7 +223,9 @@ bool TCaTTJStressSteelAnalysis::CreateCompSteels(TObject* Component, std::string
         std::vector<kvld::TStripAxis> others;
         for (TCaComponent* other : CollectNeighbours(*footing)) {
             kvld::TStripAxis neighbour{other, {}, {}, other->GetShapeParamValue("宽"), StripCategory(*other)};
-            if (other->GetCompSubClass() == "砼条基" && DrawnAxis(*other, neighbour.P0, neighbour.P1))
+            neighbour.IsBeam = other->GetCompSubClass() == "基础梁";
+            if ((neighbour.IsBeam || other->GetCompSubClass() == "砼条基")
+                && DrawnAxis(*other, neighbour.P0, neighbour.P1))
                 others.push_back(neighbour);
         }
         records = kvld::CollectStressJoints(axis, others, setting);

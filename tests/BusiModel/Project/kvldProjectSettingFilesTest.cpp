@@ -432,7 +432,8 @@ TEST(ProjectSettingFiles, NodeRowsKeptFromBeforeTheCalculationReadThemTakeTheShi
             fields.push_back(row->GetField(static_cast<TNodeField>(i)));
         return fields;
     };
-    for (const char* node : {"框架梁端支座节点", "墙身竖向钢筋顶部节点", "基础次梁端部节点"}) {
+    for (const char* node : {"框架梁端支座节点", "墙身竖向钢筋顶部节点", "基础次梁端部节点", "平板式筏形基础顶部高差节点",
+                             "筏形基础底部高差节点"}) {
         EXPECT_FALSE(texts(*shipped, node).empty()) << node;
         EXPECT_EQ(texts(nodes, node), texts(*shipped, node)) << node;
     }

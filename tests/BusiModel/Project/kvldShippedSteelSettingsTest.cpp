@@ -171,6 +171,8 @@ constexpr TAsked kAsked[] = {
     {"侧面构造筋的搭接长度", "JCCL"},
     {"基础主梁非外伸端下部非通长筋伸入跨内的长度", "JCZL"},
     {"非外伸端下部非通长筋伸入跨内的长度", "JCCL"},
+    {"非通长筋与架立钢筋的搭接长度", "JCZL"},
+    {"非通长筋与架立钢筋的搭接长度", "JCCL"},
 };
 
 // A project saved without its own steel settings and opened again, as the

@@ -2787,6 +2787,65 @@ TEST_F(LibraryTakeOff, StripFootingsMeetingAtAnLATOrACrossTakeTheirBarsIntoOrThr
     }
 }
 
+// Hand working (the strips of the test above, 800 x 300, 受力筋 C12@200 and
+// 分布筋 C8@250, and library 基础梁 300 x 600, on the foundation storey with
+// the shipped settings: 非贯通条基受力筋伸入贯通条基内的长度 ha/4,
+// 非贯通条基分布筋伸入贯通条基内的长度 150, 相同类别条形基础相交时，受力筋的布置范围
+// "全部贯通布置"). A strip A (0,0)-(6000,0) ending on a foundation beam meets it
+// as 22G101-3's T joint of strip footings (条形基础底板配筋构造, 丁字交接) with
+// the beam for the member running through, whatever the setting, as no bar
+// of the strip runs on through a beam:
+// - T, the beam (6000,-3000)-(6000,3000) across A's end: A's main bars stop
+//   at the beam's face, 6000 - 150 = 5850, and reach ha/4 = 300 / 4 = 75
+//   into it: ceil((5850 + 75 - 75) / 200) + 1 = 31 x 720 mm; one free end, 5
+//   x 760 mm; its distribution bars stop at the face and reach 150 into the
+//   beam: -40 + 5850 + 150 = 5960 mm, 5.96 x 0.395 = 2.3542 -> 2.35 kg, 4 of
+//   them.
+// - L, the beam (6000,0)-(6000,4000) starting at A's end: the same bars.
+// - The beam (3000,-3000)-(3000,3000) crossing A's middle: A runs on under it,
+//   as alone (31 x 720, 10 x 760, 4 x 5920 mm).
+// - A beam drawn along A, over it, and a strip B (3000,0)-(3000,4000) ending
+//   on A: the beam is A's own; B meets A as the T of strips, running through
+//   it by the setting: main bars over 4400, 23 x 720 mm; distribution bars
+//   -40 + 4400 - 40 = 4320 mm, 1.7064 -> 1.71 kg.
+// Before, a strip saw no beam: A as alone in every case.
+TEST_F(LibraryTakeOff, AStripFootingEndingOnAFoundationBeamStopsItsBarsInIt)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    FNotations["砼条基"] = {{"受力筋", "C12@200"}, {"分布筋", "C8@250"}};
+    using TAxis = std::pair<GPointF, GPointF>;
+    const struct {
+        const char* FName;
+        TAxis FBeam;
+        std::vector<std::string> FBarsA;
+    } cases[] = {
+        {"T", {{6000, -3000}, {6000, 3000}}, StripRows({"5960 1 2.35"}, 31, 5)},
+        {"L", {{6000, 0}, {6000, 4000}}, StripRows({"5960 1 2.35"}, 31, 5)},
+        {"cross", {{3000, -3000}, {3000, 3000}}, StripRows({"5920 1 2.34"}, 31, 10)},
+        {"over", {{0, 0}, {6000, 0}}, StripRows({"5920 1 2.34"}, 31, 10)}};
+    TCaBluePrint& foundations = *StoreySheet(0);
+    std::vector<TCaDigitizerShape*> strips;
+    TCaDigitizerShape* stem = nullptr;
+    double shift = 0;
+    for (const auto& c : cases) {
+        const auto shifted = [shift](const TAxis& Axis) {
+            return std::vector<GPointF>{{Axis.first.X + shift, Axis.first.Y}, {Axis.second.X + shift, Axis.second.Y}};
+        };
+        ASSERT_NE(DrawOn(foundations, "基础梁", shifted(c.FBeam)), nullptr) << c.FName;
+        strips.push_back(DrawOn(foundations, "砼条基", shifted({{0, 0}, {6000, 0}})));
+        ASSERT_NE(strips.back(), nullptr) << c.FName;
+        if (std::string_view(c.FName) == "over")
+            stem = DrawOn(foundations, "砼条基", shifted({{3000, 0}, {3000, 4000}}));
+        shift += 20000;
+    }
+    ASSERT_NE(stem, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(BarRows(Instance(*strips[i])), cases[i].FBarsA) << cases[i].FName;
+    EXPECT_EQ(BarRows(Instance(*stem)), StripRows({"4320 1 1.71"}, 23, 5));
+}
+
 // Hand working (storey 1, 0..3000; the shipped steel data: 构造柱 非抗震 in
 // 抗震等级设置.xml, so 135° hooks of 1.9d + 5d = 6.9d (弯钩设置.xml); 构造柱纵筋露出长度
 // 绑扎 0; 构造柱箍筋根数计算方式 向上取整, the first hoop 50 above the floor;
@@ -7211,6 +7270,111 @@ TEST_F(LibraryTakeOff, RaftMainBarsEndingAtFoundationBeamsWallsPileCapsOrRaftsTa
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "984.44"}}));
 }
 
+// Hand working (the foundation storey and the shipped steel data of the test
+// above: la = laE 35d = 420 for C12 in the 非抗震 foundation, cover 40, C12
+// 0.888 kg/m; the node settings' 节点1 of the three step nodes). Two library
+// 筏板 side by side, A 0..6000 and B 6000..12000 x 0..4000, A 500 thick at the
+// storey's level; B set lower by its 顶标高 and 板厚度. C12@200 bottom and top
+// bars laid along X over each raft: 21 a layer, each over its raft's 6000,
+// its free end the cover short and bent 12d (筏板端部节点 节点1, 104, picture
+// 6021). The layer whose level steps at the rafts' shared edge follows
+// 22G101-3's constructions of a raft's section change (平板式筏基变截面部位钢筋构造),
+// measured straight:
+// - high side (its top, or its bottom, above the neighbour's): a top bar runs
+//   the cover short of the edge, bends down the step and anchors la into the
+//   low raft, -40 + 300 + 420 = 680; a bottom bar runs la straight into the
+//   low raft, 420.
+// - low side: a top bar runs la straight into the high raft, 420; a bottom
+//   bar bends up the step and anchors la in the high raft, 680.
+// A layer without a step anchors la into the neighbour as before (筏形基础
+// 钢筋锚入相邻筏板构造1, 420, picture 0001). So a bar is 104 + 6000 + 420 =
+// 6524 mm, 5.793 -> 5.79 kg, or 104 + 6000 + 680 = 6784 mm, 6.024 -> 6.02 kg;
+// its picture is its right end's: A's the step node's (1001 bent, 0001
+// straight), B's the free end's 6021.
+// - 板顶有高差: B's top 300 lower, 200 thick (bottoms level): A's top bars
+//   6784 (1001), its bottom bars 6524 (0001); B's top 6524, bottom 6524.
+// - 板底有高差: B 800 thick, tops level, its bottom 300 lower: A's top 6524
+//   (0001), bottom 6524 (0001); B's top 6524, bottom 6784.
+// - 板顶板底均有高差: B 500 thick, 300 lower: A's top 6784 (1001), bottom 6524
+//   (0001); B's top 6524, bottom 6784.
+// With a library 基础梁 300 x 600 on the shared edge (x = 6000) every bar
+// stops at the beam's face, 6000 - 150 = 5850 of its raft, and the step is
+// found past the beam:
+// - 板顶有高差 (梁板式筏形基础顶部高差节点, the beam named at the step): both
+//   sides' top bars la straight into the beam, 104 + 5850 + 420 = 6374 mm,
+//   5.66 kg (0001 for A); the bottom bars, level, la as before, 6374.
+// - 板底有高差: A's bottom bars (high) la straight, 6374 (0001); B's (low)
+//   -40 + 300 + 420 = 680 bent up the step: 104 + 5850 + 680 = 6634 mm,
+//   5.891 -> 5.89 kg; the top bars, level, meet the beam as any raft top bar
+//   ending at one (筏形基础端部无外伸上部钢筋遇梁构造1, 0.5 x 300 - 40 + 144 =
+//   254): 104 + 5850 + 254 = 6208 mm, 5.513 -> 5.51 kg, 6021.
+// Before, "是否变截面" was always "否": every bar at the edge 6524 mm, and at
+// the beam B's bottom bars 6374.
+TEST_F(LibraryTakeOff, RaftsOfDifferentLevelsStepTheirBarsAtTheirSharedEdge)
+{
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    std::optional<TOnFoundations> foundations(std::in_place, *this);
+    using TRows = std::map<std::string, std::size_t>;
+    struct TCase {
+        const char* FName;
+        double FDrop, FThickness;
+        bool FBeam;
+        const char *FTopA, *FBottomA, *FTopB, *FBottomB;
+    };
+    const TCase cases[] = {
+        {"板顶有高差", 300, 200, false, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6524 5.79 6021"},
+        {"板底有高差", 0, 800, false, "6524 5.79 0001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"板顶板底均有高差", 300, 500, false, "6784 6.02 1001", "6524 5.79 0001", "6524 5.79 6021", "6784 6.02 6021"},
+        {"梁板式 板顶有高差", 300, 200, true, "6374 5.66 0001", "6374 5.66 0001", "6374 5.66 6021", "6374 5.66 6021"},
+        {"基础梁处板底有高差", 0, 800, true, "6208 5.51 6021", "6374 5.66 0001", "6208 5.51 6021", "6634 5.89 6021"},
+    };
+    std::vector<std::pair<TCaDigitizerShape*, TCaDigitizerShape*>> rafts;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double y = 10000.0 * static_cast<double>(i);
+        std::pair<TCaDigitizerShape*, TCaDigitizerShape*> pair;
+        for (TCaDigitizerShape** raft : {&pair.first, &pair.second}) {
+            const double x = raft == &pair.first ? 0 : 6000;
+            *raft = Draw("筏板", {{x, y}, {x + 6000, y}, {x + 6000, y + 4000}, {x, y + 4000}});
+            ASSERT_NE(*raft, nullptr);
+            (*raft)->RebuildPolygons();
+        }
+        rafts.push_back(pair);
+        if (cases[i].FBeam) {
+            ASSERT_NE(Draw("基础梁", {{6000, y}, {6000, y + 4000}}), nullptr);
+        }
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double top = Instance(*rafts[i].first).GetParamValue("顶标高");
+        Instance(*rafts[i].second).SetParamExpr("顶标高", kvld::FloatToStr(top - cases[i].FDrop));
+        Instance(*rafts[i].second).SetParamExpr("板厚度", kvld::FloatToStr(cases[i].FThickness));
+    }
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    std::vector<std::array<TCaDigitizerShape*, 4>> laid;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double y = 10000.0 * static_cast<double>(i) + 1000;
+        std::array<TCaDigitizerShape*, 4> bars{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            ASSERT_NE(SlabBarDefinition(FromLibrary("筏板主筋"), k % 2 == 0 ? "面筋" : "底筋", "C12@200"), nullptr);
+            bars[k] = LayOverTheSlabAt({k < 2 ? 1000.0 : 7000.0, y}, "筏板主筋", 0).back();
+        }
+        laid.push_back(bars);
+    }
+    foundations.reset();
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].FName);
+        const TCase& c = cases[i];
+        const char* rows[] = {c.FTopA, c.FBottomA, c.FTopB, c.FBottomB};
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(SlabBarRows(*laid[i][k]),
+                      (TRows{{std::string(k % 2 == 0 ? "面筋" : "底筋") + " C12 " + rows[k], 21}}))
+                << k;
+    }
+}
+
 // Hand working (the foundation storey; the shipped steel data: 筏基负筋根数计算方式
 // and 筏基受力筋根数计算方式 向上取整+1, 筏形基础边缘第一根钢筋距基础边/梁边的距离
 // min(75,s/2); C12 0.888 kg/m). Two library 筏板 0..6000 and 6000..12000 x
@@ -8381,6 +8545,62 @@ TEST_F(LibraryTakeOff, AFoundationBeamsThroughBarsCrossItsMiddlePillarAndItsSupp
         EXPECT_EQ(BarRowsOf(Instance(*beam), code),
                   std::vector<std::string>(static_cast<std::size_t>(count), std::string(code) + " " + row))
             << code;
+}
+
+// Hand working (the data of the foundation-beam tests above; C12 0.888 kg/m):
+// a library 基础梁 300 x 600 drawn 0..6000 between two library 砼柱 500 x 500,
+// its collective label's "2C20+(2C12)" giving two erection bars C12. The
+// support bars of the span (基础主梁非外伸端下部非通长筋伸入跨内的长度 and, for a
+// 基础次梁, 非外伸端下部非通长筋伸入跨内的长度, both ln/3) reach 5500 / 3 into it
+// from each pillar, so the erection bars fill 5500 - 2 x 5500 / 3 = 1833.33
+// and lap with the support bars at each end (22G101-3's foundation-beam bar
+// detail, 150 as in 22G101-1), rounded up as every length:
+// - 基础主梁, the shipped 非通长筋与架立钢筋的搭接长度 150 (JCZL): 1833.33 + 300
+//   = 2134 mm, 2.134 x 0.888 = 1.895 -> 1.89 kg.
+// - 基础次梁 whose JCCL setting the project sets to 15*d: 1833.33 + 2 x 180 =
+//   2194 mm, 1.948 -> 1.95 kg.
+// - 基础主梁 in a project saved before the setting existed (its rows taken out
+//   of the project's settings): the shipped 150, 2134 mm.
+// Before, the erection bars had no end rule: 1834 mm.
+TEST_F(LibraryTakeOff, AFoundationBeamsErectionBarsLapTheSupportBarsAtBothEnds)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    const struct {
+        const char* FKind;
+        const char* FType;
+        const char* FLap;
+        const char* FRow;
+    } cases[] = {{"基础主梁", "JCZL", "150", "架立筋 2134 1 1.89"},
+                 {"基础次梁", "JCCL", "15*d", "架立筋 2194 1 1.95"},
+                 {"基础主梁", "JCZL", nullptr, "架立筋 2134 1 1.89"}};
+    FNotations["基础梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@200(2)"}, {"肢数", "2"}};
+    TCaBluePrint* sheet = StoreySheet(0);
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.FKind) + " " + (c.FLap ? c.FLap : "none"));
+        TCaSteelCalcSettingParam* lap = settings->FindByCodeAndCalcType("非通长筋与架立钢筋的搭接长度", c.FType);
+        ASSERT_NE(lap, nullptr);
+        EXPECT_EQ(lap->GetValue(), "150");
+        if (c.FLap)
+            lap->SetValue(c.FLap);
+        else
+            for (const char* type : {"JCZL", "JCCL"})
+                settings->Remove(settings->FindByCodeAndCalcType("非通长筋与架立钢筋的搭接长度", type));
+        y += 10000;
+        for (const double x : {0.0, 6000.0})
+            ASSERT_NE(DrawOn(*sheet, "砼柱", {{x, y}}), nullptr);
+        TCaDigitizerShape* beam = DrawOn(*sheet, "基础梁", {{0, y}, {6000, y}});
+        ASSERT_NE(beam, nullptr);
+        kvld::test::AddParam(Instance(*beam), "类别", c.FKind);
+        TCaGirderLableList& lables = RecalculatedLables(Instance(*beam));
+        ASSERT_EQ(lables.GetCount(), 2);
+        lables.GetLable(0)->SetErectionSteel("2C20+(2C12)");
+        RecalculateWithSteel();
+        EXPECT_EQ(BarRowsOf(Instance(*beam), "第1跨.架立筋"), std::vector<std::string>(2, "第1跨.架立筋 " + std::string(c.FRow)));
+    }
 }
 
 // Hand working (the shipped steel data, C30, grade two, cover 20). Four

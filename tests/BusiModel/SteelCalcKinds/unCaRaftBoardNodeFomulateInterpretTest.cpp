@@ -47,6 +47,10 @@ TEST(RaftNodeCase, TheNodeKeyChoosesTheLine)
     EXPECT_EQ(TCaRaftBoardNodeFomulateInterpret::GetCaseKey("筏形基础底部高差节点"), "纵筋-高跨");
     EXPECT_EQ(TCaRaftBoardNodeFomulateInterpret::GetCaseKey("筏形基础端部外伸上部钢筋构造"), "纵筋");
     EXPECT_EQ(TCaRaftBoardNodeFomulateInterpret::GetCaseKey(""), "纵筋");
+    // The low side of a step reads its own line; other nodes have no sides.
+    for (const char* step : {"梁板式筏形基础顶部高差节点", "平板式筏形基础顶部高差节点", "筏形基础底部高差节点"})
+        EXPECT_EQ(TCaRaftBoardNodeFomulateInterpret::GetCaseKey(step, false), "纵筋-低跨") << step;
+    EXPECT_EQ(TCaRaftBoardNodeFomulateInterpret::GetCaseKey("筏形基础钢筋锚入相邻筏板构造", false), "纵筋");
 }
 
 TEST_F(RaftNode, EveryRaftNodeNameReachesTheInterpreter)

@@ -229,3 +229,38 @@ TEST(TTJJoints, DistributionBarsStartAtACornerAndRunThroughTees)
     inside.CutIsJoint = false;
     EXPECT_EQ(Kinds(kvld::CollectDistJoints(footing, {inside}, "", "")), (std::vector<std::string>{"无", "无"}));
 }
+
+// A foundation beam the footing ends on breaks its main bars and stops its
+// distribution bars whatever the setting; one it crosses, or one drawn over
+// a strip the footing meets there, is no joint of its own.
+TEST(TTJJoints, AFoundationBeamTheFootingEndsOnStopsItsBars)
+{
+    kvld::TStripAxis beam = Strip(6000, -3000, 6000, 3000, 300);
+    beam.IsBeam = true;
+    std::vector<TInterRecord> joints = kvld::CollectStressJoints(Strip(0, 0, 6000, 0, 800), {beam}, kvld::kAllThrough);
+    const kvld::TStressJointSummary summary = kvld::SummarizeJoints(joints, kvld::kAllThrough);
+    EXPECT_TRUE(summary.EndBreak);
+    EXPECT_DOUBLE_EQ(summary.EndWidth, 300);
+    EXPECT_EQ(summary.FreeEndCount, 1);
+    kvld::TStripAxis crossing = Strip(3000, -3000, 3000, 3000, 300);
+    crossing.IsBeam = true;
+    joints = kvld::CollectStressJoints(Strip(0, 0, 6000, 0, 800), {crossing}, "");
+    EXPECT_EQ(kvld::SummarizeJoints(joints, "").FreeEndCount, 2);
+    kvld::TStripAxis over = Strip(-3000, 0, 3000, 0, 300);
+    over.IsBeam = true;
+    joints = kvld::CollectStressJoints(Strip(0, 0, 0, 5000, 800), {Strip(-3000, 0, 3000, 0, 1200), over},
+                                       kvld::kAllThrough);
+    EXPECT_EQ(joints.size(), 2u); // the strip's T and the free end
+    EXPECT_FALSE(kvld::SummarizeJoints(joints, kvld::kAllThrough).StartBreak);
+
+    const kvld::TDistFooting footing{{0, 0}, {6000, 0}, 800, Box(-400, -400, 6000, 400), "主条基"};
+    kvld::TDistNeighbour tee = StripNeighbour({6000, -3000}, {6000, 3000}, Box(5850, -3000, 6150, 3000), 300);
+    tee.IsBeam = true;
+    const std::vector<TInterRecord> segments =
+        kvld::DistSegmentRecords(kvld::CollectDistJoints(footing, {tee}, kvld::kAllThrough, ""));
+    EXPECT_EQ(Kinds(segments), (std::vector<std::string>{"无", "T形"}));
+    EXPECT_DOUBLE_EQ(segments.back().Width, 150);
+    kvld::TDistNeighbour across = StripNeighbour({3000, -3000}, {3000, 3000}, Box(2850, -3000, 3150, 3000), 300);
+    across.IsBeam = true;
+    EXPECT_EQ(Kinds(kvld::CollectDistJoints(footing, {across}, "", "")), (std::vector<std::string>{"无", "无"}));
+}
