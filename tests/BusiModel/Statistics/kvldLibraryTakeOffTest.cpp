@@ -2480,6 +2480,48 @@ TEST_F(LibraryTakeOff, APillarOnARaftOrAPileCapAnchorsItsDowelsByTheirDepth)
     }
 }
 
+// Hand working (the frame of the test above, hooks from the shipped
+// 弯钩设置.xml): with 箍筋弯勾角度 of frame beams (KJL) and 柱/墙柱箍筋弯勾角度 set
+// to 90°, each hoop takes two 90° hooks of the bend's 0.5d (measured on the
+// outer dimensions round a mandrel of 2.5d: 0.25 x pi x 3.5d - 2.25d) and the
+// seismic straight 10d, 10.5d each (no 75 minimum: that is the 135° hook's):
+// - pillar hoop 1840 + 2 x 10.5 x 8 = 2008 mm, 2.008 x 0.395 = 0.79316 ->
+//   0.79 kg (under 135°: 2030.4 mm, 0.8 kg), picture 8001;
+// - beam stirrup 1640 + 168 = 1808 mm, 1.808 x 0.395 = 0.71416 -> 0.71 kg
+//   (under 135°: 1830.4 mm, 0.72 kg); the counts as before, 20 + 6 and 38.
+TEST_F(LibraryTakeOff, HoopsBentAt90DegreesTakeTheShippedHookOfTheBendAndTheStraightPart)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    for (const auto& [code, type] : {std::pair{"箍筋弯勾角度", "KJL"}, std::pair{"柱/墙柱箍筋弯勾角度", "QZ"}}) {
+        TCaSteelCalcSettingParam* angle = settings->FindByCodeAndCalcType(code, type);
+        ASSERT_NE(angle, nullptr) << code;
+        angle->SetValue("90°");
+    }
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(pillar && Draw("砼柱", {{6000, 0}}));
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const auto hoops = [](TCaComponent& Component) {
+        std::vector<std::string> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem());
+        for (int i = 0; steel && i < steel->GetCompSteelList()->GetCount(); ++i)
+            if (TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i); bar.GetCompSteelType().ends_with("箍筋"))
+                rows.push_back(bar.GetCompSteelType() + " " + kvld::FloatToStr(bar.GetSteelLength()) + " " + bar.GetSteelRadical() +
+                               " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " + bar.GetSteelPicNum());
+        std::ranges::sort(rows);
+        return rows;
+    };
+    EXPECT_EQ(hoops(Instance(*pillar)), (std::vector<std::string>{"核芯区箍筋 2008 6 0.79 8001", "箍筋 2008 20 0.79 8001"}));
+    EXPECT_EQ(hoops(Instance(*beam)), (std::vector<std::string>{"箍筋 1808 38 0.71 8001"}));
+}
+
 // Hand working (the pillar on the 500 footing of the test above): with
 // 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
 // so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
