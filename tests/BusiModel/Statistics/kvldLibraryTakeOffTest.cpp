@@ -2549,7 +2549,7 @@ TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
 // 独基受力筋长度计算设定值 2500 with 0.9*边长 at or above it, bends of 10*d at
-// both layers' ends, counts rounded up, the first bar min(75,s/2) from the
+// both layers' ends, counts 向上取整+1, the first bar min(75,s/2) from the
 // edge; the library footing's cover 40; unit weights C10 0.617, C12 0.888,
 // C14 1.21 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
 // storey, each with 横向受力筋 C12@150/C10@200 (bottom / top), 纵向受力筋
@@ -2558,25 +2558,29 @@ TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
 // the inner bars counted over the spread less the first bar at each edge.
 // Footing 1, 3000 x 2000 x 500:
 // - 横向 bottom C12@150: 3000 >= 2500, 0.9 x 3000 + 2 x 10 x 12 = 2940 mm,
-//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) = 13, the
-//   edge bars 2, the inner 11.
+//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) + 1 = 14,
+//   the edge bars 2, the inner 12 (13 and 11 when the count lacked its +1).
 // - 横向 top C10@200: 2700 + 2 x 10 x 10 = 2900 mm, 2.9 x 0.617 = 1.7893 ->
-//   1.79 kg; ceil((2000 - 150) / 200) = 10: 2 and 8.
+//   1.79 kg; ceil((2000 - 150) / 200) + 1 = 11: 2 and 9 (was 10: 2 and 8).
 // - 纵向 C14@150 runs along the short side, so beside the short-direction
 //   bars it lies only in the two end zones of (3000 - 2000) / 2 = 500: four
-//   boundary bars and 2 x ceil((500 - 75) / 150) - 4 = 2; 2000 < 2500, so
+//   boundary bars and 2 x (ceil((500 - 75) / 150) + 1) - 4 = 4 (was 2), so
+//   4 bars 3 spaces apart in each zone; 2000 < 2500, so
 //   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.21 = 2.662 -> 2.66 kg.
-// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) = 20
-//   bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92 kg.
+// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) + 1 = 21
+//   (was 20) bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92
+//   kg.
 // Footing 2, 2500 x 2500 x 500 (square, its sides at the threshold):
 // - 横向 bottom: 0.9 x 2500 + 240 = 2490 mm, 2.49 x 0.888 = 2.21112 -> 2.21
-//   kg; ceil((2500 - 150) / 150) = 16: 2 and 14. Top: 2250 + 200 = 2450 mm,
-//   2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) = 12: 2 and 10.
+//   kg; ceil((2500 - 150) / 150) + 1 = 17: 2 and 15 (was 16). Top: 2250 +
+//   200 = 2450 mm, 2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) + 1 =
+//   13: 2 and 11 (was 12).
 // - 纵向 bottom: none, the short-direction bars take its place.
-// - 短向加强筋: two edge bars and ceil(2500 / 100) - 2 = 23, each 2490 mm,
-//   2.21 kg.
-// The summary, all HRB400 up to 20: 13 x 2.61 + 10 x 1.79 + 6 x 2.66 + 20 x
-// 1.92 + 16 x 2.21 + 12 x 1.51 + 25 x 2.21 = 214.92 kg.
+// - 短向加强筋: two edge bars and ceil(2500 / 100) + 1 - 2 = 24 (was 23),
+//   each 2490 mm, 2.21 kg.
+// The summary, all HRB400 up to 20: 14 x 2.61 + 11 x 1.79 + 8 x 2.66 + 21 x
+// 1.92 + 17 x 2.21 + 13 x 1.51 + 26 x 2.21 = 117.83 + 114.66 = 232.49 kg
+// (214.92 when the counts lacked their +1).
 TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWaysAndItsShortDirectionBars)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2590,18 +2594,18 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
     FProject->GetComponentList()->RefreshSteel();
 
     EXPECT_EQ(BarRows(Instance(*oblong)),
-              (std::vector<std::string>{"横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
-                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 8 1.79",
-                                        "短向加强筋 短向加强筋 2160 20 1.92", "纵向底筋 纵向受力筋 2200 2 2.66",
+              (std::vector<std::string>{"横向底筋 横向受力筋 2940 12 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 9 1.79",
+                                        "短向加强筋 短向加强筋 2160 21 1.92", "纵向底筋 纵向受力筋 2200 4 2.66",
                                         "纵向底筋 纵向受力筋 2200 4 2.66"}));
     EXPECT_EQ(BarRows(Instance(*square)),
-              (std::vector<std::string>{"横向底筋 横向受力筋 2490 14 2.21", "横向底筋 横向受力筋 2490 2 2.21",
-                                        "横向面筋 横向受力筋 2450 10 1.51", "横向面筋 横向受力筋 2450 2 1.51",
-                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 23 2.21"}));
+              (std::vector<std::string>{"横向底筋 横向受力筋 2490 15 2.21", "横向底筋 横向受力筋 2490 2 2.21",
+                                        "横向面筋 横向受力筋 2450 11 1.51", "横向面筋 横向受力筋 2450 2 1.51",
+                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 24 2.21"}));
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     ASSERT_EQ(summary.GetCount(), 1);
     EXPECT_EQ(summary.GetSummary(0)->GetDisplayName(), "HRB400(C)(20以内)");
-    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "214.92");
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "232.49");
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 条形基础 rows,
@@ -5287,7 +5291,7 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 // - The footing 1 of TheShippedSteelSettingsGiveALibraryFooting...: a
 //   独立基础 3000 x 2000 x 500 on the foundation storey at (30000, 0), nothing
 //   on it, with 横向受力筋 C12@150/C10@200, 纵向受力筋 C14@150 and 短向加强筋
-//   C12@100: 13 x 2.61 (C12), 10 x 1.79 (C10), 6 x 2.66 (C14), 20 x 1.92
+//   C12@100: 14 x 2.61 (C12), 11 x 1.79 (C10), 8 x 2.66 (C14), 21 x 1.92
 //   (C12).
 // - A 现浇板 0..6000 x 20000..24000 with nothing round it and one 板受力筋
 //   底筋 C10@200 along X: each end free, stopping at the slab's cover 15, 6000
@@ -5295,10 +5299,10 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 //   the first bar s/2 = 100 from each edge, (4000 - 200) / 200 = 19, + 1 =
 //   20 bars.
 // By grade and diameter: A8 2 x 26 x 0.8 + 38 x 0.72 = 41.6 + 27.36 =
-// 68.96; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
-// 1.92 = 33.93 + 38.4 = 72.33; C14 15.96; C20 34.88; C22 63.66; C25 12 x
+// 68.96; C10 11 x 1.79 + 20 x 3.68 = 19.69 + 73.6 = 93.29; C12 14 x 2.61 + 21
+// x 1.92 = 36.54 + 40.32 = 76.86; C14 21.28; C20 34.88; C22 63.66; C25 12 x
 // 9.55 + 12 x 6.18 = 114.6 + 74.16 = 188.76 kg. "钢筋汇总": HPB300 up to 10
-// 68.96; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
+// 68.96; HRB400 up to 20 93.29 + 76.86 + 21.28 + 34.88 = 226.31; above 20
 // 63.66 + 188.76 = 252.42 kg.
 TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
 {
@@ -5334,14 +5338,14 @@ TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGrade
     for (const auto& [size, weight] : kg)
         shown[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.96"},
-                                                         {"C10", "91.5"},
-                                                         {"C12", "72.33"},
-                                                         {"C14", "15.96"},
+                                                         {"C10", "93.29"},
+                                                         {"C12", "76.86"},
+                                                         {"C14", "21.28"},
                                                          {"C20", "34.88"},
                                                          {"C22", "63.66"},
                                                          {"C25", "188.76"}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.96"},
-                                                                           {"HRB400(C)(20以内)", "214.67"},
+                                                                           {"HRB400(C)(20以内)", "226.31"},
                                                                            {"HRB400(C)(20以外)", "252.42"}}));
 }
 
@@ -5798,11 +5802,12 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
 //   x 100 = 900 plus the start length 50 at each side and the hooks of a
 //   plain bar 12.5 x 8 = 100: 1100 mm, 1.1 x 0.395 = 0.4345 -> 0.43 kg;
 //   spread over the main bar less the first bar at each end, min(75, 200 /
-//   2) = 75: ceil((2420 - 150) / 200) = ceil(11.35) = 12.
+//   2) = 75: ceil((2420 - 150) / 200) + 1 = ceil(11.35) + 1 = 13 (独立基础钢筋根数计算方式
+//   向上取整+1; 12 without the +1).
 // - 横向受力筋 C12@150 along the 3000 side: 0.9 x 3000 + 2 x 10 x 12 = 2940
-//   mm, ceil((2000 - 150) / 150) = 13 (2 edge bars, 11 inner); 纵向受力筋
-//   C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm, ceil((3000 -
-//   150) / 150) = 19 (2 and 17).
+//   mm, ceil((2000 - 150) / 150) + 1 = 14 (2 edge bars, 12 inner; was 13);
+//   纵向受力筋 C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm,
+//   ceil((3000 - 150) / 150) + 1 = 20 (2 and 18; was 19).
 // One recalculation links the footing with the pillars of the storey over
 // it (before, the footing's single point met neither pillar, and a second
 // recalculation was needed for anything to be linked at all).
@@ -5820,9 +5825,9 @@ TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
 
     EXPECT_NEAR(Instance(*footing).GetPillarClearSpacing(), 1300, 1e-9);
     EXPECT_EQ(BarRows(Instance(*footing)),
-              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 12 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2420 10 3.82",
-                                        "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
-                                        "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
+              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 13 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2420 10 3.82",
+                                        "横向底筋 横向受力筋 2940 12 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "纵向底筋 纵向受力筋 2160 18 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
 }
 
 // Hand working (storey 1, 0..3000; 砖墙 240 thick, 砼墙 200 thick, both

@@ -5139,9 +5139,10 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     EXPECT_EQ(instances["基础层 HT1"], fourOf("清单实体 0.9"));
     EXPECT_EQ(instances.size(), 26u) << "nothing on a storey the derivation does not name";
     // The bottom bars of each footing, by the shipped steel settings: each
-    // way ceil((1200 - 2 x 75) / 150) = 7 bars of 1200 - 2 x 40 + 2 x 10 x 12
-    // = 1360 (the two outer bars and the five inner ones on lines of their
-    // own), 1.36 x 0.888 = 1.21 kg each.
+    // way ceil((1200 - 2 x 75) / 150) + 1 = 8 bars (7 when the shipped count
+    // lacked its +1) of 1200 - 2 x 40 + 2 x 10 x 12 = 1360 (the two outer bars
+    // and the six inner ones on lines of their own), 1.36 x 0.888 = 1.21 kg
+    // each.
     for (int i = 0; i < components.GetCount(); ++i)
         if (auto* footing = dynamic_cast<TCaComponent*>(components.GetItem(i)); footing && footing->GetName() == "DJ1") {
             auto* steel = dynamic_cast<TCaSteel*>(footing->GetCaSteel()->GetSteelItem());
@@ -5151,8 +5152,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                 if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b)))
                     bars.insert(bar->GetSteelLevel() + bar->GetSteelDiameter() + " " + kvld::FloatToStr(bar->GetSteelLength()) +
                                 " x" + bar->GetSteelRadical() + " " + kvld::FloatToStr(bar->GetSteelWeight()));
-            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x5 1.21", "C12 1360 x2 1.21",
-                                                        "C12 1360 x5 1.21"}));
+            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x6 1.21", "C12 1360 x2 1.21",
+                                                        "C12 1360 x6 1.21"}));
         }
     // The bars of the pillars (their vertical bars) and beams, by the shipped
     // steel settings (C30, grade two, covers 20, laE = 40d), per storey: the
@@ -5262,12 +5263,11 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
         // "钢筋汇总": the HRB400 bars of 20 mm and less are the footings', 4 x 2
-        // x 7 x 1.36 x 0.888 = 67.63 kg, and the slabs' C10, 2 x (20 x 3.7 + 18
-        // x 0.61 + 18 x 1.23 + 28 x 0.77) = 2 x 128.68 = 257.36 kg: 324.99 kg,
-        // 0.325 t.
+        // x 8 x 1.21 = 77.44 kg, and the slabs' C10, 2 x (20 x 3.7 + 18 x 0.61 +
+        // 18 x 1.23 + 28 x 0.77) = 2 x 128.68 = 257.36 kg: 334.8 kg, 0.335 t.
         Trigger("actFrmSumSteelList");
         const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
-        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.325"), grades.end())
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.335"), grades.end())
             << ::testing::PrintToString(grades);
         // "土建汇总": the definitions' sums, two storeys of each.
         const Texts summary = CivilSummary();
