@@ -137,6 +137,7 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
 #include "BusiModel/Reports/kvldXlsxFile.h"
@@ -4905,8 +4906,8 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
 // "重新计算", and again after a vertical deduction run, the bill list,
 // "土建汇总", the four bill reports and the exported spreadsheet give each
 // bill item the quantity derivation.md derives by hand (its table "Bill
-// items" is read here), and the slab's bars and "钢筋汇总" the derived
-// steel; saved, reopened and recalculated, the same.
+// items" is read here), and the slab's bars, "钢筋汇总" and "钢筋小计" the
+// derived steel; saved, reopened and recalculated, the same.
 TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
 {
     // The bill items and figures of the derivation: the rows of its table
@@ -5269,6 +5270,38 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
         EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.335"), grades.end())
             << ::testing::PrintToString(grades);
+        // "钢筋小计" by 楼层, 构件名称, 钢筋直径 ("自定义层次结构"): each definition's bars
+        // by grade and diameter on each storey, as derived (the pillars' hoops,
+        // not derived, left out): DJ1 4 x 2 x 8 x 1.21; FJ1 3 x 2.11 and 28 x
+        // 0.77; KL1 4 x 35 x 0.64 and 4 x 4 x 20.92; KZ1's C25 4 x (4 x 10.14 +
+        // 2 x 6.55 + 2 x 9.92) on 1层, 4 x (2 x 7.33 + 2 x 10.7) on 2层; SLJ1
+        // 82.59; SLJ2 107.12.
+        TfrmSteelSubtotal& subtotal = *FForm.GetSteelSubtotalForm();
+        Trigger("actSteelSubTotal");
+        subtotal.Logic().ChooseLevels = [](const Texts&, const Texts&) {
+            return std::optional<Texts>(Texts{"楼层", "构件名称", "钢筋直径"});
+        };
+        subtotal.cbDisplay().setCurrentIndex(subtotal.cbDisplay().count() - 1);
+        emit subtotal.cbDisplay().activated(subtotal.cbDisplay().count() - 1);
+        subtotal.Action("actExpand")->trigger();
+        Texts subtotals;
+        std::string owner;
+        for (const std::string& row : GridRows(subtotal.thgSubTotalReport(), {"Name", "TotalWeight"})) {
+            const bool bars = row.starts_with("HPB") || row.starts_with("HRB");
+            if (!bars && std::count(row.begin(), row.end(), ' ') == 1 && !row.ends_with("层 "))
+                owner = row.substr(0, row.find(' '));
+            if (!(bars && owner == "KZ1" && row.starts_with("HPB300")))
+                subtotals.push_back(row);
+        }
+        const auto storey = [](const char* Name, const char* Pillar) {
+            return Texts{std::string(Name) + " ", "FJ1 ", "HPB300(A)(8) 6.33", "HRB400(C)(10) 21.56", "KL1 ",
+                         "HPB300(A)(8) 89.6", "HRB400(C)(22) 334.72", "KZ1 ", std::string("HRB400(C)(25) ") + Pillar,
+                         "SLJ1 ", "HPB300(A)(10) 82.59", "SLJ2 ", "HRB400(C)(10) 107.12"};
+        };
+        Texts expected{"基础层 ", "DJ1 ", "HRB400(C)(12) 77.44"};
+        for (const Texts& rows : {storey("1层", "294"), storey("2层", "144.24")})
+            expected.insert(expected.end(), rows.begin(), rows.end());
+        EXPECT_EQ(subtotals, expected) << "钢筋小计";
         // "土建汇总": the definitions' sums, two storeys of each.
         const Texts summary = CivilSummary();
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
