@@ -5,7 +5,11 @@
 // max(10d, 75) (22G101-1, the hoop and tie hook details). A rule whose
 // factor holds more than the 10d straight part (the shipped 11.9, with the
 // bend's 1.9d) keeps that surplus over the 75: a thin bar's hook is
-// "(75+1.9*[gd])" under 11.9, "75" under a factor of 10.
+// "(75+1.9*[gd])" under 11.9, "75" under a factor of 10. The bend parts are
+// measured on the outer dimensions round a mandrel of 2.5d: the arc on the
+// bar's axis, a/360 x pi x 3.5d, less the 2.25d the outer dimension already
+// holds, 1.87d (taken as 1.9d) at 135° and 0.5d at 90° (the shipped 90° rows
+// 10.5 and 5.5, with no 75 minimum: that minimum is the 135° hook's).
 #include "Platform/Core/kvldVariant.h"
 
 #include <string>

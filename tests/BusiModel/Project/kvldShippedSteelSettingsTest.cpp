@@ -243,12 +243,13 @@ TEST_F(ShippedSteelSettings, TheValuesAreThoseTheCalculationCompares)
 // straight part max(10d, 75), under the shipped bend factors (11.9 seismic,
 // 6.9 otherwise): 6 mm: 10 x 6 = 60 < 75, so 75 and the 1.9d; 8 mm: 80, the
 // factor's text; a non-seismic 6 mm hoop keeps 6.9d; the 90° hook keeps its
-// own factor whatever the bar.
+// own factor whatever the bar, the bend's 0.5d and the straight 10d: 10.5
+// (10 before the bend was held).
 TEST_F(ShippedSteelSettings, TheSeismicHookOfAThinHoopIsItsMinimum)
 {
     const kvld::TVariant angle(std::string("135°"));
     EXPECT_EQ(kvld::HoopHookText(angle, true, 6), "(75+1.9*[gd])");
     EXPECT_EQ(kvld::HoopHookText(angle, true, 8), "11.9*[gd]");
     EXPECT_EQ(kvld::HoopHookText(angle, false, 6), "6.9*[gd]");
-    EXPECT_EQ(kvld::HoopHookText(kvld::TVariant(std::string("90°")), true, 6), "10*[gd]");
+    EXPECT_EQ(kvld::HoopHookText(kvld::TVariant(std::string("90°")), true, 6), "10.5*[gd]");
 }

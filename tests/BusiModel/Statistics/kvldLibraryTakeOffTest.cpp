@@ -2540,6 +2540,48 @@ TEST_F(LibraryTakeOff, APillarOnARaftOrAPileCapAnchorsItsDowelsByTheirDepth)
     }
 }
 
+// Hand working (the frame of the test above, hooks from the shipped
+// 弯钩设置.xml): with 箍筋弯勾角度 of frame beams (KJL) and 柱/墙柱箍筋弯勾角度 set
+// to 90°, each hoop takes two 90° hooks of the bend's 0.5d (measured on the
+// outer dimensions round a mandrel of 2.5d: 0.25 x pi x 3.5d - 2.25d) and the
+// seismic straight 10d, 10.5d each (no 75 minimum: that is the 135° hook's):
+// - pillar hoop 1840 + 2 x 10.5 x 8 = 2008 mm, 2.008 x 0.395 = 0.79316 ->
+//   0.79 kg (under 135°: 2030.4 mm, 0.8 kg), picture 8001;
+// - beam stirrup 1640 + 168 = 1808 mm, 1.808 x 0.395 = 0.71416 -> 0.71 kg
+//   (under 135°: 1830.4 mm, 0.72 kg); the counts as before, 20 + 6 and 38.
+TEST_F(LibraryTakeOff, HoopsBentAt90DegreesTakeTheShippedHookOfTheBendAndTheStraightPart)
+{
+    const TShippedSteelTakeOff takeOff{*FProject};
+    auto* settings = dynamic_cast<TCaSteelCalcSettingParamList*>(
+        FProject->GetProjectSettingsMngrs()->GetSettingsList(TSettingsListKind::SteelCalcSettingParam));
+    ASSERT_NE(settings, nullptr);
+    for (const auto& [code, type] : {std::pair{"箍筋弯勾角度", "KJL"}, std::pair{"柱/墙柱箍筋弯勾角度", "QZ"}}) {
+        TCaSteelCalcSettingParam* angle = settings->FindByCodeAndCalcType(code, type);
+        ASSERT_NE(angle, nullptr) << code;
+        angle->SetValue("90°");
+    }
+    FNotations["砼柱"] = {{"全部纵筋", "12C25"}, {"箍筋", "A8@100/200"}, {"肢数", "2*2"}};
+    FNotations["框架梁"] = {{"上部通长筋", "2C20"}, {"下部通长筋", "3C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}};
+    TCaDigitizerShape* pillar = Draw("砼柱", {{0, 0}});
+    ASSERT_TRUE(pillar && Draw("砼柱", {{6000, 0}}));
+    TCaDigitizerShape* beam = Draw("框架梁", {{0, 0}, {6000, 0}});
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    const auto hoops = [](TCaComponent& Component) {
+        std::vector<std::string> rows;
+        auto* steel = dynamic_cast<TCaSteel*>(Component.GetCaSteel()->GetSteelItem());
+        for (int i = 0; steel && i < steel->GetCompSteelList()->GetCount(); ++i)
+            if (TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i); bar.GetCompSteelType().ends_with("箍筋"))
+                rows.push_back(bar.GetCompSteelType() + " " + kvld::FloatToStr(bar.GetSteelLength()) + " " + bar.GetSteelRadical() +
+                               " " + kvld::FloatToStr(bar.GetSteelWeight()) + " " + bar.GetSteelPicNum());
+        std::ranges::sort(rows);
+        return rows;
+    };
+    EXPECT_EQ(hoops(Instance(*pillar)), (std::vector<std::string>{"核芯区箍筋 2008 6 0.79 8001", "箍筋 2008 20 0.79 8001"}));
+    EXPECT_EQ(hoops(Instance(*beam)), (std::vector<std::string>{"箍筋 1808 38 0.71 8001"}));
+}
+
 // Hand working (the pillar on the 500 footing of the test above): with
 // 柱/墙柱纵筋搭接接头错开百分率 set to 100% every bar is joined in one section,
 // so none stands a stagger higher: all twelve dowels 1835 mm (7.06 kg) and
@@ -2567,7 +2609,7 @@ TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
 
 // Hand working (the shipped steel data: 计算设置.xml's 独立基础 rows,
 // 独基受力筋长度计算设定值 2500 with 0.9*边长 at or above it, bends of 10*d at
-// both layers' ends, counts rounded up, the first bar min(75,s/2) from the
+// both layers' ends, counts 向上取整+1, the first bar min(75,s/2) from the
 // edge; the library footing's cover 40; unit weights C10 0.617, C12 0.888,
 // C14 1.21 kg/m). Two 独立基础 of the cuboid "长方体" on the foundation
 // storey, each with 横向受力筋 C12@150/C10@200 (bottom / top), 纵向受力筋
@@ -2576,25 +2618,29 @@ TEST_F(LibraryTakeOff, APillarsBarsJoinedAllInOneSectionAreNotStaggered)
 // the inner bars counted over the spread less the first bar at each edge.
 // Footing 1, 3000 x 2000 x 500:
 // - 横向 bottom C12@150: 3000 >= 2500, 0.9 x 3000 + 2 x 10 x 12 = 2940 mm,
-//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) = 13, the
-//   edge bars 2, the inner 11.
+//   2.94 x 0.888 = 2.61072 -> 2.61 kg; ceil((2000 - 2 x 75) / 150) + 1 = 14,
+//   the edge bars 2, the inner 12 (13 and 11 when the count lacked its +1).
 // - 横向 top C10@200: 2700 + 2 x 10 x 10 = 2900 mm, 2.9 x 0.617 = 1.7893 ->
-//   1.79 kg; ceil((2000 - 150) / 200) = 10: 2 and 8.
+//   1.79 kg; ceil((2000 - 150) / 200) + 1 = 11: 2 and 9 (was 10: 2 and 8).
 // - 纵向 C14@150 runs along the short side, so beside the short-direction
 //   bars it lies only in the two end zones of (3000 - 2000) / 2 = 500: four
-//   boundary bars and 2 x ceil((500 - 75) / 150) - 4 = 2; 2000 < 2500, so
+//   boundary bars and 2 x (ceil((500 - 75) / 150) + 1) - 4 = 4 (was 2), so
+//   4 bars 3 spaces apart in each zone; 2000 < 2500, so
 //   2000 - 2 x 40 + 2 x 10 x 14 = 2200 mm, 2.2 x 1.21 = 2.662 -> 2.66 kg.
-// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) = 20
-//   bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92 kg.
+// - 短向加强筋 C12@100 over the smaller side 2000: ceil(2000 / 100) + 1 = 21
+//   (was 20) bars of 2000 - 80 + 240 = 2160 mm, 2.16 x 0.888 = 1.91808 -> 1.92
+//   kg.
 // Footing 2, 2500 x 2500 x 500 (square, its sides at the threshold):
 // - 横向 bottom: 0.9 x 2500 + 240 = 2490 mm, 2.49 x 0.888 = 2.21112 -> 2.21
-//   kg; ceil((2500 - 150) / 150) = 16: 2 and 14. Top: 2250 + 200 = 2450 mm,
-//   2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) = 12: 2 and 10.
+//   kg; ceil((2500 - 150) / 150) + 1 = 17: 2 and 15 (was 16). Top: 2250 +
+//   200 = 2450 mm, 2.45 x 0.617 = 1.51165 -> 1.51 kg; ceil(2350 / 200) + 1 =
+//   13: 2 and 11 (was 12).
 // - 纵向 bottom: none, the short-direction bars take its place.
-// - 短向加强筋: two edge bars and ceil(2500 / 100) - 2 = 23, each 2490 mm,
-//   2.21 kg.
-// The summary, all HRB400 up to 20: 13 x 2.61 + 10 x 1.79 + 6 x 2.66 + 20 x
-// 1.92 + 16 x 2.21 + 12 x 1.51 + 25 x 2.21 = 214.92 kg.
+// - 短向加强筋: two edge bars and ceil(2500 / 100) + 1 - 2 = 24 (was 23),
+//   each 2490 mm, 2.21 kg.
+// The summary, all HRB400 up to 20: 14 x 2.61 + 11 x 1.79 + 8 x 2.66 + 21 x
+// 1.92 + 17 x 2.21 + 13 x 1.51 + 26 x 2.21 = 117.83 + 114.66 = 232.49 kg
+// (214.92 when the counts lacked their +1).
 TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWaysAndItsShortDirectionBars)
 {
     const TShippedSteelTakeOff takeOff{*FProject};
@@ -2608,18 +2654,18 @@ TEST_F(LibraryTakeOff, TheShippedSteelSettingsGiveALibraryFootingItsBarsBothWays
     FProject->GetComponentList()->RefreshSteel();
 
     EXPECT_EQ(BarRows(Instance(*oblong)),
-              (std::vector<std::string>{"横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
-                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 8 1.79",
-                                        "短向加强筋 短向加强筋 2160 20 1.92", "纵向底筋 纵向受力筋 2200 2 2.66",
+              (std::vector<std::string>{"横向底筋 横向受力筋 2940 12 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "横向面筋 横向受力筋 2900 2 1.79", "横向面筋 横向受力筋 2900 9 1.79",
+                                        "短向加强筋 短向加强筋 2160 21 1.92", "纵向底筋 纵向受力筋 2200 4 2.66",
                                         "纵向底筋 纵向受力筋 2200 4 2.66"}));
     EXPECT_EQ(BarRows(Instance(*square)),
-              (std::vector<std::string>{"横向底筋 横向受力筋 2490 14 2.21", "横向底筋 横向受力筋 2490 2 2.21",
-                                        "横向面筋 横向受力筋 2450 10 1.51", "横向面筋 横向受力筋 2450 2 1.51",
-                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 23 2.21"}));
+              (std::vector<std::string>{"横向底筋 横向受力筋 2490 15 2.21", "横向底筋 横向受力筋 2490 2 2.21",
+                                        "横向面筋 横向受力筋 2450 11 1.51", "横向面筋 横向受力筋 2450 2 1.51",
+                                        "短向加强筋 短向加强筋 2490 2 2.21", "短向加强筋 短向加强筋 2490 24 2.21"}));
     TCaSteelSummaryList& summary = *FProject->GetSteelSummaryList();
     ASSERT_EQ(summary.GetCount(), 1);
     EXPECT_EQ(summary.GetSummary(0)->GetDisplayName(), "HRB400(C)(20以内)");
-    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "214.92");
+    EXPECT_EQ(summary.GetSummary(0)->GetTotalWeight(), "232.49");
 }
 
 // Hand working (the shipped steel data: 计算设置.xml's 条形基础 rows,
@@ -5512,7 +5558,7 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 // - The footing 1 of TheShippedSteelSettingsGiveALibraryFooting...: a
 //   独立基础 3000 x 2000 x 500 on the foundation storey at (30000, 0), nothing
 //   on it, with 横向受力筋 C12@150/C10@200, 纵向受力筋 C14@150 and 短向加强筋
-//   C12@100: 13 x 2.61 (C12), 10 x 1.79 (C10), 6 x 2.66 (C14), 20 x 1.92
+//   C12@100: 14 x 2.61 (C12), 11 x 1.79 (C10), 8 x 2.66 (C14), 21 x 1.92
 //   (C12).
 // - A 现浇板 0..6000 x 20000..24000 with nothing round it and one 板受力筋
 //   底筋 C10@200 along X: each end free, stopping at the slab's cover 15, 6000
@@ -5520,10 +5566,10 @@ TEST_F(LibraryTakeOff, ASlabBarEndingAtAFreeSlabEdgeStopsAtTheLibrarySlabsCover)
 //   the first bar s/2 = 100 from each edge, (4000 - 200) / 200 = 19, + 1 =
 //   20 bars.
 // By grade and diameter: A8 2 x 26 x 0.8 + 38 x 0.72 = 41.6 + 27.36 =
-// 68.96; C10 10 x 1.79 + 20 x 3.68 = 17.9 + 73.6 = 91.5; C12 13 x 2.61 + 20 x
-// 1.92 = 33.93 + 38.4 = 72.33; C14 15.96; C20 34.88; C22 63.66; C25 12 x
+// 68.96; C10 11 x 1.79 + 20 x 3.68 = 19.69 + 73.6 = 93.29; C12 14 x 2.61 + 21
+// x 1.92 = 36.54 + 40.32 = 76.86; C14 21.28; C20 34.88; C22 63.66; C25 12 x
 // 9.55 + 12 x 6.18 = 114.6 + 74.16 = 188.76 kg. "钢筋汇总": HPB300 up to 10
-// 68.96; HRB400 up to 20 91.5 + 72.33 + 15.96 + 34.88 = 214.67; above 20
+// 68.96; HRB400 up to 20 93.29 + 76.86 + 21.28 + 34.88 = 226.31; above 20
 // 63.66 + 188.76 = 252.42 kg.
 TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
 {
@@ -5559,14 +5605,14 @@ TEST_F(LibraryTakeOff, ATestBuildingsSteelSummaryIsTheSumOfItsHandFiguresByGrade
     for (const auto& [size, weight] : kg)
         shown[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
     EXPECT_EQ(shown, (std::map<std::string, std::string>{{"A8", "68.96"},
-                                                         {"C10", "91.5"},
-                                                         {"C12", "72.33"},
-                                                         {"C14", "15.96"},
+                                                         {"C10", "93.29"},
+                                                         {"C12", "76.86"},
+                                                         {"C14", "21.28"},
                                                          {"C20", "34.88"},
                                                          {"C22", "63.66"},
                                                          {"C25", "188.76"}}));
     EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HPB300(A)(10以内)", "68.96"},
-                                                                           {"HRB400(C)(20以内)", "214.67"},
+                                                                           {"HRB400(C)(20以内)", "226.31"},
                                                                            {"HRB400(C)(20以外)", "252.42"}}));
 }
 
@@ -6023,11 +6069,12 @@ TEST_F(LibraryTakeOff, WallsMeetingAtACornerOrAJunctionCountTheirMeetingOnce)
 //   x 100 = 900 plus the start length 50 at each side and the hooks of a
 //   plain bar 12.5 x 8 = 100: 1100 mm, 1.1 x 0.395 = 0.4345 -> 0.43 kg;
 //   spread over the main bar less the first bar at each end, min(75, 200 /
-//   2) = 75: ceil((2420 - 150) / 200) = ceil(11.35) = 12.
+//   2) = 75: ceil((2420 - 150) / 200) + 1 = ceil(11.35) + 1 = 13 (独立基础钢筋根数计算方式
+//   向上取整+1; 12 without the +1).
 // - 横向受力筋 C12@150 along the 3000 side: 0.9 x 3000 + 2 x 10 x 12 = 2940
-//   mm, ceil((2000 - 150) / 150) = 13 (2 edge bars, 11 inner); 纵向受力筋
-//   C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm, ceil((3000 -
-//   150) / 150) = 19 (2 and 17).
+//   mm, ceil((2000 - 150) / 150) + 1 = 14 (2 edge bars, 12 inner; was 13);
+//   纵向受力筋 C12@150 along the 2000 side: 2000 - 80 + 240 = 2160 mm,
+//   ceil((3000 - 150) / 150) + 1 = 20 (2 and 18; was 19).
 // One recalculation links the footing with the pillars of the storey over
 // it (before, the footing's single point met neither pillar, and a second
 // recalculation was needed for anything to be linked at all).
@@ -6045,9 +6092,9 @@ TEST_F(LibraryTakeOff, TwoPillarsOnALibraryFootingGetTheTopBarsBetweenThem)
 
     EXPECT_NEAR(Instance(*footing).GetPillarClearSpacing(), 1300, 1e-9);
     EXPECT_EQ(BarRows(Instance(*footing)),
-              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 12 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2420 10 3.82",
-                                        "横向底筋 横向受力筋 2940 11 2.61", "横向底筋 横向受力筋 2940 2 2.61",
-                                        "纵向底筋 纵向受力筋 2160 17 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
+              (std::vector<std::string>{"柱间分布钢筋 顶部柱间钢筋 1100 13 0.43", "柱间纵向受力钢筋 顶部柱间钢筋 2420 10 3.82",
+                                        "横向底筋 横向受力筋 2940 12 2.61", "横向底筋 横向受力筋 2940 2 2.61",
+                                        "纵向底筋 纵向受力筋 2160 18 1.92", "纵向底筋 纵向受力筋 2160 2 1.92"}));
 }
 
 // Hand working (storey 1, 0..3000; 砖墙 240 thick, 砼墙 200 thick, both

@@ -137,6 +137,7 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
 #include "BusiModel/Reports/kvldXlsxFile.h"
@@ -683,6 +684,28 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         if (row >= 0)
             TypeIntoCell(FForm.GetCompSetPropForm()->frmPropEditor().thgParamList(), 1, row + 1, std::string(Text));
     }
+    // The choice of the drop-down list of the first row of the code in the
+    // shown "构件参数": the cell clicked, its list dropped down (Alt+Down), the
+    // item clicked, Return.
+    void ChooseInParam(std::string_view Code, std::string_view Choice)
+    {
+        const int row = ParamRow(Code);
+        ASSERT_GE(row, 0) << Code;
+        TThunderGrid& grid = FForm.GetCompSetPropForm()->frmPropEditor().thgParamList();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, row + 1).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* editor = grid.GetInplaceEditor();
+        ASSERT_TRUE(editor && editor->isVisible()) << Code;
+        ASSERT_EQ(editor->EditStyle(), TThunderGridInplaceEdit::esDropDownList) << Code;
+        QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(editor->PopupVisible()) << Code;
+        const QList<QListWidgetItem*> items =
+            editor->ListPopup()->findItems(QString::fromUtf8(Choice.data(), static_cast<int>(Choice.size())), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << Choice;
+        editor->ListPopup()->setCurrentItem(items.front());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
     // The data row of the first parameter of the code in "构件参数"; -1 without one.
     int ParamRow(std::string_view Code) const
     {
@@ -717,7 +740,8 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         }
         QTest::keyClick(View(), Qt::Key_Escape);
     }
-    // The definition clicked in "工程构件": its drawing starts.
+    // The definition clicked in "工程构件": its drawing starts. The click
+    // lands on its row as the list shows it, scrolled or not.
     void ChooseDefinition(TCaComponentSet* Definition)
     {
         ASSERT_NE(Definition, nullptr);
@@ -729,7 +753,7 @@ struct TUserRoad : kvld::test::TMainWindowScene {
                 row = i;
         ASSERT_GE(row, 0) << Definition->GetName();
         const int height = panel.Metrics.RowHeight;
-        QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, row * height + height / 2));
+        QTest::mouseClick(&form.List(), Qt::LeftButton, {}, QPoint(40, (row - panel.GetTopIndex()) * height + height / 2));
         ASSERT_EQ(FForm.GetProject()->GetComponentSetList()->GetCurrentComponentSet(), Definition);
     }
     // "参数图列表" asks for the section of the definition being made: the
@@ -4877,11 +4901,13 @@ TEST_F(TUserRoad, TwoWallsOnOneSpotShowInTheOverlapCheckButACornerDoesNot)
 // 土方回填 at each footing, and the plan "一层平面" on storeys 1-2 (a
 // standard storey added in "楼层设置") with four 砼柱 KZ1, four 框架梁 KL1,
 // four 砖墙 Q1, a door M1, a window C1, an opening D1, a stair LT1 and the
-// slab B1 with an opening over the stair (on storey 2 the roof slab). After
-// one "重新计算", and again after a vertical deduction run, the bill list,
+// slab B1 with an opening over the stair (on storey 2 the roof slab), its
+// bottom bars laid both ways by two "板受力筋" definitions. After one
+// "重新计算", and again after a vertical deduction run, the bill list,
 // "土建汇总", the four bill reports and the exported spreadsheet give each
 // bill item the quantity derivation.md derives by hand (its table "Bill
-// items" is read here); saved, reopened and recalculated, the same.
+// items" is read here), and the slab's bars, "钢筋汇总" and "钢筋小计" the
+// derived steel; saved, reopened and recalculated, the same.
 TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
 {
     // The bill items and figures of the derivation: the rows of its table
@@ -4988,6 +5014,61 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     });
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2300, -2500}));
     QTest::keyClick(View(), Qt::Key_Escape);
+    // The click at the stair's middle lands on the nearest pixel: the
+    // opening lies over x 1000..3600 and y -996..-3996 (the slab's bars stop
+    // at its edges).
+    {
+        const GPointF base = Crossings().front();
+        std::multiset<std::pair<long, long>> corners;
+        for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*FForm.GetCurrentBluePrint()))
+            if (shape->GetCompSubClass() == "现浇板")
+                for (int k = 0; k < shape->GetPointList()->GetCount(); ++k)
+                    corners.insert({std::lround(shape->GetPointList()->GetPoint(k)->GetX() - base.X),
+                                    std::lround(shape->GetPointList()->GetPoint(k)->GetY() - base.Y)});
+        EXPECT_EQ(corners, (std::multiset<std::pair<long, long>>{{0, 0}, {6000, 0}, {6000, -6000}, {0, -6000},
+                                                                 {1000, -996}, {1000, -3996}, {3600, -996}, {3600, -3996}}));
+    }
+    // The slab's bars: two "板受力筋" definitions, each laid by a click in the
+    // slab (away from its opening) and "询问": SLJ1 底筋 A10@200 "水平", SLJ2
+    // 底筋 C10@150 "垂直".
+    for (const auto& [name, notation, across] :
+         {std::tuple{"SLJ1", "A10@200", false}, std::tuple{"SLJ2", "C10@150", true}}) {
+        SCOPED_TRACE(name);
+        TCaComponentSet* bars = AddDefinition("板受力筋", name);
+        ASSERT_NE(bars, nullptr);
+        ChooseInParam("类别", "底筋");
+        ASSERT_FALSE(HasFatalFailure());
+        TypeIntoParam("钢筋信息", notation);
+        EXPECT_EQ(kvld::SetSteelText(*bars, "钢筋信息"), notation);
+        EXPECT_EQ(kvld::SetSteelText(*bars, "类别"), "底筋");
+        ChooseDefinition(bars);
+        ASSERT_FALSE(HasFatalFailure());
+        OnNextModal([across](QWidget* Modal) {
+            auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
+            ASSERT_NE(ask, nullptr);
+            (across ? ask->rbVert : ask->rbHori)->click();
+            Click(ask->btnYes);
+        });
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({4800, -5000}));
+        QTest::keyClick(View(), Qt::Key_Escape);
+    }
+    // A negative bar over the beam on axis B: "板负筋" FJ1 C10@200, labels
+    // 1000 into the slab and 0 beyond it, laid by "按梁布置", a click on the
+    // beam and one on the slab's side.
+    TCaComponentSet* negative = AddDefinition("板负筋", "FJ1");
+    ASSERT_NE(negative, nullptr);
+    TypeIntoParam("钢筋信息", "C10@200");
+    TypeIntoParam("左标注", "1000");
+    TypeIntoParam("右标注", "0");
+    EXPECT_EQ(kvld::SetSteelText(*negative, "钢筋信息"), "C10@200");
+    ChooseDefinition(negative);
+    ASSERT_FALSE(HasFatalFailure());
+    Trigger("actDisposeByGirder");
+    ASSERT_NE(dynamic_cast<TCaDisposeByGirderCommand*>(Board().GetMediator().GetCurrentCommand()), nullptr);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -6000}));
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({3000, -5000}));
+    QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, -5000}));
+    QTest::keyClick(View(), Qt::Key_Escape);
 
     // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
     // it starts), then the footings.
@@ -5022,7 +5103,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     Place(backfill, bases);
     ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{
                                   {"B1", 1}, {"C1", 1}, {"D1", 1}, {"DJ1", 4}, {"HT1", 4}, {"JK1", 4}, {"KL1", 4}, {"KZ1", 4},
-                                  {"LT1", 1}, {"M1", 1}, {"PZ1", 1}, {"Q1", 4}}));
+                                  {"LT1", 1}, {"M1", 1}, {"PZ1", 1}, {"FJ1", 1}, {"Q1", 4}, {"SLJ1", 1}, {"SLJ2", 1}}));
     Trigger("actPrjReCalc");
 
     // Each storey's instances, as derivation.md gives them.
@@ -5057,11 +5138,12 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     EXPECT_EQ(instances["基础层 PZ1"], TSet{"清单实体 36"});
     EXPECT_EQ(instances["基础层 JK1"], fourOf("清单实体 1.62"));
     EXPECT_EQ(instances["基础层 HT1"], fourOf("清单实体 0.9"));
-    EXPECT_EQ(instances.size(), 20u) << "nothing on a storey the derivation does not name";
+    EXPECT_EQ(instances.size(), 26u) << "nothing on a storey the derivation does not name";
     // The bottom bars of each footing, by the shipped steel settings: each
-    // way ceil((1200 - 2 x 75) / 150) = 7 bars of 1200 - 2 x 40 + 2 x 10 x 12
-    // = 1360 (the two outer bars and the five inner ones on lines of their
-    // own), 1.36 x 0.888 = 1.21 kg each.
+    // way ceil((1200 - 2 x 75) / 150) + 1 = 8 bars (7 when the shipped count
+    // lacked its +1) of 1200 - 2 x 40 + 2 x 10 x 12 = 1360 (the two outer bars
+    // and the six inner ones on lines of their own), 1.36 x 0.888 = 1.21 kg
+    // each.
     for (int i = 0; i < components.GetCount(); ++i)
         if (auto* footing = dynamic_cast<TCaComponent*>(components.GetItem(i)); footing && footing->GetName() == "DJ1") {
             auto* steel = dynamic_cast<TCaSteel*>(footing->GetCaSteel()->GetSteelItem());
@@ -5071,8 +5153,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                 if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b)))
                     bars.insert(bar->GetSteelLevel() + bar->GetSteelDiameter() + " " + kvld::FloatToStr(bar->GetSteelLength()) +
                                 " x" + bar->GetSteelRadical() + " " + kvld::FloatToStr(bar->GetSteelWeight()));
-            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x5 1.21", "C12 1360 x2 1.21",
-                                                        "C12 1360 x5 1.21"}));
+            EXPECT_EQ(bars, (std::multiset<std::string>{"C12 1360 x2 1.21", "C12 1360 x6 1.21", "C12 1360 x2 1.21",
+                                                        "C12 1360 x6 1.21"}));
         }
     // The bars of the pillars (their vertical bars) and beams, by the shipped
     // steel settings (C30, grade two, covers 20, laE = 40d), per storey: the
@@ -5122,8 +5204,58 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                                                                            {"1层 KZ1", fourRows(lowerPillar)},
                                                                            {"2层 KZ1", fourRows(upperPillar)}}));
 
+    // The slab's bottom bars on each storey (derivation.md, "Steel of the
+    // slab B1"), by the shipped steel settings: between the beams' faces x
+    // and y 200..5800, into each beam max(ha / 2, 5d) = max(200, 50) = 200;
+    // at the opening's edges (x 1000 and 3600, y -996 and -3996) the bars stop
+    // at the slab's cover 15; first bar s/2 from the beams, count
+    // ceil((5600 - s) / s) + 1.
+    // - SLJ1 A10@200 along X, 28 bars at y -300, -500, ... -5700, with the
+    //   plain bar's 6.25d = 62.5 hook at each end (picture 0201): 13 clear of
+    //   the opening 200 + 5600 + 200 + 2 x 62.5 = 6125 (6.125 x 0.617 = 3.78
+    //   kg); 15 (y -1100 ... -3900) cut by it into 200 + 800 - 15 + 125 = 1110
+    //   (0.68 kg) and 2200 - 15 + 200 + 125 = 2510 (1.55 kg).
+    // - SLJ2 C10@150 along Y, ceil(5450 / 150) + 1 = 38 bars from x 275: 20
+    //   clear of the opening 200 + 5600 + 200 = 6000 (3.7 kg); 18 (x 1025 ...
+    //   3575) cut into 200 + 796 - 15 = 981 (0.61 kg) and 1804 - 15 + 200 =
+    //   1989 (1.23 kg), picture 0001.
+    // - FJ1 C10@200 over the beam on axis B, labels 1000 / 0: a one-sided
+    //   label from the beam's centre line, so y -6000..-5000, 800 in the slab
+    //   from the beam's face; la = 35d = 350 fits in 400 - 20, so it anchors
+    //   straight, and the free end bends down 120 - 15 = 105: 350 + 800 + 105
+    //   = 1255 (0.77 kg, picture 1001); along the beam between the side
+    //   beams' faces ceil((5600 - 200) / 200) + 1 = 28. Its distribution bars
+    //   A8@250 (slabs of 101~150) along X over the 800: floor((800 - 125) /
+    //   250) + 1 = 3, meeting no other bar, so 5600 - 2 x 125 = 5350 (2.11 kg).
+    const auto slabBars = [this] {
+        std::map<std::string, std::map<std::string, int>> rows;
+        TCaComponentList& all = *FForm.GetProject()->GetComponentList();
+        for (int i = 0; i < all.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaComponent*>(all.GetItem(i));
+                component && (component->GetName().starts_with("SLJ") || component->GetName() == "FJ1")) {
+                auto* steel = dynamic_cast<TCaSteel*>(component->GetCaSteel()->GetSteelItem());
+                std::map<std::string, int>& own = rows[component->GetFloorName() + " " + component->GetName()];
+                for (int b = 0; steel && b < steel->GetCompSteelList()->GetCount(); ++b) {
+                    TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(b);
+                    own[bar.GetCompSteelType() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter() + " " +
+                        kvld::FloatToStr(bar.GetSteelLength()) + " x" + bar.GetSteelRadical() + " " +
+                        kvld::FloatToStr(bar.GetSteelWeight()) + " " + bar.GetSteelPicNum()] += 1;
+                }
+            }
+        return rows;
+    };
+    const std::map<std::string, int> alongX{
+        {"底筋 A10 6125 x1 3.78 0201", 13}, {"底筋 A10 1110 x1 0.68 0201", 15}, {"底筋 A10 2510 x1 1.55 0201", 15}};
+    const std::map<std::string, int> alongY{
+        {"底筋 C10 6000 x1 3.7 0001", 20}, {"底筋 C10 981 x1 0.61 0001", 18}, {"底筋 C10 1989 x1 1.23 0001", 18}};
+    const std::map<std::string, int> overTheBeam{{"负筋 C10 1255 x1 0.77 1001", 28}, {"分布钢筋 A8 5350 x1 2.11 0001", 3}};
+    const std::map<std::string, std::map<std::string, int>> slabDerived{
+        {"1层 SLJ1", alongX}, {"2层 SLJ1", alongX}, {"1层 SLJ2", alongY},
+        {"2层 SLJ2", alongY}, {"1层 FJ1", overTheBeam}, {"2层 FJ1", overTheBeam}};
+
     const auto expectEverywhere = [&](const char* When) {
         SCOPED_TRACE(When);
+        EXPECT_EQ(slabBars(), slabDerived);
         const std::map<std::string, std::string> bills = BillList();
         EXPECT_EQ(bills, derived) << "工程清单定额";
         Texts above;
@@ -5131,12 +5263,45 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewListing(), 2, above), derived) << "清单项目汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
-        // "钢筋汇总": the footings' bars, 4 x 2 x 7 x 1.36 x 0.888 = 67.63 kg,
-        // the only HRB400 bars of 20 mm and less.
+        // "钢筋汇总": the HRB400 bars of 20 mm and less are the footings', 4 x 2
+        // x 8 x 1.21 = 77.44 kg, and the slabs' C10, 2 x (20 x 3.7 + 18 x 0.61 +
+        // 18 x 1.23 + 28 x 0.77) = 2 x 128.68 = 257.36 kg: 334.8 kg, 0.335 t.
         Trigger("actFrmSumSteelList");
         const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
-        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.068"), grades.end())
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.335"), grades.end())
             << ::testing::PrintToString(grades);
+        // "钢筋小计" by 楼层, 构件名称, 钢筋直径 ("自定义层次结构"): each definition's bars
+        // by grade and diameter on each storey, as derived (the pillars' hoops,
+        // not derived, left out): DJ1 4 x 2 x 8 x 1.21; FJ1 3 x 2.11 and 28 x
+        // 0.77; KL1 4 x 35 x 0.64 and 4 x 4 x 20.92; KZ1's C25 4 x (4 x 10.14 +
+        // 2 x 6.55 + 2 x 9.92) on 1层, 4 x (2 x 7.33 + 2 x 10.7) on 2层; SLJ1
+        // 82.59; SLJ2 107.12.
+        TfrmSteelSubtotal& subtotal = *FForm.GetSteelSubtotalForm();
+        Trigger("actSteelSubTotal");
+        subtotal.Logic().ChooseLevels = [](const Texts&, const Texts&) {
+            return std::optional<Texts>(Texts{"楼层", "构件名称", "钢筋直径"});
+        };
+        subtotal.cbDisplay().setCurrentIndex(subtotal.cbDisplay().count() - 1);
+        emit subtotal.cbDisplay().activated(subtotal.cbDisplay().count() - 1);
+        subtotal.Action("actExpand")->trigger();
+        Texts subtotals;
+        std::string owner;
+        for (const std::string& row : GridRows(subtotal.thgSubTotalReport(), {"Name", "TotalWeight"})) {
+            const bool bars = row.starts_with("HPB") || row.starts_with("HRB");
+            if (!bars && std::count(row.begin(), row.end(), ' ') == 1 && !row.ends_with("层 "))
+                owner = row.substr(0, row.find(' '));
+            if (!(bars && owner == "KZ1" && row.starts_with("HPB300")))
+                subtotals.push_back(row);
+        }
+        const auto storey = [](const char* Name, const char* Pillar) {
+            return Texts{std::string(Name) + " ", "FJ1 ", "HPB300(A)(8) 6.33", "HRB400(C)(10) 21.56", "KL1 ",
+                         "HPB300(A)(8) 89.6", "HRB400(C)(22) 334.72", "KZ1 ", std::string("HRB400(C)(25) ") + Pillar,
+                         "SLJ1 ", "HPB300(A)(10) 82.59", "SLJ2 ", "HRB400(C)(10) 107.12"};
+        };
+        Texts expected{"基础层 ", "DJ1 ", "HRB400(C)(12) 77.44"};
+        for (const Texts& rows : {storey("1层", "294"), storey("2层", "144.24")})
+            expected.insert(expected.end(), rows.begin(), rows.end());
+        EXPECT_EQ(subtotals, expected) << "钢筋小计";
         // "土建汇总": the definitions' sums, two storeys of each.
         const Texts summary = CivilSummary();
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
