@@ -80,6 +80,16 @@
 // (perf at 1,000): the host search of each pasted door over every shape of
 // its sheet (TCaImageMediator::FindHostShape, a fifth), the change notices
 // and the recalculation at the end.
+//
+// Measured again beside the old tree under a load of about 17: 222 / 1,575 ms
+// (n^1.40), no change. What grows (perf at 62 and 250 units): the host search
+// of each pasted door (TCaImageMediator::FindHostShape) takes four times its
+// share at four times the elements; it reads every shape's visibility and
+// kinds before asking AttachToHost, whose reach is the band or 16 pixels over
+// the scale, wider than the kept boxes' margin.
+// With the host kind asked before the visibility (most shapes are of no
+// host kind), load about 12, the old tree beside it: 220-253 / 1,394-1,415 ms
+// (217-252 / 1,531-1,542 ms): a tenth off at 1,000, the growth unchanged.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

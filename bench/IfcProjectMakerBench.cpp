@@ -12,6 +12,16 @@
 // per class (kvld::FastCast), against the same tree with plain dynamic
 // casts in the same run: 3 storeys 0.77 s (1.16), 10 storeys 2.9 s (4.2),
 // 30 storeys 11.8 s (15.0).
+// With the blank page of a storey encoded once for all storeys of its size,
+// a component appended to the project's list answered at its place instead
+// of searched from the head, and the storeys asked for in order left unsorted
+// when already sorted, same machine under a load of about 15 (the old tree
+// measured beside it): 3 storeys 0.59 s (0.90), 10 storeys 1.83 s (3.04),
+// 30 storeys 7.5 s (11.2). Left (perf at 30): the recalculation at the end
+// (a third), the three change notices of each placed shape (a quarter; the
+// foundation links each asks the first two storeys and every shape of the
+// first storey's sheet for), the section copied for each instance (a tenth)
+// and the kernel's zeroing of fresh memory (an eighth).
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

@@ -19,6 +19,15 @@
 // looking up the sheets of a floor, 3.1 s at 500 and 233 s at 5,000 (every
 // arriving pillar looked up the floor sheets of every placed one); after,
 // 1.2 s and 31 s.
+// Later, load about 15: 371 ms and 8.5 s (n^1.36). What grows (perf at 5,000):
+// TCaMergeProject::ResolveOverlaps asks the overlap checker about every
+// placed shape of the target sheet for each arriving one (two fifths of the
+// merge, most of it the checker's casts and kind texts before the outlines).
+// With only the shapes whose kept boxes meet the arriving one's asked (every
+// checker needs the outlines to overlap), load about 20, the old tree beside
+// it: 312 ms and 4.9 s (372 ms and 7.9 s), about n^1.19 where n log n is
+// n^1.14 over this range. What still grows is fresh memory and the ID-path
+// tables outgrowing the caches.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Project/kvldAppContext.h"

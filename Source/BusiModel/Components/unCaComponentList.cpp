@@ -143,15 +143,21 @@ void TCaComponentList::RegisterKind(TCaComponent& Component)
 int TCaComponentList::Add(TObject* Item)
 {
     auto* component = kvld::FastCast<TCaComponent>(Item);
-    if (!component || TCaBaseComponentList::Add(component) < 0)
+    const int added = component ? TCaBaseComponentList::Add(component) : -1;
+    if (added < 0)
         return -1;
     RegisterKind(*component);
     if (GetProjectState() == 0 && FFloorOrdered)
         return PlaceLastByFloor();
-    if (GetProjectState() != 0)
+    if (GetProjectState() != 0) {
         FFloorOrdered = false;
-    else
+        // Appended last, where the list is read from its tail at once: a
+        // search from the head made filling a long list quadratic.
+        if (added == GetCount() - 1 && GetItem(added) == component)
+            return added;
+    } else {
         SortByFloor();
+    }
     return IndexOf(component);
 }
 

@@ -77,6 +77,10 @@ void TCaBaseFloorList::SortByFloorNo()
         const auto at = std::find(items.begin(), items.end(), foundation);
         std::rotate(items.begin(), at, at + 1);
     }
+    // The storeys are asked for in order again and again (each plan shape's
+    // refresh asks for the first two): a list already in order is left as it is.
+    if (std::equal(items.begin(), items.end(), FItems.begin(), FItems.end()))
+        return;
     // The objects change places among the list's nodes, ordered by where the sort
     // put them (the list is linked: no exchanges by index).
     std::unordered_map<const TObject*, std::size_t> places;

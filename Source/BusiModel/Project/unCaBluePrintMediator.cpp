@@ -19,6 +19,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -47,6 +48,38 @@ fs::path PrivateTempFile()
         throw std::runtime_error("no temporary file");
     ::close(handle);
     return name;
+}
+
+// The JPEG bytes of a white page of that size. An import makes a page of
+// one size for each of its storeys: the last page encoded is kept, as the
+// encoding of a page of many megapixels costs far more than the rest of a
+// sheet. Throws when the page cannot be made or encoded.
+std::shared_ptr<const std::string> BlankPageJpeg(int Width, int Height)
+{
+    struct TKept {
+        std::mutex FLock;
+        int FWidth = 0;
+        int FHeight = 0;
+        std::shared_ptr<const std::string> FBytes;
+    };
+    static TKept kept;
+    {
+        const std::lock_guard lock(kept.FLock);
+        if (kept.FBytes && kept.FWidth == Width && kept.FHeight == Height)
+            return kept.FBytes;
+    }
+    kvld::TBitmap32 page(Width, Height);
+    if (page.Width() != Width || page.Height() != Height)
+        throw std::length_error("page too large");
+    page.Clear(0xFFFFFFFF);
+    auto bytes = std::make_shared<const std::string>(TCaGdipImage::SaveGraphicToJpegBytes(page));
+    if (bytes->empty())
+        throw std::runtime_error("not encoded");
+    const std::lock_guard lock(kept.FLock);
+    kept.FWidth = Width;
+    kept.FHeight = Height;
+    kept.FBytes = bytes;
+    return bytes;
 }
 
 } // namespace
@@ -149,16 +182,10 @@ bool TCaBluePrintMediator::CreateBlankImage(TCaProject* Project, int DPI, std::s
         // that cannot be saved.
         if (width == kTooLarge || height == kTooLarge)
             throw std::length_error("page too large");
-        kvld::TBitmap32 page(width, height);
-        if (page.Width() != width || page.Height() != height)
-            throw std::length_error("page too large");
-        page.Clear(0xFFFFFFFF);
-        const std::string bytes = TCaGdipImage::SaveGraphicToJpegBytes(page);
-        if (bytes.empty())
-            throw std::runtime_error("not encoded");
+        const std::shared_ptr<const std::string> bytes = BlankPageJpeg(width, height);
         temp = PrivateTempFile();
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << bytes;
+        out << *bytes;
         out.close();
         if (!out)
             throw std::runtime_error("write failed");

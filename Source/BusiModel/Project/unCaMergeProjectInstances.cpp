@@ -27,6 +27,7 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Rules/unCaCompOverLapCheckerFactory.h"
 #include "BusiModel/Shapes/kvldAssignShape.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
@@ -410,8 +411,15 @@ void TCaMergeProject::ResolveOverlaps(TCaBluePrintComponent& Instance, TCaDigiti
         GetCompOverLapCheckerFactory().CreateChecker(Instance.GetCompCategory(), Instance.GetCompSubClass());
     if (!checker)
         return;
+    // Every checker answers yes only where the two outlines overlap, so only
+    // the shapes whose kept boxes meet this one's are asked: asking every
+    // placed shape of the sheet for each arriving one made a merge grow with
+    // the square of the shapes of a sheet.
+    TCaShapeList* placed = Target.GetShapeList();
+    const std::vector<TCaDigitizerShape*> near =
+        placed ? kvld::TouchCandidatesIn(*placed, kvld::TTouchFilter(Shape)) : std::vector<TCaDigitizerShape*>();
     std::vector<TCaBluePrintComponent*> overlapped;
-    for (TCaDigitizerShape* other : PlacedShapes(Target)) {
+    for (TCaDigitizerShape* other : near) {
         TCaBluePrintComponent* component = ComponentOf(*other);
         if (other == &Shape || !component || component == &Instance || !other->GetIsAdded())
             continue;

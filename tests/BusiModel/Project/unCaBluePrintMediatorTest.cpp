@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/Project/unCaProject.h"
+#include "Platform/Graphics/unCaGdipImage.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,33 @@ TEST(BluePrintMediator, ABlankPageLeavesTheSharedTemporaryFolderAlone)
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(Contents(shared), "another program's file");
     fs::remove(shared);
+}
+
+// Pages of one size are encoded once: a page of another size between two of
+// the first is of its own size, and the two equal pages are equal bytes.
+TEST(BluePrintMediator, BlankPagesAreOfTheSizeAskedWhateverSizeCameBefore)
+{
+    kvld::test::TTempFolder folder;
+    TCaProject project;
+    project.SetProjectDir(folder.Path());
+    const struct {
+        const char* Name;
+        float Width;
+        float Height;
+        int Pixels[2];
+    } pages[] = {{"甲", 10, 10, {3, 3}}, {"乙", 20, 10, {7, 3}}, {"丙", 10, 10, {3, 3}}};
+    std::vector<std::string> bytes;
+    for (const auto& page : pages) {
+        fs::path file;
+        ASSERT_FALSE(TCaBluePrintMediator::CreateBlankImage(&project, 1, page.Name, page.Width, page.Height, file, true));
+        TCaGdipImage image;
+        ASSERT_TRUE(image.LoadFromFile(file)) << page.Name;
+        EXPECT_EQ(image.GetWidth(), page.Pixels[0]) << page.Name;
+        EXPECT_EQ(image.GetHeight(), page.Pixels[1]) << page.Name;
+        bytes.push_back(Contents(file));
+    }
+    EXPECT_EQ(bytes[0], bytes[2]);
+    EXPECT_NE(bytes[0], bytes[1]);
 }
 
 // A drawing renamed after it was added keeps the file of its old name; a blank

@@ -170,6 +170,37 @@ TEST_F(MergeInstances, AnOverlappingPillarKeepsTheShapeTheChoiceNames)
     }
 }
 
+// A row of pillars on each sheet, every third source pillar overlapping a
+// target pillar and the others standing apart between them: only the
+// overlapping ones conflict, wherever they stand in the row, and with the
+// target's data kept only they leave.
+TEST_F(MergeInstances, InARowOfPillarsOnlyThoseOverlappingConflict)
+{
+    constexpr int kRow = 40;
+    int overlapping = 0;
+    for (int i = 0; i < kRow; ++i) {
+        const double x = 3000.0 * i;
+        Place(Target(), kPillar, x, 0, x + 1000, 1000);
+        const double offset = i % 3 == 0 ? 300 : 1500;
+        overlapping += i % 3 == 0;
+        Place(From(), kPillar, x + offset, 0, x + offset + 1000, 1000);
+    }
+    Guide->Choice = 0;
+    ASSERT_TRUE(Merge());
+    std::vector<double> lefts;
+    TCaShapeList& shapes = *SheetOf(Target()).GetShapeList();
+    for (int i = 0; i < shapes.GetCount(); ++i)
+        lefts.push_back(dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(i))->GetPointList()->GetPoint(0)->GetX());
+    std::vector<double> expected;
+    for (int i = 0; i < kRow; ++i)
+        expected.push_back(3000.0 * i);
+    for (int i = 0; i < kRow; ++i)
+        if (i % 3 != 0)
+            expected.push_back(3000.0 * i + 1500);
+    EXPECT_EQ(lefts, expected);
+    EXPECT_EQ(Target().GetBluePrintComponentList()->GetCount(), 2 * kRow - overlapping);
+}
+
 // An unrelated source sheet arrives as a new sheet of its floors; its kinds
 // become sets of that sheet's floor.
 TEST_F(MergeInstances, AnUnrelatedSheetBringsItsSetsOntoItsOwnFloorMapping)

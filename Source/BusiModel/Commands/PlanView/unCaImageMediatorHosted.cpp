@@ -194,8 +194,10 @@ bool TCaImageMediator::FindHostShape(TCaBaseShape* Shape, GPointF& Point, TCaDig
     const std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(*sheet);
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
         TCaDigitizerShape* candidate = *it;
-        if (candidate == placed || !candidate->GetVisible() ||
-            !component->IsListedHostKind(GetSheetComponent(candidate)))
+        // The kind first: most shapes of a sheet are of no host kind, and a
+        // shape's visibility is looked up through its component as well.
+        if (candidate == placed || !component->IsListedHostKind(GetSheetComponent(candidate)) ||
+            !candidate->GetVisible())
             continue;
         GPointF projected = Point;
         std::vector<TCaPoint*> anchors;
