@@ -73,6 +73,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -6844,8 +6845,8 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
 
 // Hand working (the bay on four beams and the shipped data of the test above;
 // the library 现浇板 120 with the cover 15): an opening cut about (3000,
-// 2000) as "矩形板洞" cuts one, then two 板受力筋 bottom bars C10@150 by "单板
-// 布置", "水平" and "垂直"; recalculated. 22G101-1 板开洞BD与洞边加强钢筋构造
+// 2000) as "矩形板洞" cuts one into the slab laid with two 板受力筋 bottom bars
+// C10@150 by "单板布置", "水平" and "垂直"; recalculated. 22G101-1 板开洞BD与洞边加强钢筋构造
 // (洞边无集中荷载):
 // - Lines: along X across y 150..3850, (3700 - 150) / 150 = 23.7 -> 24 + 1 =
 //   25 at 225, 375, ..., 1875 and 3775, 3625, ..., 1975; along Y across x
@@ -6887,7 +6888,55 @@ struct TSlabOpeningCase {
 
 void PrintTo(const TSlabOpeningCase& Case, std::ostream* Out) { *Out << Case.FLength << " x " << Case.FWidth; }
 
-class SlabOpeningBars : public LibraryTakeOff, public ::testing::WithParamInterface<TSlabOpeningCase> {};
+// The cases worked by hand above, in that order.
+std::vector<TSlabOpeningCase> SlabOpeningCases()
+{
+    return {
+        TSlabOpeningCase{300, 300, {{"底筋 C10 6000 3.7 0001", 25}}, {{"底筋 C10 4000 2.47 0001", 38}}, "186.36"},
+        TSlabOpeningCase{
+            1000, 800,
+            {{"底筋 C10 6000 3.7 0001", 20}, {"底筋 C10 2575 1.59 1001", 10}, {"洞口补强筋 C12 1840 1.63 0001", 4}},
+            {{"底筋 C10 4000 2.47 0001", 32}, {"底筋 C10 1675 1.03 1001", 12}, {"洞口补强筋 C14 1780 2.15 0001", 4}},
+            "196.42"},
+        TSlabOpeningCase{1200, 1200, {{"底筋 C10 6000 3.7 0001", 16}, {"底筋 C10 2475 1.53 1001", 18}},
+                         {{"底筋 C10 4000 2.47 0001", 30}, {"底筋 C10 1475 0.91 1001", 16}}, "175.4"},
+    };
+}
+
+class SlabOpeningBars : public LibraryTakeOff, public ::testing::WithParamInterface<TSlabOpeningCase> {
+protected:
+    // The bay on four beams with its two bottom bars C10@150 laid and
+    // calculated; the placed bars along X and along Y.
+    void LayBarsBothWays(TCaDigitizerShape*& Slab, std::vector<TCaDigitizerShape*>& Bars)
+    {
+        ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(Slab));
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        for (const std::uint8_t mode : {0, 1}) {
+            ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@150"), nullptr);
+            Bars = LayOverTheSlabAt({1000, 1000}, "板受力筋", mode);
+        }
+        ASSERT_EQ(Bars.size(), 2u);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+    }
+    // The case's opening about (3000, 2000) as "矩形板洞" cuts one.
+    void CutOpening(TCaDigitizerShape& Slab, const TSlabOpeningCase& Case)
+    {
+        FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(&Slab));
+        const double x0 = 3000 - Case.FLength / 2;
+        const double x1 = 3000 + Case.FLength / 2;
+        const double y0 = 2000 - Case.FWidth / 2;
+        const double y1 = 2000 + Case.FWidth / 2;
+        ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}, false, 0), nullptr);
+    }
+    void ExpectTheCasesBars(const std::vector<TCaDigitizerShape*>& Bars, const TSlabOpeningCase& Case)
+    {
+        EXPECT_EQ(SlabBarRows(*Bars[0]), Case.FAlongX);
+        EXPECT_EQ(SlabBarRows(*Bars[1]), Case.FAlongY);
+        EXPECT_EQ(SteelWeights(*FProject),
+                  (std::map<std::string, std::string>{{"HRB400(C)(20以内)", Case.FWeight}}));
+    }
+};
 
 TEST_P(SlabOpeningBars, AnOpeningOverThreeHundredCutsTheSlabBarsAndUpToOneThousandTakesAddedBarsBesideIt)
 {
@@ -6895,25 +6944,13 @@ TEST_P(SlabOpeningBars, AnOpeningOverThreeHundredCutsTheSlabBarsAndUpToOneThousa
     const TShippedSteelTakeOff steel{*FProject};
     const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
     TCaDigitizerShape* slab = nullptr;
-    ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(slab));
-    FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
-    const double x0 = 3000 - c.FLength / 2;
-    const double x1 = 3000 + c.FLength / 2;
-    const double y0 = 2000 - c.FWidth / 2;
-    const double y1 = 2000 + c.FWidth / 2;
-    ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}, false, 0), nullptr);
-    EXPECT_EQ(FProject->RecalculateAll(), 0);
     std::vector<TCaDigitizerShape*> bars;
-    for (const std::uint8_t mode : {0, 1}) {
-        ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@150"), nullptr);
-        bars = LayOverTheSlabAt({1000, 1000}, "板受力筋", mode);
-    }
-    ASSERT_EQ(bars.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(LayBarsBothWays(slab, bars));
+    // The opening is added to the slab its bars were laid over already.
+    ASSERT_NO_FATAL_FAILURE(CutOpening(*slab, c));
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
-    EXPECT_EQ(SlabBarRows(*bars[0]), c.FAlongX);
-    EXPECT_EQ(SlabBarRows(*bars[1]), c.FAlongY);
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", c.FWeight}}));
+    ExpectTheCasesBars(bars, c);
 
     // Saved and opened again, the bars are read back as they were stored.
     const kvld::test::TTempFolder folder;
@@ -6923,17 +6960,31 @@ TEST_P(SlabOpeningBars, AnOpeningOverThreeHundredCutsTheSlabBarsAndUpToOneThousa
               (std::vector<std::map<std::string, std::size_t>>{c.FAlongX, c.FAlongY}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SlabOpeningBars,
-    ::testing::Values(
-        TSlabOpeningCase{300, 300, {{"底筋 C10 6000 3.7 0001", 25}}, {{"底筋 C10 4000 2.47 0001", 38}}, "186.36"},
-        TSlabOpeningCase{
-            1000, 800,
-            {{"底筋 C10 6000 3.7 0001", 20}, {"底筋 C10 2575 1.59 1001", 10}, {"洞口补强筋 C12 1840 1.63 0001", 4}},
-            {{"底筋 C10 4000 2.47 0001", 32}, {"底筋 C10 1675 1.03 1001", 12}, {"洞口补强筋 C14 1780 2.15 0001", 4}},
-            "196.42"},
-        TSlabOpeningCase{1200, 1200, {{"底筋 C10 6000 3.7 0001", 16}, {"底筋 C10 2475 1.53 1001", 18}},
-                         {{"底筋 C10 4000 2.47 0001", 30}, {"底筋 C10 1475 0.91 1001", 16}}, "175.4"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, SlabOpeningBars, ::testing::ValuesIn(SlabOpeningCases()));
+
+// The 1000 x 800 opening of the cases above taken away again: at the next
+// "重新计算" the bars run whole over the slab, as the 300 x 300 one leaves
+// them (nothing tells the bars that their slab lost an opening).
+TEST_F(SlabOpeningBars, BarsCutByAnOpeningTakenAwayRunWholeAtTheNextRecalculation)
+{
+    const std::vector<TSlabOpeningCase> cases = SlabOpeningCases();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaDigitizerShape* slab = nullptr;
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayBarsBothWays(slab, bars));
+    ASSERT_NO_FATAL_FAILURE(CutOpening(*slab, cases[1]));
+    TCaDigitizerShape* opening = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    ExpectTheCasesBars(bars, cases[1]);
+
+    kvld::RemovePlacedShapes(FProject, *FSheet, {opening});
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    ExpectTheCasesBars(bars, cases[0]);
+}
 
 // Hand working (the foundation storey; the shipped steel data:
 // 筏形基础边缘第一根钢筋距基础边/梁边的距离 min(75,s/2), 筏基受力筋根数计算方式 向上取整+1;
