@@ -5521,7 +5521,11 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 //   2001. With both bends chosen 50 in the definition the choice stands at
 //   each end: the free end bends 50, and at the beam the given bend replaces
 //   the 15d, ha - bhc + 50 = 300 - 20 + 50 = 330; 6850 + 330 + 50 = 7230 mm,
-//   7.23 x 0.617 = 4.46091 -> 4.46 kg, picture 2001.
+//   7.23 x 0.617 = 4.46091 -> 4.46 kg, picture 2001. Chosen "0*d", a bend of
+//   none that differs from the section's own text "0" (which, typed again,
+//   leaves the bend unchosen), the free end takes no bend and the beam's end
+//   its 15d: 6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49176 -> 4.49 kg, picture
+//   1001; kept through saving and reopening.
 // - Distribution bars A8@250 (120 thick), along Y between the beams at y =
 //   150 and 3850, meeting no other negative or span bar: 3700 - 2 x 125 =
 //   3450 mm, 3.45 x 0.395 = 1.36 kg; in the left slab x 150..5850: (5700 -
@@ -5573,7 +5577,8 @@ INSTANTIATE_TEST_SUITE_P(
         TSpanBarCase{"", false, "", {{"跨板受力筋 C10 7385 4.56 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
         TSpanBarCase{"支座外边线", false, "", {{"跨板受力筋 C10 7535 4.65 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
         TSpanBarCase{"支座内边线", true, "", {{"跨板受力筋 C10 7235 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
-        TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
+        TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"", false, "0*d", {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 
 // The two bays with the shipped steel data and section shapes, drawn and
