@@ -253,7 +253,8 @@ std::string TCaFloorBoardSteelCalc::EndFormula(TCaBoardCompTopSteel& Steel, std:
 
     if (plain) {
         const bool bent = !Code.empty() && Code.front() == '1';
-        if (Steel.Is<TCaBoardCompBottomSteel>()) {
+        const auto* added = dynamic_cast<TCaBoardCompOpeningSteel*>(&Steel);
+        if (Steel.Is<TCaBoardCompBottomSteel>() || (added && added->IsBottomLayer())) {
             text += "+6.25*d";
             Code = bent ? "11" : "01";
         } else if (CanAnchorStraight(Steel, end.FSideWord) && bend == 0) {
