@@ -18,6 +18,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintFileList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Components/kvldSlabBarSteelStale.h"
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
@@ -870,6 +871,9 @@ int TCaProject::RecalculateAll()
     // made by changed: the bars would keep the old settings' figures.
     if (FProjectSettingsMngrs && FProjectSettingsMngrs->HasSteelSettingChanged())
         FComponentList->MarkSteelNotCalculated();
+    // Nor do the slabs, openings, beams and pillars the slab bars lie over.
+    else if (FComponentList)
+        kvld::MarkSlabBarSteelNotCalculated(*FComponentList);
     Calculate();
     kvld::SetFiguresOutOfDate(*this, false);
     return 0;

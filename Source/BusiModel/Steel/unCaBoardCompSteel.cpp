@@ -15,6 +15,7 @@ KVLD_DEFINE_CLASS(TCaBoardCompTopSteel, TCaBaseBoardCompSteel, kvld::NewModelObj
 KVLD_DEFINE_CLASS(TCaBoardCompBottomSteel, TCaBoardCompTopSteel, kvld::NewModelObject<TCaBoardCompBottomSteel>, {})
 KVLD_DEFINE_CLASS(TCaBoardCompMiddleSteel, TCaBoardCompTopSteel, kvld::NewModelObject<TCaBoardCompMiddleSteel>, {})
 KVLD_DEFINE_CLASS(TCaBoardCompBearingSteel, TCaBoardCompTopSteel, kvld::NewModelObject<TCaBoardCompBearingSteel>, {})
+KVLD_DEFINE_CLASS(TCaBoardCompOpeningSteel, TCaBoardCompTopSteel, kvld::NewModelObject<TCaBoardCompOpeningSteel>, {})
 KVLD_DEFINE_CLASS(TCaSpanBoardCompSteel, TCaBoardCompBearingSteel, kvld::NewModelObject<TCaSpanBoardCompSteel>, {})
 
 namespace {
@@ -403,6 +404,8 @@ int TCaBoardCompBearingSteel::GetDimSide()
 }
 
 TCaSpanBoardCompSteel::TCaSpanBoardCompSteel() { SetCompSteelType("跨板受力筋"); }
+
+TCaBoardCompOpeningSteel::TCaBoardCompOpeningSteel() { SetCompSteelType("洞口补强筋"); }
 
 // ---- Node formulas --------------------------------------------------------------------------
 

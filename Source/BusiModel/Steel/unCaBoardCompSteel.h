@@ -163,6 +163,23 @@ public:
     int GetDimSide();
 };
 
+// A bar added beside an opening of a slab ("洞口补强筋"), in the layer of the
+// bars the opening cut; it takes no bend of its component's.
+class TCaBoardCompOpeningSteel : public TCaBoardCompTopSteel {
+    KVLD_CLASS(TCaBoardCompOpeningSteel, TCaBoardCompTopSteel)
+
+public:
+    TCaBoardCompOpeningSteel();
+    // Laid with bottom bars; known while the calculation that laid it runs.
+    bool IsBottomLayer() const { return FBottomLayer; }
+    void SetBottomLayer(bool Value) { FBottomLayer = Value; }
+    double GetLeftBendLength() override { return 0; }
+    double GetRightBendLength() override { return 0; }
+
+private:
+    bool FBottomLayer = true;
+};
+
 class TCaSpanBoardCompSteel : public TCaBoardCompBearingSteel {
     KVLD_CLASS(TCaSpanBoardCompSteel, TCaBoardCompBearingSteel)
 

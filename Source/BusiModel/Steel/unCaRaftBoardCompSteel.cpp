@@ -413,6 +413,7 @@ std::span<const TBarRow> BoardBars()
         {TCaBoardCompMiddleSteel::StaticClassInfo(), "中间层筋"},
         {TCaBoardCompBearingSteel::StaticClassInfo(), "负筋"},
         {TCaSpanBoardCompSteel::StaticClassInfo(), "跨板受力筋"},
+        {TCaBoardCompOpeningSteel::StaticClassInfo(), "洞口补强筋"},
     };
     return kRows;
 }

@@ -67,6 +67,7 @@ void TCaBaseBoardSteelCalc::CalcSteel()
         {"温度筋", &TCaBaseBoardSteelCalc::CalcTemperatureSteel},
         {"分布钢筋", &TCaBaseBoardSteelCalc::CalcDistributeSteel},
         {"跨板受力筋", &TCaBaseBoardSteelCalc::CalcSpanSteel},
+        {"洞口补强筋", &TCaBaseBoardSteelCalc::CalcOpeningSteel},
     };
     const std::string kind = steel->GetCompSteelType();
     for (const auto& [word, step] : kSteps)

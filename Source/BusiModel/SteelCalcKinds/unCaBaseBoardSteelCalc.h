@@ -41,6 +41,8 @@ public:
     virtual void CalcTemperatureSteel() {}
     virtual void CalcDistributeSteel() {}
     virtual void CalcSpanSteel() {}
+    // The bars added beside an opening of a slab.
+    virtual void CalcOpeningSteel() {}
     virtual void ReservedSteelHook(TCaBaseCompSteel*) {}
     // Length, joints, display formulas, picture number (not for distribution
     // bars, which keep theirs) and weight of a bar with a formula.

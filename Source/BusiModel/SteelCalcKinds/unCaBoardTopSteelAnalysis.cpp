@@ -5,6 +5,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
+#include "BusiModel/Steel/kvldSlabOpenings.h"
 #include "BusiModel/Steel/kvldSteelRulesState.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,17 @@ constexpr std::string_view kFormatMessage = "信息格式输入有误，正确�
 constexpr double kStripMinArea = 160000;
 // Region pieces closer than this (mm) along a bar line touch: the bar runs on.
 constexpr double kSeamWidth = 1;
+// The diameters an added bar takes, least first: 12 or more.
+constexpr double kOpeningBarDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+// The clear distance of the added bars from the opening and from each other.
+constexpr double kOpeningBarGap = 30;
+// The added bars on each side of an opening, in each direction.
+constexpr int kOpeningBarsPerSide = 2;
+
+bool IsSlabBarKind(std::string_view SubClass)
+{
+    return SubClass == "板受力筋" || SubClass == "板负筋" || SubClass == "跨板受力筋";
+}
 
 bool IsDigitOrPoint(char C) { return (C >= '0' && C <= '9') || C == '.'; }
 bool IsUpper(char C) { return C >= 'A' && C <= 'Z'; }
@@ -131,6 +144,7 @@ TCaBoardTopSteelAnalysis::TRunScope::~TRunScope()
 {
     FAnalysis.FRegion.reset();
     FAnalysis.FSupports.reset();
+    FAnalysis.FOpenings.clear();
 }
 
 TCaMultiPolygonList& TCaBoardTopSteelAnalysis::GetRegion()
@@ -422,8 +436,7 @@ void TCaBoardTopSteelAnalysis::LimitLaidRegion(TCaComponent& Component, TCaMulti
     auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
     const std::string subClass = board ? board->GetSubClass() : std::string();
     std::vector<TCaComponent*> slabs;
-    if ((subClass != "板受力筋" && subClass != "板负筋" && subClass != "跨板受力筋")
-        || !board->CollectSheetCompsBySubClass(slabs, {"现浇板"}))
+    if (!IsSlabBarKind(subClass) || !board->CollectSheetCompsBySubClass(slabs, {"现浇板"}))
         return;
     TCaMultiPolygonList within;
     for (TCaComponent* slab : slabs)
@@ -451,7 +464,45 @@ bool TCaBoardTopSteelAnalysis::BuildZones(TCaComponent& Component, double /*Spac
     TCaMultiPolygonList laid;
     laid.AddCopies(own);
     LimitLaidRegion(Component, laid);
-    return PrepareRegion(laid, cutters, angle, kStripMinArea);
+    const bool zoned = PrepareRegion(laid, cutters, angle, kStripMinArea);
+    CollectOpenings(Component);
+    return zoned;
+}
+
+void TCaBoardTopSteelAnalysis::CollectOpenings(TCaComponent& Component)
+{
+    FOpenings.clear();
+    auto* board = dynamic_cast<TCaBoardSteelComponent*>(&Component);
+    if (!board || !IsSlabBarKind(board->GetSubClass()))
+        return;
+    for (const kvld::TSlabOpening& opening : kvld::SlabOpeningsUnder(*board)) {
+        TLaidOpening laid;
+        laid.FSize = opening.FSize;
+        laid.FX0 = laid.FY0 = std::numeric_limits<double>::max();
+        laid.FX1 = laid.FY1 = std::numeric_limits<double>::lowest();
+        for (const GPointF& point : opening.FOutline) {
+            const GPointF turned = kvld::RotateAndMove(point, FCentre.X, FCentre.Y, -FAngle, 0, 0);
+            laid.FX0 = std::min(laid.FX0, turned.X);
+            laid.FY0 = std::min(laid.FY0, turned.Y);
+            laid.FX1 = std::max(laid.FX1, turned.X);
+            laid.FY1 = std::max(laid.FY1, turned.Y);
+        }
+        FOpenings.push_back(laid);
+    }
+}
+
+const TCaBoardTopSteelAnalysis::TLaidOpening* TCaBoardTopSteelAnalysis::OpeningAt(double X, double Y) const
+{
+    for (const TLaidOpening& opening : FOpenings)
+        if (X >= opening.FX0 - kSeamWidth && X <= opening.FX1 + kSeamWidth && Y >= opening.FY0 - kSeamWidth
+            && Y <= opening.FY1 + kSeamWidth)
+            return &opening;
+    return nullptr;
+}
+
+TCaBoardTopSteelAnalysis::TLaidOpening* TCaBoardTopSteelAnalysis::OpeningAt(double X, double Y)
+{
+    return const_cast<TLaidOpening*>(std::as_const(*this).OpeningAt(X, Y));
 }
 
 double TCaBoardTopSteelAnalysis::BarLineY(int I, const TBoardStrip& Strip, double First, double Start, double Spacing)
@@ -500,13 +551,89 @@ void TCaBoardTopSteelAnalysis::LayBars(TCaComponent& Component, TObject* Steels,
             const std::vector<double> xs = CutRegionAt(y);
             if (xs.size() < 2)
                 continue;
-            for (const auto& [from, to] : BarPieces(xs, y)) {
+            const std::vector<std::pair<double, double>> pieces = BarPieces(xs, y);
+            for (const auto& [from, to] : pieces) {
                 if (!MakeBar(i, ToPlan({from, y}), ToPlan({to, y}), records, BarClass, *list, Steels))
                     return;
                 if (auto* made = dynamic_cast<TCaBaseBoardCompSteel*>(list->GetItem(list->GetCount() - 1)))
                     BarMade(Component, *made);
             }
+            // Each opening that broke the line has cut one bar of its size.
+            for (std::size_t p = 0; p + 1 < pieces.size(); ++p)
+                if (TLaidOpening* opening = OpeningAt((pieces[p].second + pieces[p + 1].first) / 2, y)) {
+                    std::string grade;
+                    std::string diameter;
+                    GradeOfLine(i, grade, diameter);
+                    const double d = kvld::StrToFloatDef(diameter, 0);
+                    opening->FCutArea += d * d;
+                    if (opening->FGrade.empty())
+                        opening->FGrade = grade;
+                }
         }
+    }
+    if (board && board->GetSubClass() == "板受力筋")
+        LayOpeningBars(Component, records, BarClass, *list, Steels);
+}
+
+void TCaBoardTopSteelAnalysis::LayOpeningBars(TCaComponent& Component, std::span<const TBoardRelaCompRecord> Records,
+                                              const kvld::TClassInfo& BarClass, IList& List, TObject* Steels)
+{
+    const TCaSteelProportionList* weights = GetProjectSteelProportionList();
+    for (const TLaidOpening& opening : FOpenings) {
+        // 22G101-1 板开洞BD与洞边加强钢筋构造 (洞边无集中荷载): an opening of
+        // 300 or less the bars pass round; over 1000 the design gives its
+        // edge members.
+        if (opening.FCutArea <= 0 || opening.FSize <= kvld::kBarsPassRoundOpening
+            || opening.FSize > kvld::kAddedBarsOpening)
+            continue;
+        // Not given by the design: on each side two bars of 12 or more, their
+        // area at least half that of the bars cut, the cut bars' grade.
+        double d = 0;
+        for (const double candidate : kOpeningBarDiameters)
+            if ((!weights || weights->HasOrdinaryDiameter(kvld::FloatToStr(candidate)))
+                && kOpeningBarsPerSide * candidate * candidate >= 0.5 * opening.FCutArea) {
+                d = candidate;
+                break;
+            }
+        if (!(d > 0))
+            continue;
+        const std::string diameter = kvld::FloatToStr(d);
+        for (const int side : {-1, 1})
+            for (int k = 0; k < kOpeningBarsPerSide; ++k) {
+                const double offset = kOpeningBarGap + d / 2 + k * (d + kOpeningBarGap);
+                const double y = side < 0 ? opening.FY0 - offset : opening.FY1 + offset;
+                const double middle = (opening.FX0 + opening.FX1) / 2;
+                const std::vector<double> xs = CutRegionAt(y);
+                std::size_t piece = 0;
+                while (piece + 1 < xs.size() && !(xs[piece] <= middle && middle <= xs[piece + 1]))
+                    piece += 2;
+                if (piece + 1 >= xs.size())
+                    continue;
+                auto made = kvld::MakeObject<TCaBoardCompOpeningSteel>();
+                TCaBoardCompOpeningSteel* bar = made.get();
+                bar->SetBottomLayer(BarClass.InheritsFrom(TCaBoardCompBottomSteel::StaticClassInfo()));
+                bar->SetSteelLevel(opening.FGrade);
+                bar->SetSteelDiameter(diameter);
+                bar->SetSteelRadical("1");
+                if (const ICaSteelRuleSettings* rules = kvld::SteelRulesState().FSettings)
+                    bar->SetSteelJoinType(rules->GetConnectSetting(opening.FGrade, diameter, GetConnectColumn()));
+                bar->SetSteelIndex(List.GetCount());
+                bar->SetOwner(Steels);
+                // la past either side of the opening, or as far as a support
+                // or edge the bar meets first (where it anchors as the slab's
+                // bars do).
+                double la = 0;
+                std::string units;
+                if (!bar->GetVariableValue("la", la, units))
+                    la = 0;
+                const GPointF from = ToPlan({std::max(xs[piece], opening.FX0 - la), y});
+                const GPointF to = ToPlan({std::min(xs[piece + 1], opening.FX1 + la), y});
+                bar->SetSteelLine(from.X, from.Y, to.X, to.Y);
+                AssignSupportNames(bar->GetStartPoint(), bar->GetEndPoint(), Records, *bar);
+                List.Add(made.release());
+                if (auto* laid = dynamic_cast<TCaBaseBoardCompSteel*>(List.GetItem(List.GetCount() - 1)))
+                    BarMade(Component, *laid);
+            }
     }
 }
 
@@ -524,6 +651,10 @@ std::vector<std::pair<double, double>> TCaBoardTopSteelAnalysis::BarPieces(const
         // beam cut out of the region), carry the bar on; an opening of the
         // slab, or the line leaving it, ends the bar there.
         if (Xs[k + 1] - Xs[k] < kSeamWidth || (FSupports && FSupports->ContainsPoint(kSeamWidth, gap.X, gap.Y)))
+            continue;
+        // 22G101-1 板开洞BD: the bars pass round an opening of 300 or less.
+        if (const TLaidOpening* opening = OpeningAt((Xs[k] + Xs[k + 1]) / 2, Y);
+            opening && opening->FSize <= kvld::kBarsPassRoundOpening)
             continue;
         pieces.emplace_back(from, Xs[k]);
         from = Xs[k + 1];

@@ -149,6 +149,31 @@ protected:
     // Called for each bar LayBars has made and added, in plan.
     virtual void BarMade(TCaComponent&, TCaBaseBoardCompSteel&) {}
 
+    // An opening of the slabs under the bars, in the layout frame: its box,
+    // whether the bars pass round it, and the bars it cut (the sum of their
+    // diameters squared, their grade).
+    struct TLaidOpening {
+        double FX0 = 0;
+        double FY0 = 0;
+        double FX1 = 0;
+        double FY1 = 0;
+        double FSize = 0;
+        double FCutArea = 0;
+        std::string FGrade;
+    };
+    // The openings of the slabs under the component, turned into the frame.
+    void CollectOpenings(TCaComponent& Component);
+    // The opening whose box holds the point of the frame; nullptr when none.
+    const TLaidOpening* OpeningAt(double X, double Y) const;
+    TLaidOpening* OpeningAt(double X, double Y);
+    // The added bars beside each opening over 300 and up to 1000 mm that cut
+    // bars: on each side two bars of one grade with the cut bars, of the
+    // least diameter of 12 or more whose area is half the cut bars'; each
+    // the opening's side plus la past either side, or to a support it meets
+    // first.
+    void LayOpeningBars(TCaComponent& Component, std::span<const TBoardRelaCompRecord> Records,
+                        const kvld::TClassInfo& BarClass, IList& List, TObject* Steels);
+
     // The components the bar is laid over, whose polygons leave the region.
     virtual void CollectSupportPolygons(TCaComponent& Component, double DirectionAngle, TCaMultiPolygonList& Cutters);
     // Whether foundation beams along the bars are left out of the supports:
@@ -173,6 +198,7 @@ protected:
     std::unique_ptr<TCaMultiPolygonList> FRegion;
     // The supports cut out of the region, in plan: a bar runs on over them.
     std::unique_ptr<TCaMultiPolygonList> FSupports;
+    std::vector<TLaidOpening> FOpenings;
     GPointF FCentre{0, 0};
     double FAngle = 0;
     int FMinSpacing = 1;

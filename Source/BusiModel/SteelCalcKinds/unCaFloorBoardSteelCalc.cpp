@@ -1,6 +1,7 @@
 #include "BusiModel/SteelCalcKinds/unCaFloorBoardSteelCalc.h"
 
 #include "BusiModel/Steel/kvldGirderText.h"
+#include "BusiModel/Steel/kvldSlabOpenings.h"
 #include "BusiModel/Steel/unCaBoardCompDistributeSteel.h"
 #include "BusiModel/Steel/unCaBoardCompSteel.h"
 #include "BusiModel/Steel/unCaBoardSteelComponent.h"
@@ -77,6 +78,13 @@ void TCaFloorBoardSteelCalc::CalcSpanSteel()
     TCaBaseBoardSteelCalc::CalcSpanSteel();
     if (auto* steel = dynamic_cast<TCaSpanBoardCompSteel*>(GetCurSteel()))
         CalcAnchoredBar(*steel, kSpanAnchorSetting);
+}
+
+void TCaFloorBoardSteelCalc::CalcOpeningSteel()
+{
+    TCaBaseBoardSteelCalc::CalcOpeningSteel();
+    if (auto* steel = dynamic_cast<TCaBoardCompOpeningSteel*>(GetCurSteel()))
+        CalcAnchoredBar(*steel, steel->IsBottomLayer() ? "板底钢筋伸入支座的长度" : kSpanAnchorSetting);
 }
 
 void TCaFloorBoardSteelCalc::CalcMiddleSteel()
@@ -193,6 +201,13 @@ std::string TCaFloorBoardSteelCalc::EndFormula(TCaBoardCompTopSteel& Steel, std:
 
     if (!(Left ? Steel.HasLeftSupport() : Steel.HasRightSupport())) {
         const bool onEdge = Left ? Steel.IsStartOnBoardEdge() : Steel.IsEndOnBoardEdge();
+        // 22G101-1 洞边被切断钢筋端部构造: a bar cut by an opening stops the
+        // cover short of its edge and is bent across the slab to the far
+        // face, h - 2c.
+        if (!(bend > 0) && onEdge && kvld::EndsAtCuttingOpening(Steel, Left)) {
+            Code = "10";
+            return "(-bhc)+(h-2*bhc)";
+        }
         if (bend > 0) {
             Code = "10";
             // A negative bar's bend stands at the slab edge as drawn.
@@ -238,7 +253,8 @@ std::string TCaFloorBoardSteelCalc::EndFormula(TCaBoardCompTopSteel& Steel, std:
 
     if (plain) {
         const bool bent = !Code.empty() && Code.front() == '1';
-        if (Steel.Is<TCaBoardCompBottomSteel>()) {
+        const auto* added = dynamic_cast<TCaBoardCompOpeningSteel*>(&Steel);
+        if (Steel.Is<TCaBoardCompBottomSteel>() || (added && added->IsBottomLayer())) {
             text += "+6.25*d";
             Code = bent ? "11" : "01";
         } else if (CanAnchorStraight(Steel, end.FSideWord) && bend == 0) {

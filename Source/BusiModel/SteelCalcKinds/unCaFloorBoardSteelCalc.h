@@ -27,6 +27,9 @@ public:
     void CalcTemperatureSteel() override;
     void CalcDistributeSteel() override;
     void CalcSpanSteel() override;
+    // The bar beside an opening anchors at a support as the bars of its
+    // layer do; elsewhere it ends where it was laid.
+    void CalcOpeningSteel() override;
     // A negative bar: both ends anchored by "单标注负筋锚入支座的长度".
     virtual void CalcBearingSteel(TCaBaseCompSteel* Steel);
 

@@ -73,6 +73,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/kvldSettingsFile.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
+#include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Components/unCaGirderLable.h"
@@ -5833,7 +5834,11 @@ class SpanBarTakeOff : public LibraryTakeOff, public ::testing::WithParamInterfa
 //   2001. With both bends chosen 50 in the definition the choice stands at
 //   each end: the free end bends 50, and at the beam the given bend replaces
 //   the 15d, ha - bhc + 50 = 300 - 20 + 50 = 330; 6850 + 330 + 50 = 7230 mm,
-//   7.23 x 0.617 = 4.46091 -> 4.46 kg, picture 2001.
+//   7.23 x 0.617 = 4.46091 -> 4.46 kg, picture 2001. Chosen "0*d", a bend of
+//   none that differs from the section's own text "0" (which, typed again,
+//   leaves the bend unchosen), the free end takes no bend and the beam's end
+//   its 15d: 6850 + 430 = 7280 mm, 7.28 x 0.617 = 4.49176 -> 4.49 kg, picture
+//   1001; kept through saving and reopening.
 // - Distribution bars A8@250 (120 thick), along Y between the beams at y =
 //   150 and 3850, meeting no other negative or span bar: 3700 - 2 x 125 =
 //   3450 mm, 3.45 x 0.395 = 1.36 kg; in the left slab x 150..5850: (5700 -
@@ -5885,7 +5890,8 @@ INSTANTIATE_TEST_SUITE_P(
         TSpanBarCase{"", false, "", {{"跨板受力筋 C10 7385 4.56 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
         TSpanBarCase{"支座外边线", false, "", {{"跨板受力筋 C10 7535 4.65 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 27}}},
         TSpanBarCase{"支座内边线", true, "", {{"跨板受力筋 C10 7235 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
-        TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
+        TSpanBarCase{"", false, "50", {{"跨板受力筋 C10 7230 4.46 2001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}},
+        TSpanBarCase{"", false, "0*d", {{"跨板受力筋 C10 7280 4.49 1001", 19}, {"分布钢筋 A8 3450 1.36 0001", 26}}}));
 
 
 // The two bays with the shipped steel data and section shapes, drawn and
@@ -7110,18 +7116,26 @@ TEST_F(LibraryTakeOff, ARecessCutThroughWithTheSlabLeftUnderItTakesOnlyItsDepthO
 //   3550, ..., 1950; the five at 1650, 1850, 1950, 2150 and 2350 cross the
 //   opening and stop at its edges, each side its own bar. A full bar: 150 +
 //   5700 + 150 = 6000 mm, 3.7 kg; a piece from the beam to the opening,
-//   2350 in the slab, 150 into the beam and the cover less at the opening's
-//   free edge: 150 + 2350 - 15 = 2485 mm, 2.485 x 0.617 = 1.533 -> 1.53 kg,
-//   picture 0001. 14 full bars and 10 pieces.
+//   2350 in the slab and 150 into the beam, at the opening the cover less
+//   and bent across the slab to its top, 120 - 2 x 15 = 90 (22G101-1 洞边被切断
+//   钢筋端部构造): 150 + 2350 - 15 + 90 = 2575 mm, 2.575 x 0.617 = 1.5888 ->
+//   1.59 kg, picture 1001 (bent at the opening). 14 full bars and 10 pieces.
 // - Top bars: 29 lines across x 150..5850, five (2650, 2850, 2950, 3150,
 //   3350) crossing the opening. A full bar: la = 320 does not fit in 300 -
 //   20, so 300 - 15 + 15 x 10 = 435 into each beam, 3700 + 870 = 4570 mm,
-//   2.82 kg, picture 2001; a piece: 435 + 1350 - 15 = 1770 mm, 1.77 x 0.617
-//   = 1.092 -> 1.09 kg, bent at the beam only, picture 1001. 24 and 10.
-// Summary HRB400 14 x 3.7 + 10 x 1.53 + 24 x 2.82 + 10 x 1.09 = 51.8 + 15.3
-// + 67.68 + 10.9 = 145.68 kg. Before, every bar ran on over the opening (19
-// x 6000 and 29 x 4570, 152.08 kg); and a bar along Y whose one end was free
-// took its support at that end.
+//   2.82 kg, picture 2001; a piece: 435 + 1350 - 15 + 90 = 1860 mm, 1.86 x
+//   0.617 = 1.1476 -> 1.15 kg, bent at both ends, picture 2001. 24 and 10.
+// - Added bars (洞口补强筋, 22G101-1 板开洞BD与洞边加强钢筋构造, none given):
+//   the opening's side is over 300 and not over 1000, so on each side two
+//   bars of the cut bars' grade whose area is half the five cut C10 bars'
+//   at least: 2 x 12^2 = 288 >= 5 x 10^2 / 2 = 250, C12. Each the opening's
+//   1000 and la = 35d = 420 (HRB400 in C30) past either side, within the
+//   slab: 1840 mm, 1.84 x 0.888 = 1.63392 -> 1.63 kg; four with each layer.
+// Summary HRB400 14 x 3.7 + 10 x 1.59 + 24 x 2.82 + 10 x 1.15 + 8 x 1.63 =
+// 51.8 + 15.9 + 67.68 + 11.5 + 13.04 = 159.92 kg. Before, every bar ran on
+// over the opening (19 x 6000 and 29 x 4570, 152.08 kg); and a bar along Y
+// whose one end was free took its support at that end; then the cut bars
+// stopped straight at the opening, with no added bars (145.68 kg).
 TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
 {
     const TShippedSteelTakeOff steel{*FProject};
@@ -7139,9 +7153,156 @@ TEST_F(LibraryTakeOff, SlabBarsStopAtAnOpeningOfTheSlabAsAtAFreeEdge)
     EXPECT_EQ(FProject->RecalculateAll(), 0);
     FProject->GetComponentList()->RefreshSteel();
     using TRows = std::map<std::string, std::size_t>;
-    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C10 6000 3.7 0001", 14}, {"底筋 C10 2485 1.53 0001", 10}}));
-    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24}, {"面筋 C10 1770 1.09 1001", 10}}));
-    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "145.68"}}));
+    EXPECT_EQ(SlabBarRows(*bars[0]), (TRows{{"底筋 C10 6000 3.7 0001", 14},
+                                            {"底筋 C10 2575 1.59 1001", 10},
+                                            {"洞口补强筋 C12 1840 1.63 0001", 4}}));
+    EXPECT_EQ(SlabBarRows(*bars[1]), (TRows{{"面筋 C10 4570 2.82 2001", 24},
+                                            {"面筋 C10 1860 1.15 2001", 10},
+                                            {"洞口补强筋 C12 1840 1.63 0001", 4}}));
+    EXPECT_EQ(SteelWeights(*FProject), (std::map<std::string, std::string>{{"HRB400(C)(20以内)", "159.92"}}));
+}
+
+// Hand working (the bay on four beams and the shipped data of the test above;
+// the library 现浇板 120 with the cover 15): an opening cut about (3000,
+// 2000) as "矩形板洞" cuts one into the slab laid with two 板受力筋 bottom bars
+// C10@150 by "单板布置", "水平" and "垂直"; recalculated. 22G101-1 板开洞BD与洞边加强钢筋构造
+// (洞边无集中荷载):
+// - Lines: along X across y 150..3850, (3700 - 150) / 150 = 23.7 -> 24 + 1 =
+//   25 at 225, 375, ..., 1875 and 3775, 3625, ..., 1975; along Y across x
+//   150..5850, (5700 - 150) / 150 = 37 + 1 = 38 at 225, ..., 2925 and 5775,
+//   ..., 3075. A full bar anchors max(ha/2, 5d) = 150 in each beam: along X
+//   6000 mm, 3.7 kg; along Y 4000 mm, 4 x 0.617 = 2.468 -> 2.47 kg.
+// - A piece stops at the opening the cover short and is bent up across the
+//   slab, 120 - 2 x 15 = 90 (洞边被切断钢筋端部构造), picture 1001.
+// - Added bars beside an opening over 300 and not over 1000: on each side
+//   two of the cut bars' grade, of the least diameter of 12 or more whose
+//   area is half the cut bars' at least, each the opening's side and la =
+//   35d (HRB400 in C30) past either side.
+// Cases:
+// - 300 x 300 (x 2850..3150, y 1850..2150): the bars pass round it, none is
+//   cut and none added: 25 x 3.7 + 38 x 2.47 = 92.5 + 93.86 = 186.36 kg.
+// - 1000 x 800 (x 2500..3500, y 1600..2400): along X five lines cut (1725,
+//   1875, 1975, 2125, 2275), pieces 150 + 2350 - 15 + 90 = 2575 mm, 1.5888 ->
+//   1.59 kg; 2 x 12^2 = 288 >= 5 x 100 / 2 = 250: C12, 1000 + 2 x 420 =
+//   1840 mm, 1.84 x 0.888 = 1.63392 -> 1.63 kg. Along Y six (2625, 2775,
+//   2925, 3075, 3225, 3375), pieces 150 + 1450 - 15 + 90 = 1675 mm, 1.0335 ->
+//   1.03 kg; 288 < 6 x 100 / 2 = 300, 2 x 14^2 = 392: C14, 800 + 2 x 490 =
+//   1780 mm, 1.78 x 1.208 = 2.15024 -> 2.15 kg. Summary 20 x 3.7 + 10 x 1.59
+//   + 4 x 1.63 + 32 x 2.47 + 12 x 1.03 + 4 x 2.15 = 74 + 15.9 + 6.52 + 79.04
+//   + 12.36 + 8.6 = 196.42 kg.
+// - 1200 x 1200 (x 2400..3600, y 1400..2600): over 1000 the design gives its
+//   edge members, so no bars are added; along X nine lines cut, pieces 150 +
+//   2250 - 15 + 90 = 2475 mm, 1.527 -> 1.53 kg; along Y eight, pieces 150 +
+//   1250 - 15 + 90 = 1475 mm, 0.91 kg. Summary 16 x 3.7 + 18 x 1.53 + 30 x
+//   2.47 + 16 x 0.91 = 59.2 + 27.54 + 74.1 + 14.56 = 175.4 kg.
+// An opening's length along X and width along Y, and the bars each way
+// ("kind grade length weight picture" with their counts) and the summary.
+struct TSlabOpeningCase {
+    double FLength;
+    double FWidth;
+    std::map<std::string, std::size_t> FAlongX;
+    std::map<std::string, std::size_t> FAlongY;
+    const char* FWeight;
+};
+
+void PrintTo(const TSlabOpeningCase& Case, std::ostream* Out) { *Out << Case.FLength << " x " << Case.FWidth; }
+
+// The cases worked by hand above, in that order.
+std::vector<TSlabOpeningCase> SlabOpeningCases()
+{
+    return {
+        TSlabOpeningCase{300, 300, {{"底筋 C10 6000 3.7 0001", 25}}, {{"底筋 C10 4000 2.47 0001", 38}}, "186.36"},
+        TSlabOpeningCase{
+            1000, 800,
+            {{"底筋 C10 6000 3.7 0001", 20}, {"底筋 C10 2575 1.59 1001", 10}, {"洞口补强筋 C12 1840 1.63 0001", 4}},
+            {{"底筋 C10 4000 2.47 0001", 32}, {"底筋 C10 1675 1.03 1001", 12}, {"洞口补强筋 C14 1780 2.15 0001", 4}},
+            "196.42"},
+        TSlabOpeningCase{1200, 1200, {{"底筋 C10 6000 3.7 0001", 16}, {"底筋 C10 2475 1.53 1001", 18}},
+                         {{"底筋 C10 4000 2.47 0001", 30}, {"底筋 C10 1475 0.91 1001", 16}}, "175.4"},
+    };
+}
+
+class SlabOpeningBars : public LibraryTakeOff, public ::testing::WithParamInterface<TSlabOpeningCase> {
+protected:
+    // The bay on four beams with its two bottom bars C10@150 laid and
+    // calculated; the placed bars along X and along Y.
+    void LayBarsBothWays(TCaDigitizerShape*& Slab, std::vector<TCaDigitizerShape*>& Bars)
+    {
+        ASSERT_NO_FATAL_FAILURE(DrawBayOnFourBeams(Slab));
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        for (const std::uint8_t mode : {0, 1}) {
+            ASSERT_NE(SlabBarDefinition(FromLibrary("板受力筋"), "底筋", "C10@150"), nullptr);
+            Bars = LayOverTheSlabAt({1000, 1000}, "板受力筋", mode);
+        }
+        ASSERT_EQ(Bars.size(), 2u);
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        FProject->GetComponentList()->RefreshSteel();
+    }
+    // The case's opening about (3000, 2000) as "矩形板洞" cuts one.
+    void CutOpening(TCaDigitizerShape& Slab, const TSlabOpeningCase& Case)
+    {
+        FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(&Slab));
+        const double x0 = 3000 - Case.FLength / 2;
+        const double x1 = 3000 + Case.FLength / 2;
+        const double y0 = 2000 - Case.FWidth / 2;
+        const double y1 = 2000 + Case.FWidth / 2;
+        ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}, false, 0), nullptr);
+    }
+    void ExpectTheCasesBars(const std::vector<TCaDigitizerShape*>& Bars, const TSlabOpeningCase& Case)
+    {
+        EXPECT_EQ(SlabBarRows(*Bars[0]), Case.FAlongX);
+        EXPECT_EQ(SlabBarRows(*Bars[1]), Case.FAlongY);
+        EXPECT_EQ(SteelWeights(*FProject),
+                  (std::map<std::string, std::string>{{"HRB400(C)(20以内)", Case.FWeight}}));
+    }
+};
+
+TEST_P(SlabOpeningBars, AnOpeningOverThreeHundredCutsTheSlabBarsAndUpToOneThousandTakesAddedBarsBesideIt)
+{
+    const TSlabOpeningCase& c = GetParam();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaDigitizerShape* slab = nullptr;
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayBarsBothWays(slab, bars));
+    // The opening is added to the slab its bars were laid over already.
+    ASSERT_NO_FATAL_FAILURE(CutOpening(*slab, c));
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    ExpectTheCasesBars(bars, c);
+
+    // Saved and opened again, the bars are read back as they were stored.
+    const kvld::test::TTempFolder folder;
+    TCaDocument reopened;
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+    EXPECT_EQ(PlacedBarRows(*reopened.GetProject(), "板受力筋"),
+              (std::vector<std::map<std::string, std::size_t>>{c.FAlongX, c.FAlongY}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlabOpeningBars, ::testing::ValuesIn(SlabOpeningCases()));
+
+// The 1000 x 800 opening of the cases above taken away again: at the next
+// "重新计算" the bars run whole over the slab, as the 300 x 300 one leaves
+// them (nothing tells the bars that their slab lost an opening).
+TEST_F(SlabOpeningBars, BarsCutByAnOpeningTakenAwayRunWholeAtTheNextRecalculation)
+{
+    const std::vector<TSlabOpeningCase> cases = SlabOpeningCases();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    TCaDigitizerShape* slab = nullptr;
+    std::vector<TCaDigitizerShape*> bars;
+    ASSERT_NO_FATAL_FAILURE(LayBarsBothWays(slab, bars));
+    ASSERT_NO_FATAL_FAILURE(CutOpening(*slab, cases[1]));
+    TCaDigitizerShape* opening = dynamic_cast<TCaDigitizerShape*>(FMediator.GetCurrentShape());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    ExpectTheCasesBars(bars, cases[1]);
+
+    kvld::RemovePlacedShapes(FProject, *FSheet, {opening});
+    EXPECT_EQ(FProject->RecalculateAll(), 0);
+    FProject->GetComponentList()->RefreshSteel();
+    ExpectTheCasesBars(bars, cases[0]);
 }
 
 // Hand working (the foundation storey; the shipped steel data:

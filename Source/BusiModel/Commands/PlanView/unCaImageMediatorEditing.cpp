@@ -8,7 +8,9 @@
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Commands/PlanView/kvldRemovePlacedShapes.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Components/kvldSlabBarSteelStale.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -396,6 +398,17 @@ void TCaImageMediator::DeleteCurrentShape()
 
 // ---- Slab holes -----------------------------------------------------------
 
+namespace {
+
+// The bars over the slab are laid again round the hole's new outline.
+void MarkSlabBarsAfterHoleChange()
+{
+    if (TCaProject* project = TCaBaseImageMediator::GetProject(); project && project->GetComponentList())
+        kvld::MarkSlabBarSteelNotCalculated(*project->GetComponentList());
+}
+
+} // namespace
+
 bool TCaImageMediator::ResizeRectHole(const GPointF& /*Point*/, TCaDigitizerShape* Shape, double XSize, double YSize)
 {
     if (!Shape)
@@ -420,6 +433,7 @@ bool TCaImageMediator::ResizeRectHole(const GPointF& /*Point*/, TCaDigitizerShap
         data->CX = c.X;
         data->CY = c.Y;
     }
+    MarkSlabBarsAfterHoleChange();
     return true;
 }
 
@@ -440,5 +454,6 @@ bool TCaImageMediator::ResizeRoundHole(const GPointF& /*Point*/, TCaDigitizerSha
         data->SetCX(c.X);
         data->SetCY(c.Y);
     }
+    MarkSlabBarsAfterHoleChange();
     return true;
 }

@@ -5,6 +5,8 @@
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Slabs/unCaSlabSizeDialogsIntf.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
+#include "BusiModel/Components/kvldSlabBarSteelStale.h"
+#include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Commands/PlanView/kvldImageMediatorShapes.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
@@ -143,6 +145,9 @@ TCaDigitizerShape* PlaceSlabOpening(TCaImageMediator& Mediator, const std::vecto
             ShowInformation("请添加不越过本板的板洞！");
             return nullptr;
         }
+    // The bars over the slab stop at the opening now, or pass round it.
+    if (TCaProject* project = TCaBaseImageMediator::GetProject(); project && project->GetComponentList())
+        MarkSlabBarSteelNotCalculated(*project->GetComponentList());
     return opening;
 }
 
