@@ -5175,7 +5175,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     });
     FNotifier.FMessages.clear();
     FForm.actDeductionHeightExecute();
-    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板2块; 墙0堵。"});
+    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\r\n本次计算包含：梁4根; 板2块; 墙0堵。"});
     expectEverywhere("after the vertical deduction run");
 
     // The bill-and-quota summary in the preview and as the exported
