@@ -47,6 +47,23 @@ namespace {
 constexpr std::array<std::string_view, 5> kBaseParamVariables = {
     "超高模板起算高度", "脚手架起算高度", "砌筑单排脚手架起算高度", "独立柱双排脚手架起算高度", "布过梁条件"};
 
+// The value of the first base parameter named Name, in any ASCII case; false
+// without one.
+bool FindBaseParam(const TCaBaseParamSettingList& Params, std::string_view Name, double& Value)
+{
+    for (int i = 0; i < Params.GetCount(); ++i)
+        if (const TCaBaseParamSettingItem* row = Params.GetRow(i); row && SameText(row->GetBaseParamName(), Name)) {
+            Value = kvld::StrToFloat(row->GetBaseParamValue());
+            return true;
+        }
+    return false;
+}
+
+// The extra-high formwork's start, which the settings of projects made before
+// named "超高起算高度": read under that name when the settings lack the row.
+constexpr std::string_view kExtraHighStart = "超高模板起算高度";
+constexpr std::string_view kExtraHighStartEarlierName = "超高起算高度";
+
 struct TPaperSize {
     std::string_view FName;
     int FWidth;
@@ -316,7 +333,9 @@ bool TCaProject::GetVarValue(std::string_view Name, double& Value, std::string&)
         if (SameText(Name, name)) {
             const TCaCalcSettingList* settings = GetCurCalcSettingList();
             const TCaBaseParamSettingList* params = settings ? settings->GetBaseParamSettingList() : nullptr;
-            Value = params ? params->GetValueByName(Name) : 0;
+            Value = 0;
+            if (params && !FindBaseParam(*params, name, Value) && name == kExtraHighStart)
+                FindBaseParam(*params, kExtraHighStartEarlierName, Value);
             return true;
         }
     return false;

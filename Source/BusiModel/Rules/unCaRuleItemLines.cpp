@@ -196,7 +196,10 @@ int TCaRuleItem::FillSlabHoleLine(TObject* Slab, std::string_view ResultType, do
         FDeductionResult = "0";
         return 0;
     }
-    if (!area.FCalculable)
+    // The line reads the slab's thickness and the hole's own measures, not
+    // the slab's area, which is measured anew (its polygons just cut) while
+    // its lines are collected: the thickness must be up to date.
+    if (!thickness.FCalculable)
         return 1;
     const double sup = In(support, support.FTotal, "m");
     const double from = In(start, start.FTotal, "m");

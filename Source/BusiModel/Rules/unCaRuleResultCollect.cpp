@@ -70,15 +70,15 @@ bool TCaBaseRuleResultList::AddSlabHoleLines(std::string_view ResultType)
         double perimeter = 0;
         holes->GetSlabHole(i, holeArea, perimeter);
         const double squareMetres = holeArea * toSquareMetres;
-        if (!FilterDeducts(slab, ResultType, squareMetres, "洞") || squareMetres <= 0.3)
+        if (!formwork || !FilterDeducts(slab, ResultType, squareMetres, "洞") || squareMetres <= 0.3)
             continue;
+        // A hole is cut out of the slab's own outline, so the slab's area, and
+        // every volume and bottom formwork taken from it, is already net of
+        // the hole: only the hole's side faces are left to add. A line taking
+        // the hole's area or volume off again would count it twice.
         if (AddGeneratedLine(ResultType, [&](TCaRuleItem& Item) {
-                return Item.FillSlabHoleLine(slab, ResultType, 0, holeArea);
+                return Item.FillSlabHoleLine(slab, ResultType, perimeter, holeArea);
             }) != 0)
-            return true;
-        if (formwork && AddGeneratedLine(ResultType, [&](TCaRuleItem& Item) {
-                            return Item.FillSlabHoleLine(slab, ResultType, perimeter, holeArea);
-                        }) != 0)
             return true;
     }
     return false;

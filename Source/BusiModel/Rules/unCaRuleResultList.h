@@ -73,9 +73,11 @@ public:
     // components that is the host, when the rule deducts it and the ring beam
     // starts below the host's top; 1 when a builder fails.
     int AddRingBeamLines(TObject* Host, TObject* Neighbour, std::string_view ResultType);
-    // The lines of the holes cut out of the owner slab larger than 0.3 m² that
-    // the rule deducts (asked with the hole's area in m²) (area lines, and perimeter lines for formwork); true
-    // when a builder fails.
+    // The formwork lines of the holes cut out of the owner slab larger than
+    // 0.3 m² that the rule deducts (asked with the hole's area in m²): each
+    // hole's side faces, its perimeter times the slab's thickness. The slab's
+    // area is measured net of its holes, so no line takes a hole's area or
+    // volume off. True when a builder fails.
     bool AddSlabHoleLines(std::string_view ResultType);
     // The line of a point component (door, window, opening) placed on the
     // host's shape, when the rule deducts it; 1 when the builder fails.

@@ -156,11 +156,14 @@ void TImageBoard::EndShapeAndContinue(bool Notify)
             else
                 FMediator->BeginLibraryDrawing();
         } else {
-            // A deduction was drawn: the next one follows.
+            // A deduction was drawn: the next one follows, begun by its first
+            // click in that click's step. Begun now, in this step, a shape
+            // without points would be left for Esc to take away outside any
+            // step.
             if (FeedbackOperations.SubtractSection)
                 FeedbackOperations.SubtractSection();
-            if (FMediator->BeginComponentShape(false))
-                FMediator->BeginCollecting();
+            else
+                FMediator->BeginSlabHole();
         }
         FinishDrawing(Notify);
     }

@@ -10,7 +10,9 @@
 #include "BusiModel/Commands/Framework/unCaBaseCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Commands/Framework/unCaRedoUndoHandleMessage.h"
+#include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
+#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/unCaImageProxy.h"
@@ -25,6 +27,18 @@ using namespace input;
 namespace {
 
 constexpr int kScaleRefused = -2;
+
+// The slab hears of the opening drawn on it inside the step of the opening's
+// first point, so that undo, and a hole given up, take back what it wrote.
+void TellOpeningAdded(TCaBluePrintComponent* Component)
+{
+    // The change kind that tells a component an opening is being added.
+    constexpr std::intptr_t kOpeningChange = 24;
+    if (!Component)
+        return;
+    TMessage message{CM_CHANGE, kOpeningChange, nullptr, 0};
+    Component->Notify(message);
+}
 
 constexpr const char* kNoAxisNetToDraw = "您好,本图纸还未布置轴网;请先布置图纸轴网,才能绘制构件！";
 constexpr const char* kNoFloorToDraw = "您好,本图纸还未关联楼层；请先关联楼层,才能绘制构件！";
@@ -222,6 +236,10 @@ void TImageBoard::BeginPlacementClick(int Shift)
     switch (mode) {
     case kFurtherOutline:
     case kSlabHole:
+        // A hole begins with its first point: its slab hears of it in this
+        // click's step.
+        if (mode == kSlabHole)
+            TellOpeningAdded(FMediator->GetCurrentBluePrintComponent());
         if (!FMediator->BeginComponentShape(mode == kFurtherOutline))
             ready = endMode();
         else

@@ -22,7 +22,6 @@
 #include "BusiModel/Project/unCaProject.h"
 #include "BusiModel/Render/kvldDrawingFileUndo.h"
 #include "BusiModel/Render/unCaDrawSetting.h"
-#include "BusiModel/Rules/unCaDeductionHeight.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "Forms/MainWindow/fmAbout.h"
 #include "Forms/Sheets/fmBlueprintAssociate.h"
@@ -358,22 +357,9 @@ void TfrmMain::actFeedBackExecute()
 
 void TfrmMain::actDeductionHeightExecute()
 {
-    TCaProject* project = GetProject();
-    if (!project)
-        return;
-    int range = TCaDeductionHeight::kAllComponents;
-    {
-        // Cancelled, nothing is run.
-        TfrmSelectDeductionHeight form(this);
-        if (form.exec() != QDialog::Accepted)
-            return;
-        if (form.GetDeductionHeightType() == TCaDeductionHeight::kChangedComponents)
-            range = TCaDeductionHeight::kChangedComponents;
-    }
-    TCaDeductionHeight driver;
-    std::string report;
-    driver.Run(project, range, report);
-    kvld::ShowInformation("垂直方向扣减已全部重新计算！\n" + report);
+    // Cancelled in the range dialog, nothing is run.
+    if (TCaProject* project = GetProject())
+        kvld::ExecuteDeductionHeight(project, this);
 }
 
 void TfrmMain::actBPAssociateExecute()

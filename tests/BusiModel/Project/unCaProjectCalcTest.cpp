@@ -55,13 +55,25 @@ TEST(ProjectVariables, ElevationsInMillimetresAndBaseParametersOfTheCurrentSetti
     ASSERT_TRUE(project.GetVarValue("脚手架起算高度", value, unit));
     EXPECT_EQ(value, 0);
     TCaBaseParamSettingList* params = GetCurCalcSettingList()->GetBaseParamSettingList();
-    auto row = kvld::MakeObject<TCaBaseParamSettingItem>();
-    row->SetOwner(params);
-    row->SetBaseParamName("脚手架起算高度");
-    row->SetBaseParamValue("3600");
-    params->Add(row.release());
+    const auto addRow = [params](const char* Name, const char* Value) {
+        auto row = kvld::MakeObject<TCaBaseParamSettingItem>();
+        row->SetOwner(params);
+        row->SetBaseParamName(Name);
+        row->SetBaseParamValue(Value);
+        params->Add(row.release());
+    };
+    addRow("脚手架起算高度", "3600");
     ASSERT_TRUE(project.GetVarValue("脚手架起算高度", value, unit));
     EXPECT_DOUBLE_EQ(value, 3600);
+    // The extra-high formwork's start: the settings of projects made before
+    // hold it as "超高起算高度", which it is read under while the settings lack
+    // a row of its own name; with one, that row.
+    addRow("超高起算高度", "4.2");
+    ASSERT_TRUE(project.GetVarValue("超高模板起算高度", value, unit));
+    EXPECT_DOUBLE_EQ(value, 4.2);
+    addRow("超高模板起算高度", "3.6");
+    ASSERT_TRUE(project.GetVarValue("超高模板起算高度", value, unit));
+    EXPECT_DOUBLE_EQ(value, 3.6);
 }
 
 TEST(ProjectVariables, ScopesAndDisplayTexts)

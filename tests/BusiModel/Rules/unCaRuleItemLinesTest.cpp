@@ -108,7 +108,13 @@ TEST_F(TRuleItemLines, SlabHolesGiveAreaAndSideFormworkLinesAboveOneSquareMetre)
     auto high = kvld::MakeObject<TCaDERuleItem>();
     high->FillSlabHoleLine(&slab, "定额超高模板", 0, 1.2e6);
     EXPECT_EQ(high->GetDeductionResult(), "-1.2");
+    // The slab's area being measured anew does not stop a line, which does
+    // not read it; a thickness that cannot be calculated does.
     slab.FParams["面积"].FCalculable = false;
+    auto measuring = kvld::MakeObject<TCaDERuleItem>();
+    EXPECT_EQ(measuring->FillSlabHoleLine(&slab, "定额模板", 4400, 1.2e6), 0);
+    EXPECT_EQ(measuring->GetParamExpr(), "4.4*0.12");
+    slab.FParams["板厚"].FCalculable = false;
     auto stale = kvld::MakeObject<TCaDERuleItem>();
     EXPECT_EQ(stale->FillSlabHoleLine(&slab, "定额模板", 0, 1.2e6), 1);
 }

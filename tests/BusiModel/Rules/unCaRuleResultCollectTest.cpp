@@ -35,7 +35,9 @@ struct CollectPasses : ::testing::Test {
     std::unique_ptr<TCaResvLenRuleList> FQuotaRules = kvld::MakeObject<TCaResvLenRuleList>();
 };
 
-TEST_F(CollectPasses, SlabHolesAboveTheThresholdGiveAreaAndSideLines)
+// The slab's area is net of the holes cut out of it: a hole adds only its
+// side faces to the formwork (4.4 m x 0.12 m) and takes nothing off again.
+TEST_F(CollectPasses, SlabHolesAboveTheThresholdAddOnlyTheirSideFacesToTheFormwork)
 {
     TCollectComponent slab("B1", "板", "现浇板");
     slab.FQuota->SetOwner(&slab);
@@ -51,9 +53,9 @@ TEST_F(CollectPasses, SlabHolesAboveTheThresholdGiveAreaAndSideLines)
     Deducts(*FQuotaRules, "定额实体", "洞");
     EXPECT_FALSE(slab.FQuota->AddSlabHoleLines("定额模板"));
     // The 0.3 m² hole is not above the threshold.
-    EXPECT_EQ(Lines(*slab.FQuota), "-1.2;4.4*0.12;");
+    EXPECT_EQ(Lines(*slab.FQuota), "4.4*0.12;");
     EXPECT_FALSE(slab.FQuota->AddSlabHoleLines("定额实体"));
-    EXPECT_EQ(slab.FQuota->Count(), 3); // the volume line only
+    EXPECT_EQ(slab.FQuota->Count(), 1); // no volume line
 }
 
 TEST_F(CollectPasses, ARingBeamBelowTheHostTopGivesOneLinePerReferenceToIt)

@@ -77,18 +77,20 @@ TEST_F(RuleResultRebuild, RegenerationIsStableAndKeepsTheUsersChoices)
 {
     EXPECT_EQ(FList.Rebuild(), 0);
     const std::string first = Lines(FList);
-    EXPECT_EQ(first, "-1.2;4.4*0.12;-0.144;");
+    // The hole's side faces; its area and volume are already out of the
+    // slab's area.
+    EXPECT_EQ(first, "4.4*0.12;");
     EXPECT_EQ(FList.Rebuild(), 0);
     EXPECT_EQ(Lines(FList), first);
 
-    FList.GetItem(2)->SetIsSelected(false);
+    FList.GetItem(0)->SetIsSelected(false);
     auto custom = kvld::MakeObject<TCaDERuleItem>();
     custom->SetIsCustom(true);
     custom->SetParamExpr("-1");
     FList.AddItem(custom.release());
     EXPECT_EQ(FList.Rebuild(), 0);
     // The custom line stays in front of the regenerated ones.
-    EXPECT_EQ(Lines(FList), "-1;-1.2;4.4*0.12;-0.144(off);");
+    EXPECT_EQ(Lines(FList), "-1;4.4*0.12(off);");
 }
 
 TEST_F(RuleResultRebuild, NoLinesWithoutAShapeOrHeight)

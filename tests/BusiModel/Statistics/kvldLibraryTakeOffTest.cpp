@@ -1332,6 +1332,74 @@ TEST_F(LibraryTakeOff, ALibrarySlabOnBeamsAndPillarsIsDugByThemAndLowersTheWallU
     }
 }
 
+// Hand working (storey 1, 0..3000): the bay on four library 框架梁 300 x 600
+// round 0..6000 x 0..4000 and the library 现浇板 120 over it, its edges on the
+// beams' inner halves, 5.7 x 3.7 = 21.09 m2 of plan, less an opening about
+// (3000, 2000) cut from it as "矩形板洞" cuts one, so that the slab's area is
+// net of it. The shipped 2013 formwork rule takes an opening over 1.0 m2 out
+// of a slab (it is out of the plan already, nothing is taken off again) and
+// adds its side faces, the perimeter times the thickness, a line of its own to
+// two decimals. The slab's formwork support height (模板支撑高度) is its
+// bottom over the storey's floor, 3000 - 120 = 2880.
+//   2000 x 1500: 21.09 - 3 = 18.09 m2, 18.09 x 0.12 = 2.1708 -> 2.17 m3;
+//     sides 2 x (2 + 1.5) x 0.12 = 0.84: 18.09 + 0.84 = 18.93 m2;
+//   1000 x 1000, not over 1.0 m2: 20.09 m2, 2.4108 -> 2.41 m3, no sides.
+// A definition made from the library before it had the formwork's heights
+// (模板支撑高度, 超高模板起算高度) keeps what it gave then: the plan alone,
+// 18.09 m2, and its volume.
+TEST_F(LibraryTakeOff, ASlabsOpeningAddsItsSideFacesToTheSlabsFormworkAndIsTakenOffOnce)
+{
+    struct TCase {
+        const char* FName;
+        double FLength;
+        double FWidth;
+        bool FOldDefinition;
+        double FVolume;
+        double FFormwork;
+    };
+    const TCase cases[] = {{"2000 x 1500", 2000, 1500, false, 2.17, 18.93},
+                           {"1000 x 1000", 1000, 1000, false, 2.41, 20.09},
+                           {"old definition", 2000, 1500, true, 2.17, 18.09}};
+    // Each bay 10000 to the right of the one before, its slab a definition of
+    // its own.
+    std::vector<TCaDigitizerShape*> slabs;
+    for (const TCase& c : cases) {
+        const double left = 10000.0 * static_cast<double>(slabs.size());
+        const GPointF corners[] = {{left, 0}, {left + 6000, 0}, {left + 6000, 4000}, {left, 4000}};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(Draw("框架梁", {corners[i], corners[(i + 1) % 4]}), nullptr);
+        TCaDigitizerShape* slab = Draw("现浇板", {corners[0], corners[1], corners[2], corners[3]});
+        ASSERT_NE(slab, nullptr);
+        slab->RebuildPolygons();
+        if (c.FOldDefinition)
+            for (const char* code : {"模板支撑高度", "超高模板起算高度"}) {
+                FProject->GetComponentSetList()->GetCurrentComponentSet()->GetCurrentTemplate()->GetParamList()->RemoveParamOfCode(code);
+                Instance(*slab).GetParamList()->RemoveParamOfCode(code);
+            }
+        FMediator.SetCurrentBluePrintComponent(kvld::ComponentOf(slab));
+        const double x = left + 3000;
+        const double dx = c.FLength / 2;
+        const double dy = c.FWidth / 2;
+        ASSERT_NE(kvld::PlaceSlabOpening(FMediator, {{x - dx, 2000 - dy}, {x - dx, 2000 + dy}, {x + dx, 2000 + dy}, {x + dx, 2000 - dy}}, false, 0),
+                  nullptr);
+        slabs.push_back(slab);
+    }
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(FProject->RecalculateAll(), 0);
+        for (std::size_t i = 0; i < slabs.size(); ++i) {
+            const TCase& c = cases[i];
+            SCOPED_TRACE(std::string(c.FName) + (run ? ", calculated again" : ""));
+            TCaComponent& slab = Instance(*slabs[i]);
+            EXPECT_EQ(slab.HasParam("模板支撑高度"), !c.FOldDefinition);
+            if (!c.FOldDefinition) {
+                EXPECT_NEAR(slab.GetParamValue("模板支撑高度"), 2880, 1e-9);
+            }
+            EXPECT_NEAR(slab.GetParamValue("清单实体"), c.FVolume, 1e-9);
+            EXPECT_NEAR(slab.GetParamValue("清单模板"), c.FFormwork, 1e-9);
+        }
+    }
+}
+
 // Hand working (storey 1, 0..3000): four 现浇板 120 thick, 6000 x 6000 each,
 // 4000 apart, and in the middle of each, clear of its edges, a 砼柱 or a
 // library 端柱 whose 柱断面面积 is its section. A pillar digs its whole

@@ -277,7 +277,7 @@ TEST(MainWindowActions, VerticalDeductionsReportTheirRunAndNeedAProject)
     main.FForm.actDeductionHeightExecute();
     EXPECT_TRUE(changedOnlyOffered);
     ASSERT_EQ(main.Texts().size(), 1u);
-    EXPECT_EQ(main.Texts()[0].rfind("垂直方向扣减已全部重新计算！\n", 0), 0u);
+    EXPECT_EQ(main.Texts()[0].rfind("垂直方向扣减已全部重新计算！\r\n本次计算包含：", 0), 0u);
 }
 
 TEST(MainWindowActions, SheetAssociationNeedsACurrentSheet)

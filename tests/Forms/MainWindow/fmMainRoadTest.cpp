@@ -5131,9 +5131,18 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(instances[at + "M1"], TSet{"洞口面积 1.89"});
         EXPECT_EQ(instances[at + "C1"], TSet{"洞口面积 1.44"});
         EXPECT_EQ(instances[at + "D1"], TSet{"洞口面积 1.44"});
-        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 2.83 清单模板 23.56"});
+        // The slab's bottom 23.56 and its opening's sides 2 x (2.6 + 3.0) x
+        // 0.12 = 1.344 -> 1.34 (the opening is out of its area already).
+        EXPECT_EQ(instances[at + "B1"], TSet{"清单实体 2.83 清单模板 24.9"});
         EXPECT_EQ(instances[at + "LT1"], TSet{"清单实体 7.8 清单模板 7.8"});
     }
+    // The slab's formwork stands 3000 - 120 = 2880 over its storey's floor,
+    // below the project's extra-high start of 3.6 m.
+    for (int i = 0; i < components.GetCount(); ++i)
+        if (auto* slab = dynamic_cast<TCaComponent*>(components.GetItem(i)); slab && slab->GetName() == "B1") {
+            EXPECT_EQ(slab->GetParamValue("模板支撑高度"), 2880);
+            EXPECT_EQ(slab->GetParamValue("超高模板起算高度"), 3.6);
+        }
     EXPECT_EQ(instances["基础层 DJ1"], fourOf("清单实体 0.72 清单模板 2.4"));
     EXPECT_EQ(instances["基础层 PZ1"], TSet{"清单实体 36"});
     EXPECT_EQ(instances["基础层 JK1"], fourOf("清单实体 1.62"));
@@ -5307,7 +5316,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         for (const char* row : {"KZ1(C30 , 400mm X 400mm) 清单模板:35.84m2 / 清单实体:3.84m3",
                                 "KL1(C30 , 400mm X 400mm) 清单模板:48.4m2 / 清单实体:7.2m3",
                                 "Q1(MU10 , 240mm) 砖墙清单实体:25.62m3 / 清单脚手架:0m2 / 定额脚手架:0m2",
-                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:47.12m2 / 清单实体:5.66m3",
+                                "M1 清单门面积:3.78m2", "C1 清单窗面积:2.88m2", "B1(C30) 清单模板:49.8m2 / 清单实体:5.66m3",
                                 "LT1 清单模板:15.6m2 / 清单实体:15.6m2", "PZ1 清单实体:36m2", "JK1 清单实体:6.48m3",
                                 "HT1 清单实体:3.6m3"})
             EXPECT_NE(std::find(summary.begin(), summary.end(), row), summary.end())
@@ -5340,7 +5349,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     });
     FNotifier.FMessages.clear();
     FForm.actDeductionHeightExecute();
-    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\n本次计算包含：梁4根; 板2块; 墙0堵。"});
+    EXPECT_EQ(Messages(), Texts{"垂直方向扣减已全部重新计算！\r\n本次计算包含：梁4根; 板2块; 墙0堵。"});
     expectEverywhere("after the vertical deduction run");
 
     // The bill-and-quota summary in the preview and as the exported

@@ -1053,6 +1053,38 @@ struct TSlabHoleWindow : TDrawingWindow {
         }
         return hole;
     }
+    // The slab B1 drawn through the window: its definition made (a step),
+    // chosen in "工程构件", its corners (110..290 x 110..190) clicked and a
+    // right click to close it, Esc to end the drawing.
+    TCaDigitizerShape* DrawnSlab()
+    {
+        TCaBluePrint& sheet = DrawableSheet();
+        if (!FForm.GetImageForm()->ShowBluePrint(&sheet))
+            return nullptr;
+        TCaComponentSet* slab = Define(*FProject, "B1");
+        {
+            const kvld::TTransactionScope step("编辑构件");
+            slab->SetCompCategory("板");
+            slab->SetCompSubClass("现浇板");
+        }
+        FProject->NotifyObservers(nullptr);
+        TfrmComponentSet& panel = *FForm.GetComponentSetForm();
+        const int rowHeight = panel.Logic().Metrics.RowHeight;
+        QTest::mouseClick(&panel.List(), Qt::LeftButton, {}, QPoint(40, rowHeight + rowHeight / 2));
+        if (FProject->GetComponentSetList()->GetCurrentComponentSet() != slab)
+            return nullptr;
+        TCaShapeList& shapes = *sheet.GetShapeList();
+        const int before = shapes.GetCount();
+        for (const auto& [x, y] : {std::pair{110.0, 110.0}, {290.0, 110.0}, {290.0, 190.0}, {110.0, 190.0}})
+            ClickAt(x, y);
+        TfrmImage& image = *FForm.GetImageForm();
+        double sx = 0, sy = 0;
+        image.Board().ModelToImage(200, 150, sx, sy);
+        QTest::mouseClick(image.Image, Qt::RightButton, {},
+                          QPoint(image.Board().ImageToScreenX(sx), image.Board().ImageToScreenY(sy)));
+        QTest::keyClick(image.Image, Qt::Key_Escape);
+        return shapes.GetCount() == before + 1 ? dynamic_cast<TCaDigitizerShape*>(shapes.GetItem(before)) : nullptr;
+    }
     TCaDigitizerShape* RectangularHole()
     {
         TCaBluePrint& sheet = DrawableSheet();
@@ -1168,6 +1200,75 @@ TEST_F(TSlabHoleWindow, ARoundSlabHoleTakesTheRadiusTypedIntoItsBoxInOneStep)
     EXPECT_DOUBLE_EQ(round.GetRD(), 30);
     const std::vector<std::string> steps = UndoCaptions();
     EXPECT_NE(std::find(steps.begin(), steps.end(), "修改板洞大小"), steps.end());
+    EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
+}
+
+// "自绘板洞" on the slab drawn through the window: the hole's corners clicked
+// and a right click to close it are one step "扣减面积现浇板", which "撤消"
+// takes back (the hole leaves the sheet and the slab) and "重做" puts back;
+// the slab hears of its opening inside that step. Chosen and left with Esc
+// before its first point, and Esc after the hole (the board ready for the
+// next), nothing is written outside a step (strict pages) and no step is left.
+TEST_F(TSlabHoleWindow, AHoleDrawnOnTheSlabIsOneStepAndACancelledOneNone)
+{
+    const kvld::test::TStrictPagesScope strict;
+    TCaDigitizerShape* slab = DrawnSlab();
+    ASSERT_NE(slab, nullptr);
+    TfrmImage& image = *FForm.GetImageForm();
+    TCaShapeList& shapes = *FSheet->GetShapeList();
+    TCaSectionShapeList& sections = *kvld::ComponentOf(slab)->GetSectionShapeList();
+    // The slab's drawn holes: its sections not added that have their shape.
+    const auto holes = [&] {
+        int count = 0;
+        for (int i = 0; i < sections.GetCount(); ++i)
+            if (auto* section = dynamic_cast<TCaSectionShape*>(sections.GetItem(i)); section && !section->GetIsAdded())
+                count += section->GetDrawnShape() ? 1 : 0;
+        return count;
+    };
+    const int drawn = shapes.GetCount();
+    const std::size_t told = FNotifier.FMessages.size();
+    // The slab clicked and "自绘板洞" chosen: the board's handler of the
+    // action, which the menu never offers enabled. The handler takes the
+    // current shape with no hit pending on it (the click left "inside").
+    const auto chooseOnTheSlab = [&] {
+        ClickAt(200, 180);
+        ASSERT_EQ(image.Board().GetMediator().GetCurrentShape(), slab);
+        image.Board().GetMediator().SetHitKind(0);
+        image.Board().BeginSlabHole();
+        ASSERT_EQ(image.Board().GetMediator().GetDrawMode(), 9);
+    };
+    const std::vector<std::string> before = UndoCaptions();
+    chooseOnTheSlab();
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::keyClick(image.Image, Qt::Key_Escape);
+    EXPECT_EQ(image.Board().GetMediator().GetDrawMode(), 0);
+    EXPECT_EQ(UndoCaptions(), before);
+    EXPECT_EQ(shapes.GetCount(), drawn);
+    EXPECT_EQ(holes(), 0);
+
+    chooseOnTheSlab();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [x, y] : {std::pair{150.0, 120.0}, {250.0, 120.0}, {250.0, 170.0}, {150.0, 170.0}})
+        ClickAt(x, y);
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(image.Board().ModelToImage(200, 150, sx, sy));
+    QTest::mouseClick(image.Image, Qt::RightButton, {},
+                      QPoint(image.Board().ImageToScreenX(sx), image.Board().ImageToScreenY(sy)));
+    EXPECT_EQ(image.Board().GetMediator().GetDrawMode(), 9) << "ready for the next hole, begun by its first click";
+    QTest::keyClick(image.Image, Qt::Key_Escape);
+    ASSERT_EQ(holes(), 1);
+    EXPECT_EQ(shapes.GetCount(), drawn + 1);
+    const std::vector<std::string> after = UndoCaptions();
+    ASSERT_EQ(after.size(), before.size() + 1) << ::testing::PrintToString(after);
+    EXPECT_EQ(after.front(), "扣减面积现浇板");
+    FForm.actUndoExecute();
+    EXPECT_EQ(holes(), 0);
+    EXPECT_EQ(shapes.GetCount(), drawn);
+    EXPECT_EQ(UndoCaptions(), before);
+    FForm.actRedoExecute();
+    EXPECT_EQ(holes(), 1);
+    EXPECT_EQ(shapes.GetCount(), drawn + 1);
+    EXPECT_EQ(UndoCaptions(), after);
     EXPECT_EQ(MessagesSince(told), std::vector<std::string>{}) << "the store refused a step";
 }
 

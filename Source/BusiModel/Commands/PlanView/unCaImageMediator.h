@@ -596,7 +596,8 @@ public:
     // current shape closed first; false when there is none.
     bool BeginNewSection();
     // Draw mode 9: an opening of the current shape's component, which becomes
-    // current (told by a change of kind 24); false when it takes none.
+    // current; false when it takes none. The board tells the component (a
+    // change of kind 24) inside the step that draws the opening.
     bool BeginSlabHole();
     // Takes Shape off the sheet with its section, and with its sheet
     // component when that is left without sections.

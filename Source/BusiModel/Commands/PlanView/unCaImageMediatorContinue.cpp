@@ -2,7 +2,6 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
-#include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Shapes/unCaAssistantShape.h"
 #include "BusiModel/Shapes/unCaDrawingShape.h"
 
@@ -11,8 +10,6 @@ namespace {
 constexpr std::uint8_t kDigitizingMode = 1;
 constexpr std::uint8_t kNewSectionMode = 8;
 constexpr std::uint8_t kSlabHoleMode = 9;
-// The change kind that tells a component an opening is being added.
-constexpr std::intptr_t kOpeningChange = 24;
 
 // The placed shape being drawn is closed before another outline starts.
 void CloseShape(TCaBaseShape* Shape)
@@ -58,8 +55,9 @@ bool TCaImageMediator::BeginSlabHole()
     TCaBluePrintComponent* component = GetComponentOfShape(shape);
     if (!component)
         return false;
-    TMessage message{CM_CHANGE, kOpeningChange, nullptr, 0};
-    component->Notify(message);
+    // The component hears of its opening from the board, with the hole's
+    // first point, inside the step that draws it: nothing is written here,
+    // outside any step, for a hole that is given up before it starts.
     CloseShape(shape);
     SetCurrentBluePrintComponent(component);
     EnterMode(kSlabHoleMode, 1);
