@@ -109,6 +109,7 @@
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -578,7 +579,17 @@ void BM_RecalculateAllUnnamed(benchmark::State& State)
     RunRecalculation(State, static_cast<int>(State.range(0)), 1, false);
 }
 
-void BM_Storeys(benchmark::State& State) { RunRecalculation(State, 8, static_cast<int>(State.range(0)), true); }
+// Storeys of the K x K floor (range 0 and 1) recalculated on as many threads
+// as range 2 says (1: the old path on one thread).
+void BM_Storeys(benchmark::State& State)
+{
+    kvld::SetRecalculationThreads(static_cast<int>(State.range(2)));
+    RunRecalculation(State, static_cast<int>(State.range(0)), static_cast<int>(State.range(1)), true);
+    const kvld::TSheetTouchesRun run = kvld::LastSheetTouchesRun();
+    State.counters["threads"] = run.Threads;
+    State.counters["floors_on_threads"] = static_cast<double>(run.Floors);
+    kvld::SetRecalculationThreads(0);
+}
 
 const std::vector<std::int64_t> kSizes{4, 8, 12, 16};
 
@@ -599,6 +610,6 @@ BENCHMARK(BM_DrawingStep)
 BENCHMARK(BM_FiftyUndoSteps)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
-BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Storeys)->ArgsProduct({{8}, {30}, {1, 8}})->ArgsProduct({{16}, {10, 24}, {1, 8}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
