@@ -156,6 +156,15 @@ public:
         UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
             if (Full) {
+                // The bar of the whole recalculation's progress form counts a
+                // step for every ten placed components calculated.
+                struct TSteps {
+                    TCaBluePrintComponentList& FPlaced;
+                    TCaBluePrintComponentList::TListEvent FFormer;
+                    ~TSteps() { FPlaced.OnCalcStep = std::move(FFormer); }
+                } steps{*placed, placed->OnCalcStep};
+                if (FProject.GetRecalculatingAll() && !placed->OnCalcStep)
+                    placed->OnCalcStep = [](TCaBluePrintComponentList*, int) { kvld::Progress().StepProgress(1); };
                 // The second quantity pass answers at once unless a change
                 // notice made the list stale again.
                 placed->Calculate();
