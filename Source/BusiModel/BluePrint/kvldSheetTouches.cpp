@@ -6,6 +6,7 @@
 #include "Platform/Core/kvldProcessors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -60,21 +61,26 @@ TWorkedOutSheetTouches::TWorkedOutSheetTouches(
     }
     FData->Floors.resize(floors.size());
     const int threads = static_cast<int>(std::min<std::size_t>(floors.size(), static_cast<std::size_t>(Threads)));
-    try {
-        RunInParallel(
-            floors.size(), threads,
-            [&](std::size_t Floor) {
+    // A question that fails on a worker fails again where the sheet asks it,
+    // after the same links, as on one thread; what the progress raises (the
+    // user ended the operation) ends the recalculation here.
+    std::atomic<bool> failed{false};
+    RunInParallel(
+        floors.size(), threads,
+        [&](std::size_t Floor) {
+            try {
                 // What a worker caches while it reads stays its own.
                 const TReadCachesOfThisThread ownCaches;
                 FData->Floors[Floor] = WorkOutFloorTouches(floors[Floor]);
-            },
-            [&](std::size_t Done) {
-                if (OnFloorDone)
-                    OnFloorDone(Done, floors.size());
-            });
-    } catch (...) {
-        // A question that failed on a worker fails again where the sheet asks
-        // it, after the same links, as on one thread.
+            } catch (...) {
+                failed = true;
+            }
+        },
+        [&](std::size_t Done) {
+            if (OnFloorDone)
+                OnFloorDone(Done, floors.size());
+        });
+    if (failed) {
         FData->Floors.clear();
         FData->FloorOfSheet.clear();
         return;
