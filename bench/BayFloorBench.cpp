@@ -15,7 +15,9 @@
 // - BM_RecalculateAll, BM_RecalculateAllUnnamed: the project's whole
 //   recalculation ("重新计算") of a named project and of one not yet saved
 //   under a name.
-// - BM_Storeys: the whole recalculation of 30 storeys of the K = 8 floor.
+// - BM_Storeys: the whole recalculation of storeys of the K x K floor (30 of
+//   K = 8, 10 and 24 of K = 16), on one thread and with the floors' touching
+//   shapes worked out on 8 (threads, floors_on_threads: what ran on workers).
 // - BM_DrawingStep: one drawing step on the calculated floor (a pillar or a
 //   wall placed and the project calculated in one undo step, as the drawing
 //   board commits it, with the board's word that the shape is drawn), with
@@ -105,10 +107,21 @@
 // the placing's share of the samples at K = 16 20.5 % -> 10.8 %. Each floor
 // instance is added before its floor is set, so it is placed at the front:
 // the search still steps through about as many links as the list is long.
+//
+// BM_Storeys, wall time of the recalculation (ci preset, one run each, on a
+// shared machine of 15 cores): 30 storeys of K = 16 (56,670 components) took
+// 14.5 s on one thread (load 12) and 3.4 GB, more than a run here may take,
+// so it is not registered; 24 of K = 16 (45,336) 11.71 s on one thread,
+// 11.52 s with 8 (load 18, 2.7 GB); 30 of K = 8 3.53 s -> 3.42 s (load 25).
+// Of 10 storeys of K = 16 (4.4 to 5.1 s on one thread) the placed list's
+// quantity pass takes 62 to 70 %, the deductions 16 % (the pillar heights
+// 5 %), the sheets' plan-shape data 7 % and their links 5 to 6 %: only the
+// links' touch questions (0.28 s -> 0.17 s with 8 threads) run on workers.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
 #include "BusiModel/AxisNet/unCaAxisNetListLink.h"
+#include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -578,7 +591,17 @@ void BM_RecalculateAllUnnamed(benchmark::State& State)
     RunRecalculation(State, static_cast<int>(State.range(0)), 1, false);
 }
 
-void BM_Storeys(benchmark::State& State) { RunRecalculation(State, 8, static_cast<int>(State.range(0)), true); }
+// Storeys of the K x K floor (range 0 and 1) recalculated on as many threads
+// as range 2 says (1: the old path on one thread).
+void BM_Storeys(benchmark::State& State)
+{
+    kvld::SetRecalculationThreads(static_cast<int>(State.range(2)));
+    RunRecalculation(State, static_cast<int>(State.range(0)), static_cast<int>(State.range(1)), true);
+    const kvld::TSheetTouchesRun run = kvld::LastSheetTouchesRun();
+    State.counters["threads"] = run.Threads;
+    State.counters["floors_on_threads"] = static_cast<double>(run.Floors);
+    kvld::SetRecalculationThreads(0);
+}
 
 const std::vector<std::int64_t> kSizes{4, 8, 12, 16};
 
@@ -599,6 +622,6 @@ BENCHMARK(BM_DrawingStep)
 BENCHMARK(BM_FiftyUndoSteps)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecalculateAll)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 BENCHMARK(BM_RecalculateAllUnnamed)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
-BENCHMARK(BM_Storeys)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Storeys)->ArgsProduct({{8}, {30}, {1, 8}})->ArgsProduct({{16}, {10, 24}, {1, 8}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

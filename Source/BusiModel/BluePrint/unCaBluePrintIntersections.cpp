@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
@@ -230,30 +231,70 @@ void TCaBluePrint::RebuildIntersections()
                 shapes[i]->AddIntersectShape(shapes[j]);
 }
 
-void TCaBluePrint::Recalculate()
+namespace kvld {
+
+TFloorShapes IntersectionShapesOf(TCaBluePrint& Sheet)
 {
     std::vector<TCaBluePrint*> group;
-    if (!GetFloorName().empty())
-        CollectSameFloorGroup(group);
+    if (!Sheet.GetFloorName().empty())
+        Sheet.CollectSameFloorGroup(group);
     // Without a floor name the sheet has no same-floor group and its shapes
     // no floor; they still meet one another.
-    const bool ownOnly = group.empty();
-    if (ownOnly)
-        group.push_back(this);
-    std::vector<TCaDigitizerShape*> shapes;
+    TFloorShapes floor;
+    floor.OwnOnly = group.empty();
+    if (floor.OwnOnly)
+        group.push_back(&Sheet);
     for (TCaBluePrint* sheet : group) {
         std::vector<TCaDigitizerShape*> own;
         sheet->CollectPlanShapes(own);
         for (TCaDigitizerShape* shape : own)
             if (shape->GetIsAdded() && shape->GetTakesPartInIntersections())
-                shapes.push_back(shape);
+                floor.Shapes.push_back(shape);
     }
+    return floor;
+}
+
+TFloorTouches WorkOutFloorTouches(TFloorShapes Floor)
+{
+    TFloorTouches touches{std::move(Floor), {}, {}};
+    const std::vector<TCaDigitizerShape*>& shapes = touches.Floor.Shapes;
+    touches.Candidates = TouchCandidates(shapes);
+    touches.Touching.resize(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (const std::size_t j : touches.Candidates[i])
+            touches.Touching[i].push_back(
+                (touches.Floor.OwnOnly || shapes[i]->SharesFloorWith(shapes[j])) && Touch(shapes[i], shapes[j]));
+    return touches;
+}
+
+bool MapsFoundationFloors(TCaBluePrint& Sheet)
+{
+    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(Sheet.GetRoot());
+    return floors && (Sheet.MapsFloorType(floors->FirstType) || Sheet.MapsFloorType(floors->SecondType));
+}
+
+} // namespace kvld
+
+void TCaBluePrint::Recalculate()
+{
+    const kvld::TFloorShapes floor = kvld::IntersectionShapesOf(*this);
+    const std::vector<TCaDigitizerShape*>& shapes = floor.Shapes;
     RebuildFoundationIntersections();
+    // The answers worked out beforehand are those the questions below would
+    // get; the links are made here either way, in the same order.
+    if (const kvld::TFloorTouches* known = kvld::TWorkedOutSheetTouches::For(*this, floor)) {
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t k = 0; k < known->Candidates[i].size(); ++k)
+                if (TCaIntersectShapeList* links = shapes[i]->GetIntersectShapes();
+                    (!links || links->IndexOfShape(shapes[known->Candidates[i][k]]) < 0) && known->Touching[i][k])
+                    shapes[i]->AddIntersectShape(shapes[known->Candidates[i][k]]);
+        return;
+    }
     const std::vector<std::vector<std::size_t>> candidates = kvld::TouchCandidates(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
         for (const std::size_t j : candidates[i])
             if (TCaIntersectShapeList* links = shapes[i]->GetIntersectShapes();
-                (!links || links->IndexOfShape(shapes[j]) < 0) && (ownOnly || shapes[i]->SharesFloorWith(shapes[j]))
+                (!links || links->IndexOfShape(shapes[j]) < 0) && (floor.OwnOnly || shapes[i]->SharesFloorWith(shapes[j]))
                 && Touch(shapes[i], shapes[j]))
                 shapes[i]->AddIntersectShape(shapes[j]);
 }

@@ -201,23 +201,50 @@ private:
     std::uint64_t FRestoreSerial = 0;
 };
 
+} // namespace
+
+class TKeptPathTable {
+public:
+    TKeptPaths FPaths;
+};
+
+namespace {
+
+// A worker's own table while its TKeptPathsOfThisThread lasts.
+thread_local TKeptPathTable* tThreadTable = nullptr;
+
 // Model objects live and go on the program's main thread. Made by the first
 // question and never destroyed: items still go after the statics at exit.
-TKeptPaths*& KeptTable()
+TKeptPaths*& ProgramTable()
 {
     static TKeptPaths* kept = nullptr;
     return kept;
 }
 
+TKeptPaths* KeptTable() { return tThreadTable ? &tThreadTable->FPaths : ProgramTable(); }
+
 TKeptPaths& MadeKeptTable()
 {
-    TKeptPaths*& kept = KeptTable();
+    if (tThreadTable)
+        return tThreadTable->FPaths;
+    TKeptPaths*& kept = ProgramTable();
     if (!kept)
         kept = new TKeptPaths;
     return *kept;
 }
 
 } // namespace
+
+TKeptPathsOfThisThread::TKeptPathsOfThisThread() : FTable(new TKeptPathTable), FFormer(tThreadTable)
+{
+    tThreadTable = FTable;
+}
+
+TKeptPathsOfThisThread::~TKeptPathsOfThisThread()
+{
+    tThreadTable = FFormer;
+    delete FTable;
+}
 
 TObject* FindKeptOrLookUp(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup)
 {

@@ -52,4 +52,23 @@ bool LiesInOwner(TCaBaseItem& Child, TObject* Owner);
 // How many answers are kept (for tests).
 std::size_t KeptPathCount() noexcept;
 
+class TKeptPathTable;
+
+// On a worker thread that reads the model while the thread that owns it
+// waits: while the scope lasts, the questions this thread asks by path keep
+// their answers in a table of its own, dropped at the scope's end, so that
+// threads reading at once never write one table. The model must not change
+// meanwhile (no item goes, nothing is undone).
+class TKeptPathsOfThisThread {
+public:
+    TKeptPathsOfThisThread();
+    ~TKeptPathsOfThisThread();
+    TKeptPathsOfThisThread(const TKeptPathsOfThisThread&) = delete;
+    TKeptPathsOfThisThread& operator=(const TKeptPathsOfThisThread&) = delete;
+
+private:
+    TKeptPathTable* FTable;
+    TKeptPathTable* FFormer;
+};
+
 } // namespace kvld

@@ -1,4 +1,5 @@
 #include "BusiModel/Foundation/unCaCustomList.h"
+#include "BusiModel/Foundation/kvldThreadCaches.h"
 
 #include "BusiModel/Foundation/kvldListNodeRewrites.h"
 #include "BusiModel/Foundation/kvldReadCache.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 KVLD_DEFINE_CLASS(TLinkedListItem, TCaUndoRedoObject, nullptr, {})
@@ -122,11 +124,27 @@ struct TPlaces {
     }
 };
 
+using TPlaceMap = std::unordered_map<const TLinkedList*, TPlaces>;
+
+} // namespace
+
+class kvld::TListPlaceTables {
+public:
+    TPlaceMap FTables;
+};
+
+namespace {
+
+// A worker's own tables while its TReadCachesOfThisThread lasts.
+thread_local kvld::TListPlaceTables* tThreadPlaces = nullptr;
+
 // Never destroyed: lists held by statics are freed after the function's own
 // statics at exit, and still forget their tables.
-std::unordered_map<const TLinkedList*, TPlaces>& PlaceTables()
+TPlaceMap& PlaceTables()
 {
-    static auto* tables = new std::unordered_map<const TLinkedList*, TPlaces>;
+    if (tThreadPlaces)
+        return tThreadPlaces->FTables;
+    static auto* tables = new TPlaceMap;
     return *tables;
 }
 
@@ -252,6 +270,15 @@ void GiveBackPlaces(const TLinkedList* List, std::vector<TLinkedListItem*> Nodes
 // The node last reached stays with its node (the rewriting code reached the
 // nodes by their links, not by index, after its last change of the list).
 void kvld::NoteNodesRewritten(const TLinkedList& List) noexcept { ForgetPlaces(&List); }
+
+kvld::TListPlaceTables* kvld::MakeListPlaceTables() { return new TListPlaceTables; }
+
+void kvld::FreeListPlaceTables(TListPlaceTables* Tables) noexcept { delete Tables; }
+
+kvld::TListPlaceTables* kvld::UseThreadListPlaces(TListPlaceTables* Tables) noexcept
+{
+    return std::exchange(tThreadPlaces, Tables);
+}
 
 TLinkedListItem* TLinkedList::NodeAt(int Index) const
 {

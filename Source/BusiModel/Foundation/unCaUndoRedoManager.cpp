@@ -1,4 +1,5 @@
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Foundation/kvldThreadCaches.h"
 
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/kvldUndoSpaceHeap.h"
@@ -14,6 +15,7 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <utility>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -186,7 +188,22 @@ private:
 // model object.
 TCaUndoRedoManager& TCaUndoRedoManager::GetInstance() { return *kvld::FoundationState().FUndoStore; }
 
-kvld::TReadCacheTable& kvld::ReadCacheTable() noexcept { return TCaUndoRedoManager::GetInstance().ReadCaches(); }
+namespace {
+
+// A worker's own table while its TReadCachesOfThisThread lasts.
+thread_local kvld::TReadCacheTable* tThreadReadCaches = nullptr;
+
+} // namespace
+
+kvld::TReadCacheTable& kvld::ReadCacheTable() noexcept
+{
+    return tThreadReadCaches ? *tThreadReadCaches : TCaUndoRedoManager::GetInstance().ReadCaches();
+}
+
+kvld::TReadCacheTable* kvld::UseThreadReadCaches(TReadCacheTable* Table) noexcept
+{
+    return std::exchange(tThreadReadCaches, Table);
+}
 
 TCaUndoRedoManager::TCaUndoRedoManager()
     : FStrict(kStrictByDefault),

@@ -4,6 +4,8 @@
 #include "BusiModel/Project/kvldFiguresUpToDate.h"
 
 #include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
+#include "BusiModel/BluePrint/kvldSheetTouches.h"
+#include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
@@ -32,6 +34,8 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldNumText.h"
+#include "Platform/Core/kvldProgress.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <array>
 #include <string_view>
@@ -139,6 +143,15 @@ public:
     }
     void RecalculateAllBluePrints() override
     {
+        // The floors' touches are worked out on all processors first; the
+        // sheets then link their shapes in their order here.
+        std::vector<TCaBluePrint*> sheets;
+        ForEachEntry(FProject.GetBluePrintList(), [&](TObject* Sheet) {
+            if (auto* sheet = kvld::FastCast<TCaBluePrint>(Sheet))
+                sheets.push_back(sheet);
+        });
+        const kvld::TWorkedOutSheetTouches touches(sheets, kvld::RecalculationThreads(),
+                                                   [](std::size_t, std::size_t) { kvld::Progress().StepProgress(1); });
         ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.Recalculate(); });
     }
     void RecalculateCurrentBluePrint() override
@@ -160,6 +173,15 @@ public:
         UpdatePillarHeights();
         if (TCaBluePrintComponentList* placed = FProject.GetBluePrintComponentList()) {
             if (Full) {
+                // The bar of the whole recalculation's progress form counts a
+                // step for every ten placed components calculated.
+                struct TSteps {
+                    TCaBluePrintComponentList& FPlaced;
+                    TCaBluePrintComponentList::TListEvent FFormer;
+                    ~TSteps() { FPlaced.OnCalcStep = std::move(FFormer); }
+                } steps{*placed, placed->OnCalcStep};
+                if (FProject.GetRecalculatingAll() && !placed->OnCalcStep)
+                    placed->OnCalcStep = [](TCaBluePrintComponentList*, int) { kvld::Progress().StepProgress(1); };
                 // The second quantity pass answers at once unless a change
                 // notice made the list stale again.
                 placed->Calculate();

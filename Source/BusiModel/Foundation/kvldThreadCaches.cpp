@@ -1,0 +1,22 @@
+#include "BusiModel/Foundation/kvldThreadCaches.h"
+
+#include "BusiModel/Foundation/kvldReadCache.h"
+
+namespace kvld {
+
+TReadCachesOfThisThread::TReadCachesOfThisThread()
+    : FReadCaches(std::make_unique<TReadCacheTable>()),
+      FFormerReadCaches(UseThreadReadCaches(FReadCaches.get())),
+      FPlaces(MakeListPlaceTables()),
+      FFormerPlaces(UseThreadListPlaces(FPlaces))
+{
+}
+
+TReadCachesOfThisThread::~TReadCachesOfThisThread()
+{
+    UseThreadListPlaces(FFormerPlaces);
+    FreeListPlaceTables(FPlaces);
+    UseThreadReadCaches(FFormerReadCaches);
+}
+
+} // namespace kvld
