@@ -5217,17 +5217,19 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     // slab B1"), by the shipped steel settings: between the beams' faces x
     // and y 200..5800, into each beam max(ha / 2, 5d) = max(200, 50) = 200;
     // at the opening's edges (x 1000 and 3600, y -996 and -3996) the bars stop
-    // at the slab's cover 15; first bar s/2 from the beams, count
+    // at the slab's cover 15 and bend 120 - 2 x 15 = 90 to its far face, with
+    // no hook there; first bar s/2 from the beams, count
     // ceil((5600 - s) / s) + 1.
     // - SLJ1 A10@200 along X, 28 bars at y -300, -500, ... -5700, with the
     //   plain bar's 6.25d = 62.5 hook at each end (picture 0201): 13 clear of
     //   the opening 200 + 5600 + 200 + 2 x 62.5 = 6125 (6.125 x 0.617 = 3.78
-    //   kg); 15 (y -1100 ... -3900) cut by it into 200 + 800 - 15 + 125 = 1110
-    //   (0.68 kg) and 2200 - 15 + 200 + 125 = 2510 (1.55 kg).
+    //   kg); 15 (y -1100 ... -3900) cut by it into 200 + 62.5 + 800 - 15 + 90
+    //   = 1137.5 (0.7 kg) and 90 + 2200 - 15 + 200 + 62.5 = 2537.5 (1.57 kg),
+    //   picture 1105.
     // - SLJ2 C10@150 along Y, ceil(5450 / 150) + 1 = 38 bars from x 275: 20
     //   clear of the opening 200 + 5600 + 200 = 6000 (3.7 kg); 18 (x 1025 ...
-    //   3575) cut into 200 + 796 - 15 = 981 (0.61 kg) and 1804 - 15 + 200 =
-    //   1989 (1.23 kg), picture 0001.
+    //   3575) cut into 200 + 796 - 15 + 90 = 1071 (0.66 kg) and 90 + 1804 - 15
+    //   + 200 = 2079 (1.28 kg), picture 1001.
     // - FJ1 C10@200 over the beam on axis B, labels 1000 / 0: a one-sided
     //   label from the beam's centre line, so y -6000..-5000, 800 in the slab
     //   from the beam's face; la = 35d = 350 fits in 400 - 20, so it anchors
@@ -5254,9 +5256,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         return rows;
     };
     const std::map<std::string, int> alongX{
-        {"底筋 A10 6125 x1 3.78 0201", 13}, {"底筋 A10 1110 x1 0.68 0201", 15}, {"底筋 A10 2510 x1 1.55 0201", 15}};
+        {"底筋 A10 6125 x1 3.78 0201", 13}, {"底筋 A10 1137.5 x1 0.7 1105", 15}, {"底筋 A10 2537.5 x1 1.57 1105", 15}};
     const std::map<std::string, int> alongY{
-        {"底筋 C10 6000 x1 3.7 0001", 20}, {"底筋 C10 981 x1 0.61 0001", 18}, {"底筋 C10 1989 x1 1.23 0001", 18}};
+        {"底筋 C10 6000 x1 3.7 0001", 20}, {"底筋 C10 1071 x1 0.66 1001", 18}, {"底筋 C10 2079 x1 1.28 1001", 18}};
     const std::map<std::string, int> overTheBeam{{"负筋 C10 1255 x1 0.77 1001", 28}, {"分布钢筋 A8 5350 x1 2.11 0001", 3}};
     const std::map<std::string, std::map<std::string, int>> slabDerived{
         {"1层 SLJ1", alongX}, {"2层 SLJ1", alongX}, {"1层 SLJ2", alongY},
@@ -5273,18 +5275,18 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewFloor(), 4, above), derived) << "楼层汇总表";
         EXPECT_EQ(ReportBills(TCaSummaryTreeViewLocate(), 5, above), derived) << "位置汇总表";
         // "钢筋汇总": the HRB400 bars of 20 mm and less are the footings', 4 x 2
-        // x 8 x 1.21 = 77.44 kg, and the slabs' C10, 2 x (20 x 3.7 + 18 x 0.61 +
-        // 18 x 1.23 + 28 x 0.77) = 2 x 128.68 = 257.36 kg: 334.8 kg, 0.335 t.
+        // x 8 x 1.21 = 77.44 kg, and the slabs' C10, 2 x (20 x 3.7 + 18 x 0.66 +
+        // 18 x 1.28 + 28 x 0.77) = 2 x 130.48 = 260.96 kg: 338.4 kg, 0.338 t.
         Trigger("actFrmSumSteelList");
         const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
-        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.335"), grades.end())
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.338"), grades.end())
             << ::testing::PrintToString(grades);
         // "钢筋小计" by 楼层, 构件名称, 钢筋直径 ("自定义层次结构"): each definition's bars
         // by grade and diameter on each storey, as derived (the pillars' hoops,
         // not derived, left out): DJ1 4 x 2 x 8 x 1.21; FJ1 3 x 2.11 and 28 x
         // 0.77; KL1 4 x 35 x 0.64 and 4 x 4 x 20.92; KZ1's C25 4 x (4 x 10.14 +
         // 2 x 6.55 + 2 x 9.92) on 1层, 4 x (2 x 7.33 + 2 x 10.7) on 2层; SLJ1
-        // 82.59; SLJ2 107.12.
+        // 83.19; SLJ2 108.92.
         TfrmSteelSubtotal& subtotal = *FForm.GetSteelSubtotalForm();
         Trigger("actSteelSubTotal");
         subtotal.Logic().ChooseLevels = [](const Texts&, const Texts&) {
@@ -5305,7 +5307,7 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         const auto storey = [](const char* Name, const char* Pillar) {
             return Texts{std::string(Name) + " ", "FJ1 ", "HPB300(A)(8) 6.33", "HRB400(C)(10) 21.56", "KL1 ",
                          "HPB300(A)(8) 89.6", "HRB400(C)(22) 334.72", "KZ1 ", std::string("HRB400(C)(25) ") + Pillar,
-                         "SLJ1 ", "HPB300(A)(10) 82.59", "SLJ2 ", "HRB400(C)(10) 107.12"};
+                         "SLJ1 ", "HPB300(A)(10) 83.19", "SLJ2 ", "HRB400(C)(10) 108.92"};
         };
         Texts expected{"基础层 ", "DJ1 ", "HRB400(C)(12) 77.44"};
         for (const Texts& rows : {storey("1层", "294"), storey("2层", "144.24")})
