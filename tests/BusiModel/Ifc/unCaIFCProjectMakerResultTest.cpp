@@ -165,6 +165,9 @@ TEST_F(IfcImportResult, TwoStoreysOfEveryKindMakeTheProjectTheyAlwaysMade)
 
     ASSERT_EQ(Instances().size(), 21u);
     const TDigest digest = Digest();
-    EXPECT_EQ(digest.FTexts, 1799);
-    EXPECT_EQ(digest.FHash, 10549128517154799390ull);
+    // (Taken again when the library's 现浇板 gained 模板支撑高度 and
+    // 超高模板起算高度: three texts each on the two slabs; without them the
+    // digest is the one taken before, 1799 texts, 10549128517154799390.)
+    EXPECT_EQ(digest.FTexts, 1811);
+    EXPECT_EQ(digest.FHash, 7690085304128717460ull);
 }
