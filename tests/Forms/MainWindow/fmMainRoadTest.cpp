@@ -4978,6 +4978,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
     TypeIntoParam("全部纵筋", "4C25");
     TypeIntoParam("箍筋", "A8@100/200");
+    // Four corner bars hold one hoop round them (the library's 4*4 would lay
+    // inner hoops round middle bars the pillar does not have).
+    TypeIntoParam("肢数", "2*2");
     Place(pillar, {{a1}, {a2}, {b2}, {b1}});
     TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
     TypeIntoParam("上部通长筋", "2C22");
@@ -5281,12 +5284,17 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         const Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
         EXPECT_NE(std::find(grades.begin(), grades.end(), "HRB400(C)(20以内) 0.338"), grades.end())
             << ::testing::PrintToString(grades);
+        // "钢筋汇总", HPB300(A)(10以内): SLJ1 2 x 83.19, FJ1's distribution bars
+        // 2 x 6.33, KL1's hoops 2 x 89.6 and KZ1's 71.68 + 58.88 (below): 488.8
+        // kg, 0.489 t.
+        EXPECT_NE(std::find(grades.begin(), grades.end(), "HPB300(A)(10以内) 0.489"), grades.end())
+            << ::testing::PrintToString(grades);
         // "钢筋小计" by 楼层, 构件名称, 钢筋直径 ("自定义层次结构"): each definition's bars
-        // by grade and diameter on each storey, as derived (the pillars' hoops,
-        // not derived, left out): DJ1 4 x 2 x 8 x 1.21; FJ1 3 x 2.11 and 28 x
-        // 0.77; KL1 4 x 35 x 0.64 and 4 x 4 x 20.92; KZ1's C25 4 x (4 x 10.14 +
-        // 2 x 6.55 + 2 x 9.92) on 1层, 4 x (2 x 7.33 + 2 x 10.7) on 2层; SLJ1
-        // 83.19; SLJ2 108.92.
+        // by grade and diameter on each storey, as derived: DJ1 4 x 2 x 8 x 1.21;
+        // FJ1 3 x 2.11 and 28 x 0.77; KL1 4 x 35 x 0.64 and 4 x 4 x 20.92; KZ1's
+        // hoops 4 x 28 x 0.64 on 1层 and 4 x 23 x 0.64 on 2层, its C25 4 x (4 x
+        // 10.14 + 2 x 6.55 + 2 x 9.92) on 1层, 4 x (2 x 7.33 + 2 x 10.7) on 2层;
+        // SLJ1 83.19; SLJ2 108.92.
         TfrmSteelSubtotal& subtotal = *FForm.GetSteelSubtotalForm();
         Trigger("actSteelSubTotal");
         subtotal.Logic().ChooseLevels = [](const Texts&, const Texts&) {
@@ -5295,22 +5303,15 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         subtotal.cbDisplay().setCurrentIndex(subtotal.cbDisplay().count() - 1);
         emit subtotal.cbDisplay().activated(subtotal.cbDisplay().count() - 1);
         subtotal.Action("actExpand")->trigger();
-        Texts subtotals;
-        std::string owner;
-        for (const std::string& row : GridRows(subtotal.thgSubTotalReport(), {"Name", "TotalWeight"})) {
-            const bool bars = row.starts_with("HPB") || row.starts_with("HRB");
-            if (!bars && std::count(row.begin(), row.end(), ' ') == 1 && !row.ends_with("层 "))
-                owner = row.substr(0, row.find(' '));
-            if (!(bars && owner == "KZ1" && row.starts_with("HPB300")))
-                subtotals.push_back(row);
-        }
-        const auto storey = [](const char* Name, const char* Pillar) {
+        const Texts subtotals = GridRows(subtotal.thgSubTotalReport(), {"Name", "TotalWeight"});
+        const auto storey = [](const char* Name, const char* Hoops, const char* Pillar) {
             return Texts{std::string(Name) + " ", "FJ1 ", "HPB300(A)(8) 6.33", "HRB400(C)(10) 21.56", "KL1 ",
-                         "HPB300(A)(8) 89.6", "HRB400(C)(22) 334.72", "KZ1 ", std::string("HRB400(C)(25) ") + Pillar,
-                         "SLJ1 ", "HPB300(A)(10) 83.19", "SLJ2 ", "HRB400(C)(10) 108.92"};
+                         "HPB300(A)(8) 89.6", "HRB400(C)(22) 334.72", "KZ1 ", std::string("HPB300(A)(8) ") + Hoops,
+                         std::string("HRB400(C)(25) ") + Pillar, "SLJ1 ", "HPB300(A)(10) 83.19", "SLJ2 ",
+                         "HRB400(C)(10) 108.92"};
         };
         Texts expected{"基础层 ", "DJ1 ", "HRB400(C)(12) 77.44"};
-        for (const Texts& rows : {storey("1层", "294"), storey("2层", "144.24")})
+        for (const Texts& rows : {storey("1层", "71.68", "294"), storey("2层", "58.88", "144.24")})
             expected.insert(expected.end(), rows.begin(), rows.end());
         EXPECT_EQ(subtotals, expected) << "钢筋小计";
         // "土建汇总": the definitions' sums, two storeys of each.
