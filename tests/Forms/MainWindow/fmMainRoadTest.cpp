@@ -5046,10 +5046,10 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
         EXPECT_EQ(kvld::SetSteelText(*bars, "类别"), "底筋");
         ChooseDefinition(bars);
         ASSERT_FALSE(HasFatalFailure());
-        OnNextModal([across](QWidget* Modal) {
+        OnNextModal([vertical = across](QWidget* Modal) {
             auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
             ASSERT_NE(ask, nullptr);
-            (across ? ask->rbVert : ask->rbHori)->click();
+            (vertical ? ask->rbVert : ask->rbHori)->click();
             Click(ask->btnYes);
         });
         QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({4800, -5000}));
