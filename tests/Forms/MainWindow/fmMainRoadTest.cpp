@@ -598,6 +598,48 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         fs::create_directories(library);
         fs::copy_file(shipped, library / "清单数据库.FDB");
     }
+    // "楼层设置" with the sheets "一层平面" and "基础平面" (a storey added
+    // first, if asked): the plan's "楼层" typed as Storeys, the foundation's 0.
+    void PlanOnStoreysFoundationOn0(const char* Storeys, bool AddStorey)
+    {
+        TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
+        if (!window.isVisible())
+            Trigger("actBluePrintSetting");
+        ASSERT_TRUE(window.isVisible());
+        TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+        if (AddStorey)
+            frame.actAddBuildingFloor->trigger();
+        auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
+        ASSERT_NE(pages, nullptr);
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        TThunderGrid& drawings = frame.thgBluePrintFiles();
+        for (int row = 1; row <= 2; ++row) {
+            const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
+            TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? Storeys : "0");
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Click(window.btnOKAndQuit);
+    }
+    // The sheet "基础平面" shown and given the net ("轴网定义", "布置轴网", a
+    // click where it starts), then the footing DJ1 of "长方体" 1200 x 1200 x
+    // 500 with C12@150 both ways defined: into Footing.
+    void FootingOnTheFoundationPlan(TCaComponentSet*& Footing)
+    {
+        ShowSheet("基础平面");
+        ASSERT_FALSE(HasFatalFailure());
+        Trigger("actAxisNetDefine");
+        Trigger("actAxisNetDispose");
+        ClickWhereTheNetStarts(*AxisNetDefinition());
+        ASSERT_FALSE(HasFatalFailure());
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+        ChooseSectionWhenAsked("长方体");
+        Footing = AddDefinition("独立基础", "DJ1");
+        TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
+        ASSERT_FALSE(HasFatalFailure());
+        TypeIntoParam("横向受力筋", "C12@150");
+        TypeIntoParam("纵向受力筋", "C12@150");
+    }
     void LinkSheetToTheFirstStorey() { LinkSheetToStorey("1"); }
     // The plan's "楼层" typed as the storey's number in "图纸楼层设置".
     void LinkSheetToStorey(const char* FloorNo)
@@ -4967,22 +5009,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     ASSERT_FALSE(HasFatalFailure());
 
     // "楼层设置": "2层" added, "一层平面" on storeys 1-2, "基础平面" on 0.
-    TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
-    if (!window.isVisible())
-        Trigger("actBluePrintSetting");
-    ASSERT_TRUE(window.isVisible());
-    TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
-    frame.actAddBuildingFloor->trigger();
-    auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
-    ASSERT_NE(pages, nullptr);
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
-    TThunderGrid& drawings = frame.thgBluePrintFiles();
-    for (int row = 1; row <= 2; ++row) {
-        const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
-        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? "1-2" : "0");
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    Click(window.btnOKAndQuit);
+    PlanOnStoreysFoundationOn0("1-2", true);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(StoreyNames(), (Texts{"基础层", "1层", "2层"}));
 
     const GPointF a1{0, 0};
@@ -5033,22 +5061,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2300, -2500}));
     QTest::keyClick(View(), Qt::Key_Escape);
 
-    // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
-    // it starts), then the footings.
-    ShowSheet("基础平面");
+    TCaComponentSet* footing = nullptr;
+    FootingOnTheFoundationPlan(footing);
     ASSERT_FALSE(HasFatalFailure());
-    Trigger("actAxisNetDefine");
-    Trigger("actAxisNetDispose");
-    ClickWhereTheNetStarts(*AxisNetDefinition());
-    ASSERT_FALSE(HasFatalFailure());
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
-    ChooseSectionWhenAsked("长方体");
-    TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
-    TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
-    ASSERT_FALSE(HasFatalFailure());
-    TypeIntoParam("横向受力筋", "C12@150");
-    TypeIntoParam("纵向受力筋", "C12@150");
     Place(footing, {{a1}, {a2}, {b2}, {b1}});
     // The earthwork: the site levelled over the axes' outline (a click off
     // the drawn points lands on the nearest pixel), a pit and its backfill
@@ -5259,6 +5274,14 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     expectEverywhere("reopened and recalculated");
 }
 
+// The frame of ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
+// with its bars typed, a 独立基础 DJ1 under the corner pillar at 1/A on the
+// foundation storey and the bottom bars C10@150 both ways in the slab of bay
+// 1-2/A-B: after "重新计算" each component's bars and "钢筋汇总" by grade and
+// diameter are the figures tests/data/road_frame/derivation.md derives by
+// hand, pillar kind by pillar kind (corner, edge, inner; the dowels of the
+// one on the footing), span by span, the slab's and the footing's bars.
+// Each span is drawn as its own beam, so all seventeen are end spans alike.
 TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
 {
     const TCalcSteelOn calcSteel;
@@ -5280,21 +5303,8 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     ASSERT_FALSE(HasFatalFailure());
     AddSixMetres({0, 0, 1});
     ASSERT_EQ(Crossings().size(), 12u);
-    // "楼层设置": "一层平面" on storey 1, "基础平面" on 0.
-    TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
-    if (!window.isVisible())
-        Trigger("actBluePrintSetting");
-    ASSERT_TRUE(window.isVisible());
-    auto* pages = FForm.GetFloorSettingFrame()->findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
-    ASSERT_NE(pages, nullptr);
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
-    TThunderGrid& drawings = FForm.GetFloorSettingFrame()->thgBluePrintFiles();
-    for (int row = 1; row <= 2; ++row) {
-        const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
-        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? "1" : "0");
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    Click(window.btnOKAndQuit);
+    PlanOnStoreysFoundationOn0("1", false);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
 
     ShowSheet("一层平面");
@@ -5303,8 +5313,7 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     Trigger("actPicZoomtoFit");
     ZoomOutToTheFrame();
     const TFrame frame = FrameOfThreeByTwoBays();
-    // The pillars by their place in the frame, 柱类型 typed for each group
-    // before it is placed.
+    // The pillars by their place in the frame.
     std::vector<TShape> corners;
     std::vector<TShape> alongB;
     std::vector<TShape> alongH;
@@ -5321,8 +5330,10 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     TypeIntoParam("箍筋", "A8@100/200");
     TypeIntoParam("肢数", "2*2");
     Place(pillar, frame.FCrossings);
-    // Each pillar of the outer axes gets its place as "柱类型" (the choice
-    // the grid of "构件参数" stores for a pillar clicked on the board).
+    // Each pillar of the outer axes gets its place as its own "柱类型", in
+    // one edit step each: the edge pillars "边柱-B" (outer face along B, on
+    // axes A and C) and "边柱-H" (axes 1 and 4), which the calculation tells
+    // apart and the property's pick list does not offer (it has "边柱").
     for (const auto& [type, group] : {std::pair{"角柱", &corners}, {"边柱-B", &alongB}, {"边柱-H", &alongH}})
         for (const TShape& at : *group) {
             TCaComponent* placed = PillarAt(at[0]);
@@ -5363,20 +5374,9 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     QTest::keyClick(View(), Qt::Key_Escape);
 
     // The footing under the corner pillar at 1/A, on the foundation plan.
-    ShowSheet("基础平面");
+    TCaComponentSet* footing = nullptr;
+    FootingOnTheFoundationPlan(footing);
     ASSERT_FALSE(HasFatalFailure());
-    Trigger("actAxisNetDefine");
-    Trigger("actAxisNetDispose");
-    ClickWhereTheNetStarts(*AxisNetDefinition());
-    ASSERT_FALSE(HasFatalFailure());
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
-    ChooseSectionWhenAsked("长方体");
-    TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
-    TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
-    ASSERT_FALSE(HasFatalFailure());
-    TypeIntoParam("横向受力筋", "C12@150");
-    TypeIntoParam("纵向受力筋", "C12@150");
     Place(footing, {{{0, 0}}});
     EXPECT_EQ(PlacedCounts(),
               (std::map<std::string, int>{{"B1", 6}, {"DJ1", 1}, {"KL1", 17}, {"KZ1", 12}, {"板受力筋", 2}}));
@@ -5413,9 +5413,9 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
             rows.insert(Rows);
         return rows;
     };
-    const std::string noDowels = "B边插筋 C18 0 x1 0; B边插筋 C18 0 x1 0; ";
+    const std::string noBDowels = "B边插筋 C18 0 x1 0; B边插筋 C18 0 x1 0; ";
     const std::string noHDowels = "H边插筋 C18 0 x1 0; H边插筋 C18 0 x1 0; ";
-    const std::string noCornerDowels = "角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0";
+    const std::string noCornerDowels = "角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; ";
     const std::string hoops = "箍筋 A8 1630.4 x20 0.64; 箍筋 A8 1630.4 x6 0.64; ";
     const std::string innerB = "B边纵筋 C18 1766 x1 3.53; B边纵筋 C18 2396 x1 4.79; ";
     const std::string innerH = "H边纵筋 C18 1766 x1 3.53; H边纵筋 C18 2396 x1 4.79; ";
@@ -5432,18 +5432,18 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     for (int i = 0; i < 38; ++i)
         slabBars += " C10 6000 x1 3.7; ";
     const std::map<std::string, std::multiset<std::string>> wanted{
-                        {"KZ1 角柱", many(3, noDowels + outerB + noHDowels + outerH + hoops + cornerCorners + noCornerDowels + "; ")},
-                        {"KZ1 角柱 插筋", many(1, "B边插筋 C18 1530 x1 3.06; B边插筋 C18 2160 x1 4.32; " + outerB +
-                                                      "H边插筋 C18 1530 x1 3.06; H边插筋 C18 2160 x1 4.32; " + outerH +
-                                                      "箍筋 A8 1630.4 x2 0.64; " + hoops + cornerCorners +
-                                                      "角部插筋 C20 1560 x1 3.85; 角部插筋 C20 1560 x1 3.85; "
-                                                      "角部插筋 C20 2260 x1 5.58; 角部插筋 C20 2260 x1 5.58; ")},
-                        {"KZ1 边柱-B", many(4, noDowels + outerB + noHDowels + innerH + hoops + edgeCorners + noCornerDowels + "; ")},
-                        {"KZ1 边柱-H", many(2, noDowels + innerB + noHDowels + outerH + hoops + edgeCorners + noCornerDowels + "; ")},
-                        {"KZ1 中柱", many(2, noDowels + innerB + noHDowels + innerH + hoops + innerCorners + noCornerDowels + "; ")},
-                        {"KL1", many(17, beamBars)},
-                        {"DJ1", many(1, footingBars)},
-                        {"板受力筋", many(2, slabBars)}};
+        {"KZ1 角柱", many(3, noBDowels + outerB + noHDowels + outerH + hoops + cornerCorners + noCornerDowels)},
+        {"KZ1 角柱 插筋", many(1, "B边插筋 C18 1530 x1 3.06; B边插筋 C18 2160 x1 4.32; " + outerB +
+                                     "H边插筋 C18 1530 x1 3.06; H边插筋 C18 2160 x1 4.32; " + outerH +
+                                     "箍筋 A8 1630.4 x2 0.64; " + hoops + cornerCorners +
+                                     "角部插筋 C20 1560 x1 3.85; 角部插筋 C20 1560 x1 3.85; "
+                                     "角部插筋 C20 2260 x1 5.58; 角部插筋 C20 2260 x1 5.58; ")},
+        {"KZ1 边柱-B", many(4, noBDowels + outerB + noHDowels + innerH + hoops + edgeCorners + noCornerDowels)},
+        {"KZ1 边柱-H", many(2, noBDowels + innerB + noHDowels + outerH + hoops + edgeCorners + noCornerDowels)},
+        {"KZ1 中柱", many(2, noBDowels + innerB + noHDowels + innerH + hoops + innerCorners + noCornerDowels)},
+        {"KL1", many(17, beamBars)},
+        {"DJ1", many(1, footingBars)},
+        {"板受力筋", many(2, slabBars)}};
     for (const auto& [kind, rows] : wanted)
         EXPECT_EQ(laid[kind], rows) << kind;
     EXPECT_EQ(laid.size(), wanted.size()) << "no other component has bars";
