@@ -58,6 +58,7 @@
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/ParamShapes/unCaSectionSteelParamsIntf.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
 
 #include "BusiModel/Project/unCaBuildingFloor.h"
@@ -72,6 +73,9 @@
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 #include "BusiModel/Statistics/unCaListing.h"
+#include "BusiModel/Statistics/unCaSteelSummary.h"
+#include "BusiModel/Statistics/unCaSteelSummaryItemIntf.h"
+#include "BusiModel/Statistics/unCaSteelSummaryList.h"
 #include "BusiModel/Statistics/unCaQDDEItemList.h"
 #include "BusiModel/LineArea/unCaShapeSteelLine.h"
 #include "BusiModel/Steel/unCaBaseCompSteel.h"
@@ -595,6 +599,48 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         fs::create_directories(library);
         fs::copy_file(shipped, library / "清单数据库.FDB");
     }
+    // "楼层设置" with the sheets "一层平面" and "基础平面" (a storey added
+    // first, if asked): the plan's "楼层" typed as Storeys, the foundation's 0.
+    void PlanOnStoreysFoundationOn0(const char* Storeys, bool AddStorey)
+    {
+        TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
+        if (!window.isVisible())
+            Trigger("actBluePrintSetting");
+        ASSERT_TRUE(window.isVisible());
+        TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
+        if (AddStorey)
+            frame.actAddBuildingFloor->trigger();
+        auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
+        ASSERT_NE(pages, nullptr);
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        TThunderGrid& drawings = frame.thgBluePrintFiles();
+        for (int row = 1; row <= 2; ++row) {
+            const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
+            TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? Storeys : "0");
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Click(window.btnOKAndQuit);
+    }
+    // The sheet "基础平面" shown and given the net ("轴网定义", "布置轴网", a
+    // click where it starts), then the footing DJ1 of "长方体" 1200 x 1200 x
+    // 500 with C12@150 both ways defined: into Footing.
+    void FootingOnTheFoundationPlan(TCaComponentSet*& Footing)
+    {
+        ShowSheet("基础平面");
+        ASSERT_FALSE(HasFatalFailure());
+        Trigger("actAxisNetDefine");
+        Trigger("actAxisNetDispose");
+        ClickWhereTheNetStarts(*AxisNetDefinition());
+        ASSERT_FALSE(HasFatalFailure());
+        BackToTheBoard();
+        Trigger("actPicZoomtoFit");
+        ChooseSectionWhenAsked("长方体");
+        Footing = AddDefinition("独立基础", "DJ1");
+        TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
+        ASSERT_FALSE(HasFatalFailure());
+        TypeIntoParam("横向受力筋", "C12@150");
+        TypeIntoParam("纵向受力筋", "C12@150");
+    }
     void LinkSheetToTheFirstStorey() { LinkSheetToStorey("1"); }
     // The plan's "楼层" typed as the storey's number in "图纸楼层设置".
     void LinkSheetToStorey(const char* FloorNo)
@@ -705,6 +751,20 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         editor->ListPopup()->setCurrentItem(items.front());
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // The storey component of the pillar placed at the point, if any.
+    TCaComponent* PillarAt(GPointF Point) const
+    {
+        const GPointF base = Crossings().front();
+        for (TCaDigitizerShape* shape : PlacedOfKind("砼柱")) {
+            // The middle of the pillar's outline.
+            const TCaPointList& outline = *shape->GetPointList();
+            const double x = (outline.GetPoint(0)->GetX() + outline.GetPoint(2)->GetX()) / 2;
+            const double y = (outline.GetPoint(0)->GetY() + outline.GetPoint(2)->GetY()) / 2;
+            if (outline.GetCount() == 4 && std::abs(x - base.X - Point.X) < 1 && std::abs(y - base.Y - Point.Y) < 1)
+                return kvld::ComponentOf(shape) ? kvld::ComponentOf(shape)->GetFloorComponent(0) : nullptr;
+        }
+        return nullptr;
     }
     // The data row of the first parameter of the code in "构件参数"; -1 without one.
     int ParamRow(std::string_view Code) const
@@ -856,6 +916,55 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         Place(AddDefinition("砖墙", "Q1"), {{a1, a2}, {b1, a1}});
         Place(AddDefinition("门", "M1"), {{{Bay / 2, 0}}});
         Place(AddDefinition("现浇板", "B1"), {{a1, a2, b2, b1}});
+    }
+    // The one-storey frame of 3 x 2 bays of 6 m from crossing 1/A: the twelve
+    // crossings (1/A, 1/B, 1/C, 2/A, ... 4/C), the seventeen spans, one per
+    // bay on each axis (along A, B and C three each, across on 1 to 4 two
+    // each), and the six bays' outlines.
+    struct TFrame {
+        std::vector<TShape> FCrossings;
+        std::vector<TShape> FSpans;
+        std::vector<TShape> FBays;
+    };
+    static TFrame FrameOfThreeByTwoBays()
+    {
+        TFrame frame;
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 0; j <= 2; ++j) {
+                const GPointF at{6000.0 * i, -6000.0 * j};
+                frame.FCrossings.push_back({at});
+                if (i < 3)
+                    frame.FSpans.push_back({at, {at.X + 6000, at.Y}});
+                if (j < 2)
+                    frame.FSpans.push_back({at, {at.X, at.Y - 6000}});
+                if (i < 3 && j < 2)
+                    frame.FBays.push_back({at, {at.X + 6000, at.Y}, {at.X + 6000, at.Y - 6000}, {at.X, at.Y - 6000}});
+            }
+        return frame;
+    }
+    // The net of 3 x 2 bays reaches beyond the plan: the view zoomed out
+    // until it shows.
+    void ZoomOutToTheFrame()
+    {
+        const auto outOfView = [this] {
+            const QPoint far = ScreenOf({18000, -12000});
+            return far.y() < 10 || far.x() > View()->width() - 10;
+        };
+        for (int step = 0; step < 8 && outOfView(); ++step)
+            Board().ZoomOutStep();
+
+    }
+    // The beam definition's section typed 300 x 600.
+    void TypeBeamSection(TCaComponentSet* Beam)
+    {
+        ASSERT_NE(Beam, nullptr);
+        auto* section = dynamic_cast<TCaListParameterizeShape*>(Beam->GetParameterizeShape());
+        ASSERT_NE(section, nullptr);
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, size] : {std::pair{"b", "300"}, {"h", "600"}}) {
+            ASSERT_NE(section->GetShapeParamList()->FindParamByCode(code), nullptr) << code;
+            section->GetShapeParamList()->SetParamExprByCode(code, size);
+        }
     }
     // The board shown, pillars KZ1 placed at 1/A and 2/A, the one at 2/A
     // clicked: picked.
@@ -3922,37 +4031,14 @@ TEST_F(TUserRoad, ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
     ASSERT_FALSE(HasFatalFailure());
     BackToTheBoard();
     Trigger("actPicZoomtoFit");
-    // The net reaches beyond the plan: the view zoomed out until it shows.
-    for (int step = 0; step < 8 && ScreenOf({18000, -12000}).y() < 10; ++step)
-        Board().ZoomOutStep();
-    std::vector<TShape> crossings;
-    std::vector<TShape> spans;
-    std::vector<TShape> bays;
-    for (int i = 0; i <= 3; ++i)
-        for (int j = 0; j <= 2; ++j) {
-            const GPointF at{6000.0 * i, -6000.0 * j};
-            crossings.push_back({at});
-            if (i < 3)
-                spans.push_back({at, {at.X + 6000, at.Y}});
-            if (j < 2)
-                spans.push_back({at, {at.X, at.Y - 6000}});
-            if (i < 3 && j < 2)
-                bays.push_back({at, {at.X + 6000, at.Y}, {at.X + 6000, at.Y - 6000}, {at.X, at.Y - 6000}});
-        }
-    Place(AddDefinition("砼柱", "KZ1"), crossings);
+    ZoomOutToTheFrame();
+    const TFrame frame = FrameOfThreeByTwoBays();
+    Place(AddDefinition("砼柱", "KZ1"), frame.FCrossings);
     TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
-    ASSERT_NE(beam, nullptr);
-    auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
-    ASSERT_NE(section, nullptr);
-    {
-        const kvld::TTransactionScope typing("编辑构件");
-        for (const auto& [code, size] : {std::pair{"b", "300"}, {"h", "600"}}) {
-            ASSERT_NE(section->GetShapeParamList()->FindParamByCode(code), nullptr) << code;
-            section->GetShapeParamList()->SetParamExprByCode(code, size);
-        }
-    }
-    Place(beam, spans);
-    Place(AddDefinition("现浇板", "B1"), bays);
+    TypeBeamSection(beam);
+    ASSERT_FALSE(HasFatalFailure());
+    Place(beam, frame.FSpans);
+    Place(AddDefinition("现浇板", "B1"), frame.FBays);
     ASSERT_EQ(PlacedCounts(), (std::map<std::string, int>{{"B1", 6}, {"KL1", 17}, {"KZ1", 12}}));
     Trigger("actPrjReCalc");
 
@@ -4949,22 +5035,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     ASSERT_FALSE(HasFatalFailure());
 
     // "楼层设置": "2层" added, "一层平面" on storeys 1-2, "基础平面" on 0.
-    TfrmPrjBluePrintSetting& window = *FForm.GetFloorSettingForm();
-    if (!window.isVisible())
-        Trigger("actBluePrintSetting");
-    ASSERT_TRUE(window.isVisible());
-    TfrmBluePrint_FloorSetting& frame = *FForm.GetFloorSettingFrame();
-    frame.actAddBuildingFloor->trigger();
-    auto* pages = frame.findChild<QTabWidget*>("pgcBluePrint_FloorSetting");
-    ASSERT_NE(pages, nullptr);
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
-    TThunderGrid& drawings = frame.thgBluePrintFiles();
-    for (int row = 1; row <= 2; ++row) {
-        const bool plan = drawings.GetCellText(ColumnOf(drawings, "Name"), row) == "一层平面";
-        TypeIntoCell(drawings, ColumnOf(drawings, "BluePrintFloorName"), row, plan ? "1-2" : "0");
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    Click(window.btnOKAndQuit);
+    PlanOnStoreysFoundationOn0("1-2", true);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(StoreyNames(), (Texts{"基础层", "1层", "2层"}));
 
     const GPointF a1{0, 0};
@@ -5073,22 +5145,9 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     QTest::mouseClick(View(), Qt::RightButton, {}, ScreenOf({3000, -5000}));
     QTest::keyClick(View(), Qt::Key_Escape);
 
-    // The foundation plan gets the net ("轴网定义", "布置轴网", a click where
-    // it starts), then the footings.
-    ShowSheet("基础平面");
+    TCaComponentSet* footing = nullptr;
+    FootingOnTheFoundationPlan(footing);
     ASSERT_FALSE(HasFatalFailure());
-    Trigger("actAxisNetDefine");
-    Trigger("actAxisNetDispose");
-    ClickWhereTheNetStarts(*AxisNetDefinition());
-    ASSERT_FALSE(HasFatalFailure());
-    BackToTheBoard();
-    Trigger("actPicZoomtoFit");
-    ChooseSectionWhenAsked("长方体");
-    TCaComponentSet* footing = AddDefinition("独立基础", "DJ1");
-    TypeIntoSectionPicture({{"a", "1200"}, {"b", "1200"}, {"h", "500"}});
-    ASSERT_FALSE(HasFatalFailure());
-    TypeIntoParam("横向受力筋", "C12@150");
-    TypeIntoParam("纵向受力筋", "C12@150");
     Place(footing, {{a1}, {a2}, {b2}, {b1}});
     // The earthwork: the site levelled over the axes' outline (a click off
     // the drawn points lands on the nearest pixel), a pit and its backfill
@@ -5390,4 +5449,202 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
     expectEverywhere("reopened");
     Trigger("actPrjReCalc");
     expectEverywhere("reopened and recalculated");
+}
+
+// The frame of ASlabsEdgeOnABeamTakesTheSlabsThicknessOffTheBeamsSideFormwork
+// with its bars typed, a 独立基础 DJ1 under the corner pillar at 1/A on the
+// foundation storey and the bottom bars C10@150 both ways in the slab of bay
+// 1-2/A-B: after "重新计算" each component's bars and "钢筋汇总" by grade and
+// diameter are the figures tests/data/road_frame/derivation.md derives by
+// hand, pillar kind by pillar kind (corner, edge, inner; the dowels of the
+// one on the footing), span by span, the slab's and the footing's bars.
+// Each span is drawn as its own beam, so all seventeen are end spans alike.
+TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDiameter)
+{
+    const TCalcSteelOn calcSteel;
+    // The plans of the frame's site, 26 m by 16 m round the net the wizard's
+    // click starts at (4500, 8500): the first storey's and the foundation's.
+    kvld::cad::test::TDxfWriter plan;
+    plan(0, "SECTION")(2, "ENTITIES");
+    plan.Line("0", -2000, -6000, 24000, -6000);
+    plan.Line("0", 24000, -6000, 24000, 10000);
+    plan.Line("0", 24000, 10000, -2000, 10000);
+    plan.Line("0", -2000, 10000, -2000, -6000);
+    plan(0, "ENDSEC")(0, "EOF");
+    for (const char* name : {"一层平面.dxf", "基础平面.dxf"})
+        std::ofstream(FDir.Path() / "plans" / name, std::ios::binary | std::ios::trunc) << plan.Text();
+    FForm.show();
+    NewProjectReopened();
+    ASSERT_FALSE(HasFatalFailure());
+    DrawAxisNet();
+    ASSERT_FALSE(HasFatalFailure());
+    AddSixMetres({0, 0, 1});
+    ASSERT_EQ(Crossings().size(), 12u);
+    PlanOnStoreysFoundationOn0("1", false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(StoreyNames(), (Texts{"基础层", "1层"}));
+
+    ShowSheet("一层平面");
+    ASSERT_FALSE(HasFatalFailure());
+    BackToTheBoard();
+    Trigger("actPicZoomtoFit");
+    ZoomOutToTheFrame();
+    const TFrame frame = FrameOfThreeByTwoBays();
+    // The pillars by their place in the frame.
+    std::vector<TShape> corners;
+    std::vector<TShape> alongB;
+    std::vector<TShape> alongH;
+    std::vector<TShape> inner;
+    for (const TShape& at : frame.FCrossings) {
+        const bool endX = at[0].X == 0 || at[0].X == 18000;
+        const bool endY = at[0].Y == 0 || at[0].Y == -12000;
+        (endX && endY ? corners : endY ? alongB : endX ? alongH : inner).push_back(at);
+    }
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    TypeIntoParam("角筋", "4C20");
+    TypeIntoParam("B边一侧中部筋", "1C18");
+    TypeIntoParam("H边一侧中部筋", "1C18");
+    TypeIntoParam("箍筋", "A8@100/200");
+    TypeIntoParam("肢数", "2*2");
+    Place(pillar, frame.FCrossings);
+    // Each pillar of the outer axes gets its place as its own "柱类型", in
+    // one edit step each: the edge pillars "边柱-B" (outer face along B, on
+    // axes A and C) and "边柱-H" (axes 1 and 4), which the calculation tells
+    // apart and the property's pick list does not offer (it has "边柱").
+    for (const auto& [type, group] : {std::pair{"角柱", &corners}, {"边柱-B", &alongB}, {"边柱-H", &alongH}})
+        for (const TShape& at : *group) {
+            TCaComponent* placed = PillarAt(at[0]);
+            ASSERT_NE(placed, nullptr);
+            auto* section = dynamic_cast<ICaSectionSteelParams*>(placed->GetParameterizeShapeIntf());
+            ASSERT_NE(section, nullptr);
+            const kvld::TTransactionScope typing("编辑构件");
+            section->GetSectionSteelParams()->SetParamExprByCode("柱类型", type);
+        }
+    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    TypeBeamSection(beam);
+    ASSERT_FALSE(HasFatalFailure());
+    TypeIntoParam("上部通长筋", "2C20");
+    TypeIntoParam("下部通长筋", "3C20");
+    TypeIntoParam("箍筋", "A8@100/200(2)");
+    Place(beam, frame.FSpans);
+    Place(AddDefinition("现浇板", "B1"), frame.FBays);
+    // The bottom bars of the slab of bay 1-2/A-B, both ways.
+    TCaComponentSet* bars = AddDefinition("板受力筋", "SLJ1");
+    ASSERT_NE(bars, nullptr);
+    ChooseDefinition(bars);
+    ASSERT_FALSE(HasFatalFailure());
+    OnNextModal([](QWidget* Modal) {
+        auto* ask = qobject_cast<TfrmBoardSteelDistConfirmForm*>(Modal);
+        ASSERT_NE(ask, nullptr);
+        ask->RbNet->click();
+        OnNextModal([](QWidget* Inner) {
+            auto* xy = qobject_cast<TfrmBoardSteelXYDispose*>(Inner);
+            ASSERT_NE(xy, nullptr);
+            xy->cbbBottomX->setEditText("C10-150");
+            xy->cbbBottomY->setEditText("C10-150");
+            xy->chkSelectAxisNet->setChecked(true);
+            Click(xy->btnOk);
+        });
+        Click(ask->btnYes);
+    });
+    QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf({2000, -3000}));
+    QTest::keyClick(View(), Qt::Key_Escape);
+
+    // The footing under the corner pillar at 1/A, on the foundation plan.
+    TCaComponentSet* footing = nullptr;
+    FootingOnTheFoundationPlan(footing);
+    ASSERT_FALSE(HasFatalFailure());
+    Place(footing, {{{0, 0}}});
+    EXPECT_EQ(PlacedCounts(),
+              (std::map<std::string, int>{{"B1", 6}, {"DJ1", 1}, {"KL1", 17}, {"KZ1", 12}, {"板受力筋", 2}}));
+    Trigger("actPrjReCalc");
+
+    // Each component's bars as "code grade length xcount weight; ...", by
+    // definition and, for a pillar, its place and whether it has dowels.
+    std::map<std::string, std::multiset<std::string>> laid;
+    TCaComponentList& components = *FForm.GetProject()->GetComponentList();
+    for (int i = 0; i < components.GetCount(); ++i) {
+        auto* component = dynamic_cast<TCaComponent*>(components.GetItem(i));
+        auto* steel = component ? dynamic_cast<TCaSteel*>(component->GetCaSteel()->GetSteelItem()) : nullptr;
+        if (!steel)
+            continue;
+        std::multiset<std::string> sorted;
+        for (int b = 0; b < steel->GetCompSteelList()->GetCount(); ++b)
+            if (auto* bar = dynamic_cast<TCaBaseCompSteel*>(steel->GetCompSteelList()->GetItem(b)))
+                sorted.insert(bar->GetCode() + " " + bar->GetSteelLevel() + bar->GetSteelDiameter() + " " +
+                              kvld::FloatToStr(bar->GetSteelLength()) + " x" + bar->GetSteelRadical() + " " +
+                              kvld::FloatToStr(bar->GetSteelWeight()));
+        if (sorted.empty())
+            continue;
+        std::string rows;
+        for (const std::string& row : sorted)
+            rows += row + "; ";
+        std::string kind = component->GetName();
+        if (kind == "KZ1")
+            kind += " " + component->GetSteelParamText("柱类型") + (rows.find("角部插筋 C20 0 ") == std::string::npos ? " 插筋" : "");
+        laid[kind].insert(rows);
+    }
+    const auto many = [](int Count, const std::string& Rows) {
+        std::multiset<std::string> rows;
+        for (int i = 0; i < Count; ++i)
+            rows.insert(Rows);
+        return rows;
+    };
+    const std::string noBDowels = "B边插筋 C18 0 x1 0; B边插筋 C18 0 x1 0; ";
+    const std::string noHDowels = "H边插筋 C18 0 x1 0; H边插筋 C18 0 x1 0; ";
+    const std::string noCornerDowels = "角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; 角部插筋 C20 0 x1 0; ";
+    const std::string hoops = "箍筋 A8 1630.4 x20 0.64; 箍筋 A8 1630.4 x6 0.64; ";
+    const std::string innerB = "B边纵筋 C18 1766 x1 3.53; B边纵筋 C18 2396 x1 4.79; ";
+    const std::string innerH = "H边纵筋 C18 1766 x1 3.53; H边纵筋 C18 2396 x1 4.79; ";
+    const std::string outerB = "B边纵筋 C18 2050 x1 4.1; B边纵筋 C18 2396 x1 4.79; ";
+    const std::string outerH = "H边纵筋 C18 2050 x1 4.1; H边纵筋 C18 2396 x1 4.79; ";
+    const std::string cornerCorners = "角筋 C20 2100 x1 5.19; 角筋 C20 2100 x1 5.19; 角筋 C20 2420 x1 5.98; 角筋 C20 2700 x1 6.67; ";
+    const std::string edgeCorners = "角筋 C20 2100 x1 5.19; 角筋 C20 2100 x1 5.19; 角筋 C20 2420 x1 5.98; 角筋 C20 2420 x1 5.98; ";
+    const std::string innerCorners = "角筋 C20 1720 x1 4.25; 角筋 C20 1720 x1 4.25; 角筋 C20 2420 x1 5.98; 角筋 C20 2420 x1 5.98; ";
+    const std::string beamBars = "第1跨.底筋 C20 6960 x1 17.19; 第1跨.底筋 C20 6960 x1 17.19; 第1跨.底筋 C20 6960 x1 17.19; "
+                                 "第1跨.箍筋 A8 1830.4 x38 0.72; 第1跨.面筋 C20 6960 x1 17.19; 第1跨.面筋 C20 6960 x1 17.19; ";
+    const std::string footingBars = "横向底筋 C12 1360 x2 1.21; 横向底筋 C12 1360 x5 1.21; 纵向底筋 C12 1360 x2 1.21; "
+                                    "纵向底筋 C12 1360 x5 1.21; ";
+    std::string slabBars;
+    for (int i = 0; i < 38; ++i)
+        slabBars += " C10 6000 x1 3.7; ";
+    const std::map<std::string, std::multiset<std::string>> wanted{
+        {"KZ1 角柱", many(3, noBDowels + outerB + noHDowels + outerH + hoops + cornerCorners + noCornerDowels)},
+        {"KZ1 角柱 插筋", many(1, "B边插筋 C18 1530 x1 3.06; B边插筋 C18 2160 x1 4.32; " + outerB +
+                                     "H边插筋 C18 1530 x1 3.06; H边插筋 C18 2160 x1 4.32; " + outerH +
+                                     "箍筋 A8 1630.4 x2 0.64; " + hoops + cornerCorners +
+                                     "角部插筋 C20 1560 x1 3.85; 角部插筋 C20 1560 x1 3.85; "
+                                     "角部插筋 C20 2260 x1 5.58; 角部插筋 C20 2260 x1 5.58; ")},
+        {"KZ1 边柱-B", many(4, noBDowels + outerB + noHDowels + innerH + hoops + edgeCorners + noCornerDowels)},
+        {"KZ1 边柱-H", many(2, noBDowels + innerB + noHDowels + outerH + hoops + edgeCorners + noCornerDowels)},
+        {"KZ1 中柱", many(2, noBDowels + innerB + noHDowels + innerH + hoops + innerCorners + noCornerDowels)},
+        {"KL1", many(17, beamBars)},
+        {"DJ1", many(1, footingBars)},
+        {"板受力筋", many(2, slabBars)}};
+    for (const auto& [kind, rows] : wanted)
+        EXPECT_EQ(laid[kind], rows) << kind;
+    EXPECT_EQ(laid.size(), wanted.size()) << "no other component has bars";
+
+    // "钢筋汇总": every bar of the summary once, its weight by grade and
+    // diameter; the grid's rows by grade and size class, in tonnes.
+    std::map<std::string, double> kg;
+    TCaSteelSummaryList& summary = *FForm.GetProject()->GetSteelSummaryList();
+    for (int i = 0; i < summary.GetCount(); ++i) {
+        std::vector<ICaSteelSummaryItem*> items;
+        summary.GetSummary(i)->GetSteelItems(items);
+        for (const ICaSteelSummaryItem* bar : items)
+            kg[bar->GetSteelLevel() + bar->GetSteelDiameter()] += bar->GetSteelWeight() * kvld::StrToIntDef(bar->GetSteelRadical(), 0);
+    }
+    std::map<std::string, std::string> byDiameter;
+    for (const auto& [size, weight] : kg)
+        byDiameter[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
+    EXPECT_EQ(byDiameter, (std::map<std::string, std::string>{{"A8", "666.08"},
+                                                              {"C10", "281.2"},
+                                                              {"C12", "16.94"},
+                                                              {"C18", "222.42"},
+                                                              {"C20", "1747.09"}}));
+    Trigger("actFrmSumSteelList");
+    Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
+    std::sort(grades.begin(), grades.end());
+    EXPECT_EQ(grades, (Texts{"HPB300(A)(10以内) 0.666", "HRB400(C)(20以内) 2.268"}));
 }
