@@ -213,7 +213,7 @@ TEST_F(PropEditorCells, DropDownsOfferTheirCodesOptions)
         {"砖强度等级", {"工程默认", "MU10", "MU7.5"}},
         {"支设挡土板", {"不支设", "双面"}}, // in the order of the option
         {"放坡方式", {"不放坡", "由垫层下表面双面放坡"}},
-        {"柱类型", {"中柱", "边柱", "角柱"}}, // from the shipped steel tables
+        {"柱类型", {"中柱", "边柱-B", "边柱-H", "角柱"}}, // from the shipped steel tables
         {"放坡系数", {"0.10", "0.25", "0.33", "0.50", "0.67", "0.75"}},
         {"类别", {}},
         {"备注", {"untouched"}},
