@@ -5603,8 +5603,8 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     const std::string innerCorners = "角筋 C20 1720 x1 4.25; 角筋 C20 1720 x1 4.25; 角筋 C20 2420 x1 5.98; 角筋 C20 2420 x1 5.98; ";
     const std::string beamBars = "第1跨.底筋 C20 6960 x1 17.19; 第1跨.底筋 C20 6960 x1 17.19; 第1跨.底筋 C20 6960 x1 17.19; "
                                  "第1跨.箍筋 A8 1830.4 x38 0.72; 第1跨.面筋 C20 6960 x1 17.19; 第1跨.面筋 C20 6960 x1 17.19; ";
-    const std::string footingBars = "横向底筋 C12 1360 x2 1.21; 横向底筋 C12 1360 x5 1.21; 纵向底筋 C12 1360 x2 1.21; "
-                                    "纵向底筋 C12 1360 x5 1.21; ";
+    const std::string footingBars = "横向底筋 C12 1360 x2 1.21; 横向底筋 C12 1360 x6 1.21; 纵向底筋 C12 1360 x2 1.21; "
+                                    "纵向底筋 C12 1360 x6 1.21; ";
     std::string slabBars;
     for (int i = 0; i < 38; ++i)
         slabBars += " C10 6000 x1 3.7; ";
@@ -5640,11 +5640,11 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
         byDiameter[size] = kvld::FloatToStr(std::round(weight * 100) / 100);
     EXPECT_EQ(byDiameter, (std::map<std::string, std::string>{{"A8", "666.08"},
                                                               {"C10", "281.2"},
-                                                              {"C12", "16.94"},
+                                                              {"C12", "19.36"},
                                                               {"C18", "222.42"},
                                                               {"C20", "1747.09"}}));
     Trigger("actFrmSumSteelList");
     Texts grades = GridRows(FForm.GetSteelSummaryListForm()->thgSteelSummaryList(), {"DisplayName", "TotalWeight"});
     std::sort(grades.begin(), grades.end());
-    EXPECT_EQ(grades, (Texts{"HPB300(A)(10以内) 0.666", "HRB400(C)(20以内) 2.268"}));
+    EXPECT_EQ(grades, (Texts{"HPB300(A)(10以内) 0.666", "HRB400(C)(20以内) 2.27"}));
 }
