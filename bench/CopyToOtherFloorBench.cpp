@@ -90,6 +90,15 @@
 // With the host kind asked before the visibility (most shapes are of no
 // host kind), load about 12, the old tree beside it: 220-253 / 1,394-1,415 ms
 // (217-252 / 1,531-1,542 ms): a tenth off at 1,000, the growth unchanged.
+//
+// With the host search asking only the shapes whose kept boxes, widened by
+// their band (line width and band offset), meet the point widened by the 16
+// pixels over the scale (kvld::HostCandidatesIn), load about 5, the old tree
+// beside it in alternate runs: 172-178 / 1,004-1,073 ms (old 185-234 /
+// 1,105-1,280 ms), about n^1.27 both. The search no longer shows in the
+// profile; it still asks every hung opening and point shape of the sheet
+// (their boxes follow their hosts and are not kept), a quarter of the shapes
+// here, each rejected by its kind.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -6,8 +6,14 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Foundation/unCaUndoRedoManager.h"
+#include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Geometry/unCaFillUpPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "BusiModel/Shapes/unCaLineAreaData.h"
+#include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
+#include "BusiModel/Shapes/unCaShapePoint.h"
 #include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
@@ -239,13 +245,66 @@ bool HasHungVertex(TCaDigitizerShape& Shape)
     }
 }
 
+// Whether a point's host search may reach beyond the box of the shape's
+// vertices and band by more than its pixel tolerance: a point graphic is hit
+// within its door or window rectangle, an arc within its drawn outline.
+bool ReachesOutsideBand(TCaDigitizerShape& Shape)
+{
+    try {
+        if (dynamic_cast<TCaShapePoint*>(Shape.GetShapeGraphic()))
+            return true;
+        const TCaPointList* points = Shape.GetPointList();
+        for (int i = 0; points && i < points->GetCount(); ++i)
+            if (const auto* drawn = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(i)); drawn && drawn->GetArc())
+                return true;
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// The box widened to where a point finds the shape as its host, short of the
+// pixel tolerance: a point is caught inside the band drawn along a segment of
+// the fill-up points, which lies within the line width and the band's offset
+// of that segment (a band of width w offset by p from its base line keeps
+// within w/2 + |p - w/2|, or w when drawn to one side). nullopt when its
+// figures cannot be read.
+std::optional<TCadBox> HostReachBox(TCaDigitizerShape& Shape, TCadBox Box)
+{
+    try {
+        // As the band reads them: from its graphic's data.
+        TCaShapeGraphic* graphic = Shape.GetShapeGraphic();
+        auto* data = graphic ? dynamic_cast<TCaDigitizerShapeData*>(graphic->GetData()) : nullptr;
+        if (const TCaPointList* fills = data ? data->GetFillUpPointList() : nullptr)
+            for (int i = 0; i < fills->GetCount(); ++i) {
+                const double x = fills->GetPoint(i)->GetX();
+                const double y = fills->GetPoint(i)->GetY();
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    return std::nullopt;
+                Box.Include(cad::TCadPoint{x, y});
+            }
+        double offset = 0;
+        if (auto* band = data ? dynamic_cast<TCaLineAreaData*>(data->GetExtendShapeData()) : nullptr)
+            offset = band->GetPX();
+        const double reach = std::max(std::abs(Shape.GetLineWidth()), 1.0) + std::abs(offset);
+        if (!std::isfinite(reach))
+            return std::nullopt;
+        return TCadBox{Box.Left - reach, Box.Bottom - reach, Box.Right + reach, Box.Top + reach};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void ReadBox(TKeptBoxes& Boxes, std::size_t Index)
 {
     TCaDigitizerShape& shape = *Boxes.FShapes[Index];
     ++Kept().FReads;
-    const std::optional<TCadBox> box = BoxOf(shape);
+    std::optional<TCadBox> box = BoxOf(shape);
     const TCaPointList* points = shape.GetPointList();
-    const bool always = !box || (points && points->GetCount() == 1) || HasHungVertex(shape);
+    if (box && !box->IsEmpty())
+        box = HostReachBox(shape, *box);
+    const bool always = !box || (points && points->GetCount() == 1) || HasHungVertex(shape) ||
+        ReachesOutsideBand(shape);
     Boxes.FBoxes[Index] = box && !always ? *box : TCadBox{};
     if (always && !Boxes.FAlways[Index])
         Boxes.FAlwaysList.push_back(Index);
@@ -319,9 +378,8 @@ void TakeNotices(TKeptLists& Lists)
     Lists.FChanged.clear();
 }
 
-} // namespace
-
-std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter)
+// The list's boxes brought up to date with the notices taken since.
+TKeptBoxes& KeptBoxesOf(TCaShapeList& List)
 {
     TKeptLists& lists = Kept();
     TakeNotices(lists);
@@ -331,9 +389,15 @@ std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTou
     // The grid again once the boxes read one by one outweigh it.
     if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8)
         BuildGrid(boxes);
-    if (Filter.MayTouchAll())
-        return boxes.FShapes;
-    const TCadBox& box = *Filter.Box();
+    return boxes;
+}
+
+// The shapes whose kept boxes meet Box, those handed out every time and the
+// one at Extra, in the list's order.
+std::vector<TCaDigitizerShape*> NearIn(const TKeptBoxes& Boxes, const TCadBox& Box, const TCaDigitizerShape* Extra)
+{
+    const TKeptBoxes& boxes = Boxes;
+    const TCadBox& box = Box;
     std::vector<std::size_t> found;
     if (!box.IsEmpty())
         for (const int i : boxes.FGrid.Query(box))
@@ -342,9 +406,8 @@ std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTou
         if (boxes.FBoxes[i].Meets(box))
             found.push_back(i);
     found.insert(found.end(), boxes.FAlwaysList.begin(), boxes.FAlwaysList.end());
-    if (const auto host = Filter.Host() ? boxes.FPlace.find(Filter.Host()) : boxes.FPlace.end();
-        host != boxes.FPlace.end())
-        found.push_back(host->second);
+    if (const auto extra = Extra ? boxes.FPlace.find(Extra) : boxes.FPlace.end(); extra != boxes.FPlace.end())
+        found.push_back(extra->second);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<TCaDigitizerShape*> shapes;
@@ -352,6 +415,21 @@ std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTou
     for (const std::size_t i : found)
         shapes.push_back(boxes.FShapes[i]);
     return shapes;
+}
+
+} // namespace
+
+std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter)
+{
+    TKeptBoxes& boxes = KeptBoxesOf(List);
+    if (Filter.MayTouchAll())
+        return boxes.FShapes;
+    return NearIn(boxes, *Filter.Box(), Filter.Host());
+}
+
+std::vector<TCaDigitizerShape*> HostCandidatesIn(TCaShapeList& List, const cad::TCadBox& Box)
+{
+    return NearIn(KeptBoxesOf(List), Box, nullptr);
 }
 
 TCaShapeList* KeptShapeListOf(const TObject* Owner)

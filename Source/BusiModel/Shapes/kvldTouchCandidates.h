@@ -63,6 +63,13 @@ std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigit
 // whose box follows something else (an opening's host, a footing's section)
 // or cannot be read are handed out every time.
 std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter);
+// The plan shapes of the list that may be found as the host of a point within
+// Box, in the list's order: those whose vertices, fill-up points and band
+// (widened by their line width and band offset) meet it, and every point
+// shape, arc, opening hung on a host or shape whose figures cannot be read.
+// A point is caught by a shape's band or within a pixel tolerance of its
+// segments, so Box is the point widened by that tolerance.
+std::vector<TCaDigitizerShape*> HostCandidatesIn(TCaShapeList& List, const cad::TCadBox& Box);
 // The list among those whose boxes are kept that Owner holds its plan shapes
 // in; nullptr when none is kept for it.
 TCaShapeList* KeptShapeListOf(const TObject* Owner);

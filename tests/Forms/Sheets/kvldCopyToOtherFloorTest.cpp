@@ -14,6 +14,7 @@
 #include "Forms/ComponentSet/kvldBulkDelCompSet.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
+#include "../../BusiModel/CadRecognition/ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,25 @@ protected:
     }
     static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
     TDoorCopy SelectedDoorAndATargetWall();
+    // One more selected door from A to B, an instance of Definition hosted by
+    // brick walls.
+    void SelectedDoorOf(TCaComponentSet& Definition, GPointF A, GPointF B)
+    {
+        TCaDigitizerShape* door = Beam({A, B}, "门", "门窗洞口");
+        TCaBluePrintComponent* source = FMediator.GetComponentOfShape(door);
+        dynamic_cast<TCaComponentSet&>(*source->GetComponentSetObj()).RemoveInstance(source);
+        source->InitFromTemplate(Definition.GetCurrentTemplate());
+        source->SetComponentSet(&Definition);
+        Definition.AddInstance(source);
+        source->SetIsParasitic(true);
+        for (const char* kind : {"建筑工程", "墙", "砖墙"})
+            source->GetHostSubClassList().emplace_back(kind);
+        TCaPointList* points = door->GetPointList();
+        points->Clear();
+        points->AddXY(&TCaParasiticPoint::StaticClassInfo(), A.X, A.Y);
+        points->AddXY(&TCaParasiticPoint::StaticClassInfo(), B.X, B.Y);
+        door->SetSelected(true);
+    }
     TCaBluePrintComponent* PlacedCopy(TCaBluePrint& Target);
 
     TCopyToOtherFloor FCopy;
@@ -278,21 +298,7 @@ TEST_F(CopyToOtherFloorScene, TwoDoorsOfOneDefinitionCopiedTogetherBothJoinIt)
 {
     const TDoorCopy door = SelectedDoorAndATargetWall();
     ASSERT_NE(door.Definition, nullptr);
-    TCaDigitizerShape* second = Beam({{1500, 0}, {2400, 0}}, "门", "门窗洞口");
-    TCaBluePrintComponent* secondSource = FMediator.GetComponentOfShape(second);
-    auto* ownDefinition = dynamic_cast<TCaComponentSet*>(secondSource->GetComponentSetObj());
-    ownDefinition->RemoveInstance(secondSource);
-    secondSource->InitFromTemplate(door.Definition->GetCurrentTemplate());
-    secondSource->SetComponentSet(door.Definition);
-    door.Definition->AddInstance(secondSource);
-    secondSource->SetIsParasitic(true);
-    for (const char* kind : {"建筑工程", "墙", "砖墙"})
-        secondSource->GetHostSubClassList().emplace_back(kind);
-    TCaPointList* points = second->GetPointList();
-    points->Clear();
-    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 1500, 0);
-    points->AddXY(&TCaParasiticPoint::StaticClassInfo(), 2400, 0);
-    second->SetSelected(true);
+    SelectedDoorOf(*door.Definition, {1500, 0}, {2400, 0});
     const int definitions = FProject->GetComponentSetList()->GetCount();
     ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
 
@@ -408,6 +414,79 @@ TEST_F(CopyToOtherFloorScene, SlabBarsNeedASlabOnTheTargetSheet)
     ASSERT_TRUE(FCopy.Run({target}));
     EXPECT_EQ(ShapeCount(*target), 2);
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"选定图元已成功复制到所选图纸！"});
+}
+
+// A crowd of doors pasted among walls of every band width and offset, some
+// of no host kind, crossing and lying on one another: each door hangs in the
+// wall the search over every shape of the sheet chose (the last in the
+// sheet's order that catches its first vertex by band or pixel tolerance),
+// or in none, also where a wall's outline was not drawn again after its
+// band changed. The fold over where each copy hangs is the one that search
+// gave before it asked only the shapes near the point.
+TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
+{
+    const TDoorCopy first = SelectedDoorAndATargetWall();
+    ASSERT_NE(first.Definition, nullptr);
+    kvld::cad::test::TJitter jitter;
+    std::vector<TCaBluePrint*> targets{first.Target, Sheet("基础结构", "0")};
+    std::vector<std::pair<GPointF, GPointF>> walls;
+    for (TCaBluePrint* target : targets)
+        for (int i = 0; i < 90; ++i) {
+            const GPointF from{jitter(12000), jitter(12000)};
+            const bool level = jitter.OneIn(2);
+            const double length = 1000 + jitter(6000);
+            const GPointF to = jitter.OneIn(5) ? GPointF{jitter(12000), jitter(12000)}
+                : level                        ? GPointF{from.X + length, from.Y}
+                                               : GPointF{from.X, from.Y + length};
+            const bool wall = !jitter.OneIn(4);
+            TCaDigitizerShape* shape = Beam({from, to}, wall ? "砖墙" : "框架梁", wall ? "墙" : "梁", target);
+            TCaComponent* floor = FMediator.GetComponentOfShape(shape)->GetFirstFloorComponent();
+            floor->GetParamList()->SetParamExprByCode("线宽", std::to_string(100 + 20 * static_cast<int>(jitter(30))));
+            floor->GetParamList()->CalculateParamList();
+            auto& band = dynamic_cast<TCaShapeLineArea&>(*shape->GetShapeGraphic());
+            band.SetExtendDataPX(jitter(900) - 300);
+            if (jitter.OneIn(6))
+                band.SetBaseLineType(jitter.OneIn(2) ? 1 : 3);
+            // Some outlines still those of the band as first drawn: the
+            // search reads the band's width and offset, not the outline.
+            if (!jitter.OneIn(3)) {
+                band.BuildFloorPolygons();
+                shape->RebuildPolygons();
+            }
+            if (target == first.Target)
+                walls.emplace_back(from, to);
+        }
+    // Doors on, beside and far from the first target's walls.
+    for (int i = 0; i < 80; ++i) {
+        const auto& [from, to] = walls[static_cast<std::size_t>(jitter(static_cast<int>(walls.size())))];
+        const double t = jitter(1000) / 1000;
+        const GPointF at{from.X + t * (to.X - from.X) + jitter(1400) - 700, from.Y + t * (to.Y - from.Y) + jitter(1400) - 700};
+        SelectedDoorOf(*first.Definition, at, {at.X + 900, at.Y});
+    }
+    ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
+
+    ASSERT_TRUE(FCopy.Run(targets));
+    kvld::cad::test::TResultFold fold;
+    int hung = 0;
+    for (TCaBluePrint* target : targets) {
+        TCaShapeList& list = *target->GetShapeList();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            auto* shape = dynamic_cast<TCaDigitizerShape*>(list.GetItem(i));
+            TCaBluePrintComponent* component = shape ? FMediator.GetComponentOfShape(shape) : nullptr;
+            if (!component || component->GetCompSubClass() != "门")
+                continue;
+            TCaDigitizerShape* host = shape->GetHostShape();
+            hung += host != nullptr;
+            fold.Take(std::to_string(i) + ">" + std::to_string(host ? list.IndexOf(host) : -1));
+            const TCaPoint* at = shape->GetPointList()->GetFirst();
+            fold.Take(std::round(at->GetX()));
+            fold.Take(std::round(at->GetY()));
+        }
+    }
+    for (const std::string& text : MessageTexts())
+        fold.Take(text);
+    EXPECT_GT(hung, 40) << "most doors find a wall";
+    EXPECT_EQ(fold.Value(), 16936573267059268018u) << hung;
 }
 
 } // namespace

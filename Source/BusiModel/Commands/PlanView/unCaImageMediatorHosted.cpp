@@ -23,14 +23,18 @@
 #include "BusiModel/SectionShapes/unCaListParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleAntiWaterParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
+#include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Shapes/unCaShapePoint.h"
 #include "Platform/Core/kvldNotifier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -155,6 +159,24 @@ int HangNewPoint(TCaImageMediator& Mediator, TCaDigitizerShape* Shape, const kvl
     return 0;
 }
 
+// The placed shapes of the sheet that may catch Point as their host, in list
+// order: a band catches a point inside it or within 16 pixels over the scale
+// of its segment, so only the shapes whose kept boxes (widened by their
+// band) meet the point widened by that tolerance are asked. Searching every
+// shape of the sheet for each pasted door made a copy grow with the square
+// of the sheet's shapes. Without a usable scale every shape is asked.
+std::vector<TCaDigitizerShape*> HostCandidates(TCaBluePrint& Sheet, const GPointF& Point, double Scale)
+{
+    constexpr double kHitPixels = 16;
+    TCaShapeList* list = Sheet.GetShapeList();
+    const double tolerance = kHitPixels / std::abs(Scale);
+    if (!list || !std::isfinite(tolerance) || !std::isfinite(Point.X) || !std::isfinite(Point.Y))
+        return kvld::PlacedShapesOf(Sheet);
+    // A little over, for the rounding of the distances compared.
+    const double reach = tolerance * (1 + 1e-9) + 1e-6 * (1 + std::max(std::abs(Point.X), std::abs(Point.Y)));
+    return kvld::HostCandidatesIn(*list, {Point.X - reach, Point.Y - reach, Point.X + reach, Point.Y + reach});
+}
+
 } // namespace
 
 double TCaImageMediator::GetFoldedSegmentAngle(double X1, double Y1, double X2, double Y2)
@@ -191,7 +213,7 @@ bool TCaImageMediator::FindHostShape(TCaBaseShape* Shape, GPointF& Point, TCaDig
     TCaBluePrintComponent* component = GetSheetComponent(Shape);
     if (!placed || !sheet || !component || component->GetHostSubClassList().empty())
         return false;
-    const std::vector<TCaDigitizerShape*> shapes = kvld::PlacedShapesOf(*sheet);
+    const std::vector<TCaDigitizerShape*> shapes = HostCandidates(*sheet, Point, GetScale());
     for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
         TCaDigitizerShape* candidate = *it;
         // The kind first: most shapes of a sheet are of no host kind, and a
