@@ -171,6 +171,7 @@ void TImageBoard::ApplyFloorSelection()
                     SendChangeNotify(set, 1, 0);
                     set->CalcIfNeeded();
                 }
+            sheet->RebuildSnapPoints();
         }
     } else if (item.Text == kModifyItem) {
         // The box goes back to the sheet's floor while the dialog changes the map.
@@ -186,6 +187,12 @@ void TImageBoard::ApplyFloorSelection()
     ExecuteAction(kRefreshSecondSteelView);
     if (CadFloorHooks.FloorApplied)
         CadFloorHooks.FloorApplied(*sheet);
+    // The plan shapes' mid points follow the outlines calculated for the
+    // sheet's floor, and they are kept with the shapes: when a step before
+    // changed those outlines, showing the sheet writes them anew, so even
+    // this is a step (left out when they hold already), never a write
+    // between the steps.
+    const TTransactionScope step(kChooseFloorStep, TTransactionScope::TUnchanged::Dropped);
     sheet->RebuildSnapPoints();
 }
 

@@ -141,6 +141,8 @@
 #include "Forms/Summaries/fmPrjQuantity.h"
 #include "Forms/Summaries/fmReportPreview.h"
 #include "Forms/Summaries/fmExportRpt.h"
+#include "Forms/Summaries/fmSteelDeductionListFrame.h"
+#include "Forms/Summaries/fmSteelPrjQuantity.h"
 #include "Forms/Summaries/fmSteelSubtotal.h"
 #include "Forms/Summaries/fmSteelSummaryList.h"
 #include "Forms/Summaries/kvldSpreadsheetExports.h"
@@ -5385,6 +5387,45 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                 << row << " among " << ::testing::PrintToString(summary);
     };
     expectEverywhere("recalculated");
+
+    // "查钢筋量": each slab-bar component of "一层平面" selected alone on the
+    // board lists its bars as derived above, one row for each length with
+    // its count.
+    ShowSheet("一层平面");
+    BackToTheBoard();
+    // Showing the sheet wrote nothing between the steps (the shapes' mid
+    // points follow the outlines just calculated): the last step undoes and
+    // redoes without the store's complaint.
+    {
+        const TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        FNotifier.FMessages.clear();
+        ASSERT_TRUE(store.CanUndo(1));
+        Trigger("actUndo");
+        Trigger("actRedo");
+        EXPECT_EQ(Messages(), Texts{});
+        EXPECT_TRUE(store.CanUndo(1));
+        EXPECT_FALSE(store.CanRedo(1));
+    }
+    Trigger("actSteelPrjQuantity");
+    {
+        TThunderGrid& grid = FForm.GetSteelPrjQuantityForm()->frmSteelDeductionListFrame().thgSteelList();
+        std::map<std::string, std::set<std::string>> listed;
+        TCaBluePrintComponentList& placed = *FForm.GetProject()->GetBluePrintComponentList();
+        for (int i = 0; i < placed.GetCount(); ++i)
+            if (auto* component = dynamic_cast<TCaBluePrintComponent*>(placed.GetItem(i));
+                component && (component->GetName().starts_with("SLJ") || component->GetName() == "FJ1")) {
+                FForm.GetCurrentBluePrint()->UnselectAllShapes();
+                Board().SelectShapesOfBluePrintComponent(component);
+                Board().RefreshAndNotify();
+                for (const std::string& row : GridRows(grid, {"SteelLength", "SteelRadical"}))
+                    if (row != " ")
+                        listed[component->GetName()].insert(row);
+            }
+        const std::map<std::string, std::set<std::string>> bars{{"SLJ1", {"6125 13", "1110 15", "2510 15"}},
+                                                                {"SLJ2", {"6000 20", "981 18", "1989 18"}},
+                                                                {"FJ1", {"1255 28", "5350 3"}}};
+        EXPECT_EQ(listed, bars) << "查钢筋量";
+    }
 
     // The vertical deduction run (a handler of the main window that no
     // control invokes): cancelled in its range dialog, nothing runs; over all
