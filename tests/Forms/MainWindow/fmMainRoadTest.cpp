@@ -5421,8 +5421,8 @@ TEST_F(TUserRoad, TheTwoStoreyReferenceBuildingGivesItsHandDerivationEverywhere)
                     if (row != " ")
                         listed[component->GetName()].insert(row);
             }
-        const std::map<std::string, std::set<std::string>> bars{{"SLJ1", {"6125 13", "1110 15", "2510 15"}},
-                                                                {"SLJ2", {"6000 20", "981 18", "1989 18"}},
+        const std::map<std::string, std::set<std::string>> bars{{"SLJ1", {"6125 13", "1137.5 15", "2537.5 15"}},
+                                                                {"SLJ2", {"6000 20", "1071 18", "2079 18"}},
                                                                 {"FJ1", {"1255 28", "5350 3"}}};
         EXPECT_EQ(listed, bars) << "查钢筋量";
     }
