@@ -223,8 +223,16 @@ void TCaCompSteelParam::SetParamExpr(std::string_view Value)
 {
     const std::string code = GetCode();
     // "肢数" is always written, so its legs are reset each time.
-    if (GetParamExpr() == Value && code != "肢数")
+    if (GetParamExpr() == Value && code != "肢数") {
+        // Where a slab bar's label is measured from, set to the very text its
+        // section declares, is still the user's choice and governs over the
+        // project's setting. A bend keeps an equal text unchosen: older
+        // projects marked every bend, and those marks are cleared on opening.
+        if (IsOneOf(code, {"单边标注位置", "标注长度位置"}) && !TCaCompParam::GetParamSyncInProgress()
+            && !TCaBaseItemNotify::NotificationsSuppressed())
+            SetIsCompParamChanged(true);
         return;
+    }
     SendChangeNotify(this, cdUpward, GetChangeKind());
     TCaBaseComponent* component = GetOwnerComponent();
     // A placed instance lets its drawn bars follow.

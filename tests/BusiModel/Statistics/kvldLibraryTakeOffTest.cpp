@@ -694,6 +694,25 @@ protected:
         return all;
     }
 
+    // The project's bars of each placed slab bar of the sub-class (as
+    // PlacedBarRows), recalculated, equal Hand; so they do once the project is
+    // saved and opened again.
+    void ExpectBarRowsKeptThroughReopening(std::string_view SubClass,
+                                           const std::vector<std::map<std::string, std::size_t>>& Hand)
+    {
+        const auto rowsOf = [SubClass](TCaProject& Project) {
+            EXPECT_EQ(Project.RecalculateAll(), 0);
+            Project.GetComponentList()->RefreshSteel();
+            return PlacedBarRows(Project, SubClass);
+        };
+        EXPECT_EQ(rowsOf(*FProject), Hand);
+        const kvld::test::TTempFolder folder;
+        TCaDocument reopened;
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
+        reopened.RunAfterOpenSteps();
+        EXPECT_EQ(rowsOf(*reopened.GetProject()), Hand);
+    }
+
     // The project saved into Folder and opened again as Reopened.
     void SaveAndReopen(const kvld::test::TTempFolder& Folder, TCaDocument& Reopened)
     {
@@ -5858,6 +5877,57 @@ TEST_F(LibraryTakeOff, BendsMarkedByOldSectionsInASavedProjectGoBackToTheBendSet
                                                            {"分布钢筋 A8 3450 1.36 0001", 6}}));
 }
 
+struct TNegativeBarLabelCase {
+    const char* Place; // "单边标注位置" chosen on the placed bar; empty: untouched
+    std::vector<std::pair<std::string, std::size_t>> Rows; // "kind grade length weight picture", count
+};
+
+class NegativeBarLabelTakeOff : public LibraryTakeOff, public ::testing::WithParamInterface<TNegativeBarLabelCase> {};
+
+// Hand working as for the edge bar of the negative-bar test above: a 板负筋
+// C10@200 with the labels 1000 / 0 laid by "按梁布置" on the beam of axis
+// y = 0, alone; 单边标注支座负筋标注长度位置 支座中心线 as shipped. 29 bars,
+// each 430 in the beam and its free end bent down 105.
+// - Left to the setting, the label counts from the centre line: 1000 - 150 =
+//   850 in the slab, 430 + 850 + 105 = 1385 mm, 0.85 kg, picture 2001; the
+//   distribution bars A8@250 over y 150..1000, (850 - 125) / 250 = 2.9 -> 3,
+//   each 5700 between the beams less the start 125 at both ends (no other
+//   bar beside): 5450 mm, 5.45 x 0.395 = 2.15275 -> 2.15 kg.
+// - "单边标注位置" chosen 支座内边线 on the placed bar, the very text its
+//   section declares: the choice governs and the label counts from the
+//   beam's face, 1000 in the slab, 430 + 1000 + 105 = 1535 mm, 1.535 x 0.617
+//   = 0.947095 -> 0.95 kg; distribution bars over y 150..1150, (1000 - 125) /
+//   250 = 3.5 -> 4, 5450 mm. Before, the equal text was taken for nobody's
+//   choice and the bars were those of the setting.
+// Saved, reopened and recalculated, the choice stands.
+TEST_P(NegativeBarLabelTakeOff, ANegativeBarsLabelPlaceChosenEqualToItsSectionsTextGovernsOverTheSetting)
+{
+    const TNegativeBarLabelCase& c = GetParam();
+    const TShippedSteelTakeOff steel{*FProject};
+    const kvld::test::TProgramDataScope shapes{KVLD_RESOURCES};
+    ASSERT_NO_FATAL_FAILURE(DrawTwoBaysRecalculated());
+    TCaComponentSet* definition = NegativeBarDefinition(FromLibrary("板负筋"), "C10@200", "1000", "0");
+    ASSERT_NE(definition, nullptr);
+    LayOnTheBeam({3000, 50}, {3000, 1000});
+    const std::vector<TCaDigitizerShape*> bars = PlacedOf("板负筋");
+    ASSERT_EQ(bars.size(), 1u);
+    if (*c.Place) {
+        auto* section = dynamic_cast<TCaListParameterizeShape*>(kvld::ComponentOf(bars[0])->GetParameterizeShape());
+        ASSERT_NE(section, nullptr);
+        TCaCompSteelParam* place = section->GetSteelParamList()->FindParamByCode("单边标注位置");
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->GetParamExpr(), c.Place);
+        place->SetParamExpr(c.Place);
+    }
+    ExpectBarRowsKeptThroughReopening("板负筋", {{c.Rows.begin(), c.Rows.end()}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelPlaces, NegativeBarLabelTakeOff,
+    ::testing::Values(
+        TNegativeBarLabelCase{"", {{"负筋 C10 1385 0.85 2001", 29}, {"分布钢筋 A8 5450 2.15 0001", 3}}},
+        TNegativeBarLabelCase{"支座内边线", {{"负筋 C10 1535 0.95 2001", 29}, {"分布钢筋 A8 5450 2.15 0001", 4}}}));
+
 
 // A span-slab bar laid over the left of two bays, where its labelled length is
 // measured from: untouched, the project's steel setting (支座中心线 as shipped,
@@ -5938,18 +6008,7 @@ TEST_P(SpanBarTakeOff, ASpanSlabBarReachesItsLabelIntoTheNextSlabFromWhereTheLab
             kvld::SetSetSteelText(*definition, code, c.Bend);
     const std::vector<TCaDigitizerShape*> bars = LayAlongXOverTheSlabAt({3000, 2000}, "跨板受力筋");
     ASSERT_EQ(bars.size(), 1u);
-    const auto rowsOf = [](TCaProject& Project) {
-        EXPECT_EQ(Project.RecalculateAll(), 0);
-        Project.GetComponentList()->RefreshSteel();
-        return PlacedBarRows(Project, "跨板受力筋");
-    };
-    const std::vector<std::map<std::string, std::size_t>> hand{{c.Rows.begin(), c.Rows.end()}};
-    EXPECT_EQ(rowsOf(*FProject), hand);
-
-    const kvld::test::TTempFolder folder;
-    TCaDocument reopened;
-    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(folder, reopened));
-    EXPECT_EQ(rowsOf(*reopened.GetProject()), hand);
+    ExpectBarRowsKeptThroughReopening("跨板受力筋", {{c.Rows.begin(), c.Rows.end()}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
