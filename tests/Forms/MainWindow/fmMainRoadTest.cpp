@@ -5689,3 +5689,57 @@ TEST_F(TUserRoad, TheRoadFramesSteelSummaryIsTheSumOfItsHandFiguresByGradeAndDia
     std::sort(grades.begin(), grades.end());
     EXPECT_EQ(grades, (Texts{"HPB300(A)(10以内) 0.666", "HRB400(C)(20以内) 2.27"}));
 }
+
+// "柱类型" chosen for one pillar, then another pillar clicked on the board:
+// the other's cell opens on its own type, and the same choice stores on it.
+TEST_F(TUserRoad, APillarsTypeCellOpensOnTheClickedPillarsOwnTypeAndAChoiceStoresOnIt)
+{
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{6000, 0}}});
+    TCaComponent* first = PillarAt({0, 0});
+    TCaComponent* second = PillarAt({6000, 0});
+    ASSERT_TRUE(first && second && first != second);
+    ASSERT_EQ(second->GetSteelParamText("柱类型"), "中柱");
+    TThunderGrid& grid = FForm.GetCompSetPropForm()->frmPropEditor().thgParamList();
+    kvld::TPropEditorFrame& editor = FForm.GetCompSetPropForm()->Logic().Editor();
+    // The pillar clicked on the board, its "柱类型" cell opened: what the
+    // editor shows, and "角柱" picked from the cell's list.
+    const auto pickCorner = [&](GPointF At, TCaComponent* Pillar) -> std::string {
+        QTest::mouseClick(View(), Qt::LeftButton, {}, ScreenOf(At));
+        EXPECT_EQ(editor.GetBoundComponent(), Pillar);
+        const int row = ParamRow("柱类型");
+        EXPECT_GE(row, 0);
+        if (row < 0)
+            return "(no row)";
+        grid.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, grid.DataRowToGridRow(row)).center());
+        grid.ShowEditor();
+        TThunderGridInplaceEdit* cell = grid.GetInplaceEditor();
+        EXPECT_TRUE(cell && cell->isVisible());
+        if (!cell || cell->EditStyle() != TThunderGridInplaceEdit::esDropDownList) {
+            ADD_FAILURE() << "no list on 柱类型";
+            return "(no list)";
+        }
+        const std::string shown = cell->EditorText();
+        cell->DropDown();
+        QListWidget& list = *cell->ListPopup();
+        // The list walked with the arrow keys to "角柱", Return takes it; the
+        // first pillar's choice is stored as the board is clicked, the
+        // second's by Return again.
+        for (int i = 0; i < list.count() && (!list.currentItem() || list.currentItem()->text() != "角柱"); ++i)
+            QTest::keyClick(cell, Qt::Key_Down);
+        EXPECT_TRUE(list.currentItem() && list.currentItem()->text() == "角柱");
+        QTest::keyClick(cell, Qt::Key_Return);
+        EXPECT_EQ(cell->EditorText(), "角柱");
+        if (Pillar != first)
+            QTest::keyClick(cell, Qt::Key_Return);
+        return shown;
+    };
+    EXPECT_EQ(pickCorner({0, 0}, first), "中柱");
+    EXPECT_EQ(pickCorner({6000, 0}, second), "中柱");
+    EXPECT_EQ(second->GetSteelParamText("柱类型"), "角柱");
+    EXPECT_EQ(first->GetSteelParamText("柱类型"), "角柱");
+}

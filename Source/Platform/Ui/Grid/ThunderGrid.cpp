@@ -258,6 +258,7 @@ int TThunderGrid::GetDataProvider(IThunderDataProvider*& AProvider)
 
 int TThunderGrid::DataChanged()
 {
+    ReloadKeptEditor();
     DoChange();
     RecalcScrollBars();
     InvalidateAll();
@@ -266,6 +267,7 @@ int TThunderGrid::DataChanged()
 
 int TThunderGrid::RefreshView()
 {
+    ReloadKeptEditor();
     RecalcScrollBars();
     InvalidateAll();
     return 0;

@@ -173,6 +173,12 @@ public:
     // Writing true also deselects the editor's text.
     void SetEditorMode(bool Value) override;
     void RefreshEditor() override;
+    // An editor kept on the current cell loads the cell's text again when
+    // the provider bound its row to another object or the text changed under
+    // it: what the editor holds always belongs to what the cell shows.
+    void ReloadKeptEditor();
+    // The provider's object of the current row; null without one.
+    TObject* EditorRowObject();
     std::string GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     std::string GetEditMask(int ACol, int ARow) override;
@@ -259,6 +265,8 @@ private:
     int FRootObjectLayer = 0;
     int FDrawExpandCellCol = 0;
     IThunderDataProvider* FDataProvider = nullptr;
+    // The provider's object of the row the editor was loaded on.
+    TObject* FEditorRowObject = nullptr;
     std::uint8_t FLayoutLock = 0;
     std::uint8_t FUpdateLock = 0;
 };

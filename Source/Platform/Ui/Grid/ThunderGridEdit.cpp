@@ -70,6 +70,8 @@ void TThunderGrid::SetEditText(int ACol, int ARow, const std::string& Value)
         }
         return;
     }
+    if (FInplaceEdit && ACol == FEditorCol && ARow == FEditorRow)
+        FInplaceEdit->SetLoadedText(newValue);
     DoChange();
     if (OnAfterChanged)
         OnAfterChanged(this, ACol, ARow, fieldName, oldValue, newValue);
@@ -95,6 +97,7 @@ void TThunderGrid::RefreshEditor()
         ApplyCellIme(Col(), Row());
         editor->setReadOnly(GetCellIsReadOnly(Col(), Row()));
         editor->LoadCellText();
+        FEditorRowObject = EditorRowObject();
         FEditAllowed = editor->MaxLength() != -1;
     }
     if (!CanShowEditor())
@@ -123,6 +126,31 @@ void TThunderGrid::RefreshEditor()
     }
     if (MouseDownEnterEditorMode() && editor->HasPopup())
         editor->DropDown();
+}
+
+TObject* TThunderGrid::EditorRowObject()
+{
+    const int dataRow = GridRowToDataRow(Row());
+    return FDataProvider && dataRow >= 0 && dataRow < FDataProvider->GetRowCount() ? FDataProvider->GetRowDataObj(dataRow)
+                                                                                   : nullptr;
+}
+
+void TThunderGrid::ReloadKeptEditor()
+{
+    // An editor left on another cell is committed there when it moves on.
+    if (!FInplaceEdit || FEditorCol == -1 || FEditorCol != Col() || FEditorRow != Row())
+        return;
+    if (EditorRowObject() == FEditorRowObject && GetEditText(FEditorCol, FEditorRow) == FInplaceEdit->LoadedText())
+        return;
+    // The editor's text was meant for what the cell showed before: it is
+    // dropped, not stored into what the cell shows now.
+    if (TThunderGridInplaceEdit* editor = GetInplaceEditor(); editor && editor->PopupVisible())
+        editor->CloseUp(false);
+    FEditorCol = FEditorRow = -1;
+    if (CanShowEditor())
+        RefreshEditor();
+    else
+        FInplaceEdit->Hide();
 }
 
 void TThunderGrid::EllipsisButtonClicked()

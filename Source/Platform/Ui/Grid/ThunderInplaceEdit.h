@@ -23,6 +23,9 @@ public:
     bool InputComplete() const;
     // Puts back the text the editor was loaded with.
     void RestoreLoadedText() { SetEditorText(FLoadedText); }
+    // The cell's text as the editor last knew it: loaded, or stored from it.
+    const std::string& LoadedText() const { return FLoadedText; }
+    void SetLoadedText(const std::string& Text) { FLoadedText = Text; }
     int MaxLength() const { return FMaxLength; }
     std::string EditorText() const;
     void SetEditorText(const std::string& Text);

@@ -386,3 +386,44 @@ TEST_F(DataGrid, EditorTakesOnlyWhatTheColumnMaskAllows)
     EXPECT_EQ(FProvider.FWrites, 1);
     kvld::SetNotifier(previous);
 }
+
+// The editor kept open on a cell whose row the provider binds to another
+// object, or whose text changes under it, shows the cell's text again; a
+// pick of what the previous object had then still stores. A refresh that
+// leaves the cell's text alone keeps what is being typed.
+TEST_F(DataGrid, AKeptEditorReloadsWhenTheCellIsReboundOrChangedUnderIt)
+{
+    FGrid.Columns().GetColumn(1)->SetButtonStyle(tgbsDropDown);
+    FGrid.OnPickListGetOption = [](TThunderGrid*, int, int, const std::string&, QStringList& Items, unsigned& Rows) {
+        Items << "梁" << "柱" << "板";
+        Rows = 3;
+    };
+    TThunderGridInplaceEdit* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetEditorText("柱");
+    FGrid.CommitEditorText();
+    ASSERT_EQ(FProvider.FRows[0]["Name"], "柱");
+
+    for (const bool rebound : {true, false}) {
+        SCOPED_TRACE(rebound ? "rebound" : "changed");
+        FProvider.FRows[0]["Name"] = "梁";
+        editor->DropDown();
+        if (rebound)
+            FGrid.DataChanged();
+        else
+            FGrid.RefreshView();
+        EXPECT_FALSE(editor->PopupVisible());
+        EXPECT_EQ(editor->EditorText(), "梁");
+        // "柱", picked from the list.
+        editor->DropDown();
+        editor->ListPopup()->setCurrentRow(1);
+        editor->CloseUp(true);
+        FGrid.CommitEditorText();
+        EXPECT_EQ(FProvider.FRows[0]["Name"], "柱");
+    }
+    editor->SetEditorText("板");
+    FGrid.RefreshView();
+    EXPECT_EQ(editor->EditorText(), "板");
+    FGrid.CommitEditorText();
+    EXPECT_EQ(FProvider.FRows[0]["Name"], "板");
+}
