@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kvld {
@@ -235,16 +236,12 @@ TKeptPaths& MadeKeptTable()
 
 } // namespace
 
-TKeptPathsOfThisThread::TKeptPathsOfThisThread() : FTable(new TKeptPathTable), FFormer(tThreadTable)
+TKeptPathsOfThisThread::TKeptPathsOfThisThread()
+    : FTable(std::make_unique<TKeptPathTable>()), FFormer(std::exchange(tThreadTable, FTable.get()))
 {
-    tThreadTable = FTable;
 }
 
-TKeptPathsOfThisThread::~TKeptPathsOfThisThread()
-{
-    tThreadTable = FFormer;
-    delete FTable;
-}
+TKeptPathsOfThisThread::~TKeptPathsOfThisThread() { tThreadTable = FFormer; }
 
 TObject* FindKeptOrLookUp(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup)
 {

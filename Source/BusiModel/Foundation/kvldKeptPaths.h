@@ -16,6 +16,7 @@
 // before its memory can be reused; pages written back by undo or redo drop
 // everything. Nothing is written into a page.
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 class TCaBaseItem;
@@ -67,7 +68,7 @@ public:
     TKeptPathsOfThisThread& operator=(const TKeptPathsOfThisThread&) = delete;
 
 private:
-    TKeptPathTable* FTable;
+    std::unique_ptr<TKeptPathTable> FTable;
     TKeptPathTable* FFormer;
 };
 

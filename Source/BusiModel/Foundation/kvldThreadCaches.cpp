@@ -8,14 +8,13 @@ TReadCachesOfThisThread::TReadCachesOfThisThread()
     : FReadCaches(std::make_unique<TReadCacheTable>()),
       FFormerReadCaches(UseThreadReadCaches(FReadCaches.get())),
       FPlaces(MakeListPlaceTables()),
-      FFormerPlaces(UseThreadListPlaces(FPlaces))
+      FFormerPlaces(UseThreadListPlaces(FPlaces.get()))
 {
 }
 
 TReadCachesOfThisThread::~TReadCachesOfThisThread()
 {
     UseThreadListPlaces(FFormerPlaces);
-    FreeListPlaceTables(FPlaces);
     UseThreadReadCaches(FFormerReadCaches);
 }
 

@@ -23,6 +23,9 @@ TReadCacheTable* UseThreadReadCaches(TReadCacheTable* Table) noexcept;
 TListPlaceTables* UseThreadListPlaces(TListPlaceTables* Tables) noexcept;
 TListPlaceTables* MakeListPlaceTables();
 void FreeListPlaceTables(TListPlaceTables* Tables) noexcept;
+struct TListPlaceTablesFree {
+    void operator()(TListPlaceTables* Tables) const noexcept { FreeListPlaceTables(Tables); }
+};
 
 class TReadCachesOfThisThread {
 public:
@@ -35,7 +38,7 @@ private:
     TKeptPathsOfThisThread FPaths;
     std::unique_ptr<TReadCacheTable> FReadCaches;
     TReadCacheTable* FFormerReadCaches;
-    TListPlaceTables* FPlaces;
+    std::unique_ptr<TListPlaceTables, TListPlaceTablesFree> FPlaces;
     TListPlaceTables* FFormerPlaces;
 };
 
