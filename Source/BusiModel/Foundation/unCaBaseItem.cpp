@@ -18,7 +18,6 @@
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldFastCast.h"
 
-#include <charconv>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -214,34 +213,43 @@ std::string TCaBaseItem::GetIDPath() const
 TCaBaseItem* TCaBaseItem::BuildIDPath(std::string& Path) const
 {
     // The IDs of the owners that are base items, root first, then this one.
-    std::uint32_t ids[16];
-    std::vector<std::uint32_t> deep;
-    std::size_t count = 0;
+    // Written backwards into a local buffer while the owners are climbed, so
+    // that the usual short path takes one append and no heap block (ten
+    // digits and a separator per level at most).
+    char text[16 * 11];
+    char* begin = std::end(text);
     const TCaBaseItem* top = this;
+    bool fits = true;
     for (const TCaBaseItem* item = this; item; item = item->OwnerItem()) {
-        if (count < std::size(ids))
-            ids[count] = item->FID;
-        else
-            deep.push_back(item->FID);
-        ++count;
+        if (begin - text < 11) {
+            fits = false;
+            break;
+        }
+        if (item != this)
+            *--begin = '\\';
+        std::uint32_t id = item->FID;
+        do {
+            *--begin = static_cast<char>('0' + id % 10);
+            id /= 10;
+        } while (id != 0);
         top = item;
     }
-    // Written into a local buffer first, so that the usual short path is made
-    // without a heap block (ten digits and a separator per level at most).
-    char text[std::size(ids) * 11];
-    char* end = text;
-    for (std::size_t i = count; i-- > 0;) {
-        if (end + 11 > std::end(text)) {
-            Path.append(text, end);
-            end = text;
-        }
-        const std::uint32_t id = i < std::size(ids) ? ids[i] : deep[i - std::size(ids)];
-        end = std::to_chars(end, end + 10, id).ptr;
-        if (i > 0)
-            *end++ = '\\';
+    if (fits) {
+        Path.append(begin, std::end(text));
+        // Owners are held through non-const pointers; the walk only read them.
+        return const_cast<TCaBaseItem*>(top);
     }
-    Path.append(text, end);
-    // Owners are held through non-const pointers; the walk above only read them.
+    // A chain too deep for the buffer: its IDs are gathered first.
+    std::vector<std::uint32_t> ids;
+    for (const TCaBaseItem* item = this; item; item = item->OwnerItem()) {
+        ids.push_back(item->FID);
+        top = item;
+    }
+    for (std::size_t i = ids.size(); i-- > 0;) {
+        Path += std::to_string(ids[i]);
+        if (i > 0)
+            Path += '\\';
+    }
     return const_cast<TCaBaseItem*>(top);
 }
 
@@ -360,16 +368,16 @@ TObject* TCaBaseItem::GetRoot()
     TCaBaseItem* top = this;
     while (TCaBaseItem* owner = top->OwnerItem())
         top = owner;
+    // The top is a base item: its owner is read without asking its class.
     TObject* current = top;
-    for (;;) {
-        TObject* owner = nullptr;
+    for (TObject* owner = top->FOwner; owner;) {
+        current = owner;
         if (TCaBaseItem* item = kvld::BaseItemOf(current))
             owner = item->FOwner;
         else if (auto* other = kvld::FastCast<IBaseItem>(current))
             owner = other->GetOwner();
-        if (!owner)
-            break;
-        current = owner;
+        else
+            owner = nullptr;
     }
     return current;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 KVLD_DEFINE_CLASS(TCaHashTable, TObject, nullptr, {})
 KVLD_DEFINE_CLASS(TCaItemIDPathHash, TCaHashTable, nullptr, {})
@@ -59,14 +60,53 @@ std::size_t TCaHashTable::Probe(std::uint32_t Slot) const
             return at;
 }
 
-TCaHashItem* TCaHashTable::RecordAt(std::uint32_t Slot)
+TCaHashTable::TRecord* TCaHashTable::RecordAt(std::uint32_t Slot)
 {
     std::uint32_t position = 0;
     if (Slot < FDense.size())
         position = FDense[Slot];
     else if (!FIndex.empty())
         position = FIndex[Probe(Slot)].FPosition;
-    return position == 0 ? nullptr : &FRecords[position - 1].FItem;
+    return position == 0 ? nullptr : &FRecords[position - 1];
+}
+
+void TCaHashTable::SetKey(TRecord& Record, std::string_view Key)
+{
+    if (Key.size() <= Record.FKeyLength) {
+        std::copy(Key.begin(), Key.end(), FKeys.begin() + Record.FKeyAt);
+        FReplacedKeyBytes += Record.FKeyLength - Key.size();
+    } else {
+        FReplacedKeyBytes += Record.FKeyLength;
+        Record.FKeyAt = AppendKey(Key);
+    }
+    Record.FKeyLength = static_cast<std::uint32_t>(Key.size());
+    // Keys replaced again and again (items that move) would make the text
+    // grow without end: once they fill half of it, it is written anew.
+    if (FReplacedKeyBytes > 4096 && FReplacedKeyBytes * 2 > FKeys.size())
+        PackKeys();
+}
+
+std::uint32_t TCaHashTable::AppendKey(std::string_view Key)
+{
+    // Positions are kept in 32 bits: far more than the keys of any project.
+    if (FKeys.size() + Key.size() > UINT32_MAX)
+        throw std::length_error("TCaHashTable: keys too long");
+    const auto at = static_cast<std::uint32_t>(FKeys.size());
+    FKeys.append(Key);
+    return at;
+}
+
+void TCaHashTable::PackKeys()
+{
+    std::string keys;
+    keys.reserve(FKeys.size() - FReplacedKeyBytes);
+    for (TRecord& record : FRecords) {
+        const std::string_view key = KeyOf(record);
+        record.FKeyAt = static_cast<std::uint32_t>(keys.size());
+        keys.append(key);
+    }
+    FKeys = std::move(keys);
+    FReplacedKeyBytes = 0;
 }
 
 void TCaHashTable::Rebuild(std::size_t Capacity)
@@ -110,18 +150,15 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         return;
     if (index >= FLength)
         FLength = std::uint64_t(index) + 1;
-    if (TCaHashItem* newest = RecordAt(index)) {
+    if (TRecord* newest = RecordAt(index)) {
         // The older record could never be found again: the new one takes its place.
-        newest->Key.assign(Key);
-        newest->Item = Item;
+        SetKey(*newest, Key);
+        newest->FItem = Item;
         return;
     }
     if (index >= FDense.size())
         GrowDense(index);
-    TRecord& record = FRecords.emplace_back();
-    record.FSlot = index;
-    record.FItem.Key.assign(Key);
-    record.FItem.Item = Item;
+    FRecords.push_back({index, AppendKey(Key), static_cast<std::uint32_t>(Key.size()), Item});
     const auto position = static_cast<std::uint32_t>(FRecords.size());
     if (index < FDense.size()) {
         FDense[index] = position;
@@ -133,35 +170,45 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
     ++FSparse;
 }
 
-TCaHashItem* TCaHashTable::Find(std::string_view Key)
+TCaHashTable::TRecord* TCaHashTable::FindRecord(std::string_view Key)
 {
     if (TrimText(Key).empty())
         return nullptr;
     const std::uint32_t index = Hash(Key);
     if (index >= FLength)
         return nullptr;
-    TCaHashItem* newest = RecordAt(index);
-    return newest && newest->Key == Key ? newest : nullptr;
+    TRecord* newest = RecordAt(index);
+    return newest && KeyOf(*newest) == Key ? newest : nullptr;
+}
+
+std::optional<TCaHashItem> TCaHashTable::Find(std::string_view Key)
+{
+    const TRecord* record = FindRecord(Key);
+    if (!record)
+        return std::nullopt;
+    return TCaHashItem{KeyOf(*record), record->FItem};
 }
 
 TObject* TCaHashTable::FindItem(std::string_view Key)
 {
-    const TCaHashItem* record = Find(Key);
-    return record ? record->Item : nullptr;
+    const TRecord* record = FindRecord(Key);
+    return record ? record->FItem : nullptr;
 }
 
 int TCaHashTable::SetItem(std::string_view Key, TObject* Item)
 {
-    TCaHashItem* record = Find(Key);
+    TRecord* record = FindRecord(Key);
     if (!record)
         return 0;
-    record->Item = Item;
+    record->FItem = Item;
     return 1;
 }
 
 void TCaHashTable::ClearAll()
 {
     FRecords.clear();
+    FKeys.clear();
+    FReplacedKeyBytes = 0;
     std::fill(FIndex.begin(), FIndex.end(), TIndexEntry{});
     std::fill(FDense.begin(), FDense.end(), 0);
     FSparse = 0;

@@ -5,17 +5,20 @@
 // newest only. The slots are held sparsely: a slot index may be any 32-bit
 // value (an ID read from a file), and only slots that hold records cost memory,
 // while the table still behaves as an array of Length slots. The records lie in
-// one array, found through an open-addressed index of their slot numbers, so
-// that registering the items of a large project costs no allocation per item.
+// one array, found through an open-addressed index of their slot numbers, and
+// their keys one after another in one text, so that registering the items of a
+// large project costs no allocation per item and little memory to touch.
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// A record as Find answers it; the key stays valid until the table changes.
 struct TCaHashItem {
-    std::string Key;
+    std::string_view Key;
     TObject* Item = nullptr;
 };
 
@@ -32,7 +35,7 @@ public:
     // index exist afterwards.
     void Add(std::string_view Key, TObject* Item);
     // The newest record of the key's slot when its key is exactly Key.
-    virtual TCaHashItem* Find(std::string_view Key);
+    std::optional<TCaHashItem> Find(std::string_view Key);
     TObject* FindItem(std::string_view Key);
     // 1 when Find answers a record (its Item is replaced), else 0.
     int SetItem(std::string_view Key, TObject* Item);
@@ -41,7 +44,11 @@ public:
     // Room for Records records in all, made before a file that will register
     // about as many is read: the records are then never moved over again,
     // and memory the file does not fill is never touched.
-    void Reserve(std::size_t Records) { FRecords.reserve(Records); }
+    void Reserve(std::size_t Records)
+    {
+        FRecords.reserve(Records);
+        FKeys.reserve(Records * kKeyBytesPerRecord);
+    }
 
     // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
     virtual std::uint32_t Hash(std::string_view Key);
@@ -54,13 +61,28 @@ public:
     std::size_t UsedSlots() const { return FRecords.size(); }
 
 private:
+    // Room made in the keys' text per reserved record: an ID path of three or
+    // four levels.
+    static constexpr std::size_t kKeyBytesPerRecord = 16;
     struct TRecord {
         std::uint32_t FSlot;
-        TCaHashItem FItem;
+        std::uint32_t FKeyAt; // where the key begins in FKeys
+        std::uint32_t FKeyLength;
+        TObject* FItem;
     };
     // The position in FIndex where Slot's record is or would go.
     std::size_t Probe(std::uint32_t Slot) const;
-    TCaHashItem* RecordAt(std::uint32_t Slot);
+    TRecord* RecordAt(std::uint32_t Slot);
+    // The record with exactly Key in Key's slot, nullptr when there is none.
+    TRecord* FindRecord(std::string_view Key);
+    std::string_view KeyOf(const TRecord& Record) const { return {FKeys.data() + Record.FKeyAt, Record.FKeyLength}; }
+    // Gives the record Key: in the room of its old key when it fits, else
+    // after the last key.
+    void SetKey(TRecord& Record, std::string_view Key);
+    // Appends Key to FKeys and answers where it begins.
+    std::uint32_t AppendKey(std::string_view Key);
+    // Drops from FKeys the texts of keys that were replaced.
+    void PackKeys();
     void Rebuild(std::size_t Capacity);
     // Makes FDense, shorter than Slot, reach it when the table is full enough
     // to afford it.
@@ -68,6 +90,8 @@ private:
 
     std::uint64_t FLength;
     std::vector<TRecord> FRecords;
+    std::string FKeys;
+    std::size_t FReplacedKeyBytes = 0; // bytes of FKeys no record uses
     // The slot number beside its record's position in FRecords plus one
     // (0 = free), so that probing reads no record; a power of two long, at
     // most half full.

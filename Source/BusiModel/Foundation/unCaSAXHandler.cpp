@@ -1019,7 +1019,9 @@ namespace kvld {
 
 std::string_view CleanSAXText(std::string_view Text, std::string& Buffer)
 {
-    if (Text.find_first_of("\t\n&") == std::string_view::npos)
+    // Each character compared in place: find_first_of would look every one
+    // up in the set by a call, which costs more than most short texts.
+    if (std::none_of(Text.begin(), Text.end(), [](char C) { return C == '\t' || C == '\n' || C == '&'; }))
         return Text;
     Buffer.clear();
     for (const char c : Text)

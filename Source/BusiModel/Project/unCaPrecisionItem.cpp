@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kStopReading = -1;
 
-// Value gets the attribute's value, empty when it is missing.
-const std::string& AttrOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name, std::string& Value)
-{
-    if (!Attributes.TryGetValue(Name, Value))
-        Value.clear();
-    return Value;
-}
-
 // The attribute's value where the parser holds it, empty when it is missing:
 // a value that is only copied on needs no text of its own.
 std::string_view AttrViewOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
@@ -134,7 +126,7 @@ int TCaPrecisionItem::StartElement(std::string_view Name, const TCaSAXAttributes
         return saxContinue;
     if (IsElement(Name, "DECIDE")) {
         std::string& pending = PendingCondName();
-        AttrOrEmpty(Attributes, "CONDNAME", pending);
+        pending.assign(AttrViewOrEmpty(Attributes, "CONDNAME"));
         if (pending.empty() && FRule->BranchCount() == 0) {
             FRule->SetDefValue(AttrViewOrEmpty(Attributes, "DEFARATE"));
             FRule->SetValue({});

@@ -8,7 +8,7 @@ const std::string& TCaStringStack::Push(std::string_view Text)
 {
     if (FCount == FItems.size())
         FItems.emplace_back(Text);
-    else
+    else if (FItems[FCount] != Text) // a reader mostly meets the same name at a depth again
         FItems[FCount].assign(Text);
     return FItems[FCount++];
 }

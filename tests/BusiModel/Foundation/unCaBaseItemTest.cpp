@@ -46,6 +46,33 @@ TEST(BaseItemIDPath, PathsJoinOwnerIDsAndResolveFromTheProject)
     EXPECT_EQ(t.FProject->FindByID("345"), t.FItem);
 }
 
+TEST(BaseItemIDPath, PathsOfAnyDepthAndIDLengthJoinEveryOwner)
+{
+    // Chains below the list, by depth and by the ID each level carries: the
+    // short ones, one that just fills the room of sixteen ten-digit levels
+    // (with the list and the project above), and deeper ones.
+    struct TCase {
+        int FDepth;
+        std::uint32_t FID;
+    };
+    for (const TCase c : {TCase{1, 0}, TCase{3, 7}, TCase{14, 4294967295u}, TCase{15, 4294967295u},
+                          TCase{40, 1234567}}) {
+        PathTree t;
+        TPlainList* at = t.FList;
+        std::string expected = "0\\12";
+        for (int i = 0; i < c.FDepth; ++i) {
+            at = at->AddNew<TPlainList>();
+            at->SetIDValue(c.FID);
+            expected += "\\" + std::to_string(c.FID);
+        }
+        EXPECT_EQ(at->GetIDPath(), expected) << c.FDepth;
+        // The registration takes the same text.
+        auto* item = at->AddNew<TCaBaseItem>();
+        EXPECT_EQ(t.FProject->FRegistry.at(item->GetIDPath()), item) << c.FDepth;
+        EXPECT_TRUE(item->GetIDPath().starts_with(expected + "\\")) << c.FDepth;
+    }
+}
+
 TEST(BaseItemIDPath, SetOwnerTakesFreshIDsAndMovesTheRegistration)
 {
     PathTree t;

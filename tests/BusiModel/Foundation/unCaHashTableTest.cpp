@@ -68,9 +68,41 @@ TEST(ItemIDPathHash, NewestRecordOfASlotAnswersAndClearedItemsStayRecords)
     EXPECT_EQ(hash.FindItem("0\\1\\5"), nullptr); // shadowed by the newer record
     EXPECT_EQ(hash.SetItem("0\\2\\5", nullptr), 1);
     EXPECT_EQ(hash.FindItem("0\\2\\5"), nullptr);
-    ASSERT_NE(hash.Find("0\\2\\5"), nullptr);
+    ASSERT_TRUE(hash.Find("0\\2\\5").has_value());
     EXPECT_EQ(hash.Find("0\\2\\5")->Key, "0\\2\\5");
     EXPECT_EQ(hash.SetItem("0\\3\\5", &gItemA), 0);
+}
+
+TEST(ItemIDPathHash, KeysReplacedLongerAndShorterLeaveEveryRecordFoundByItsNewestKey)
+{
+    // Items that move take their slot again under other paths, longer and
+    // shorter by turns, often enough that the keys' text is packed on the way.
+    TCaItemIDPathHash hash(16);
+    const auto path = [](int Round, std::uint32_t ID) {
+        return (Round % 2 == 0 ? "1\\7\\" : std::string("1\\") + std::to_string(100000000 + Round) + "\\88\\")
+            + std::to_string(ID);
+    };
+    constexpr std::uint32_t kItems = 500;
+    for (std::uint32_t id = 1; id <= kItems; ++id)
+        hash.Add(path(0, id), &gItemA);
+    for (int round = 1; round <= 12; ++round) {
+        // Every other item moves; the rest keep their keys from before.
+        for (std::uint32_t id = 1; id <= kItems; id += 2)
+            hash.Add(path(round, id), &gItemB);
+        for (std::uint32_t id = 1; id <= kItems; ++id) {
+            const bool moved = id % 2 == 1;
+            const std::string newest = path(moved ? round : 0, id);
+            ASSERT_EQ(hash.FindItem(newest), moved ? &gItemB : &gItemA) << round << ' ' << id;
+            ASSERT_EQ(hash.Find(newest)->Key, newest);
+            if (moved) {
+                ASSERT_EQ(hash.FindItem(path(round - 1, id)), nullptr) << round << ' ' << id;
+            }
+        }
+    }
+    EXPECT_EQ(hash.UsedSlots(), kItems);
+    hash.ClearAll();
+    hash.Add(path(3, 9), &gItemA);
+    EXPECT_EQ(hash.Find(path(3, 9))->Key, path(3, 9));
 }
 
 TEST(ItemIDPathHash, ManySlotsInAnyPatternStayFoundAsTheTableGrows)

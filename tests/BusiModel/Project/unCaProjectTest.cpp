@@ -89,7 +89,7 @@ TEST(ProjectIDPaths, HitsThatNoLongerHoldAreRefused)
     const std::string gonePath = gone->GetIDPath();
     p.FList->Remove(gone);
     EXPECT_EQ(p.FProject->FindByIDPath(gonePath), nullptr);
-    ASSERT_NE(p.FProject->IDPathHash().Find(gonePath), nullptr);
+    ASSERT_TRUE(p.FProject->IDPathHash().Find(gonePath).has_value());
     EXPECT_EQ(p.FProject->IDPathHash().Find(gonePath)->Item, nullptr);
 
     // Taken out of its list but alive: the cache does not answer it.
