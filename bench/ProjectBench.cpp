@@ -46,7 +46,23 @@
 // 440 faults). What is left of the open: libxml2 itself 46 % (6.1 ms
 // against the bare pass's 5.0 ms), making the rule objects 13 % (of which the
 // first touch of the pool's huge pages 6 %), registering their ID paths 12 %,
-// reading their attributes 10 %.
+// reading their attributes 10 %. Taken apart further (one processor, fresh
+// processes): libxml2 alone parses these bytes as fast from memory, through its
+// push parser in chunks of 4 KB or 64 KB, or with the reader's callbacks
+// registered, as through the reader's input (4.6-4.8 ms each), so what it loses
+// inside the open (about a quarter) is the model's work between its callbacks;
+// the parser on a thread of its own, taking turns with the reader on the one
+// processor, gained nothing (13.6-22.2 ms against 14.1-14.6). Instructions
+// counted (callgrind): the open 209 M, libxml2 about 130 M of them, making and
+// registering the rule objects 33 M, looking up their attributes 12 M. Leaving
+// the registration out took 2.3 ms off the open (14.1 to 11.8 ms; 233 of its
+// 440 page faults), the records' table 1.1 ms of it: its records of 48 bytes
+// each held a string of their own. With records of 24 bytes whose keys lie one
+// after another in one text, ID paths written backwards while the owners are
+// climbed, and the reader's frame a little leaner, 21 fresh processes of each
+// in turns on one processor at a load of 21-25 on 15: before median 13.8 ms
+// (x_bare_sax_first_open 0.365, processor time 0.361, 462 faults), after
+// 12.8 ms (0.384, processor time 0.381, 371 faults).
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"

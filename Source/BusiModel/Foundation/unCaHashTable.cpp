@@ -73,7 +73,8 @@ TCaHashTable::TRecord* TCaHashTable::RecordAt(std::uint32_t Slot)
 void TCaHashTable::SetKey(TRecord& Record, std::string_view Key)
 {
     if (Key.size() <= Record.FKeyLength) {
-        std::copy(Key.begin(), Key.end(), FKeys.begin() + Record.FKeyAt);
+        // Moved, not copied: a key that Find answered may be handed back.
+        std::char_traits<char>::move(FKeys.data() + Record.FKeyAt, Key.data(), Key.size());
         FReplacedKeyBytes += Record.FKeyLength - Key.size();
     } else {
         FReplacedKeyBytes += Record.FKeyLength;
