@@ -62,7 +62,8 @@
 // climbed, and the reader's frame a little leaner, 21 fresh processes of each
 // in turns on one processor at a load of 21-25 on 15: before median 13.8 ms
 // (x_bare_sax_first_open 0.365, processor time 0.361, 462 faults), after
-// 12.8 ms (0.384, processor time 0.381, 371 faults).
+// 12.8 ms (0.384, processor time 0.381, 371 faults); a second round, load
+// 25: 14.2 to 13.2 ms (0.352 to 0.385, processor time 0.348 to 0.385).
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
