@@ -117,6 +117,25 @@
 // quantity pass takes 62 to 70 %, the deductions 16 % (the pillar heights
 // 5 %), the sheets' plan-shape data 7 % and their links 5 to 6 %: only the
 // links' touch questions (0.28 s -> 0.17 s with 8 threads) run on workers.
+//
+// BM_Storeys before and after the placed list's and the component list's
+// walks stopped searching their pool of calculated entries for each entry
+// (the square of the list), the casts left in the quantity pass answered
+// from the cast table and a component filed into the summaries built its
+// conditions once (ci preset, wall time, each size run old, new, new, old
+// in one stretch; the shared machine under a load of 24 to 30 on 15 cores,
+// where a run varies by about 5 %): 24 storeys of K = 16 12.83 / 12.70 ->
+// 12.42 / 12.82 s on one thread, 12.05 / 11.96 -> 12.37 / 11.48 s on 8;
+// 30 storeys of K = 16 (registered for these runs only: 3.4 GB) 16.32 /
+// 16.81 -> 15.06 / 16.96 s on one thread, 16.97 / 15.78 -> 16.09 / 14.62 s
+// on 8, with the same quantities. Of 10 storeys of K = 16 on one thread
+// (samples of one run each, load 22 to 24: 5.51 -> 5.06 s), the placed
+// list's quantity pass 3.44 -> 3.12 s, the deductions 0.55 -> 0.52 s, the
+// pillar heights 0.28 -> 0.26 s, the sheets' plan-shape data 0.39 ->
+// 0.35 s, their links 0.31 -> 0.31 s, the filing into the summaries 0.20 ->
+// 0.17 s: within what a run varies. What is left of the quantity pass is
+// spread thin: no item outside the ID-path look-ups and the kernel's page
+// initialisation reaches 3 %.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -9,12 +9,13 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/LineArea/unCaShapeLineArea.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFastCast.h"
 
 TCaBaseAxisNet* TCaAxisNetListLink::FindAxisNetOfLineArea(TObject* Shape) const
 {
-    auto* graphic = dynamic_cast<TCaShapeLineArea*>(Shape);
-    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape))
-        graphic = dynamic_cast<TCaShapeLineArea*>(shape->GetShapeGraphic());
+    auto* graphic = kvld::FastCast<TCaShapeLineArea>(Shape);
+    if (auto* shape = kvld::FastCast<TCaDigitizerShape>(Shape))
+        graphic = kvld::FastCast<TCaShapeLineArea>(shape->GetShapeGraphic());
     TCaPointList* points = graphic ? graphic->GetPointList() : nullptr;
     TCaAxisNetList* list = GetAxisNetList();
     if (!points || points->GetCount() == 0 || !list)

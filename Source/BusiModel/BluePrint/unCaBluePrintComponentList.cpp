@@ -273,7 +273,8 @@ int TCaBluePrintComponentList::Calculate()
                 ++step;
             }
         }
-        FCalculatedPool.Add(entry);
+        // Each entry comes once, and the pool was emptied above.
+        FCalculatedPool.AddNew(entry);
         if (!calc->GetComponentCalculated())
             FCalcPool.Add(entry);
     }

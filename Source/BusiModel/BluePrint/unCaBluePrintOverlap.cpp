@@ -10,6 +10,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <array>
@@ -68,8 +69,8 @@ bool TCaBluePrint::CollectOverlappingOnFloor(TObject* Component, std::string_vie
                                              std::string_view SubClass, std::vector<TObject*>& List,
                                              std::string_view FloorNo)
 {
-    auto* own = dynamic_cast<ICaBluePrintComponent*>(Component);
-    auto* shape = own ? dynamic_cast<TCaDigitizerShape*>(own->GetAddedDigitizerShape()) : nullptr;
+    auto* own = kvld::FastCast<ICaBluePrintComponent>(Component);
+    auto* shape = own ? kvld::FastCast<TCaDigitizerShape>(own->GetAddedDigitizerShape()) : nullptr;
     if (!shape)
         return !List.empty();
     const std::optional<std::array<double, 4>> box = kvld::VertexBox(*shape);

@@ -7,6 +7,7 @@
 #include "BusiModel/ComponentSets/unCaCompExtended.h"
 #include "BusiModel/Rules/unCaDeduction.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 
 std::string TCaBluePrintComponent::GetSetKind()
 {
@@ -16,7 +17,7 @@ std::string TCaBluePrintComponent::GetSetKind()
 
 int TCaBluePrintComponent::GetOwnerIndex()
 {
-    auto* list = dynamic_cast<IList*>(GetOwner());
+    auto* list = kvld::FastCast<IList>(GetOwner());
     return list ? list->IndexOf(this) : -1;
 }
 

@@ -55,7 +55,8 @@ int TCaComponentList::Calculate()
         component->Calculate();
         if (++calculated % 10 == 0)
             OnCalcProgress(this);
-        FCalculatedPool.Add(component);
+        // Each entry comes once, and the pool was emptied above.
+        FCalculatedPool.AddNew(component);
         if (!component->GetIsCalculated())
             pool.Add(component);
     }

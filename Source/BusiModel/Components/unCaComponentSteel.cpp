@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaBaseItemFactory.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ ICaComponentSteel* TCaComponent::GetCaSteel()
         item->SetOwner(this);
         steel->SetSteelKind(GetCompCategory(), GetCompSubClass());
     }
-    return dynamic_cast<ICaComponentSteel*>(FCaSteel.get());
+    return kvld::FastCast<ICaComponentSteel>(FCaSteel.get());
 }
 
 TCaBaseItem* TCaComponent::GetCaSteelItem() { return GetCaSteel() ? FCaSteel.get() : nullptr; }

@@ -13,6 +13,7 @@
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -261,7 +262,7 @@ bool TCaFloorMultiPolygonItem::MarkPolygonsCrossedBy(const GPointF& Start, const
 
 void TCaFloorMultiPolygonItem::Assign(TObject* Source)
 {
-    auto* other = dynamic_cast<TCaFloorMultiPolygonItem*>(Source);
+    auto* other = kvld::FastCast<TCaFloorMultiPolygonItem>(Source);
     if (!other || other == this)
         return;
     TCaPersistentBaseItem::Assign(Source);

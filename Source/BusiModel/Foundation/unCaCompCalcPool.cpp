@@ -21,9 +21,14 @@ int TCaCompCalcPool::Add(TObject* Object)
 {
     if (const int held = IndexOf(Object); held >= 0)
         return held;
+    AddNew(Object);
+    return GetCount() - 1;
+}
+
+void TCaCompCalcPool::AddNew(TObject* Object)
+{
     FItems.push_back(Object);
     FAdded = true;
-    return GetCount() - 1;
 }
 
 void TCaCompCalcPool::Insert(int Index, TObject* Object)

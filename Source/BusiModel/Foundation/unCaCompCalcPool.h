@@ -24,6 +24,11 @@ public:
     // that an object handing itself in again while it fails cannot keep the
     // passes going for ever.
     int Add(TObject* Object) override;
+    // Appends Object without looking for it, for a caller that knows the pool
+    // does not hold it (each entry of one walk over a list, into a pool
+    // emptied before the walk): a search per entry would cost the walk the
+    // square of the list's length. Counts as an addition.
+    void AddNew(TObject* Object);
     // Puts Object at Index (0..Count); not counted as an addition.
     void Insert(int Index, TObject* Object) override;
     // Index errors raise "List index out of bounds (%d)".

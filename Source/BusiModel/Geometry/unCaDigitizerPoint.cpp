@@ -7,6 +7,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -396,7 +397,7 @@ const TCaDigitizerPoint* InnerArcVertex(const TCaPointList& List, int Index)
 bool TCaDigitizerPointList::HasArcs() const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(GetPoint(i)); vertex && vertex->GetArc())
+        if (auto* vertex = kvld::FastCast<const TCaDigitizerPoint>(GetPoint(i)); vertex && vertex->GetArc())
             return true;
     return false;
 }

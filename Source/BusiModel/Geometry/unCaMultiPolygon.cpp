@@ -844,7 +844,7 @@ void TCaMultiPolygonList::RaiseIndex(int Index)
 
 void TCaMultiPolygonList::Assign(const TObject* Source)
 {
-    const auto* other = dynamic_cast<const TCaMultiPolygonList*>(Source);
+    const auto* other = kvld::FastCast<const TCaMultiPolygonList>(Source);
     if (!other || other == this)
         return;
     Clear();

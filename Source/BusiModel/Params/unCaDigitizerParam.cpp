@@ -8,6 +8,7 @@
 #include "BusiModel/Foundation/unCaProjectIntf.h"
 #include "BusiModel/Foundation/unCaUnits.h"
 #include "BusiModel/Components/unCaSectionShapeListIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <array>
@@ -63,8 +64,8 @@ ICaSectionShapeList* TCaDigitizerParam::OwnerShapeList() const
 
 std::string TCaDigitizerParam::OwnerFloorNo() const
 {
-    auto* component = dynamic_cast<ICaComponentFloor*>(GetOwnerComponent());
-    const auto* floor = component ? dynamic_cast<TCaBaseFloor*>(component->GetComponentFloor()) : nullptr;
+    auto* component = kvld::FastCast<ICaComponentFloor>(GetOwnerComponent());
+    const auto* floor = component ? kvld::FastCast<TCaBaseFloor>(component->GetComponentFloor()) : nullptr;
     return floor ? floor->GetFloorNo() : std::string();
 }
 

@@ -14,6 +14,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 #include <memory>
@@ -122,8 +123,8 @@ std::string GraphicClassName(TCaDigitizerShape& Shape)
 int TCaBaseRuleResultList::AddOpeningLine(TObject* Host, TObject* Neighbour, TObject* HostShape,
                                           TObject* NeighbourShape, std::string_view ResultType)
 {
-    auto* hostShape = dynamic_cast<TCaDigitizerShape*>(HostShape);
-    auto* neighbourShape = dynamic_cast<TCaDigitizerShape*>(NeighbourShape);
+    auto* hostShape = kvld::FastCast<TCaDigitizerShape>(HostShape);
+    auto* neighbourShape = kvld::FastCast<TCaDigitizerShape>(NeighbourShape);
     auto* neighbour = AsIntf<kvld::IRuleBuildComponent>(Neighbour);
     if (!AsIntf<kvld::IRuleLineComponent>(Host) || !AsIntf<kvld::IRuleLineComponent>(Neighbour) || !neighbour
         || !hostShape || !neighbourShape)

@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
 #include "BusiModel/Rules/kvldMediatorModelIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <cmath>
@@ -38,19 +39,19 @@ bool SplitNetLength(const std::string& Expr, std::string& Length, double& Length
 
 void TCaWallCalcMediator::WriteWallNetLength(TObject* Shape)
 {
-    auto* shape = dynamic_cast<kvld::IMediatorShape*>(Shape);
+    auto* shape = kvld::FastCast<kvld::IMediatorShape>(Shape);
     if (!shape || !shape->IsWallLineArea())
         return;
-    auto* sheetComponent = dynamic_cast<kvld::IMediatorSheetComponent*>(shape->GetPrjComponent());
+    auto* sheetComponent = kvld::FastCast<kvld::IMediatorSheetComponent>(shape->GetPrjComponent());
     if (!sheetComponent || sheetComponent->GetFloorComponentCount() == 0)
         return;
-    auto* first = dynamic_cast<kvld::IMediatorComponent*>(sheetComponent->GetFloorComponent(0));
+    auto* first = kvld::FastCast<kvld::IMediatorComponent>(sheetComponent->GetFloorComponent(0));
     if (!first)
         return;
     const int digits = first->HasParam(kNetLength) ? first->GetParamPrecision(kNetLength) : kDefaultDigits;
     const std::string text = kvld::FloatToStr(RoundTo(shape->GetCentreLineLength() / 1000, digits));
     for (int i = 0; i < sheetComponent->GetFloorComponentCount(); ++i)
-        if (auto* floor = dynamic_cast<kvld::IMediatorComponent*>(sheetComponent->GetFloorComponent(i));
+        if (auto* floor = kvld::FastCast<kvld::IMediatorComponent>(sheetComponent->GetFloorComponent(i));
             floor && floor->HasParam(kNetLength))
             floor->SetParamExpr(kNetLength, text);
 }

@@ -678,7 +678,7 @@ int TCaDigitizerShape::Calculate()
         UpdateSlopeArrow(this);
     }
     FIntersectShapes->Sort();
-    if (auto* deductions = dynamic_cast<ICaShapeDeductionCalc*>(GetPrjComponent()))
+    if (auto* deductions = kvld::FastCast<ICaShapeDeductionCalc>(GetPrjComponent()))
         if (const int code = deductions->CalcShapeDeductions(this); code != 0)
             return code;
     if (TCaShapeGraphic* graphic = GetShapeGraphic())

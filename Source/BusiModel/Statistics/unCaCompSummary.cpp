@@ -212,15 +212,29 @@ std::string TCaCompSummary::GetDisplayName()
 
 bool TCaCompSummary::MatchesComp(TCaBaseComponent* Component)
 {
-    if (!Component || Component->GetName() != GetName())
+    return Component && TCaCompSummaryMatch(*Component).Matches(*this);
+}
+
+TCaCompSummaryMatch::TCaCompSummaryMatch(TCaBaseComponent& Component)
+    : FComponent(Component), FName(Component.GetName())
+{
+}
+
+bool TCaCompSummaryMatch::Matches(TCaCompSummary& Summary)
+{
+    if (FName != Summary.GetName())
         return false;
-    auto sumConds = kvld::MakeObject<TCaCompSumCondList>();
-    sumConds->BuildFromComponent(Component);
-    if (!FCompSumCondList.Equals(sumConds.get()))
+    if (!FSumConds) {
+        FSumConds = kvld::MakeObject<TCaCompSumCondList>();
+        FSumConds->BuildFromComponent(&FComponent);
+    }
+    if (!Summary.GetCompSumCondList().Equals(FSumConds.get()))
         return false;
-    auto inputConds = kvld::MakeObject<TCaInputParamCondList>();
-    inputConds->BuildFromComponent(Component);
-    return FInputParamCondList.Equals(inputConds.get());
+    if (!FInputConds) {
+        FInputConds = kvld::MakeObject<TCaInputParamCondList>();
+        FInputConds->BuildFromComponent(&FComponent);
+    }
+    return Summary.GetInputParamCondList().Equals(FInputConds.get());
 }
 
 void TCaCompSummary::FillSumConds(TCaBaseComponent* Component) { FCompSumCondList.BuildFromComponent(Component); }

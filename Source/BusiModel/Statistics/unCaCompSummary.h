@@ -16,6 +16,7 @@
 #include "Platform/Core/kvldPageMemory.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,4 +172,20 @@ private:
     // the library may free it.
     TCaSysCompSummary* FSysCompSummary = nullptr;
     bool FSysFromCustomStore = false;
+};
+
+// What MatchesComp compares of a component (its name, and the summary and
+// input-parameter conditions built from it), taken from the component once:
+// filing a component asks every summary of the list in turn.
+class TCaCompSummaryMatch {
+public:
+    explicit TCaCompSummaryMatch(TCaBaseComponent& Component);
+    bool Matches(TCaCompSummary& Summary);
+
+private:
+    TCaBaseComponent& FComponent;
+    std::string FName;
+    // Built when a summary of the component's name is first asked.
+    std::unique_ptr<TCaCompSumCondList> FSumConds;
+    std::unique_ptr<TCaInputParamCondList> FInputConds;
 };

@@ -28,16 +28,17 @@ TCaCompSummary* TCaCompSummaryList::AddComponent(TCaBaseComponent* Component)
 {
     if (!Component)
         return nullptr;
-    if (auto* component = dynamic_cast<TCaComponent*>(Component)) {
+    if (auto* component = kvld::FastCast<TCaComponent>(Component)) {
         const std::string path = component->GetCompSummaryIDPath();
         auto* root = kvld::BaseItemOf(GetRoot());
-        if (auto* current = root && !path.empty() ? dynamic_cast<TCaCompSummary*>(root->FindByIDPath(path)) : nullptr)
+        if (auto* current = root && !path.empty() ? kvld::FastCast<TCaCompSummary>(root->FindByIDPath(path)) : nullptr)
             current->RemoveRelatedComp(Component);
         component->SetCompSummaryIDPath({});
     }
     TCaCompSummary* summary = nullptr;
+    TCaCompSummaryMatch match(*Component);
     for (int i = GetCount() - 1; i >= 0 && !summary; --i)
-        if (TCaCompSummary* candidate = EntryAt(i); candidate && candidate->MatchesComp(Component))
+        if (TCaCompSummary* candidate = EntryAt(i); candidate && match.Matches(*candidate))
             summary = candidate;
     if (!summary) {
         if (!HasSummaryParam(Component))
@@ -45,7 +46,7 @@ TCaCompSummary* TCaCompSummaryList::AddComponent(TCaBaseComponent* Component)
         summary = CreateSummaryFor(Component);
     }
     summary->AddRelatedComp(Component);
-    if (auto* project = dynamic_cast<ICaSummaryProject*>(GetRoot()))
+    if (auto* project = kvld::FastCast<ICaSummaryProject>(GetRoot()))
         project->RegroupCompSummary(summary, Component);
     return summary;
 }
@@ -54,8 +55,9 @@ TCaCompSummary* TCaCompSummaryList::AttachComponent(TCaBaseComponent* Component)
 {
     if (!Component)
         return nullptr;
+    TCaCompSummaryMatch match(*Component);
     for (int i = 0; i < GetCount(); ++i)
-        if (TCaCompSummary* summary = EntryAt(i); summary && summary->MatchesComp(Component)) {
+        if (TCaCompSummary* summary = EntryAt(i); summary && match.Matches(*summary)) {
             summary->AttachIfMatches(Component);
             return summary;
         }
