@@ -153,7 +153,7 @@ public:
         });
         const kvld::TWorkedOutSheetTouches touches(sheets, kvld::RecalculationThreads(),
                                                    [](std::size_t, std::size_t) { kvld::Progress().StepProgress(1); });
-        const kvld::TFoundationLinksPass foundationLinks;
+        kvld::TFoundationLinksPass foundationLinks;
         ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.Recalculate(); });
     }
     void RecalculateCurrentBluePrint() override

@@ -327,7 +327,7 @@ TEST_F(BluePrintIntersections, FoundationLinksUnderSeveralStoreysOfTheSecondsTyp
         }
         clearAll();
         {
-            const kvld::TFoundationLinksPass pass;
+            kvld::TFoundationLinksPass pass;
             fixture.Foundation->RebuildFoundationIntersections();
             for (TCaBluePrint* sheet : storeys)
                 sheet->RebuildFoundationIntersections();
