@@ -22,6 +22,25 @@
 // foundation links each asks the first two storeys and every shape of the
 // first storey's sheet for), the section copied for each instance (a tenth)
 // and the kernel's zeroing of fresh memory (an eighth).
+// A pillar of a storey above the second (all of the second's type) no longer
+// asks every shape of the first storey's sheet for its kind to link none of
+// them, the whole recalculation rebuilds the links of footings and pillars
+// once instead of once per sheet, and storeys standing in order are no
+// longer sorted again: measured beside the tree before, one after the other
+// on the same machine (ms, new against old, two pairs at a load of 13 to 14):
+// 3 storeys 716 and 792 (648 and 619), 10 storeys 2,093 and 1,961 (2,784 and
+// 2,173), 30 storeys 6,642 and 6,407 (8,516 and 7,133); under a load of 25,
+// 30 storeys 6,095 (8,065). From 3 to 30 storeys the time now grows as
+// n^0.95 to n^0.97 (n^1.06 to n^1.12 before); at 3 storeys, where the
+// foundation sheet holds few shapes, the two are the same within the noise.
+// Not 5 s yet. Left (perf at 30): the recalculation at the end (three tenths,
+// its quantity pass and ID-path look-ups), the change notices of each placed
+// shape (a sixth: each recalculates the component's parameters and rebuilds
+// its polygons; the three of a shape being built are not merged, since the
+// neighbours each one marks are not shown to be those of the last), the
+// section copied for each instance (a tenth: the copy first builds the
+// class's own steel rows and drawings and then replaces them) and the
+// kernel's zeroing of fresh memory.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

@@ -4,6 +4,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
+#include "BusiModel/BluePrint/kvldFoundationLinksPass.h"
 #include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Shapes/kvldTouchCandidates.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <span>
@@ -62,14 +64,24 @@ std::vector<TCaBluePrint*> SheetsOfOwner(TCaBluePrint& Sheet)
     return sheets;
 }
 
+// The shape's instance on the floor; nullptr when it has none.
+TObject* FloorInstanceOf(TCaDigitizerShape* Shape, std::string_view FloorNo)
+{
+    ICaBluePrintComponent* component = GetBluePrintCompIntf(Shape);
+    TObject* found = component ? component->FindFloorComponentOverlapping(FloorNo) : nullptr;
+    return dynamic_cast<kvld::IDeductionComponent*>(found) ? found : nullptr;
+}
+
+// How many elevations ElevationRange has worked out on this thread.
+thread_local std::uint64_t gElevationsWorkedOut = 0;
+
 // The lower and the upper elevation (mm) of the shape's instance on the
 // floor; none when the instance is missing or reports no range. Elevations
 // not yet calculated are worked out first: the first recalculation of a
 // drawn project links its footings and pillars as a second one would.
 std::optional<std::pair<double, double>> ElevationRange(TCaDigitizerShape* Shape, std::string_view FloorNo)
 {
-    ICaBluePrintComponent* component = GetBluePrintCompIntf(Shape);
-    TObject* found = component ? component->FindFloorComponentOverlapping(FloorNo) : nullptr;
+    TObject* found = FloorInstanceOf(Shape, FloorNo);
     auto* instance = dynamic_cast<kvld::IDeductionComponent*>(found);
     double top = 0;
     double bottom = 0;
@@ -79,6 +91,7 @@ std::optional<std::pair<double, double>> ElevationRange(TCaDigitizerShape* Shape
     bool known = instance->GetTopBottomElevation(top, bottom, stale);
     if (stale)
         if (auto* build = dynamic_cast<kvld::IRuleBuildComponent*>(found)) {
+            ++gElevationsWorkedOut;
             build->CalculateAllParams();
             known = instance->GetTopBottomElevation(top, bottom, stale);
         }
@@ -151,6 +164,9 @@ void TCaBluePrint::RebuildFoundationIntersections()
     const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
     if (!floors || (!MapsFloorType(floors->FirstType) && !MapsFloorType(floors->SecondType)))
         return;
+    if (kvld::TFoundationLinksPass::Settled())
+        return;
+    const std::uint64_t workedOut = gElevationsWorkedOut;
     std::vector<TCaDigitizerShape*> foundations;
     std::vector<TCaDigitizerShape*> pillars;
     for (TCaBluePrint* sheet : SheetsOfOwner(*this)) {
@@ -167,32 +183,45 @@ void TCaBluePrint::RebuildFoundationIntersections()
         for (TCaDigitizerShape* pillar : pillars)
             if (Touch(foundation, pillar) && ElevationsOverlap(foundation, pillar))
                 foundation->AddIntersectShape(pillar);
+    kvld::TFoundationLinksPass::NoteRebuilt(gElevationsWorkedOut == workedOut);
 }
 
 void TCaBluePrint::RefreshFoundationIntersections(TCaDigitizerShape* Shape)
 {
-    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
-    if (!Shape || !floors)
+    if (!Shape)
         return;
+    // Most shapes are of neither kind; the storeys are looked up after.
     const std::string subClass = Shape->GetCompSubClass();
+    const bool foundationKind = Holds(kFoundationSubClasses, subClass);
+    if (!foundationKind && !Holds(kPillarSubClasses, subClass))
+        return;
+    const std::optional<TFoundationFloors> floors = FoundationFloorsOf(GetRoot());
+    if (!floors)
+        return;
     bool isFoundation = false;
     std::string_view candidateType;
     std::span<const std::string_view> candidateKinds;
-    if (MapsFloorType(floors->FirstType) && Holds(kFoundationSubClasses, subClass)) {
+    if (MapsFloorType(floors->FirstType) && foundationKind) {
         isFoundation = true;
         candidateType = floors->SecondType;
         candidateKinds = kPillarSubClasses;
-    } else if (MapsFloorType(floors->SecondType) && Holds(kPillarSubClasses, subClass)) {
+    } else if (MapsFloorType(floors->SecondType) && !foundationKind) {
         candidateType = floors->FirstType;
         candidateKinds = kFoundationSubClasses;
     } else {
         return;
     }
+    // Without an instance on its own storey of the two the shape meets no
+    // candidate in height: a pillar of every standing storey above the
+    // second, which shares its type, asked every shape of the foundation
+    // sheets for its kind to link none of them.
+    TCaIntersectShapeList* links = Shape->GetIntersectShapes();
+    if (links->GetCount() == 0 && !FloorInstanceOf(Shape, isFoundation ? floors->FirstNo : floors->SecondNo))
+        return;
     std::vector<TCaDigitizerShape*> candidates;
     for (TCaBluePrint* sheet : SheetsOfOwner(*this))
         if (sheet->MapsFloorType(candidateType))
             sheet->CollectShapesOfSubClasses(candidateKinds, candidates);
-    TCaIntersectShapeList* links = Shape->GetIntersectShapes();
     for (TCaDigitizerShape* candidate : candidates) {
         if (candidate == Shape || !candidate->GetIsAdded())
             continue;
@@ -335,3 +364,24 @@ bool TCaBluePrint::IsSupportedHostKind(std::string_view Category, std::string_vi
                            [&](std::string_view Kind) { return kvld::SameText(SubClass, Kind); });
     return kvld::SameText(Category, "墙") && kvld::SameText(SubClass, "砖墙");
 }
+
+namespace kvld {
+namespace {
+
+TFoundationLinksPass* gFoundationLinksPass = nullptr;
+
+} // namespace
+
+TFoundationLinksPass::TFoundationLinksPass() : FFormer(gFoundationLinksPass) { gFoundationLinksPass = this; }
+
+TFoundationLinksPass::~TFoundationLinksPass() { gFoundationLinksPass = FFormer; }
+
+bool TFoundationLinksPass::Settled() { return gFoundationLinksPass && gFoundationLinksPass->FSettled; }
+
+void TFoundationLinksPass::NoteRebuilt(bool Pure)
+{
+    if (gFoundationLinksPass && Pure)
+        gFoundationLinksPass->FSettled = true;
+}
+
+} // namespace kvld

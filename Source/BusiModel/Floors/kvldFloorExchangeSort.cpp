@@ -92,6 +92,17 @@ std::vector<std::size_t> FloorExchangeSortOrder(const std::vector<std::optional<
 {
     std::vector<std::size_t> order;
     order.reserve(Keys.size());
+    // The storeys are asked for again and again while they stand in order:
+    // runs already ascending are left as the sort would leave them.
+    const auto descends = [&](std::size_t I) { return Keys[I - 1] && Keys[I] && *Keys[I] < *Keys[I - 1]; };
+    bool ordered = true;
+    for (std::size_t i = 1; i < Keys.size() && ordered; ++i)
+        ordered = !descends(i);
+    if (ordered) {
+        for (std::size_t i = 0; i < Keys.size(); ++i)
+            order.push_back(i);
+        return order;
+    }
     for (std::size_t i = 0; i < Keys.size();) {
         if (!Keys[i]) {
             order.push_back(i++);

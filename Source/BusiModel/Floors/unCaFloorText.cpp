@@ -380,6 +380,11 @@ bool FloorRangesOverlap(std::string_view A, std::string_view B)
 {
     const TFloorTexts floorsA = TryExpanded(A);
     TFloorTexts floorsB = TryExpanded(B);
+    // Most sheets map one floor: every change notice asks each sheet of the
+    // project whether it shares one with the changed shape's, and a single
+    // floor needs neither the sort nor a set (nor covers any basement).
+    if (floorsB.size() <= 1)
+        return !floorsB.empty() && std::find(floorsA.begin(), floorsA.end(), floorsB.front()) != floorsA.end();
     SortFloorNumbers(floorsB);
     // B holding the foundation floor with other floors covers the basement below
     // its lowest other floor.

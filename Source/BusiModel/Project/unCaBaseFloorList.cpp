@@ -22,8 +22,13 @@ namespace {
 // number, when that is an integer.
 std::optional<std::int32_t> SortKey(const TCaBaseFloor& Floor)
 {
+    // A number of digits alone expands to itself.
+    const std::string number = Floor.GetSortFloorNo();
+    if (std::int32_t key = 0; !number.empty() &&
+                              std::all_of(number.begin(), number.end(), [](char C) { return C >= '0' && C <= '9'; }))
+        return kvld::TryStrToInt(number, key) ? std::optional<std::int32_t>(key) : std::nullopt;
     TStringList floors;
-    ExpandFloorRange(Floor.GetSortFloorNo(), floors);
+    ExpandFloorRange(number, floors);
     std::int32_t key = 0;
     if (floors.Count() == 0 || !kvld::TryStrToInt(floors.Get(0), key))
         return std::nullopt;

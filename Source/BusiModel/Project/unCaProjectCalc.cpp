@@ -4,6 +4,7 @@
 #include "BusiModel/Project/kvldFiguresUpToDate.h"
 
 #include "BusiModel/BluePrint/kvldPlanShapeIndex.h"
+#include "BusiModel/BluePrint/kvldFoundationLinksPass.h"
 #include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
@@ -152,6 +153,7 @@ public:
         });
         const kvld::TWorkedOutSheetTouches touches(sheets, kvld::RecalculationThreads(),
                                                    [](std::size_t, std::size_t) { kvld::Progress().StepProgress(1); });
+        kvld::TFoundationLinksPass foundationLinks;
         ForEachSheet([](ICaBluePrintCalc& Sheet) { Sheet.Recalculate(); });
     }
     void RecalculateCurrentBluePrint() override

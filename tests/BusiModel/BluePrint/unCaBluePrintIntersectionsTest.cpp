@@ -3,6 +3,7 @@
 // them: which shapes take part, the height test with its tolerance, dead
 // entries, and the refresh of one shape.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/kvldFoundationLinksPass.h"
 #include "BusiModel/LineArea/unCaParasiticPoint.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -68,14 +69,15 @@ struct TRange {
     double Top;
 };
 
-struct BluePrintIntersections : ::testing::Test {
+// A project with its sheets; one for each case where a table needs many.
+struct TSheets {
     std::unique_ptr<TCaProject> Project = kvld::MakeObject<TCaProject>();
     TPlainList* Components = static_cast<TPlainList*>(Project->AdoptList(kvld::NewObject<TPlainList>()));
     TCaBluePrint* Foundation = nullptr; // maps the foundation floor "0"
     TCaBluePrint* First = nullptr;      // maps the first storey "1"
 
     // Storeys "0" (基础层) and "1" (首层) with their component floors.
-    BluePrintIntersections()
+    TSheets()
     {
         kvld::RegisterShapeGraphicClasses();
         Project->CreateDefaultFloors();
@@ -141,6 +143,8 @@ struct BluePrintIntersections : ::testing::Test {
     }
     static TObject* ComponentOf(TCaDigitizerShape* Shape) { return Shape->GetPrjComponent(); }
 };
+
+struct BluePrintIntersections : ::testing::Test, TSheets {};
 
 } // namespace
 
@@ -223,6 +227,122 @@ TEST_F(BluePrintIntersections, TheFoundationRebuildDropsDeadEntriesWhereverTheyS
             EXPECT_NE(shape->GetIntersectShapes()->GetShape(i), nullptr) << shape->GetName() << " " << i;
     EXPECT_EQ(beam->GetIntersectShapes()->IndexOfShape(keeper), 0) << "a living entry stays";
     EXPECT_TRUE(Linked(beam, pillar));
+}
+
+// Every storey standing on the second shares its type, so its pillars are
+// among those the foundation links consider; only the second storey's meet
+// the foundation in height. A refresh of either end and the rebuilds of a
+// whole recalculation (each sheet in turn, within one pass) must make the
+// links a test of every foundation member against every pillar gives, in
+// the sheets' order, and drop those standing before.
+TEST_F(BluePrintIntersections, FoundationLinksUnderSeveralStoreysOfTheSecondsTypeAreThoseOfEveryPair)
+{
+    struct TMember {
+        const char* SubClass;
+        double X1, Y1, X2, Y2;
+        TRange Range;
+    };
+    struct TPillar {
+        int Storey; // 0 the second storey "1", 1 and 2 the storeys "2" and "3" of its type
+        const char* SubClass;
+        double X, Y;
+        std::optional<TRange> Range;
+        bool LinkedBefore; // to the first member, as an earlier layout left it
+    };
+    struct TLayout {
+        const char* Name;
+        std::vector<TMember> Members;
+        std::vector<TPillar> Pillars;
+    };
+    const TRange footing{-1500, -500};
+    const TRange standing{-500, 3000};
+    const TLayout layouts[] = {
+        {"footings under the pillars of every storey",
+         {{"独立基础", 0, 0, 1000, 1000, footing}, {"桩承台", 6000, 0, 7000, 1000, footing}},
+         {{0, "砼柱", 300, 300, standing, false}, {1, "砼柱", 300, 300, TRange{2500, 6000}, false},
+          {2, "砼柱", 300, 300, TRange{5500, 9000}, false}, {0, "构造柱", 6300, 300, standing, false},
+          {1, "砼柱", 6300, 300, standing, false}}},
+        {"a foundation beam under a row, links of the upper storeys left from before",
+         {{"基础梁", 0, 0, 12000, 400, footing}},
+         {{1, "砼柱", 0, 0, standing, true}, {0, "砼柱", 0, 0, standing, false}, {2, "构造柱", 6000, 0, standing, true},
+          {0, "砼柱", 12000, 0, TRange{0, 3000}, true}, {0, "砼柱", 20000, 0, standing, false}}},
+        {"members apart in plan or height, pillars without an instance",
+         {{"独立基础", 0, 0, 1000, 1000, TRange{-3000, -2000}}, {"桩承台", 3000, 0, 4000, 1000, footing},
+          {"独立基础", 9000, 0, 10000, 1000, footing}},
+         {{0, "砼柱", 300, 300, standing, false}, {0, "砼柱", 3300, 300, std::nullopt, true},
+          {1, "砼柱", 3300, 300, std::nullopt, false}, {0, "砖柱", 9300, 300, standing, false},
+          {0, "砼柱", 9300, 300, standing, true}}},
+    };
+    for (const TLayout& layout : layouts) {
+        TSheets fixture;
+        std::vector<TCaBluePrint*> storeys{fixture.First, fixture.AddSheet("2", "首层"), fixture.AddSheet("3", "首层")};
+        std::vector<TCaDigitizerShape*> members;
+        for (const TMember& m : layout.Members)
+            members.push_back(fixture.Place(*fixture.Foundation, m.SubClass, m.X1, m.Y1, m.X2, m.Y2, m.Range));
+        std::vector<TCaDigitizerShape*> pillars(layout.Pillars.size());
+        std::map<TCaDigitizerShape*, TCaBluePrint*> sheetOf;
+        // Placed sheet by sheet: their order is that of the sheets' lists.
+        for (int storey = 0; storey < 3; ++storey)
+            for (std::size_t i = 0; i < layout.Pillars.size(); ++i)
+                if (const TPillar& p = layout.Pillars[i]; p.Storey == storey) {
+                    pillars[i] = fixture.Place(*storeys[storey], p.SubClass, p.X, p.Y, p.X + 400, p.Y + 400, p.Range);
+                    sheetOf[pillars[i]] = storeys[storey];
+                }
+        std::vector<TCaDigitizerShape*> pillarsInOrder;
+        for (TCaBluePrint* sheet : storeys)
+            for (TCaDigitizerShape* pillar : pillars)
+                if (sheetOf[pillar] == sheet && std::string_view(pillar->GetCompSubClass()) != "砖柱")
+                    pillarsInOrder.push_back(pillar);
+        const auto meet = [&](TCaDigitizerShape* Member, TCaDigitizerShape* Pillar) {
+            return fixture.Foundation->ElevationsOverlap(Member, Pillar) && ShapesTouch(Member, Pillar);
+        };
+        const auto expectedOf = [&](TCaDigitizerShape* Shape) {
+            std::vector<TCaDigitizerShape*> expected;
+            const bool isMember = std::find(members.begin(), members.end(), Shape) != members.end();
+            if (!isMember && std::string_view(Shape->GetCompSubClass()) == "砖柱")
+                return expected;
+            for (TCaDigitizerShape* other : isMember ? pillarsInOrder : members)
+                if (isMember ? meet(Shape, other) : meet(other, Shape))
+                    expected.push_back(other);
+            return expected;
+        };
+        const auto clearAll = [&] {
+            for (TCaDigitizerShape* shape : members)
+                shape->ClearIntersectShapes();
+            for (TCaDigitizerShape* shape : pillars)
+                shape->ClearIntersectShapes();
+        };
+        int made = 0;
+        for (std::size_t i = 0; i < pillars.size(); ++i) {
+            if (layout.Pillars[i].LinkedBefore)
+                members.front()->AddIntersectShape(pillars[i]);
+            sheetOf[pillars[i]]->RefreshFoundationIntersections(pillars[i]);
+            EXPECT_EQ(LinksOf(pillars[i]), expectedOf(pillars[i])) << layout.Name << ": pillar " << i;
+            made += LinkCount(pillars[i]);
+        }
+        clearAll();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            fixture.Foundation->RefreshFoundationIntersections(members[i]);
+            EXPECT_EQ(LinksOf(members[i]), expectedOf(members[i])) << layout.Name << ": member " << i;
+        }
+        clearAll();
+        {
+            kvld::TFoundationLinksPass pass;
+            fixture.Foundation->RebuildFoundationIntersections();
+            for (TCaBluePrint* sheet : storeys)
+                sheet->RebuildFoundationIntersections();
+        }
+        for (std::size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ(LinksOf(members[i]), expectedOf(members[i])) << layout.Name << ": rebuilt member " << i;
+        for (std::size_t i = 0; i < pillars.size(); ++i)
+            EXPECT_EQ(LinksOf(pillars[i]), expectedOf(pillars[i])) << layout.Name << ": rebuilt pillar " << i;
+        // The pass ends with its run: a rebuild after it links again.
+        clearAll();
+        storeys.back()->RebuildFoundationIntersections();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ(LinksOf(members[i]), expectedOf(members[i])) << layout.Name << ": after the pass " << i;
+        EXPECT_GT(made, 0) << layout.Name;
+    }
 }
 
 TEST_F(BluePrintIntersections, TheRebuildLinksTheShapesOfSheetsSharingAFloor)

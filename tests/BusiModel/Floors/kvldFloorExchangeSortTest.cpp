@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <random>
@@ -43,6 +44,14 @@ TEST(FloorExchangeSortOrder, MovesEqualKeysAsTheExchangeSortDoes)
                 keys.emplace_back(static_cast<std::int32_t>(random() % spread) - 2);
         }
         ASSERT_EQ(kvld::FloorExchangeSortOrder(keys), ExchangeSorted(keys)) << "round " << round;
+        // The same keys with every run already ascending, as the storeys
+        // mostly stand.
+        for (auto run = keys.begin(); run != keys.end();) {
+            const auto end = std::find(run, keys.end(), std::nullopt);
+            std::sort(run, end);
+            run = end == keys.end() ? end : end + 1;
+        }
+        ASSERT_EQ(kvld::FloorExchangeSortOrder(keys), ExchangeSorted(keys)) << "ordered round " << round;
     }
 }
 

@@ -204,6 +204,12 @@ TEST(FloorText, OverlapContainAndAdjoin)
     EXPECT_TRUE(FloorRangesOverlap("B2", "0,B3-B1"));
     EXPECT_FALSE(FloorRangesOverlap("B1", "0"));
     EXPECT_FALSE(FloorRangesOverlap("B1", "1-3"));
+    // A single floor as the second text: held or not, and no basement rule.
+    EXPECT_TRUE(FloorRangesOverlap("1-3", "2"));
+    EXPECT_FALSE(FloorRangesOverlap("1-3", "4"));
+    EXPECT_TRUE(FloorRangesOverlap("0,B3-B1", "B2"));
+    EXPECT_FALSE(FloorRangesOverlap("0,1-3", "B1"));
+    EXPECT_FALSE(FloorRangesOverlap("5", ""));
 
     EXPECT_TRUE(FloorRangeContains("1,3-5", "4"));
     EXPECT_TRUE(FloorRangeContains("2-5", "3-4"));
