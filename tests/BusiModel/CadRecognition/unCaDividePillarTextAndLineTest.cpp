@@ -203,26 +203,35 @@ TEST(DividePillarTextAndLine, ACrowdedPlanDividesAsAskingEveryOutlineLineAndSegm
                                              {{x + b, y + b}, {x + b, y + a}},
                                              {{x + b, y + a}, {x, y + a}},
                                              {{x, y + a}, {x, y}}});
-            text(x + a + 50 + jitter(900), y + jitter(static_cast<int>(a)));
+            // Several draws for one call are made in a braced list, whose
+            // elements are taken left to right on every compiler.
+            const double beside[] = {jitter(static_cast<int>(a)), jitter(900)};
+            text(x + a + 50 + beside[1], y + beside[0]);
             if (jitter.OneIn(3)) {
                 // A leader from a corner up and right to a text nearer the
                 // next outline, or long and across others.
                 const double reach = jitter.OneIn(4) ? 4000 + jitter(3000) : 1500 + jitter(900);
                 const double ex = x + a + reach, ey = y + a + reach / 2;
-                lines.Line("T", x + a, y + a, ex, ey).Line("T", ex - 100, ey + jitter(40), ex + 900, ey + jitter(40));
-                text(ex + 200 + jitter(200), ey + jitter(150));
+                const double at[] = {jitter(40), jitter(40), jitter(150), jitter(200)};
+                lines.Line("T", x + a, y + a, ex, ey).Line("T", ex - 100, ey + at[1], ex + 900, ey + at[0]);
+                text(ex + 200 + at[3], ey + at[2]);
             }
             if (jitter.OneIn(4)) {
                 // A loose segment from beside the outline to a text.
                 const double sx = x - 100 - jitter(300), sy = y + jitter(static_cast<int>(a));
                 const double ex = sx - 600 - jitter(1500), ey = sy + 300 + jitter(1200);
                 segments.push_back({{sx, sy}, {ex, ey}});
-                text(ex - 150 + jitter(300), ey + jitter(300));
+                const double at[] = {jitter(300), jitter(300)};
+                text(ex - 150 + at[1], ey + at[0]);
             }
-            if (jitter.OneIn(5))
-                lines.Line("T", x + jitter(5000), y + jitter(5000), x + jitter(5000), y + jitter(5000));
-            if (jitter.OneIn(6))
-                text(x + jitter(9000), y + jitter(9000));
+            if (jitter.OneIn(5)) {
+                const double at[] = {jitter(5000), jitter(5000), jitter(5000), jitter(5000)};
+                lines.Line("T", x + at[3], y + at[2], x + at[1], y + at[0]);
+            }
+            if (jitter.OneIn(6)) {
+                const double at[] = {jitter(9000), jitter(9000)};
+                text(x + at[1], y + at[0]);
+            }
         }
     const std::vector<TCadEntity> labels = Entities(texts);
     const std::vector<TCadEntity> leaders = Entities(lines);
