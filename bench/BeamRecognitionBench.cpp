@@ -8,7 +8,14 @@
 // texts, spans or beams within its reach instead of all of them. Measured with
 // the ci preset, one process, load about 16 on 15 cores: before the indexes
 // 10.6 ms / 974 ms / 16.3 s (n^2.0), after them 2.5-2.6 / 26-30 / 139-143 ms
-// (n^1.08) for the three sizes.
+// (n^1.08) for the three sizes. Later, before and after the edges were sorted
+// by lower ends found once each (the comparison found both ends of both
+// lines, asking the entity's class by name, a quarter of the time at
+// 200,000) and the labelled spans left their group at once instead of one
+// erase each (ci preset, median of three, the old and the new library in
+// turns, two rounds, load 28-30): 2.15-2.26 / 25.1-25.4 / 155-159 ms
+// (n^1.15-1.16, above n log n's n^1.10) -> 1.97-2.06 / 21.7-22.0 / 100-118 ms
+// (n^1.06-1.10).
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
 
 #include "support/BeamFloorDrawing.h"

@@ -12,7 +12,12 @@
 // That case took 4.3 s (ci preset) while the classifier grouped segments and
 // pruned dangling ones by asking every pair of segments (the pruning starting
 // over after each removal); through a grid of end points it takes 0.4 s, most
-// of the rest the covered-segment test, which still asks every pair.
+// of the rest the covered-segment test, which still asks every pair. While
+// the grouping passed over all segments left for each group it took 173-194
+// ms, the outer walls 0.85 / 8.2-8.7 / 31.7-33.8 ms; visiting only segments
+// with an end near a member's, 101-103 ms and 0.56-0.75 / 5.3-5.6 / 22.4-23.0
+// ms (ci preset, median of three, the old and the new library in turns, two
+// rounds, load 28-30).
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"

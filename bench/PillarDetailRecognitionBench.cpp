@@ -17,7 +17,11 @@
 //   into outlines asked every segment, every outline every text and every
 //   name every outline, bar notation and dimension line; through grid indexes
 //   0.99-1.05 / 9.0-10.8 ms (n^0.96). Beyond 10,000 segments the split gives
-//   up, so the 200,000 drawing (16,384 outline segments) yields no detail.
+//   up, so the 200,000 drawing (16,384 outline segments) yields no detail;
+//   the case of side 48 fills 200,000 entities around 2,304 details (9,216
+//   segments): 5,000 / 50,000 / 200,000 entities 0.86-1.12 / 8.5-9.4 /
+//   25.3-26.7 ms (n^0.86-0.92 in the entities, n^1.01-1.08 in the details;
+//   load 28-30, median of three, two rounds).
 #include "BusiModel/CadRecognition/unCaAbnormityPillarSampleDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarSampleDistinguish.h"
 #include "BusiModel/SteelCalcKinds/kvldPillarNotationClasses.h"
@@ -52,9 +56,9 @@ void FillWithNoise(TRecognitionDrawing& D, int Count, int Entities)
 // A square grid of details, each drawn by Draw at its lower left corner with
 // its number, then noise up to the count.
 template <class TDraw>
-TRecognitionDrawing DetailGrid(int Entities, double RowPitch, int PerDetail, int& Details, TDraw&& Draw)
+TRecognitionDrawing DetailGrid(int Entities, int Side, double RowPitch, int PerDetail, int& Details, TDraw&& Draw)
 {
-    const int side = DetailSide(Entities);
+    const int side = Side > 0 ? Side : DetailSide(Entities);
     TRecognitionDrawing d;
     Details = 0;
     for (int r = 0; r < side; ++r)
@@ -64,9 +68,9 @@ TRecognitionDrawing DetailGrid(int Entities, double RowPitch, int PerDetail, int
     return d;
 }
 
-TRecognitionDrawing IrregularDetails(int Entities, int& Details)
+TRecognitionDrawing IrregularDetails(int Entities, int Side, int& Details)
 {
-    return DetailGrid(Entities, kPitch * 1.5, 9, Details, [](TRecognitionDrawing& D, double X, double Y, int N) {
+    return DetailGrid(Entities, Side, kPitch * 1.5, 9, Details, [](TRecognitionDrawing& D, double X, double Y, int N) {
         Square(D, "OUT", X, Y, 600);
         D.Line("TXT", X, Y + 650, X + 600, Y + 650).Text("TXT", X + 300, Y + 700, "600");
         D.Text("TXT", X + 300, Y - 1000, "KZ" + std::to_string(N));
@@ -79,7 +83,7 @@ void BM_RecogniseIrregularPillarDetails(benchmark::State& State)
     TRecognitionCommand command;
     TCaCadImage image;
     int drawn = 0;
-    IrregularDetails(static_cast<int>(State.range(0)), drawn).LoadInto(image);
+    IrregularDetails(static_cast<int>(State.range(0)), static_cast<int>(State.range(1)), drawn).LoadInto(image);
     std::size_t found = 0;
     for (auto _ : State) {
         TCaAbnormityPillarSampleDistinguish engine(&command);
@@ -97,12 +101,20 @@ void BM_RecogniseIrregularPillarDetails(benchmark::State& State)
     State.counters["drawn"] = drawn;
     State.counters["details"] = static_cast<double>(found);
 }
-BENCHMARK(BM_RecogniseIrregularPillarDetails)->Arg(5000)->Arg(50000)->Arg(200000)->ArgNames({"entities"})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+// Side 0 is the grid of the entity count; 48 x 48 details (9,216 outline
+// segments) are the most of a 200,000-entity drawing the split takes.
+BENCHMARK(BM_RecogniseIrregularPillarDetails)
+    ->Args({5000, 0})
+    ->Args({50000, 0})
+    ->Args({200000, 48})
+    ->Args({200000, 0})
+    ->ArgNames({"entities", "side"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 TRecognitionDrawing ColumnDetails(int Entities, int& Details)
 {
-    return DetailGrid(Entities, kPitch, 11, Details, [](TRecognitionDrawing& D, double X, double Y, int N) {
+    return DetailGrid(Entities, 0, kPitch, 11, Details, [](TRecognitionDrawing& D, double X, double Y, int N) {
         Square(D, "EDGE", X, Y, 600);
         D.Line("LEAD", X + 400, Y + 400, X + 900, Y + 1000);
         D.Text("LABEL", X + 950, Y + 1000, "KZ" + std::to_string(N)).Text("LABEL", X + 950, Y + 880, "600X500");

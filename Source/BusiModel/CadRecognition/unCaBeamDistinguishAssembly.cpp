@@ -130,9 +130,11 @@ void TCaDistinguishList::BuildGirders()
             girder->RefSpan = group.Items[k].get();
             girder->CollectSpanLabels(*group.Items[k]);
             girder->Spans.push_back(std::move(group.Items[k]));
-            group.Items.erase(group.Items.begin() + static_cast<std::ptrdiff_t>(k));
             FGirders.push_back(std::move(girder));
         }
+        // The taken spans leave the group at once, not one by one: erasing
+        // each moved every span behind it, quadratic in a floor's spans.
+        std::erase(group.Items, nullptr);
     }
     GrowGirders([](TCaGirderObject& Girder, std::unique_ptr<TCaGirderSpanObject>& Span) {
         return Girder.AddCollinearSpan(Span, true);

@@ -288,14 +288,6 @@ bool GetUpperEndPoint(const TCadEntity& Entity, GPointF& Point)
     return true;
 }
 
-int CompareLinesByLowerEnd(const TCadEntity& A, const TCadEntity& B)
-{
-    GPointF a, b;
-    GetLowerEndPoint(A, a);
-    GetLowerEndPoint(B, b);
-    return ComparePointsXY(a, b);
-}
-
 double GetDirectionAngle(double X1, double Y1, double X2, double Y2)
 {
     double dx = X2 - X1;

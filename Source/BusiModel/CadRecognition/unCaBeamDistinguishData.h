@@ -260,7 +260,6 @@ void GetEntityText(const kvld::cad::TCadDocument& Document, const kvld::cad::TCa
 // the smaller by ComparePointsXY first; false, Point untouched, otherwise.
 bool GetLowerEndPoint(const kvld::cad::TCadEntity& Entity, GPointF& Point);
 bool GetUpperEndPoint(const kvld::cad::TCadEntity& Entity, GPointF& Point);
-int CompareLinesByLowerEnd(const kvld::cad::TCadEntity& A, const kvld::cad::TCadEntity& B);
 // In (-pi/2, pi/2] from a lower to an upper end; offsets up to 0.1 count as none.
 double GetDirectionAngle(double X1, double Y1, double X2, double Y2);
 // The union of the texts' boxes; from +-1.7e308 for no text.

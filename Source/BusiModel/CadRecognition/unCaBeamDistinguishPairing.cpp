@@ -5,6 +5,7 @@
 
 #include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/unCaCADDistinguishBase.h"
+#include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldStableSort.h"
 
@@ -37,14 +38,27 @@ bool Overlaps(const TCaGirderSpanLine& A, const TCaGirderSpanLine& D)
 
 void TCaDistinguishList::SortEdgeLines()
 {
-    FSortedEdges.clear();
+    // By their lower ends (a non-line edge's counts as the origin), each found
+    // once rather than at every comparison: finding it asks the entity's class
+    // by name, and the comparisons took a quarter of a large floor's time.
+    struct TKeyedEdge {
+        GPointF Lower;
+        TCadEntityHandle Handle;
+    };
+    std::vector<TKeyedEdge> keyed;
+    keyed.reserve(FEdgeEntities.Count());
     for (const TCadEntityHandle& handle : FEdgeEntities)
-        if (Resolve(handle))
-            FSortedEdges.push_back(handle);
-    kvld::StableSortCompare(FSortedEdges.begin(), FSortedEdges.end(),
-                            [this](const TCadEntityHandle& A, const TCadEntityHandle& B) {
-                                return CompareLinesByLowerEnd(*Resolve(A), *Resolve(B));
-                            });
+        if (const TCadEntity* entity = Resolve(handle)) {
+            TKeyedEdge& edge = keyed.emplace_back(TKeyedEdge{{}, handle});
+            GetLowerEndPoint(*entity, edge.Lower);
+        }
+    kvld::StableSortCompare(keyed.begin(), keyed.end(), [](const TKeyedEdge& A, const TKeyedEdge& B) {
+        return ComparePointsXY(A.Lower, B.Lower);
+    });
+    FSortedEdges.clear();
+    FSortedEdges.reserve(keyed.size());
+    for (const TKeyedEdge& edge : keyed)
+        FSortedEdges.push_back(edge.Handle);
 }
 
 void TCaDistinguishList::ClearAngleGroups()

@@ -57,8 +57,11 @@ public:
     bool IsLooseSegmentLeader(const TArrayGPointF& Outline, const kvld::cad::TCadBox& TextBox) const;
 
 private:
+    // The outlines, lines and loose segments by their boxes, for one division.
+    struct TReach;
     void MakeOutlines();
-    void HandOutText(const kvld::cad::TCadEntity& Text, const std::vector<kvld::cad::TCadEntity>* Lines);
+    void HandOutText(const kvld::cad::TCadEntity& Text, const TReach& Reach);
+    bool IsLeader(std::size_t Outline, const GPointF& TextAt, const kvld::cad::TCadBox& TextBox, const TReach& Reach) const;
     void HandOutInnerEntities(const std::vector<kvld::cad::TCadEntity>& Extras);
     void RemoveNestedOutlines();
 

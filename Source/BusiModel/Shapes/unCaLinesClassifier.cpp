@@ -266,34 +266,59 @@ int TCaLinesClassifier::GroupConnected(TGCompLineSegList Segments, TGCompLoopLis
     // A group starts with the first segment left and takes, pass after pass
     // over the rest from its end, each segment with an end that one of its
     // members touches, until a pass takes none. The members' ends are kept in
-    // a grid, so that a segment asks only the members near its ends.
-    std::vector<std::size_t> rest(Segments.size()); // the segments left, in their order
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        rest[i] = i;
+    // a grid, so that a segment asks only the members near its ends; and a
+    // pass visits only the segments with an end near a member's end (from
+    // the grid of every segment's ends), highest first, as a pass over all
+    // the rest would take them: one found near a member taken in this pass
+    // behind it waits for the next pass.
+    const TEndIndex ends(Segments);
     std::vector<char> taken(Segments.size(), 0);
     TEndIndex members;
-    while (!rest.empty()) {
-        TGCompLineSegList group{Segments[rest.front()]};
+    std::vector<std::size_t> waiting;
+    std::priority_queue<std::size_t> pass;
+    const auto offerNear = [&](const TGCompLineSeg& Member) {
+        for (const GPointF& p : {Member.Start(), Member.End()})
+            ends.ForEachNear(p, [&](std::size_t i) {
+                if (!taken[i])
+                    pass.push(i);
+            });
+    };
+    for (std::size_t first = 0; first < Segments.size(); ++first) {
+        if (taken[first])
+            continue;
+        TGCompLineSegList group{Segments[first]};
         members.Clear();
-        members.Add(rest.front(), Segments[rest.front()]);
-        taken[rest.front()] = 1;
+        members.Add(first, Segments[first]);
+        taken[first] = 1;
         const auto touched = [&](const GPointF& P) {
             bool found = false;
             members.ForEachNear(P, [&](std::size_t m) { found = found || Touches(Segments[m], P); });
             return found;
         };
-        for (bool added = true; added;) {
-            added = false;
-            for (std::size_t k = rest.size(); k-- > 0;) {
-                const std::size_t i = rest[k];
-                if (taken[i] || !(touched(Segments[i].Start()) || touched(Segments[i].End())))
+        offerNear(Segments[first]);
+        while (!pass.empty()) {
+            // One pass, from the highest segment down.
+            std::size_t below = Segments.size();
+            while (!pass.empty()) {
+                const std::size_t i = pass.top();
+                pass.pop();
+                if (taken[i])
+                    continue;
+                if (i >= below) {
+                    waiting.push_back(i);
+                    continue;
+                }
+                if (!(touched(Segments[i].Start()) || touched(Segments[i].End())))
                     continue;
                 group.push_back(Segments[i]);
                 members.Add(i, Segments[i]);
                 taken[i] = 1;
-                added = true;
+                below = i;
+                offerNear(Segments[i]);
             }
-            std::erase_if(rest, [&](std::size_t i) { return taken[i] != 0; });
+            for (const std::size_t i : waiting)
+                pass.push(i);
+            waiting.clear();
         }
         Groups.push_back(std::move(group));
     }

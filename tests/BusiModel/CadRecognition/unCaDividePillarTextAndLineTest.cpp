@@ -5,6 +5,7 @@
 
 #include "BusiModel/Cad/CadTestSupport.h"
 #include "BusiModel/Cad/kvldDxfReader.h"
+#include "BusiModel/CadRecognition/ResultFold.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,82 @@ TEST(DividePillarTextAndLine, DistanceToPolygonIsZeroInsideAndOnTheBorder)
     EXPECT_EQ(TCaDividePillarTextAndLine::DistanceToPolygon(square, {1000, 500}), 0);
     EXPECT_DOUBLE_EQ(TCaDividePillarTextAndLine::DistanceToPolygon(square, {-300, 500}), 300)
         << "the closing edge counts";
+}
+
+// A crowded plan, jittered: L-shaped and square outlines, names beside them,
+// far off and between them, two-line leaders (some long, some crossing other
+// outlines or touching two), loose segments from outlines to texts, stray
+// lines on the label layer. The fold of every outline's corners and texts is
+// the division's answer from when every text asked every outline, and every
+// outline every line and loose segment.
+TEST(DividePillarTextAndLine, ACrowdedPlanDividesAsAskingEveryOutlineLineAndSegmentDid)
+{
+    kvld::cad::test::TJitter jitter;
+    std::vector<GLineSeg> segments;
+    TDxfWriter texts;
+    TDxfWriter lines;
+    const auto text = [&](double X, double Y) {
+        texts(0, "TEXT")(8, "T")(10, X)(20, Y)(30, 0.0)(40, 100.0)(1, "Z" + std::to_string(static_cast<int>(X + Y)));
+    };
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 8; ++k) {
+            const double x = k * 2500 + jitter(300), y = r * 2500 + jitter(300);
+            const double a = 500 + jitter(400), b = 200 + jitter(250);
+            if (jitter.OneIn(3))
+                segments = Joined(segments, Square(x, y, x + a, y + a));
+            else
+                segments = Joined(segments, {{{x, y}, {x + a, y}},
+                                             {{x + a, y}, {x + a, y + b}},
+                                             {{x + a, y + b}, {x + b, y + b}},
+                                             {{x + b, y + b}, {x + b, y + a}},
+                                             {{x + b, y + a}, {x, y + a}},
+                                             {{x, y + a}, {x, y}}});
+            // Several draws for one call are made in a braced list, whose
+            // elements are taken left to right on every compiler.
+            const double beside[] = {jitter(static_cast<int>(a)), jitter(900)};
+            text(x + a + 50 + beside[1], y + beside[0]);
+            if (jitter.OneIn(3)) {
+                // A leader from a corner up and right to a text nearer the
+                // next outline, or long and across others.
+                const double reach = jitter.OneIn(4) ? 4000 + jitter(3000) : 1500 + jitter(900);
+                const double ex = x + a + reach, ey = y + a + reach / 2;
+                const double at[] = {jitter(40), jitter(40), jitter(150), jitter(200)};
+                lines.Line("T", x + a, y + a, ex, ey).Line("T", ex - 100, ey + at[1], ex + 900, ey + at[0]);
+                text(ex + 200 + at[3], ey + at[2]);
+            }
+            if (jitter.OneIn(4)) {
+                // A loose segment from beside the outline to a text.
+                const double sx = x - 100 - jitter(300), sy = y + jitter(static_cast<int>(a));
+                const double ex = sx - 600 - jitter(1500), ey = sy + 300 + jitter(1200);
+                segments.push_back({{sx, sy}, {ex, ey}});
+                const double at[] = {jitter(300), jitter(300)};
+                text(ex - 150 + at[1], ey + at[0]);
+            }
+            if (jitter.OneIn(5)) {
+                const double at[] = {jitter(5000), jitter(5000), jitter(5000), jitter(5000)};
+                lines.Line("T", x + at[3], y + at[2], x + at[1], y + at[0]);
+            }
+            if (jitter.OneIn(6)) {
+                const double at[] = {jitter(9000), jitter(9000)};
+                text(x + at[1], y + at[0]);
+            }
+        }
+    const std::vector<TCadEntity> labels = Entities(texts);
+    const std::vector<TCadEntity> leaders = Entities(lines);
+    TCaDividePillarTextAndLine divider;
+    divider.Divide(segments, labels, &leaders, nullptr);
+    kvld::cad::test::TResultFold fold;
+    std::size_t named = 0;
+    for (const TCaMatchedEntity& outline : divider.GetOutlines()) {
+        for (const GPointF& p : outline.Outline)
+            fold.Take(p.X), fold.Take(p.Y);
+        for (const TCadEntity& t : outline.Texts)
+            fold.Take(t.Text);
+        named += !outline.Texts.empty();
+    }
+    EXPECT_EQ(divider.GetOutlines().size(), 56u);
+    EXPECT_GT(named, 40u);
+    EXPECT_EQ(fold.Value(), 8755243081806432627u);
 }
 
 } // namespace
