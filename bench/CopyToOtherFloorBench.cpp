@@ -267,6 +267,6 @@ void BM_CopyToThreeSheets(benchmark::State& State)
     if (copied != 4 * units || hosted != units)
         State.SkipWithError("a target sheet lacks copied elements or hosted doors");
 }
-BENCHMARK(BM_CopyToThreeSheets)->Arg(62)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CopyToThreeSheets)->Arg(62)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
