@@ -208,6 +208,14 @@ void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
     ForgetPlaces(List);
 }
 
+// The list's table of places, nullptr when none was taken for it.
+TPlaces* KeptPlacesOf(const TLinkedList* List) noexcept
+{
+    auto& tables = PlaceTables();
+    const auto it = tables.empty() ? tables.end() : tables.find(List);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
 // A node linked at the tail of a list of Count nodes before it: a table of
 // places taken since the last write-back stays true with the node at its
 // end, and the node's object keeps an earlier first index. A list filled one
@@ -216,13 +224,10 @@ void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
 // every entry.
 void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noexcept
 {
-    auto& tables = PlaceTables();
-    if (tables.empty())
+    TPlaces* kept = KeptPlacesOf(List);
+    if (!kept)
         return;
-    const auto it = tables.find(List);
-    if (it == tables.end())
-        return;
-    TPlaces& places = it->second;
+    TPlaces& places = *kept;
     // Without a table the long walks and searches counted stay counted: a
     // list searched for an entry it lacks before each append (a definition
     // adding its instances) otherwise walks for every one.
@@ -248,13 +253,10 @@ void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noe
 // anew for every entry it gives up.
 void NoteTailUnlinked(const TLinkedList* List, const TLinkedListItem* Node, int Count) noexcept
 {
-    auto& tables = PlaceTables();
-    if (tables.empty())
+    TPlaces* kept = KeptPlacesOf(List);
+    if (!kept)
         return;
-    const auto it = tables.find(List);
-    if (it == tables.end())
-        return;
-    TPlaces& places = it->second;
+    TPlaces& places = *kept;
     if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
         || places.FNodes.size() != static_cast<std::size_t>(Count) || places.FNodes.back() != Node) {
         places.Forget();
