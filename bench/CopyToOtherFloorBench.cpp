@@ -99,6 +99,29 @@
 // profile; it still asks every hung opening and point shape of the sheet
 // (their boxes follow their hosts and are not kept), a quarter of the shapes
 // here, each rejected by its kind.
+//
+// With a hung opening's box kept as any other's and read again when its
+// host moves it (an opening hung on a shape is found by the path of the host
+// vertex it names, wherever it lies), each notice and each host search no
+// longer reads every door of the sheets (at 4,000 elements the notices to
+// other floors fell from a fifth of the copy's samples to a twelfth). With a
+// long list answering at once that it lacks an entry once its table of
+// places is taken, appends keeping the count of long searches that takes it,
+// and the tail taken out keeping that table: the old tree and this one run
+// alternately, twice, under a load of 26 to 28 on 15 cores (processor time;
+// 4,000 elements take 1 GB):
+//   N =   248:  old 205-336 ms, new 220-226 ms
+//   N = 1,000:  old 1,087-1,224 ms, new 957-1,145 ms
+//   N = 4,000:  old 6,495-6,820 ms, new 5,921-6,550 ms
+// On the fastest runs old n^1.20 then n^1.29, new n^1.05 then n^1.31 (n log n
+// is n^1.13 from 1,000 to 4,000): still short of it. What grows (perf at
+// 1,000 and 4,000 elements, 5.5 times the time at 4 times the elements):
+// each pasted door makes a copy of its definition again (TCaComponentSet::
+// CreateCopyFor assigns every instance of the source definition to the copy
+// and clears them at once; the copy is deleted when the door joins its
+// source's definition), the ID-path lookups of the sections freed with the
+// clipboard (TCaSectionShape::GetDrawnShape) and of the kept-entry table, and
+// the sheet's membership check before each intersection refresh.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -267,6 +290,6 @@ void BM_CopyToThreeSheets(benchmark::State& State)
     if (copied != 4 * units || hosted != units)
         State.SkipWithError("a target sheet lacks copied elements or hosted doors");
 }
-BENCHMARK(BM_CopyToThreeSheets)->Arg(62)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CopyToThreeSheets)->Arg(62)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

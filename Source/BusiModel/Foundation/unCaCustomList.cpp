@@ -208,6 +208,14 @@ void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
     ForgetPlaces(List);
 }
 
+// The list's table of places, nullptr when none was taken for it.
+TPlaces* KeptPlacesOf(const TLinkedList* List) noexcept
+{
+    auto& tables = PlaceTables();
+    const auto it = tables.empty() ? tables.end() : tables.find(List);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
 // A node linked at the tail of a list of Count nodes before it: a table of
 // places taken since the last write-back stays true with the node at its
 // end, and the node's object keeps an earlier first index. A list filled one
@@ -216,15 +224,16 @@ void ForgetCursor(const TLinkedList* List, const void* IndexKey) noexcept
 // every entry.
 void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noexcept
 {
-    auto& tables = PlaceTables();
-    if (tables.empty())
+    TPlaces* kept = KeptPlacesOf(List);
+    if (!kept)
         return;
-    const auto it = tables.find(List);
-    if (it == tables.end())
+    TPlaces& places = *kept;
+    // Without a table the long walks and searches counted stay counted: a
+    // list searched for an entry it lacks before each append (a definition
+    // adding its instances) otherwise walks for every one.
+    if (!places.FValid)
         return;
-    TPlaces& places = it->second;
-    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
-        || places.FNodes.size() != static_cast<std::size_t>(Count)) {
+    if (places.FRestoreSerial != Store().RestoreSerial() || places.FNodes.size() != static_cast<std::size_t>(Count)) {
         places.Forget();
         return;
     }
@@ -235,6 +244,29 @@ void NoteAppended(const TLinkedList* List, TLinkedListItem* Node, int Count) noe
     } catch (...) {
         places.Forget();
     }
+}
+
+// The tail node of a list of Count nodes unlinked: a table of places true of
+// the list keeps true without its last node, and the object's first index
+// goes with it when that was its place. A list emptied from its end (a
+// definition dropping its instances one by one) then does not take its table
+// anew for every entry it gives up.
+void NoteTailUnlinked(const TLinkedList* List, const TLinkedListItem* Node, int Count) noexcept
+{
+    TPlaces* kept = KeptPlacesOf(List);
+    if (!kept)
+        return;
+    TPlaces& places = *kept;
+    if (!places.FValid || places.FRestoreSerial != Store().RestoreSerial()
+        || places.FNodes.size() != static_cast<std::size_t>(Count) || places.FNodes.back() != Node) {
+        places.Forget();
+        return;
+    }
+    places.FNodes.pop_back();
+    if (places.FIndexed)
+        if (const auto index = places.FIndexes.find(Node->Object);
+            index != places.FIndexes.end() && index->second == Count - 1)
+            places.FIndexes.erase(index);
 }
 
 // The list's table of places when it is true of the list as it stands (all
@@ -375,7 +407,12 @@ void TLinkedList::MarkEntry(TObject* Object, bool Linked) const
 
 void TLinkedList::Unlink(TLinkedListItem* Node)
 {
-    ForgetCursor(this, &FCount);
+    if (Node == FTail && !Node->Next) {
+        ForgetReadCursor(this, &FCount);
+        NoteTailUnlinked(this, Node, FCount);
+    } else {
+        ForgetCursor(this, &FCount);
+    }
     if (Node->Prev)
         Node->Prev->Next = Node->Next;
     else
@@ -476,9 +513,13 @@ int TLinkedList::IndexOf(TObject* Object) const
     // a table of first indexes, taken as the places are, once two searches
     // went far since the links last changed. Only for lists comparing objects
     // by identity: a comparer may hold objects the same that the table would
-    // not. An answer is checked against the node at that place, and an object
-    // the table lacks is searched for, so objects moved among the nodes
-    // without a change of links are still found where they are.
+    // not. An answer is checked against the node at that place, so objects
+    // moved among the nodes without a change of links are still found where
+    // they are. An object the table lacks is in none of the nodes: every
+    // change of the links, of the objects the nodes hold (ForgetIndexes,
+    // NoteNodesRewritten) and every write-back of the store forgets or keeps
+    // the table true, so a list asked again and again whether it holds an
+    // entry it lacks (a definition adding its instances) does not walk.
     if (!FCompare && FCount > kLongWalk) {
         TPlaces& places = PlaceTables()[this];
         places.CheckRestore(Store().RestoreSerial());
@@ -489,7 +530,7 @@ int TLinkedList::IndexOf(TObject* Object) const
                 break;
             const auto it = places.FIndexes.find(Object);
             if (it == places.FIndexes.end())
-                break;
+                return -1;
             if (places.FNodes[static_cast<std::size_t>(it->second)]->Object == Object)
                 return it->second;
             places.FIndexed = false;

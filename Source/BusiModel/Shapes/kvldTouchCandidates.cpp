@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -134,20 +136,26 @@ std::optional<bool> TTouchFilter::HungOnShape(TCaDigitizerShape& Other) const
             hung = FastCast<TCaBaseParasiticPoint>(points->GetPoint(i));
         if (!hung)
             return false;
-        if (!FVertexPaths) {
-            FVertexPaths.emplace();
-            if (const TCaPointList* own = FShape->GetPointList())
-                for (int i = 0; i < own->GetCount(); ++i)
-                    FVertexPaths->push_back(own->GetPoint(i)->GetIDPath());
-        }
-        const std::string path = hung->GetFirstPath();
-        if (std::find(FVertexPaths->begin(), FVertexPaths->end(), path) == FVertexPaths->end())
+        const std::vector<std::string>& paths = VertexPaths();
+        if (std::find(paths.begin(), paths.end(), hung->GetFirstPath()) == paths.end())
             return false;
     } catch (const std::exception&) {
         return std::nullopt;
     }
     const std::optional<TCaDigitizerShape*> host = OpeningHostOf(Other);
     return !host || *host == FShape;
+}
+
+const std::vector<std::string>& TTouchFilter::VertexPaths() const
+{
+    if (!FVertexPaths) {
+        std::vector<std::string> paths;
+        if (const TCaPointList* own = FShape->GetPointList())
+            for (int i = 0; i < own->GetCount(); ++i)
+                paths.push_back(own->GetPoint(i)->GetIDPath());
+        FVertexPaths = std::move(paths);
+    }
+    return *FVertexPaths;
 }
 
 std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigitizerShape*>& Shapes)
@@ -207,9 +215,14 @@ struct TKeptBoxes {
     std::unordered_map<const TCaDigitizerShape*, std::size_t> FPlace;
     std::vector<TCadBox> FBoxes;
     // Handed out every time: no box, one vertex (a footing's outline follows
-    // its section) or a hung vertex (an opening follows its host).
+    // its section), a point graphic or an arc.
     std::vector<std::uint8_t> FAlways;
     std::vector<std::size_t> FAlwaysList;
+    // An opening's box is kept as any other (it is read again when its host
+    // moves it); it touches its host wherever it lies, so the openings are
+    // also found by the path of the host vertex their first hung point names.
+    std::vector<std::string> FHungPath;
+    std::unordered_map<std::string, std::vector<std::size_t>> FHungOn;
     // Read again since the grid was built; compared one by one.
     std::vector<std::uint8_t> FIsLoose;
     std::vector<std::size_t> FLoose;
@@ -232,17 +245,37 @@ TKeptLists& Kept()
     return *kept;
 }
 
-bool HasHungVertex(TCaDigitizerShape& Shape)
+// The path of the host vertex that the shape's first hung point names, as
+// TTouchFilter::HungOnShape reads it; empty without a hung point, nullopt
+// when the vertices cannot be read.
+std::optional<std::string> HungPathOf(TCaDigitizerShape& Shape)
 {
     try {
         const TCaPointList* points = Shape.GetPointList();
         for (int i = 0; points && i < points->GetCount(); ++i)
-            if (FastCast<TCaBaseParasiticPoint>(points->GetPoint(i)))
-                return true;
-        return false;
+            if (auto* hung = FastCast<TCaBaseParasiticPoint>(points->GetPoint(i)))
+                return hung->GetFirstPath();
+        return std::string();
     } catch (const std::exception&) {
-        return true;
+        return std::nullopt;
     }
+}
+
+// The shape at Index filed under the host vertex path it hangs on.
+void FileHung(TKeptBoxes& Boxes, std::size_t Index, std::string Path)
+{
+    std::string& filed = Boxes.FHungPath[Index];
+    if (filed == Path)
+        return;
+    if (!filed.empty())
+        if (const auto found = Boxes.FHungOn.find(filed); found != Boxes.FHungOn.end()) {
+            std::erase(found->second, Index);
+            if (found->second.empty())
+                Boxes.FHungOn.erase(found);
+        }
+    filed = std::move(Path);
+    if (!filed.empty())
+        Boxes.FHungOn[filed].push_back(Index);
 }
 
 // Whether a point's host search may reach beyond the box of the shape's
@@ -303,9 +336,10 @@ void ReadBox(TKeptBoxes& Boxes, std::size_t Index)
     const TCaPointList* points = shape.GetPointList();
     if (box && !box->IsEmpty())
         box = HostReachBox(shape, *box);
-    const bool always = !box || (points && points->GetCount() == 1) || HasHungVertex(shape) ||
-        ReachesOutsideBand(shape);
+    std::optional<std::string> hungPath = HungPathOf(shape);
+    const bool always = !box || !hungPath || (points && points->GetCount() == 1) || ReachesOutsideBand(shape);
     Boxes.FBoxes[Index] = box && !always ? *box : TCadBox{};
+    FileHung(Boxes, Index, always ? std::string() : std::move(*hungPath));
     if (always && !Boxes.FAlways[Index])
         Boxes.FAlwaysList.push_back(Index);
     Boxes.FAlways[Index] = always;
@@ -338,11 +372,13 @@ void Collect(TKeptBoxes& Boxes, TCaShapeList& List)
     fresh.FBoxes.resize(count);
     fresh.FAlways.resize(count);
     fresh.FIsLoose.resize(count);
+    fresh.FHungPath.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         fresh.FPlace.emplace(fresh.FShapes[i], i);
         if (const auto held = Boxes.FPlace.find(fresh.FShapes[i]); held != Boxes.FPlace.end()) {
             fresh.FBoxes[i] = Boxes.FBoxes[held->second];
             fresh.FAlways[i] = Boxes.FAlways[held->second];
+            FileHung(fresh, i, Boxes.FHungPath[held->second]);
         } else {
             ReadBox(fresh, i);
         }
@@ -392,9 +428,10 @@ TKeptBoxes& KeptBoxesOf(TCaShapeList& List)
     return boxes;
 }
 
-// The shapes whose kept boxes meet Box, those handed out every time and the
-// one at Extra, in the list's order.
-std::vector<TCaDigitizerShape*> NearIn(const TKeptBoxes& Boxes, const TCadBox& Box, const TCaDigitizerShape* Extra)
+// The shapes whose kept boxes meet Box, those handed out every time, the one
+// at Extra and those hung on a vertex of HostPaths, in the list's order.
+std::vector<TCaDigitizerShape*> NearIn(const TKeptBoxes& Boxes, const TCadBox& Box, const TCaDigitizerShape* Extra,
+                                       const std::vector<std::string>& HostPaths = {})
 {
     const TKeptBoxes& boxes = Boxes;
     const TCadBox& box = Box;
@@ -405,9 +442,14 @@ std::vector<TCaDigitizerShape*> NearIn(const TKeptBoxes& Boxes, const TCadBox& B
     for (const std::size_t i : boxes.FLoose)
         if (boxes.FBoxes[i].Meets(box))
             found.push_back(i);
-    found.insert(found.end(), boxes.FAlwaysList.begin(), boxes.FAlwaysList.end());
+    // Those no longer handed out every time stay listed until the grid is built again.
+    std::copy_if(boxes.FAlwaysList.begin(), boxes.FAlwaysList.end(), std::back_inserter(found),
+                 [&](std::size_t i) { return boxes.FAlways[i] != 0; });
     if (const auto extra = Extra ? boxes.FPlace.find(Extra) : boxes.FPlace.end(); extra != boxes.FPlace.end())
         found.push_back(extra->second);
+    for (const std::string& path : HostPaths)
+        if (const auto hung = boxes.FHungOn.find(path); hung != boxes.FHungOn.end())
+            found.insert(found.end(), hung->second.begin(), hung->second.end());
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<TCaDigitizerShape*> shapes;
@@ -424,7 +466,14 @@ std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTou
     TKeptBoxes& boxes = KeptBoxesOf(List);
     if (Filter.MayTouchAll())
         return boxes.FShapes;
-    return NearIn(boxes, *Filter.Box(), Filter.Host());
+    if (boxes.FHungOn.empty())
+        return NearIn(boxes, *Filter.Box(), Filter.Host());
+    try {
+        return NearIn(boxes, *Filter.Box(), Filter.Host(), Filter.VertexPaths());
+    } catch (const std::exception&) {
+        // Which openings hang on the shape cannot be told.
+        return boxes.FShapes;
+    }
 }
 
 std::vector<TCaDigitizerShape*> HostCandidatesIn(TCaShapeList& List, const cad::TCadBox& Box)
@@ -469,6 +518,7 @@ void NoteShapeAppended(TCaShapeList& List, TObject* Item)
     boxes.FBoxes.emplace_back();
     boxes.FAlways.push_back(0);
     boxes.FIsLoose.push_back(0);
+    boxes.FHungPath.emplace_back();
     lists.FChanged.insert(shape);
 }
 

@@ -32,6 +32,8 @@ public:
     TCaDigitizerShape* Host() const { return FHost; }
     // Whether every shape may touch it: its box or its host cannot be read.
     bool MayTouchAll() const { return !FBox || FHostUnknown; }
+    // The ID paths of the shape's vertices, which an opening hung on it names.
+    const std::vector<std::string>& VertexPaths() const;
 
 private:
     // Whether Other is an opening hung on the shape: its first hung point's
@@ -59,14 +61,15 @@ std::vector<std::vector<std::size_t>> TouchCandidates(const std::vector<TCaDigit
 // shape against the whole list read every shape's box each time, so placing n
 // shapes cost n squared box reads; the list's boxes are now kept in a grid
 // between refreshes, outside the undo pages, and read again only for shapes
-// announced below as changed, all of them after an undo or a redo. Shapes
-// whose box follows something else (an opening's host, a footing's section)
-// or cannot be read are handed out every time.
+// announced below as changed, all of them after an undo or a redo; an opening
+// is read again when its host moves it. Openings hung on the filter's shape
+// are handed out wherever they lie. Shapes whose box follows something else
+// (a footing's section) or cannot be read are handed out every time.
 std::vector<TCaDigitizerShape*> TouchCandidatesIn(TCaShapeList& List, const TTouchFilter& Filter);
 // The plan shapes of the list that may be found as the host of a point within
 // Box, in the list's order: those whose vertices, fill-up points and band
 // (widened by their line width and band offset) meet it, and every point
-// shape, arc, opening hung on a host or shape whose figures cannot be read.
+// shape, arc, single-vertex shape or shape whose figures cannot be read.
 // A point is caught by a shape's band or within a pixel tolerance of its
 // segments, so Box is the point widened by that tolerance.
 std::vector<TCaDigitizerShape*> HostCandidatesIn(TCaShapeList& List, const cad::TCadBox& Box);

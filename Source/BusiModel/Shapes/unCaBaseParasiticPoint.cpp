@@ -4,6 +4,7 @@
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Geometry/unCaPointFactory.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
@@ -34,6 +35,14 @@ GPointF Nearest(const GPointF& P, const GPointF& A, const GPointF& B)
     return out;
 }
 
+// The point's host vertices or place changed: the sheets' kept boxes of its
+// shape, and their index of what hangs where, are read again.
+void NoteShapeOf(TCaBaseParasiticPoint& Point)
+{
+    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Point.GetShape()))
+        kvld::NoteShapeGeometryChanged(*shape);
+}
+
 } // namespace
 
 TCaDigitizerPoint* TCaBaseParasiticPoint::Resolve(const kvld::PageString& Path)
@@ -60,6 +69,7 @@ void TCaBaseParasiticPoint::SetFirstPoint(TCaDigitizerPoint* Vertex)
     FFirstPath = Vertex ? Vertex->GetIDPath() : std::string();
     if (Vertex)
         UpdateRatio();
+    NoteShapeOf(*this);
 }
 
 void TCaBaseParasiticPoint::SetSecondPoint(TCaDigitizerPoint* Vertex)
@@ -69,6 +79,7 @@ void TCaBaseParasiticPoint::SetSecondPoint(TCaDigitizerPoint* Vertex)
     FSecondPath = Vertex ? Vertex->GetIDPath() : std::string();
     if (Vertex)
         UpdateRatio();
+    NoteShapeOf(*this);
 }
 
 bool TCaBaseParasiticPoint::IsHostedBy(TCaPoint* Vertex)
@@ -154,6 +165,7 @@ void TCaBaseParasiticPoint::MoveBy(double DX, double DY)
         }
     }
     UpdateRatio();
+    NoteShapeOf(*this);
 }
 
 void TCaBaseParasiticPoint::OnHostVertexInserted(TCaDigitizerPoint* P)
@@ -173,6 +185,7 @@ void TCaBaseParasiticPoint::OnHostVertexInserted(TCaDigitizerPoint* P)
         MoveTo(f1);
         FSecondPath = P->GetIDPath();
     }
+    NoteShapeOf(*this);
 }
 
 void TCaBaseParasiticPoint::OnHostVertexRemoved(TCaDigitizerPoint* P)
@@ -192,6 +205,7 @@ void TCaBaseParasiticPoint::OnHostVertexRemoved(TCaDigitizerPoint* P)
             FSecondPath = next->GetIDPath();
         }
     }
+    NoteShapeOf(*this);
 }
 
 double TCaBaseParasiticPoint::GetAngle()
@@ -256,6 +270,7 @@ int TCaBaseParasiticPoint::StartElement(std::string_view Name, const TCaSAXAttri
     FSecondPath = Attributes.GetValueFromName("SP");
     FPPO = kvld::RequiredFloatAttr(Attributes, "PPO");
     FPOS = XmlStrToBool(Attributes.GetValueFromName("POS"));
+    NoteShapeOf(*this);
     return saxContinue;
 }
 

@@ -836,6 +836,8 @@ bool TCaDigitizerShape::MoveBy(double DX, double DY)
     if (TCaBaseParasiticPoint* kept = GetParasiticPoint())
         kept->SetXY(kept->GetX() + DX, kept->GetY() + DY);
     ReplaceConstructPillars();
+    // The sheets' kept boxes read it again (its polygons are rebuilt later).
+    kvld::NoteShapeGeometryChanged(*this);
     SendChangeNotify(this, cdUpward, kKindGeometry);
     return moved;
 }

@@ -2,6 +2,7 @@
 #include "BusiModel/Shapes/unCaParasiticPointList.h"
 
 #include "BusiModel/Geometry/unCaPointList.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "Library/BaseItem/unListIntf.h"
@@ -183,8 +184,11 @@ void TCaParasiticPointList::OnHostVertexMoved(TCaPoint* Vertex)
         if (!point->IsHostedBy(Vertex))
             continue;
         point->HostVertexMoved(Vertex);
-        if (TCaDigitizerShape* hosted = ShapeOf(point);
-            IsLintel(hosted) && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
+        TCaDigitizerShape* hosted = ShapeOf(point);
+        // The hosted shape moves without a notice of its own.
+        if (hosted)
+            kvld::NoteShapeGeometryChanged(*hosted);
+        if (IsLintel(hosted) && std::find(lintels.begin(), lintels.end(), hosted) == lintels.end())
             lintels.push_back(hosted);
     }
     for (TCaDigitizerShape* lintel : lintels)
@@ -204,8 +208,11 @@ void TCaParasiticPointList::OnHostVertexInserted(TCaPoint* Vertex)
 
 void TCaParasiticPointList::UpdateAll()
 {
-    for (TCaBaseParasiticPoint* point : GetPoints())
+    for (TCaBaseParasiticPoint* point : GetPoints()) {
         point->UpdatePosition();
+        if (TCaDigitizerShape* hosted = ShapeOf(point))
+            kvld::NoteShapeGeometryChanged(*hosted);
+    }
 }
 
 void TCaParasiticPointList::Assign(TObject* Source)

@@ -332,6 +332,16 @@ TEST(LinkedList, JumpingReadsOfALongListFollowEveryChange)
              list->Extract(list->Get(40));
              mirror.erase(mirror.begin() + 40);
          }},
+        {"taken out from the end one by one, each no longer found", [&] {
+             for (int i = 0; i < 12; ++i) {
+                 TObject* last = list->Get(list->Count() - 1);
+                 list->Extract(last);
+                 mirror.pop_back();
+                 ASSERT_EQ(list->IndexOf(last), -1);
+                 ASSERT_EQ(ValueOf(list->Get(list->Count() - 1)), mirror.back());
+                 delete last;
+             }
+         }},
         {"refill", [&] {
              list->Clear();
              mirror = Iota(90);

@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "Forms/ComponentSet/kvldBulkDelCompSet.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
 #include "Forms/ComponentSet/kvldComponentSetFloors.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -74,8 +76,8 @@ protected:
     static int ShapeCount(TCaBluePrint& Sheet) { return Sheet.GetShapeList()->GetCount(); }
     TDoorCopy SelectedDoorAndATargetWall();
     // One more selected door from A to B, an instance of Definition hosted by
-    // brick walls.
-    void SelectedDoorOf(TCaComponentSet& Definition, GPointF A, GPointF B)
+    // brick walls (and by doors too where OnDoors).
+    void SelectedDoorOf(TCaComponentSet& Definition, GPointF A, GPointF B, bool OnDoors = false)
     {
         TCaDigitizerShape* door = Beam({A, B}, "门", "门窗洞口");
         TCaBluePrintComponent* source = FMediator.GetComponentOfShape(door);
@@ -86,11 +88,38 @@ protected:
         source->SetIsParasitic(true);
         for (const char* kind : {"建筑工程", "墙", "砖墙"})
             source->GetHostSubClassList().emplace_back(kind);
+        if (OnDoors)
+            for (const char* kind : {"建筑工程", "门窗洞口", "门"})
+                source->GetHostSubClassList().emplace_back(kind);
         TCaPointList* points = door->GetPointList();
         points->Clear();
         points->AddXY(&TCaParasiticPoint::StaticClassInfo(), A.X, A.Y);
         points->AddXY(&TCaParasiticPoint::StaticClassInfo(), B.X, B.Y);
         door->SetSelected(true);
+    }
+    // A door of Sheet hung on Wall's first edge from the fraction From to To
+    // of it, its two vertices following the wall's.
+    TCaDigitizerShape* DoorHungIn(TCaDigitizerShape& Wall, TCaBluePrint& Sheet, double From, double To)
+    {
+        TCaPointList* edge = Wall.GetPointList();
+        auto* a = dynamic_cast<TCaDigitizerPoint*>(edge->GetPoint(0));
+        auto* b = dynamic_cast<TCaDigitizerPoint*>(edge->GetPoint(1));
+        const auto at = [&](double T) {
+            return GPointF{a->GetX() + T * (b->GetX() - a->GetX()), a->GetY() + T * (b->GetY() - a->GetY())};
+        };
+        TCaDigitizerShape* door = Beam({}, "门", "门窗洞口", &Sheet);
+        FMediator.GetComponentOfShape(door)->SetIsParasitic(true);
+        for (const double t : {From, To}) {
+            const GPointF p = at(t);
+            TCaPointList* points = door->GetPointList();
+            auto& hung = dynamic_cast<TCaParasiticPoint&>(
+                *points->GetPoint(points->AddXY(&TCaParasiticPoint::StaticClassInfo(), p.X, p.Y)));
+            hung.SetFirstPoint(a);
+            hung.SetSecondPoint(b);
+            Wall.AddParasiticPoint(&hung);
+        }
+        door->RebuildPolygons();
+        return door;
     }
     TCaBluePrintComponent* PlacedCopy(TCaBluePrint& Target);
 
@@ -421,8 +450,10 @@ TEST_F(CopyToOtherFloorScene, SlabBarsNeedASlabOnTheTargetSheet)
 // wall the search over every shape of the sheet chose (the last in the
 // sheet's order that catches its first vertex by band or pixel tolerance),
 // or in none, also where a wall's outline was not drawn again after its
-// band changed. The fold over where each copy hangs is the one that search
-// gave before it asked only the shapes near the point.
+// band changed. Half of the copies may also hang on doors already hung in
+// the targets' walls, some of which moved with their walls after the
+// sheets' boxes were kept. The fold over where each copy hangs is the one
+// that search gave before it asked only the shapes near the point.
 TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
 {
     const TDoorCopy first = SelectedDoorAndATargetWall();
@@ -430,6 +461,8 @@ TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
     kvld::cad::test::TJitter jitter;
     std::vector<TCaBluePrint*> targets{first.Target, Sheet("基础结构", "0")};
     std::vector<std::pair<GPointF, GPointF>> walls;
+    std::vector<TCaDigitizerShape*> hosts;
+    std::vector<TCaDigitizerShape*> doors;
     for (TCaBluePrint* target : targets)
         for (int i = 0; i < 90; ++i) {
             const GPointF from{jitter(12000), jitter(12000)};
@@ -455,19 +488,48 @@ TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
             }
             if (target == first.Target)
                 walls.emplace_back(from, to);
+            if (wall && jitter.OneIn(2)) {
+                const double t = jitter(600) / 1000;
+                TCaDigitizerShape* door = DoorHungIn(*shape, *target, t, t + 0.1 + jitter(300) / 1000);
+                hosts.push_back(shape);
+                if (target == first.Target)
+                    doors.push_back(door);
+            }
         }
-    // Doors on, beside and far from the first target's walls.
+    // The boxes kept, then walls moved, the doors in them following.
+    for (TCaBluePrint* target : targets)
+        kvld::HostCandidatesIn(*target->GetShapeList(), {0, 0, 1, 1});
+    for (TCaDigitizerShape* wall : hosts)
+        if (jitter.OneIn(3)) {
+            ASSERT_TRUE(wall->MoveBy(jitter(3000) - 1500, jitter(3000) - 1500));
+        }
+    // Doors on, beside and far from the first target's walls, and (hosted
+    // by doors as well) beside the doors hung in them.
     for (int i = 0; i < 80; ++i) {
         const auto& [from, to] = walls[static_cast<std::size_t>(jitter(static_cast<int>(walls.size())))];
         const double t = jitter(1000) / 1000;
-        const GPointF at{from.X + t * (to.X - from.X) + jitter(1400) - 700, from.Y + t * (to.Y - from.Y) + jitter(1400) - 700};
-        SelectedDoorOf(*first.Definition, at, {at.X + 900, at.Y});
+        GPointF at{from.X + t * (to.X - from.X) + jitter(1400) - 700, from.Y + t * (to.Y - from.Y) + jitter(1400) - 700};
+        const bool onDoors = jitter.OneIn(2);
+        if (onDoors) {
+            TCaDigitizerShape* near = doors[static_cast<std::size_t>(jitter(static_cast<int>(doors.size())))];
+            const TCaPoint& door = *near->GetPointList()->GetFirst();
+            at = {door.GetX() + jitter(600) - 300, door.GetY() + jitter(600) - 300};
+        }
+        SelectedDoorOf(*first.Definition, at, {at.X + 900, at.Y}, onDoors);
+    }
+    // A door moved with its wall is asked for where it lies now.
+    for (TCaDigitizerShape* door : doors) {
+        const TCaPoint& at = *door->GetPointList()->GetFirst();
+        const std::vector<TCaDigitizerShape*> near = kvld::HostCandidatesIn(
+            *first.Target->GetShapeList(), {at.GetX() - 1, at.GetY() - 1, at.GetX() + 1, at.GetY() + 1});
+        EXPECT_NE(std::find(near.begin(), near.end(), door), near.end()) << at.GetX() << ", " << at.GetY();
     }
     ASSERT_TRUE(FCopy.PrepareTargets(&FMediator));
 
     ASSERT_TRUE(FCopy.Run(targets));
     kvld::cad::test::TResultFold fold;
     int hung = 0;
+    int onDoors = 0;
     for (TCaBluePrint* target : targets) {
         TCaShapeList& list = *target->GetShapeList();
         for (int i = 0; i < list.GetCount(); ++i) {
@@ -477,6 +539,7 @@ TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
                 continue;
             TCaDigitizerShape* host = shape->GetHostShape();
             hung += host != nullptr;
+            onDoors += host && FMediator.GetComponentOfShape(host)->GetCompSubClass() == "门";
             fold.Take(std::to_string(i) + ">" + std::to_string(host ? list.IndexOf(host) : -1));
             const TCaPoint* at = shape->GetPointList()->GetFirst();
             fold.Take(std::round(at->GetX()));
@@ -486,7 +549,8 @@ TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
     for (const std::string& text : MessageTexts())
         fold.Take(text);
     EXPECT_GT(hung, 40) << "most doors find a wall";
-    EXPECT_EQ(fold.Value(), 16936573267059268018u) << hung;
+    EXPECT_GT(onDoors, 5) << "some hang on a door";
+    EXPECT_EQ(fold.Value(), 17450779703411627063u) << hung << " " << onDoors;
 }
 
 } // namespace
