@@ -136,6 +136,27 @@
 // 0.17 s: within what a run varies. What is left of the quantity pass is
 // spread thin: no item outside the ID-path look-ups and the kernel's page
 // initialisation reaches 3 %.
+//
+// BM_Storeys before and after the ID-path kept table hashed each question once,
+// answered a recent question from a slot of its hash, and let an item that goes
+// or a path registered anew go without a search when it was never kept; a
+// floor instance also reads its floor's path without a copy (ci preset, wall
+// time of the recalculation, the old and the new libraries under one benchmark
+// binary, run alternately, one pair each; 30 storeys of K = 16 registered
+// for these runs only, 3.4 GB), a first round under a load of 21 to 28 on 15
+// cores, a second under 3 to 12:
+//   10 storeys of K = 16, one thread   4.92 s ->  4.13 s;  4.89 s ->  4.35 s
+//   24 storeys, one thread            11.98 s -> 11.34 s; 12.48 s -> 11.29 s
+//   24 storeys, 8 threads             13.42 s -> 12.48 s; 14.01 s -> 12.99 s
+//   30 storeys, one thread            19.23 s -> 16.33 s; 15.02 s -> 13.70 s
+//   30 storeys, 8 threads             16.84 s -> 15.16 s; 15.94 s -> 15.58 s
+// with the same volumes and areas (8 threads gain little or nothing over one,
+// before as after). Ten storeys ask 5.57 million questions by path (about
+// 295 a component): most ask for a floor instance's sheet component (on every
+// parameter question, for its section, and again for its kind), its floor, a
+// drawn shape's section shape and back, and the shapes an intersection list
+// names. The table's share of the recalculation's
+// samples (10 storeys, one thread) went from 24.8 % to 17.0 %.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

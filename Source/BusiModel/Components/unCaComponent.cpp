@@ -426,8 +426,13 @@ TCaBaseFloor* TCaComponent::GetFloor()
 {
     // Resolved through the project's ID paths on every call, so that a floor
     // that was freed is never reached through a kept pointer.
+    // The path is read where GetCompFloorIDPath reads it, the top component's
+    // own field, without a copy: a calculation asks for floors very often.
     TObject* root = GetRoot();
-    const std::string path = GetCompFloorIDPath();
+    const TCaComponent* top = this;
+    while (auto* owner = kvld::FastCast<TCaComponent>(top->GetOwner()))
+        top = owner;
+    const std::string_view path = top->FCompFloorIDPath.view();
     if (root == this || path.empty())
         return nullptr;
     return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathKept(root, path));

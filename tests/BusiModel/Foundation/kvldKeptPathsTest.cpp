@@ -38,7 +38,8 @@ namespace {
 
 // After each change the kept answer is the walk's; unchanged, it is given
 // without a walk. A freed item is never read (the sanitizers and valgrind
-// would see it).
+// would see it), also when another item takes its path and the answer was
+// among the ones asked for lately.
 TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
 {
     // The inner list marks no entries: it is searched.
@@ -47,6 +48,7 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
         TPlainList& Inner;
         TCaBaseItem& Target;
         std::unique_ptr<TObject> Taken;
+        TCaBaseItem* Successor = nullptr; // the item now at the target's path
     };
     const struct {
         const char* FName;
@@ -57,6 +59,22 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
         {"another item added", [](TScene& S) { S.Inner.AddNew<TCaBaseItem>(); }, true},
         {"extracted", [](TScene& S) { S.Taken.reset(S.Inner.Extract(&S.Target)); }, false},
         {"freed", [](TScene& S) { S.Inner.Remove(&S.Target); }, false},
+        {"freed, another item made at its path",
+         [](TScene& S) {
+             const std::string id = S.Target.GetID();
+             S.Inner.Remove(&S.Target);
+             S.Successor = S.Inner.AddNew<TCaBaseItem>();
+             S.Successor->SetID(id);
+         },
+         false},
+        {"extracted, another item moved to its path",
+         [](TScene& S) {
+             const std::string id = S.Target.GetID();
+             S.Taken.reset(S.Inner.Extract(&S.Target));
+             S.Successor = S.Inner.AddNew<TCaBaseItem>();
+             S.Successor->SetID(id);
+         },
+         false},
         {"moved",
          [](TScene& S) {
              S.Inner.Extract(&S.Target);
@@ -85,8 +103,8 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
                 EXPECT_EQ(kept, &target);
                 EXPECT_EQ(list.FAsked, walks);
             }
-            EXPECT_EQ(kept, c.FStillFound ? &target : nullptr);
-            EXPECT_EQ(kept, project->FindByIDPath(path));
+            EXPECT_EQ(kept, c.FStillFound ? &target : scene.Successor);
+            EXPECT_EQ(kept, project->WalkByIDPath(path));
             // The item at its new place is found there.
             if (std::string(c.FName) == "moved") {
                 EXPECT_EQ(kvld::FindByIDPathKept(*project, target.GetIDPath()), &target);
@@ -137,6 +155,29 @@ TEST(KeptPaths, AnItemFoundAgainAtItsNewPathIsKeptOnce)
     list.Remove(item);
     EXPECT_EQ(kvld::KeptPathCount(), before);
     EXPECT_EQ(kvld::FindByIDPathKept(*project, oldPath), nullptr);
+}
+
+// A path the registry names anew lets what was kept there go; registering
+// other paths keeps it.
+TEST(KeptPaths, APathRegisteredAnewLetsItsAnswerGo)
+{
+    const std::size_t before = kvld::KeptPathCount();
+    auto project = kvld::MakeObject<TCaProject>();
+    project->SetName("工程");
+    auto& list = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    auto* item = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    auto* other = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    const std::string path = item->GetIDPath();
+    ASSERT_EQ(kvld::FindByIDPathKept(*project, path), item);
+    ASSERT_EQ(kvld::KeptPathCount(), before + 1);
+    project->RegisterIDPath(other->GetIDPath(), other);
+    project->UnregisterIDPath(path + "9");
+    EXPECT_EQ(kvld::KeptPathCount(), before + 1);
+    project->RegisterIDPath(path, other);
+    EXPECT_EQ(kvld::KeptPathCount(), before);
+    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), item);
+    project->UnregisterIDPath(path);
+    EXPECT_EQ(kvld::KeptPathCount(), before);
 }
 
 using KeptPathsWithUndo = PagesTest;
