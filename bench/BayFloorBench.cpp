@@ -157,6 +157,7 @@
 #include "Platform/Core/kvldAppFolders.h"
 #include "support/BenchContext.h"
 #include "support/DrawnKinds.h"
+#include "support/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -465,6 +466,7 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
 {
     SetUpRules();
     TBuilding building(K, Storeys, Named);
+    const double drawnMiB = kvld::bench::ResidentMiB();
     double seconds = 0;
     for (auto _ : State) {
         const TClock::time_point start = TClock::now();
@@ -476,6 +478,11 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
     State.counters["us_per_component"] =
         seconds / static_cast<double>(State.iterations()) / components * 1e6;
     State.SetComplexityN(components);
+    State.counters["drawn_mb"] = drawnMiB;
+    State.counters["calculated_mb"] = kvld::bench::ResidentMiB();
+    State.counters["peak_mb"] = kvld::bench::PeakResidentMiB();
+    State.counters["heap_mb"] =
+        static_cast<double>(TCaUndoRedoManager::GetInstance().PageHeapBytes()) / (1 << 20);
     const TTotals totals = TotalsOf(*building.FProject);
     CheckSlabPlan(State, totals, K, Storeys);
     CheckTotals(State, "K=" + std::to_string(K) + " storeys=" + std::to_string(Storeys), totals);

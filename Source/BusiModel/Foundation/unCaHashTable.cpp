@@ -99,6 +99,27 @@ void TCaHashTable::GrowDense(std::uint32_t Slot)
         Rebuild(FSparse == 0 ? 0 : FIndex.size());
 }
 
+std::string_view TCaHashTable::KeepKey(std::string_view Key)
+{
+    constexpr std::size_t kKeyBlock = 64 * 1024;
+    if (Key.empty())
+        return {};
+    char* at;
+    if (Key.size() > kKeyBlock) {
+        // A block of its own, put first: the last block stays the one filled.
+        at = FKeyBlocks.insert(FKeyBlocks.begin(), std::make_unique_for_overwrite<char[]>(Key.size()))->get();
+    } else {
+        if (Key.size() > FKeyBlockFree) {
+            FKeyBlocks.push_back(std::make_unique_for_overwrite<char[]>(kKeyBlock));
+            FKeyBlockFree = kKeyBlock;
+        }
+        at = FKeyBlocks.back().get() + (kKeyBlock - FKeyBlockFree);
+        FKeyBlockFree -= Key.size();
+    }
+    std::copy(Key.begin(), Key.end(), at);
+    return {at, Key.size()};
+}
+
 void TCaHashTable::Add(std::string_view Key, TObject* Item)
 {
     const std::uint32_t index = Hash(Key);
@@ -112,7 +133,8 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         FLength = std::uint64_t(index) + 1;
     if (TCaHashItem* newest = RecordAt(index)) {
         // The older record could never be found again: the new one takes its place.
-        newest->Key.assign(Key);
+        if (newest->Key != Key)
+            newest->Key = KeepKey(Key);
         newest->Item = Item;
         return;
     }
@@ -120,7 +142,7 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
         GrowDense(index);
     TRecord& record = FRecords.emplace_back();
     record.FSlot = index;
-    record.FItem.Key.assign(Key);
+    record.FItem.Key = KeepKey(Key);
     record.FItem.Item = Item;
     const auto position = static_cast<std::uint32_t>(FRecords.size());
     if (index < FDense.size()) {
@@ -162,6 +184,8 @@ int TCaHashTable::SetItem(std::string_view Key, TObject* Item)
 void TCaHashTable::ClearAll()
 {
     FRecords.clear();
+    FKeyBlocks.clear();
+    FKeyBlockFree = 0;
     std::fill(FIndex.begin(), FIndex.end(), TIndexEntry{});
     std::fill(FDense.begin(), FDense.end(), 0);
     FSparse = 0;

@@ -5,17 +5,21 @@
 // newest only. The slots are held sparsely: a slot index may be any 32-bit
 // value (an ID read from a file), and only slots that hold records cost memory,
 // while the table still behaves as an array of Length slots. The records lie in
-// one array, found through an open-addressed index of their slot numbers, so
-// that registering the items of a large project costs no allocation per item.
+// blocks that never move, found through an open-addressed index of their slot
+// numbers, and their keys side by side in blocks of text, so that registering
+// the items of a large project costs no allocation per item and no copying as
+// the table grows (a project registers a few dozen items per component).
 #include "Platform/Core/TObject.h"
 
 #include <cstdint>
-#include <string>
+#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 struct TCaHashItem {
-    std::string Key;
+    // Lies in the table's text blocks: valid until the table is cleared.
+    std::string_view Key;
     TObject* Item = nullptr;
 };
 
@@ -36,12 +40,8 @@ public:
     TObject* FindItem(std::string_view Key);
     // 1 when Find answers a record (its Item is replaced), else 0.
     int SetItem(std::string_view Key, TObject* Item);
-    // Frees every record; the length stays.
+    // Frees every record and key; the length stays.
     void ClearAll();
-    // Room for Records records in all, made before a file that will register
-    // about as many is read: the records are then never moved over again,
-    // and memory the file does not fill is never touched.
-    void Reserve(std::size_t Records) { FRecords.reserve(Records); }
 
     // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
     virtual std::uint32_t Hash(std::string_view Key);
@@ -62,12 +62,19 @@ private:
     std::size_t Probe(std::uint32_t Slot) const;
     TCaHashItem* RecordAt(std::uint32_t Slot);
     void Rebuild(std::size_t Capacity);
+    // Key kept in the text blocks.
+    std::string_view KeepKey(std::string_view Key);
     // Makes FDense, shorter than Slot, reach it when the table is full enough
     // to afford it.
     void GrowDense(std::uint32_t Slot);
 
     std::uint64_t FLength;
-    std::vector<TRecord> FRecords;
+    std::deque<TRecord> FRecords;
+    // The keys' texts, one after another; a key longer than a block gets one
+    // of its own. A key replaced in its record stays until the table is
+    // cleared (an item registered again under another path: rare).
+    std::vector<std::unique_ptr<char[]>> FKeyBlocks;
+    std::size_t FKeyBlockFree = 0;
     // The slot number beside its record's position in FRecords plus one
     // (0 = free), so that probing reads no record; a power of two long, at
     // most half full.

@@ -5,7 +5,6 @@
 #include "BusiModel/Project/kvldPillarHeightsAfterOpen.h"
 
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
-#include "BusiModel/Foundation/unCaHashTable.h"
 #include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/kvldProjectSettingFiles.h"
 #include "BusiModel/Project/unCaAntiEarthquakeGradeList.h"
@@ -109,22 +108,6 @@ void RecoverBeforeOpen(const fs::path& Folder)
 {
     if (!kvld::RecoverFolder(Folder))
         throw kvld::EReadError(std::string(kUnfinishedSave) + Folder.string());
-}
-
-// Room in the ID-path table for the items a main file of its size may hold
-// (each is an element of a hundred bytes or more), made before it is read,
-// so that registering them never moves the records over again; room the
-// file does not fill is never touched.
-void ReserveIDPaths(TCaProject& Project, const fs::path& File)
-{
-    constexpr std::uintmax_t kBytesPerItem = 96;
-    constexpr std::uintmax_t kMostItems = std::uintmax_t(1) << 22;
-    std::error_code failed;
-    const std::uintmax_t size = fs::file_size(File, failed);
-    if (failed)
-        return;
-    TCaItemIDPathHash& registry = Project.IDPathHash();
-    registry.Reserve(registry.UsedSlots() + static_cast<std::size_t>(std::min(size / kBytesPerItem, kMostItems)));
 }
 
 std::string WithDelimiter(std::string Folder)
@@ -267,7 +250,6 @@ void TCaDocument::LoadFromFile(const fs::path& File, int& Result)
     std::string reason;
     bool parsed = false;
     {
-        ReserveIDPaths(*FProject, File);
         TCaSAXHandler handler(FProject.get());
         parsed = handler.ParseFile(File);
         reason = handler.GetErrorText();
