@@ -152,6 +152,16 @@
 // pillars below and above themselves (each bar's conditions look up the
 // matching bar of the other pillar, its section and joints), the pillars'
 // relations searching the next floors' sheets, and the memory of more bars.
+//
+// Memory (peak of the whole process, ci preset, old and new in turn, load 10
+// to 13): a bar kind took about 10 KB with what it owns, of which its own
+// object is about 2 KB, 26 texts of 40 bytes each. Once the 17 of them that
+// hold one of a few values (grade, diameter, units, joint and anchorage
+// kinds, figure numbers, category) shared one kept copy of each value among
+// all bars, and the ID-path table and the object pool had been trimmed (see
+// BayFloorBench): 3 floors of K = 16 537 -> 494 MB, 3 floors of K = 31
+// 1,756 -> 1,618 MB (timed pass 5.8 / 6.0 s -> 6.4 / 5.6 s: within the
+// noise), the bars the same. 10 floors of K = 31 would take about 5.3 GB.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -104,6 +104,15 @@ TCaBaseCompSteel::TCaBaseCompSteel()
 {
     FSectionShapeList.SetOwner(this);
     FSteelPosition.SetOwner(this);
+    // Kept once: every bar made starts from the same values.
+    static const kvld::TSharedText mm("mm"), kg("kg"), noRadical("0"), joint("直螺纹连接"),
+        anchorage("穿孔塞焊锚板"), material("普通钢筋");
+    FSteelLengthUnit = mm;
+    FSteelWeightUnit = kg;
+    FSteelRadical = noRadical;
+    FSteelJoinType = joint;
+    FSteelAnchorType = anchorage;
+    FSteelMaterialType = material;
 }
 
 TCaBaseCompSteel::~TCaBaseCompSteel() = default;

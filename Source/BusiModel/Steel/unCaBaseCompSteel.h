@@ -295,7 +295,9 @@ private:
     TCaSteelPosition FSteelPosition;
     // The texts of a few values each (kinds, grade, diameter, units, figure
     // numbers) are shared among the bars: a building has hundreds of
-    // thousands of bars and a handful of distinct values per field.
+    // thousands of bars and a handful of distinct values per field. The
+    // constructor gives the units, radical, joint, anchorage and material
+    // their first values.
     kvld::TSharedText FCompSubClass;
     kvld::TSharedText FCompCategory;
     kvld::PageString FSummaryIDPath;
@@ -313,20 +315,20 @@ private:
     kvld::PageString FMathExprWithoutNote;
     kvld::PageString FSteelFormulaDescribe;
     double FSteelLength = 0;
-    kvld::TSharedText FSteelLengthUnit{"mm"};
+    kvld::TSharedText FSteelLengthUnit;
     std::int32_t FSteelJoinCount = 0;
     std::int32_t FSteelAnchorCount = 0;
     double FSteelProportion = 0;
     double FSteelWeight = 0;
-    kvld::TSharedText FSteelWeightUnit{"kg"};
-    kvld::TSharedText FSteelRadical{"0"};
-    kvld::TSharedText FSteelJoinType{"直螺纹连接"};
-    kvld::TSharedText FSteelAnchorType{"穿孔塞焊锚板"};
+    kvld::TSharedText FSteelWeightUnit;
+    kvld::TSharedText FSteelRadical;
+    kvld::TSharedText FSteelJoinType;
+    kvld::TSharedText FSteelAnchorType;
     kvld::TSharedText FSteelJoin;
     TSingleSteelType FSteelType = sstLong;
     kvld::TSharedText FCompSteelType;
     kvld::TSharedText FSteelBelong;
-    kvld::TSharedText FSteelMaterialType{"普通钢筋"};
+    kvld::TSharedText FSteelMaterialType;
     bool FGened = false;
     bool FSectionShapesBuilt = false;
     bool FBuilding = false;
