@@ -157,6 +157,33 @@
 // drawn shape's section shape and back, and the shapes an intersection list
 // names. The table's share of the recalculation's
 // samples (10 storeys, one thread) went from 24.8 % to 17.0 %.
+//
+// BM_Storeys also reports the resident memory after the drawing (drawn_mb),
+// after the recalculation (calculated_mb), the peak (peak_mb) and the undo
+// page heap (heap_mb: next to nothing, as the building is drawn with undo
+// suspended). Where 10 storeys of K = 16 (18,890 components, 1,131 MB after
+// the recalculation) keep their memory: about 60 MB are the program and its
+// tables; the model objects take 44 KB a component, 89 objects of it, each
+// with an item base of 192 to 248 bytes (its code, name and tag texts of 40
+// bytes each, empty in most), 35 of them points of 264 to 296 bytes for two
+// or three coordinates; the parameters alone (1,416 bytes a component
+// parameter, 1,080 a section parameter, 13 a component) take 16 KB; texts,
+// outlines and lists outside the objects 14 KB. The recalculation adds 12 KB
+// a component (its outlines, deduction marks and the side segments of walls
+// and beams). Before and after the model objects of up to 2 KB came from the
+// pool's huge-page blocks, measured together with an ID-path table whose
+// records lay in blocks that never move (since replaced by records of 24
+// bytes with their keys in one text, ProjectBench) (ci preset, old and new
+// in turn in one run, load 10 to 13; peak of the whole process,
+// recalculation):
+//   10 storeys, one thread   1,176 MB  4.47 / 4.67 s -> 1,158 MB  4.43 / 4.67 s
+//   24 storeys, one thread   2,733 MB  11.87 s       -> 2,690 MB  11.78 s
+//   24 storeys, 8 threads    2,776 MB  12.64 s       -> 2,733 MB  11.99 s
+//   30 storeys, one thread   3,399 MB  16.6 s        -> 3,349 MB  14.8 s
+// (30 storeys of K = 16 is not registered: it needs 3.4 GB.) The process's
+// page faults at 10 storeys went from 190,000 to 74,000; the recalculation's
+// own time did not move beyond the noise. What is left is the size of the
+// item base and of the parameters, which every model class shares.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -197,6 +224,7 @@
 #include "Platform/Core/kvldAppFolders.h"
 #include "support/BenchContext.h"
 #include "support/DrawnKinds.h"
+#include "support/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -505,6 +533,7 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
 {
     SetUpRules();
     TBuilding building(K, Storeys, Named);
+    const double drawnMiB = kvld::bench::ResidentMiB();
     double seconds = 0;
     for (auto _ : State) {
         const TClock::time_point start = TClock::now();
@@ -516,6 +545,11 @@ void RunRecalculation(benchmark::State& State, int K, int Storeys, bool Named)
     State.counters["us_per_component"] =
         seconds / static_cast<double>(State.iterations()) / components * 1e6;
     State.SetComplexityN(components);
+    State.counters["drawn_mb"] = drawnMiB;
+    State.counters["calculated_mb"] = kvld::bench::ResidentMiB();
+    State.counters["peak_mb"] = kvld::bench::PeakResidentMiB();
+    State.counters["heap_mb"] =
+        static_cast<double>(TCaUndoRedoManager::GetInstance().PageHeapBytes()) / (1 << 20);
     const TTotals totals = TotalsOf(*building.FProject);
     CheckSlabPlan(State, totals, K, Storeys);
     CheckTotals(State, "K=" + std::to_string(K) + " storeys=" + std::to_string(Storeys), totals);

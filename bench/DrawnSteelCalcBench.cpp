@@ -26,8 +26,8 @@
 // floors of K = 31 and 30 of K = 16 only once the summaries merged their new
 // bar paths; 3 floors of K = 16 before the drawing's shape boxes were kept).
 // The pillars' digests were taken again once the pillar rules changed their
-// bars (the top-storey nodes, the bend of the 135° hooks), all but 10 floors
-// of K = 31, which still holds the earlier bars and reports the difference.
+// bars (the top-storey nodes, the bend of the 135° hooks); 10 floors of K = 31
+// last, once the run fitted in 5.3 GB.
 //
 // Each pillar's shape gets its insert point on the pillar's centre before its
 // section: a section is laid at the insert point, and without one every pillar
@@ -152,6 +152,16 @@
 // pillars below and above themselves (each bar's conditions look up the
 // matching bar of the other pillar, its section and joints), the pillars'
 // relations searching the next floors' sheets, and the memory of more bars.
+//
+// Memory (peak of the whole process, ci preset, old and new in turn, load 10
+// to 13): a bar kind took about 10 KB with what it owns, of which its own
+// object is about 2 KB, 26 texts of 40 bytes each. Once the 17 of them that
+// hold one of a few values (grade, diameter, units, joint and anchorage
+// kinds, figure numbers, category) shared one kept copy of each value among
+// all bars, and the ID-path table and the object pool had been trimmed (see
+// BayFloorBench): 3 floors of K = 16 537 -> 494 MB, 3 floors of K = 31
+// 1,756 -> 1,618 MB (timed pass 5.8 / 6.0 s -> 6.4 / 5.6 s: within the
+// noise), the bars the same; 10 floors of K = 31 5,307 MB, 61 s in all.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
@@ -355,7 +365,7 @@ constexpr TReference kReference[] = {
     {1, 31, {{38912, 0x66d11384f5aa4725ull}, {13888, 0x7859b75b03dbc325ull}, {0, 0xcbf29ce484222325ull}}},
     {3, 31, {{116736, 0x94b957d77e7a8f25ull}, {41664, 0xa9870ca4876f0325ull}, {0, 0xcbf29ce484222325ull}}},
     {30, 16, {{329460, 0xa2e245f9b4bfe5f3ull}, {114240, 0x61a72d6a29efc325ull}, {0, 0xcbf29ce484222325ull}}},
-    {10, 31, {{389120, 0xc82e7776753acb25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
+    {10, 31, {{389120, 0x7307cdd5a9b38b25ull}, {138880, 0x81772255df426325ull}, {0, 0xcbf29ce484222325ull}}},
     {3, 16, {{32946, 0xa855814ab00d2244ull}, {11424, 0x9aae96f5b04ab325ull}, {0, 0xcbf29ce484222325ull}}},
 };
 

@@ -6,8 +6,10 @@
 // project read after a close reuses the same pages instead of faulting fresh ones
 // in. The blocks are huge-page blocks where the system has them, so the first
 // project a process reads faults one page per block instead of one per 4 KB (the
-// faults were the largest cost of a first open). Objects larger than the largest
-// size class come from the global heap.
+// faults were the largest cost of a first open). The size classes reach 2 KB, so
+// that the parameters, section rows and components (1 to 2 KB each, about half
+// of a drawn building's bytes) come from the blocks too; larger objects come
+// from the global heap.
 //
 // Model objects are created and freed on the program's main thread only (the
 // undo store's bookkeeping beside every creation assumes the same), so the pool
@@ -22,7 +24,7 @@ namespace kvld::detail {
 class TModelObjectPool {
 public:
     static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargestPooled = 1024;
+    static constexpr std::size_t kLargestPooled = 2048;
     static constexpr std::size_t kBlockSize = std::size_t{2} << 20;
 
     static TModelObjectPool& Instance();

@@ -104,6 +104,15 @@ TCaBaseCompSteel::TCaBaseCompSteel()
 {
     FSectionShapeList.SetOwner(this);
     FSteelPosition.SetOwner(this);
+    // Kept once: every bar made starts from the same values.
+    static const kvld::TSharedText mm("mm"), kg("kg"), noRadical("0"), joint("直螺纹连接"),
+        anchorage("穿孔塞焊锚板"), material("普通钢筋");
+    FSteelLengthUnit = mm;
+    FSteelWeightUnit = kg;
+    FSteelRadical = noRadical;
+    FSteelJoinType = joint;
+    FSteelAnchorType = anchorage;
+    FSteelMaterialType = material;
 }
 
 TCaBaseCompSteel::~TCaBaseCompSteel() = default;
@@ -481,12 +490,12 @@ void TCaBaseCompSteel::Assign(TObject* Source)
         return;
     TCaBaseItemNotify::Assign(Source);
     FSteelIndex = other->FSteelIndex;
-    FSteelSidePositon = other->FSteelSidePositon.view();
+    FSteelSidePositon = other->FSteelSidePositon;
     FSteelOwner = other->FSteelOwner;
     FSteelSerialNo = other->FSteelSerialNo.view();
-    FSteelDiameter = other->FSteelDiameter.view();
-    FSteelLevel = other->FSteelLevel.view();
-    FSteelPicNum = other->FSteelPicNum.view();
+    FSteelDiameter = other->FSteelDiameter;
+    FSteelLevel = other->FSteelLevel;
+    FSteelPicNum = other->FSteelPicNum;
     FSteelFormula = other->FSteelFormula.view();
     FSteelMathFormula = other->FSteelMathFormula.view();
     FSteelFormulaDescribe = other->FSteelFormulaDescribe.view();
@@ -495,13 +504,13 @@ void TCaBaseCompSteel::Assign(TObject* Source)
     FSteelAnchorCount = other->FSteelAnchorCount;
     FSteelProportion = other->FSteelProportion;
     FSteelWeight = other->FSteelWeight;
-    FSteelRadical = other->FSteelRadical.view();
-    FSteelJoinType = other->FSteelJoinType.view();
-    FSteelAnchorType = other->FSteelAnchorType.view();
-    FSteelJoin = other->FSteelJoin.view();
+    FSteelRadical = other->FSteelRadical;
+    FSteelJoinType = other->FSteelJoinType;
+    FSteelAnchorType = other->FSteelAnchorType;
+    FSteelJoin = other->FSteelJoin;
     FSteelType = other->FSteelType;
-    FSteelBelong = other->FSteelBelong.view();
-    FSteelMaterialType = other->FSteelMaterialType.view();
+    FSteelBelong = other->FSteelBelong;
+    FSteelMaterialType = other->FSteelMaterialType;
 }
 
 bool TCaBaseCompSteel::DispatchMessage(TMessage& Message)

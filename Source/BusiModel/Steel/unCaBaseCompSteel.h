@@ -7,6 +7,7 @@
 // owns the drawn shapes of the bar in the component's section and builds them
 // once, on demand. The steel summaries read it through ICaSteelSummaryItem.
 #include "BusiModel/Foundation/kvldAttributeTable.h"
+#include "BusiModel/Foundation/kvldSharedText.h"
 #include "BusiModel/Foundation/unCaExprTransHandlerIntf.h"
 #include "BusiModel/Foundation/unCaNotification.h"
 #include "BusiModel/Foundation/unCaScriptIntf.h"
@@ -292,37 +293,42 @@ private:
 
     TCaCompSteelSectionShapeList FSectionShapeList;
     TCaSteelPosition FSteelPosition;
-    kvld::PageString FCompSubClass;
-    kvld::PageString FCompCategory;
+    // The texts of a few values each (kinds, grade, diameter, units, figure
+    // numbers) are shared among the bars: a building has hundreds of
+    // thousands of bars and a handful of distinct values per field. The
+    // constructor gives the units, radical, joint, anchorage and material
+    // their first values.
+    kvld::TSharedText FCompSubClass;
+    kvld::TSharedText FCompCategory;
     kvld::PageString FSummaryIDPath;
     std::int32_t FSteelIndex = 0;
-    kvld::PageString FSteelSidePositon;
+    kvld::TSharedText FSteelSidePositon;
     TSteelOwner FSteelOwner = soSystem;
     kvld::PageString FSteelSerialNo;
-    kvld::PageString FSteelDiameter;
-    kvld::PageString FSteelLevel;
-    kvld::PageString FSteelPicNum;
-    kvld::PageString FLeftPicNo;
-    kvld::PageString FRightPicNo;
+    kvld::TSharedText FSteelDiameter;
+    kvld::TSharedText FSteelLevel;
+    kvld::TSharedText FSteelPicNum;
+    kvld::TSharedText FLeftPicNo;
+    kvld::TSharedText FRightPicNo;
     kvld::PageString FSteelFormula;
     kvld::PageString FSteelMathFormula;
     kvld::PageString FMathExprWithoutNote;
     kvld::PageString FSteelFormulaDescribe;
     double FSteelLength = 0;
-    kvld::PageString FSteelLengthUnit{"mm"};
+    kvld::TSharedText FSteelLengthUnit;
     std::int32_t FSteelJoinCount = 0;
     std::int32_t FSteelAnchorCount = 0;
     double FSteelProportion = 0;
     double FSteelWeight = 0;
-    kvld::PageString FSteelWeightUnit{"kg"};
-    kvld::PageString FSteelRadical{"0"};
-    kvld::PageString FSteelJoinType{"直螺纹连接"};
-    kvld::PageString FSteelAnchorType{"穿孔塞焊锚板"};
-    kvld::PageString FSteelJoin;
+    kvld::TSharedText FSteelWeightUnit;
+    kvld::TSharedText FSteelRadical;
+    kvld::TSharedText FSteelJoinType;
+    kvld::TSharedText FSteelAnchorType;
+    kvld::TSharedText FSteelJoin;
     TSingleSteelType FSteelType = sstLong;
-    kvld::PageString FCompSteelType;
-    kvld::PageString FSteelBelong;
-    kvld::PageString FSteelMaterialType{"普通钢筋"};
+    kvld::TSharedText FCompSteelType;
+    kvld::TSharedText FSteelBelong;
+    kvld::TSharedText FSteelMaterialType;
     bool FGened = false;
     bool FSectionShapesBuilt = false;
     bool FBuilding = false;
