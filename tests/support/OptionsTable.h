@@ -1,6 +1,7 @@
 #pragma once
 // The program options table ("RUMBOX2009.stb") as tests build it: a "SYSDEF"
 // of key and value records, installed where the program keeps the table.
+#include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Foundation/unCaStbRecord.h"
 #include "BusiModel/Statistics/kvldStatisticsState.h"
 
@@ -47,5 +48,32 @@ inline void InstallOptions(const std::vector<std::pair<std::string, std::string>
 {
     StatisticsState().FOptionsFile = MakeSysDefOptions(Values);
 }
+
+// The options table the program reads and its automatic calculation switch,
+// given back as they were when the holder goes. "设置" writes the user's copy
+// of the table and reads it back: without this the next window of the same
+// context would apply that copy's options ("实时计算" among them) to its
+// projects, though the copy went with the test's own folder.
+class TProgramOptionsKept {
+public:
+    TProgramOptionsKept()
+    {
+        if (TCaStbFile* options = StatisticsState().FOptionsFile.get()) {
+            FOptions = std::make_unique<TCaStbFile>();
+            FOptions->Assign(options);
+        }
+    }
+    ~TProgramOptionsKept()
+    {
+        StatisticsState().FOptionsFile = std::move(FOptions);
+        SetAutoCalcEnabled(FAutoCalc);
+    }
+    TProgramOptionsKept(const TProgramOptionsKept&) = delete;
+    TProgramOptionsKept& operator=(const TProgramOptionsKept&) = delete;
+
+private:
+    std::unique_ptr<TCaStbFile> FOptions;
+    bool FAutoCalc = AutoCalcEnabled();
+};
 
 } // namespace kvld::test

@@ -596,7 +596,9 @@ public:
     int GetFloorInstanceCount() override { return GetFloorComponentCount(); }
     bool GetFloorInstance(int Index, std::string& FloorNo, double& Top, double& Bottom) override;
     int FindFloorInstance(std::string_view FloorNo) override;
-    TObject* GetFloorInstanceSteel(int) override { return nullptr; }
+    // The steel of the instance, which a neighbour's change leaves to be
+    // calculated again; nullptr out of range or without steel.
+    TObject* GetFloorInstanceSteel(int Index) override;
     // The first instance whose floor number text shares a floor with FloorText
     // (ranges and lists allowed); nullptr when none.
     TCaComponent* FindFloorComponentOverlapping(std::string_view FloorText) override;

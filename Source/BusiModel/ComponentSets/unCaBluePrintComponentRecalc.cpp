@@ -4,6 +4,7 @@
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Floors/unCaFloorText.h"
@@ -113,6 +114,13 @@ bool TCaBluePrintComponent::GetFloorInstance(int Index, std::string& FloorNo, do
     Bottom = 0;
     component->GetTopBottomElevation(Top, Bottom, stale);
     return true;
+}
+
+TObject* TCaBluePrintComponent::GetFloorInstanceSteel(int Index)
+{
+    TCaComponent* component = GetFloorComponent(Index);
+    ICaComponentSteel* steel = component ? component->GetCaSteel() : nullptr;
+    return steel ? steel->GetSteelItem() : nullptr;
 }
 
 int TCaBluePrintComponent::FindFloorInstance(std::string_view FloorNo)

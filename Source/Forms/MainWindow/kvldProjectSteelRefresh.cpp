@@ -5,6 +5,8 @@
 
 void kvld::RefreshProjectSteel(TCaProject& Project)
 {
-    if (TCaComponentList* components = Project.GetComponentList())
+    if (TCaComponentList* components = Project.GetComponentList()) {
+        components->MarkSteelNotCalculated();
         components->RefreshSteel();
+    }
 }

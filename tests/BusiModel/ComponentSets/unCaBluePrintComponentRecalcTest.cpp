@@ -7,6 +7,7 @@
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Components/unCaComponent.h"
+#include "BusiModel/Components/unCaComponentSteelIntf.h"
 #include "BusiModel/Floors/unCaBaseFloor.h"
 #include "BusiModel/Foundation/kvldFoundationState.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
@@ -106,7 +107,10 @@ TEST(BluePrintComponentRecalc, FloorInstancesAreFoundByOverlappingFloorTexts)
     ASSERT_TRUE(recalc.GetFloorInstance(1, floorNo, top, bottom));
     EXPECT_EQ(floorNo, "2-3");
     EXPECT_FALSE(recalc.GetFloorInstance(2, floorNo, top, bottom));
-    EXPECT_EQ(recalc.GetFloorInstanceSteel(0), nullptr);
+    // A neighbour's change reaches the bars of each instance through its steel.
+    ASSERT_NE(component.GetFloorComponent(1)->GetCaSteel(), nullptr);
+    EXPECT_EQ(recalc.GetFloorInstanceSteel(1), component.GetFloorComponent(1)->GetCaSteel()->GetSteelItem());
+    EXPECT_EQ(recalc.GetFloorInstanceSteel(2), nullptr);
 }
 
 TEST(BluePrintComponentRecalc, AShapeChangeReachesItsSheetComponent)

@@ -4,6 +4,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
+#include "BusiModel/Foundation/unCaUndoRedoManager.h"
 #include "BusiModel/Project/kvldAppContext.h"
 #include "BusiModel/Project/unCaDocument.h"
 #include "BusiModel/Project/unCaProject.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -34,14 +37,22 @@ TEST(ImageFormPaint, TheViewShowsTheBoardColourAndHidesTheActionsWithoutASheet)
 TEST(ImageFormPaint, APictureOfTheViewIsTwentyPixelsSmallerAndShowsTheBackdrop)
 {
     kvld::test::TTempFolder folder;
+    // The document with its sheet and the setting last only as long as the
+    // test: a board made later in the context would show the sheet.
+    struct TShownSheet {
+        bool FLoadBluePrint = std::exchange(GetDrawSetting().GraphicsSetting.LoadBluePrint, true);
+        ~TShownSheet()
+        {
+            GetDrawSetting().GraphicsSetting.LoadBluePrint = FLoadBluePrint;
+            const TCaNonUndoableScope closing;
+            kvld::AppContext()->CloseDocument();
+        }
+    } shownSheet;
     TCaProject& project = *kvld::AppContext()->NewDocument().GetProject();
     auto sheet = kvld::MakeObject<TCaBluePrint>();
     sheet->SetOwner(project.GetBluePrintList());
     sheet->SetImageFileName(kvld::test::WritePicture(folder.Path(), "a.png", 400, 300).string());
     project.GetBluePrintList()->Add(sheet.get());
-    auto& setting = GetDrawSetting().GraphicsSetting;
-    const bool loadBluePrint = setting.LoadBluePrint;
-    setting.LoadBluePrint = true;
 
     TfrmImage form;
     form.resize(300, 260);
@@ -55,7 +66,6 @@ TEST(ImageFormPaint, APictureOfTheViewIsTwentyPixelsSmallerAndShowsTheBackdrop)
     EXPECT_EQ(picture.Width(), form.Image->width() - 20);
     EXPECT_EQ(picture.Height(), form.Image->height() - 20);
     EXPECT_EQ(picture.PixelS(5, 5), 0xFF336699u);
-    setting.LoadBluePrint = loadBluePrint;
 }
 
 } // namespace

@@ -10,9 +10,22 @@
 
 #include <memory>
 
+namespace {
+
+// The mouse cursor is the whole program's: a test that moves it puts it back.
+struct TCursorKept {
+    const QPoint FAt = QCursor::pos();
+    ~TCursorKept() { QCursor::setPos(FAt); }
+};
+
+} // namespace
+
 TEST(HintList, OneWindowAtTheCursorSizedToItsLines)
 {
     QWidget board;
+    // Where the hint has room beside the cursor, whatever an earlier test left.
+    const TCursorKept cursor;
+    QCursor::setPos(board.screen()->availableGeometry().topLeft() + QPoint(100, 100));
     const QStringList lines{"长度:3000", "截面:300*600"};
     ShowHintList(&board, lines, 10, 20);
     TCaHintWindow* first = HintListWindow();
@@ -62,6 +75,7 @@ TEST(HintList, TheHintStaysOnTheScreen)
     // Shown at the screen's corner, the window lies on the screen.
     QWidget board;
     const QRect free = board.screen()->availableGeometry();
+    const TCursorKept cursor;
     QCursor::setPos(free.bottomRight());
     ShowHintList(&board, {"长度:3000", "截面:300*600"}, 10, 20);
     ASSERT_NE(HintListWindow(), nullptr);

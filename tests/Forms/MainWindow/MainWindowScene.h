@@ -19,6 +19,7 @@
 #include "Platform/Ui/kvldGroupBar.h"
 #include "Platform/Ui/kvldKindTabWidget.h"
 #include "Platform/Ui/kvldMessageFormPlan.h"
+#include "support/OptionsTable.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@
 namespace kvld::test {
 
 struct TMainWindowScene : ::testing::Test {
+    // What "设置" changes in one test reaches no later window.
+    TProgramOptionsKept FOptionsKept;
     TTempFolder FDir;
     TCaWorkDirReader FReader{FDir.Path() / "program", FDir.Path() / "user"};
     TCaHistoryPrj FHistory{&FReader};

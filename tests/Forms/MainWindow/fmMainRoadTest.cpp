@@ -898,6 +898,21 @@ struct TUserRoad : kvld::test::TMainWindowScene {
         EXPECT_NEAR(Bar.GetPointList()->GetPoint(0)->GetX(), base.X, 1e-6);
         EXPECT_NEAR(Bar.GetPointList()->GetLast()->GetX(), base.X + 6000, 1e-6);
     }
+    // A new "框架梁" KL1 of 2C25 top and 4C22 bottom through bars and
+    // A8@100/200(2) hoops of 2 legs; nullptr (and a failure) when its section
+    // holds no bars.
+    TCaComponentSet* BeamKL1WithBars()
+    {
+        TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+        auto* section = beam ? dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape()) : nullptr;
+        EXPECT_NE(section, nullptr);
+        if (!section)
+            return nullptr;
+        const kvld::TTransactionScope typing("编辑构件");
+        for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
+            section->GetSteelParamList()->SetParamExprByCode(code, notation);
+        return beam;
+    }
     // The building: pillars at the four crossings of the room from 1/A to
     // 2/B (a bay wide, a depth deep), beams on the four axes, walls on axes A
     // and 1, the door in the middle of the wall on axis A, the slab over the
@@ -4110,15 +4125,8 @@ TEST_F(TUserRoad, ARecalculatedBeamOverThreeColumnsHasALabelPerSpanAndLaysItsBar
     FForm.show();
     ReadyToDraw();
     ASSERT_FALSE(HasFatalFailure());
-    TCaComponentSet* beam = AddDefinition("框架梁", "KL1");
+    TCaComponentSet* beam = BeamKL1WithBars();
     ASSERT_NE(beam, nullptr);
-    auto* section = dynamic_cast<TCaListParameterizeShape*>(beam->GetParameterizeShape());
-    ASSERT_NE(section, nullptr);
-    {
-        const kvld::TTransactionScope typing("编辑构件");
-        for (const auto& [code, notation] : {std::pair{"上部通长筋", "2C25"}, {"下部通长筋", "4C22"}, {"箍筋", "A8@100/200(2)"}, {"肢数", "2"}})
-            section->GetSteelParamList()->SetParamExprByCode(code, notation);
-    }
     Place(beam, {{{0, 0}, {6000, 0}}});
     Place(AddDefinition("砼柱", "KZ1"), {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
     ASSERT_EQ(PlacedOfKind("框架梁").size(), 1u);
@@ -4307,6 +4315,73 @@ TEST_F(TUserRoad, APillarWithoutAFoundationNamesTheDowelsTheRecalculationLeftOut
                                             "构件[KZ1]：柱下没有基础，插筋“B边插筋 B20”未计算\r\n"
                                             "构件[KZ1]：柱下没有基础，插筋“H边插筋 B20”未计算");
 }
+
+// "重新计算" over a model an earlier calculation laid the bars of: pillars
+// placed under a calculated beam since split it into two spans, and the
+// recalculation lays the hoops of both; the dowels the pillars cannot anchor
+// (no foundation under them) are named by each recalculation, the second
+// as the first. The same as the program calculates as the user draws, where
+// the pillars' edit lays the beam's new span at once.
+struct TUserRoadRecalculatedAgain : TUserRoad, ::testing::WithParamInterface<bool> {
+    const bool FAutoCalc = kvld::AutoCalcEnabled();
+    ~TUserRoadRecalculatedAgain() override { kvld::SetAutoCalcEnabled(FAutoCalc); }
+    // The bars of the beam's storey component, counted by code, grade and size.
+    static std::map<std::string, int> BarsOf(TCaComponent& Beam)
+    {
+        std::map<std::string, int> bars;
+        auto* steel = dynamic_cast<TCaSteel*>(Beam.GetCaSteel()->GetSteelItem());
+        for (int i = 0; steel && i < steel->GetCompSteelList()->GetCount(); ++i) {
+            TCaBaseCompSteel& bar = *steel->GetCompSteelList()->Items(i);
+            ++bars[bar.GetCode() + " " + bar.GetSteelLevel() + bar.GetSteelDiameter()];
+        }
+        return bars;
+    }
+};
+
+TEST_P(TUserRoadRecalculatedAgain, PillarsPlacedUnderACalculatedBeamGiveItsSpansTheirBarsAndEveryRecalculationNamesTheDowels)
+{
+    const TCalcSteelOn calcSteel;
+    FForm.show();
+    ReadyToDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    // As the user's options set it for the open project.
+    kvld::SetAutoCalcEnabled(GetParam());
+    TCaComponentSet* beam = BeamKL1WithBars();
+    ASSERT_NE(beam, nullptr);
+    Place(beam, {{{0, 0}, {6000, 0}}});
+    ASSERT_EQ(PlacedOfKind("框架梁").size(), 1u);
+    TCaComponent& storey =
+        *dynamic_cast<TCaBluePrintComponent*>(PlacedOfKind("框架梁").front()->GetPrjComponent())->GetFloorComponent(0);
+    Trigger("actPrjReCalc");
+    ASSERT_EQ(BarsOf(storey), (std::map<std::string, int>{{"第1跨.面筋 C25", 2}, {"第1跨.底筋 C22", 4}, {"第1跨.箍筋 A8", 1}}));
+
+    TCaComponentSet* pillar = AddDefinition("砼柱", "KZ1");
+    for (const auto& [code, notation] : TNotations{{"角筋", "4B22"}, {"B边一侧中部筋", "3B20"}, {"H边一侧中部筋", "3B20"}})
+        TypeIntoParam(code, notation);
+    Place(pillar, {{{0, 0}}, {{3000, 0}}, {{6000, 0}}});
+    const std::map<std::string, int> twoSpans{
+        {"第1跨.面筋 C25", 2}, {"第1跨.底筋 C22", 4}, {"第1跨.箍筋 A8", 1}, {"第2跨.箍筋 A8", 1}};
+    if (GetParam()) {
+        EXPECT_EQ(BarsOf(storey), twoSpans) << "laid as the pillars were placed";
+    }
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("重新计算 " + std::to_string(run));
+        FNotifier.FMessages.clear();
+        Trigger("actPrjReCalc");
+        EXPECT_EQ(BarsOf(storey), twoSpans);
+        ASSERT_EQ(FNotifier.FMessages.size(), 3u) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(FNotifier.FMessages[1].FText, "工程已全部重新计算！");
+        EXPECT_EQ(FNotifier.FMessages[2].FText, "计算时发现以下问题：\r\n"
+                                                "构件[KZ1]：柱下没有基础，插筋“角部插筋 B22”未计算\r\n"
+                                                "构件[KZ1]：柱下没有基础，插筋“B边插筋 B20”未计算\r\n"
+                                                "构件[KZ1]：柱下没有基础，插筋“H边插筋 B20”未计算");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TUserRoadRecalculatedAgain, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? "AsTheUserDraws" : "OnRecalculation";
+                         });
 
 // "原位标注" from the ribbon on a beam of two spans: the label input starts on
 // the board and the store stops recording; a click on the beam offers the
