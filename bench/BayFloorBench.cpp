@@ -184,6 +184,18 @@
 // page faults at 10 storeys went from 190,000 to 74,000; the recalculation's
 // own time did not move beyond the noise. What is left is the size of the
 // item base and of the parameters, which every model class shares.
+//
+// BM_RecalculateAll/16 before and after the remaining casts of the
+// calculation were answered from the cast table (the sheet of a shape, the
+// project component behind a shape, floor polygon items, points and their
+// neighbours, parasitic points, section shapes, steel components; two of them
+// reached dynamic_cast by a tail call and showed only their caller's name):
+// share of the recalculation's samples in dynamic_cast and its class-name
+// comparisons (perf, DWARF call graphs, four runs of one process each, cut to
+// RecalculateAll) 8.3 % / 7.8 % -> 2.8 % / 2.5 % (the name comparisons alone
+// 2.3 % / 2.2 % -> 0.5 % / 0.8 %). Time (ci preset, median of three, load
+// about 12 to 14): K = 8 73.8 -> 59.9 / 67.7 ms, K = 16 316 -> 299 / 307 ms,
+// with the same volumes and areas.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -3,8 +3,9 @@
 // component, or when the component is no sheet component.
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFastCast.h"
 
 inline ICaBluePrintComponent* GetBluePrintCompIntf(TCaDigitizerShape* Shape)
 {
-    return Shape ? dynamic_cast<ICaBluePrintComponent*>(Shape->GetPrjComponent()) : nullptr;
+    return Shape ? kvld::FastCast<ICaBluePrintComponent>(Shape->GetPrjComponent()) : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Rules/unCaDeductItemScratchpad.h"
+#include "Platform/Core/kvldFastCast.h"
 
 TCaDeductItemScratchpad* TCaComponent::GetDeductScratchpad()
 {
@@ -42,6 +43,6 @@ TObject* TCaComponent::FindByID(std::string_view ID)
 
 void TCaComponent::SetNetLengthFromArea(double Area, double Width)
 {
-    if (auto* sheet = dynamic_cast<ICaBluePrintComponent*>(GetBluePrintComponentObj()))
+    if (auto* sheet = kvld::FastCast<ICaBluePrintComponent>(GetBluePrintComponentObj()))
         sheet->SetFloorComponentLengthByArea(this, Area, Width);
 }

@@ -6,6 +6,7 @@
 #include "BusiModel/Shapes/unCaShapeComponentIntf.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "Library/BaseItem/unListIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ namespace {
 std::vector<ICaPlanSectionShape*> DeductedSections(TCaComponent& Component)
 {
     std::vector<ICaPlanSectionShape*> sections;
-    auto* list = dynamic_cast<IList*>(Component.GetSectionShapeListIntf());
+    auto* list = kvld::FastCast<IList>(Component.GetSectionShapeListIntf());
     for (int i = 0; list && i < list->GetCount(); ++i)
-        if (auto* section = dynamic_cast<ICaPlanSectionShape*>(list->GetItem(i)); section && !section->GetIsAdded())
+        if (auto* section = kvld::FastCast<ICaPlanSectionShape>(list->GetItem(i)); section && !section->GetIsAdded())
             sections.push_back(section);
     return sections;
 }
@@ -31,7 +32,7 @@ void TCaComponent::GetSlabHole(int Index, double& Area, double& Perimeter)
     const std::vector<ICaPlanSectionShape*> sections = DeductedSections(*this);
     if (Index < 0 || Index >= static_cast<int>(sections.size()))
         return;
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(sections[static_cast<std::size_t>(Index)]->GetDrawShape());
+    auto* shape = kvld::FastCast<TCaDigitizerShape>(sections[static_cast<std::size_t>(Index)]->GetDrawShape());
     if (!shape)
         return;
     Area = shape->GetArea();

@@ -17,6 +17,7 @@
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <exception>
 
@@ -53,7 +54,7 @@ TCaFloorMultiPolygonList::~TCaFloorMultiPolygonList() = default;
 
 TCaFloorMultiPolygonItem* TCaFloorMultiPolygonList::GetFloorItem(int Index) const
 {
-    return Index >= 0 && Index < GetCount() ? dynamic_cast<TCaFloorMultiPolygonItem*>(GetItem(Index)) : nullptr;
+    return Index >= 0 && Index < GetCount() ? kvld::FastCast<TCaFloorMultiPolygonItem>(GetItem(Index)) : nullptr;
 }
 
 ICaBluePrint* TCaFloorMultiPolygonList::GetBluePrint()
@@ -92,7 +93,7 @@ void TCaFloorMultiPolygonList::Backup()
 TCaFloorMultiPolygonItem* TCaFloorMultiPolygonList::FindBackupByFloor(std::string_view Floor) const
 {
     for (int i = 0; i < FBackup->GetCount(); ++i)
-        if (auto* item = dynamic_cast<TCaFloorMultiPolygonItem*>(FBackup->GetItem(i));
+        if (auto* item = kvld::FastCast<TCaFloorMultiPolygonItem>(FBackup->GetItem(i));
             item && kvld::SameText(item->GetFloor(), Floor))
             return item;
     return nullptr;
@@ -454,7 +455,7 @@ unCaMultiPolygon::TPoint2D* TCaFloorMultiPolygonList::GetLastMidPoint() { return
 
 void TCaFloorMultiPolygonList::Assign(TObject* Source)
 {
-    auto* other = dynamic_cast<TCaFloorMultiPolygonList*>(Source);
+    auto* other = kvld::FastCast<TCaFloorMultiPolygonList>(Source);
     if (!other || other == this)
         return;
     Clear();

@@ -3,9 +3,10 @@
 // component, or when the component is no project component.
 #include "BusiModel/Components/unCaComponentIntf.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "Platform/Core/kvldFastCast.h"
 
 inline ICaPrjComponent* GetPrjComponentIntf(TCaDigitizerShape* Shape)
 {
-    return Shape ? dynamic_cast<ICaPrjComponent*>(Shape->GetPrjComponent()) : nullptr;
+    return Shape ? kvld::FastCast<ICaPrjComponent>(Shape->GetPrjComponent()) : nullptr;
 }
 

@@ -57,7 +57,7 @@ bool ReadInt(const TCaSAXAttributes& Attributes, std::string_view Name, std::int
 
 void TCaDigitizerPoint::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaDigitizerPoint*>(Source);
+    auto* source = kvld::FastCast<TCaDigitizerPoint>(Source);
     if (!source)
         return;
     TCaPoint::Assign(Source);
@@ -69,7 +69,7 @@ void TCaDigitizerPoint::Assign(TObject* Source)
 
 bool TCaDigitizerPoint::Equals(TObject* Other)
 {
-    auto* other = dynamic_cast<TCaDigitizerPoint*>(Other);
+    auto* other = kvld::FastCast<TCaDigitizerPoint>(Other);
     return other && other->GetX() == GetX() && other->GetY() == GetY() && other->FArc == FArc &&
            other->FDPP == FDPP && other->FSN == FSN && other->FPAS == FPAS;
 }
@@ -161,7 +161,7 @@ void TCaDigitizerPoint::HandleMessage(TMessage& Message) { ForwardUpwardChange(M
 void TCaDigitizerPoint::GetNeighbours(TCaPoint*& Previous, TCaPoint*& Next) const
 {
     Previous = Next = nullptr;
-    auto* list = dynamic_cast<TCaPointList*>(GetOwner());
+    auto* list = kvld::FastCast<TCaPointList>(GetOwner());
     const int count = list ? list->GetCount() : 0;
     const int index = count > 0 ? list->IndexOf(const_cast<TCaDigitizerPoint*>(this)) : -1;
     if (index < 0)
@@ -178,7 +178,7 @@ void TCaDigitizerPoint::SetArc(bool Value)
     TCaPoint* next = nullptr;
     GetNeighbours(previous, next);
     const auto isArc = [](TCaPoint* P) {
-        auto* vertex = dynamic_cast<TCaDigitizerPoint*>(P);
+        auto* vertex = kvld::FastCast<TCaDigitizerPoint>(P);
         return vertex && vertex->FArc;
     };
     if (!previous || !next || previous == next || previous == this || isArc(previous) || isArc(next))
@@ -220,7 +220,7 @@ bool TCaDigitizerPoint::GetArcGeometry(TArcGeometry& Arc) const
     TCaPoint* previous = nullptr;
     TCaPoint* next = nullptr;
     GetNeighbours(previous, next);
-    if (!dynamic_cast<TCaDigitizerPoint*>(previous) || !dynamic_cast<TCaDigitizerPoint*>(next))
+    if (!kvld::FastCast<TCaDigitizerPoint>(previous) || !kvld::FastCast<TCaDigitizerPoint>(next))
         return false;
     const double px = previous->GetX(), py = previous->GetY();
     const double nx = next->GetX(), ny = next->GetY();
@@ -264,7 +264,7 @@ ICaDigitizerShape* TCaDigitizerPoint::GetShape() const
 
 void TCaDigitizerPointMemenTo::SaveState(TObject* Object)
 {
-    auto* point = dynamic_cast<TCaDigitizerPoint*>(Object);
+    auto* point = kvld::FastCast<TCaDigitizerPoint>(Object);
     if (!point)
         return;
     TCaPointMemenTo::SaveState(Object);
@@ -274,13 +274,13 @@ void TCaDigitizerPointMemenTo::SaveState(TObject* Object)
     FDPP = point->FDPP;
     FSN = point->FSN;
     FPAS = point->FPAS;
-    auto* shape = dynamic_cast<ICaIDItem*>(point->GetShape());
+    auto* shape = kvld::FastCast<ICaIDItem>(point->GetShape());
     FShapeIDPath = shape ? shape->GetIDPath() : std::string();
 }
 
 void TCaDigitizerPointMemenTo::RestoreState(TObject* Object)
 {
-    auto* point = dynamic_cast<TCaDigitizerPoint*>(Object);
+    auto* point = kvld::FastCast<TCaDigitizerPoint>(Object);
     if (!point)
         return;
     TCaPointMemenTo::RestoreState(Object);
@@ -388,7 +388,7 @@ namespace {
 // An arc vertex that is neither the first nor the last point of the list.
 const TCaDigitizerPoint* InnerArcVertex(const TCaPointList& List, int Index)
 {
-    auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(List.GetPoint(Index));
+    auto* vertex = kvld::FastCast<const TCaDigitizerPoint>(List.GetPoint(Index));
     return vertex && vertex->GetArc() && Index > 0 && Index < List.GetCount() - 1 ? vertex : nullptr;
 }
 
@@ -433,7 +433,7 @@ void TCaDigitizerPointList::AppendExpanded(TArrayGPointF& Array, int Index, int&
     TCaPoint* point = GetPoint(Index);
     if (!point)
         return;
-    auto* vertex = dynamic_cast<TCaDigitizerPoint*>(point);
+    auto* vertex = kvld::FastCast<TCaDigitizerPoint>(point);
     TArrayGPointF points = vertex && vertex->GetArc() ? GetArcPoints(Index) : TArrayGPointF{};
     if (points.empty())
         points.push_back({point->GetX(), point->GetY()});

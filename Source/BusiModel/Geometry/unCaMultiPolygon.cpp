@@ -420,7 +420,7 @@ bool LoopHasPointXY(const TBoLoop& Loop, double X, double Y, double Tol)
 
 int IndexOfLoopPoint(const TBoLoop& Loop, const TObject* Point, int Start, double Tol)
 {
-    const auto* wanted = dynamic_cast<const TPoint2D*>(Point);
+    const auto* wanted = kvld::FastCast<const TPoint2D>(Point);
     if (!wanted || Start >= Loop.Count())
         return -1;
     for (int i = std::max(Start, 0); i < Loop.Count(); ++i)
@@ -466,7 +466,7 @@ TCaMultiPolygon::~TCaMultiPolygon() = default;
 
 void TCaMultiPolygon::Assign(const TObject* Source)
 {
-    const auto* other = dynamic_cast<const TCaMultiPolygon*>(Source);
+    const auto* other = kvld::FastCast<const TCaMultiPolygon>(Source);
     if (!other || other == this)
         return;
     AssignLoops(other);
@@ -492,7 +492,7 @@ void TCaMultiPolygon::AssignAll(const TCaMultiPolygon& Source)
 
 void TCaMultiPolygon::AssignLoops(const TObject* Source)
 {
-    const auto* other = dynamic_cast<const TCaMultiPolygon*>(Source);
+    const auto* other = kvld::FastCast<const TCaMultiPolygon>(Source);
     if (!other || other == this)
         return;
     FOuter->Assign(other->FOuter.get());
@@ -557,7 +557,7 @@ void TCaMultiPolygon::BuildMidLoop()
     // Without a line-area graphic the reference line stays a zero segment.
     GLineSeg reference;
     ICaDigitizerShape* shape = FOwnerList ? FOwnerList->GetShape() : nullptr;
-    if (shape && dynamic_cast<ICaShapeLineArea*>(shape->GetShapeGraphic())) {
+    if (shape && kvld::FastCast<ICaShapeLineArea>(shape->GetShapeGraphic())) {
         if (const TCaPointList* points = shape->GetPointList(); points && points->GetCount() > 0)
             reference = {points->GetFirst()->GetGPointF(), points->GetLast()->GetGPointF()};
     }

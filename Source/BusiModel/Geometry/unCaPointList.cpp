@@ -9,6 +9,7 @@
 #include "BusiModel/Geometry/unCaPointFactory.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldQuickSort.h"
 
 #include <algorithm>
@@ -519,7 +520,7 @@ TCaPoint* TCaPointList::FindFarthestPoint(const GPointF& P) const
 
 void TCaPointList::Assign(TObject* Source)
 {
-    auto* source = dynamic_cast<TCaPointList*>(Source);
+    auto* source = kvld::FastCast<TCaPointList>(Source);
     if (!source)
         return;
     TCaPersistentBaseItem::Assign(Source);

@@ -10,6 +10,7 @@
 #include "BusiModel/Geometry/unCaRecordPoint.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <vector>
@@ -83,7 +84,7 @@ double RubberBandLength(TCaShapeGraphic& Graphic)
 
 TCaFloorMultiPolygonList* FilledFloorList(TCaShapeData* Data)
 {
-    auto* floors = Data ? dynamic_cast<ICaFloorMultiPolygonList*>(Data->GetFloorPolygons()) : nullptr;
+    auto* floors = Data ? kvld::FastCast<ICaFloorMultiPolygonList>(Data->GetFloorPolygons()) : nullptr;
     TCaFloorMultiPolygonList* list = floors ? floors->GetFloorList() : nullptr;
     if (!list || (list->GetCount() == 0 && list->GetPolygons()->GetCount() == 0))
         return nullptr;

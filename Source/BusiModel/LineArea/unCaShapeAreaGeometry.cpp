@@ -16,6 +16,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeData.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
@@ -44,7 +45,7 @@ TArrayGPointF TCaShapeArea::GetArcPoints(int Index)
     const TCaPointList* points = GetPointList();
     if (!points || points->GetCount() < 3)
         return {};
-    const auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(Index));
+    const auto* vertex = kvld::FastCast<const TCaDigitizerPoint>(points->GetPoint(Index));
     TArcGeometry arc;
     if (!vertex || !vertex->GetArc() || !vertex->GetArcGeometry(arc))
         return {};
@@ -62,7 +63,7 @@ int TCaShapeArea::GetExpandedPointCount()
     const TCaPointList* points = GetPointList();
     int count = 0;
     for (int i = 0; points && i < points->GetCount(); ++i) {
-        const auto* vertex = dynamic_cast<const TCaDigitizerPoint*>(points->GetPoint(i));
+        const auto* vertex = kvld::FastCast<const TCaDigitizerPoint>(points->GetPoint(i));
         count += vertex && vertex->GetArc() ? vertex->GetArcPointCount() : 1;
     }
     return count;
@@ -213,8 +214,8 @@ void TCaShapeArea::GetPositionText(std::string& Text)
 
 ICaCompParamAccess* TCaShapeArea::GetComponentParams()
 {
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(GetOwner());
-    auto* component = shape ? dynamic_cast<TCaBaseComponent*>(shape->GetPrjComponent()) : nullptr;
+    auto* shape = kvld::FastCast<TCaDigitizerShape>(GetOwner());
+    auto* component = shape ? kvld::FastCast<TCaBaseComponent>(shape->GetPrjComponent()) : nullptr;
     return component ? component->GetParamAccess() : nullptr;
 }
 
@@ -222,7 +223,7 @@ void TCaShapeArea::BuildCushionOutline(TArrayGPointF& Points)
 {
     Points.clear();
     TCaShapeData* data = GetData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    auto* floors = data ? kvld::FastCast<ICaFloorMultiPolygonList>(data->GetFloorPolygons()) : nullptr;
     const TCaMultiPolygonList* polygons = floors ? floors->GetPolygons() : nullptr;
     if (!polygons || polygons->GetCount() == 0)
         return;

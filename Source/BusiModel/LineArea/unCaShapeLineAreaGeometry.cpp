@@ -22,6 +22,7 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaDigitizerShapeData.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Graphics/unCaBufferDraw.h"
 
 #include <cmath>
@@ -287,7 +288,7 @@ void TCaShapeLineArea::GetBearingEnds(GPointF& Start, GPointF& End)
     Start = points->GetFirst()->GetGPointF();
     End = points->GetLast()->GetGPointF();
     TCaDigitizerShape* shape = GetDigitizerShape();
-    auto* component = dynamic_cast<TCaBaseComponent*>(shape ? shape->GetPrjComponent() : nullptr);
+    auto* component = kvld::FastCast<TCaBaseComponent>(shape ? shape->GetPrjComponent() : nullptr);
     ICaCompParamAccess* params = component ? component->GetParamAccess() : nullptr;
     if (!params)
         return;
@@ -325,7 +326,7 @@ void TCaShapeLineArea::FillMultiPolygon(TCaMultiPolygon& Polygon)
 void TCaShapeLineArea::BuildFloorPolygons()
 {
     TCaShapeData* data = GetData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    auto* floors = data ? kvld::FastCast<ICaFloorMultiPolygonList>(data->GetFloorPolygons()) : nullptr;
     if (TCaMultiPolygonList* own = floors ? floors->GetPolygons() : nullptr)
         BuildOwnPolygons(*own);
 }
@@ -351,7 +352,7 @@ bool TCaShapeLineArea::BuildOwnPolygons(TCaMultiPolygonList& Own)
 namespace {
 double CushionExtension(TCaDigitizerShape* Shape)
 {
-    auto* component = dynamic_cast<TCaBaseComponent*>(Shape ? Shape->GetPrjComponent() : nullptr);
+    auto* component = kvld::FastCast<TCaBaseComponent>(Shape ? Shape->GetPrjComponent() : nullptr);
     ICaCompParamAccess* params = component ? component->GetParamAccess() : nullptr;
     return params ? params->GetParamState("垫层外扩值").FValue : 0;
 }
@@ -361,7 +362,7 @@ TArrayPTList TCaShapeLineArea::BuildCushionOutlines()
 {
     TArrayPTList result;
     TCaShapeData* data = GetData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    auto* floors = data ? kvld::FastCast<ICaFloorMultiPolygonList>(data->GetFloorPolygons()) : nullptr;
     if (!floors)
         return result;
     TCaMultiPolygonList* polygons = floors->GetCurrentFloorPolygons();
@@ -376,7 +377,7 @@ TArrayPTList TCaShapeLineArea::BuildCushionOutlines()
 TArrayGPointF TCaShapeLineArea::BuildCushionOutline()
 {
     TCaShapeData* data = GetData();
-    auto* floors = data ? dynamic_cast<ICaFloorMultiPolygonList*>(data->GetFloorPolygons()) : nullptr;
+    auto* floors = data ? kvld::FastCast<ICaFloorMultiPolygonList>(data->GetFloorPolygons()) : nullptr;
     const TCaMultiPolygonList* polygons = floors ? floors->GetPolygons() : nullptr;
     TArrayGPointF ring;
     for (int i = 0; polygons && i < polygons->GetCount(); ++i) {
@@ -410,7 +411,7 @@ TArrayGPointF TCaShapeLineArea::BuildSpanOutline(TObject* Span)
 {
     TArrayGPointF corners;
     const double w = GetLineWidth();
-    if (auto* span = dynamic_cast<TCaPrjCompSpan*>(Span); span && GetBluePrint()) {
+    if (auto* span = kvld::FastCast<TCaPrjCompSpan>(Span); span && GetBluePrint()) {
         const GPointF start = span->GetStartPoint()->GetGPointF();
         const GPointF end = span->GetEndPoint()->GetGPointF();
         BuildOutline(2, corners, start.X, start.Y, end.X, end.Y, span->GetLineWidth(), span->GetSpanOffSetValue());

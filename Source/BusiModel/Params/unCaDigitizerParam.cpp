@@ -58,7 +58,7 @@ void UnregisterDigitizerParamClasses()
 
 ICaSectionShapeList* TCaDigitizerParam::OwnerShapeList() const
 {
-    auto* component = dynamic_cast<ICaSectionShapeComponent*>(GetOwnerComponent());
+    auto* component = kvld::FastCast<ICaSectionShapeComponent>(GetOwnerComponent());
     return component ? component->GetSectionShapeListIntf() : nullptr;
 }
 
@@ -88,7 +88,7 @@ std::string TCaDigitizerParam::GetParamExpr()
     if (code == "下口面积")
         return NumberText(shapes->GetDigBottomArea(floor));
     if (digitizerCode == "LinearTotal") {
-        auto* component = dynamic_cast<ICaSectionShapeComponent*>(GetOwnerComponent());
+        auto* component = kvld::FastCast<ICaSectionShapeComponent>(GetOwnerComponent());
         return NumberText(component && component->GetDigitizerType() == DtLines ? shapes->GetLinearTotal()
                                                                           : shapes->GetFloorLength(floor));
     }

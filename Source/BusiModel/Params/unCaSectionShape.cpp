@@ -18,6 +18,7 @@
 #include "Library/BaseItem/unListIntf.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 #include "Platform/Core/kvldEncoding.h"
@@ -102,7 +103,7 @@ TCaDigitizerShape* TCaSectionShape::GetDrawnShape()
     if (!FDrawnCache.Get()) {
         auto* root = kvld::BaseItemOf(GetRoot());
         TObject* found = root ? root->FindByIDPath(FDrawShapeIdPath.view()) : nullptr;
-        if (dynamic_cast<TCaDigitizerShape*>(found))
+        if (kvld::FastCast<TCaDigitizerShape>(found))
             FDrawnCache = found;
     }
     return dynamic_cast<TCaDigitizerShape*>(FDrawnCache.Get());

@@ -9,6 +9,7 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldProps.h"
 
@@ -186,7 +187,7 @@ double TCaSectionShapeList::GetCushionPerimeter()
 bool TCaSectionShapeList::GetIsHost()
 {
     for (TObject* item : FItems)
-        if (auto* shape = dynamic_cast<TCaSectionShape*>(item); shape && shape->GetIsHost())
+        if (auto* shape = kvld::FastCast<TCaSectionShape>(item); shape && shape->GetIsHost())
             return true;
     return false;
 }
@@ -198,7 +199,7 @@ void TCaSectionShapeList::CalculateShapes()
     if (FCalculated)
         return;
     for (TObject* item : FItems)
-        if (auto* shape = dynamic_cast<ICaCalculate*>(item); shape && !shape->GetIsCalculated())
+        if (auto* shape = kvld::FastCast<ICaCalculate>(item); shape && !shape->GetIsCalculated())
             shape->Calculate();
 }
 
@@ -393,7 +394,7 @@ bool TCaSectionShapeList::DispatchMessage(TMessage& Message)
     }
     const std::vector<TObject*> items(FItems.begin(), FItems.end());
     for (TObject* item : items)
-        if (auto* shape = dynamic_cast<TCaSectionShape*>(item); shape && IndexOf(item) >= 0)
+        if (auto* shape = kvld::FastCast<TCaSectionShape>(item); shape && IndexOf(item) >= 0)
             SendChangeNotify(shape, cdDownward, kind);
     return true;
 }

@@ -865,7 +865,7 @@ int TCaProject::RecalculateAll()
     } flag{FRecalculatingAll};
     NotifyRecalc();
     for (int i = 0; i < FBluePrintComponentList->GetCount(); ++i)
-        if (auto* component = dynamic_cast<ICaBluePrintComponent*>(FBluePrintComponentList->EntryAt(i)))
+        if (auto* component = kvld::FastCast<ICaBluePrintComponent>(FBluePrintComponentList->EntryAt(i)))
             component->SetCalculated(false);
     // Nothing in a component tells its steel that the settings its bars were
     // made by changed: the bars would keep the old settings' figures.

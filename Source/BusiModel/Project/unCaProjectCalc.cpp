@@ -308,7 +308,7 @@ private:
     template <class Visit> static void ForEachFloorInstance(TCaBluePrintComponentList& Placed, Visit&& Run)
     {
         ForEachEntry(&Placed, [&](TObject* Entry) {
-            if (auto* placed = dynamic_cast<ICaBluePrintComponent*>(Entry))
+            if (auto* placed = kvld::FastCast<ICaBluePrintComponent>(Entry))
                 for (int i = 0; i < placed->GetFloorComponentCount(); ++i)
                     if (TCaComponent* instance = placed->GetFloorComponent(i))
                         Run(*instance);

@@ -39,7 +39,7 @@ GPointF Nearest(const GPointF& P, const GPointF& A, const GPointF& B)
 // shape, and their index of what hangs where, are read again.
 void NoteShapeOf(TCaBaseParasiticPoint& Point)
 {
-    if (auto* shape = dynamic_cast<TCaDigitizerShape*>(Point.GetShape()))
+    if (auto* shape = kvld::FastCast<TCaDigitizerShape>(Point.GetShape()))
         kvld::NoteShapeGeometryChanged(*shape);
 }
 
@@ -49,11 +49,11 @@ TCaDigitizerPoint* TCaBaseParasiticPoint::Resolve(const kvld::PageString& Path)
 {
     if (Path.empty())
         return nullptr;
-    auto* root = dynamic_cast<ICaIDItem*>(GetRoot());
+    auto* root = kvld::FastCast<ICaIDItem>(GetRoot());
     if (!root || root == static_cast<ICaIDItem*>(this))
         return nullptr;
     try {
-        return dynamic_cast<TCaDigitizerPoint*>(root->FindByIDPath(Path.str()));
+        return kvld::FastCast<TCaDigitizerPoint>(root->FindByIDPath(Path.str()));
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -154,12 +154,12 @@ void TCaBaseParasiticPoint::MoveBy(double DX, double DY)
     const GPointF target = Nearest({GetX() + DX, GetY() + DY}, PlaceOf(first), PlaceOf(second));
     MoveTo(target);
     if (Near(target, PlaceOf(first))) {
-        if (auto* previous = dynamic_cast<TCaDigitizerPoint*>(first->GetPrevPoint())) {
+        if (auto* previous = kvld::FastCast<TCaDigitizerPoint>(first->GetPrevPoint())) {
             FSecondPath = first->GetIDPath();
             FFirstPath = previous->GetIDPath();
         }
     } else if (Near(target, PlaceOf(second))) {
-        if (auto* next = dynamic_cast<TCaDigitizerPoint*>(second->GetNextPoint())) {
+        if (auto* next = kvld::FastCast<TCaDigitizerPoint>(second->GetNextPoint())) {
             FFirstPath = second->GetIDPath();
             FSecondPath = next->GetIDPath();
         }
@@ -195,12 +195,12 @@ void TCaBaseParasiticPoint::OnHostVertexRemoved(TCaDigitizerPoint* P)
     if (!P || !first || !second)
         return;
     if (P == first) {
-        if (auto* previous = dynamic_cast<TCaDigitizerPoint*>(P->GetPrevPoint())) {
+        if (auto* previous = kvld::FastCast<TCaDigitizerPoint>(P->GetPrevPoint())) {
             MoveTo(Nearest(Place(), PlaceOf(previous), PlaceOf(second)));
             FFirstPath = previous->GetIDPath();
         }
     } else if (P == second) {
-        if (auto* next = dynamic_cast<TCaDigitizerPoint*>(P->GetNextPoint())) {
+        if (auto* next = kvld::FastCast<TCaDigitizerPoint>(P->GetNextPoint())) {
             MoveTo(Nearest(Place(), PlaceOf(first), PlaceOf(next)));
             FSecondPath = next->GetIDPath();
         }
@@ -229,7 +229,7 @@ void TCaBaseParasiticPoint::DetachFromHost()
     TCaDigitizerShape* host = GetHostShape();
     if (!host)
         if (TCaDigitizerPoint* second = GetSecondPoint())
-            host = dynamic_cast<TCaDigitizerShape*>(second->GetShape());
+            host = kvld::FastCast<TCaDigitizerShape>(second->GetShape());
     if (host)
         host->RemoveParasiticPointPath(GetIDPath());
 }

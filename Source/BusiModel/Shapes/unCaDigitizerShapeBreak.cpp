@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaShapeGraphic.h"
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
+#include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 
 ICaRecalcComponent* RecalcComponentOf(TCaDigitizerShape& Shape)
 {
-    return dynamic_cast<ICaRecalcComponent*>(Shape.GetPrjComponent());
+    return kvld::FastCast<ICaRecalcComponent>(Shape.GetPrjComponent());
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void TCaDigitizerShape::GetVertex(int Index, double& X, double& Y)
 std::vector<TObject*> TCaDigitizerShape::GetSameFloorBluePrints()
 {
     ICaBluePrint* blueprint = GetBluePrint();
-    TObject* sheet = dynamic_cast<TObject*>(blueprint);
+    TObject* sheet = kvld::FastCast<TObject>(blueprint);
     if (!sheet)
         return {};
     // A sheet without a floor still holds its own shapes.

@@ -5,8 +5,9 @@
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 #include "BusiModel/Shapes/unCaIntersectShapeList.h"
+#include "Platform/Core/kvldFastCast.h"
 
-TObject* TCaDigitizerShape::GetBluePrintObject() { return dynamic_cast<TObject*>(GetBluePrint()); }
+TObject* TCaDigitizerShape::GetBluePrintObject() { return kvld::FastCast<TObject>(GetBluePrint()); }
 
 int TCaDigitizerShape::GetFloorItemCount()
 {

@@ -18,6 +18,7 @@
 #include "BusiModel/Shapes/unCaShapeRecalcIntf.h"
 #include "BusiModel/Foundation/unCaCustomStrings.h"
 #include "Platform/Core/kvldAsciiCase.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ GPointF ToModel(ICaBluePrint* Sheet, const GPointF& P)
 
 bool HasAxisNet(TCaDigitizerShape& Shape)
 {
-    auto* sheet = dynamic_cast<ICaRecalcSheet*>(Shape.GetBluePrint());
+    auto* sheet = kvld::FastCast<ICaRecalcSheet>(Shape.GetBluePrint());
     return sheet && sheet->HasAxisNet();
 }
 

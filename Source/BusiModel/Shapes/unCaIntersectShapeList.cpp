@@ -30,7 +30,7 @@ int IndexInOwningList(TCaBaseItem* Item)
 
 int TCaIntersectShapeList::AddShape(TObject* Shape)
 {
-    auto* shape = dynamic_cast<TCaDigitizerShape*>(Shape);
+    auto* shape = kvld::FastCast<TCaDigitizerShape>(Shape);
     if (!shape)
         throw kvld::Exception("不能添加空对象或不是数字化图形的对象！");
     if (shape == GetOwner() || !FPaths.Add(shape->GetIDPath()))
@@ -40,7 +40,7 @@ int TCaIntersectShapeList::AddShape(TObject* Shape)
 
 int TCaIntersectShapeList::IndexOfShape(TObject* Shape)
 {
-    auto* shape = dynamic_cast<TCaBaseItem*>(Shape);
+    auto* shape = kvld::FastCast<TCaBaseItem>(Shape);
     if (!shape)
         return -1;
     for (int i = 0; i < FPaths.Count(); ++i)
@@ -59,7 +59,7 @@ int TCaIntersectShapeList::RemoveShape(TObject* Shape)
 
 TCaDigitizerShape* TCaIntersectShapeList::GetShape(int Index)
 {
-    return dynamic_cast<TCaDigitizerShape*>(FPaths.Resolve(*this, Index));
+    return kvld::FastCast<TCaDigitizerShape>(FPaths.Resolve(*this, Index));
 }
 
 void TCaIntersectShapeList::Delete(int Index)
@@ -139,7 +139,7 @@ double SlopeOf(const GPointF& A, const GPointF& B)
 
 TCaDigitizerShape* FindPillarAt(TCaIntersectShapeList* List, double X, double Y)
 {
-    auto* owner = List ? dynamic_cast<TCaDigitizerShape*>(List->GetOwner()) : nullptr;
+    auto* owner = List ? kvld::FastCast<TCaDigitizerShape>(List->GetOwner()) : nullptr;
     for (int i = List ? List->GetCount() - 1 : -1; i >= 0; --i) {
         TCaDigitizerShape* shape = List->GetShape(i);
         if (!shape) {

@@ -16,6 +16,7 @@
 #include "BusiModel/SteelShapes/unCaSteelLineShape.h"
 #include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
 #include "Library/Xml/unCaXmlFunc.h"
+#include "Platform/Core/kvldFastCast.h"
 #include "Platform/Core/kvldNumText.h"
 #include "Platform/Core/kvldAsciiCase.h"
 
@@ -179,7 +180,7 @@ TCaSteelShapeManager::~TCaSteelShapeManager()
 ICaSteelComponent* TCaSteelShapeManager::GetSteelComponent()
 {
     if (!FSteelComponent)
-        FSteelComponent = dynamic_cast<ICaSteelComponent*>(GetOwner());
+        FSteelComponent = kvld::FastCast<ICaSteelComponent>(GetOwner());
     return FSteelComponent;
 }
 
@@ -197,7 +198,7 @@ bool TCaSteelShapeManager::GetCornerPoint(int Index, double& X, double& Y)
 bool TCaSteelShapeManager::GetLongBarCentre(std::int32_t SIX, double& X, double& Y)
 {
     TCaCustomSteelDigitizerShape* bar = FLongBars->FindBySIX(SIX);
-    auto* graphic = bar ? dynamic_cast<TCaLongSteelShape*>(bar->GetShapeGraphic()) : nullptr;
+    auto* graphic = bar ? kvld::FastCast<TCaLongSteelShape>(bar->GetShapeGraphic()) : nullptr;
     return graphic && graphic->TryGetCenter(X, Y);
 }
 
@@ -273,7 +274,7 @@ double TCaSteelShapeManager::GetCover()
 
 TCaCustomParamPointList* TCaSteelShapeManager::GetSectionOutline() const
 {
-    ICaSteelComponent* component = FSteelComponent ? FSteelComponent : dynamic_cast<ICaSteelComponent*>(GetOwner());
+    ICaSteelComponent* component = FSteelComponent ? FSteelComponent : kvld::FastCast<ICaSteelComponent>(GetOwner());
     return component ? component->GetCustomPointList() : nullptr;
 }
 
