@@ -122,6 +122,18 @@
 // source's definition), the ID-path lookups of the sections freed with the
 // clipboard (TCaSectionShape::GetDrawnShape) and of the kept-entry table, and
 // the sheet's membership check before each intersection refresh.
+//
+// With the definition copy made for each pasted door taking everything but
+// the instance list (it no longer copies the source's n instances only to
+// clear them): the old tree and this one run alternately, four times each,
+// under a load of 16 to 20 on 15 cores (processor time):
+//   N =   248:  old 181-279 ms, new 185-205 ms
+//   N = 1,000:  old 852-1,228 ms, new 866-1,244 ms
+//   N = 4,000:  old 5,672-6,349 ms, new 5,230-6,035 ms
+// On the fastest runs old n^1.11 then n^1.37, new n^1.11 then n^1.30: about
+// 8 % less at 4,000, still short of n log n (n^1.13). The profile at 4,000
+// is flat now (no user function above 3 % of the samples); the kernel's
+// zeroing of newly touched pages takes a quarter.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -680,11 +680,20 @@ void TCaComponentSet::BeforeRemove(TObject* Sender)
 
 void TCaComponentSet::Assign(TObject* Source)
 {
+    TCaComponentSet* other = AssignAllButInstances(Source);
+    if (!other)
+        return;
+    for (int i = 0; i < other->GetInstanceCount(); ++i)
+        FInstances.Add(other->GetInstance(i));
+}
+
+TCaComponentSet* TCaComponentSet::AssignAllButInstances(TObject* Source)
+{
     if (Source && Source->ClassInfo().InheritsFrom("TCaSysComponentSet"))
         throw kvld::Exception("请调用TCaComponentSet的AssignSysCompSet方法，谢谢！");
     auto* other = dynamic_cast<TCaComponentSet*>(Source);
     if (!other)
-        return;
+        return nullptr;
     TCaBaseItem::Assign(Source);
     SetName(other->GetName());
     FFloorIDPath = other->FFloorIDPath;
@@ -714,13 +723,12 @@ void TCaComponentSet::Assign(TObject* Source)
     RebuildDirections();
     FInstances.Clear();
     FPendingInstancePaths.clear();
-    for (int i = 0; i < other->GetInstanceCount(); ++i)
-        FInstances.Add(other->GetInstance(i));
     FShape.reset(kvld::CopyParameterizeShape(other->FShape.get()));
     if (FShape) {
         FShape->SetOwner(this);
         ApplyShapeToTemplates(false);
     }
+    return other;
 }
 
 bool TCaComponentSet::Equals(TObject* Other)

@@ -330,6 +330,9 @@ protected:
 
 private:
     void RebuildDirections();
+    // Everything Assign copies except the instance list, which is left empty;
+    // the source as a definition, nil (nothing changed) for anything else.
+    TCaComponentSet* AssignAllButInstances(TObject* Source);
     // Template lists Component; with AddToDefinition so does the definition,
     // else the component has none.
     TCaBluePrintComponent* Register(TCaBluePrintComponent* Component, TCaTemplateComponent* Template,

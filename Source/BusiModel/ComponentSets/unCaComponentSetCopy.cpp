@@ -72,8 +72,9 @@ TObject* TCaComponentSet::CreateCopyFor(TObject* TargetProject, TObject* Context
         if (owner->CreateCopyFor(TargetProject, Context, made.get())) {
             // The target's list owns the new definition now.
             counterpart = made.release();
-            counterpart->Assign(this);
-            counterpart->ClearInstances();
+            // The copy keeps none of this definition's instances: copying them
+            // only to drop them costs every pasted element the whole list.
+            counterpart->AssignAllButInstances(this);
             auto* target = dynamic_cast<ICaComponentSetListOwner*>(TargetProject);
             if (TCaBaseItem* mapping = target ? target->GetPasteFloorMapping() : nullptr)
                 counterpart->SetFloorIDPath(mapping->GetIDPath());

@@ -6,9 +6,13 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
+#include "BusiModel/ComponentSets/unCaComponentSetList.h"
+#include "BusiModel/ParamShapes/unCaBaseParameterizeShape.h"
 #include "BusiModel/Params/unCaSectionShape.h"
+#include "BusiModel/SteelShapes/unCaSteelShapeBuilder.h"
 #include "BluePrintComponentScene.h"
 #include "ComponentSetsTestSupport.h"
+#include "support/ElementHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +160,55 @@ TEST(BluePrintComponentCopy, WithoutAnOwnerThatMakesCopiesThereIsNoCopy)
     TProjectScene target;
     auto loose = kvld::MakeObject<TCaBluePrintComponent>();
     EXPECT_EQ(loose->CreateCopyFor(&target.FProject, nullptr, nullptr), nullptr);
+}
+
+// The definition copy a pasted component asks for is written exactly as an
+// assigned copy whose instances were cleared afterwards, and it starts with no
+// instance while the original keeps all of its own.
+TEST(BluePrintComponentCopy, TheDefinitionCopyIsTheAssignedCopyWithoutInstances)
+{
+    kvld::test::TShapeClassScope shapes;
+    TProjectScene scene;
+    TCaComponentSet& source = *scene.FDefinition;
+    TCaTemplateComponent* second = AddTopTemplate(source, "Q1-2");
+    kvld::test::AddParam(*second, "全部纵筋", "4C25");
+    second->GetSteelShapeManager().AddShape(TCaSteelShapeBuilder::CreatePointSteel("C", 200, 200, 25));
+    second->GetSteelShapeManager().AddShape(TCaSteelShapeBuilder::CreateRectangleHoop(1, 3, 10, "A", 100, 200));
+    kvld::test::AddParam(*source.GetTemplate(0), "水平分布筋", "(2)C12@200");
+    source.SetParameterizeShape(kvld::CreateParameterizeShape("TTestRectShape"));
+    source.SetColor(0x3366cc);
+    source.SetNotes("外墙");
+    for (int i = 0; i < 3; ++i) {
+        TCaBluePrintComponent* drawn = scene.AddComponent(source);
+        source.AddInstance(drawn);
+        source.GetTemplate(i % 2)->AddInstance(drawn);
+    }
+    const int instances = source.GetInstanceCount();
+    ASSERT_EQ(instances, 3);
+
+    TProjectScene target;
+    auto* copy = dynamic_cast<TCaComponentSet*>(source.CreateCopyFor(&target.FProject, nullptr, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(target.FProject.FindCopy(&source), copy);
+    EXPECT_EQ(copy->GetInstanceCount(), 0);
+    for (int i = 0; i < copy->GetTemplateCount(); ++i)
+        EXPECT_EQ(copy->GetTemplate(i)->GetInstanceCount(), 0) << i;
+    EXPECT_EQ(source.GetInstanceCount(), instances);
+
+    TProjectScene reference;
+    auto made = kvld::MakeObject<TCaComponentSet>();
+    ASSERT_EQ(scene.FProject.GetComponentSetList()->CreateCopyFor(&reference.FProject, nullptr, made.get()),
+              made.get());
+    TCaComponentSet* assigned = made.release();
+    assigned->Assign(&source);
+    EXPECT_EQ(assigned->GetInstanceCount(), instances);
+    assigned->ClearInstances();
+    assigned->SetFloorIDPath(copy->GetFloorIDPath());
+
+    EXPECT_TRUE(copy->Equals(assigned));
+    EXPECT_EQ(kvld::test::Written(*copy), kvld::test::Written(*assigned));
+    ASSERT_EQ(copy->GetTemplateCount(), 2);
+    EXPECT_EQ(copy->GetTemplate(1)->GetParamList()->GetParamExprByCode("全部纵筋"), "4C25");
+    ASSERT_NE(copy->GetParameterizeShape(), nullptr);
+    EXPECT_EQ(copy->GetParameterizeShape()->GetOwner(), copy);
 }
