@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace kvld {
 
@@ -203,9 +204,9 @@ void TCaDividePillarTextAndLine::Divide(const std::vector<GLineSeg>& Segments,
     for (const kvld::cad::TCadEntity& text : Texts)
         HandOutText(text, reach);
     if (Mode == kModeInner && Extras)
-        HandOutInnerEntities(*Extras);
+        HandOutInnerEntities(*Extras, reach);
     if (Mode == kModeNested)
-        RemoveNestedOutlines();
+        RemoveNestedOutlines(reach);
 }
 
 void TCaDividePillarTextAndLine::MakeOutlines()
@@ -296,36 +297,63 @@ bool TCaDividePillarTextAndLine::IsLooseSegmentLeader(const TArrayGPointF& Outli
                        [&](const TGCompLineSeg& s) { return IsLooseLeader(Outline, box, s.Line()); });
 }
 
-void TCaDividePillarTextAndLine::HandOutInnerEntities(const std::vector<kvld::cad::TCadEntity>& Extras)
+// Each outline asks only the piles whose boxes reach its box, from the last
+// pile to the first, so that a pile goes to the first outline holding it.
+void TCaDividePillarTextAndLine::HandOutInnerEntities(const std::vector<kvld::cad::TCadEntity>& Extras,
+                                                      const TReach& Reach)
 {
-    std::vector<bool> handedOut(Extras.size(), false);
-    for (TCaMatchedEntity& outline : FOutlines)
-        for (std::size_t i = Extras.size(); i-- > 0;) {
-            if (handedOut[i])
+    std::vector<std::size_t> piles;
+    std::vector<GLineSeg> corners;
+    for (std::size_t i = 0; i < Extras.size(); ++i) {
+        const kvld::cad::TCadEntity& e = Extras[i];
+        const bool circle = kvld::IsCadEntityOf(e, "TsgDXFCircle");
+        const bool thinPolyline = kvld::IsCadEntityOf(e, "TsgDXFLWPolyline") && e.Width <= kMaxInnerWidth;
+        if (circle || thinPolyline) {
+            piles.push_back(i);
+            corners.push_back({{e.Extents.Left, e.Extents.Top}, {e.Extents.Right, e.Extents.Bottom}});
+        }
+    }
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(corners);
+    std::vector<bool> handedOut(piles.size(), false);
+    for (std::size_t o = 0; o < FOutlines.size(); ++o) {
+        TCaMatchedEntity& outline = FOutlines[o];
+        const std::vector<int> near = index.Within(Reach.OutlineBoxes[o], 0);
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            const auto k = static_cast<std::size_t>(*it);
+            if (handedOut[k])
                 continue;
-            const kvld::cad::TCadEntity& e = Extras[i];
-            const bool circle = kvld::IsCadEntityOf(e, "TsgDXFCircle");
-            const bool thinPolyline = kvld::IsCadEntityOf(e, "TsgDXFLWPolyline") && e.Width <= kMaxInnerWidth;
-            if (!circle && !thinPolyline)
-                continue;
-            if (StrictlyInside(outline.Outline, {e.Extents.Left, e.Extents.Top}) &&
-                StrictlyInside(outline.Outline, {e.Extents.Right, e.Extents.Bottom})) {
-                outline.InnerEntities.push_back(e);
-                handedOut[i] = true;
+            if (StrictlyInside(outline.Outline, corners[k].P0) && StrictlyInside(outline.Outline, corners[k].P1)) {
+                outline.InnerEntities.push_back(Extras[piles[k]]);
+                handedOut[k] = true;
             }
         }
+    }
 }
 
-void TCaDividePillarTextAndLine::RemoveNestedOutlines()
+// From the last outline to the first, each goes when its first corner lies
+// inside an outline not gone before it; only the outlines whose boxes hold
+// that corner are asked.
+void TCaDividePillarTextAndLine::RemoveNestedOutlines(const TReach& Reach)
 {
+    std::vector<bool> removed(FOutlines.size(), false);
     for (std::size_t i = FOutlines.size(); i-- > 0;) {
         if (FOutlines[i].Outline.empty())
             continue;
         const GPointF first = FOutlines[i].Outline.front();
-        for (std::size_t j = 0; j < FOutlines.size(); ++j)
-            if (j != i && StrictlyInside(FOutlines[j].Outline, first)) {
-                FOutlines.erase(FOutlines.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const int near : Reach.OutlineIndex.Within(first, 0)) {
+            const auto j = static_cast<std::size_t>(near);
+            if (j != i && !removed[j] && StrictlyInside(FOutlines[j].Outline, first)) {
+                removed[i] = true;
                 break;
             }
+        }
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < FOutlines.size(); ++i)
+        if (!removed[i]) {
+            if (kept != i)
+                FOutlines[kept] = std::move(FOutlines[i]);
+            ++kept;
+        }
+    FOutlines.resize(kept);
 }

@@ -62,8 +62,8 @@ private:
     void MakeOutlines();
     void HandOutText(const kvld::cad::TCadEntity& Text, const TReach& Reach);
     bool IsLeader(std::size_t Outline, const GPointF& TextAt, const kvld::cad::TCadBox& TextBox, const TReach& Reach) const;
-    void HandOutInnerEntities(const std::vector<kvld::cad::TCadEntity>& Extras);
-    void RemoveNestedOutlines();
+    void HandOutInnerEntities(const std::vector<kvld::cad::TCadEntity>& Extras, const TReach& Reach);
+    void RemoveNestedOutlines(const TReach& Reach);
 
     TCaMatchedEntityList FOutlines;
     TGCompLineSegList FLooseSegments;

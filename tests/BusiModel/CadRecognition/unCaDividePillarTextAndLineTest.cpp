@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -20,6 +21,13 @@ using kvld::cad::test::TDxfWriter;
 std::vector<GLineSeg> Square(double X1, double Y1, double X2, double Y2)
 {
     return {{{X1, Y1}, {X2, Y1}}, {{X2, Y1}, {X2, Y2}}, {{X2, Y2}, {X1, Y2}}, {{X1, Y2}, {X1, Y1}}};
+}
+
+// An L of side A and leg width B from its corner at (X, Y).
+std::vector<GLineSeg> LShape(double X, double Y, double A, double B)
+{
+    return {{{X, Y}, {X + A, Y}},         {{X + A, Y}, {X + A, Y + B}}, {{X + A, Y + B}, {X + B, Y + B}},
+            {{X + B, Y + B}, {X + B, Y + A}}, {{X + B, Y + A}, {X, Y + A}}, {{X, Y + A}, {X, Y}}};
 }
 
 std::vector<GLineSeg> Joined(std::vector<GLineSeg> A, const std::vector<GLineSeg>& B)
@@ -197,12 +205,7 @@ TEST(DividePillarTextAndLine, ACrowdedPlanDividesAsAskingEveryOutlineLineAndSegm
             if (jitter.OneIn(3))
                 segments = Joined(segments, Square(x, y, x + a, y + a));
             else
-                segments = Joined(segments, {{{x, y}, {x + a, y}},
-                                             {{x + a, y}, {x + a, y + b}},
-                                             {{x + a, y + b}, {x + b, y + b}},
-                                             {{x + b, y + b}, {x + b, y + a}},
-                                             {{x + b, y + a}, {x, y + a}},
-                                             {{x, y + a}, {x, y}}});
+                segments = Joined(segments, LShape(x, y, a, b));
             // Several draws for one call are made in a braced list, whose
             // elements are taken left to right on every compiler.
             const double beside[] = {jitter(static_cast<int>(a)), jitter(900)};
@@ -249,6 +252,90 @@ TEST(DividePillarTextAndLine, ACrowdedPlanDividesAsAskingEveryOutlineLineAndSegm
     EXPECT_EQ(divider.GetOutlines().size(), 56u);
     EXPECT_GT(named, 40u);
     EXPECT_EQ(fold.Value(), 8755243081806432627u);
+}
+
+// A crowded plan of pile caps and stepped footings, jittered: squares and
+// L shapes, steps nested one or two deep, caps overlapping their neighbours,
+// circles and light polylines (thin and wide) inside, across the borders and
+// outside, lines among them. In inner mode every outline's corners and the
+// boxes of the entities handed to it are folded, in nested mode the corners
+// of the outlines kept; both folds are the answers from when every outline
+// asked every entity, and every other outline.
+TEST(DividePillarTextAndLine, ACrowdedPlanHandsOutAndRemovesAsAskingEveryOutlineAndEntityDid)
+{
+    kvld::cad::test::TJitter jitter;
+    std::vector<GLineSeg> segments;
+    TDxfWriter extras;
+    const auto square = [&](double X, double Y, double Side) { segments = Joined(segments, Square(X, Y, X + Side, Y + Side)); };
+    for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 8; ++k) {
+            const double x = k * 2500 + jitter(400), y = r * 2500 + jitter(400);
+            const double a = 700 + jitter(900), b = 200 + jitter(300);
+            if (jitter.OneIn(3))
+                segments = Joined(segments, LShape(x, y, a, b));
+            else
+                square(x, y, a);
+            if (jitter.OneIn(2)) {
+                const double at[] = {jitter(150), jitter(150)};
+                square(x + 100 + at[1], y + 100 + at[0], a / 2);
+                if (jitter.OneIn(3))
+                    square(x + 150 + at[1], y + 150 + at[0], a / 4);
+            }
+            if (jitter.OneIn(2)) {
+                // A cap over this one's corner, or its neighbour's.
+                const double at[] = {jitter(static_cast<int>(a)), jitter(static_cast<int>(a)), jitter(1200)};
+                square(x + at[1], y + at[0], 300 + at[2]);
+            }
+            for (int n = static_cast<int>(jitter(7)); n-- > 0;) {
+                const double at[] = {jitter(static_cast<int>(a) + 600), jitter(static_cast<int>(a) + 600),
+                                     jitter(150), jitter(4)};
+                const double cx = x - 300 + at[1], cy = y - 300 + at[0], size = 30 + at[2];
+                if (at[3] == 0) {
+                    extras(0, "CIRCLE")(8, "P")(10, cx)(20, cy)(30, 0.0)(40, size);
+                } else if (at[3] == 3) {
+                    extras.Line("P", cx - size, cy - size, cx + size, cy + size);
+                } else {
+                    extras(0, "LWPOLYLINE")(8, "P")(90, "4")(70, "1")(43, at[3] == 1 ? 5.0 : 6.0);
+                    extras(10, cx - size)(20, cy - size)(10, cx + size)(20, cy - size);
+                    extras(10, cx + size)(20, cy + size)(10, cx - size)(20, cy + size);
+                }
+            }
+        }
+    // An outline across a footing's corner, and one inside it but outside
+    // the footing, in either order: the inner one stays when the outline
+    // holding it went first.
+    for (const double x : {30000.0, 40000.0}) {
+        const std::vector<GLineSeg> across = Square(x + 2000, -1000, x + 4000, 2000);
+        const std::vector<GLineSeg> inside = Square(x + 3200, -800, x + 3800, -200);
+        square(x, 0, 3000);
+        segments = x == 30000 ? Joined(Joined(segments, across), inside) : Joined(Joined(segments, inside), across);
+    }
+    const std::vector<TCadEntity> entities = Entities(extras);
+    const auto divided = [&](unsigned char Mode) {
+        TCaDividePillarTextAndLine divider;
+        divider.Mode = Mode;
+        divider.Divide(segments, {}, nullptr, &entities);
+        kvld::cad::test::TResultFold fold;
+        std::size_t inner = 0;
+        for (const TCaMatchedEntity& outline : divider.GetOutlines()) {
+            for (const GPointF& p : outline.Outline)
+                fold.Take(p.X), fold.Take(p.Y);
+            for (const TCadEntity& e : outline.InnerEntities) {
+                fold.Take(e.Extents.Left), fold.Take(e.Extents.Top);
+                fold.Take(e.Extents.Right), fold.Take(e.Extents.Bottom);
+            }
+            inner += outline.InnerEntities.size();
+        }
+        return std::tuple{divider.GetOutlines().size(), inner, fold.Value()};
+    };
+    const auto [outlines, inner, innerFold] = divided(TCaDividePillarTextAndLine::kModeInner);
+    const auto [kept, none, nestedFold] = divided(TCaDividePillarTextAndLine::kModeNested);
+    EXPECT_EQ(outlines, 128u);
+    EXPECT_EQ(inner, 21u);
+    EXPECT_EQ(innerFold, 12002562761147467143u);
+    EXPECT_EQ(kept, 82u);
+    EXPECT_EQ(none, 0u) << "only inner mode hands out";
+    EXPECT_EQ(nestedFold, 13337507229295464841u);
 }
 
 } // namespace
