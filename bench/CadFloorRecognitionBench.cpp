@@ -17,7 +17,15 @@
 // ms, the outer walls 0.85 / 8.2-8.7 / 31.7-33.8 ms; visiting only segments
 // with an end near a member's, 101-103 ms and 0.56-0.75 / 5.3-5.6 / 22.4-23.0
 // ms (ci preset, median of three, the old and the new library in turns, two
-// rounds, load 28-30).
+// rounds, load 28-30). Pillars drawn as four lines each (BM_RecogniseLinePillars,
+// 484 / 4,900 / 19,881 pillars): while each outline line asked every other
+// line whether they cross, and each rectangle every matched one whether it
+// is the same, 8.8-9.0 ms / 857-865 ms / 14.3 s (one run), n^1.98-1.99 from
+// 5,000 to 50,000 and n^2.0 to 200,000; through a grid of the lines' boxes
+// and cells of the matched corners, 0.61-0.64 / 7.0-7.1 ms (n^1.04-1.06; n log
+// n is n^1.10 there) and 35.4-37.0 ms at 200,000 (n^1.05-1.06 from 5,000,
+// n log n n^1.10) (ci preset, median of three, the old and the new library in
+// turns, two rounds, load 11.9-12.7).
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
@@ -25,6 +33,8 @@
 #include "support/FilledFloorDrawing.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -113,5 +123,54 @@ void BM_RecogniseAxisNets(benchmark::State& State)
     State.counters["crossings"] = static_cast<double>(crossings);
 }
 BENCHMARK(BM_RecogniseAxisNets)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Pillars drawn as four lines each on their layer, in a square grid (22 x 22,
+// 70 x 70, 141 x 141), a name text beside each and noise lines and texts on
+// another layer up to the count: the outline lines are closed into
+// rectangles and each rectangle paired with its name, as the pillar command
+// does once the lines and the names are collected.
+void BM_RecogniseLinePillars(benchmark::State& State)
+{
+    const int entities = static_cast<int>(State.range(0));
+    const int side = entities >= 200000 ? 141 : entities >= 50000 ? 70 : 22;
+    TRecognitionDrawing d;
+    int count = 0;
+    for (int r = 0; r < side; ++r)
+        for (int k = 0; k < side; ++k) {
+            const double x = k * 3000, y = r * 3000;
+            d.Line("COL", x, y, x + 500, y).Line("COL", x + 500, y, x + 500, y + 400);
+            d.Line("COL", x + 500, y + 400, x, y + 400).Line("COL", x, y + 400, x, y);
+            d.Text("TXT", x + 600, y + 150, "KZ" + std::to_string(r * side + k + 1));
+            count += 5;
+        }
+    for (int i = 0; count < entities; ++i, count += 2)
+        d.Line("NOISE", i * 7.0, -5000, i * 7.0 + 500, -4000).Text("NOISE", i * 7.0, -6000, "N");
+    TRecognitionCommand command;
+    TCaCadImage image;
+    d.LoadInto(image);
+    const TCaCadGraphic& graphic = image.GetCadGraphic();
+    const kvld::cad::TCadDocument& document = graphic.GetDocument();
+    std::size_t pillars = 0;
+    for (auto _ : State) {
+        TCaPillarDistinguish engine(&command);
+        engine.SetCadImage(&image);
+        engine.SetMaxPillarLength(1500);
+        engine.SetTextToCenterDistance(1000);
+        for (std::size_t i = 0; i < document.Entities.size(); ++i) {
+            const kvld::cad::TCadLayer* layer = graphic.LayerOfEntity(i);
+            if (layer && layer->Name == "COL")
+                engine.GetOutlineLines().Add(graphic.HandleOf(-1, i));
+            else if (layer && layer->Name == "TXT")
+                engine.GetNameTexts().Add(graphic.HandleOf(-1, i));
+        }
+        engine.BuildLineRects();
+        engine.MatchLineRectPillars();
+        pillars = engine.GetMatchedLineRects().size();
+    }
+    State.counters["entities"] = static_cast<double>(document.Entities.size());
+    State.counters["rects"] = static_cast<double>(side * side);
+    State.counters["pillars"] = static_cast<double>(pillars);
+}
+BENCHMARK(BM_RecogniseLinePillars)->Arg(5000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

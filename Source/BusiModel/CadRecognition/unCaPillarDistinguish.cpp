@@ -24,6 +24,10 @@ constexpr double kFarEndTolerance = 1e-6;
 constexpr double kRectTolerance = 1e-6;
 constexpr double kInsideTolerance = 1e-4;
 constexpr double kLeaderTolerance = 0.01;
+// Two lines crossing within a tolerance of 1 meet at a point up to 10 beyond
+// either's box (the box test takes a point whose distances to a side's two
+// ends multiply to less than 100), so their boxes lie within 20.
+constexpr double kCrossReach = 20;
 
 using kvld::PlanPoint;
 
@@ -188,44 +192,52 @@ bool TCaPillarDistinguish::IsRectangleLine(const TCadEntityHandle& Line, const k
     return FindRectangleOfLine(Line, Lines, min, max, nullptr);
 }
 
+// Each line asks only the lines whose boxes its crossing test can reach, in
+// their order, so that the groups and the lines they take are those asking
+// every line gave.
 bool TCaPillarDistinguish::BuildLineRects()
 {
     FLineRects.clear();
     const std::size_t count = FOutlineLines.Count();
+    std::vector<GLineSeg> lines;
+    lines.reserve(count);
+    for (const TCadEntityHandle& line : FOutlineLines)
+        lines.push_back(LineOf(line));
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(lines);
     std::vector<bool> taken(count);
     for (std::size_t i = 0; i < count; ++i) {
         if (taken[i])
             continue;
         taken[i] = true;
         std::vector<std::size_t> group{i};
-        const GLineSeg li = LineOf(FOutlineLines[i]);
-        for (std::size_t j = 0; j < count; ++j) {
+        const GLineSeg& li = lines[i];
+        for (const int near : index.Within(li, kCrossReach)) {
+            const auto j = static_cast<std::size_t>(near);
             GPointF at;
-            if (taken[j] || !GetSegmentsCrossPoint(li, LineOf(FOutlineLines[j]), at, 1.0, 1.0))
+            if (taken[j] || !GetSegmentsCrossPoint(li, lines[j], at, 1.0, 1.0))
                 continue;
             taken[j] = true;
-            const GLineSeg lj = LineOf(FOutlineLines[j]);
             // A side drawn twice joins once.
             if (std::none_of(group.begin(), group.end(),
-                             [&](std::size_t G) { return SameEnds(LineOf(FOutlineLines[G]), lj, kSameEnd); }))
+                             [&](std::size_t G) { return SameEnds(lines[G], lines[j], kSameEnd); }))
                 group.push_back(j);
         }
         GPointF end1, end2;
-        if (group.size() != 3 ||
-            !GetFarEnds(li, LineOf(FOutlineLines[group[1]]), LineOf(FOutlineLines[group[2]]), end1, end2))
+        if (group.size() != 3 || !GetFarEnds(li, lines[group[1]], lines[group[2]], end1, end2))
             continue;
-        for (std::size_t k = 0; k < count; ++k) {
-            if (taken[k] || !SameEnds(LineOf(FOutlineLines[k]), {end1, end2}, kSameEnd))
+        for (const int near : index.Within(GLineSeg{end1, end2}, kSameEnd)) {
+            const auto k = static_cast<std::size_t>(near);
+            if (taken[k] || !SameEnds(lines[k], {end1, end2}, kSameEnd))
                 continue;
             taken[k] = true;
             group.push_back(k);
-            std::vector<TCadEntityHandle> lines;
+            std::vector<TCadEntityHandle> sides;
             for (std::size_t g : group) {
-                lines.push_back(FOutlineLines[g]);
+                sides.push_back(FOutlineLines[g]);
                 FUsedEntities.Add(FOutlineLines[g]);
             }
             auto rect = std::make_unique<TCaPillarRect>();
-            MakeRectFromLines(lines, *rect);
+            MakeRectFromLines(sides, *rect);
             FLineRects.push_back(std::move(rect));
             break;
         }
@@ -507,8 +519,15 @@ bool TCaPillarDistinguish::MatchLineRectPillars()
     FLineRectTexts.clear();
     TNameTexts texts = NameTextsForMatching();
     const TLeaders leaders = LeaderCandidates();
+    // The matched rectangles by their lower left corners: a rectangle the same
+    // as one of them lies in the same cell or a neighbouring one.
+    kvld::TCentreCells matched(1);
     for (const auto& rect : FLineRects) {
-        if (ListHasRect(FMatchedLineRects, *rect) ||
+        const GPointF corner{rect->MinX, rect->MinY};
+        std::vector<TCaPillarRect*> near;
+        for (const std::size_t m : matched.Near(corner))
+            near.push_back(FMatchedLineRects[m]);
+        if (ListHasRect(near, *rect) ||
             !IsBoxWithinModelSize(FMaxPillarLength, {rect->MinX, rect->MinY}, {rect->MaxX, rect->MaxY}))
             continue;
         std::vector<GPointF> points;
@@ -516,6 +535,7 @@ bool TCaPillarDistinguish::MatchLineRectPillars()
         TNameText* chosen = NearestText(texts, points, CentreOf(*rect), true);
         if (chosen) {
             chosen->Paired = true;
+            matched.Place(FMatchedLineRects.size(), corner);
             FMatchedLineRects.push_back(rect.get());
             FLineRectTexts.push_back(chosen->Handle);
         }

@@ -171,4 +171,61 @@ TEST_F(PillarEngine, ACrowdedFloorPairsAsAskingEveryTextAndLeaderDid)
     EXPECT_EQ(fold.Value(), 17557855059325782322ull);
 }
 
+// A crowded plan of pillars drawn as lines, jittered: sides drawn twice,
+// corners that miss by one to three, pillars touching their neighbours, short strokes beside them, stray
+// lines on the layer across or beside them, long lines through a row. The
+// fold of every rectangle formed and of the names paired is the engine's
+// answer from when each line asked every other line.
+TEST_F(PillarEngine, ACrowdedLinePlanFormsRectanglesAsAskingEveryLineDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    d.Line("COL", -2000, 0, -1500, 0).Line("COL", -1500, 0, -1500, 400).Line("COL", -1500, 400, -2000, 400);
+    d.Line("COL", -2000, 400, -2000, 0).Text("TXT", -1400, 150, "KZ0");
+    int name = 0;
+    for (int row = 0; row < 14; ++row) {
+        if (jitter.OneIn(5)) {
+            const double at[] = {jitter(400), jitter(3)};
+            d.Line("COL", -500, row * 1200 + at[0], 14 * 1200, row * 1200 + at[0] + at[1]);
+        }
+        for (int column = 0; column < 14; ++column) {
+            const double x = column * 1200 + jitter(250), y = row * 1200 + jitter(250);
+            const double w = 300 + jitter(400), h = 300 + jitter(400);
+            const double miss = jitter.OneIn(5) ? 1 + jitter(3) : 0;
+            const bool across = jitter.OneIn(2);
+            if (jitter.OneIn(4)) {
+                // A short stroke six to eight beside the right side, which
+                // the crossing test's tolerance lets meet it.
+                const double off = 6 + jitter(3);
+                d.Line("COL", x + w + off, y + h / 2, x + w + off + 2, y + h / 2);
+            }
+            d.Line("COL", x, y, x + w, y).Line("COL", x + w, y, x + w, y + h);
+            d.Line("COL", x + w, y + h + (across ? 0 : miss), x, y + h).Line("COL", x - (across ? miss : 0), y + h, x, y);
+            if (jitter.OneIn(5))
+                d.Line("COL", x + w, y + h, x + w, y);
+            if (jitter.OneIn(6)) {
+                const double at[] = {jitter(static_cast<int>(w)), jitter(600), jitter(600)};
+                d.Line("COL", x + at[0], y - at[1], x + at[0] + 50, y + h + at[2]);
+            }
+            if (jitter.OneIn(6))
+                d.Line("COL", x + w, y + h, x + w + 600, y + h).Line("COL", x + w + 600, y + h, x + w + 600, y);
+            const double at[] = {jitter(900), jitter(900)};
+            d.Text("TXT", x - 200 + at[0], y - 200 + at[1], "KZ" + std::to_string(++name));
+        }
+    }
+    Load(d);
+    ASSERT_TRUE(FEngine.PickSample(-1750, 0));
+    ASSERT_TRUE(FEngine.PickSample(-1390, 160));
+    ASSERT_TRUE(FEngine.MatchLineRectPillars());
+    kvld::cad::test::TResultFold fold;
+    for (const auto& rect : FEngine.GetLineRects())
+        for (const double v : {rect->MinX, rect->MinY, rect->MaxX, rect->MaxY, rect->Angle})
+            fold.Take(v);
+    for (const kvld::cad::TCadEntityHandle& text : FEngine.GetLineRectTexts())
+        fold.Take(std::to_string(text.Index));
+    EXPECT_EQ(FEngine.GetLineRects().size(), 79u);
+    EXPECT_EQ(FEngine.GetLineRectTexts().size(), 78u);
+    EXPECT_EQ(fold.Value(), 17140613496814785989ull);
+}
+
 } // namespace
