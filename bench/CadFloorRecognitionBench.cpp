@@ -73,6 +73,7 @@ BENCHMARK(BM_RecogniseWalls)
     ->Args({50000, 1})
     ->Args({200000, 1})
     ->Args({5000, 0})
+    ->Args({50000, 0})
     ->ArgNames({"entities", "outer"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -4,6 +4,7 @@
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
 #include "BusiModel/CadRecognition/kvldWallClassifierSegments.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
@@ -11,6 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,6 +36,89 @@ template <class T> void Erase(std::vector<T*>& Lines, const T* Line)
 {
     Lines.erase(std::find(Lines.begin(), Lines.end(), Line));
 }
+
+// The walls by the grid cells the box of their two lines covers, kept as the
+// walls are extended: which walls may lie within a reach of a point. Walls
+// with a coordinate that is no finite number, or covering too many cells,
+// are always answered; so is every wall for a point or a reach that is no
+// finite number.
+class TWallCells {
+public:
+    TWallCells(std::size_t Count, double Reach) : FReach(Reach + kSlack), FSide(std::max(2 * FReach, 250.0)), FCells(Count) {}
+
+    void Place(std::size_t Wall, const TCaWallObject& Object)
+    {
+        for (const std::uint64_t key : FCells[Wall])
+            std::erase(FByCell[key], Wall);
+        FCells[Wall].clear();
+        std::erase(FAlways, Wall);
+        double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+        for (const TCaWallLine* line : {Object.LineA, Object.LineB})
+            for (const GPointF& p : {line->GetSegment().Start, line->GetSegment().End}) {
+                x1 = std::min(x1, p.X), y1 = std::min(y1, p.Y);
+                x2 = std::max(x2, p.X), y2 = std::max(y2, p.Y);
+            }
+        const auto cells = Span(x1, y1, x2, y2);
+        if (!cells) {
+            FAlways.insert(std::upper_bound(FAlways.begin(), FAlways.end(), Wall), Wall);
+            return;
+        }
+        for (std::int64_t y = cells->Y1; y <= cells->Y2; ++y)
+            for (std::int64_t x = cells->X1; x <= cells->X2; ++x) {
+                FCells[Wall].push_back(kvld::CellKey(x, y));
+                FByCell[FCells[Wall].back()].push_back(Wall);
+            }
+    }
+
+    // The walls, ascending.
+    std::vector<std::size_t> Near(const GPointF& Point) const
+    {
+        const auto cells = std::isfinite(FReach) ? Span(Point.X - FReach, Point.Y - FReach, Point.X + FReach,
+                                                        Point.Y + FReach)
+                                                 : std::nullopt;
+        std::vector<std::size_t> found;
+        if (!cells) {
+            found.resize(FCells.size());
+            std::iota(found.begin(), found.end(), std::size_t{0});
+            return found;
+        }
+        found = FAlways;
+        for (std::int64_t y = cells->Y1; y <= cells->Y2; ++y)
+            for (std::int64_t x = cells->X1; x <= cells->X2; ++x)
+                if (const auto it = FByCell.find(kvld::CellKey(x, y)); it != FByCell.end())
+                    found.insert(found.end(), it->second.begin(), it->second.end());
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+private:
+    // A little more than the reach, so that rounding in the distances never
+    // takes a wall the cells turned away.
+    static constexpr double kSlack = 1;
+    static constexpr std::int64_t kMostCells = 4096;
+    struct TSpan {
+        std::int64_t X1, Y1, X2, Y2;
+    };
+    std::optional<TSpan> Span(double X1, double Y1, double X2, double Y2) const
+    {
+        const double x1 = std::floor(X1 / FSide), y1 = std::floor(Y1 / FSide);
+        const double x2 = std::floor(X2 / FSide), y2 = std::floor(Y2 / FSide);
+        for (const double v : {x1, y1, x2, y2})
+            if (!(std::abs(v) < kvld::kCellRange))  // also NaN
+                return std::nullopt;
+        if ((x2 - x1 + 1) * (y2 - y1 + 1) > kMostCells)
+            return std::nullopt;
+        return TSpan{static_cast<std::int64_t>(x1), static_cast<std::int64_t>(y1), static_cast<std::int64_t>(x2),
+                     static_cast<std::int64_t>(y2)};
+    }
+
+    double FReach;
+    double FSide;
+    std::vector<std::vector<std::uint64_t>> FCells;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> FByCell;
+    std::vector<std::size_t> FAlways;
+};
 
 } // namespace
 
@@ -115,8 +204,13 @@ TCaWallLine* TCaDistinguishList::FindPartner(const TCaWallLine& Line, const kvld
     return result;
 }
 
+// Each wall end asks only the walls whose lines, as far as they have been
+// extended, may lie within the extend distance, in the walls' order.
 void TCaDistinguishList::ExtendToJunctions()
 {
+    TWallCells cells(FWalls.size(), FExtendDistance);
+    for (std::size_t v = 0; v < FWalls.size(); ++v)
+        cells.Place(v, *FWalls[v]);
     for (std::size_t i = 0; i < FWalls.size(); ++i) {
         TCaWallLine& a = *FWalls[i]->LineA;
         TCaWallLine& b = *FWalls[i]->LineB;
@@ -125,7 +219,7 @@ void TCaDistinguishList::ExtendToJunctions()
         for (const bool start : {true, false}) {
             double best = FExtendDistance;
             const TCaWallObject* junction = nullptr;
-            for (std::size_t v = 0; v < FWalls.size(); ++v) {
+            for (const std::size_t v : cells.Near(start ? r.GetSegment().Start : r.GetSegment().End)) {
                 const TCaWallObject& other = *FWalls[v];
                 if (v == i || a.GetAngle() == other.LineA->GetAngle())
                     continue;
@@ -149,6 +243,7 @@ void TCaDistinguishList::ExtendToJunctions()
                 a.SetEnd(na);
                 b.SetEnd(nb);
             }
+            cells.Place(i, *FWalls[i]);
         }
     }
 }

@@ -3,8 +3,11 @@
 #include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
 
 #include "RecognitionDrawing.h"
+#include "ResultFold.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using kvld::cad::test::TRecognitionCommand;
 using kvld::cad::test::TRecognitionDrawing;
@@ -227,6 +230,80 @@ TEST_F(WallEngine, ALinePickedTwiceIsListedOnce)
     FEngine.Recognise(0);
     ASSERT_EQ(FEngine.GetWallCount(), 1);
     EXPECT_NEAR(FEngine.GetWalls()[0]->Thickness(), 240, 1e-9);
+}
+
+// A crowded floor, jittered: walls between all neighbouring crossings of a
+// grid, 180 to 300 thick, some drawn in pieces with gaps, some stopping short
+// of the crossing, some missing, stubs and stray lines, a name beside many.
+// The fold of every wall's lines, centre line, outer flag
+// and names is the engine's answer from when each step asked every line,
+// wall and text.
+TEST_F(WallEngine, ACrowdedFloorRecognisesAsAskingEveryLineWallAndTextDid)
+{
+    kvld::cad::test::TJitter jitter;
+    TRecognitionDrawing d;
+    d.Line("W", -3000, -5000, 3000, -5000).Line("W", -3000, -4760, 3000, -4760);
+    d.Text("T", -2000, -4700, "Q0");
+    const auto wall = [&](double X1, double Y1, double X2, double Y2, bool Vertical) {
+        const double half = (180 + jitter(120)) / 2;
+        const double gap = jitter.OneIn(4) ? 20 + jitter(150) : 0;
+        const double short1 = jitter.OneIn(5) ? jitter(250) : 0, short2 = jitter.OneIn(5) ? jitter(250) : 0;
+        for (const double side : {-half, half}) {
+            const double ax = Vertical ? X1 + side : X1 + short1, ay = Vertical ? Y1 + short1 : Y1 + side;
+            const double bx = Vertical ? X2 + side : X2 - short2, by = Vertical ? Y2 - short2 : Y2 + side;
+            if (gap > 0) {
+                const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+                d.Line("W", ax, ay, Vertical ? mx : mx - gap / 2, Vertical ? my - gap / 2 : my);
+                d.Line("W", Vertical ? mx : mx + gap / 2, Vertical ? my + gap / 2 : my, bx, by);
+            } else {
+                d.Line("W", ax, ay, bx, by);
+            }
+        }
+        if (jitter.OneIn(2)) {
+            const double at[] = {jitter(400), jitter(900)};
+            d.Text("T", (X1 + X2) / 2 + (Vertical ? at[0] : at[1] - 450), (Y1 + Y2) / 2 + (Vertical ? at[1] - 450 : at[0]),
+                   "Q" + std::to_string(static_cast<int>(X1 + Y1)));
+        }
+    };
+    constexpr int kSide = 7;
+    double xs[kSide], ys[kSide];
+    for (int k = 0; k < kSide; ++k) {
+        xs[k] = k * 3000 + jitter(600);
+        ys[k] = k * 3000 + jitter(600);
+    }
+    for (int r = 0; r < kSide; ++r)
+        for (int k = 0; k < kSide; ++k) {
+            if (k + 1 < kSide && !jitter.OneIn(6))
+                wall(xs[k], ys[r], xs[k + 1], ys[r], false);
+            if (r + 1 < kSide && !jitter.OneIn(6))
+                wall(xs[k], ys[r], xs[k], ys[r + 1], true);
+            if (jitter.OneIn(5)) {
+                const double at[] = {jitter(800), jitter(800), jitter(1500)};
+                d.Line("W", xs[k] + at[0], ys[r] + at[1], xs[k] + at[0] + 300 + at[2], ys[r] + at[1]);
+            }
+        }
+    Recognise(d, 0, -5000, 0, 100, 200);
+    ASSERT_TRUE(FEngine.PickSample(-1990, -4690));
+    FEngine.Recognise(0);
+    kvld::cad::test::TResultFold fold;
+    std::size_t outer = 0, named = 0;
+    for (const auto& w : FEngine.GetWalls()) {
+        for (const TCaWallLine* line : {w->LineA, w->LineB}) {
+            for (const GPointF& p : {line->GetSegment().Start, line->GetSegment().End})
+                fold.Take(p.X), fold.Take(p.Y);
+            for (const kvld::cad::TCadEntityHandle& text : line->GetAttachments())
+                fold.Take(std::to_string(text.Index));
+            named += line->GetAttachments().size();
+        }
+        for (const double v : {w->CentreStartX, w->CentreStartY, w->CentreEndX, w->CentreEndY})
+            fold.Take(v);
+        fold.Take(w->Outer);
+        outer += w->Outer;
+    }
+    EXPECT_EQ(FEngine.GetWalls().size(), 69u);
+    EXPECT_EQ(outer, 58u);
+    EXPECT_EQ(named, 37u);
+    EXPECT_EQ(fold.Value(), 6751235127250558848ull);
 }
 
 } // namespace
