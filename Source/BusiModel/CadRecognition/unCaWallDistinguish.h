@@ -179,7 +179,8 @@ public:
     void MergeCollinearLines();
     void DropShortLines();
     void PairWallLines();
-    TCaWallLine* FindPartner(const TCaWallLine& Line, const kvld::wall::TAngleGroup& Group) const;
+    // Of Candidates, in their order, the partner of Line.
+    TCaWallLine* FindPartner(const TCaWallLine& Line, const std::vector<TCaWallLine*>& Candidates) const;
     void ExtendToJunctions();
     void DropShortWalls();
     void ComputeCentreLines();

@@ -32,11 +32,6 @@ bool SameDouble(double A, double B)
 
 GPointF Mid(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
 
-template <class T> void Erase(std::vector<T*>& Lines, const T* Line)
-{
-    Lines.erase(std::find(Lines.begin(), Lines.end(), Line));
-}
-
 // The walls by the grid cells the box of their two lines covers, kept as the
 // walls are extended: which walls may lie within a reach of a point. Walls
 // with a coordinate that is no finite number, or covering too many cells,
@@ -164,32 +159,49 @@ void TCaDistinguishList::DropShortLines()
     }
 }
 
+// Each line, first to last, takes the partner it finds among the lines left
+// whose starts lie near enough to its own to be taken.
 void TCaDistinguishList::PairWallLines()
 {
     FWalls.clear();
     const std::size_t groups = FAngleGroups.Count();
     for (std::size_t g = 0; g < groups; ++g) {
         std::vector<TCaWallLine*>& lines = FAngleGroups[g].Lines;
-        while (!lines.empty()) {
-            TCaWallLine* a = lines.front();
-            if (TCaWallLine* p = FindPartner(*a, FAngleGroups[g])) {
+        kvld::TCentreCells starts(kFarthestPartnerStart);
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            starts.Place(k, lines[k]->GetSegment().Start);
+        std::vector<bool> gone(lines.size(), false);
+        std::vector<TCaWallLine*> candidates;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (gone[k])
+                continue;
+            TCaWallLine* a = lines[k];
+            candidates.clear();
+            std::vector<std::size_t> pick;
+            for (const std::size_t n : starts.Near(a->GetSegment().Start))
+                if (!gone[n]) {
+                    candidates.push_back(lines[n]);
+                    pick.push_back(n);
+                }
+            if (TCaWallLine* p = FindPartner(*a, candidates)) {
                 a->TakeAttachments(*p);
                 auto wall = std::make_unique<TCaWallObject>();
                 wall->LineA = a;
                 wall->LineB = p;
                 FWalls.push_back(std::move(wall));
-                Erase(lines, p);
+                gone[pick[static_cast<std::size_t>(std::find(candidates.begin(), candidates.end(), p) - candidates.begin())]] = true;
             }
-            Erase(lines, a);
+            gone[k] = true;
         }
+        lines.clear();
     }
 }
 
-TCaWallLine* TCaDistinguishList::FindPartner(const TCaWallLine& Line, const kvld::wall::TAngleGroup& Group) const
+TCaWallLine* TCaDistinguishList::FindPartner(const TCaWallLine& Line, const std::vector<TCaWallLine*>& Candidates) const
 {
     double bound = kThickestWall;
     TCaWallLine* result = nullptr;
-    for (TCaWallLine* b : Group.Lines) {
+    for (TCaWallLine* b : Candidates) {
         if (b == &Line)
             continue;
         if (Line.Thickness(*b) >= bound)
