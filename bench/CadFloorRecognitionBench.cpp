@@ -54,6 +54,7 @@ void BM_RecogniseWalls(benchmark::State& State)
 {
     TFloor floor(static_cast<int>(State.range(0)), State.range(1) != 0);
     std::size_t walls = 0;
+    std::size_t named = 0;
     for (auto _ : State) {
         TCaWallDistinguish engine(&floor.Command);
         engine.SetCadImage(&floor.Image);
@@ -62,19 +63,29 @@ void BM_RecogniseWalls(benchmark::State& State)
         engine.SetExtendDistance(200);
         engine.SetTextDistance(1000);
         engine.PickSample(3000, -120);
+        // The pillars' names, one at every crossing, as the walls' names.
+        if (State.range(2) != 0)
+            engine.PickSample(400, 50);
         engine.Recognise(0);
         walls = engine.GetWalls().size();
+        named = 0;
+        for (const auto& wall : engine.GetWalls())
+            named += wall->LineA->GetAttachments().size() + wall->LineB->GetAttachments().size();
     }
     State.counters["entities"] = static_cast<double>(floor.Image.GetCadGraphic().GetDocument().Entities.size());
     State.counters["walls"] = static_cast<double>(walls);
+    State.counters["named"] = static_cast<double>(named);
 }
 BENCHMARK(BM_RecogniseWalls)
-    ->Args({5000, 1})
-    ->Args({50000, 1})
-    ->Args({200000, 1})
-    ->Args({5000, 0})
-    ->Args({50000, 0})
-    ->ArgNames({"entities", "outer"})
+    ->Args({5000, 1, 0})
+    ->Args({50000, 1, 0})
+    ->Args({200000, 1, 0})
+    ->Args({5000, 1, 1})
+    ->Args({50000, 1, 1})
+    ->Args({200000, 1, 1})
+    ->Args({5000, 0, 0})
+    ->Args({50000, 0, 0})
+    ->ArgNames({"entities", "outer", "names"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

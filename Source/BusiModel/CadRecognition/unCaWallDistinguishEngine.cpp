@@ -2,6 +2,7 @@
 
 #include "BusiModel/BluePrint/unCaCadImage.h"
 #include "BusiModel/Cad/kvldCadEntityClass.h"
+#include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/kvldRecognitionEntities.h"
 #include "BusiModel/CadRecognition/unCaMinCloseArea.h"
 #include "BusiModel/Foundation/unCaRoundToDigit.h"
@@ -212,9 +213,16 @@ void TCaDistinguishList::BuildWallLines(int Mode)
     }
 }
 
+// Each text asks only the lines whose boxes come within the text distance of
+// its centre, in their order, so that the first of the nearest wins as before.
 void TCaDistinguishList::AttachTexts()
 {
     kvld::TCadEntityList unattached;
+    std::vector<GLineSeg> segments;
+    segments.reserve(FItems.size());
+    for (const auto& line : FItems)
+        segments.push_back(line->GetSegment().Line());
+    const kvld::TReachIndex index = kvld::TReachIndex::OfSegments(segments);
     for (const TCadEntityHandle& handle : FPickedTexts) {
         const TCadEntity* text = Resolve(handle);
         TCaWallLine* found = nullptr;
@@ -222,8 +230,9 @@ void TCaDistinguishList::AttachTexts()
             const GPointF centre{(text->Extents.Left + text->Extents.Right) / 2,
                                  (text->Extents.Top + text->Extents.Bottom) / 2};
             double best = FTextDistance;
-            for (const auto& line : FItems) {
-                const GLineSeg segment = line->GetSegment().Line();
+            for (const int k : index.Within(centre, best)) {
+                const auto& line = FItems[static_cast<std::size_t>(k)];
+                const GLineSeg& segment = segments[static_cast<std::size_t>(k)];
                 const double d = DistanceToSegment(&segment, centre);
                 if (d < best) {
                     best = d;
