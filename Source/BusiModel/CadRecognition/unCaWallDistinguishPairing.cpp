@@ -16,6 +16,7 @@
 #include <numeric>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +116,57 @@ private:
     std::vector<std::size_t> FAlways;
 };
 
+// The lines of a group by their starts: near a point (the merge distance),
+// and on the point's X or Y (within SameDouble). Starts that are no finite
+// number are always answered.
+class TMergeStarts {
+public:
+    TMergeStarts(const std::vector<TCaWallLine*>& Lines, double Reach) : FNear(std::max(Reach, 1.0))
+    {
+        for (std::size_t k = 0; k < Lines.size(); ++k) {
+            const GPointF& p = Lines[k]->GetSegment().Start;
+            FNear.Place(k, p);
+            if (std::isfinite(p.X) && std::isfinite(p.Y)) {
+                FByX.emplace_back(p.X, k);
+                FByY.emplace_back(p.Y, k);
+            } else {
+                FAlways.push_back(k);
+            }
+        }
+        std::sort(FByX.begin(), FByX.end());
+        std::sort(FByY.begin(), FByY.end());
+    }
+
+    // The lines after First that may merge into a line ending at End.
+    void Add(const GPointF& End, std::size_t First, std::vector<std::size_t>& Into) const
+    {
+        const auto after = [&](std::size_t K) {
+            if (K > First)
+                Into.push_back(K);
+        };
+        for (const std::size_t k : FNear.Near(End))
+            after(k);
+        for (const std::size_t k : FAlways)
+            after(k);
+        for (const auto* axis : {&FByX, &FByY}) {
+            const double v = axis == &FByX ? End.X : End.Y;
+            if (!std::isfinite(v))
+                continue;
+            const double tolerance = 2e-12 * std::max(1.0, std::abs(v));
+            auto it = std::lower_bound(axis->begin(), axis->end(), std::pair{v - tolerance, std::size_t{0}});
+            for (; it != axis->end() && it->first <= v + tolerance; ++it)
+                after(it->second);
+        }
+    }
+
+private:
+    kvld::TCentreCells FNear;
+    std::vector<std::pair<double, std::size_t>> FByX;
+    std::vector<std::pair<double, std::size_t>> FByY;
+    std::vector<std::size_t> FAlways;
+};
+
+
 } // namespace
 
 void TCaDistinguishList::ClearAngleGroups() { FAngleGroups.Clear(); }
@@ -125,14 +177,29 @@ void TCaDistinguishList::GroupByAngle()
         FAngleGroups.AddLine(line.get(), line->GetAngle());
 }
 
+// Each line, first to last, takes the later lines that merge into it, in
+// their order; it asks only the lines whose starts lie near its end or on
+// its end's X or Y, asking again as its end moves.
 void TCaDistinguishList::MergeCollinearLines()
 {
     for (std::size_t g = 0; g < FAngleGroups.Count(); ++g) {
         std::vector<TCaWallLine*>& lines = FAngleGroups[g].Lines;
+        const TMergeStarts starts(lines, FMergeDistance);
+        std::vector<bool> merged(lines.size(), false);
+        std::vector<std::size_t> pending;
         for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (merged[j])
+                continue;
             TCaWallLine& b = *lines[j];
-            std::size_t k = j + 1;
-            while (k < lines.size()) {
+            pending.clear();
+            starts.Add(b.GetSegment().End, j, pending);
+            std::size_t at = j;
+            for (;;) {
+                std::erase_if(pending, [&](std::size_t K) { return K <= at || merged[K]; });
+                if (pending.empty())
+                    break;
+                const std::size_t k = *std::min_element(pending.begin(), pending.end());
+                at = k;
                 TCaWallLine& c = *lines[k];
                 const kvld::wall::TSegment& bs = b.GetSegment();
                 const kvld::wall::TSegment& cs = c.GetSegment();
@@ -140,12 +207,16 @@ void TCaDistinguishList::MergeCollinearLines()
                                     (SameDouble(bs.End.Y, cs.Start.Y) && bs.End.X > cs.End.X);
                 if (c.IsCollinearWith(b) && (within || GetPointDistance(bs.End, cs.Start) < FMergeDistance)) {
                     b.MergeWith(c);
-                    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
-                } else {
-                    ++k;
+                    merged[k] = true;
+                    starts.Add(b.GetSegment().End, k, pending);
                 }
             }
         }
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (!merged[k])
+                lines[kept++] = lines[k];
+        lines.resize(kept);
     }
 }
 

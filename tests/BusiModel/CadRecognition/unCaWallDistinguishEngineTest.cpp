@@ -233,7 +233,7 @@ TEST_F(WallEngine, ALinePickedTwiceIsListedOnce)
 }
 
 // A crowded floor, jittered: walls between all neighbouring crossings of a
-// grid, 180 to 300 thick, some drawn in pieces with gaps, some stopping short
+// grid, 180 to 300 thick, some drawn in pieces with gaps or in part twice, some stopping short
 // of the crossing, some missing, stubs and stray lines, a name beside many.
 // The fold of every wall's lines, centre line, outer flag
 // and names is the engine's answer from when each step asked every line,
@@ -258,6 +258,14 @@ TEST_F(WallEngine, ACrowdedFloorRecognisesAsAskingEveryLineWallAndTextDid)
             } else {
                 d.Line("W", ax, ay, bx, by);
             }
+        }
+        if (jitter.OneIn(4)) {
+            // A piece of one side drawn again inside it.
+            const double from = 200 + jitter(1000), length = 100 + jitter(800);
+            if (Vertical)
+                d.Line("W", X1 - half, Y1 + from, X1 - half, Y1 + from + length);
+            else
+                d.Line("W", X1 + from, Y1 - half, X1 + from + length, Y1 - half);
         }
         if (jitter.OneIn(2)) {
             const double at[] = {jitter(400), jitter(900)};
@@ -301,9 +309,9 @@ TEST_F(WallEngine, ACrowdedFloorRecognisesAsAskingEveryLineWallAndTextDid)
         outer += w->Outer;
     }
     EXPECT_EQ(FEngine.GetWalls().size(), 69u);
-    EXPECT_EQ(outer, 58u);
-    EXPECT_EQ(named, 37u);
-    EXPECT_EQ(fold.Value(), 6751235127250558848ull);
+    EXPECT_EQ(outer, 66u);
+    EXPECT_EQ(named, 27u);
+    EXPECT_EQ(fold.Value(), 16876189600251074604ull);
 }
 
 } // namespace
