@@ -26,6 +26,20 @@
 // n is n^1.10 there) and 35.4-37.0 ms at 200,000 (n^1.05-1.06 from 5,000,
 // n log n n^1.10) (ci preset, median of three, the old and the new library in
 // turns, two rounds, load 11.9-12.7).
+//
+// Walls, the same way at load 26-28 (13:07-13:10 UTC): with the pillars'
+// names picked as the walls' names (every text asking every wall line),
+// 1.59-1.65 / 32.6-35.6 / 245-259 ms (n^1.37), asking only the lines within
+// the text distance 0.96-1.00 / 8.0-8.8 / 39.9-40.3 ms (n^1.00-1.01); the
+// outer walls without names 0.67-0.86 / 6.1 / 24-38 ms before, 0.90-1.01 /
+// 6.8-7.4 / 31-34 ms after (n^0.93-0.98; the spread is the load's). Walls
+// between all neighbouring pillars, 5,000 and 50,000 entities (1,512 and
+// 16,380 walls): 116-156 ms / 12.4-12.5 s (n^1.9-2.0) while merging, pairing
+// and extending asked every line or wall of a direction; through grids of
+// the lines' starts and of the walls' boxes (moved as walls extend) 67-70 ms
+// / 5.6-6.0 s, still n^1.9: the inner/outer test (the covered-segment cuts
+// of the centre lines, asking every pair, then the outline classifier) now
+// takes 82 % of it.
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
