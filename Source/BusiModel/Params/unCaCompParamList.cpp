@@ -217,13 +217,18 @@ int TCaCompParamList::IndexOfName(std::string_view Name) const { return FIndex.I
 
 // A component of a kind whose old parameterized shape kept some parameters
 // among its digitizer-shape parameters answers those codes from its shape.
+// The shape and the kind are both the sheet component's: it is looked up once
+// for the question.
 TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
 {
-    TCaBaseComponent* component = GetOwnerComponent();
-    auto* intf = kvld::FastCast<ICaComponent>(component);
-    if (ICaComponentParameterizeShape* shape = intf ? intf->GetParameterizeShapeIntf() : nullptr)
-        if (TCaCompParam* param = shape->FindDigShapeParam(Code); param && ListsKindShapeParamCode(Code))
-            return param;
+    if (auto* component = kvld::FastCast<TCaComponent>(GetOwnerComponent())) {
+        TObject* sheet = component->GetBluePrintComponentObj();
+        if (auto* shape = component->ParameterizeShapeIntfOf(sheet))
+            if (TCaCompParam* param = shape->FindDigShapeParam(Code);
+                param && GetOldParameterizeShapeParamList().Lists(component->CompCategoryOf(sheet),
+                                                                  component->CompSubClassOf(sheet), Code))
+                return param;
+    }
     return FindParamByCodeExact(Code);
 }
 
