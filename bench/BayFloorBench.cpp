@@ -158,6 +158,14 @@
 // names. The table's share of the recalculation's
 // samples (10 storeys, one thread) went from 24.8 % to 17.0 %.
 //
+// A parameter asked by its code then found the sheet component once for its
+// section and its kind, not two or three times (10 storeys of K = 16, one
+// thread, ci preset, wall time; the old and the new benchmark binary each with
+// its own libraries, the class's interface having changed, run alternately,
+// six pairs under a load of 15 to 17 on 15 cores): old 3.51 to 3.77 s (median
+// 3.64 s), new 3.50 to 3.76 s (median 3.54 s), about 3 % and within the spread
+// of the machine, with the same volumes and areas.
+//
 // BM_Storeys also reports the resident memory after the drawing (drawn_mb),
 // after the recalculation (calculated_mb), the peak (peak_mb) and the undo
 // page heap (heap_mb: next to nothing, as the building is drawn with undo
