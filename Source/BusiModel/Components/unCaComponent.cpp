@@ -281,7 +281,13 @@ TObject* TCaComponent::GetBluePrintComponentObj()
 
 TObject* TCaComponent::GetOwnBluePrintComponentObj()
 {
-    return FBluePrintComponentIDPath.empty() ? nullptr : FindProjectObject(FBluePrintComponentIDPath.view());
+    // Asked on every parameter question: the path's field is the asker, whose
+    // last answer is checked again rather than searched for.
+    if (FBluePrintComponentIDPath.empty())
+        return nullptr;
+    TObject* root = GetRoot();
+    return root != this ? kvld::FindByIDPathFor(&FBluePrintComponentIDPath, root, FBluePrintComponentIDPath.view())
+                        : nullptr;
 }
 
 TCaBaseComponent* TCaComponent::GetTempComp() { return LinkedTemplateOf(GetBluePrintComponentObj()); }
@@ -446,7 +452,7 @@ TCaBaseFloor* TCaComponent::GetFloor()
     const std::string_view path = top->FCompFloorIDPath.view();
     if (root == this || path.empty())
         return nullptr;
-    return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathKept(root, path));
+    return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathFor(&top->FCompFloorIDPath, root, path));
 }
 
 std::string TCaComponent::GetFloorName()
