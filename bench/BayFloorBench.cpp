@@ -158,6 +158,37 @@
 // names. The table's share of the recalculation's
 // samples (10 storeys, one thread) went from 24.8 % to 17.0 %.
 //
+// A parameter asked by its code then found the sheet component once for its
+// section and its kind, not two or three times (10 storeys of K = 16, one
+// thread, ci preset, wall time; the old and the new benchmark binary each with
+// its own libraries, the class's interface having changed, run alternately,
+// six pairs under a load of 15 to 17 on 15 cores): old 3.51 to 3.77 s (median
+// 3.64 s), new 3.50 to 3.76 s (median 3.54 s), about 3 % and within the spread
+// of the machine, with the same volumes and areas.
+//
+// The rest of the parameter questions (a name no parameter has, the kind's
+// table) also found the sheet component once; the askers that ask for one
+// path again and again (a component for its sheet component and its floor, a
+// shape for its section shape and back, each entry of a list of touching
+// shapes) reach the answer they were given last from their own address, still
+// checked against its whole chain of owners; the program's table got 262,144
+// recent slots instead of 65,536 (ci preset; the old benchmark binary with
+// main's libraries and the new one with its own, run alternately; the shared
+// machine under a load of 19 to 21 on 15 cores, where a run varies by 10 %;
+// 30 storeys registered for these runs only):
+//   10 storeys, one thread   5.24 / 4.87 / 4.99 s  -> 5.14 / 5.03 / 4.67 s
+//   10 storeys, 8 threads    5.15 / 4.79 / 4.07 s  -> 4.78 / 5.42 / 4.70 s
+//   30 storeys, one thread  17.37 / 14.73 s        -> 16.79 / 14.69 s
+//   30 storeys, 8 threads   19.22 / 15.55 s        -> 16.36 / 15.25 s
+// with the same volumes and areas; peak 1,125 -> 1,134 MB (10 storeys, one
+// thread), 1,173 -> 1,195 MB (8 threads: each worker's table adds its asker
+// slots), 3,247 -> 3,260 MB and 3,301 -> 3,325 MB at 30 storeys. The kept
+// table's share of the recalculation's samples (10 storeys, one thread, the
+// same load) 18.0 % -> 16.9 %: what is left of a question is the memory it
+// touches (its slot, its answer and each owner on the chain, the list of a
+// sheet component's section shapes searched as it marks no entries), not its
+// hashing.
+//
 // BM_Storeys also reports the resident memory after the drawing (drawn_mb),
 // after the recalculation (calculated_mb), the peak (peak_mb) and the undo
 // page heap (heap_mb: next to nothing, as the building is drawn with undo

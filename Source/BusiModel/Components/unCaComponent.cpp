@@ -200,10 +200,18 @@ void TCaComponent::NotifyChangedDown(TMessage& Message)
 namespace {
 
 // The template when the component has one that is a template component.
-TCaBaseComponent* TemplateOf(TCaComponent& Component)
+TCaBaseComponent* TemplateOf(TCaComponent& Component, TCaBaseComponent* Templ)
 {
-    TCaBaseComponent* templ = Component.GetTempComp();
-    return templ && templ != &Component && templ->ClassInfo().InheritsFrom("TCaTemplateComponent") ? templ : nullptr;
+    return Templ && Templ != &Component && Templ->ClassInfo().InheritsFrom("TCaTemplateComponent") ? Templ : nullptr;
+}
+
+TCaBaseComponent* TemplateOf(TCaComponent& Component) { return TemplateOf(Component, Component.GetTempComp()); }
+
+// The template the sheet component links (GetTempComp's answer for it).
+TCaBaseComponent* LinkedTemplateOf(TObject* Sheet)
+{
+    auto* link = kvld::FastCast<ICaComponentTemplateLink>(Sheet);
+    return link ? link->GetLinkedTemplate() : nullptr;
 }
 
 } // namespace
@@ -216,15 +224,22 @@ std::string TCaComponent::GetCompSpec() const
 
 std::string TCaComponent::GetCompCategory() const
 {
-    if (TCaBaseComponent* templ = TemplateOf(const_cast<TCaComponent&>(*this)))
+    return TCaComponent::CompCategoryOf(const_cast<TCaComponent&>(*this).GetBluePrintComponentObj());
+}
+
+std::string TCaComponent::GetCompSubClass() { return TCaComponent::CompSubClassOf(GetBluePrintComponentObj()); }
+
+std::string TCaComponent::CompCategoryOf(TObject* Sheet) const
+{
+    if (TCaBaseComponent* templ = TemplateOf(const_cast<TCaComponent&>(*this), LinkedTemplateOf(Sheet)))
         if (std::string category = templ->GetCompCategory(); !category.empty())
             return category;
     return FOwnCompCategory.str();
 }
 
-std::string TCaComponent::GetCompSubClass()
+std::string TCaComponent::CompSubClassOf(TObject* Sheet)
 {
-    if (TCaBaseComponent* templ = TemplateOf(*this))
+    if (TCaBaseComponent* templ = TemplateOf(*this, LinkedTemplateOf(Sheet)))
         if (std::string subClass = templ->GetCompSubClass(); !subClass.empty())
             return subClass;
     return FOwnCompSubClass.str();
@@ -266,14 +281,16 @@ TObject* TCaComponent::GetBluePrintComponentObj()
 
 TObject* TCaComponent::GetOwnBluePrintComponentObj()
 {
-    return FBluePrintComponentIDPath.empty() ? nullptr : FindProjectObject(FBluePrintComponentIDPath.view());
+    // Asked on every parameter question: the path's field is the asker, whose
+    // last answer is checked again rather than searched for.
+    if (FBluePrintComponentIDPath.empty())
+        return nullptr;
+    TObject* root = GetRoot();
+    return root != this ? kvld::FindByIDPathFor(&FBluePrintComponentIDPath, root, FBluePrintComponentIDPath.view())
+                        : nullptr;
 }
 
-TCaBaseComponent* TCaComponent::GetTempComp()
-{
-    auto* link = kvld::FastCast<ICaComponentTemplateLink>(GetBluePrintComponentObj());
-    return link ? link->GetLinkedTemplate() : nullptr;
-}
+TCaBaseComponent* TCaComponent::GetTempComp() { return LinkedTemplateOf(GetBluePrintComponentObj()); }
 
 TObject* TCaComponent::GetComponentSetObj()
 {
@@ -435,7 +452,7 @@ TCaBaseFloor* TCaComponent::GetFloor()
     const std::string_view path = top->FCompFloorIDPath.view();
     if (root == this || path.empty())
         return nullptr;
-    return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathKept(root, path));
+    return kvld::FastCast<TCaBaseFloor>(kvld::FindByIDPathFor(&top->FCompFloorIDPath, root, path));
 }
 
 std::string TCaComponent::GetFloorName()

@@ -168,6 +168,15 @@ public:
     // it (its top component's for a sub-component); nullptr without one.
     TCaBaseComponent* GetTempComp() override;
     TObject* GetComponentSetObj() override;
+    // The kind and the section shape as Sheet gives them, Sheet being what
+    // GetBluePrintComponentObj answers: a run of questions about one
+    // component (a parameter asked of its shape and then of its kind) looks
+    // the sheet component up once.
+    virtual std::string CompCategoryOf(TObject* Sheet) const;
+    virtual std::string CompSubClassOf(TObject* Sheet);
+    virtual TCaBaseParameterizeShape* ParameterizeShapeOf(TObject* Sheet) const;
+    // The same shape by the interface its parameters see it through.
+    virtual ICaComponentParameterizeShape* ParameterizeShapeIntfOf(TObject* Sheet);
     // The blueprint component its path names (a sub-component its top
     // component's); nullptr when none.
     TObject* GetBluePrintComponentObj();
@@ -382,8 +391,9 @@ public:
     TCaBaseParameterizeShape* GetParameterizeShape() const override;
     // The span shape of the drawing-sheet component at Child's position among
     // the children; nullptr when Child is a top component, this one is not,
-    // Child is not a child of it, or the list or the entry is missing.
-    TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child);
+    // Child is not a child of it, or the list or the entry is missing. Sheet
+    // is its own drawing-sheet component (GetBluePrintComponentObj).
+    TCaBaseParameterizeShape* GetSpanShapeFor(TCaComponent& Child, TObject* Sheet);
     // The section shape it works with, by the name its interfaces give it.
     TCaBaseParameterizeShape* GetParameterizeShapeObj() const { return GetParameterizeShape(); }
     // The steel parameters of the section it works with; nullptr without a

@@ -53,6 +53,10 @@ public:
     TCaBaseComponent* GetHostComponent() override;
     // The copy edits the shape it holds, never the drawing's.
     TCaBaseParameterizeShape* GetParameterizeShape() const override { return GetOwnParameterizeShape(); }
+    // Its source's kind and its own shape, whatever sheet component is named.
+    std::string CompCategoryOf(TObject*) const override { return GetCompCategory(); }
+    std::string CompSubClassOf(TObject*) override { return GetCompSubClass(); }
+    TCaBaseParameterizeShape* ParameterizeShapeOf(TObject*) const override { return GetOwnParameterizeShape(); }
     std::string CalcLocationText() override;
 
     // ICaPrecisionCtrl: the rules of the source's project; -2 without them.

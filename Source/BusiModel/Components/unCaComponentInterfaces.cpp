@@ -21,6 +21,11 @@ ICaComponentParameterizeShape* TCaComponent::GetParameterizeShapeIntf()
     return kvld::FastCast<ICaComponentParameterizeShape>(GetParameterizeShape());
 }
 
+ICaComponentParameterizeShape* TCaComponent::ParameterizeShapeIntfOf(TObject* Sheet)
+{
+    return kvld::FastCast<ICaComponentParameterizeShape>(ParameterizeShapeOf(Sheet));
+}
+
 TObject* TCaComponent::GetComponentFloor() { return GetFloor(); }
 
 // ---- kvld::IRuleLineComponent --------------------------------------------------------

@@ -204,17 +204,22 @@ void TCaComponent::DetachBluePrintComponent(std::string_view Path)
 
 TCaBaseParameterizeShape* TCaComponent::GetParameterizeShape() const
 {
-    // The lookups below resolve links; they change nothing of the component.
-    auto& self = const_cast<TCaComponent&>(*this);
+    // Asked by every rule question about the section. The lookup resolves a
+    // link; it changes nothing of the component.
+    return ParameterizeShapeOf(const_cast<TCaComponent&>(*this).GetBluePrintComponentObj());
+}
+
+TCaBaseParameterizeShape* TCaComponent::ParameterizeShapeOf(TObject* Sheet) const
+{
     if (IsTopComponent()) {
-        // Asked by every rule question about the section.
-        auto* sheetComponent = kvld::FastCast<TCaBasePrjComp>(self.GetBluePrintComponentObj());
+        auto* sheetComponent = kvld::FastCast<TCaBasePrjComp>(Sheet);
         return sheetComponent ? sheetComponent->GetParameterizeShape() : GetOwnParameterizeShape();
     }
+    auto& self = const_cast<TCaComponent&>(*this);
     auto* top = kvld::FastCast<TCaComponent>(self.GetTopComponent());
-    if (!top || top == this || !top->GetBluePrintComponentObj())
+    if (!top || top == this || !Sheet)
         return GetOwnParameterizeShape();
-    return top->GetSpanShapeFor(self);
+    return top->GetSpanShapeFor(self, Sheet);
 }
 
 TCaCompSteelParamList* TCaComponent::GetShapeSteelParamList() const
@@ -229,14 +234,14 @@ TCaCompHoopSteelParamList* TCaComponent::GetHoopSteelParamList() const
     return section ? section->GetSectionHoopSteelParams() : nullptr;
 }
 
-TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child)
+TCaBaseParameterizeShape* TCaComponent::GetSpanShapeFor(TCaComponent& Child, TObject* Sheet)
 {
     if (Child.IsTopComponent() || !IsTopComponent())
         return nullptr;
     const int index = IndexOfChild(&Child);
     if (index < 0)
         return nullptr;
-    auto* owner = kvld::FastCast<ICaSpanShapeListOwner>(GetBluePrintComponentObj());
+    auto* owner = kvld::FastCast<ICaSpanShapeListOwner>(Sheet);
     TCaSpanParameterizeShapeList* spans = owner ? owner->FindSpanShapeList() : nullptr;
     return spans ? spans->GetShape(index) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "BusiModel/Foundation/kvldIDPathRefs.h"
 
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 #include "Platform/Core/kvldFastCast.h"
 
@@ -37,11 +38,14 @@ TObject* TIDPathRefs::Resolve(TCaBaseItem& Owner, int Index) const
     const std::string_view path = PathAt(Index);
     if (path.empty())
         return nullptr;
-    auto* root = kvld::FastCast<ICaIDItem>(Owner.GetRoot());
+    TObject* rootObject = Owner.GetRoot();
+    auto* root = kvld::FastCast<ICaIDItem>(rootObject);
     if (!root || root == static_cast<ICaIDItem*>(&Owner))
         return nullptr;
     try {
-        return root->FindByIDPath(path);
+        // Each entry asks for its path again and again (a shape's calculation
+        // sorts and reads its list of touching shapes): it is the asker.
+        return kvld::FindByIDPathFor(&FPaths[static_cast<std::size_t>(Index)], rootObject, path);
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -8,8 +8,8 @@
 #include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -51,11 +51,14 @@ struct TLink {
 };
 
 struct TKept {
-    const TCaBaseItem* FRoot;
+    const TCaBaseItem* FRoot = nullptr;
     std::string FPath;
-    TObject* FFound;
+    TObject* FFound = nullptr;
     std::vector<TLink> FChain; // the found item first, the root last
-    bool FNamed;               // the root had a name (a project's lookup asks its registry then)
+    bool FNamed = false;       // the root had a name (a project's lookup asks its registry then)
+    // Tells this answer from an earlier or later one kept in the same place:
+    // never the same twice, 0 while the place holds none.
+    std::uint64_t FSerial = 0;
 };
 
 // What each item is to the kept answers: the object of one, and an owner on
@@ -93,23 +96,43 @@ std::uint64_t AddressHash(const void* Item) noexcept { return reinterpret_cast<s
 
 class TKeptPaths {
 public:
+    // 2^Log2Slots recent slots and asker slots: the program's table serves a
+    // whole building, a worker's one floor's touch questions.
+    explicit TKeptPaths(unsigned Log2Slots)
+        : FLog2Slots(Log2Slots), FSlotMask((std::size_t{1} << Log2Slots) - 1), FRecent(FSlotMask + 1)
+    {
+    }
+
     TObject* Find(TCaBaseItem& Root, std::string_view Path, bool Named, TPathLookup Lookup)
     {
+        const void* asker = std::exchange(FAsker, nullptr);
         const std::uint64_t restored = TCaUndoRedoManager::GetInstance().RestoreSerial();
         if (restored != FRestoreSerial) {
             Clear();
             FRestoreSerial = restored;
         }
+        const auto answers = [&](const TKept& Kept) {
+            return Kept.FRoot == &Root && Kept.FPath == Path && Kept.FNamed == Named && Holds(Kept);
+        };
+        TAsked* asked = asker ? &AskedBy(asker) : nullptr;
+        if (asked && asked->FAsker == asker && asked->FKept->FSerial == asked->FSerial && answers(*asked->FKept))
+            return asked->FKept->FFound;
         const std::size_t hash = HashOf(Root, Path);
-        if (const TKept* kept = KeptUnder(hash)) {
-            if (kept->FRoot == &Root && kept->FPath == Path && kept->FNamed == Named && Holds(*kept))
+        if (TKept* kept = KeptUnder(hash)) {
+            if (answers(*kept)) {
+                Remember(asked, asker, *kept);
                 return kept->FFound;
+            }
             Erase(FKept.find(hash));
         }
         TObject* found = Lookup(Root, Path);
-        Keep(hash, Root, Path, found, Named);
+        if (TKept* kept = Keep(hash, Root, Path, found, Named))
+            Remember(asked, asker, *kept);
         return found;
     }
+
+    // The next question is Asker's (FindByIDPathFor); nullptr: nobody's.
+    void AskFor(const void* Asker) noexcept { FAsker = Asker; }
 
     void Gone(const TCaBaseItem* Item) noexcept
     {
@@ -136,14 +159,17 @@ public:
         if (!FKeyMarks.MayHave(hash))
             return;
         const auto at = FKept.find(hash);
-        if (at != FKept.end() && at->second.FRoot == &Root && at->second.FPath == Path)
-            Gone(at->second.FChain.front().FItem);
+        if (at != FKept.end() && at->second->FRoot == &Root && at->second->FPath == Path)
+            Gone(at->second->FChain.front().FItem);
     }
 
     std::size_t Count() const noexcept { return FKept.size(); }
 
 private:
-    using TMap = std::unordered_map<std::size_t, TKept>;
+    // The answers lie in FPool, which keeps every place until the table is
+    // cleared: a pointer to one is never left dangling while the table lives,
+    // and its serial tells whether it still holds the answer it pointed to.
+    using TMap = std::unordered_map<std::size_t, TKept*>;
 
     static bool Holds(const TKept& Kept)
     {
@@ -158,11 +184,12 @@ private:
         return root.FItem->GetIDValue() == root.FID && !root.FItem->GetOwner();
     }
 
-    void Keep(std::size_t Hash, TCaBaseItem& Root, std::string_view Path, TObject* Found, bool Named)
+    // The answer kept, nullptr when it cannot be.
+    TKept* Keep(std::size_t Hash, TCaBaseItem& Root, std::string_view Path, TObject* Found, bool Named)
     {
         TCaBaseItem* item = BaseItemOf(Found);
         if (!item || item == &Root)
-            return;
+            return nullptr;
         // Kept only when the object lies at Path below Root through owners
         // that are all items and that hold it. The chain is gathered in a
         // vector of the table's own, so that an answer that is not kept costs
@@ -172,20 +199,29 @@ private:
         for (TCaBaseItem* at = item; at; at = at == &Root ? nullptr : BaseItemOf(at->GetOwner()))
             chain.push_back({at, at->GetIDValue(), FastCast<IList>(at)});
         if (chain.back().FItem != &Root || Root.GetOwner())
-            return;
+            return nullptr;
         for (std::size_t i = 0; i + 1 < chain.size(); ++i)
             if (!LiesInOwnerList(*chain[i].FItem, chain[i + 1].FItem, chain[i + 1].FList))
-                return;
+                return nullptr;
         if (item->GetIDPath() != Path)
-            return;
+            return nullptr;
         // Kept before at a path it has left (renumbered): that answer goes, so
         // that its going leaves nothing kept through it.
         if (const auto role = FRoles.find(item); role != FRoles.end() && role->second.FFound)
             Erase(FKept.find(role->second.FFoundAt));
-        const auto [at, made] = FKept.try_emplace(Hash, TKept{&Root, std::string(Path), Found, chain, Named});
-        if (!made)
-            return;
-        const std::vector<TLink>& kept = at->second.FChain;
+        TKept* place = PlaceForAnswer();
+        if (!FKept.try_emplace(Hash, place).second) {
+            FFreePlaces.push_back(place);
+            return nullptr;
+        }
+        TKept& entry = *place;
+        entry.FRoot = &Root;
+        entry.FPath.assign(Path);
+        entry.FFound = Found;
+        entry.FChain.assign(chain.begin(), chain.end());
+        entry.FNamed = Named;
+        entry.FSerial = ++FLastSerial;
+        const std::vector<TLink>& kept = entry.FChain;
         TRole& found = FRoles[kept.front().FItem];
         found.FFound = true;
         found.FFoundAt = Hash;
@@ -195,20 +231,51 @@ private:
             ++FRoles[kept[i].FItem].FOwnerOf;
             FRoleMarks.Mark(AddressHash(kept[i].FItem));
         }
+        return &entry;
+    }
+
+    TKept* PlaceForAnswer()
+    {
+        if (FFreePlaces.empty())
+            return &FPool.emplace_back();
+        TKept* place = FFreePlaces.back();
+        FFreePlaces.pop_back();
+        return place;
+    }
+
+    // What an asker was answered last: the answer's place and its serial then.
+    // An asker that shares its slot with another, or whose answer has gone, is
+    // answered through the table.
+    struct TAsked {
+        const void* FAsker = nullptr;
+        TKept* FKept = nullptr;
+        std::uint64_t FSerial = 0;
+    };
+    TAsked& AskedBy(const void* Asker)
+    {
+        if (FAsked.empty())
+            FAsked.resize(std::size_t{1} << FLog2Slots);
+        return FAsked[static_cast<std::size_t>(AddressHash(Asker) * 0x9E3779B97F4A7C15ull >> (64 - FLog2Slots))];
+    }
+
+    static void Remember(TAsked* Asked, const void* Asker, TKept& Kept) noexcept
+    {
+        if (Asked)
+            *Asked = {Asker, &Kept, Kept.FSerial};
     }
 
     // The answer kept under Hash, if any: from the recent slots when it was
     // asked for lately (a component's calculation asks for a few paths again
     // and again), otherwise from the table, which it then takes a slot in.
-    const TKept* KeptUnder(std::size_t Hash)
+    TKept* KeptUnder(std::size_t Hash)
     {
-        TRecent& slot = FRecent[Hash % kRecentSlots];
+        TRecent& slot = FRecent[Hash & FSlotMask];
         if (slot.FKept && slot.FHash == Hash)
             return slot.FKept;
         const auto at = FKept.find(Hash);
         if (at == FKept.end())
             return nullptr;
-        slot = {Hash, &at->second};
+        slot = {Hash, at->second};
         return slot.FKept;
     }
 
@@ -216,13 +283,17 @@ private:
     {
         if (At == FKept.end())
             return;
-        if (TRecent& slot = FRecent[At->first % kRecentSlots]; slot.FKept == &At->second)
+        TKept* kept = At->second;
+        if (TRecent& slot = FRecent[At->first & FSlotMask]; slot.FKept == kept)
             slot = {};
-        const std::vector<TLink>& chain = At->second.FChain;
+        const std::vector<TLink>& chain = kept->FChain;
         Release(chain.front().FItem, [](TRole& Role) { Role.FFound = false; });
         for (std::size_t i = 1; i < chain.size(); ++i)
             Release(chain[i].FItem, [](TRole& Role) { --Role.FOwnerOf; });
         FKept.erase(At);
+        kept->FSerial = 0;
+        kept->FFound = nullptr;
+        FFreePlaces.push_back(kept);
     }
 
     template <class F> void Release(const TCaBaseItem* Item, F Change) noexcept
@@ -238,10 +309,13 @@ private:
     void Clear() noexcept
     {
         FKept.clear();
+        FFreePlaces.clear();
+        FPool.clear();
+        std::fill(FAsked.begin(), FAsked.end(), TAsked{});
         FRoles.clear();
         FKeyMarks.Clear();
         FRoleMarks.Clear();
-        FRecent.fill({});
+        std::fill(FRecent.begin(), FRecent.end(), TRecent{});
     }
 
     TMap FKept;
@@ -252,19 +326,25 @@ private:
     // their place until erased).
     struct TRecent {
         std::size_t FHash = 0;
-        const TKept* FKept = nullptr;
+        TKept* FKept = nullptr;
     };
-    static constexpr std::size_t kRecentSlots = 65536;
-    std::array<TRecent, kRecentSlots> FRecent{};
+    unsigned FLog2Slots;
+    std::size_t FSlotMask;
+    std::vector<TRecent> FRecent;
     std::vector<TLink> FChainAtHand;
     std::uint64_t FRestoreSerial = 0;
+    std::deque<TKept> FPool;
+    std::vector<TKept*> FFreePlaces;
+    std::uint64_t FLastSerial = 0;
+    std::vector<TAsked> FAsked; // made on the first asker's question
+    const void* FAsker = nullptr;
 };
 
 } // namespace
 
 class TKeptPathTable {
 public:
-    TKeptPaths FPaths;
+    TKeptPaths FPaths{16};
 };
 
 namespace {
@@ -288,7 +368,7 @@ TKeptPaths& MadeKeptTable()
         return tThreadTable->FPaths;
     TKeptPaths*& kept = ProgramTable();
     if (!kept)
-        kept = new TKeptPaths;
+        kept = new TKeptPaths(18);
     return *kept;
 }
 
@@ -314,6 +394,18 @@ TObject* FindByIDPathKept(TObject* Root, std::string_view Path)
         return FindByIDPathKept(*item, Path);
     auto* ids = FastCast<ICaIDItem>(Root);
     return ids ? ids->FindByIDPath(Path) : nullptr;
+}
+
+TObject* FindByIDPathFor(const void* Asker, TObject* Root, std::string_view Path)
+{
+    // The asker's mark goes with the question it was set for, also when the
+    // root's lookup throws or the root keeps nothing (no project).
+    struct TAsking {
+        TKeptPaths& FTable;
+        ~TAsking() { FTable.AskFor(nullptr); }
+    } asking{MadeKeptTable()};
+    asking.FTable.AskFor(Asker);
+    return FindByIDPathKept(Root, Path);
 }
 
 void ForgetKeptPath(const TCaBaseItem& Root, std::string_view Path) noexcept

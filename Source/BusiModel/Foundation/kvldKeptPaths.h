@@ -37,6 +37,15 @@ TObject* FindKeptOrLookUp(TCaBaseItem& Root, std::string_view Path, bool Named, 
 TObject* FindByIDPathKept(TCaBaseItem& Root, std::string_view Path);
 TObject* FindByIDPathKept(TObject* Root, std::string_view Path);
 
+// FindByIDPathKept(Root, Path) for an asker that asks for one path again and
+// again (a drawn shape for its section shape, an entry of a path list): Asker
+// is an address of its own, such as the member holding the path. The answer
+// it was given last is reached from Asker without hashing the path or
+// searching the table, and is checked as every kept answer is (the same root,
+// path and naming, the whole chain of owners); anything else is asked as
+// usual. Two askers sharing an address only cost each other that shortcut.
+TObject* FindByIDPathFor(const void* Asker, TObject* Root, std::string_view Path);
+
 // For a root whose registry names another object at Path (or none): the
 // answer kept there goes, and with it, when that object is an owner on the
 // chains of others, everything kept (a walk now goes through the new one).

@@ -215,21 +215,57 @@ int TCaCompParamList::IndexOfCode(std::string_view Code) const { return FIndex.I
 
 int TCaCompParamList::IndexOfName(std::string_view Name) const { return FIndex.IndexOfName(FParams, Name); }
 
+namespace {
+
+// The owner component with the sheet component it was drawn from, looked up
+// once for a question that asks both its kind and its shape (every parameter
+// question of a drawn component asks them).
+struct TOwnerSheet {
+    TCaComponent* Component = nullptr;
+    TObject* Sheet = nullptr;
+};
+
+TOwnerSheet OwnerSheetOf(TCaBaseComponent* Owner)
+{
+    auto* component = kvld::FastCast<TCaComponent>(Owner);
+    return {component, component ? component->GetBluePrintComponentObj() : nullptr};
+}
+
+bool ListsKindShapeParamCodeOf(const TOwnerSheet& Owner, std::string_view Code)
+{
+    return GetOldParameterizeShapeParamList().Lists(Owner.Component->CompCategoryOf(Owner.Sheet),
+                                                    Owner.Component->CompSubClassOf(Owner.Sheet), Code);
+}
+
 // A component of a kind whose old parameterized shape kept some parameters
 // among its digitizer-shape parameters answers those codes from its shape.
+TCaCompParam* KindShapeParamOf(const TOwnerSheet& Owner, std::string_view Code)
+{
+    if (!Owner.Component)
+        return nullptr;
+    ICaComponentParameterizeShape* shape = Owner.Component->ParameterizeShapeIntfOf(Owner.Sheet);
+    TCaCompParam* param = shape ? shape->FindDigShapeParam(Code) : nullptr;
+    return param && ListsKindShapeParamCodeOf(Owner, Code) ? param : nullptr;
+}
+
+TCaCompParam* FindParamByCodeOf(const TCaCompParamList& List, const TOwnerSheet& Owner, std::string_view Code)
+{
+    TCaCompParam* param = KindShapeParamOf(Owner, Code);
+    return param ? param : List.FindParamByCodeExact(Code);
+}
+
+} // namespace
+
 TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
 {
-    TCaBaseComponent* component = GetOwnerComponent();
-    auto* intf = kvld::FastCast<ICaComponent>(component);
-    if (ICaComponentParameterizeShape* shape = intf ? intf->GetParameterizeShapeIntf() : nullptr)
-        if (TCaCompParam* param = shape->FindDigShapeParam(Code); param && ListsKindShapeParamCode(Code))
-            return param;
-    return FindParamByCodeExact(Code);
+    return FindParamByCodeOf(*this, OwnerSheetOf(GetOwnerComponent()), Code);
 }
 
 bool TCaCompParamList::ListsKindShapeParamCode(std::string_view Code) const
 {
     TCaBaseComponent* component = GetOwnerComponent();
+    if (const TOwnerSheet owner = OwnerSheetOf(component); owner.Component)
+        return ListsKindShapeParamCodeOf(owner, Code);
     return component &&
            GetOldParameterizeShapeParamList().Lists(CategoryOf(component), component->GetCompSubClass(), Code);
 }
@@ -1022,7 +1058,11 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         return GetConvertedWallThickness(Value);
     if (Name == "折算柱截面高")
         return GetConvertedPillarHeight(Value);
-    if (TCaCompParam* param = Name == "墙体厚度" ? ReadableWallThickness() : FindParamByCode(Name)) {
+    // The sheet component answers both the search and, when it fails, the
+    // kind's table: looked up once.
+    const bool wallThickness = Name == "墙体厚度";
+    const TOwnerSheet owner = wallThickness ? TOwnerSheet{} : OwnerSheetOf(GetOwnerComponent());
+    if (TCaCompParam* param = wallThickness ? ReadableWallThickness() : FindParamByCodeOf(*this, owner, Name)) {
         // A brick footing value the top component hides counts as 0.
         if (param->GetGroup() == "砖基础信息") {
             TCaBaseComponent* top = TopComponent(GetOwnerComponent());
@@ -1039,7 +1079,7 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         }
         return false;
     }
-    return ListsKindShapeParamCode(Name);
+    return owner.Component ? ListsKindShapeParamCodeOf(owner, Name) : ListsKindShapeParamCode(Name);
 }
 
 bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)

@@ -3,6 +3,7 @@
 #include "BusiModel/Components/unCaBaseComponent.h"
 #include "BusiModel/Expression/unCaExpr.h"
 #include "BusiModel/Foundation/kvldItemRoutines.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/unCaBaseItemIntf.h"
 #include "BusiModel/Foundation/kvldUndoSuspend.h"
 #include "BusiModel/Foundation/unCaSAXAttributes.h"
@@ -100,13 +101,11 @@ TCaDigitizerShape* TCaSectionShape::GetDrawnShape()
         FDrawnCache = nullptr;
         return nullptr;
     }
-    if (!FDrawnCache.Get()) {
-        auto* root = kvld::BaseItemOf(GetRoot());
-        TObject* found = root ? root->FindByIDPath(FDrawShapeIdPath.view()) : nullptr;
-        if (kvld::FastCast<TCaDigitizerShape>(found))
-            FDrawnCache = found;
-    }
-    return dynamic_cast<TCaDigitizerShape*>(FDrawnCache.Get());
+    // Asked again and again: the answer is checked each time (the drawn shape
+    // may have gone or moved since), reached from the path's field.
+    auto* root = kvld::BaseItemOf(GetRoot());
+    return kvld::FastCast<TCaDigitizerShape>(
+        root ? kvld::FindByIDPathFor(&FDrawShapeIdPath, root, FDrawShapeIdPath.view()) : nullptr);
 }
 
 TObject* TCaSectionShape::GetDigitizerShape() { return GetDrawnShape(); }

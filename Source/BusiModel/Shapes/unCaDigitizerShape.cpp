@@ -7,6 +7,7 @@
 #include "BusiModel/Shapes/unCaBaseParasiticPoint.h"
 
 #include "BusiModel/Foundation/unCaProjectIntf.h"
+#include "BusiModel/Foundation/kvldKeptPaths.h"
 #include "BusiModel/Foundation/kvldModelOwnerCheck.h"
 #include "BusiModel/Foundation/kvldRequiredAttrs.h"
 #include "BusiModel/Foundation/unCaNotification.h"
@@ -158,12 +159,11 @@ TObject* TCaDigitizerShape::GetSectionShapeObject()
         FSectionShapeCache = nullptr;
         return nullptr;
     }
-    if (!FSectionShapeCache.Get()) {
-        TObject* found = FindFromRoot(*this, FSectionShapeIdPath.view());
-        if (kvld::FastCast<ICaPlanSectionShape>(found))
-            FSectionShapeCache = found;
-    }
-    return FSectionShapeCache.Get();
+    // Asked again and again: the answer is checked each time (the section
+    // shape may have gone or moved since), reached from the path's field.
+    TCaBaseItem* root = kvld::BaseItemOf(GetRoot());
+    TObject* found = root ? kvld::FindByIDPathFor(&FSectionShapeIdPath, root, FSectionShapeIdPath.view()) : nullptr;
+    return kvld::FastCast<ICaPlanSectionShape>(found) ? found : nullptr;
 }
 
 ICaPlanSectionShape* TCaDigitizerShape::GetSectionShape()

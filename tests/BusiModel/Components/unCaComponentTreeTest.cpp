@@ -272,9 +272,9 @@ TEST(ComponentTree, TheShapeIsTheDrawingSheetComponentsOrTheSpanShapeAtTheSubCom
     EXPECT_EQ(first->GetParameterizeShape(), sheet.Spans->GetShape(0));
     EXPECT_EQ(third->GetParameterizeShape(), sheet.Spans->GetShape(2));
     EXPECT_EQ(nested->GetParameterizeShape(), nullptr) << "a sub-component of a sub-component";
-    EXPECT_EQ(beam->GetSpanShapeFor(*nested), nullptr);
-    EXPECT_EQ(third->GetSpanShapeFor(*nested), nullptr) << "only a top component answers";
-    EXPECT_EQ(beam->GetSpanShapeFor(*beam), nullptr);
+    EXPECT_EQ(beam->GetSpanShapeFor(*nested, &sheet), nullptr);
+    EXPECT_EQ(third->GetSpanShapeFor(*nested, &sheet), nullptr) << "only a top component answers";
+    EXPECT_EQ(beam->GetSpanShapeFor(*beam, &sheet), nullptr);
 
     sheet.AddSpanShapes(2);
     EXPECT_EQ(third->GetParameterizeShape(), nullptr) << "no entry at its position";

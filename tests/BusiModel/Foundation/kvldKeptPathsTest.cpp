@@ -30,6 +30,13 @@ template <class T> T* AddTo(TCaBaseItemList& List, T* Item)
     return Item;
 }
 
+// A question asked plainly, or by an asker that asks for one path again and
+// again (Asker not nullptr): both must give what the walk finds.
+TObject* Ask(const void* Asker, TCaProject& Project, const std::string& Path)
+{
+    return Asker ? kvld::FindByIDPathFor(Asker, &Project, Path) : kvld::FindByIDPathKept(Project, Path);
+}
+
 } // namespace
 
 KVLD_DEFINE_CLASS_INLINE(TPagedItem, TCaBaseItem, nullptr, {})
@@ -85,20 +92,22 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
         {"its list renumbered", [](TScene& S) { S.Inner.SetID("4294967001"); }, false},
         {"its list freed", [](TScene& S) { S.List.Delete(S.List.IndexOf(&S.Inner)); }, false},
     };
+    const int asker = 0;
+    for (const void* by : {static_cast<const void*>(nullptr), static_cast<const void*>(&asker)})
     for (const std::string name : {"工程", ""})
         for (const auto& c : cases) {
-            SCOPED_TRACE(name + " / " + c.FName);
+            SCOPED_TRACE(std::string(by ? "asker / " : "") + name + " / " + c.FName);
             auto project = kvld::MakeObject<TCaProject>();
             project->SetName(name);
             auto& list = *static_cast<TCountingList*>(project->AdoptList(kvld::NewObject<TCountingList>()));
             auto& inner = *AddTo(list, kvld::NewObject<TPlainList>());
             auto& target = *inner.AddNew<TCaBaseItem>();
             const std::string path = target.GetIDPath();
-            ASSERT_EQ(kvld::FindByIDPathKept(*project, path), &target);
+            ASSERT_EQ(Ask(by, *project, path), &target);
             const int walks = list.FAsked;
             TScene scene{list, inner, target, nullptr};
             c.FChange(scene);
-            TObject* kept = kvld::FindByIDPathKept(*project, path);
+            TObject* kept = Ask(by, *project, path);
             if (c.FStillFound) {
                 EXPECT_EQ(kept, &target);
                 EXPECT_EQ(list.FAsked, walks);
@@ -107,7 +116,7 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
             EXPECT_EQ(kept, project->WalkByIDPath(path));
             // The item at its new place is found there.
             if (std::string(c.FName) == "moved") {
-                EXPECT_EQ(kvld::FindByIDPathKept(*project, target.GetIDPath()), &target);
+                EXPECT_EQ(Ask(by, *project, target.GetIDPath()), &target);
             }
         }
 }
@@ -180,6 +189,35 @@ TEST(KeptPaths, APathRegisteredAnewLetsItsAnswerGo)
     EXPECT_EQ(kvld::KeptPathCount(), before);
 }
 
+// An asker's last answer is only a shortcut: asked for another path it is
+// given that path's object; its answer gone, and the answer's place taken by
+// another asker's, it is given what the walk finds, never the other answer;
+// askers asking for one path each keep their own answers.
+TEST(KeptPaths, AnAskersLastAnswerServesOnlyItsOwnPath)
+{
+    auto project = kvld::MakeObject<TCaProject>();
+    auto& list = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+    auto* first = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    auto* second = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    const std::string firstPath = first->GetIDPath();
+    const std::string secondPath = second->GetIDPath();
+    const int one = 0;
+    const int other = 0;
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), firstPath), first);
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), secondPath), second);
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), firstPath), first);
+    EXPECT_EQ(kvld::FindByIDPathFor(&other, project.get(), secondPath), second);
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), firstPath), first);
+    list.Remove(first);
+    auto* third = AddTo(list, kvld::NewObject<TCaBaseItem>());
+    EXPECT_EQ(kvld::FindByIDPathFor(&other, project.get(), third->GetIDPath()), third);
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), firstPath), project->WalkByIDPath(firstPath));
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, project.get(), firstPath), nullptr);
+    // A root that keeps nothing answers as its own lookup does.
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, nullptr, firstPath), nullptr);
+    EXPECT_EQ(kvld::FindByIDPathFor(&one, &list, second->GetIDPath()), list.FindByIDPath(second->GetIDPath()));
+}
+
 using KeptPathsWithUndo = PagesTest;
 
 // Pages written back by undo may make a kept item vanish without its
@@ -195,11 +233,15 @@ TEST_F(KeptPathsWithUndo, UndoAndRedoDropWhatWasKept)
     ASSERT_TRUE(item->InPages());
     ASSERT_EQ(Store().CommitTransaction(1), 0);
     const std::string path = item->GetIDPath();
-    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), item);
-    ASSERT_EQ(Store().Undo(1), 0);
-    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), nullptr);
-    ASSERT_EQ(Store().Redo(1), 0);
-    EXPECT_EQ(kvld::FindByIDPathKept(*project, path), item);
+    const int asker = 0;
+    for (const void* by : {static_cast<const void*>(nullptr), static_cast<const void*>(&asker)}) {
+        SCOPED_TRACE(by ? "asker" : "plain");
+        EXPECT_EQ(Ask(by, *project, path), item);
+        ASSERT_EQ(Store().Undo(1), 0);
+        EXPECT_EQ(Ask(by, *project, path), nullptr);
+        ASSERT_EQ(Store().Redo(1), 0);
+        EXPECT_EQ(Ask(by, *project, path), item);
+    }
     TCaNonUndoableScope scope;
     project.reset();
 }

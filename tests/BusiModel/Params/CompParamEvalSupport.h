@@ -49,6 +49,8 @@ public:
     bool IsSectionChanged() override { return false; }
     std::string GetCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
+    std::string CompCategoryOf(TObject*) const override { return Category; }
+    std::string CompSubClassOf(TObject*) override { return SubClass; }
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Current) override
     {
         const auto found = Inherited.find(std::string(Code));

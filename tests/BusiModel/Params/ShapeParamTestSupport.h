@@ -42,6 +42,10 @@ public:
 
     std::string GetCompCategory() override { return Category; }
     std::string GetCompSubClass() override { return SubClass; }
+    // The same answers where one look-up of the sheet component serves both.
+    ICaComponentParameterizeShape* ParameterizeShapeIntfOf(TObject*) override { return Shape; }
+    std::string CompCategoryOf(TObject*) const override { return Category; }
+    std::string CompSubClassOf(TObject*) override { return SubClass; }
 
     ICaSectionShapeList* GetSectionShapeListIntf() override { return Shapes; }
     TDigitizerType GetDigitizerType() override { return static_cast<TDigitizerType>(DigitizerType); }

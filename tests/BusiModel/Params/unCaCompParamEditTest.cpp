@@ -40,6 +40,8 @@ public:
     bool IsSectionChanged() override { return false; }
     std::string GetCategory() override { return FCategory; }
     std::string GetCompSubClass() override { return FSubClass; }
+    std::string CompCategoryOf(TObject*) const override { return FCategory; }
+    std::string CompSubClassOf(TObject*) override { return FSubClass; }
     std::string GetInheritedParamExpr(std::string_view Code, std::string_view Current) override
     {
         const auto found = FInherited.find(std::string(Code));

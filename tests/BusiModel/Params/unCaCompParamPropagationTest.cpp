@@ -53,7 +53,9 @@ public:
     double GetSpanValue(std::string_view) override { return 0; }
     bool IsSectionChanged() override { return false; }
     std::string GetCategory() override { return FCategory; }
+    std::string CompCategoryOf(TObject*) const override { return FCategory; }
     ICaComponentParameterizeShape* GetParameterizeShapeIntf() override { return this; }
+    ICaComponentParameterizeShape* ParameterizeShapeIntfOf(TObject*) override { return this; }
     double GetSectionHeight() override { return 0; }
     void CompParamChanged(std::string_view Name) override { FShapeNames.emplace_back(Name); }
 };

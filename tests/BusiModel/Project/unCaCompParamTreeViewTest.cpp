@@ -25,6 +25,8 @@ public:
     std::string SubClass, Category;
     std::string GetCompSubClass() override { return SubClass; }
     std::string GetCompCategory() const override { return Category; }
+    std::string CompSubClassOf(TObject*) override { return SubClass; }
+    std::string CompCategoryOf(TObject*) const override { return Category; }
 };
 
 TCaCompParam* Param(TCaBaseComponent& Component, const char* Code, const char* Group, const char* Expr = "1")
