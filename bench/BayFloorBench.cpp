@@ -227,6 +227,36 @@
 // 2.3 % / 2.2 % -> 0.5 % / 0.8 %). Time (ci preset, median of three, load
 // about 12 to 14): K = 8 73.8 -> 59.9 / 67.7 ms, K = 16 316 -> 299 / 307 ms,
 // with the same volumes and areas.
+//
+// Where a recalculation of 10 storeys of K = 16 on one thread goes outside
+// the ID-path kept table (perf, DWARF call graphs, cut to RecalculateAll): the
+// placed list's quantity pass 65 %, of which the deductions' neighbour cuts
+// (ProcessNeighbour) 23 %, the elevations they ask (GetElevationRange, through
+// the parameters' state) 9 %; walls and beams joined 10 % (their outlines
+// built again, 6.7 %); the plan-shape data 7.9 %; the links 6.4 %; the
+// floors' outline backups (a deep copy of every floor item each time an
+// outline is rebuilt) 5.5 %; the pillar heights 4.5 %; filing into the
+// summaries 4 %. The links' touch questions are the only work on the
+// workers: about 0.165 s of a 4 s run, which 8 workers did in 0.10 to 0.20 s
+// (load 20 to 27 on 15 cores): each floor took 3 to 8 times as long on a
+// worker as alone, the workers ran about a third of the time, and each
+// worker's fresh read caches per floor found every ID path the long way
+// (1.6 times the work). Keeping a worker's caches from floor to floor brings
+// the phase to 0.125 to 0.13 s; 8 threads cannot win more than that phase.
+// A summary asked whether it held a component's path by comparing the text
+// of every path it held (the square of the summary's size); with each path's
+// hash kept beside it the comparisons of texts (memcmp) fell from 3.0 % to
+// 2.3 % of the samples at 30 storeys. Old and new libraries under one binary,
+// paired (ci preset, wall time of the recalculation, load 19 to 20):
+//   10 storeys, one thread   4,491 / 4,373 ms -> 4,613 / 4,271 ms
+//   10 storeys, 8 threads    4,348 / 4,618 ms -> 4,381 / 4,329 ms
+//   30 storeys, one thread   16.15 / 16.62 / 14.55 s -> 15.07 / 14.11 / 16.47 s
+//   30 storeys, 8 threads    16.63 / 13.56 s -> 14.90 / 13.67 s
+// (30 storeys registered for these runs only; the third pair of one thread
+// ran under perf and came out the other way round: the gain is within the
+// noise), peak
+// 3,247 -> 3,258 MB on one thread, 3,300 -> 3,333 MB on 8, slabs 55,680 m2
+// both ways.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -65,13 +67,25 @@ TWorkedOutSheetTouches::TWorkedOutSheetTouches(
     // after the same links, as on one thread; what the progress raises (the
     // user ended the operation) ends the recalculation here.
     std::atomic<bool> failed{false};
+    const std::thread::id caller = std::this_thread::get_id();
     RunInParallel(
         floors.size(), threads,
         [&](std::size_t Floor) {
             try {
-                // What a worker caches while it reads stays its own.
-                const TReadCachesOfThisThread ownCaches;
-                FData->Floors[Floor] = WorkOutFloorTouches(floors[Floor]);
+                // What a worker caches while it reads stays its own. A worker
+                // keeps its tables from floor to floor (the model stands still
+                // until every worker has ended): fresh ones for each floor
+                // made it find every ID path the long way again. They go when
+                // the worker ends, before the model may change.
+                if (std::this_thread::get_id() == caller) {
+                    const TReadCachesOfThisThread ownCaches;
+                    FData->Floors[Floor] = WorkOutFloorTouches(floors[Floor]);
+                } else {
+                    thread_local std::unique_ptr<TReadCachesOfThisThread> workerCaches;
+                    if (!workerCaches)
+                        workerCaches = std::make_unique<TReadCachesOfThisThread>();
+                    FData->Floors[Floor] = WorkOutFloorTouches(floors[Floor]);
+                }
             } catch (...) {
                 failed = true;
             }

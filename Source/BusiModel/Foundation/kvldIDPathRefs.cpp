@@ -6,23 +6,41 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace kvld {
 
+namespace {
+
+std::size_t HashOf(std::string_view Path) { return std::hash<std::string_view>{}(Path); }
+
+} // namespace
+
+std::ptrdiff_t TIDPathRefs::Find(std::string_view Path) const
+{
+    const std::size_t hash = HashOf(Path);
+    for (auto it = FHashes.begin(); (it = std::find(it, FHashes.end(), hash)) != FHashes.end(); ++it)
+        if (const std::ptrdiff_t at = it - FHashes.begin(); FPaths[static_cast<std::size_t>(at)] == Path)
+            return at;
+    return -1;
+}
+
 bool TIDPathRefs::Add(std::string_view Path)
 {
-    if (Path.empty() || std::find(FPaths.begin(), FPaths.end(), Path) != FPaths.end())
+    if (Path.empty() || Find(Path) >= 0)
         return false;
     FPaths.emplace_back(Path);
+    FHashes.push_back(HashOf(Path));
     return true;
 }
 
 bool TIDPathRefs::Remove(std::string_view Path)
 {
-    const auto it = std::find(FPaths.begin(), FPaths.end(), Path);
-    if (it == FPaths.end())
+    const std::ptrdiff_t at = Find(Path);
+    if (at < 0)
         return false;
-    FPaths.erase(it);
+    FPaths.erase(FPaths.begin() + at);
+    FHashes.erase(FHashes.begin() + at);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // item that has been freed is never touched: its path simply no longer resolves.
 #include "Platform/Core/kvldPageMemory.h"
 
+#include <cstddef>
 #include <string_view>
 
 class TCaBaseItem;
@@ -24,7 +25,13 @@ public:
     TObject* Resolve(TCaBaseItem& Owner, int Index) const;
 
 private:
+    // The position of Path; -1 when it is not held.
+    std::ptrdiff_t Find(std::string_view Path) const;
+
     PageVector<PageString> FPaths;
+    // The hash of each path, in the same order: a summary holds thousands of
+    // paths, and asking whether one is held compares numbers first.
+    PageVector<std::size_t> FHashes;
 };
 
 } // namespace kvld
