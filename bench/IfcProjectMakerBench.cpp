@@ -41,6 +41,21 @@
 // section copied for each instance (a tenth: the copy first builds the
 // class's own steel rows and drawings and then replaces them) and the
 // kernel's zeroing of fresh memory.
+// An instance's section copied without first laying out the class's own
+// steel rows (rectangular pillars, concrete walls, rectangular beams), the
+// sheets of a floor and the first two storeys read once while the products
+// are placed, and a text within its byte limit left whole without opening a
+// converter: measured beside the tree before in one session, one process
+// after the other, three pairs at a load of about 11.5 (ms, new against old):
+// 3 storeys 487, 501, 512 (553, 547, 540); 10 storeys 1,459, 1,347, 1,386
+// (2,003, 1,533, 1,596); 30 storeys 5,874, 6,001, 6,027 (5,966, 6,198,
+// 6,196). Still not 5 s at 30 storeys. Of the placing, the kernel's zeroing of
+// fresh memory for the objects kept (about 1 GB of pool blocks at 30
+// storeys) is now the largest share; the copies themselves are mostly that.
+// The parameters are still recalculated in each of a shape's three change
+// notices: the neighbours the first two reach are chosen by the elevations
+// that recalculation works out, so leaving it to the last notice is not
+// shown to change nothing.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
