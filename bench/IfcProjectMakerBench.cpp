@@ -41,6 +41,27 @@
 // section copied for each instance (a tenth: the copy first builds the
 // class's own steel rows and drawings and then replaces them) and the
 // kernel's zeroing of fresh memory.
+// An instance's section copied without first laying out the class's own
+// steel rows (rectangular pillars, concrete walls, rectangular beams), the
+// sheets of a floor and the first two storeys read once while the products
+// are placed, and a text within its byte limit left whole without opening a
+// converter: measured beside the tree before in one session, one process
+// after the other, six pairs at a load of 11 to 12 (ms, new against old),
+// three with the old tree first: 3 storeys 487, 501, 512 (553, 547, 540);
+// 10 storeys 1,459, 1,347, 1,386 (2,003, 1,533, 1,596); 30 storeys 5,874,
+// 6,001, 6,027 (5,966, 6,198, 6,196); three with the new tree first: 3
+// storeys 694, 560, 539 (518, 551, 522); 10 storeys 1,964, 1,370, 1,684
+// (1,391, 1,563, 1,451); 30 storeys 6,020, 5,900, 6,441 (6,035, 6,485,
+// 6,481). The first process of a pair is the slower one at 3 and 10
+// storeys, so there the two are the same within the noise; at 30 storeys the
+// new tree takes about 3 % less (medians 6,010 and 6,197). Still not 5 s.
+// Of the placing, the kernel's zeroing of fresh memory for the objects kept
+// (about 1 GB of pool blocks at 30 storeys) is now the largest share, and the
+// copies are mostly that. The parameters are still recalculated in each of a
+// shape's three change notices: the neighbours the first two reach are
+// chosen by the elevations that recalculation works out, so leaving it to the
+// last notice is not shown to change nothing (and leaving it out of the first
+// two gave no time beyond the noise in a trial).
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

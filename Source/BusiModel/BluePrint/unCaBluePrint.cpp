@@ -1,6 +1,7 @@
 #include "BusiModel/BluePrint/unCaBluePrint.h"
 
 #include "BusiModel/BluePrint/kvldResolveFileName.h"
+#include "BusiModel/BluePrint/kvldSheetFloorsKept.h"
 #include "BusiModel/BluePrint/unCaBluePrintFile.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/BluePrint/unSupportFormats.h"
@@ -199,11 +200,13 @@ std::string TCaBluePrint::GetUnitCaption()
 
 double TCaBluePrint::GetFloorHeight() { return GetMapToFloor()->GetHeight(); }
 
-void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
+namespace {
+
+void ReadSameFloorSheets(TCaBluePrint& Sheet, std::vector<TCaBluePrint*>& List)
 {
     List.clear();
-    const std::string floor = GetFloorName();
-    auto* sheets = dynamic_cast<IList*>(GetOwner());
+    const std::string floor = Sheet.GetFloorName();
+    auto* sheets = dynamic_cast<IList*>(Sheet.GetOwner());
     if (floor.empty() || !sheets)
         return;
     for (int i = 0; i < sheets->GetCount(); ++i) {
@@ -214,6 +217,20 @@ void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
         if (!otherFloor.empty() && (kvld::SameText(otherFloor, floor) || FloorRangesOverlap(floor, otherFloor)))
             List.push_back(other);
     }
+}
+
+} // namespace
+
+void TCaBluePrint::GetSameFloorBluePrints(std::vector<TCaBluePrint*>& List)
+{
+    kvld::TSheetFloorsKept* kept = kvld::TSheetFloorsKept::Current();
+    if (const std::vector<TCaBluePrint*>* known = kept ? kept->SameFloorSheets(*this) : nullptr) {
+        List = *known;
+        return;
+    }
+    ReadSameFloorSheets(*this, List);
+    if (kept)
+        kept->KeepSameFloorSheets(*this, List);
 }
 
 void TCaBluePrint::GetSameFloorBluePrints(std::vector<TObject*>& List)

@@ -5,6 +5,7 @@
 
 #include "BusiModel/BluePrint/unCaBluePrintComponentIntf.h"
 #include "BusiModel/BluePrint/kvldFoundationLinksPass.h"
+#include "BusiModel/BluePrint/kvldSheetFloorsKept.h"
 #include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
 #include "BusiModel/Shapes/kvldTouchCandidates.h"
@@ -37,21 +38,27 @@ bool Holds(std::span<const std::string_view> List, std::string_view Text)
     return std::find(List.begin(), List.end(), Text) != List.end();
 }
 
-// The floor number and type of the first two building storeys.
-struct TFoundationFloors {
-    std::string FirstNo;
-    std::string FirstType;
-    std::string SecondNo;
-    std::string SecondType;
-};
+using kvld::TFoundationFloors;
 
-std::optional<TFoundationFloors> FoundationFloorsOf(TObject* Root)
+std::optional<TFoundationFloors> ReadFoundationFloors(TObject* Root)
 {
     auto* storeys = dynamic_cast<ICaBuildingStoreys*>(Root);
     if (!storeys || storeys->GetStoreyCount() < 2)
         return std::nullopt;
     return TFoundationFloors{storeys->GetStoreyFloorNo(0), storeys->GetStoreyFloorType(0),
                              storeys->GetStoreyFloorNo(1), storeys->GetStoreyFloorType(1)};
+}
+
+std::optional<TFoundationFloors> FoundationFloorsOf(TObject* Root)
+{
+    kvld::TSheetFloorsKept* kept = kvld::TSheetFloorsKept::Current();
+    if (!kept)
+        return ReadFoundationFloors(Root);
+    if (const auto* known = kept->FoundationFloors(Root))
+        return *known;
+    std::optional<TFoundationFloors> floors = ReadFoundationFloors(Root);
+    kept->KeepFoundationFloors(Root, floors);
+    return floors;
 }
 
 std::vector<TCaBluePrint*> SheetsOfOwner(TCaBluePrint& Sheet)

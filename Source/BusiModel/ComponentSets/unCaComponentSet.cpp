@@ -1,6 +1,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSet.h"
 
 #include "BusiModel/ComponentSets/kvldInstancePaths.h"
+#include "BusiModel/ComponentSets/kvldInstanceSectionCopy.h"
 #include "BusiModel/ComponentSets/unCaBluePrintComponent.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/ComponentSets/unCaTemplateComponent.h"
@@ -624,7 +625,7 @@ void TCaComponentSet::GiveShapeCopyTo(TObject* Component)
     auto* component = dynamic_cast<TCaBluePrintComponent*>(Component);
     if (!component || !FShape)
         return;
-    auto copy = kvld::CopyParameterizeShape(FShape.get());
+    auto copy = kvld::CopyInstanceSection(FShape.get());
     if (!copy)
         return;
     copy->MarkAllParamsChanged(false);

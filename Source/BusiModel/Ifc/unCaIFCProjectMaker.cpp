@@ -1,5 +1,6 @@
 #include "BusiModel/Ifc/unCaIFCProjectMaker.h"
 
+#include "BusiModel/BluePrint/kvldSheetFloorsKept.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/Ifc/kvldIfcJson.h"
 #include "BusiModel/Ifc/unCaBaseBuilding.h"
@@ -81,6 +82,10 @@ void TCaIFCProjectMaker::TellTally() const
 void TCaIFCProjectMaker::ReadProducts(const nlohmann::json& FloorList)
 {
     FillBuildings();
+    // The sheets and storeys are all made: placing the products adds none and
+    // maps no sheet anew, so the change notices of the placed shapes take the
+    // sheets of a floor and the first two storeys as first read.
+    kvld::TSheetFloorsKept kept;
     for (const nlohmann::json& storey : FloorList) {
         const nlohmann::json* products = kvld::IfcOptional(storey, "ProductList");
         if (!products)

@@ -87,6 +87,11 @@ std::size_t GbkLength(std::string_view Text) { return Utf8ToGbk(Text).size(); }
 
 std::string_view CutToGbkBytes(std::string_view Text, std::size_t MaxBytes)
 {
+    // No character takes more GBK bytes than UTF-8 bytes (ASCII and "?" one,
+    // every other at most two, from two or more): a text within the limit
+    // stays whole without opening a converter, which costs more than the cut.
+    if (Text.size() <= MaxBytes)
+        return Text;
     TConverter toGbk("GBK", "UTF-8");
     std::size_t bytes = 0;
     std::size_t i = 0;

@@ -2,6 +2,7 @@
 // sheets across the building storeys, its plan shapes, and the renewal of a
 // shape's intersections among the shapes of its floor.
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
+#include "BusiModel/BluePrint/kvldSheetFloorsKept.h"
 #include "BusiModel/BluePrint/unCaBluePrintList.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
@@ -196,3 +197,33 @@ TEST_F(BluePrintRecalc, TheSheetsRecalculationLinksItsTouchingShapesAnew)
 }
 
 } // namespace
+
+// While the project maker places shapes, each sheet's same-floor list is read
+// once and kept; once the scope ends, a sheet mapped anew is seen again.
+TEST_F(BluePrintRecalc, SameFloorSheetsKeptForAScopeAreThoseReadAndEndWithIt)
+{
+    TCaBluePrint* first = AddSheet("1");
+    TCaBluePrint* range = AddSheet("1-2");
+    TCaBluePrint* second = AddSheet("2");
+    TCaBluePrint* moved = AddSheet("3");
+    const auto sameFloor = [](TCaBluePrint* Sheet) {
+        std::vector<TCaBluePrint*> found;
+        Sheet->GetSameFloorBluePrints(found);
+        return found;
+    };
+    const std::vector<std::vector<TCaBluePrint*>> plain{sameFloor(first), sameFloor(range), sameFloor(second),
+                                                        sameFloor(moved)};
+    EXPECT_EQ(plain[0], (std::vector<TCaBluePrint*>{first, range}));
+    {
+        kvld::TSheetFloorsKept kept;
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(sameFloor(first), plain[0]) << round;
+            EXPECT_EQ(sameFloor(range), plain[1]) << round;
+            EXPECT_EQ(sameFloor(second), plain[2]) << round;
+            EXPECT_EQ(sameFloor(moved), plain[3]) << round;
+        }
+    }
+    moved->SetFloorName("2");
+    EXPECT_EQ(sameFloor(moved), (std::vector<TCaBluePrint*>{range, second, moved}));
+    EXPECT_EQ(sameFloor(second), (std::vector<TCaBluePrint*>{range, second, moved}));
+}

@@ -32,7 +32,8 @@ TEST(Encoding, CutToGbkBytesKeepsCharactersWhole)
         std::string_view FCut;
     } cases[] = {
         {"中文ab", 0, ""}, {"中文ab", 1, ""}, {"中文ab", 3, "中"}, {"中文ab", 4, "中文"}, {"中文ab", 5, "中文a"},
-        {"中文ab", 99, "中文ab"}, {"😀中", 1, "😀"}, {"\xFF中", 2, "\xFF"},
+        {"中文ab", 7, "中文ab"},
+        {"中文ab", 8, "中文ab"}, {"中文ab", 99, "中文ab"}, {"😀中", 1, "😀"}, {"\xFF中", 2, "\xFF"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CutToGbkBytes(c.FText, c.FMax), c.FCut) << c.FText << " " << c.FMax;
