@@ -70,12 +70,12 @@
 // the tree before and after in turns, 21 fresh processes of each per round on
 // one processor (taskset -c), load 18-26 on 15: medians 13.90 -> 13.12 ms
 // (x_bare_sax_first_open 0.381 -> 0.401), 15.57 -> 15.26 ms (0.380 -> 0.389),
-// 16.17 -> 15.40 ms (0.391 -> 0.384; processor time 0.383 -> 0.391); the pool
-// took 6 MB instead of 8. Of the model's instructions in an open (callgrind,
-// about 78 M, libxml2 on its own thread not counted): the ID-path
-// registration 19 % (the project's table about 400 a path, writing the path
-// about 220), the attribute look-ups 13 % (about 130 each), the rules' own
-// texts taken from the attributes 5 %.
+// 16.17 -> 15.40 ms (0.391 -> 0.384; processor time 0.383 -> 0.391),
+// 14.29 -> 13.97 ms (0.369 -> 0.374); the pool took 6 MB instead of 8. Of
+// the model's instructions in an open (callgrind, about 78 M, libxml2 on its
+// own thread not counted): the ID-path registration 19 % (the project's
+// table about 400 a path, writing the path about 220), the attribute look-ups
+// 13 % (about 130 each), the rules' own texts taken from the attributes 5 %.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
