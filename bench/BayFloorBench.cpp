@@ -215,6 +215,15 @@
 // page faults at 10 storeys went from 190,000 to 74,000; the recalculation's
 // own time did not move beyond the noise. What is left is the size of the
 // item base and of the parameters, which every model class shares.
+// With the item base smaller (its code and name as texts of 16 bytes that
+// hold up to 15 bytes in place, its element name one pointer to a value kept
+// once, its small members sharing words: 192 -> 136 bytes, a stored item 240
+// -> 152, a point 264 -> 176) and the parameters' texts the same (a component
+// parameter 1,416 -> 976 bytes, a section parameter 1,080 -> 760), old and
+// new in turns in one run (ci preset, load 20-27 on 15; peak, recalculation):
+//   10 storeys, one thread   1,123 MB  5.22 / 4.73 s  ->  912 MB  4.46 / 4.16 s
+//   24 storeys, one thread   2,610 MB  12.40 s        ->  2,104 MB  11.01 s
+// About 45 KB a component instead of 56 KB, with the same volumes and areas.
 //
 // BM_RecalculateAll/16 before and after the remaining casts of the
 // calculation were answered from the cast table (the sheet of a shape, the

@@ -64,6 +64,18 @@
 // (x_bare_sax_first_open 0.365, processor time 0.361, 462 faults), after
 // 12.8 ms (0.384, processor time 0.381, 371 faults); a second round, load
 // 25: 14.2 to 13.2 ms (0.352 to 0.385, processor time 0.348 to 0.385).
+// With smaller model objects (an item's code and name as texts of 16 bytes
+// that hold up to 15 bytes in place, its element name one pointer to a value
+// kept once: a precision rule 464 -> 376 bytes, the item base 192 -> 136),
+// the tree before and after in turns, 21 fresh processes of each per round on
+// one processor (taskset -c), load 18-26 on 15: medians 13.90 -> 13.12 ms
+// (x_bare_sax_first_open 0.381 -> 0.401), 15.57 -> 15.26 ms (0.380 -> 0.389),
+// 16.17 -> 15.40 ms (0.391 -> 0.384; processor time 0.383 -> 0.391),
+// 14.29 -> 13.97 ms (0.369 -> 0.374); the pool took 6 MB instead of 8. Of
+// the model's instructions in an open (callgrind, about 78 M, libxml2 on its
+// own thread not counted): the ID-path registration 19 % (the project's
+// table about 400 a path, writing the path about 220), the attribute look-ups
+// 13 % (about 130 each), the rules' own texts taken from the attributes 5 %.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"

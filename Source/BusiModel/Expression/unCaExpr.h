@@ -62,7 +62,7 @@ private:
     friend class TCaExprMemenTo;
     TCaCalcObj& Evaluator() const;
 
-    kvld::PageString FExpr;
+    kvld::PageText FExpr;
     kvld::PageVariant FValue{0};
     bool FCalculated = false;
     bool FHasNameValueList = false;

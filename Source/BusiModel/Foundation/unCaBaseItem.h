@@ -149,15 +149,18 @@ protected:
 
     // Direct field access for mementos, which restore without side effects.
     friend class TCaBaseItemMemoTo;
-    std::uint32_t FID = 0;
+    // The members are ordered so that the small ones share their words: every
+    // model object carries them.
     TObject* FOwner = nullptr;
-    kvld::PageString FCode;
-    kvld::PageString FName;
+    // Empty in most objects: one pointer each while empty.
+    kvld::PageText FCode;
+    kvld::PageText FName;
+    std::uint32_t FID = 0;
+    std::int32_t FTag = 0;
     bool FExpanded = true;
     // Picked in the view: kept outside the undo pages (picking happens between
     // transactions).
     kvld::TViewMark FSelected;
-    std::int32_t FTag = 0;
     // For classes that cache their top owner (kept outside the pages: reading
     // the root writes nothing into the item); they set and reset it
     // themselves. The base climbs the owners every time: the climb costs less

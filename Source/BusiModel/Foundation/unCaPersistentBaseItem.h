@@ -2,6 +2,7 @@
 // Every model object stored in the project's XML: it writes its own element as
 // text to a stream and reads it back element by element through the SAX frame,
 // in which each object decides which child reads the next element.
+#include "BusiModel/Foundation/kvldSharedText.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
 
 #include <string>
@@ -97,7 +98,8 @@ protected:
     // written with one WriteText.
     static void AppendAttr(std::string& Text, std::string_view Code, std::string_view Value);
 
-    kvld::PageString FXmlTag;
+    // One of the few element names a reader gives, kept once for all items.
+    kvld::TSharedText FXmlTag;
 };
 
 namespace kvld {

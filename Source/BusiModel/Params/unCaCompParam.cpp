@@ -1267,7 +1267,7 @@ std::span<const kvld::TAttribute<TCaCompParam>> TCaCompParam::Attributes()
     using kvld::Field;
     using kvld::TMissing;
     using P = TCaCompParam;
-    using TData = kvld::TCompParamData<kvld::PageString>;
+    using TData = kvld::TCompParamData<kvld::PageText>;
     using TRow = kvld::TAttribute<P>;
     static constexpr TRow kTable[] = {
         Field<P, &P::FCalculated>("CA"),

@@ -480,7 +480,7 @@ private:
     // The translated expression with the values shown or not, in Units.
     std::string TranslatedExpr(bool WithValues, std::string_view Units);
 
-    kvld::TCompParamData<kvld::PageString> FData;
+    kvld::TCompParamData<kvld::PageText> FData;
     TStateType FState = stNone;
     std::int32_t FCalcIndex = 0;
     bool FCalculated = false;
@@ -489,7 +489,7 @@ private:
     bool FInCalc = false;
     std::int32_t FScriptResult = 0;
     TCaExprTransMaker FTransMaker;
-    kvld::PageString FErrorPlace;
+    kvld::PageText FErrorPlace;
     bool FValueStale = true;
     kvld::PageVariant FParamValue;
     TSource FSource = sSystem;

@@ -206,7 +206,7 @@ private:
 
     bool FCalculated = false;
     TCaExpr FParamExpr;
-    kvld::PageString FDefExpr;
+    kvld::PageText FDefExpr;
     TStringList FCalcScript;
     bool FIsSumItem = false;
     TCaDispExprType FDispExprType = deDefDisp;
@@ -214,14 +214,14 @@ private:
     bool FInCalc = false;
     std::int32_t FScriptResult = 0;
     TCaExprTransMaker FTransMaker;
-    kvld::PageString FAdjTag;
-    kvld::PageString FGroup;
-    kvld::PageString FUnits;
+    kvld::PageText FAdjTag;
+    kvld::PageText FGroup;
+    kvld::PageText FUnits;
     std::uint8_t FErrorCode = csCorrect;
-    kvld::PageString FErrorPlace;
+    kvld::PageText FErrorPlace;
     bool FISLock = false;
     std::int32_t FDigits = 2;
-    kvld::PageString FDigitizerCode;
+    kvld::PageText FDigitizerCode;
     bool FTranslating = false;
 };
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -101,6 +102,80 @@ public:
     friend bool operator==(const PageString& A, std::string_view B) noexcept { return A.view() == B; }
     friend bool operator==(const PageString& A, const std::string& B) noexcept { return A.view() == B; }
     friend bool operator==(const PageString& A, const char* B) noexcept { return A.view() == B; }
+};
+
+// A text member of 16 bytes, for the texts of every model item (its code and
+// name: empty in most, short in most others). A text of up to 15 bytes lies in
+// the member itself; a longer one in a block from the heap the member lies in,
+// which the block names, so that it goes back there whichever heap is
+// installed when it is freed. A move copies: the text follows its member.
+class PageText {
+public:
+    PageText() noexcept { FBytes[kLast] = static_cast<char>(kInlineRoom); }
+    PageText(std::string_view Text) : PageText() { Assign(Text); }
+    PageText(const char* Text) : PageText(std::string_view(Text)) {}
+    PageText(const std::string& Text) : PageText(std::string_view(Text)) {}
+    PageText(const PageText& Other) : PageText(Other.view()) {}
+    ~PageText() { Release(); }
+
+    PageText& operator=(const PageText& Other)
+    {
+        Assign(Other.view());
+        return *this;
+    }
+    PageText& operator=(std::string_view Text)
+    {
+        Assign(Text);
+        return *this;
+    }
+    PageText& operator=(const char* Text) { return *this = std::string_view(Text); }
+    PageText& operator=(const std::string& Text) { return *this = std::string_view(Text); }
+
+    std::string_view view() const noexcept
+    {
+        if (OnHeap())
+            return std::string_view(Chars(Block()), Block()->FSize);
+        return std::string_view(FBytes, kInlineRoom - static_cast<unsigned char>(FBytes[kLast]));
+    }
+    operator std::string_view() const noexcept { return view(); }
+    std::string str() const { return std::string(view()); }
+    // Always ends in a NUL.
+    const char* c_str() const noexcept { return OnHeap() ? Chars(Block()) : FBytes; }
+    const char* data() const noexcept { return c_str(); }
+    std::size_t size() const noexcept { return view().size(); }
+    bool empty() const noexcept { return size() == 0; }
+    void clear() noexcept { Assign({}); }
+
+    friend bool operator==(const PageText& A, const PageText& B) noexcept { return A.view() == B.view(); }
+    friend bool operator==(const PageText& A, std::string_view B) noexcept { return A.view() == B; }
+    friend bool operator==(const PageText& A, const std::string& B) noexcept { return A.view() == B; }
+    friend bool operator==(const PageText& A, const char* B) noexcept { return A.view() == B; }
+
+private:
+    // A text in the member keeps 15 less its length in the last byte, which is
+    // then also the NUL of a text of 15 bytes; a text in a block marks it so.
+    static constexpr std::size_t kInlineRoom = 15;
+    static constexpr std::size_t kLast = 15;
+    static constexpr unsigned char kOnHeap = 0x80;
+    // The characters and their NUL follow the header.
+    struct TBlock {
+        std::pmr::memory_resource* FHeap;
+        std::uint32_t FSize;
+        std::uint32_t FRoom;
+    };
+    static char* Chars(TBlock* Block) noexcept { return reinterpret_cast<char*>(Block + 1); }
+    bool OnHeap() const noexcept { return static_cast<unsigned char>(FBytes[kLast]) == kOnHeap; }
+    TBlock* Block() const noexcept
+    {
+        TBlock* block;
+        std::memcpy(&block, FBytes, sizeof block);
+        return block;
+    }
+    // Text may lie in this member.
+    void Assign(std::string_view Text);
+    void Release() noexcept;
+
+    alignas(8) char FBytes[16] = {};
 };
 
 // A vector member whose buffer follows the object it lies in.

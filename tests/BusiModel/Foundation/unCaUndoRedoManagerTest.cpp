@@ -2,6 +2,7 @@
 
 #include "BusiModel/Foundation/kvldTransactionScope.h"
 #include "BusiModel/Foundation/unCaBaseItem.h"
+#include "BusiModel/Foundation/unCaPersistentBaseItem.h"
 #include "BusiModel/Foundation/unCaUndoRedoObject.h"
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 #include "Platform/Core/PageMemory/kvldPageRecorder.h"
@@ -47,6 +48,7 @@ public:
 
     int FNumber = 0;
     kvld::PageString FName;
+    kvld::PageText FNote;
     kvld::PageVector<int> FValues;
     kvld::PageVector<kvld::PageString> FTags;
 };
@@ -86,7 +88,7 @@ std::string Dump(const TTestModel& Model)
 {
     std::string text;
     for (const auto* item : Model.FItems) {
-        text += std::to_string(item->FNumber) + " '" + item->FName.str() + "' [";
+        text += std::to_string(item->FNumber) + " '" + item->FName.str() + "' (" + item->FNote.str() + ") [";
         for (int v : item->FValues)
             text += std::to_string(v) + ",";
         text += "] {";
@@ -391,6 +393,7 @@ TEST_P(UndoRedoTest, RollbackRestoresEveryByteAndDestroysCreatedObjectsOnce)
     ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
     auto* a = FModel->FItems[0];
     a->FName = std::string(300, 'x');
+    a->FNote = std::string(300, 'n');
     for (int i = 0; i < 500; ++i)
         a->FValues.push_back(i);
     a->FTags.emplace_back(std::string(100, 't'));
@@ -424,6 +427,8 @@ TEST_P(UndoRedoTest, UndoAndRedoReproduceEveryCommittedState)
     };
     Commit("grow", [&] {
         FModel->FItems[0]->FName = std::string(200, 'g');
+        FModel->FItems[0]->FNote = std::string(120, 'n');
+        FModel->FItems[1]->FNote = "-note";
         FModel->FItems[0]->FValues.assign(1000, 7);
         FModel->FItems[1]->FTags = {"one", std::string(80, 'l')};
         FModel->FItems.push_back(kvld::NewObject<TTestItem>("new"));
@@ -431,6 +436,7 @@ TEST_P(UndoRedoTest, UndoAndRedoReproduceEveryCommittedState)
     committed();
     Commit("shrink and replace", [&] {
         FModel->FItems[0]->FName = "s";
+        FModel->FItems[0]->FNote = "n"; // fits the block it has
         FModel->FItems[0]->FValues.resize(3);
         FModel->FItems[0]->FValues.shrink_to_fit();
         FModel->FItems[1]->FTags[1] = "short";
@@ -441,6 +447,8 @@ TEST_P(UndoRedoTest, UndoAndRedoReproduceEveryCommittedState)
     Commit("replace", [&] {
         FModel->FItems[1]->FValues = {4, 5, 6};
         FModel->FItems[1]->FTags.clear();
+        FModel->FItems[0]->FNote = "";
+        FModel->FItems[1]->FNote = FModel->FItems[1]->FNote.view().substr(1); // from its own block
         FModel->FItems[0]->FNumber = 42;
         FModel->FItems.insert(FModel->FItems.begin(), kvld::NewObject<TTestOwner>());
     });
@@ -456,6 +464,57 @@ TEST_P(UndoRedoTest, UndoAndRedoReproduceEveryCommittedState)
         EXPECT_EQ(Dump(*FModel), dumps[state]) << "after redo to state " << state;
         EXPECT_TRUE(images[state].Matches()) << "bytes of state " << state;
     }
+}
+
+// A model item in the pages: its code and name (texts of their own block) and
+// its element name (a value kept once for all items) follow every step.
+class TTestStoredItem : public TCaPersistentBaseItem {
+    KVLD_CLASS(TTestStoredItem, TCaPersistentBaseItem)
+    KVLD_NEED_UNDO_REDO(true)
+};
+KVLD_DEFINE_CLASS(TTestStoredItem, TCaPersistentBaseItem, nullptr, {})
+
+TEST_P(UndoRedoTest, AnItemsCodeNameAndElementNameInThePagesFollowEveryStep)
+{
+    FM.SetUndoLimit(10);
+    FM.RegisterTrackedClass(TTestStoredItem::StaticClassInfo());
+    TTestStoredItem* item = nullptr;
+    {
+        TCaNonUndoableScope scope;
+        item = kvld::NewObject<TTestStoredItem>();
+    }
+    ASSERT_TRUE(item->InPages());
+    const auto texts = [&] { return item->GetCode() + "|" + item->GetName() + "|" + item->GetXmlTag(); };
+    struct TTexts {
+        std::string FCode, FName, FTag;
+    };
+    // From empty; longer (a new block) and shorter (in its block); emptied.
+    const std::vector<TTexts> steps = {
+        {"", "", ""}, {"KZ1", "框架柱", "Comp"}, {std::string(200, 'c'), "KZ", "SUBCOMP"}, {"", "框架柱-2", ""}};
+    std::vector<std::string> states{texts()};
+    std::vector<TPageImage> images{TPageImage::Take(FM.PageArena())};
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        Commit("texts", [&] {
+            item->SetCode(steps[i].FCode);
+            item->SetName(steps[i].FName);
+            item->SetXmlTag(steps[i].FTag);
+        });
+        ASSERT_EQ(texts(), steps[i].FCode + "|" + steps[i].FName + "|" + steps[i].FTag);
+        states.push_back(texts());
+        images.push_back(TPageImage::Take(FM.PageArena()));
+    }
+    for (std::size_t state = steps.size() - 1; state-- > 0;) {
+        ASSERT_EQ(FM.Undo(1), 0);
+        EXPECT_EQ(texts(), states[state]) << "after undo to state " << state;
+        EXPECT_TRUE(images[state].Matches()) << "bytes of state " << state;
+    }
+    for (std::size_t state = 1; state < steps.size(); ++state) {
+        ASSERT_EQ(FM.Redo(1), 0);
+        EXPECT_EQ(texts(), states[state]) << "after redo to state " << state;
+        EXPECT_TRUE(images[state].Matches()) << "bytes of state " << state;
+    }
+    TCaNonUndoableScope scope;
+    delete item;
 }
 
 TEST_P(UndoRedoTest, UndoRefreshesTheTransactionsScopeAlsoWhenNothingWasWritten)
@@ -629,6 +688,38 @@ TEST_P(UndoRedoTest, TransactionScopeCommitsRollsBackAndNests)
         EXPECT_FALSE(scope.Owns());
     }
     FM.EndNonUndoable();
+}
+
+// Texts of up to 15 bytes lie in the member, longer ones in a block of its
+// own (outside the pages, from the ordinary heap); a text may take a part of
+// itself.
+TEST(PageText, HoldsTextsOfEveryLengthAndTakesAPartOfItself)
+{
+    const auto pattern = [](std::size_t Length, char First) {
+        std::string text;
+        for (std::size_t i = 0; i < Length; ++i)
+            text += static_cast<char>(First + i % 23);
+        return text;
+    };
+    const std::size_t lengths[] = {0, 1, 14, 15, 16, 40, 300};
+    for (const std::size_t from : lengths)
+        for (const std::size_t to : lengths) {
+            const std::string a = pattern(from, 'a'), b = pattern(to, 'A');
+            kvld::PageText text(a);
+            kvld::PageText copy = text;
+            text = b;
+            EXPECT_EQ(text.view(), b) << from << " -> " << to;
+            EXPECT_EQ(std::strlen(text.c_str()), to) << "ends in a NUL: " << from << " -> " << to;
+            EXPECT_EQ(copy.view(), a) << "a copy keeps its own text: " << from << " -> " << to;
+            if (to <= from) {
+                copy = copy.view().substr(from - to);
+                EXPECT_EQ(copy.view(), a.substr(from - to)) << "its own tail: " << from << " -> " << to;
+                EXPECT_EQ(std::strlen(copy.c_str()), to);
+            }
+        }
+    kvld::PageText chinese("框架柱 KZ1");
+    chinese = chinese.view().substr(10);
+    EXPECT_EQ(chinese, "KZ1");
 }
 
 std::string BackendName(const testing::TestParamInfo<kvld::TPageRecorderKind>& Info)
