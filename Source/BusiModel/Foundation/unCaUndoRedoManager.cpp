@@ -47,6 +47,11 @@ constexpr bool kStrictByDefault = false;
 constexpr bool kStrictByDefault = true;
 #endif
 
+template <class TSpaces> bool AnySpaceOpen(const TSpaces& Spaces)
+{
+    return std::any_of(Spaces.begin(), Spaces.end(), [](const auto& S) { return S.second->FOpen; });
+}
+
 } // namespace
 
 // The encoded deltas of one transaction, one after another, in memory from the
@@ -239,7 +244,11 @@ void TCaUndoRedoManager::ResetDefaultSpace()
 {
     FSpaceCounter = 0;
     FTransactionCounter = 0;
+    // Non-undoable mode ends with the history. Recording goes on only for a
+    // transaction still open: left on without one, new model objects would be
+    // placed in pages that no transaction records.
     FNonUndoable = false;
+    FRecording = AnySpaceOpen(FSpaces);
     if (!FSpaces.count(1)) {
         auto space = std::make_unique<TSpace>();
         space->FNumber = ++FSpaceCounter;
@@ -296,7 +305,7 @@ void TCaUndoRedoManager::ClearAll()
 {
     FClearing = true;
     try {
-        const bool anyOpen = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; });
+        const bool anyOpen = AnySpaceOpen(FSpaces);
         if (!anyOpen) {
             ProtectPages();
             for (auto& [number, space] : FSpaces) {
@@ -809,7 +818,7 @@ void TCaUndoRedoManager::FreePendingWithoutHistory()
         if (guarded)
             ProtectPages();
     }
-    const bool open = std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; });
+    const bool open = AnySpaceOpen(FSpaces);
     if (!open) {
         for (void* region : FReleaseRegions)
             FArena->ReleaseRegion(region);
@@ -891,7 +900,8 @@ void TCaUndoRedoManager::BeginNonUndoable()
 
 void TCaUndoRedoManager::EndNonUndoable()
 {
-    FRecording = false;
+    // A transaction that was open before goes on recording the rest of its edit.
+    FRecording = AnySpaceOpen(FSpaces);
     FNonUndoable = false;
     ProtectPages();
 }
@@ -1072,7 +1082,7 @@ void TCaUndoRedoManager::ProtectPages()
 
 bool TCaUndoRedoManager::SetPageBackend(kvld::TPageRecorderKind Kind)
 {
-    if (std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; }))
+    if (AnySpaceOpen(FSpaces))
         return false;
     if (FRecorder->Kind() == Kind)
         return true;
@@ -1125,7 +1135,7 @@ void TCaUndoRedoManager::SetStrictPages(bool Value)
 {
     FStrict = Value;
     FRecorder->SetStrict(Value);
-    if (!std::any_of(FSpaces.begin(), FSpaces.end(), [](auto& S) { return S.second->FOpen; }))
+    if (!AnySpaceOpen(FSpaces))
         ProtectPages();
 }
 

@@ -187,6 +187,15 @@ protected:
         Write();
         FM.SetStrictPages(strict);
     }
+    // Undoing the last step gives Before back, redoing it what the model holds now.
+    void ExpectUndoAndRedo(const std::string& Before)
+    {
+        const std::string after = Dump(*FModel);
+        ASSERT_EQ(FM.Undo(1), 0);
+        EXPECT_EQ(Dump(*FModel), Before);
+        ASSERT_EQ(FM.Redo(1), 0);
+        EXPECT_EQ(Dump(*FModel), after);
+    }
     void ExpectHistoryCleared()
     {
         EXPECT_FALSE(FM.CanUndo(1));
@@ -381,6 +390,55 @@ TEST_P(UndoRedoTest, SuspendedAndNonUndoableModes)
         FModel->FItems[0]->FNumber = 5;
     }
     EXPECT_FALSE(FM.CanUndo(1)) << "a change outside the history clears it";
+}
+
+// A drawing began non-undoable mode and its project went without ending it.
+// Clearing the store for the next project ends the mode: nothing between the
+// steps goes into pages that no step records, and the next steps undo and redo
+// every byte.
+TEST_P(UndoRedoTest, ClearingTheStoreEndsANonUndoableModeLeftOn)
+{
+    FM.SetStrictPages(true);
+    Commit("free", [&] {
+        delete FModel->FItems.back();
+        FModel->FItems.pop_back();
+    });
+    FM.BeginNonUndoable();
+    FM.ClearAll();
+    ASSERT_FALSE(FM.NonUndoable());
+    ASSERT_FALSE(FM.IsRecording()) << "no step is open";
+    // Made outside any step, as a new document is.
+    auto* made = kvld::NewObject<TTestItem>("outside");
+    EXPECT_FALSE(kvld::IsPageAddress(made)) << "only a step or a non-undoable change places objects in the pages";
+    delete made;
+    {
+        TCaNonUndoableScope opening;
+        FModel->FItems.push_back(kvld::NewObject<TTestItem>("c"));
+        FModel->FItems.back()->FValues.assign(3000, 1);
+    }
+    const std::string before = Dump(*FModel);
+    Commit("edit", [&] {
+        delete FModel->FItems.back();
+        FModel->FItems.back() = kvld::NewObject<TTestItem>("d");
+        FModel->FItems[0]->FNumber = 7;
+    });
+    ExpectUndoAndRedo(before);
+}
+
+// A non-undoable change that began and ended inside an open step leaves the
+// step recording the rest of its edit.
+TEST_P(UndoRedoTest, AStepGoesOnRecordingAfterANonUndoableChangeInsideIt)
+{
+    const std::string before = Dump(*FModel);
+    ASSERT_EQ(FM.BeginTransaction("edit", 1), 0);
+    FModel->FItems[0]->FNumber = 1;
+    FM.BeginNonUndoable();
+    FM.EndNonUndoable();
+    ASSERT_TRUE(FM.IsRecording());
+    FModel->FItems[1]->FValues.assign(3000, 2);
+    FModel->FItems.push_back(kvld::NewObject<TTestItem>("made"));
+    ASSERT_EQ(FM.CommitTransaction(1), 0);
+    ExpectUndoAndRedo(before);
 }
 
 TEST_P(UndoRedoTest, RollbackRestoresEveryByteAndDestroysCreatedObjectsOnce)

@@ -298,6 +298,7 @@ TEST(ProjectSettingFiles, OpeningAProjectWithoutSettingsCopiesEveryTemplateAndRe
 {
     TTempFolder temp;
     const fs::path folder = SavedProject(temp, "1.00.0015");
+    Messages().clear();
     auto document = Open(folder);
     for (const char* name : kSteelFiles)
         EXPECT_EQ(ReadText(folder / "钢筋计算规则" / name), ReadText(kvld::SteelSettingTemplateFolder() / name)) << name;

@@ -40,6 +40,7 @@
 #include "Platform/Core/kvldSafeFile.h"
 #include "Platform/Core/kvldProgramVersion.h"
 #include "StorageTestSupport.h"
+#include "support/SuiteContext.h"
 #include "support/ProgramDataScope.h"
 #include "support/RuleFileScene.h"
 #include "support/FileFaultRun.h"
@@ -201,6 +202,10 @@ TEST(DocumentSave, ANewProjectCreatesItsFolderAndTheFramedMainFile)
 
 TEST(DocumentSave, TheProgramWideSteelTablesAreWrittenIntoTheProjectsSteelRuleFolder)
 {
+    // The program-wide tables as start-up made them, whatever projects the
+    // suite opened before; the row added and the table taken away here go
+    // with this context.
+    kvld::test::TFreshAppContext context;
     TTempFolder temp;
     TCaDocument document;
     document.SetFolder((temp.Path() / "工程").string());

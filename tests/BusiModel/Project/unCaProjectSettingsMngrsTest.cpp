@@ -271,6 +271,9 @@ KVLD_DEFINE_CLASS(TLaterList, TCaBaseItem, nullptr, {})
 
 TEST(ProjectSettingsMngrs, ListsOfLaterSubsystemsJoinByClassName)
 {
+    // The stand-ins go with the test's own context: the suite's registry keeps
+    // the real lists for the tests after this one.
+    kvld::test::TFreshAppContext context;
     for (const char* name : {"TCaCADTransList", "TCaResvLenRuleList"})
         kvld::TClassRegistry::Instance().Register(kvld::test::StandInClassInfo<TLaterList, TCaBaseItem>(name));
     TTempFolder folder;

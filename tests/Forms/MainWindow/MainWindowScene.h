@@ -65,6 +65,12 @@ struct TMainWindowScene : ::testing::Test {
         // The window's observers hold the project: they let go before it goes.
         FForm.DetachProjectObservers();
         kvld::AppContext()->CloseDocument();
+        // A drawing the test left going (a ruler, a scale line) began
+        // non-undoable mode, which the window ends when it closes the
+        // project: it ends with the project here too.
+        TCaUndoRedoManager& store = TCaUndoRedoManager::GetInstance();
+        if (store.NonUndoable())
+            store.EndNonUndoable();
     }
 
     // The texts of the messages the window showed, in order.
