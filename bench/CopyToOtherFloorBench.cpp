@@ -134,6 +134,33 @@
 // 8 % less at 4,000, still short of n log n (n^1.13). The profile at 4,000
 // is flat now (no user function above 3 % of the samples); the kernel's
 // zeroing of newly touched pages takes a quarter.
+//
+// Counted per element (uprobes, the scene's set-up included) at 1,000 and
+// 4,000 elements: 477 and 489 questions by ID path, 31 walks of the lists
+// behind them, 33 list searches, 13.5 pairs and 25 look-ups in the paste's
+// table of copies, 21 and 18 page faults; 314 MB and 1,022 MB at the most.
+// None rises with n: the memory is about 50 KB for each element made (the
+// source, the clipboard's copy and three pasted ones; most of it section
+// parameters), linear, and its zeroing by the kernel grows as n. What grew
+// was the cost of single questions: when the clipboard is cleared, each
+// section sent its removal notice after its shape had left the sheet, and
+// the section asked for that shape by a path that no longer resolved, a
+// walk of the whole sheet (now asked only when the notice's sender could be
+// the shape); and the table of copies was searched from its head for each
+// pair (now answered from tables beside it, taken again when the pairs were
+// changed otherwise). The old tree (the library before these changes, run
+// through LD_LIBRARY_PATH) and this one alternately, five times each, under
+// a load of 17 to 23 on 15 cores (processor time):
+//   N =   248:  old 153-307 ms, new 160-225 ms
+//   N = 1,000:  old 834-1,301 ms, new 797-938 ms
+//   N = 4,000:  old 5,420-6,171 ms, new 4,716-5,843 ms
+// On the fastest runs old n^1.22 then n^1.35, new n^1.15 then n^1.28 (n log n
+// is n^1.13 from 1,000 to 4,000): about 13 % less at 4,000, still short.
+// Left (perf at 4,000): the growth is spread over allocation and hash look-ups
+// whose tables grow with the project (kept ID paths, page heap), each a few
+// per cent and growing about 1.5 times faster than n; the other-floor notices
+// (a sheet's loose boxes, up to an eighth of its shapes, compared one by one
+// on each question, 2 %).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -558,12 +558,17 @@ bool TCaSectionShape::DispatchMessage(TMessage& Message)
     FCalculated = false;
     const int kind = static_cast<int>(Message.WParam);
     const TCalcInfo* info = Message.CalcInfo;
-    TCaDigitizerShape* shape = GetDrawnShape();
     if (!info || info->Direction == cdUpward) {
-        TObject* sender = shape && info && info->Sender == shape ? static_cast<TObject*>(shape) : this;
-        ForwardChangeNotify(FOwner, sender, cdUpward, info ? info->Source : nullptr, kind);
+        // Going up, the drawn shape only names the sender: it is looked up
+        // only when the sender could be it. A section being removed sends
+        // such a notice after its shape left the sheet, and a look-up by a
+        // path that no longer resolves walks the whole sheet.
+        const bool fromShape =
+            info && kvld::FastCast<TCaDigitizerShape>(info->Sender) && info->Sender == GetDrawnShape();
+        ForwardChangeNotify(FOwner, fromShape ? info->Sender : this, cdUpward, info ? info->Source : nullptr, kind);
         return true;
     }
+    TCaDigitizerShape* shape = GetDrawnShape();
     SendChangeNotify(FParamList.get(), cdDownward, kind);
     SendChangeNotify(FAdjustExprs.get(), cdDownward, kind);
     if (shape)

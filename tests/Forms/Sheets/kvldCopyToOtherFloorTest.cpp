@@ -11,6 +11,7 @@
 #include "BusiModel/Shapes/unCaSlopeBoardData.h"
 #include "BusiModel/Params/unCaCompParam.h"
 #include "BusiModel/Params/unCaCompParamList.h"
+#include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "Forms/ComponentSet/kvldBulkDelCompSet.h"
 #include "Forms/ComponentSet/kvldComponentSet.h"
@@ -544,13 +545,19 @@ TEST_F(CopyToOtherFloorScene, CrowdedDoorsHangInTheWallsTheFullSearchChose)
             const TCaPoint* at = shape->GetPointList()->GetFirst();
             fold.Take(std::round(at->GetX()));
             fold.Take(std::round(at->GetY()));
+            // The definition the copy joined (found through the paste's table
+            // of copies), and its section drawn by the copy itself.
+            auto* definition = dynamic_cast<TCaComponentSet*>(component->GetComponentSetObj());
+            fold.Take(definition ? definition->GetName() + "@" + std::string(definition->GetFloorIDPath()) : "-");
+            auto* section = dynamic_cast<TCaSectionShape*>(shape->GetSectionShapeObject());
+            EXPECT_TRUE(section && section->GetDrawnShape() == shape) << i;
         }
     }
     for (const std::string& text : MessageTexts())
         fold.Take(text);
     EXPECT_GT(hung, 40) << "most doors find a wall";
     EXPECT_GT(onDoors, 5) << "some hang on a door";
-    EXPECT_EQ(fold.Value(), 17450779703411627063u) << hung << " " << onDoors;
+    EXPECT_EQ(fold.Value(), 10292779433299952364u) << hung << " " << onDoors;
 }
 
 } // namespace
