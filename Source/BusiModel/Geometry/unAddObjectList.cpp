@@ -15,8 +15,7 @@ namespace {
 // (a clear, an undo or a redo writing the list back, another list moved over
 // it or made at the same address), which the pairs' place, count and the undo
 // store's count of write-backs tell. A list copied over another of as many
-// pairs would keep its place and count: the one list there is, the project's,
-// is never copied.
+// pairs would keep its place and count, so lists are not copied.
 struct TPairTables {
     const void* FData = nullptr;
     std::size_t FCount = 0;

@@ -7,6 +7,15 @@ class TObject;
 
 class TAddObjectList {
 public:
+    TAddObjectList() = default;
+    // Not copied: the tables that answer the pairs beside the list tell a
+    // changed list by its pairs' place and count, which a copy over a list of
+    // as many pairs would keep.
+    TAddObjectList(const TAddObjectList&) = delete;
+    TAddObjectList& operator=(const TAddObjectList&) = delete;
+    TAddObjectList(TAddObjectList&&) = default;
+    TAddObjectList& operator=(TAddObjectList&&) = default;
+
     // The Item held for Object: Item in a new pair, or the one of the pair
     // already held for Object, which is left unchanged.
     TObject* AddPair(TObject* Object, TObject* Item);
