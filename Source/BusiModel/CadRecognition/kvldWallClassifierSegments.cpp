@@ -4,6 +4,7 @@
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldStableSort.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,4 +81,22 @@ bool kvld::AddClassifierSegment(TGCompLineSegList& List, const TGCompLineSeg& S)
     if (added)
         List.push_back(S);
     return added;
+}
+
+kvld::TClassifiedWalls kvld::ClassifyWalls(const TGCompLineSegList& CentreLines, const std::vector<GPointF>& Points)
+{
+    TClassifiedWalls result;
+    for (const TGCompLineSeg& line : CentreLines)
+        AddClassifierSegment(result.Segments, line);
+    TCaLinesClassifier classifier;
+    TGCompLoopList outlines;
+    classifier.ClassifyOuter(result.Segments, outlines);
+    std::vector<TArrayGPointF> polygons;
+    for (const TGCompLineSegList& outline : outlines)
+        polygons.push_back(TCaLinesClassifier::ToPointArray(outline));
+    for (const GPointF& point : Points)
+        result.Inside.push_back(std::any_of(polygons.begin(), polygons.end(), [&](const TArrayGPointF& P) {
+            return PointInPolygon(P.data(), static_cast<int>(P.size()), point, 1, 1) == 0;
+        }));
+    return result;
 }

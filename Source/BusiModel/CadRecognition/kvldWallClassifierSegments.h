@@ -8,4 +8,13 @@ namespace kvld {
 // refused, an overlap is cut into the pieces between the distinct ends, a
 // crossing splits both segments. True when S itself was appended.
 bool AddClassifierSegment(TGCompLineSegList& List, const TGCompLineSeg& S);
+
+// The walls' centre lines offered in their order, and whether each wall's
+// point (its centre line's middle) lies inside an outline the classifier
+// traces round the segments.
+struct TClassifiedWalls {
+    TGCompLineSegList Segments;
+    std::vector<char> Inside;
+};
+TClassifiedWalls ClassifyWalls(const TGCompLineSegList& CentreLines, const std::vector<GPointF>& Points);
 } // namespace kvld
