@@ -69,6 +69,7 @@ void BM_RecogniseWalls(benchmark::State& State)
     TFloor floor(static_cast<int>(State.range(0)), State.range(1) != 0);
     std::size_t walls = 0;
     std::size_t named = 0;
+    std::size_t inner = 0;
     for (auto _ : State) {
         TCaWallDistinguish engine(&floor.Command);
         engine.SetCadImage(&floor.Image);
@@ -83,12 +84,16 @@ void BM_RecogniseWalls(benchmark::State& State)
         engine.Recognise(0);
         walls = engine.GetWalls().size();
         named = 0;
-        for (const auto& wall : engine.GetWalls())
+        inner = 0;
+        for (const auto& wall : engine.GetWalls()) {
             named += wall->LineA->GetAttachments().size() + wall->LineB->GetAttachments().size();
+            inner += wall->Outer == 0;
+        }
     }
     State.counters["entities"] = static_cast<double>(floor.Image.GetCadGraphic().GetDocument().Entities.size());
     State.counters["walls"] = static_cast<double>(walls);
     State.counters["named"] = static_cast<double>(named);
+    State.counters["inner"] = static_cast<double>(inner);
 }
 BENCHMARK(BM_RecogniseWalls)
     ->Args({5000, 1, 0})

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -98,6 +99,15 @@ TCrowdedFloor CrowdedFloor(int Side)
     return floor;
 }
 
+std::uint64_t FoldOf(const TGCompLineSegList& Segments)
+{
+    TResultFold fold;
+    for (const TGCompLineSeg& s : Segments)
+        for (const double v : {s.StartX, s.StartY, s.EndX, s.EndY})
+            fold.Take(v);
+    return fold.Value();
+}
+
 // The fold of the segments handed to the classifier and of which walls come
 // out inside is the one taken when each centre line was cut against every
 // listed segment in turn.
@@ -106,9 +116,7 @@ TEST(WallClassifierSegments, ACrowdedFloorListsAndClassesAsCuttingAgainstEveryLi
     const TCrowdedFloor floor = CrowdedFloor(9);
     const kvld::TClassifiedWalls classified = kvld::ClassifyWalls(floor.Lines, floor.Points);
     TResultFold fold;
-    for (const TGCompLineSeg& s : classified.Segments)
-        for (const double v : {s.StartX, s.StartY, s.EndX, s.EndY})
-            fold.Take(v);
+    fold.Take(std::to_string(FoldOf(classified.Segments)));
     std::size_t inside = 0;
     for (const char in : classified.Inside) {
         fold.Take(std::string(1, in ? 'i' : 'o'));
@@ -117,25 +125,47 @@ TEST(WallClassifierSegments, ACrowdedFloorListsAndClassesAsCuttingAgainstEveryLi
     EXPECT_EQ(floor.Lines.size(), 219u);
     EXPECT_EQ(classified.Segments.size(), 311u);
     EXPECT_EQ(inside, 175u);
-    EXPECT_EQ(fold.Value(), 12840306731605532701ull);
+    EXPECT_EQ(fold.Value(), 18268754369602583853ull);
 }
 
-// Segments with no finite coordinate are still cut against, and cut, every
-// listed segment as the measures judge them.
-TEST(WallClassifierSegments, SegmentsThatAreNoFiniteNumberAreJudgedLikeAnyOther)
+// Segments whose boxes lie apart but within the tolerances of the tests, and
+// segments that are no finite number, are still cut against, and cut, the
+// listed segments as the tests judge them.
+TEST(WallClassifierSegments, NearMissesAndSegmentsThatAreNoFiniteNumberAreJudgedLikeAnyOther)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    const TGCompLineSegList lines{{0, 0, 1000, 0, {}},     {kNaN, 0, 500, 0, {}},   {500, -500, 500, 500, {}},
-                                  {0, kInf, 0, 1000, {}},  {-kInf, 0, kInf, 0, {}}, {200, -100, 200, 100, {}},
-                                  {0, 0, 1000, 0, {}},     {300, 0, 700, 0, {}}};
-    const kvld::TClassifiedWalls classified = kvld::ClassifyWalls(lines, {});
-    TResultFold fold;
-    for (const TGCompLineSeg& s : classified.Segments)
-        for (const double v : {s.StartX, s.StartY, s.EndX, s.EndY})
-            fold.Take(v);
-    EXPECT_EQ(classified.Segments.size(), 12u);
-    EXPECT_EQ(fold.Value(), 2202096921806060893ull);
+    const struct {
+        const char* Name;
+        TGCompLineSegList Lines;
+        std::size_t Count;
+        std::uint64_t Fold;
+    } cases[] = {
+        {"a short piece crossed 0.4 past its end",
+         {{0, 0, 1.2, 0, {}}, {1.6, -0.6, 1.6, 0.6, {}}},
+         1,
+         12158238589394454830ull},
+        {"a short piece crossing 0.4 past the offered one's end",
+         {{1.6, -0.6, 1.6, 0.6, {}}, {0, 0, 1.2, 0, {}}},
+         1,
+         11137889410717817931ull},
+        {"no finite number",
+         {{0, 0, 1000, 0, {}},
+          {kNaN, 0, 500, 0, {}},
+          {500, -500, 500, 500, {}},
+          {0, kInf, 0, 1000, {}},
+          {-kInf, 0, kInf, 0, {}},
+          {200, -100, 200, 100, {}},
+          {0, 0, 1000, 0, {}},
+          {300, 0, 700, 0, {}}},
+         12,
+         2202096921806060893ull},
+    };
+    for (const auto& c : cases) {
+        const kvld::TClassifiedWalls classified = kvld::ClassifyWalls(c.Lines, {});
+        EXPECT_EQ(classified.Segments.size(), c.Count) << c.Name;
+        EXPECT_EQ(FoldOf(classified.Segments), c.Fold) << c.Name;
+    }
 }
 
 } // namespace
