@@ -475,34 +475,39 @@ void TCaLinesClassifier::Classify(TGCompLineSegList Segments, TGCompLoopList& Lo
 
 void TCaLinesClassifier::ClassifyOuter(TGCompLineSegList Segments, TGCompLoopList& Loops)
 {
+    // Once no segment lies on another, none of a part of them does either:
+    // the segments left after each peeling need no second look.
     RemoveCovered(Segments);
-    TGCompLoopList groups;
-    GroupConnected(Segments, groups, nullptr);
-    TGCompLoopList found;
-    for (const TGCompLineSegList& group : groups) {
-        TGCompLineSegList outer = TraceOuter(group);
-        PruneDangling(outer, nullptr);
-        found.push_back(outer);
-        Loops.push_back(std::move(outer));
+    while (true) {
+        TGCompLoopList groups;
+        GroupConnected(Segments, groups, nullptr);
+        TGCompLoopList found;
+        for (const TGCompLineSegList& group : groups) {
+            TGCompLineSegList outer = TraceOuter(group);
+            PruneDangling(outer, nullptr);
+            found.push_back(outer);
+            Loops.push_back(std::move(outer));
+        }
+        // A segment is on a loop when a loop's segment has the same ends, so
+        // only the loops' segments with an end near its start are asked.
+        TGCompLineSegList onLoops;
+        for (const TGCompLineSegList& loop : found)
+            onLoops.insert(onLoops.end(), loop.begin(), loop.end());
+        const TEndIndex loopEnds(onLoops);
+        TGCompLineSegList rest;
+        for (const TGCompLineSeg& segment : Segments) {
+            bool onLoop = false;
+            loopEnds.ForEachNear(segment.Start(), [&](std::size_t i) {
+                onLoop = onLoop || kvld::IsSameSegment(onLoops[i], segment, 0);
+            });
+            if (!onLoop)
+                rest.push_back(segment);
+        }
+        // Only a smaller rest is looked at again, so that the peeling ends.
+        if (rest.size() <= 2 || rest.size() >= Segments.size())
+            return;
+        Segments = std::move(rest);
     }
-    // A segment is on a loop when a loop's segment has the same ends, so only
-    // the loops' segments with an end near its start are asked.
-    TGCompLineSegList onLoops;
-    for (const TGCompLineSegList& loop : found)
-        onLoops.insert(onLoops.end(), loop.begin(), loop.end());
-    const TEndIndex loopEnds(onLoops);
-    TGCompLineSegList rest;
-    for (const TGCompLineSeg& segment : Segments) {
-        bool onLoop = false;
-        loopEnds.ForEachNear(segment.Start(), [&](std::size_t i) {
-            onLoop = onLoop || kvld::IsSameSegment(onLoops[i], segment, 0);
-        });
-        if (!onLoop)
-            rest.push_back(segment);
-    }
-    // Only a smaller rest is looked at again, so that the repetition ends.
-    if (rest.size() > 2 && rest.size() < Segments.size())
-        ClassifyOuter(std::move(rest), Loops);
 }
 
 TArrayGPointF TCaLinesClassifier::ToPointArray(const TGCompLineSegList& Loop)
