@@ -38,8 +38,18 @@
 // and extending asked every line or wall of a direction; through grids of
 // the lines' starts and of the walls' boxes (moved as walls extend) 67-70 ms
 // / 5.6-6.0 s, still n^1.9: the inner/outer test (the covered-segment cuts
-// of the centre lines, asking every pair, then the outline classifier) now
-// takes 82 % of it.
+// of the centre lines, asking every pair, then the outline classifier) then
+// took 82 % of it. With the cuts asking only the listed segments whose boxes
+// come within the tolerance (a grid kept up to date as pieces go and come,
+// visited in the list's order), the outer trace asking only the segments at
+// its end and the peeled loops' segments asked by their ends: 59.6-59.7 ms /
+// 4,984-5,051 ms before (n^1.92-1.93), 22.4-24.4 / 852-897 ms after
+// (n^1.57-1.58), 7.46 s at 200,000 (65,884 walls, n^1.57 from 5,000; 0.4 GB;
+// the old one needs over a minute there and was not run) (ci preset, median
+// of three, the old and the new library in turns, two rounds, load 12.2-12.3,
+// 13:52-13:53 UTC). Still above n log n: the classifier peels the outer loop
+// off the rest again and again, and a grid of walls has about half its side
+// of such rings, each peeling grouping all that is left.
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
@@ -69,6 +79,7 @@ void BM_RecogniseWalls(benchmark::State& State)
     TFloor floor(static_cast<int>(State.range(0)), State.range(1) != 0);
     std::size_t walls = 0;
     std::size_t named = 0;
+    std::size_t inner = 0;
     for (auto _ : State) {
         TCaWallDistinguish engine(&floor.Command);
         engine.SetCadImage(&floor.Image);
@@ -83,12 +94,16 @@ void BM_RecogniseWalls(benchmark::State& State)
         engine.Recognise(0);
         walls = engine.GetWalls().size();
         named = 0;
-        for (const auto& wall : engine.GetWalls())
+        inner = 0;
+        for (const auto& wall : engine.GetWalls()) {
             named += wall->LineA->GetAttachments().size() + wall->LineB->GetAttachments().size();
+            inner += wall->Outer == 0;
+        }
     }
     State.counters["entities"] = static_cast<double>(floor.Image.GetCadGraphic().GetDocument().Entities.size());
     State.counters["walls"] = static_cast<double>(walls);
     State.counters["named"] = static_cast<double>(named);
+    State.counters["inner"] = static_cast<double>(inner);
 }
 BENCHMARK(BM_RecogniseWalls)
     ->Args({5000, 1, 0})
@@ -99,6 +114,7 @@ BENCHMARK(BM_RecogniseWalls)
     ->Args({200000, 1, 1})
     ->Args({5000, 0, 0})
     ->Args({50000, 0, 0})
+    ->Args({200000, 0, 0})
     ->ArgNames({"entities", "outer", "names"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

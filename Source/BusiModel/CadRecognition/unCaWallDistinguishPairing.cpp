@@ -370,23 +370,15 @@ GPointF TCaDistinguishList::ToModel(double X, double Y) const
 
 void TCaDistinguishList::ClassifyInnerOuter()
 {
-    TGCompLineSegList segments;
+    TGCompLineSegList lines;
+    std::vector<GPointF> points;
     for (const auto& wall : FWalls) {
         const GPointF s = ToModel(wall->CentreStartX, wall->CentreStartY);
         const GPointF e = ToModel(wall->CentreEndX, wall->CentreEndY);
-        kvld::AddClassifierSegment(segments, {s.X, s.Y, e.X, e.Y, {}});
+        lines.push_back({s.X, s.Y, e.X, e.Y, {}});
+        points.push_back(ToModel((wall->CentreStartX + wall->CentreEndX) / 2, (wall->CentreStartY + wall->CentreEndY) / 2));
     }
-    TCaLinesClassifier classifier;
-    TGCompLoopList outlines;
-    classifier.ClassifyOuter(segments, outlines);
-    std::vector<TArrayGPointF> polygons;
-    for (const TGCompLineSegList& outline : outlines)
-        polygons.push_back(TCaLinesClassifier::ToPointArray(outline));
-    for (const auto& wall : FWalls) {
-        const GPointF mid = ToModel((wall->CentreStartX + wall->CentreEndX) / 2, (wall->CentreStartY + wall->CentreEndY) / 2);
-        const bool inside = std::any_of(polygons.begin(), polygons.end(), [&](const TArrayGPointF& P) {
-            return PointInPolygon(P.data(), static_cast<int>(P.size()), mid, 1, 1) == 0;
-        });
-        wall->Outer = inside ? 0 : 1;
-    }
+    const kvld::TClassifiedWalls classified = kvld::ClassifyWalls(lines, points);
+    for (std::size_t i = 0; i < FWalls.size(); ++i)
+        FWalls[i]->Outer = classified.Inside[i] ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <queue>
 #include <unordered_map>
@@ -366,11 +367,20 @@ TGCompLineSegList TCaLinesClassifier::TraceOuter(TGCompLineSegList Group)
     TGCompLineSegList trace{Group[current]};
     std::vector<bool> used(Group.size(), false);
     used[current] = true;
+    // Each step asks, from the last segment back, the segments touching the
+    // trace's end (turning them to start there); only those with an end near
+    // it can, and reversing keeps a segment's ends.
+    const TEndIndex ends(Group);
+    std::vector<std::size_t> near;
     while (true) {
         const TGCompLineSeg& at = Group[current];
         std::size_t next = Group.size();
         double best = -std::numbers::pi;
-        for (std::size_t k = Group.size(); k-- > 0;) {
+        near.clear();
+        ends.ForEachNear(at.End(), [&](std::size_t k) { near.push_back(k); });
+        std::sort(near.begin(), near.end(), std::greater<>());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (const std::size_t k : near) {
             if (k == current || !Touches(Group[k], at.End()))
                 continue;
             if (!SamePoint(Group[k].Start(), at.End()))
@@ -465,27 +475,39 @@ void TCaLinesClassifier::Classify(TGCompLineSegList Segments, TGCompLoopList& Lo
 
 void TCaLinesClassifier::ClassifyOuter(TGCompLineSegList Segments, TGCompLoopList& Loops)
 {
+    // Once no segment lies on another, none of a part of them does either:
+    // the segments left after each peeling need no second look.
     RemoveCovered(Segments);
-    TGCompLoopList groups;
-    GroupConnected(Segments, groups, nullptr);
-    TGCompLoopList found;
-    for (const TGCompLineSegList& group : groups) {
-        TGCompLineSegList outer = TraceOuter(group);
-        PruneDangling(outer, nullptr);
-        found.push_back(outer);
-        Loops.push_back(std::move(outer));
+    while (true) {
+        TGCompLoopList groups;
+        GroupConnected(Segments, groups, nullptr);
+        TGCompLoopList found;
+        for (const TGCompLineSegList& group : groups) {
+            TGCompLineSegList outer = TraceOuter(group);
+            PruneDangling(outer, nullptr);
+            found.push_back(outer);
+            Loops.push_back(std::move(outer));
+        }
+        // A segment is on a loop when a loop's segment has the same ends, so
+        // only the loops' segments with an end near its start are asked.
+        TGCompLineSegList onLoops;
+        for (const TGCompLineSegList& loop : found)
+            onLoops.insert(onLoops.end(), loop.begin(), loop.end());
+        const TEndIndex loopEnds(onLoops);
+        TGCompLineSegList rest;
+        for (const TGCompLineSeg& segment : Segments) {
+            bool onLoop = false;
+            loopEnds.ForEachNear(segment.Start(), [&](std::size_t i) {
+                onLoop = onLoop || kvld::IsSameSegment(onLoops[i], segment, 0);
+            });
+            if (!onLoop)
+                rest.push_back(segment);
+        }
+        // Only a smaller rest is looked at again, so that the peeling ends.
+        if (rest.size() <= 2 || rest.size() >= Segments.size())
+            return;
+        Segments = std::move(rest);
     }
-    TGCompLineSegList rest;
-    for (const TGCompLineSeg& segment : Segments) {
-        const bool onLoop = std::any_of(found.begin(), found.end(), [&](const TGCompLineSegList& loop) {
-            return kvld::LoopHasSegment(loop, segment, 0);
-        });
-        if (!onLoop)
-            rest.push_back(segment);
-    }
-    // Only a smaller rest is looked at again, so that the repetition ends.
-    if (rest.size() > 2 && rest.size() < Segments.size())
-        ClassifyOuter(std::move(rest), Loops);
 }
 
 TArrayGPointF TCaLinesClassifier::ToPointArray(const TGCompLineSegList& Loop)

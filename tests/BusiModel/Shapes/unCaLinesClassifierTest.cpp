@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -285,3 +286,71 @@ TEST(LinesClassifier, GroupingAndPruningGiveWhatEveryPairGives)
         EXPECT_EQ(Text(discarded), Text(expectedDiscarded)) << "round " << round;
     }
 }
+
+namespace {
+
+// FNV-1a over the parts of the loops, each closed by a separator.
+void FoldLoop(std::uint64_t& Fold, const TGCompLineSegList& Loop)
+{
+    for (const TGCompLineSeg& s : Loop)
+        for (const std::string& part : {std::to_string(s.StartX), std::to_string(s.StartY), std::to_string(s.EndX),
+                                        std::to_string(s.EndY), s.IDPath})
+            for (const char c : part + "|")
+                Fold = (Fold ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    Fold = (Fold ^ '#') * 1099511628211ull;
+}
+
+// Lattice floors with segments from one point in one direction but of other
+// lengths (so that two turn alike), ends within and beyond the tolerance,
+// segments drawn again reversed: the outer boundary traced from each group
+// and the outer loops found by peeling are folded into the value taken when
+// each step of the trace asked every segment of its group, and each segment
+// every loop found.
+TEST(LinesClassifier, TracingAndPeelingOuterBoundariesGiveWhatAskingEverySegmentGave)
+{
+    std::mt19937 random(20270104);
+    const double offsets[] = {0, 0, 0, 0, 0.004, -0.009, 0.3};
+    std::uint64_t traced = 14695981039346656037ull;
+    std::uint64_t peeled = 14695981039346656037ull;
+    std::size_t loops = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int cells = 2 + round % 5;
+        std::uniform_int_distribution<int> cell(0, cells);
+        std::uniform_int_distribution<int> offset(0, 6);
+        std::uniform_int_distribution<int> kind(0, 5);
+        const auto coordinate = [&] {
+            const int c = cell(random);
+            const int o = offset(random);
+            return c * 1000.0 + offsets[o];
+        };
+        TGCompLineSegList segments;
+        const int count = 6 + round % 30;
+        for (int i = 0; i < count; ++i) {
+            const double x1 = coordinate();
+            const double y1 = coordinate();
+            const double x2 = coordinate();
+            const double y2 = coordinate();
+            segments.push_back({x1, y1, x2, y2, std::to_string(i)});
+            const int k = kind(random);
+            if (k == 0)
+                segments.push_back({x1, y1, (x1 + x2) / 2, (y1 + y2) / 2, std::to_string(i) + "h"});
+            else if (k == 1)
+                segments.push_back({x2, y2, x1, y1, std::to_string(i) + "r"});
+        }
+        TGCompLoopList groups;
+        TCaLinesClassifier::GroupConnected(segments, groups, nullptr);
+        for (const TGCompLineSegList& group : groups)
+            FoldLoop(traced, TCaLinesClassifier::TraceOuter(group));
+        TCaLinesClassifier classifier;
+        TGCompLoopList outer;
+        classifier.ClassifyOuter(segments, outer);
+        for (const TGCompLineSegList& loop : outer)
+            FoldLoop(peeled, loop);
+        loops += outer.size();
+    }
+    EXPECT_EQ(loops, 46u);
+    EXPECT_EQ(traced, 5522976727512166219ull);
+    EXPECT_EQ(peeled, 13930595552395072726ull);
+}
+
+} // namespace
