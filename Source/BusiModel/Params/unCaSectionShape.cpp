@@ -69,7 +69,7 @@ TCaSectionShape::TCaSectionShape()
     FAdjustExprs->SetOwner(this);
 }
 
-TCaSectionShape::~TCaSectionShape() { FDrawnCache = nullptr; }
+TCaSectionShape::~TCaSectionShape() = default;
 
 TCaBaseComponent* TCaSectionShape::GetOwnerPrjComp() const
 {
@@ -91,16 +91,13 @@ void TCaSectionShape::SetDrawShapeIdPath(std::string_view Value)
     const std::string cut(kvld::CutToGbkBytes(Value, 255));
     if (cut == FDrawShapeIdPath.view())
         return;
-    FDrawnCache = nullptr;
     FDrawShapeIdPath = cut;
 }
 
 TCaDigitizerShape* TCaSectionShape::GetDrawnShape()
 {
-    if (FDrawShapeIdPath.empty()) {
-        FDrawnCache = nullptr;
+    if (FDrawShapeIdPath.empty())
         return nullptr;
-    }
     // Asked again and again: the answer is checked each time (the drawn shape
     // may have gone or moved since), reached from the path's field.
     auto* root = kvld::BaseItemOf(GetRoot());
@@ -430,7 +427,6 @@ void TCaSectionShape::Assign(TObject* Source)
     FIsSelected = other->FIsSelected;
     FParamList->Assign(other->FParamList.get());
     FAdjustExprs->Assign(other->FAdjustExprs.get());
-    FDrawnCache = nullptr;
 }
 
 void TCaSectionShape::SetOwner(TObject* Owner)
@@ -452,7 +448,6 @@ void TCaSectionShape::BeforeRemove(TObject* Sender)
         if (auto* list = dynamic_cast<IList*>(shape->GetOwner()))
             list->Remove(shape);
     }
-    FDrawnCache = nullptr;
     TCalcInfo info{nullptr, this, cdUpward, {}};
     TMessage message{CM_CHANGE, kSectionRemoved, &info, 0};
     Notify(message);

@@ -251,7 +251,6 @@ private:
     bool FIsSelected = false;
     double FHeight = 0;
     kvld::PageString FDrawShapeIdPath;
-    kvld::TReadCache<TObject> FDrawnCache;
     std::unique_ptr<TCaExpr> FAreaModulus;
     std::unique_ptr<TCaExpr> FLineModulus;
     std::unique_ptr<TCaExpr> FPointModulus;

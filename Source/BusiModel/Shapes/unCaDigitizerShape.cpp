@@ -100,7 +100,6 @@ TCaDigitizerShape::~TCaDigitizerShape()
     if (FHasIntersectPoints)
         kvld::ShapesState().FIntersectPoints.erase(this);
     DropComponentCaches();
-    FSectionShapeCache = nullptr;
     FLabelCache = nullptr;
     TCaIntersectShapeList* intersecting = FIntersectShapes;
     FIntersectShapes = nullptr;
@@ -119,7 +118,6 @@ void TCaDigitizerShape::SetSectionShapeIdPath(std::string_view Value)
     if (FSectionShapeIdPath.view() == path)
         return;
     FSectionShapeIdPath = path;
-    FSectionShapeCache = nullptr;
 }
 
 void TCaDigitizerShape::SetLabelIdPath(std::string_view Value)
@@ -134,7 +132,6 @@ void TCaDigitizerShape::RestoreIdPaths(std::string_view LabelIdPath, std::string
     FLabelIdPath = CutIdPath(LabelIdPath);
     FLabelCache = nullptr;
     FSectionShapeIdPath = CutIdPath(SectionShapeIdPath);
-    FSectionShapeCache = nullptr;
 }
 
 std::string TCaDigitizerShape::GetComponentIdPath() const
@@ -155,10 +152,8 @@ TObject* FindFromRoot(TCaBaseItem& Item, std::string_view Path)
 
 TObject* TCaDigitizerShape::GetSectionShapeObject()
 {
-    if (FSectionShapeIdPath.empty()) {
-        FSectionShapeCache = nullptr;
+    if (FSectionShapeIdPath.empty())
         return nullptr;
-    }
     // Asked again and again: the answer is checked each time (the section
     // shape may have gone or moved since), reached from the path's field.
     TCaBaseItem* root = kvld::BaseItemOf(GetRoot());
@@ -412,14 +407,12 @@ void TCaDigitizerShape::BeforeRemove(TObject* Sender)
         TObject* component = GetPrjComponent();
         TObject* components = GetOwnerComponentList();
         TObject* sectionObject = GetSectionShapeObject();
-        FSectionShapeCache = nullptr;
         FPrjComponentCache = nullptr;
         if (auto* sections = dynamic_cast<IList*>(kvld::ModelOwnerOf(sectionObject)))
             sections->Remove(sectionObject);
         if (components)
             ForwardChangeNotify(components, component, cdUpward, component, kKindRemoving);
     }
-    FSectionShapeCache = nullptr;
 }
 
 TObject* TCaDigitizerShape::GetOwnerComponentList()
@@ -437,10 +430,8 @@ void TCaDigitizerShape::Assign(TObject* Source)
     if (!other || other == this)
         return;
     FLabelIdPath = other->FLabelIdPath.view();
-    if (FSectionShapeIdPath.view() != other->FSectionShapeIdPath.view()) {
+    if (FSectionShapeIdPath.view() != other->FSectionShapeIdPath.view())
         FSectionShapeIdPath = other->FSectionShapeIdPath.view();
-        FSectionShapeCache = nullptr;
-    }
     FBPX = other->FBPX;
     FBPY = other->FBPY;
     FBasePX = other->FBasePX;

@@ -781,7 +781,6 @@ private:
     TCaIntersectShapeList* FIntersectShapes;
     kvld::PageString FLabelIdPath;
     kvld::PageString FSectionShapeIdPath;
-    kvld::TReadCache<TObject> FSectionShapeCache;
     kvld::TReadCache<TObject> FLabelCache;
     kvld::TReadCache<TObject> FPrjComponentCache;
     TCaParasiticPointList* FParasiticPoints;
