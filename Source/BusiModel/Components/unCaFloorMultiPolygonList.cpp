@@ -46,19 +46,31 @@ template <class T> std::unique_ptr<T> NewOwnedList(TObject* Owner)
 // the polygon lists at once, and each polygon list only when the rebuild is
 // about to change it. A list the rebuild empties or replaces whole hands its
 // polygons over (no copy where both lists lie in one heap); one it would
-// change otherwise, or leave, is copied as it still is.
+// change otherwise, or leave, is copied as it still is. The items of the last
+// backup serve again: emptied of what an assignment leaves as it was (the
+// polygons, the supports of an item without span shapes or offsets), an
+// assigned one holds what a fresh copy would.
 class TRebuildBackup {
 public:
     TRebuildBackup(TCaDefaultBaseItemList& Backup, TCaFloorMultiPolygonList& List)
     {
-        Backup.Clear();
+        while (Backup.GetCount() > List.GetCount())
+            Backup.Delete(Backup.GetCount() - 1);
         FItems.reserve(static_cast<std::size_t>(List.GetCount()));
         for (int i = 0; i < List.GetCount(); ++i) {
-            auto* copy = kvld::NewObject<TCaFloorMultiPolygonItem>();
-            copy->SetOwner(&Backup);
             TCaFloorMultiPolygonItem* item = List.GetFloorItem(i);
-            copy->AssignAllButPolygons(*item);
-            Backup.Add(copy);
+            auto* copy = i < Backup.GetCount() ? kvld::FastCast<TCaFloorMultiPolygonItem>(Backup.GetItem(i)) : nullptr;
+            if (copy) {
+                for (TCaMultiPolygonList* polygons : {copy->GetMPList(), copy->GetInMPList(), copy->GetExtraList()})
+                    polygons->Clear();
+                copy->GetUpHoldList()->Clear();
+                copy->AssignAllButPolygons(*item);
+            } else {
+                copy = kvld::NewObject<TCaFloorMultiPolygonItem>();
+                copy->SetOwner(&Backup);
+                copy->AssignAllButPolygons(*item);
+                Backup.Add(copy);
+            }
             FItems.push_back({item, copy});
         }
     }

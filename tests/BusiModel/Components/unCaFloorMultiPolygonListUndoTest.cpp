@@ -8,6 +8,7 @@
 #include "BusiModel/Components/unCaPrjCompSpan.h"
 #include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
+#include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "Platform/Core/kvldStream.h"
@@ -277,8 +278,10 @@ std::string Written(TObject& Item)
     return stream.Text();
 }
 
-// The items and the backup as written, with the extra polygons neither writes.
-std::string ItemsAndBackup(TCaFloorMultiPolygonList& List)
+// The items and the backup as written, with the extra polygons neither writes
+// and, when asked, the count of the backup's horizontal deduction points (working
+// data outside the pages, which undo leaves).
+std::string ItemsAndBackup(TCaFloorMultiPolygonList& List, bool WithPoints = false)
 {
     std::string text = Written(List);
     for (int i = 0; i < List.GetCount(); ++i)
@@ -286,7 +289,8 @@ std::string ItemsAndBackup(TCaFloorMultiPolygonList& List)
     text += " backup " + std::to_string(List.GetBackupCount());
     for (const char* floor : {"1", "2", "3"})
         if (TCaFloorMultiPolygonItem* kept = List.FindBackupByFloor(floor))
-            text += std::string(" floor ") + floor + " " + Written(*kept) + " extra " + Written(*kept->GetExtraList());
+            text += std::string(" floor ") + floor + " " + Written(*kept) + " extra " + Written(*kept->GetExtraList())
+                    + (WithPoints ? " points " + std::to_string(kept->GetHorzDeductionPoints()->GetCount()) : "");
     return text;
 }
 
@@ -346,12 +350,22 @@ TEST_P(FloorPolygonsUndo, ABackupKeptWhileRebuildingIsTheCopyOfTheItemsBeforeIt)
             S.MapFloors({"2", "3"});
         },
         [&](ShapeOnSheet& S) {
+            // An offset span: the backup takes that item's supports too.
             spans(S);
+            S.List().GetFloorItem(0)->GetSpanList()->GetSpan(1)->SetSpanOffSetValue(0);
+            S.List().GetFloorItem(0)->GetHorzDeductionPoints()->AddXY(&TCaHorzDeductionPoint::StaticClassInfo(), 1, 2);
             addExtra(S, 0, 3000);
         },
         [&](ShapeOnSheet& S) {
+            // Without the offset it takes none: the item kept from the last
+            // backup lets go of those it held.
+            TCaPrjCompSpan* span = S.List().GetFloorItem(0)->GetSpanList()->GetSpan(1);
+            span->SetSpanOffSetValue(span->GetLineWidth() / 2);
             S.FComponent.FSpans = false;
             addExtra(S, 1, 3500);
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 1, 3700);
             S.MapFloors({"3"});
         },
         [&](ShapeOnSheet& S) {
@@ -369,8 +383,8 @@ TEST_P(FloorPolygonsUndo, ABackupKeptWhileRebuildingIsTheCopyOfTheItemsBeforeIt)
             edits[step](*kept);
             kept->List().BackupAndRebuild();
         });
+        ASSERT_EQ(ItemsAndBackup(kept->List(), true), ItemsAndBackup(copied->List(), true)) << "after step " << step;
         states.push_back(ItemsAndBackup(kept->List()));
-        ASSERT_EQ(states.back(), ItemsAndBackup(copied->List())) << "after step " << step;
     }
     WalkThroughStates(states, [&] { return ItemsAndBackup(kept->List()); });
     TCaNonUndoableScope scope;
