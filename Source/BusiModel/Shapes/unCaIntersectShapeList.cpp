@@ -43,8 +43,9 @@ int TCaIntersectShapeList::IndexOfShape(TObject* Shape)
     auto* shape = kvld::FastCast<TCaBaseItem>(Shape);
     if (!shape)
         return -1;
+    const std::string path = shape->GetIDPath();
     for (int i = 0; i < FPaths.Count(); ++i)
-        if (FPaths.PathAt(i) == shape->GetIDPath() && GetShape(i) == Shape)
+        if (FPaths.PathAt(i) == path && GetShape(i) == Shape)
             return i;
     return -1;
 }
@@ -77,6 +78,8 @@ void TCaIntersectShapeList::Clear()
 
 void TCaIntersectShapeList::Sort()
 {
+    if (FPaths.Count() < 2)
+        return;
     struct TEntry {
         int Order;
         int Index;
