@@ -286,6 +286,9 @@
 // (30 storeys registered for these runs only), peak 2,636 -> 2,635 MB on one
 // thread, 2,723 -> 2,723 MB on 8; volumes, areas and slabs (55,680 m2 at 30
 // storeys) the same both ways.
+// Then the links' touch questions read each shape's sub-class and outline
+// class once a floor instead of once a pair: their share of the samples at 10
+// storeys 3.4 % -> 2.4 %, the time within the noise (not measured at 30).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
