@@ -266,6 +266,29 @@
 // noise), peak
 // 3,247 -> 3,258 MB on one thread, 3,300 -> 3,333 MB on 8, slabs 55,680 m2
 // both ways.
+//
+// The floors' outline backups without the deep copy: a rebuild hands each
+// floor item's polygons to the backup where it replaces or empties them
+// (copying only those it reads or changes otherwise: outlines made from
+// spans, the deductions' extra polygons), and the last backup's items serve
+// again; the touching shapes' lists that are in order already (all 18,890 of
+// 10 storeys) are no longer emptied and written anew by each shape's
+// calculation. The backups' share of the recalculation's samples (perf, DWARF
+// call graphs, cut to RecalculateAll) 6.3 % -> 1.8 %; the sort's stays about
+// 7 %: its cost is resolving each entry and its sort order, not the rewrite.
+// Old and new libraries under one binary, paired, wall time of the
+// recalculation (ci preset, load 9 to 14 on 15 cores):
+//   10 storeys, one thread   3,873 / 3,805 / 4,520 / 4,387 ms
+//                            -> 3,484 / 3,556 / 4,236 / 4,093 ms
+//   10 storeys, 8 threads    4,491 / 3,894 ms -> 3,769 / 3,974 ms
+//   30 storeys, one thread   15.44 / 11.88 s -> 12.40 / 11.87 s
+//   30 storeys, 8 threads    13.44 / 13.03 s -> 13.29 / 12.04 s
+// (30 storeys registered for these runs only), peak 2,636 -> 2,635 MB on one
+// thread, 2,723 -> 2,723 MB on 8; volumes, areas and slabs (55,680 m2 at 30
+// storeys) the same both ways.
+// Then the links' touch questions read each shape's sub-class and outline
+// class once a floor instead of once a pair: their share of the samples at 10
+// storeys 3.4 % -> 2.4 %, the time within the noise (not measured at 30).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -8,6 +8,7 @@
 #include "BusiModel/BluePrint/kvldSheetFloorsKept.h"
 #include "BusiModel/BluePrint/kvldSheetTouches.h"
 #include "BusiModel/BluePrint/unCaShapeBluePrintComponent.h"
+#include "BusiModel/Shapes/kvldShapeTouchFacts.h"
 #include "BusiModel/Shapes/kvldTouchCandidates.h"
 #include "BusiModel/Floors/unCaBuildingStoreysIntf.h"
 #include "BusiModel/Rules/kvldDeductionModelIntf.h"
@@ -24,7 +25,9 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,25 @@ bool Touch(TCaDigitizerShape* A, TCaDigitizerShape* B)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool Touch(kvld::TShapeTouchFacts& A, kvld::TShapeTouchFacts& B)
+{
+    try {
+        return kvld::ShapesTouch(A, B);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The touch facts of the shapes, in their order.
+std::vector<kvld::TShapeTouchFacts> TouchFactsOf(const std::vector<TCaDigitizerShape*>& Shapes)
+{
+    std::vector<kvld::TShapeTouchFacts> facts;
+    facts.reserve(Shapes.size());
+    for (TCaDigitizerShape* shape : Shapes)
+        facts.emplace_back(*shape);
+    return facts;
 }
 
 } // namespace
@@ -261,9 +283,10 @@ void TCaBluePrint::RebuildIntersections()
     }
     RebuildFoundationIntersections();
     const std::vector<std::vector<std::size_t>> candidates = kvld::TouchCandidates(shapes);
+    std::vector<kvld::TShapeTouchFacts> facts = TouchFactsOf(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
         for (const std::size_t j : candidates[i])
-            if (shapes[i]->SharesFloorWith(shapes[j]) && Touch(shapes[i], shapes[j]))
+            if (shapes[i]->SharesFloorWith(shapes[j]) && Touch(facts[i], facts[j]))
                 shapes[i]->AddIntersectShape(shapes[j]);
 }
 
@@ -296,10 +319,11 @@ TFloorTouches WorkOutFloorTouches(TFloorShapes Floor)
     const std::vector<TCaDigitizerShape*>& shapes = touches.Floor.Shapes;
     touches.Candidates = TouchCandidates(shapes);
     touches.Touching.resize(shapes.size());
+    std::vector<TShapeTouchFacts> facts = TouchFactsOf(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
         for (const std::size_t j : touches.Candidates[i])
             touches.Touching[i].push_back(
-                (touches.Floor.OwnOnly || shapes[i]->SharesFloorWith(shapes[j])) && Touch(shapes[i], shapes[j]));
+                (touches.Floor.OwnOnly || shapes[i]->SharesFloorWith(shapes[j])) && Touch(facts[i], facts[j]));
     return touches;
 }
 
@@ -327,11 +351,12 @@ void TCaBluePrint::Recalculate()
         return;
     }
     const std::vector<std::vector<std::size_t>> candidates = kvld::TouchCandidates(shapes);
+    std::vector<kvld::TShapeTouchFacts> facts = TouchFactsOf(shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i)
         for (const std::size_t j : candidates[i])
             if (TCaIntersectShapeList* links = shapes[i]->GetIntersectShapes();
                 (!links || links->IndexOfShape(shapes[j]) < 0) && (floor.OwnOnly || shapes[i]->SharesFloorWith(shapes[j]))
-                && Touch(shapes[i], shapes[j]))
+                && Touch(facts[i], facts[j]))
                 shapes[i]->AddIntersectShape(shapes[j]);
 }
 

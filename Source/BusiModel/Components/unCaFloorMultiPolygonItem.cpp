@@ -265,15 +265,22 @@ void TCaFloorMultiPolygonItem::Assign(TObject* Source)
     auto* other = kvld::FastCast<TCaFloorMultiPolygonItem>(Source);
     if (!other || other == this)
         return;
-    TCaPersistentBaseItem::Assign(Source);
-    SetFloor(other->FFloor.view());
+    AssignAllButPolygons(*other);
     FMPList->Assign(other->FMPList.get());
     FInMPList->Assign(other->FInMPList.get());
     FExtraList->Assign(other->FExtraList.get());
-    FSpanList->Assign(other->FSpanList.get());
-    FHorzDeductionPoints->Assign(other->FHorzDeductionPoints.get());
-    if (other->HasSpanShapes() || other->HasSpanOffset())
-        FUpHoldList->Assign(other->FUpHoldList.get());
+}
+
+void TCaFloorMultiPolygonItem::AssignAllButPolygons(TCaFloorMultiPolygonItem& Source)
+{
+    if (&Source == this)
+        return;
+    TCaPersistentBaseItem::Assign(&Source);
+    SetFloor(Source.FFloor.view());
+    FSpanList->Assign(Source.FSpanList.get());
+    FHorzDeductionPoints->Assign(Source.FHorzDeductionPoints.get());
+    if (Source.HasSpanShapes() || Source.HasSpanOffset())
+        FUpHoldList->Assign(Source.FUpHoldList.get());
 }
 
 void TCaFloorMultiPolygonItem::SetOwner(TObject* Owner)

@@ -114,6 +114,8 @@ public:
     // Floor, deep copies of the polygon lists and spans, the supports only where
     // the spans depend on them.
     void Assign(TObject* Source) override;
+    // Assign without the three polygon lists, which stay as they are.
+    void AssignAllButPolygons(TCaFloorMultiPolygonItem& Source);
     void SetOwner(TObject* Owner) override;
 
     std::string GetElementName() override { return ElementNameOr("FMPItem"); }

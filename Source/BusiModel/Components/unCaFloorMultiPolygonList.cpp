@@ -19,7 +19,9 @@
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldFastCast.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 KVLD_DEFINE_CLASS(TCaFloorMultiPolygonList, TCaDefaultBaseItemList, kvld::NewModelObject<TCaFloorMultiPolygonList>, {})
 
@@ -38,6 +40,166 @@ template <class T> std::unique_ptr<T> NewOwnedList(TObject* Owner)
     auto list = kvld::MakeObject<T>();
     list->SetOwner(Owner);
     return list;
+}
+
+// The backup a rebuild makes as it goes: each item's copy takes everything but
+// the polygon lists at once, and each polygon list only when the rebuild is
+// about to change it. A list the rebuild empties or replaces whole hands its
+// polygons over (no copy where both lists lie in one heap); one it would
+// change otherwise, or leave, is copied as it still is. The items of the last
+// backup serve again: emptied of what an assignment leaves as it was (the
+// polygons, the supports of an item without span shapes or offsets), an
+// assigned one holds what a fresh copy would.
+class TRebuildBackup {
+public:
+    TRebuildBackup(TCaDefaultBaseItemList& Backup, TCaFloorMultiPolygonList& List)
+    {
+        while (Backup.GetCount() > List.GetCount())
+            Backup.Delete(Backup.GetCount() - 1);
+        FItems.reserve(static_cast<std::size_t>(List.GetCount()));
+        for (int i = 0; i < List.GetCount(); ++i) {
+            TCaFloorMultiPolygonItem* item = List.GetFloorItem(i);
+            auto* copy = i < Backup.GetCount() ? kvld::FastCast<TCaFloorMultiPolygonItem>(Backup.GetItem(i)) : nullptr;
+            if (copy) {
+                for (TCaMultiPolygonList* polygons : {copy->GetMPList(), copy->GetInMPList(), copy->GetExtraList()})
+                    polygons->Clear();
+                copy->GetUpHoldList()->Clear();
+                copy->AssignAllButPolygons(*item);
+            } else {
+                copy = kvld::NewObject<TCaFloorMultiPolygonItem>();
+                copy->SetOwner(&Backup);
+                copy->AssignAllButPolygons(*item);
+                Backup.Add(copy);
+            }
+            FItems.push_back({item, copy});
+        }
+    }
+    TRebuildBackup(const TRebuildBackup&) = delete;
+    TRebuildBackup& operator=(const TRebuildBackup&) = delete;
+
+    // The item's extra polygons are about to be emptied.
+    void TakeExtra(int Index)
+    {
+        if (TEntry* entry = Pending(Index); entry && !entry->FExtraKept) {
+            entry->FCopy->GetExtraList()->MoveFrom(*entry->FItem->GetExtraList());
+            entry->FExtraKept = true;
+        }
+    }
+    // The item's polygons and inner polygons are about to be replaced whole.
+    void TakePolygons(int Index)
+    {
+        if (TEntry* entry = Pending(Index); entry && !entry->FPolygonsKept) {
+            entry->FCopy->GetMPList()->MoveFrom(*entry->FItem->GetMPList());
+            entry->FCopy->GetInMPList()->MoveFrom(*entry->FItem->GetInMPList());
+            entry->FPolygonsKept = true;
+        }
+    }
+    // Copies of the lists not yet kept, of the items from From on.
+    void CopyPending(int From = 0)
+    {
+        for (std::size_t i = static_cast<std::size_t>(std::max(From, 0)); i < FItems.size(); ++i) {
+            TEntry& entry = FItems[i];
+            if (!entry.FPolygonsKept) {
+                entry.FCopy->GetMPList()->Assign(entry.FItem->GetMPList());
+                entry.FCopy->GetInMPList()->Assign(entry.FItem->GetInMPList());
+                entry.FPolygonsKept = true;
+            }
+            if (!entry.FExtraKept) {
+                entry.FCopy->GetExtraList()->Assign(entry.FItem->GetExtraList());
+                entry.FExtraKept = true;
+            }
+        }
+    }
+
+private:
+    struct TEntry {
+        TCaFloorMultiPolygonItem* FItem;
+        TCaFloorMultiPolygonItem* FCopy;
+        bool FPolygonsKept = false;
+        bool FExtraKept = false;
+    };
+    TEntry* Pending(int Index)
+    {
+        return Index >= 0 && static_cast<std::size_t>(Index) < FItems.size() ? &FItems[static_cast<std::size_t>(Index)]
+                                                                              : nullptr;
+    }
+
+    std::vector<TEntry> FItems;
+};
+
+// One item per floor of the sheet's floor map (see Rebuild); Backup, when
+// given, is told before an item's polygon lists change.
+void RebuildFloorItems(TCaFloorMultiPolygonList& List, TRebuildBackup* Backup)
+{
+    const auto takeExtra = [&](int Index) {
+        if (Backup)
+            Backup->TakeExtra(Index);
+    };
+    const auto takePolygons = [&](int Index) {
+        if (Backup)
+            Backup->TakePolygons(Index);
+    };
+    const auto copyPending = [&](int From) {
+        if (Backup)
+            Backup->CopyPending(From);
+    };
+
+    ICaBluePrint* sheet = List.GetBluePrint();
+    auto* map = sheet ? AsIntf<ICaBluePrintMapToFloor>(sheet->GetMapToFloor()) : nullptr;
+    if (!map) {
+        // A shape off any sheet has no floors to be drawn for; on a sheet the
+        // floors' own spans and supports cannot be kept.
+        if (sheet)
+            kvld::AddCalcWarning(List.GetShape() ? List.GetShape()->GetComponent() : nullptr, kvld::kNoFloorMapStep);
+        copyPending(0);
+        List.Clear();
+        return;
+    }
+    const int floors = map->GetMappedFloorCount();
+    copyPending(floors);
+    List.SetItemCount(floors);
+
+    ICaDigitizerShape* shape = List.GetShape();
+    TObject* componentObject = shape ? shape->GetComponent() : nullptr;
+    auto* component = AsIntf<ICaPrjComponent>(componentObject);
+    if (!component)
+        return;
+    TObject* graphic = shape->GetShapeGraphic();
+    const bool lineArea = AsIntf<ICaShapeLineArea>(graphic) != nullptr;
+
+    for (int i = 0; i < floors; ++i) {
+        TCaFloorMultiPolygonItem* item = List.GetFloorItem(i);
+        takeExtra(i);
+        item->GetExtraList()->Clear();
+        if (TCaBaseFloor* floor = map->GetMappedFloor(i))
+            item->SetFloor(floor->GetFloorNo());
+    }
+    TCaMultiPolygonList* own = List.GetPolygons();
+    for (int i = 0; i < List.GetCount(); ++i) {
+        TCaFloorMultiPolygonItem* item = List.GetFloorItem(i);
+        if (!component->GetIURE() && !component->IfChangeChildParamShape() && !item->HasSpanOffset()) {
+            takePolygons(i);
+            item->SetPolygons(own);
+        } else if (lineArea) {
+            // The span outlines and the deductions read and change the items'
+            // polygons, this item's and others'.
+            copyPending(0);
+            item->RebuildSpanPolygons();
+            // The deductions may place extra polygons; the outline is rebuilt after them.
+            if (auto* placed = AsIntf<ICaBluePrintComponent>(componentObject)) {
+                if (auto calc = GetDeductionCalcFactory().CreateCalc(placed->GetCompCategory(), placed->GetCompSubClass(),
+                                                                 graphic->ClassName())) {
+                    calc->Execute(placed->GetAddedDigitizerShape());
+                    calc.reset();
+                    item->RebuildSpanPolygons();
+                }
+            }
+        } else {
+            takePolygons(i);
+            item->SetPolygons(own);
+        }
+        item->GetExtraList()->Clear();
+    }
 }
 
 } // namespace
@@ -75,8 +237,16 @@ ICaDigitizerShape* TCaFloorMultiPolygonList::GetShape()
 
 void TCaFloorMultiPolygonList::BackupAndRebuild()
 {
-    Backup();
-    Rebuild();
+    // The items' polygons are kept in the backup where the rebuild lets go of
+    // them rather than copied first and freed after.
+    TRebuildBackup backup(*FBackup, *this);
+    try {
+        RebuildFloorItems(*this, &backup);
+    } catch (...) {
+        backup.CopyPending();
+        throw;
+    }
+    backup.CopyPending();
 }
 
 void TCaFloorMultiPolygonList::Backup()
@@ -125,56 +295,7 @@ void TCaFloorMultiPolygonList::SetAllPolygons()
         GetFloorItem(i)->SetPolygons(FPolygons.get());
 }
 
-void TCaFloorMultiPolygonList::Rebuild()
-{
-    ICaBluePrint* sheet = GetBluePrint();
-    auto* map = sheet ? AsIntf<ICaBluePrintMapToFloor>(sheet->GetMapToFloor()) : nullptr;
-    if (!map) {
-        // A shape off any sheet has no floors to be drawn for; on a sheet the
-        // floors' own spans and supports cannot be kept.
-        if (sheet)
-            kvld::AddCalcWarning(GetShape() ? GetShape()->GetComponent() : nullptr, kvld::kNoFloorMapStep);
-        Clear();
-        return;
-    }
-    const int floors = map->GetMappedFloorCount();
-    SetItemCount(floors);
-
-    ICaDigitizerShape* shape = GetShape();
-    TObject* componentObject = shape ? shape->GetComponent() : nullptr;
-    auto* component = AsIntf<ICaPrjComponent>(componentObject);
-    if (!component)
-        return;
-    TObject* graphic = shape->GetShapeGraphic();
-    const bool lineArea = AsIntf<ICaShapeLineArea>(graphic) != nullptr;
-
-    for (int i = 0; i < floors; ++i) {
-        TCaFloorMultiPolygonItem* item = GetFloorItem(i);
-        item->GetExtraList()->Clear();
-        if (TCaBaseFloor* floor = map->GetMappedFloor(i))
-            item->SetFloor(floor->GetFloorNo());
-    }
-    for (int i = 0; i < GetCount(); ++i) {
-        TCaFloorMultiPolygonItem* item = GetFloorItem(i);
-        if (!component->GetIURE() && !component->IfChangeChildParamShape() && !item->HasSpanOffset()) {
-            item->SetPolygons(FPolygons.get());
-        } else if (lineArea) {
-            item->RebuildSpanPolygons();
-            // The deductions may place extra polygons; the outline is rebuilt after them.
-            if (auto* placed = AsIntf<ICaBluePrintComponent>(componentObject)) {
-                if (auto calc = GetDeductionCalcFactory().CreateCalc(placed->GetCompCategory(), placed->GetCompSubClass(),
-                                                                 graphic->ClassName())) {
-                    calc->Execute(placed->GetAddedDigitizerShape());
-                    calc.reset();
-                    item->RebuildSpanPolygons();
-                }
-            }
-        } else {
-            item->SetPolygons(FPolygons.get());
-        }
-        item->GetExtraList()->Clear();
-    }
-}
+void TCaFloorMultiPolygonList::Rebuild() { RebuildFloorItems(*this, nullptr); }
 
 // ---- Lookup by floor -----------------------------------------------------------------
 

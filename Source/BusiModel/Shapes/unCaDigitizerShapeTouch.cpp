@@ -6,6 +6,7 @@
 #include "BusiModel/Geometry/unCaPoint.h"
 #include "BusiModel/Geometry/unCaPointList.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/kvldShapeTouchFacts.h"
 #include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
@@ -152,23 +153,50 @@ bool ShapesTouch(TCaDigitizerShape* A, TObject* B)
     auto* other = kvld::FastCast<TCaDigitizerShape>(B);
     if (!A || !other)
         return false;
-    const std::string a = A->GetCompSubClass();
-    const std::string b = other->GetCompSubClass();
+    kvld::TShapeTouchFacts a(*A);
+    kvld::TShapeTouchFacts b(*other);
+    return kvld::ShapesTouch(a, b);
+}
+
+namespace kvld {
+
+const std::string& TShapeTouchFacts::SubClass()
+{
+    if (!FSubClass)
+        FSubClass = FShape->GetCompSubClass();
+    return *FSubClass;
+}
+
+int TShapeTouchFacts::OutlineClass()
+{
+    if (!FOutlineClass)
+        FOutlineClass = ::GetOutlineClass(FShape);
+    return *FOutlineClass;
+}
+
+bool ShapesTouch(TShapeTouchFacts& A, TShapeTouchFacts& B)
+{
+    TCaDigitizerShape* a = &A.Shape();
+    TCaDigitizerShape* b = &B.Shape();
+    const std::string& subClassA = A.SubClass();
+    const std::string& subClassB = B.SubClass();
     const auto baysOrHoles = [](std::string_view S) { return S == "飘窗" || S == "洞"; };
-    if (baysOrHoles(a) && baysOrHoles(b))
+    if (baysOrHoles(subClassA) && baysOrHoles(subClassB))
         return false;
-    if (IsOpening(a))
-        return A->GetHostShape() == other;
-    if (IsOpening(b))
-        return other->GetHostShape() == A;
-    const int kindA = GetOutlineClass(A);
-    const int kindB = GetOutlineClass(other);
-    if (kindA == 3 && kindB == 3 && !BoxesMeet(*A, *other))
+    if (::IsOpening(subClassA))
+        return a->GetHostShape() == b;
+    if (::IsOpening(subClassB))
+        return b->GetHostShape() == a;
+    const int kindA = A.OutlineClass();
+    const int kindB = B.OutlineClass();
+    if (kindA == 3 && kindB == 3 && !::BoxesMeet(*a, *b))
         return false;
     if (kindA == 2 && kindB == 2)
-        return CirclesMeet(*A, *other);
-    return ShapePolygonsOverlap(A, other);
+        return ::CirclesMeet(*a, *b);
+    return ::ShapePolygonsOverlap(a, b);
 }
+
+} // namespace kvld
 
 int TCaDigitizerShape::GetGeometryKind()
 {

@@ -43,8 +43,9 @@ int TCaIntersectShapeList::IndexOfShape(TObject* Shape)
     auto* shape = kvld::FastCast<TCaBaseItem>(Shape);
     if (!shape)
         return -1;
+    const std::string path = shape->GetIDPath();
     for (int i = 0; i < FPaths.Count(); ++i)
-        if (FPaths.PathAt(i) == shape->GetIDPath() && GetShape(i) == Shape)
+        if (FPaths.PathAt(i) == path && GetShape(i) == Shape)
             return i;
     return -1;
 }
@@ -77,10 +78,12 @@ void TCaIntersectShapeList::Clear()
 
 void TCaIntersectShapeList::Sort()
 {
+    if (FPaths.Count() < 2)
+        return;
     struct TEntry {
-        std::string Path;
         int Order;
         int Index;
+        int Position;
     };
     std::vector<TEntry> entries;
     entries.reserve(static_cast<std::size_t>(FPaths.Count()));
@@ -89,15 +92,24 @@ void TCaIntersectShapeList::Sort()
         const int index = shape ? kvld::IndexInOwningList(shape) : -1;
         // A shape without a place (or gone) comes after the placed ones of its
         // order, so that the order stays a strict one.
-        entries.push_back({std::string(FPaths.PathAt(i)), shape ? shape->GetCompSortOrder() : 1000000,
-                           index >= 0 ? index : std::numeric_limits<int>::max()});
+        entries.push_back({shape ? shape->GetCompSortOrder() : 1000000,
+                           index >= 0 ? index : std::numeric_limits<int>::max(), i});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& A, const TEntry& B) {
+    const auto before = [](const TEntry& A, const TEntry& B) {
         return A.Order != B.Order ? A.Order < B.Order : A.Index < B.Index;
-    });
-    Clear();
+    };
+    // A list in order already (every shape's calculation sorts it again) is
+    // left as it is: a stable sort would give the same list, written anew.
+    if (std::is_sorted(entries.begin(), entries.end(), before))
+        return;
+    std::stable_sort(entries.begin(), entries.end(), before);
+    std::vector<std::string> paths;
+    paths.reserve(entries.size());
     for (const TEntry& entry : entries)
-        FPaths.Add(entry.Path);
+        paths.emplace_back(FPaths.PathAt(entry.Position));
+    Clear();
+    for (const std::string& path : paths)
+        FPaths.Add(path);
 }
 
 int TCaIntersectShapeList::SaveToStream(kvld::TStream* Stream)

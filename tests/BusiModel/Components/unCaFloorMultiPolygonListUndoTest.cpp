@@ -6,14 +6,19 @@
 #include "BusiModel/Components/unCaFloorMultiPolygonItem.h"
 #include "BusiModel/Components/unCaFloorMultiPolygonList.h"
 #include "BusiModel/Components/unCaPrjCompSpan.h"
+#include "BusiModel/Components/unCaUpHoldSeat.h"
 #include "BusiModel/ParamShapes/unCaSpanPoint.h"
+#include "BusiModel/Geometry/unCaHorzDeductionPoint.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "BusiModel/Geometry/unCaMultiPolygonLine.h"
 #include "Platform/Core/kvldStream.h"
 #include "support/UndoBackendFixture.h"
+#include "FloorPolygonTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -259,6 +264,132 @@ TEST_P(FloorPolygonsUndo, ListsOfARolledBackOrUndoneEditLeaveNothing)
     ASSERT_EQ(FM.Undo(1), 0);
     EXPECT_EQ(State(*FList), before);
     ASSERT_EQ(FM.DiscardRedo(1), 0);
+}
+
+namespace {
+
+std::string Written(TObject& Item)
+{
+    kvld::TMemoryStream stream;
+    if (auto* polygons = dynamic_cast<TCaMultiPolygonList*>(&Item))
+        polygons->SaveToStream(&stream);
+    else
+        dynamic_cast<TCaPersistentBaseItem&>(Item).SaveToStream(&stream);
+    return stream.Text();
+}
+
+// The items and the backup as written, with the extra polygons neither writes
+// and, when asked, the count of the backup's horizontal deduction points (working
+// data outside the pages, which undo leaves).
+std::string ItemsAndBackup(TCaFloorMultiPolygonList& List, bool WithPoints = false)
+{
+    std::string text = Written(List);
+    for (int i = 0; i < List.GetCount(); ++i)
+        text += " extra " + Written(*List.GetFloorItem(i)->GetExtraList());
+    text += " backup " + std::to_string(List.GetBackupCount());
+    for (const char* floor : {"1", "2", "3"})
+        if (TCaFloorMultiPolygonItem* kept = List.FindBackupByFloor(floor))
+            text += std::string(" floor ") + floor + " " + Written(*kept) + " extra " + Written(*kept->GetExtraList())
+                    + (WithPoints ? " points " + std::to_string(kept->GetHorzDeductionPoints()->GetCount()) : "");
+    return text;
+}
+
+} // namespace
+
+// A rebuild that keeps the items' polygons in the backup as it lets go of them
+// leaves the items and the backup as a copy made first and a rebuild after do:
+// on every floor, for floors added and dropped, for an outline made from spans
+// (which reads the polygons it replaces), without a floor map; and undo and
+// redo bring back both.
+TEST_P(FloorPolygonsUndo, ABackupKeptWhileRebuildingIsTheCopyOfTheItemsBeforeIt)
+{
+    using kvld::test::AddStraightOutline;
+    using kvld::test::ShapeOnSheet;
+    std::unique_ptr<ShapeOnSheet> copied, kept;
+    {
+        TCaNonUndoableScope scope;
+        copied = std::make_unique<ShapeOnSheet>();
+        kept = std::make_unique<ShapeOnSheet>();
+    }
+    const auto addExtra = [](ShapeOnSheet& S, int Index, double X) {
+        if (TCaFloorMultiPolygonItem* item = S.List().GetFloorItem(Index))
+            AddRect(*item->GetExtraList(), X, 500, 300, 300, "X");
+    };
+    const auto spans = [](ShapeOnSheet& S) {
+        S.FComponent.FSpans = true;
+        S.FGraphic.FStart = {0, 0};
+        S.FGraphic.FEnd = {6000, 0};
+        S.FShape->FLine = {{0, 0}, {6000, 0}};
+        for (int i = 0; i < S.List().GetCount(); ++i) {
+            TCaFloorMultiPolygonItem* item = S.List().GetFloorItem(i);
+            for (double x : {0.0, 2500.0 + 500 * i, 6000.0}) {
+                auto* seat = kvld::NewObject<TCaUpHoldSeat>();
+                seat->SetOwner(item->GetUpHoldList());
+                seat->SetPoint(x, 0);
+                item->GetUpHoldList()->Add(seat);
+            }
+            item->RebuildSpans();
+        }
+    };
+    const std::vector<std::function<void(ShapeOnSheet&)>> edits{
+        [](ShapeOnSheet& S) {
+            AddStraightOutline(*S.List().GetPolygons(), 0, 6000, 300);
+            S.MapFloors({"1", "2"});
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 0, 100);
+            addExtra(S, 1, 900);
+            AddRect(*S.List().GetPolygons(), 7000, 0, 400, 400, "Z");
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 1, 1500);
+            S.MapFloors({"1", "2", "3"});
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 2, 2500);
+            S.MapFloors({"2", "3"});
+        },
+        [&](ShapeOnSheet& S) {
+            // An offset span: the backup takes that item's supports too.
+            spans(S);
+            S.List().GetFloorItem(0)->GetSpanList()->GetSpan(1)->SetSpanOffSetValue(0);
+            S.List().GetFloorItem(0)->GetHorzDeductionPoints()->AddXY(&TCaHorzDeductionPoint::StaticClassInfo(), 1, 2);
+            addExtra(S, 0, 3000);
+        },
+        [&](ShapeOnSheet& S) {
+            // Without the offset it takes none: the item kept from the last
+            // backup lets go of those it held.
+            TCaPrjCompSpan* span = S.List().GetFloorItem(0)->GetSpanList()->GetSpan(1);
+            span->SetSpanOffSetValue(span->GetLineWidth() / 2);
+            S.FComponent.FSpans = false;
+            addExtra(S, 1, 3500);
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 1, 3700);
+            S.MapFloors({"3"});
+        },
+        [&](ShapeOnSheet& S) {
+            addExtra(S, 0, 4000);
+            S.FSheet->FMap = nullptr;
+        },
+        [](ShapeOnSheet& S) { S.MapFloors({"1", "2"}); },
+    };
+    std::vector<std::string> states{ItemsAndBackup(kept->List())};
+    for (std::size_t step = 0; step < edits.size(); ++step) {
+        Commit([&] {
+            edits[step](*copied);
+            copied->List().Backup();
+            copied->List().Rebuild();
+            edits[step](*kept);
+            kept->List().BackupAndRebuild();
+        });
+        ASSERT_EQ(ItemsAndBackup(kept->List(), true), ItemsAndBackup(copied->List(), true)) << "after step " << step;
+        states.push_back(ItemsAndBackup(kept->List()));
+    }
+    WalkThroughStates(states, [&] { return ItemsAndBackup(kept->List()); });
+    TCaNonUndoableScope scope;
+    copied.reset();
+    kept.reset();
 }
 
 KVLD_INSTANTIATE_FOR_UNDO_BACKENDS(FloorPolygonsUndo);

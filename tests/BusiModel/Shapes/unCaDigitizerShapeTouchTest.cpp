@@ -1,12 +1,14 @@
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
 
 #include "BusiModel/Geometry/unCaDigitizerPoint.h"
+#include "BusiModel/Shapes/kvldShapeTouchFacts.h"
 #include "ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,37 @@ TEST_F(TouchFixture, OpeningsTouchOnlyTheirHostAndRectanglesArePolygonTested)
     TCaDigitizerShape* pillar = AddCircle(3000, 100, 150);
     EXPECT_TRUE(ShapesTouch(wall, pillar));
     EXPECT_TRUE(ShapesTouch(pillar, wall));
+}
+
+// A floor's links ask each shape's facts once and use them for every pair:
+// every ordered pair of a crowded floor answers as asking both shapes afresh.
+TEST_F(TouchFixture, FactsKeptForAFloorAnswerEveryPairAsAskingAfresh)
+{
+    TCaDigitizerShape* wall = AddShape(Sheet, "砖墙", 0, 0, 6000, 200);
+    std::vector<TCaDigitizerShape*> shapes{wall,
+                                           AddShape(Sheet, "窗", 1000, 0, 2500, 200),
+                                           AddShape(Sheet, "洞", 1000, 0, 2500, 200),
+                                           AddShape(Sheet, "飘窗", 1000, 0, 2500, 200),
+                                           AddShape(Sheet, "砖墙", 6000.5, 0, 7000, 200),
+                                           AddShape(Sheet, "砖墙", 6000, 0, 7000, 200),
+                                           AddCircle(3000, 100, 150),
+                                           AddCircle(3250, 100, 100),
+                                           AddCircle(9000, 0, 50),
+                                           AddCircle(0, 0, 5, 143)};
+    std::vector<kvld::TShapeTouchFacts> facts;
+    for (TCaDigitizerShape* shape : shapes)
+        facts.emplace_back(*shape);
+    int touching = 0;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = 0; j < shapes.size(); ++j) {
+                if (i == j)
+                    continue;
+                const bool afresh = ShapesTouch(shapes[i], shapes[j]);
+                EXPECT_EQ(kvld::ShapesTouch(facts[i], facts[j]), afresh) << i << " with " << j;
+                touching += afresh ? 1 : 0;
+            }
+    EXPECT_GT(touching, 0);
 }
 
 TEST_F(TouchFixture, GeometryKindsOrderPointLikeBeforeLinesBeforeTheRest)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using kvld::test::TElementHolder;
@@ -134,9 +137,22 @@ TEST_F(IntersectFixture, SortFollowsTheSortOrderThenThePlaceInTheList)
     const std::string deadPath(a->GetIntersectShapes()->GetPath(0));
     sheet->Remove(gone);
     a->GetIntersectShapes()->Sort(); // equal orders: by place in the sheet, the dead entry last
-    EXPECT_EQ(a->GetIntersectShapes()->GetShape(0), b);
-    EXPECT_EQ(a->GetIntersectShapes()->GetShape(1), c);
-    EXPECT_EQ(a->GetIntersectShapes()->GetPath(2), deadPath);
+    const auto order = [&] {
+        TCaIntersectShapeList& list = *a->GetIntersectShapes();
+        std::vector<std::string> paths;
+        for (int i = 0; i < list.GetCount(); ++i)
+            paths.emplace_back(list.GetPath(i));
+        return paths;
+    };
+    const std::vector<std::string> sorted{b->GetIDPath(), c->GetIDPath(), deadPath};
+    EXPECT_EQ(order(), sorted);
+    // In order already, it stays; a shape appended out of order goes to its place.
+    a->GetIntersectShapes()->Sort();
+    EXPECT_EQ(order(), sorted);
+    TCaDigitizerShape* later = AddShape(sheet, "砼墙", 0, 0, 1, 1);
+    a->AddIntersectShape(later);
+    a->GetIntersectShapes()->Sort();
+    EXPECT_EQ(order(), (std::vector<std::string>{b->GetIDPath(), c->GetIDPath(), later->GetIDPath(), deadPath}));
 }
 
 } // namespace
