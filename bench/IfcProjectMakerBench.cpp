@@ -67,9 +67,9 @@
 // lists were ordered anew in each calculation, the components' once per
 // list), and the other section classes whose construction only lays steel
 // rows copied without them: measured beside the tree before in one session,
-// one process after the other, fourteen pairs at a load of 12 to 17 (medians
-// in ms, new against old): 3 storeys 592 (607), 10 storeys 1,801 (1,768),
-// 30 storeys 6,597 (6,621); single runs of 30 storeys spread from 5.6 to
+// one process after the other, twenty pairs at a load of 6.5 to 17 (medians
+// in ms, new against old): 3 storeys 592 (611), 10 storeys 1,778 (1,779),
+// 30 storeys 6,539 (6,540); single runs of 30 storeys spread from 5.4 to
 // 7.8 s either way, so the two are the same within the noise. In the
 // profile at 30 storeys the orders fell from 5.3 % of the samples to 4.2 %.
 // Still not 5 s. Left (perf at 30): the kernel's zeroing of the fresh pages
