@@ -62,6 +62,27 @@
 // chosen by the elevations that recalculation works out, so leaving it to the
 // last notice is not shown to change nothing (and leaving it out of the first
 // two gave no time beyond the noise in a trial).
+// The dependency order of a parameter list answered from the order worked
+// out before for a list of the same codes and expressions (the sections'
+// lists were ordered anew in each calculation, the components' once per
+// list), and the other section classes whose construction only lays steel
+// rows copied without them: measured beside the tree before in one session,
+// one process after the other, twenty pairs at a load of 6.5 to 17 (medians
+// in ms, new against old): 3 storeys 592 (611), 10 storeys 1,778 (1,779),
+// 30 storeys 6,539 (6,540); single runs of 30 storeys spread from 5.4 to
+// 7.8 s either way, so the two are the same within the noise. In the
+// profile at 30 storeys the orders fell from 5.3 % of the samples to 4.2 %.
+// Still not 5 s. Left (perf at 30): the kernel's zeroing of the fresh pages
+// of kept objects, about a quarter of the samples and a third of the
+// placing; the closing recalculation, a third, of which the steel drawings
+// of the instances' sections are a tenth; and the change notices of each
+// placed shape. After the import an instance keeps about 100 KB of model
+// objects; half of it is about 56 parameter objects of 740 to 1,000 bytes
+// (the component's 19 parameters and 8 drawn measures copied from its
+// template, the section's 12 inputs, results and outline points and its 10
+// steel rows, the drawn section's 7); the component's and the section's are
+// written with the instance in the saved project, so they are no copies the
+// instance could go without.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

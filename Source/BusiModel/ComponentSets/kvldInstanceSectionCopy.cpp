@@ -1,8 +1,21 @@
 #include "BusiModel/ComponentSets/kvldInstanceSectionCopy.h"
 
 #include "BusiModel/FoundationShapes/unCaRectangleGirderParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyPentagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaDyzjHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaHexagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaOctagonPillarParameterizeShape.h"
+#include "BusiModel/FurtherShapes/unCaPentagonPillarParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaCrissCrossPillarParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLcFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaLeShapedParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaOneFormParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaRectangleBaseParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaRectangleParameterizeShape.h"
 #include "BusiModel/SectionShapes/unCaWallCompParameterizeShape.h"
+#include "BusiModel/SectionShapes/unCaZShapedPillarParameterizeShape.h"
 
 #include <algorithm>
 #include <array>
@@ -22,11 +35,26 @@ struct TBareClass {
 
 // The classes whose construction after the object adds steel rows and nothing
 // else (their InitSteelParams only calls AddSteelParam and marks a row), and
-// which keep the list section's Assign: it replaces the steel rows whole.
+// which keep the list section's Assign: it replaces the steel rows whole. The
+// rectangle, wall and rectangular beam are placed most; the other pillar
+// outlines and the rectangular footing lay one or two rows.
 constexpr std::array kBareClasses{
     TBareClass{"TCaRectangleParameterizeShape", &MakeBare<TCaRectangleParameterizeShape>},
     TBareClass{"TCaWallCompParameterizeShape", &MakeBare<TCaWallCompParameterizeShape>},
     TBareClass{"TCaRectangleGirderParameterizeShape", &MakeBare<TCaRectangleGirderParameterizeShape>},
+    TBareClass{"TCaCrissCrossPillarParameterizeShape", &MakeBare<TCaCrissCrossPillarParameterizeShape>},
+    TBareClass{"TCaDyHexagonPillarParameterizeShape", &MakeBare<TCaDyHexagonPillarParameterizeShape>},
+    TBareClass{"TCaDyPentagonPillarParameterizeShape", &MakeBare<TCaDyPentagonPillarParameterizeShape>},
+    TBareClass{"TCaDyzjHexagonPillarParameterizeShape", &MakeBare<TCaDyzjHexagonPillarParameterizeShape>},
+    TBareClass{"TCaHexagonPillarParameterizeShape", &MakeBare<TCaHexagonPillarParameterizeShape>},
+    TBareClass{"TCaLFormParameterizeShape", &MakeBare<TCaLFormParameterizeShape>},
+    TBareClass{"TCaLcFormParameterizeShape", &MakeBare<TCaLcFormParameterizeShape>},
+    TBareClass{"TCaLeShapedParameterizeShape", &MakeBare<TCaLeShapedParameterizeShape>},
+    TBareClass{"TCaOctagonPillarParameterizeShape", &MakeBare<TCaOctagonPillarParameterizeShape>},
+    TBareClass{"TCaOneFormParameterizeShape", &MakeBare<TCaOneFormParameterizeShape>},
+    TBareClass{"TCaPentagonPillarParameterizeShape", &MakeBare<TCaPentagonPillarParameterizeShape>},
+    TBareClass{"TCaRectangleBaseParameterizeShape", &MakeBare<TCaRectangleBaseParameterizeShape>},
+    TBareClass{"TCaZShapedPillarParameterizeShape", &MakeBare<TCaZShapedPillarParameterizeShape>},
 };
 
 const TBareClass* BareClassOf(std::string_view ClassName)

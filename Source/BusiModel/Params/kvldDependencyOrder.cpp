@@ -1,6 +1,8 @@
 #include "BusiModel/Params/kvldDependencyOrder.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace kvld {
 
@@ -40,6 +42,39 @@ std::vector<int> DependencyOrder(int Count, const std::function<std::vector<int>
         }
     }
     return order;
+}
+
+namespace {
+
+void AppendText(std::string& Key, std::string_view Text)
+{
+    const auto size = static_cast<std::uint32_t>(Text.size());
+    Key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    Key.append(Text);
+}
+
+} // namespace
+
+void TDependencyOrderMemo::AppendParam(std::string& Key, std::string_view Code, std::string_view Expr)
+{
+    Key.push_back('P');
+    AppendText(Key, Code);
+    AppendText(Key, Expr);
+}
+
+void TDependencyOrderMemo::AppendAbsent(std::string& Key) { Key.push_back('N'); }
+
+const std::vector<int>* TDependencyOrderMemo::Find(const std::string& Key) const
+{
+    const auto found = FOrders.find(Key);
+    return found == FOrders.end() ? nullptr : &found->second;
+}
+
+const std::vector<int>& TDependencyOrderMemo::Keep(std::string Key, std::vector<int> Order)
+{
+    if (FOrders.size() >= kMaxKept)
+        FOrders.clear();
+    return FOrders.insert_or_assign(std::move(Key), std::move(Order)).first->second;
 }
 
 } // namespace kvld

@@ -7,11 +7,14 @@
 // setting an expression checks the text first) stays with each list.
 #include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Params/kvldShapeParamLookup.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldErrors.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TObject;
@@ -58,21 +61,36 @@ template <class TList, class TParam> TParam* AppendShapeParam(TList& List, TPara
 }
 
 // Indices of all parameters, each after the parameters of the list whose codes
-// FieldsOf(Param, Fields) names; fields of no parameter order nothing.
-template <class TList, class TFieldsOf>
-std::vector<int> ShapeParamDependencyOrder(const TList& List, TFieldsOf FieldsOf)
+// the bracketed fields of their expressions (ExprOf(Param)) name; fields of no
+// parameter order nothing. An order worked out before on this thread for a list
+// of the same codes and expressions is answered as it was.
+template <class TList, class TExprOf>
+std::vector<int> ShapeParamDependencyOrder(const TList& List, TExprOf ExprOf)
 {
-    std::vector<std::string> fields;
-    return DependencyOrder(List.GetCount(), [&](int Index) {
-        std::vector<int> refs;
-        if (auto* param = List.Items(Index)) {
-            FieldsOf(*param, fields);
-            for (const std::string& field : fields)
-                if (const int ref = List.IndexOfCode(field); ref >= 0)
-                    refs.push_back(ref);
+    thread_local TDependencyOrderMemo memo;
+    const int count = List.GetCount();
+    std::vector<std::string> exprs(static_cast<std::size_t>(count));
+    std::string key;
+    for (int i = 0; i < count; ++i)
+        if (auto* param = List.Items(i)) {
+            exprs[static_cast<std::size_t>(i)] = ExprOf(*param);
+            TDependencyOrderMemo::AppendParam(key, param->GetCode(), exprs[static_cast<std::size_t>(i)]);
+        } else {
+            TDependencyOrderMemo::AppendAbsent(key);
         }
-        return refs;
-    });
+    if (const std::vector<int>* kept = memo.Find(key))
+        return *kept;
+    std::vector<std::string> fields;
+    return memo.Keep(std::move(key), DependencyOrder(count, [&](int Index) {
+                         std::vector<int> refs;
+                         if (List.Items(Index)) {
+                             ExtractBracketFields(exprs[static_cast<std::size_t>(Index)], fields);
+                             for (const std::string& field : fields)
+                                 if (const int ref = List.IndexOfCode(field); ref >= 0)
+                                     refs.push_back(ref);
+                         }
+                         return refs;
+                     }));
 }
 
 } // namespace kvld

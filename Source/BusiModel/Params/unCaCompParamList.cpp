@@ -15,6 +15,7 @@
 #include "Library/Xml/kvldXmlNode.h"
 #include "Library/Xml/unCaXmlFunc.h"
 #include "BusiModel/Foundation/unCaUnits.h"
+#include "BusiModel/Params/kvldDependencyOrder.h"
 #include "BusiModel/Params/kvldKindParamCodeTables.h"
 #include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldAsciiCase.h"
@@ -1195,8 +1196,26 @@ const std::vector<TCaCompParam*>& TCaCompParamList::DependencyOrder()
 {
     if (const std::vector<TCaCompParam*>* kept = FIndex.Order())
         return *kept;
+    // Every instance's component copies its template's list: most lists met
+    // here have the codes and expressions of one met before, and so its order.
+    thread_local kvld::TDependencyOrderMemo memo;
+    std::string key;
+    for (const auto& param : FParams)
+        kvld::TDependencyOrderMemo::AppendParam(key, param->GetCode(), param->GetParamExpr());
     std::vector<TCaCompParam*> order(FParams.size());
-    ComputeCalcOrder(order);
+    if (const std::vector<int>* positions = memo.Find(key)) {
+        for (std::size_t i = 0; i < positions->size(); ++i) {
+            order[i] = FParams[static_cast<std::size_t>((*positions)[i])].get();
+            order[i]->SetCalcIndex(static_cast<std::int32_t>(i + 1));
+        }
+    } else {
+        ComputeCalcOrder(order);
+        std::vector<int> kept(order.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            kept[i] = static_cast<int>(std::ranges::find(FParams, order[i], &std::unique_ptr<TCaCompParam>::get) -
+                                       FParams.begin());
+        memo.Keep(std::move(key), std::move(kept));
+    }
     FIndex.SetOrder(std::move(order));
     return *FIndex.Order();
 }

@@ -216,10 +216,8 @@ bool TCaParameterizeShapeParamList::AllParamsValid() const
 
 std::vector<int> TCaParameterizeShapeParamList::SortByDependency() const
 {
-    return kvld::ShapeParamDependencyOrder(
-        *this, [](TCaParameterizeShapeParam& Param, std::vector<std::string>& Fields) {
-            Param.CollectReferencedFields(Fields);
-        });
+    return kvld::ShapeParamDependencyOrder(*this,
+                                           [](TCaParameterizeShapeParam& Param) { return Param.GetParamExpr(); });
 }
 
 // ---- Resolver and translation -----------------------------------------------------------

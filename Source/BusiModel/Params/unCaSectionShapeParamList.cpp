@@ -258,9 +258,7 @@ void TCaSectionShapeParamList::AddDefaultParams()
 
 std::vector<int> TCaSectionShapeParamList::SortByDependency() const
 {
-    return kvld::ShapeParamDependencyOrder(*this, [](TCaSectionShapeParam& Param, std::vector<std::string>& Fields) {
-        ExtractBracketFields(Param.GetParamExpr(), Fields);
-    });
+    return kvld::ShapeParamDependencyOrder(*this, [](TCaSectionShapeParam& Param) { return Param.GetParamExpr(); });
 }
 
 // ---- Resolver and translation -------------------------------------------------------------

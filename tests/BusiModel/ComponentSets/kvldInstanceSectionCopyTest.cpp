@@ -40,10 +40,8 @@ void ExpectSameCopies(TCaListParameterizeShape& Source, const std::string& Label
 
 TEST(InstanceSectionCopy, WritesAsThePlainCopyForEveryClassItMakesBare)
 {
-    // Every section class the project maker places by a rectangle, a wall or
-    // a rectangular beam, and one class that keeps the plain copy.
-    for (const char* name : {"TCaRectangleParameterizeShape", "TCaWallCompParameterizeShape",
-                             "TCaRectangleGirderParameterizeShape", "TCaRoundParameterizeShape"}) {
+    // Every section class copied bare, and one class that keeps the plain copy.
+    for (const char* name : {"TCaRectangleParameterizeShape", "TCaWallCompParameterizeShape", "TCaRectangleGirderParameterizeShape", "TCaCrissCrossPillarParameterizeShape", "TCaDyHexagonPillarParameterizeShape", "TCaDyPentagonPillarParameterizeShape", "TCaDyzjHexagonPillarParameterizeShape", "TCaHexagonPillarParameterizeShape", "TCaLFormParameterizeShape", "TCaLcFormParameterizeShape", "TCaLeShapedParameterizeShape", "TCaOctagonPillarParameterizeShape", "TCaOneFormParameterizeShape", "TCaPentagonPillarParameterizeShape", "TCaRectangleBaseParameterizeShape", "TCaZShapedPillarParameterizeShape", "TCaRoundParameterizeShape"}) {
         TCaListParameterizeShape* stored = GetParameterizeShapeStore().FindShapeByClassName(name);
         ASSERT_NE(stored, nullptr) << name;
         EXPECT_EQ(kvld::CopiesWithoutOwnSteelRows(name), std::string_view(name) != "TCaRoundParameterizeShape");

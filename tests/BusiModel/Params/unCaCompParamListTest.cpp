@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -212,6 +213,59 @@ TEST(CompParamList, DependencyOrderAndCalculateAll)
     } catch (const kvld::Exception& e) {
         EXPECT_STREQ(e.what(), "无法排序,动态数组分配空间不足!");
     }
+}
+
+// Lists of one content meet an order kept from the first of them: every list,
+// whether first or not, gets the order and calculation indices the walk gives
+// it, also where another list has the same codes with other references, the
+// same references under other codes, or one expression changed after the order
+// was taken.
+TEST(CompParamList, AKeptDependencyOrderIsTheOneTheWalkGives)
+{
+    using TRows = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<TRows> cases = {
+        {{"A", "[B]+1"}, {"B", "2"}, {"C", "[A]*[B]"}},
+        {{"A", "2"}, {"B", "[A]+1"}, {"C", "[A]*[B]"}},  // same codes, other references
+        {{"A", "[b]+1"}, {"b", "2"}, {"C", "[A]*[b]"}},  // a code in another case
+        {{"A", "[B]+1"}, {"B", "[C]"}, {"C", "[A]*2"}},  // a cycle
+        {{"X", "[B]+1"}, {"B", "2"}, {"C", "[X]*[B]"}},  // same references but one, another code
+        {{"A", "[B]+1"}, {"B", "2"}},
+        {{"A", "[B]+1"}, {"B", "2"}, {"C", "[A]*[B]"}, {"D", "[C]"}},
+        {{"A", "[Z]"}, {"B", "[A][A]"}, {"C", "1"}},      // a field of no parameter
+    };
+    const auto walked = [](const TRows& Rows, std::vector<std::int32_t>& Indices) {
+        TEvalFixture plain;
+        for (const auto& [code, expr] : Rows)
+            plain.Add(code, expr);
+        std::vector<TCaCompParam*> order(Rows.size());
+        plain.FList.ComputeCalcOrder(order);
+        for (TCaCompParam* p : order)
+            Indices.push_back(p->GetCalcIndex());
+        return Codes(order);
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const TRows& rows : cases) {
+            std::vector<std::int32_t> expectedIndices;
+            const std::vector<std::string> expected = walked(rows, expectedIndices);
+            TEvalFixture f;
+            for (const auto& [code, expr] : rows)
+                f.Add(code, expr);
+            const std::vector<TCaCompParam*>& order = f.FList.DependencyOrder();
+            EXPECT_EQ(Codes(order), expected) << rows.front().second << " round " << round;
+            std::vector<std::int32_t> indices;
+            for (TCaCompParam* p : order)
+                indices.push_back(p->GetCalcIndex());
+            EXPECT_EQ(indices, expectedIndices);
+        }
+    // An expression changed after the order was taken orders anew.
+    TEvalFixture f;
+    f.Add("A", "[B]+1");
+    TCaCompParam* b = f.Add("B", "2");
+    f.Add("C", "[A]*[B]");
+    EXPECT_EQ(Codes(f.FList.DependencyOrder()), (std::vector<std::string>{"B", "A", "C"}));
+    b->SetParamExpr("[C]");
+    std::vector<std::int32_t> indices;
+    EXPECT_EQ(Codes(f.FList.DependencyOrder()), walked({{"A", "[B]+1"}, {"B", "[C]"}, {"C", "[A]*[B]"}}, indices));
 }
 
 // A parameter whose calculation raises, as a failing script host makes it.

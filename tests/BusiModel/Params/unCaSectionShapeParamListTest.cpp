@@ -5,6 +5,8 @@
 #include "BusiModel/Params/unCaSectionShape.h"
 #include "BusiModel/Params/ParamTestSupport.h"
 #include "BusiModel/Params/unCaSectionShapeParam.h"
+#include "BusiModel/Params/kvldDependencyOrder.h"
+#include "Library/Text/kvldTextFunc.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldProps.h"
 #include "support/ElementHolder.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using kvld::test::TElementHolder;
@@ -169,6 +172,41 @@ TEST_F(SectionShapeParamList, ChangesMakeEveryOtherRowStale)
     list.Items(6)->SetIsCalculated(true);
     factor->SetParamExpr("4");
     EXPECT_TRUE(list.Items(6)->GetIsCalculated());
+}
+
+// Each list is ordered as the walk over its own references orders it, whether
+// a list of the same content was ordered before or not: the cases share codes
+// with other references, references with other codes, or differ in one
+// expression only, and each is met twice.
+TEST_F(SectionShapeParamList, AKeptDependencyOrderIsTheOneTheWalkGives)
+{
+    using TRows = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<TRows> cases = {
+        {{"A", "[b]+[c]+[pm!c]"}, {"B", "[C]*2"}, {"C", "[a]+[DIA]"}, {"D", "1.5"}},
+        {{"A", "[b]+[d]"}, {"B", "[d]*2"}, {"C", "[a]+[DIA]"}, {"D", "1.5"}},
+        {{"A", "[b]+[c]+[pm!c]"}, {"B", "[C]*2"}, {"E", "[a]+[DIA]"}, {"D", "1.5"}},
+        {{"A", "[b]+[c]+[pm!c]"}, {"B", "[C]*2"}, {"C", "[a]+[DIA]"}, {"D", "[b]"}},
+        {{"X", "1"}, {"Y", "[x]"}},
+        {{"X", "[y]"}, {"Y", "1"}},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const TRows& rows : cases) {
+            TCaSectionShape shape;
+            TCaSectionShapeParamList& list = *shape.GetParamList();
+            list.Clear();
+            for (const auto& [code, expr] : rows)
+                list.AddFeatureParam(code, "", expr, ptNumber);
+            const std::vector<int> walked = kvld::DependencyOrder(list.Count(), [&](int Index) {
+                std::vector<std::string> fields;
+                ExtractBracketFields(list.Items(Index)->GetParamExpr(), fields);
+                std::vector<int> refs;
+                for (const std::string& field : fields)
+                    if (const int ref = list.IndexOfCode(field); ref >= 0)
+                        refs.push_back(ref);
+                return refs;
+            });
+            EXPECT_EQ(list.SortByDependency(), walked) << rows.front().second << " round " << round;
+        }
 }
 
 TEST_F(SectionShapeParamList, ResolverAndDependencyOrder)
