@@ -231,6 +231,9 @@ struct TKeptBoxes {
     std::vector<std::size_t> FLoose;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> FLooseCells;
     std::vector<std::size_t> FLooseWide;
+    // Places filed since the grid was built, old ones included: a shape
+    // moved again and again is filed each time.
+    std::size_t FLooseFiled = 0;
     double FCellLeft = 0;
     double FCellBottom = 0;
     double FCellWidth = 1;
@@ -401,8 +404,10 @@ void FileLoose(TKeptBoxes& Boxes, std::size_t Index)
     const TCellRange cells = CellsOf(Boxes, box);
     if (cells.Count() > kMaxCells) {
         Boxes.FLooseWide.push_back(Index);
+        ++Boxes.FLooseFiled;
         return;
     }
+    Boxes.FLooseFiled += cells.Count();
     for (std::int64_t y = cells.FBottom; y <= cells.FTop; ++y)
         for (std::int64_t x = cells.FLeft; x <= cells.FRight; ++x)
             Boxes.FLooseCells[CellKey(x, y)].push_back(Index);
@@ -442,6 +447,7 @@ void BuildGrid(TKeptBoxes& Boxes)
     Boxes.FCellHeight = std::max(extents.Height() / side, 1.0);
     Boxes.FLooseCells.clear();
     Boxes.FLooseWide.clear();
+    Boxes.FLooseFiled = 0;
     for (const std::size_t i : Boxes.FLoose)
         Boxes.FIsLoose[i] = 0;
     Boxes.FLoose.clear();
@@ -513,8 +519,9 @@ TKeptBoxes& KeptBoxesOf(TCaShapeList& List)
     TKeptBoxes& boxes = lists.FLists[&List];
     if (boxes.FStale)
         Collect(boxes, List);
-    // The grid again once the boxes read one by one outweigh it.
-    if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8)
+    // The grid again once the boxes read one by one, or the places they were
+    // filed under, outweigh it.
+    if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8 || boxes.FLooseFiled > 4 * (64 + boxes.FShapes.size()))
         BuildGrid(boxes);
     return boxes;
 }
