@@ -161,6 +161,35 @@
 // per cent and growing about 1.5 times faster than n; the other-floor notices
 // (a sheet's loose boxes, up to an eighth of its shapes, compared one by one
 // on each question, 2 %).
+//
+// Profiled again (perf, 1,000 against 4,000 elements, samples inside the
+// copy): the parts still growing with the square were the table of copies
+// (a removed definition copy's pairs sought over the whole table, the copy's
+// source sought from the table's head), the loose boxes compared one by one
+// and the clipboard's clearing (below). Now the pairs of a removed copy are
+// sought from the table's end and the source answered from a table beside
+// it; the loose boxes are filed by the cells of a grid as fine as the built
+// one (one compared too many cells: all compared, as before); and a sheet
+// component carrying its list's mark is not sought in the list before it is
+// taken out. Samples inside the copy at 4,000 elements, old and new in one
+// sitting: removing pairs 78 -> 1, the source's lookup 59 -> 32, loose-box
+// comparisons 47 -> 8; the copy 12,518 -> 11,574 samples. The old tree (the
+// libraries before these changes, run through LD_LIBRARY_PATH) and this one
+// alternately, twelve times each, under a load of 12.6 to 15.7 on 15 cores
+// (processor time):
+//   N =   248:  old 206-373 ms (median 242), new 211-290 ms (median 237)
+//   N = 1,000:  old 976-1,295 ms (median 1,139), new 919-1,445 ms (median 1,122)
+//   N = 4,000:  old 5,211-6,166 ms (median 5,690), new 4,792-5,993 ms (median 5,520)
+// Medians old n^1.16, new n^1.15 from 1,000 to 4,000 (fastest runs n^1.21 and
+// n^1.19; run by run new n^0.94 to n^1.35): n log n is n^1.13, so under this
+// load the target is not met with margin; single runs vary by a quarter. Left
+// (each a few per cent at 4,000): clearing the clipboard takes out every
+// component of a definition in turn, its instances from the end, and the
+// components of the definitions lie interleaved in the clipboard's lists, so
+// each removal walks them (the list forgets its table of places at every
+// link change in its middle); the kept ID paths' tables, which grow with the
+// project (cache misses, not more questions); and the kernel's zeroing of
+// fresh pages, linear but a quarter of the time, and slower under load.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -28,6 +28,10 @@
 // it: 312 ms and 4.9 s (372 ms and 7.9 s), about n^1.19 where n log n is
 // n^1.14 over this range. What still grows is fresh memory and the ID-path
 // tables outgrowing the caches.
+// With the paste's table of copies and the sheets' loose boxes answered
+// without whole searches (see the copy to other sheets' benchmark), load
+// about 14.5, run once: 423 ms and 4.64 s processor time (437 ms and 4.71 s
+// wall), about n^1.04; the fit says N, RMS 1 %.
 #include "BusiModel/Components/unCaComponent.h"
 #include "BusiModel/Components/unCaComponentList.h"
 #include "BusiModel/Project/kvldAppContext.h"

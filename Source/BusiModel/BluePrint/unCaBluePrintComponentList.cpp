@@ -34,6 +34,14 @@ int SortOrderOf(TObject* Entry)
     return calc ? calc->GetSortOrder() : 0;
 }
 
+// An entry carries the list's mark while the list holds it: the list is
+// searched only for an item without it (the clipboard, cleared, takes out
+// every component of a definition in turn, each a search of the list).
+bool Holds(const TCaBluePrintComponentList& List, TCaBaseItem& Item)
+{
+    return Item.GetListedBy() == static_cast<const TObject*>(&List) || List.IndexOf(&Item) >= 0;
+}
+
 } // namespace
 
 // ---- List operations ----
@@ -124,7 +132,7 @@ int TCaBluePrintComponentList::Remove(TObject* Item)
     auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaBaseComponentList", "TCaBaseItem");
-    if (IndexOf(item) < 0)
+    if (!Holds(*this, *item))
         return -1;
     item->BeforeRemove(this);
     ClearCurrentComponent(item);
@@ -136,7 +144,7 @@ TObject* TCaBluePrintComponentList::Extract(TObject* Item)
     auto* item = kvld::FastCast<TCaBaseItem>(Item);
     if (!item)
         kvld::RaiseListItemClassError("TCaComponentList", "TCaBaseItem");
-    if (IndexOf(item) < 0)
+    if (!Holds(*this, *item))
         return nullptr;
     item->BeforeRemove(this);
     ClearCurrentComponent(item);

@@ -22,6 +22,8 @@ struct TPairTables {
     std::uint64_t FRestoreSerial = 0;
     std::unordered_map<const TObject*, TObject*> FItemOf;
     std::unordered_map<const TObject*, std::size_t> FPairsOfItem;
+    // The object of each item's first pair.
+    std::unordered_map<const TObject*, TObject*> FObjectOf;
 };
 
 // Per thread: a list is only ever used by the thread that copies.
@@ -52,8 +54,11 @@ TPairTables& TablesOf(const TAddObjectList* List, const TPairs& Pairs)
     tables.FRestoreSerial = restored;
     tables.FItemOf.clear();
     tables.FPairsOfItem.clear();
+    tables.FObjectOf.clear();
     for (const auto& pair : Pairs) {
-        tables.FItemOf.emplace(pair.FObject, pair.FItem); // the first pair answers
+        // The first pair answers, either way.
+        tables.FItemOf.emplace(pair.FObject, pair.FItem);
+        tables.FObjectOf.emplace(pair.FItem, pair.FObject);
         ++tables.FPairsOfItem[pair.FItem];
     }
     NoteTaken(tables, Pairs);
@@ -69,6 +74,7 @@ TObject* TAddObjectList::AddPair(TObject* Object, TObject* Item)
         return held->second;
     FPairs.push_back({Object, Item});
     tables.FItemOf.emplace(Object, Item);
+    tables.FObjectOf.emplace(Item, Object);
     ++tables.FPairsOfItem[Item];
     NoteTaken(tables, FPairs);
     return Item;
@@ -83,8 +89,9 @@ TObject* TAddObjectList::FindItem(const TObject* Object) const
 
 TObject* TAddObjectList::FindObject(const TObject* Item) const
 {
-    const auto it = std::find_if(FPairs.begin(), FPairs.end(), [Item](const TPair& P) { return P.FItem == Item; });
-    return it != FPairs.end() ? it->FObject : nullptr;
+    const TPairTables& tables = TablesOf(this, FPairs);
+    const auto held = tables.FObjectOf.find(Item);
+    return held != tables.FObjectOf.end() ? held->second : nullptr;
 }
 
 void TAddObjectList::RemoveItem(const TObject* Item)
@@ -94,10 +101,21 @@ void TAddObjectList::RemoveItem(const TObject* Item)
     const auto held = tables.FPairsOfItem.find(Item);
     if (held == tables.FPairsOfItem.end())
         return;
+    // The item is mostly a copy made last (a definition copy deleted once its
+    // element joined the source's definition): its pairs are sought from the
+    // end, and only those after the first of them move up.
+    std::size_t left = held->second;
+    std::size_t first = FPairs.size();
+    while (left > 0 && first > 0)
+        if (FPairs[--first].FItem == Item)
+            --left;
     tables.FPairsOfItem.erase(held);
-    for (const TPair& pair : FPairs)
-        if (pair.FItem == Item)
-            tables.FItemOf.erase(pair.FObject);
-    std::erase_if(FPairs, [Item](const TPair& P) { return P.FItem == Item; });
+    tables.FObjectOf.erase(Item);
+    for (auto pair = FPairs.begin() + static_cast<std::ptrdiff_t>(first); pair != FPairs.end(); ++pair)
+        if (pair->FItem == Item)
+            tables.FItemOf.erase(pair->FObject);
+    FPairs.erase(std::remove_if(FPairs.begin() + static_cast<std::ptrdiff_t>(first), FPairs.end(),
+                                [Item](const TPair& P) { return P.FItem == Item; }),
+                 FPairs.end());
     NoteTaken(tables, FPairs);
 }

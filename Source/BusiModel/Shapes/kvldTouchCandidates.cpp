@@ -223,9 +223,21 @@ struct TKeptBoxes {
     // also found by the path of the host vertex their first hung point names.
     std::vector<std::string> FHungPath;
     std::unordered_map<std::string, std::vector<std::size_t>> FHungOn;
-    // Read again since the grid was built; compared one by one.
+    // Read again since the grid was built. Each is filed under the cells of
+    // a grid as fine as the built one that its box met when read (a box
+    // meeting many cells is kept aside), so that a question compares the
+    // loose boxes near it rather than all of them.
     std::vector<std::uint8_t> FIsLoose;
     std::vector<std::size_t> FLoose;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> FLooseCells;
+    std::vector<std::size_t> FLooseWide;
+    // Places filed since the grid was built, old ones included: a shape
+    // moved again and again is filed each time.
+    std::size_t FLooseFiled = 0;
+    double FCellLeft = 0;
+    double FCellBottom = 0;
+    double FCellWidth = 1;
+    double FCellHeight = 1;
     cad::TCadGridIndex FGrid;
     // The list's order must be collected again.
     bool FStale = true;
@@ -345,6 +357,81 @@ void ReadBox(TKeptBoxes& Boxes, std::size_t Index)
     Boxes.FAlways[Index] = always;
 }
 
+// The cells of the loose boxes' grid that a box covers, clamped far outside
+// any drawing.
+struct TCellRange {
+    std::int64_t FLeft = 0;
+    std::int64_t FBottom = 0;
+    std::int64_t FRight = -1;
+    std::int64_t FTop = -1;
+    std::uint64_t Count() const
+    {
+        return FRight < FLeft || FTop < FBottom
+            ? 0
+            : static_cast<std::uint64_t>(FRight - FLeft + 1) * static_cast<std::uint64_t>(FTop - FBottom + 1);
+    }
+};
+
+std::int64_t CellOf(double Value, double Origin, double Size)
+{
+    constexpr double kLimit = 1 << 30;
+    const double cell = std::floor((Value - Origin) / Size);
+    if (!(cell > -kLimit)) // also NaN
+        return static_cast<std::int64_t>(-kLimit);
+    return static_cast<std::int64_t>(std::min(cell, kLimit));
+}
+
+TCellRange CellsOf(const TKeptBoxes& Boxes, const TCadBox& Box)
+{
+    return {CellOf(Box.Left, Boxes.FCellLeft, Boxes.FCellWidth), CellOf(Box.Bottom, Boxes.FCellBottom, Boxes.FCellHeight),
+            CellOf(Box.Right, Boxes.FCellLeft, Boxes.FCellWidth), CellOf(Box.Top, Boxes.FCellBottom, Boxes.FCellHeight)};
+}
+
+std::uint64_t CellKey(std::int64_t X, std::int64_t Y)
+{
+    return (static_cast<std::uint64_t>(X + (std::int64_t{1} << 31)) << 32)
+        | static_cast<std::uint64_t>(Y + (std::int64_t{1} << 31));
+}
+
+// The loose shape at Index filed where its box lies now; where it lay before
+// it is still listed, and compared with its box when asked.
+void FileLoose(TKeptBoxes& Boxes, std::size_t Index)
+{
+    constexpr std::uint64_t kMaxCells = 64;
+    const TCadBox& box = Boxes.FBoxes[Index];
+    if (box.IsEmpty()) // meets nothing
+        return;
+    const TCellRange cells = CellsOf(Boxes, box);
+    if (cells.Count() > kMaxCells) {
+        Boxes.FLooseWide.push_back(Index);
+        ++Boxes.FLooseFiled;
+        return;
+    }
+    Boxes.FLooseFiled += cells.Count();
+    for (std::int64_t y = cells.FBottom; y <= cells.FTop; ++y)
+        for (std::int64_t x = cells.FLeft; x <= cells.FRight; ++x)
+            Boxes.FLooseCells[CellKey(x, y)].push_back(Index);
+}
+
+// The loose shapes whose boxes meet Box, some more than once.
+void LooseMeeting(const TKeptBoxes& Boxes, const TCadBox& Box, std::vector<std::size_t>& Found)
+{
+    const auto take = [&](std::size_t I) {
+        if (Boxes.FBoxes[I].Meets(Box))
+            Found.push_back(I);
+    };
+    const TCellRange cells = Box.IsEmpty() ? TCellRange{} : CellsOf(Boxes, Box);
+    if (cells.Count() > Boxes.FLoose.size()) {
+        std::for_each(Boxes.FLoose.begin(), Boxes.FLoose.end(), take);
+        return;
+    }
+    std::for_each(Boxes.FLooseWide.begin(), Boxes.FLooseWide.end(), take);
+    for (std::int64_t y = cells.FBottom; y <= cells.FTop; ++y)
+        for (std::int64_t x = cells.FLeft; x <= cells.FRight; ++x)
+            if (const auto filed = Boxes.FLooseCells.find(CellKey(x, y)); filed != Boxes.FLooseCells.end())
+                std::for_each(filed->second.begin(), filed->second.end(), take);
+}
+
 void BuildGrid(TKeptBoxes& Boxes)
 {
     TCadBox extents;
@@ -352,6 +439,15 @@ void BuildGrid(TKeptBoxes& Boxes)
         if (!box.IsEmpty())
             extents.Include(box);
     Boxes.FGrid.Build(Boxes.FBoxes, extents);
+    // The loose boxes' cells as many as the built grid's, none under 1 mm.
+    const double side = std::clamp(std::floor(std::sqrt(static_cast<double>(Boxes.FBoxes.size()))), 1.0, 1024.0);
+    Boxes.FCellLeft = extents.IsEmpty() ? 0 : extents.Left;
+    Boxes.FCellBottom = extents.IsEmpty() ? 0 : extents.Bottom;
+    Boxes.FCellWidth = std::max(extents.Width() / side, 1.0);
+    Boxes.FCellHeight = std::max(extents.Height() / side, 1.0);
+    Boxes.FLooseCells.clear();
+    Boxes.FLooseWide.clear();
+    Boxes.FLooseFiled = 0;
     for (const std::size_t i : Boxes.FLoose)
         Boxes.FIsLoose[i] = 0;
     Boxes.FLoose.clear();
@@ -405,6 +501,7 @@ void TakeNotices(TKeptLists& Lists)
         for (const TCaDigitizerShape* shape : Lists.FChanged)
             if (const auto found = boxes.FPlace.find(shape); found != boxes.FPlace.end()) {
                 ReadBox(boxes, found->second);
+                FileLoose(boxes, found->second);
                 if (!boxes.FIsLoose[found->second]) {
                     boxes.FIsLoose[found->second] = 1;
                     boxes.FLoose.push_back(found->second);
@@ -422,8 +519,9 @@ TKeptBoxes& KeptBoxesOf(TCaShapeList& List)
     TKeptBoxes& boxes = lists.FLists[&List];
     if (boxes.FStale)
         Collect(boxes, List);
-    // The grid again once the boxes read one by one outweigh it.
-    if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8)
+    // The grid again once the boxes read one by one, or the places they were
+    // filed under, outweigh it.
+    if (boxes.FLoose.size() > 64 + boxes.FShapes.size() / 8 || boxes.FLooseFiled > 4 * (64 + boxes.FShapes.size()))
         BuildGrid(boxes);
     return boxes;
 }
@@ -439,9 +537,7 @@ std::vector<TCaDigitizerShape*> NearIn(const TKeptBoxes& Boxes, const TCadBox& B
     if (!box.IsEmpty())
         for (const int i : boxes.FGrid.Query(box))
             found.push_back(static_cast<std::size_t>(i));
-    for (const std::size_t i : boxes.FLoose)
-        if (boxes.FBoxes[i].Meets(box))
-            found.push_back(i);
+    LooseMeeting(boxes, box, found);
     // Those no longer handed out every time stay listed until the grid is built again.
     std::copy_if(boxes.FAlwaysList.begin(), boxes.FAlwaysList.end(), std::back_inserter(found),
                  [&](std::size_t i) { return boxes.FAlways[i] != 0; });

@@ -533,6 +533,25 @@ TEST_F(BluePrintIntersections, RefreshesBetweenMovesAdditionsAndReorderingsLinkW
     EXPECT_GT(compared, 80);
     for (TCaDigitizerShape* shape : taken)
         sheetOf(shape)->GetShapeList()->Add(shape);
+    // Long runs of moves and additions with no change of order: many boxes
+    // are read one by one between two builds of the grid, far and near.
+    compared = 0;
+    for (int step = 0; step < 400; ++step) {
+        TCaDigitizerShape* shape = shapes[static_cast<std::size_t>(below(static_cast<int>(shapes.size())))];
+        switch (below(3)) {
+        case 0:
+            shape->GetPointList()->Offset(below(9) * 700.0 - 2800, below(9) * 700.0 - 2800);
+            shape->RebuildPolygons();
+            break;
+        case 1:
+            place();
+            break;
+        default:
+            EXPECT_TRUE(refreshAndCompare(shape)) << "step " << step;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 80);
 }
 
 // A change notice finds another floor's sheet's kept boxes through the
