@@ -289,6 +289,32 @@
 // Then the links' touch questions read each shape's sub-class and outline
 // class once a floor instead of once a pair: their share of the samples at 10
 // storeys 3.4 % -> 2.4 %, the time within the noise (not measured at 30).
+// Where the placed list's quantity pass of 10 storeys of K = 16 goes (one
+// thread, perf with DWARF call graphs, cut to RecalculateAll: the pass is
+// 62 % of those samples, the walls' and coupling beams' joins inside it
+// included): the deductions' neighbour cuts 22 %, of which the elevations
+// they ask 7.7 % and the booleans 3.3 %; the elevations in all 9.5 %
+// (GetTopBottomElevation 6.9 %: 29,000 questions for 1,889 components a
+// floor, each finding both parameters by code through the sheet component;
+// the neighbours' first parameter calculation 3.4 %); the rule result lines
+// (CalcShape) 8.2 %; the girder labels 3.8 %, almost all of it the steel
+// object made for every component on its first question. A component's two
+// elevations are now read in one question that finds the sheet component
+// once and builds no expression or result texts, and its quantity names are
+// read without the quantities' values: GetTopBottomElevation 6.85 % ->
+// 6.50 %, the quantity names 1.05 % -> 0.34 % (the second look-up of the
+// sheet component was already answered from the asker's own slot). Old and
+// new libraries, paired (ci preset, wall time of the recalculation, load 9
+// to 13 on 15 cores, where a run varies by 10 %; 30 storeys registered for
+// these runs only):
+//   10 storeys, one thread   3,806 / 3,427 / 4,062 / 4,543 / 4,177 / 3,917 ms
+//                         -> 3,737 / 3,550 / 4,209 / 4,358 / 4,357 / 4,033 ms
+//   10 storeys, 8 threads    4,217 / 4,860 / 3,833 / 4,006 ms
+//                         -> 4,744 / 4,157 / 3,988 / 3,716 ms
+//   30 storeys, one thread  17.49 / 13.92 s -> 17.19 / 16.85 s
+//   30 storeys, 8 threads   13.24 s -> 13.47 s
+// within the noise, with the same volumes and areas (slabs 55,680 m2 at 30
+// storeys), peak 2,636 / 2,723 MB both ways at 30 storeys.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

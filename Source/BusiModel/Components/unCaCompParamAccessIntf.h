@@ -2,7 +2,10 @@
 // What a component asks of its own parameter list. The parameter list lives in a
 // layer above the components, so a component reaches it through this interface,
 // which the list implements.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +64,14 @@ public:
     virtual TCaCompParamList* GetCompParamList() = 0;
     // The parameter of that code (exact case); FExists false when none.
     virtual TCaCompParamState GetParamState(std::string_view Code) = 0;
+    // The parameters of Codes, in order, as GetParamState reads them, for a
+    // question that wants their values only: FResult and FExpr may be left
+    // empty. States holds as many entries as Codes.
+    virtual void GetParamValueStates(std::span<const std::string_view> Codes, std::span<TCaCompParamState> States)
+    {
+        for (std::size_t i = 0; i < Codes.size(); ++i)
+            States[i] = GetParamState(Codes[i]);
+    }
     virtual TCaCompParam* FindCompParam(std::string_view Code) = 0;
     // Sets the expression of the parameter of that code; nothing when none.
     virtual void SetParamExprOfCode(std::string_view Code, std::string_view Expr) = 0;
@@ -111,6 +122,16 @@ public:
     virtual std::unique_ptr<TCaMemenTo> SaveParamListState() = 0;
     // The codes of the parameters in list order.
     virtual std::vector<std::string> GetParamCodes() = 0;
+    // The codes, in list order, whose parameter (the one its code finds) is
+    // of one of Groups (exact case).
+    virtual std::vector<std::string> GetParamCodesInGroups(std::span<const std::string_view> Groups)
+    {
+        std::vector<std::string> codes;
+        for (std::string& code : GetParamCodes())
+            if (std::ranges::find(Groups, GetQtyParts(code, false).FGroup) != Groups.end())
+                codes.push_back(std::move(code));
+        return codes;
+    }
     // The texts (formula, computation and deduction texts) only WithTexts.
     virtual TCaCompQtyParts GetQtyParts(std::string_view Code, bool WithTexts) = 0;
     // Calculates the parameter of that code and lets its dependents follow.

@@ -21,6 +21,7 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kvld {
@@ -526,18 +527,23 @@ bool TCaComponent::ParamValueIn(std::string_view Code, std::string_view Units, d
 
 bool TCaComponent::GetTopBottomElevation(double& Top, double& Bottom, bool& Stale)
 {
+    // Asked for every neighbour a deduction meets: the two values are read in
+    // one question, without the texts of the parameters' state.
+    static constexpr std::string_view kCodes[] = {"顶标高", "底标高"};
+    std::array<TParamState, 2> states;
+    if (ICaCompParamAccess* params = GetParamAccess())
+        params->GetParamValueStates(kCodes, states);
     Stale = false;
-    auto read = [&](std::string_view Code, double& Value) {
-        const TParamState param = ParamStateOf(Code);
+    auto read = [&](const TParamState& Param, double& Value) {
         Value = 0;
-        if (!param.FExists)
+        if (!Param.FExists)
             return;
-        Value = kvld::SameText(param.FUnits, "mm") ? param.FValue
-                                                    : param.FValue * UnitConversionFactor(param.FUnits, "mm");
-        Stale = param.FIsStale;
+        Value = kvld::SameText(Param.FUnits, "mm") ? Param.FValue
+                                                    : Param.FValue * UnitConversionFactor(Param.FUnits, "mm");
+        Stale = Param.FIsStale;
     };
-    read("顶标高", Top);
-    read("底标高", Bottom);
+    read(states[0], Top);
+    read(states[1], Bottom);
     return Top > Bottom;
 }
 

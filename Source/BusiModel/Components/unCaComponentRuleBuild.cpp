@@ -51,14 +51,8 @@ TCaMultiPolygonList* TCaComponent::GetDrawnFloorPolygons()
 
 std::vector<std::string> TCaComponent::GetQuantityParamNames()
 {
-    std::vector<std::string> names;
-    if (!FParamAccess)
-        return names;
-    for (std::string& code : FParamAccess->GetParamCodes())
-        if (const std::string group = FParamAccess->GetQtyParts(code, false).FGroup;
-            group == "清单工程量" || group == "定额工程量")
-            names.push_back(std::move(code));
-    return names;
+    static constexpr std::string_view kQuantityGroups[] = {"清单工程量", "定额工程量"};
+    return FParamAccess ? FParamAccess->GetParamCodesInGroups(kQuantityGroups) : std::vector<std::string>();
 }
 
 std::vector<TObject*> TCaComponent::GetSectionComponentsOnFloor()

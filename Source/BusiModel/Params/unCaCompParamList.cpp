@@ -1389,19 +1389,25 @@ void TCaCompParamListMemenTo::RestoreState(TObject* Object)
 
 // ---- What the owner component asks ----------------------------------------------
 
-TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
+namespace {
+
+// What the owner component reads of one found parameter. Without the texts
+// the same members are read in the same order, as reading may bring the
+// parameter up to date (a synchronised parameter takes its definition's
+// expression over, a value out of date is worked out), only the texts that
+// no one asked for are neither built nor kept.
+TCaCompParamState StateOf(TCaCompParam& Param, bool WithTexts)
 {
     TCaCompParamState state;
-    TCaCompParam* param = FindParamByCode(Code);
-    if (!param)
-        return state;
     state.FExists = true;
-    state.FIsQuantity = param->GetIsChecked();
-    state.FIsNumber = param->GetParamType() == ptNumber;
-    state.FInCalc = param->GetInCalc();
-    state.FIsChanged = param->GetIsCompParamChanged();
-    state.FUnits = param->GetUnits();
-    state.FExpr = param->GetParamExpr();
+    state.FIsQuantity = Param.GetIsChecked();
+    state.FIsNumber = Param.GetParamType() == ptNumber;
+    state.FInCalc = Param.GetInCalc();
+    state.FIsChanged = Param.GetIsCompParamChanged();
+    state.FUnits = Param.GetUnits();
+    std::string expr = Param.GetParamExpr();
+    if (WithTexts)
+        state.FExpr = std::move(expr);
     if (state.FInCalc)
         return state;
     kvld::TVariant value;
@@ -1409,18 +1415,39 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
         // A number's result is the text of its value: one read gives both (a
         // totalled value is computed anew by every read), as GetParamResult
         // would give them.
-        const bool failed = param->GetErrorCode() != 0;
-        value = param->GetParamValue();
-        state.FResult = failed && value.Type() != kvld::TVarType::Double ? std::string("错误")
-                                                                          : kvld::FloatToStr(value.AsDouble());
+        const bool failed = Param.GetErrorCode() != 0;
+        value = Param.GetParamValue();
+        if (WithTexts)
+            state.FResult = failed && value.Type() != kvld::TVarType::Double ? std::string("错误")
+                                                                              : kvld::FloatToStr(value.AsDouble());
     } else {
-        state.FResult = param->GetParamResult();
-        value = param->GetParamValue();
+        std::string result = Param.GetParamResult();
+        if (WithTexts)
+            state.FResult = std::move(result);
+        value = Param.GetParamValue();
     }
     state.FValue = value.IsNumeric() ? value.AsDouble() : 0;
     // After the read: a value that reading could not bring up to date.
-    state.FIsStale = param->GetValueStale();
+    state.FIsStale = Param.GetValueStale();
     return state;
+}
+
+} // namespace
+
+TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
+{
+    TCaCompParam* param = FindParamByCode(Code);
+    return param ? StateOf(*param, true) : TCaCompParamState{};
+}
+
+void TCaCompParamList::GetParamValueStates(std::span<const std::string_view> Codes,
+                                           std::span<TCaCompParamState> States)
+{
+    const TOwnerSheet owner = OwnerSheetOf(GetOwnerComponent());
+    for (std::size_t i = 0; i < Codes.size(); ++i) {
+        TCaCompParam* param = FindParamByCodeOf(*this, owner, Codes[i]);
+        States[i] = param ? StateOf(*param, false) : TCaCompParamState{};
+    }
 }
 
 std::vector<std::string> TCaCompParamList::GetParamCodes()
@@ -1429,6 +1456,17 @@ std::vector<std::string> TCaCompParamList::GetParamCodes()
     codes.reserve(FParams.size());
     for (const auto& param : FParams)
         codes.push_back(param->GetCode());
+    return codes;
+}
+
+std::vector<std::string> TCaCompParamList::GetParamCodesInGroups(std::span<const std::string_view> Groups)
+{
+    const TOwnerSheet owner = OwnerSheetOf(GetOwnerComponent());
+    std::vector<std::string> codes;
+    for (std::string& code : GetParamCodes())
+        if (const TCaCompParam* param = FindParamByCodeOf(*this, owner, code);
+            param && std::ranges::find(Groups, param->GetGroup()) != Groups.end())
+            codes.push_back(std::move(code));
     return codes;
 }
 

@@ -227,6 +227,9 @@ public:
     TCaBaseItem* GetParamListItem() override { return this; }
     TCaCompParamList* GetCompParamList() override { return this; }
     TCaCompParamState GetParamState(std::string_view Code) override;
+    // The owner's sheet component is found once for all the codes.
+    void GetParamValueStates(std::span<const std::string_view> Codes, std::span<TCaCompParamState> States) override;
+    std::vector<std::string> GetParamCodesInGroups(std::span<const std::string_view> Groups) override;
     TCaCompParam* FindCompParam(std::string_view Code) override { return FindParamByCode(Code); }
     void SetParamExprOfCode(std::string_view Code, std::string_view Expr) override { SetParamExprByCode(Code, Expr); }
     void SetParamUnitsOfCode(std::string_view Code, std::string_view Units) override;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -381,6 +383,66 @@ TEST(CompParamList, LookupsAndDependentsFollowEveryChangeOfTheEntries)
     f.FList.Remove(b);
     EXPECT_EQ(f.FList.IndexOfCode("B"), -1);
     EXPECT_EQ(f.FList.IndexOfCode("D"), 1);
+}
+
+// The value questions (a component's two elevations, its quantity names) read
+// what the full state question reads: each answered on a list of its own, as
+// reading may bring a parameter up to date, and compared field by field and
+// then by what reading left on the parameters.
+TEST(CompParamList, ValueQuestionsReadWhatTheFullQuestionsRead)
+{
+    const auto build = [](TEvalFixture& F) {
+        F.Add("顶标高", "[净高]-100", ptNumber, "mm");
+        F.Add("净高", "3000", ptNumber, "mm");
+        F.Add("底标高", "1/0", ptNumber, "m"); // fails: stale after the read
+        F.Add("材质", "C30", ptText);
+        TCaCompParam* volume = F.Add("体积", "2+3", ptNumber, "m3");
+        volume->SetGroup("清单工程量");
+        volume->SetAdjTag("0.5");
+        F.Add("面积", "4", ptNumber, "m2")->SetGroup("定额工程量");
+        F.Add("模板", "6", ptNumber, "m2")->SetGroup("其他");
+        F.FList.CalculateAll();
+        F.Add("离地高度", "[净高]/2", ptNumber, "mm"); // not calculated yet
+    };
+    static constexpr std::string_view kCodes[] = {"顶标高", "底标高", "材质", "体积",
+                                                  "无此参数", "离地高度", "顶标高"};
+    static constexpr std::string_view kGroups[] = {"清单工程量", "定额工程量"};
+    TEvalFixture full;
+    TEvalFixture light;
+    build(full);
+    build(light);
+    std::array<TCaCompParamState, std::size(kCodes)> expected;
+    full.FList.ICaCompParamAccess::GetParamValueStates(kCodes, expected);
+    std::array<TCaCompParamState, std::size(kCodes)> states;
+    light.FList.GetParamValueStates(kCodes, states);
+    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+        SCOPED_TRACE(std::string(kCodes[i]) + " #" + std::to_string(i));
+        const TCaCompParamState& want = expected[i];
+        const TCaCompParamState& got = states[i];
+        EXPECT_EQ(got.FExists, want.FExists);
+        EXPECT_EQ(got.FIsQuantity, want.FIsQuantity);
+        EXPECT_EQ(got.FIsNumber, want.FIsNumber);
+        EXPECT_EQ(got.FInCalc, want.FInCalc);
+        EXPECT_EQ(got.FIsChanged, want.FIsChanged);
+        EXPECT_EQ(got.FIsStale, want.FIsStale);
+        EXPECT_EQ(got.FUnits, want.FUnits);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got.FValue), std::bit_cast<std::uint64_t>(want.FValue));
+    }
+    EXPECT_DOUBLE_EQ(states[0].FValue, 2900);
+    EXPECT_TRUE(states[1].FIsStale);
+    EXPECT_FALSE(states[4].FExists);
+    for (int i = 0; i < full.FList.Count(); ++i) {
+        TCaCompParam& want = *full.FList.Items(i);
+        TCaCompParam& got = *light.FList.Items(i);
+        SCOPED_TRACE(want.GetCode());
+        EXPECT_EQ(got.GetValueStale(), want.GetValueStale());
+        EXPECT_EQ(got.GetIsCalculated(), want.GetIsCalculated());
+        EXPECT_EQ(got.GetParamResult(), want.GetParamResult());
+    }
+
+    const std::vector<std::string> names = light.FList.GetParamCodesInGroups(kGroups);
+    EXPECT_EQ(names, full.FList.ICaCompParamAccess::GetParamCodesInGroups(kGroups));
+    EXPECT_EQ(names, (std::vector<std::string>{"体积", "面积"}));
 }
 
 TEST(CompParamList, ACycleIsCutAndBothGoToThePool)

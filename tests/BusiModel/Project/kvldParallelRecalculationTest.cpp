@@ -198,4 +198,25 @@ TEST_F(ParallelRecalculation, WorkerThreadsGiveTheSerialFiguresToTheBit)
     }
 }
 
+// The figures folded into one number (FNV-1a over every figure's text), as the
+// calculation gave them before its questions were made lighter: a shortcut
+// that reads a parameter, an elevation or a polygon otherwise than the full
+// question did shows here as another fold.
+std::uint64_t Fold(const std::vector<std::string>& Figures)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::string& figure : Figures)
+        for (const char c : figure + '\n')
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+TEST_F(ParallelRecalculation, TheFiguresFoldToWhatTheCalculationAlwaysGave)
+{
+    const TRecalculated serial = RecalculateOn(1);
+    ASSERT_GT(serial.Figures.size(), 100u);
+    EXPECT_EQ(serial.Figures.size(), 2110u);
+    EXPECT_EQ(Fold(serial.Figures), 12068607005358135611ull);
+}
+
 } // namespace
