@@ -367,9 +367,10 @@ namespace {
 // Crowded floors of many rings: a jittered lattice of 1000 with most sides
 // drawn, some split in two, some drawn again reversed, diagonals, dangling
 // strokes, ends that miss by less and by more than the tolerance, a court of
-// missing bays that splits the inner rings in two, and separate rooms beside
-// the floor. Peeling them takes many rounds, regroups what is left each time
-// and meets near ties of the start point and of the turns: the loops are
+// missing bays, a gap that splits the inner rings in two, lines across two
+// bays, and separate rooms beside the floor. Peeling them takes many rounds,
+// regroups what is left each time and meets near ties of the start point
+// and of the turns: the loops are
 // folded into the value taken when every round grouped, pruned and traced
 // all that was left.
 TEST(LinesClassifier, PeelingCrowdedFloorsOfManyRingsGivesTheLoopsOfRegroupingEveryRound)
@@ -393,8 +394,13 @@ TEST(LinesClassifier, PeelingCrowdedFloorsOfManyRingsGivesTheLoopsOfRegroupingEv
         // Bays of the court: their sides inside it are not drawn.
         const int courtLow = side / 3;
         const int courtHigh = side / 3 + 1 + floor % 3;
+        // On every other floor a gap two bays wide cuts the floor in two but
+        // for a corridor along the lowest row of bays: once the outer ring
+        // goes, the two halves are groups of their own.
+        const int gap = side / 2 + 1;
         const auto inCourt = [&](double C, double R) {
-            return C > courtLow && C < courtHigh && R > courtLow && R < courtHigh;
+            const bool court = C > courtLow && C < courtHigh && R > courtLow && R < courtHigh;
+            return court || (floor % 2 == 1 && C > gap && C < gap + 2 && R > 1);
         };
         TGCompLineSegList segments;
         const auto draw = [&](GPointF A, GPointF B, const std::string& Name) {
@@ -422,6 +428,11 @@ TEST(LinesClassifier, PeelingCrowdedFloorsOfManyRingsGivesTheLoopsOfRegroupingEv
                     draw(at(c, r), at(c + 1, r), name + "h");
                 if (r < side && !inCourt(c, r + 0.5))
                     draw(at(c, r), at(c, r + 1), name + "v");
+                // A line across two bays over the two sides there: dropped
+                // as covered where they run straight, else leaving their
+                // start at a turn the angle tolerance makes equal.
+                if (c + 2 <= side && percent(random) < 5 && !inCourt(c + 0.5, r) && !inCourt(c + 1.5, r))
+                    draw(at(c, r), at(c + 2, r), name + "l");
                 const int extra = percent(random);
                 if (c < side && r < side && extra < 6 && !inCourt(c + 0.5, r + 0.5))
                     draw(at(c, r), at(c + 1, r + 1), name + "d");
@@ -442,8 +453,8 @@ TEST(LinesClassifier, PeelingCrowdedFloorsOfManyRingsGivesTheLoopsOfRegroupingEv
         std::shuffle(segments.begin(), segments.end(), random);
         loops += FoldPeeled(peeled, segments);
     }
-    EXPECT_EQ(loops, 45u);
-    EXPECT_EQ(peeled, 5600768489698140006ull);
+    EXPECT_EQ(loops, 67u);
+    EXPECT_EQ(peeled, 14906260001425522019ull);
 }
 
 } // namespace
