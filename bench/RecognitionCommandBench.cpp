@@ -321,6 +321,18 @@ BENCHMARK(BM_AxisNetRecognitionCommand)->Apply(FloorSizes);
 // neighbouring pillars of the 28 x 28, 91 x 91 and 182 x 182 grids: 1,512,
 // 16,380 and 65,884 walls), drawn on the sheet, and a label 300 beside the
 // middle of each, matched to its nearest wall as the command's run does.
+// While every label asked every placed shape of the sheet (its component,
+// category and first segment): 300-383 ms at 5,000 entities, 275.6 s at
+// 50,000 (processor 266.9 s; n^2.9: the shapes' component look-ups also get
+// slower as the sheet grows). With the walls read once for the run and each
+// label asking only the walls whose first segment's box comes within the
+// reach: 1.64-1.97 / 20.0-29.8 / 104-182 ms (n^1.09-1.18 to 50,000,
+// n^1.12-1.23 from 5,000 to 200,000); the labels' questions alone take 0.11
+// / 1.2 / 4.5 ms, the rest is reading each shape's component once (ci
+// preset; before: the benchmark built against the old command and library,
+// one run at 16:02-16:07 UTC at load 12.7-13.6 and three at 16:19 at load
+// 9.5; after: three runs at 16:19-16:20 at load 9.5 and one at 16:01 at load
+// about 13; 2.1 GB at 200,000, mostly the walls' components).
 void BM_MatchLabelsToWalls(benchmark::State& State)
 {
     const int entities = static_cast<int>(State.range(0));
