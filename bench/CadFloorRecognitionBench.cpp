@@ -50,6 +50,22 @@
 // 13:52-13:53 UTC). Still above n log n: the classifier peels the outer loop
 // off the rest again and again, and a grid of walls has about half its side
 // of such rings, each peeling grouping all that is left.
+//
+// With the peeling kept from round to round (which segments touch which,
+// the groups and each end's count of unpruned segments, updated by what a
+// round takes away; a group grouped and traced as a list again only where a
+// tie of its start, first slope or turn arises, which the 45 rounds at
+// 50,000 entities never met), the outline test asking only the edges of the point's row and cell,
+// and the collinear merge taking its candidates from a heap instead of
+// sifting all of them for each one: walls between all neighbouring pillars
+// 27.7-30.9 / 1,062-1,074 ms / 11.3 s before (n^1.57 to 50,000, n^1.62 to
+// 200,000), 12.8-18.6 / 415-424 ms / 2.24 s after (n^1.35-1.52 to 50,000,
+// n^1.21 from 50,000 to 200,000, n^1.30-1.40 from 5,000; 0.4 GB at 200,000);
+// same walls and inner counts (ci preset, median of three, the old and the
+// new library in turns, two rounds, 200,000 one round, load 12-17, 16:17-16:19
+// UTC). Still above n log n (n^1.10): no one step stands out any more; wall
+// extension's grid of wall boxes (a hashed cell per box side, moved as the
+// walls extend) and the allocations of the steps share most of the rest.
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"

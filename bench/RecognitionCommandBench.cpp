@@ -100,6 +100,7 @@
 #include "BusiModel/CadRecognition/unCaGirderDistinguish.h"
 #include "BusiModel/Commands/CadRecognition/unCaAxisNetDistinguishCommand.h"
 #include "BusiModel/Commands/CadRecognition/unCaGirderDistinguishCommand.h"
+#include "BusiModel/Commands/CadRecognition/unCaWinDoorDistinguishCommand.h"
 #include "BusiModel/Commands/PlanView/unCaImageMediator.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
@@ -113,11 +114,13 @@
 #include "BusiModel/Project/unCaProjectSettingsMngrs.h"
 #include "BusiModel/Render/unCaImageProxy.h"
 #include "BusiModel/Shapes/unCaDigitizerShape.h"
+#include "BusiModel/Shapes/unCaShapeLine.h"
 #include "BusiModel/Shapes/unCaShapeList.h"
 #include "BusiModel/Steel/unCaSteelProportionList.h"
 
 #include "BusiModel/BluePrint/BluePrintShapeSupport.h"
 #include "support/BeamFloorDrawing.h"
+#include "support/DrawnKinds.h"
 #include "support/FilledFloorDrawing.h"
 
 #include <benchmark/benchmark.h>
@@ -312,5 +315,73 @@ void BM_AxisNetRecognitionCommand(benchmark::State& State)
     State.counters["left"] = left;
 }
 BENCHMARK(BM_AxisNetRecognitionCommand)->Apply(FloorSizes);
+
+// Door and window labels against the placed walls: the walls of the
+// all-walls floor of CadFloorRecognition (a wall between every pair of
+// neighbouring pillars of the 28 x 28, 91 x 91 and 182 x 182 grids: 1,512,
+// 16,380 and 65,884 walls), drawn on the sheet, and a label 300 beside the
+// middle of each, matched to its nearest wall as the command's run does.
+// While every label asked every placed shape of the sheet (its component,
+// category and first segment): 300-383 ms at 5,000 entities, 275.6 s at
+// 50,000 (processor 266.9 s; n^2.9: the shapes' component look-ups also get
+// slower as the sheet grows). With the walls read once for the run and each
+// label asking only the walls whose first segment's box comes within the
+// reach: 1.64-1.97 / 20.0-29.8 / 104-182 ms (n^1.09-1.18 to 50,000,
+// n^1.12-1.23 from 5,000 to 200,000); the labels' questions alone take 0.11
+// / 1.2 / 4.5 ms, the rest is reading each shape's component once (ci
+// preset; before: the benchmark built against the old command and library,
+// one run at 16:02-16:07 UTC at load 12.7-13.6 and three at 16:19 at load
+// 9.5; after: three runs at 16:19-16:20 at load 9.5 and one at 16:01 at load
+// about 13; 2.1 GB at 200,000, mostly the walls' components).
+void BM_MatchLabelsToWalls(benchmark::State& State)
+{
+    const int entities = static_cast<int>(State.range(0));
+    const int grid = FloorGridFor(entities);
+    constexpr double kPitch = 6000;
+    const TKind wall{"Q1", "墙", "砼墙", "线", "总线长", "LinearTotal", "[总线长]/1000*0.24*3", {{"墙厚", "240"}}};
+    auto scene = std::make_unique<TCadSheetScene>(FilledFloorDrawing({2, 2, kPitch, true, 0}, 10).Dxf());
+    TCaFloorList& floors = scene->Project.GetCompTypeList().GetFloorList();
+    TCaFloor* storey = floors.GetFirstStorey() ? floors.GetFirstStorey() : floors.AddNewFloor();
+    TCaComponentSet* definition = Define(scene->Project, wall);
+    // Each wall a component of its own, as placing walls one by one makes them.
+    const auto draw = [&](const GPointF& A, const GPointF& B) {
+        DrawShape(*scene->Sheet, *PlaceOnFloor(scene->Project, *definition, *storey),
+                  kvld::GraphicClassOf<TCaShapeLine>(), {A, B});
+    };
+    std::vector<GPointF> labels;
+    for (int r = 0; r < grid; ++r)
+        for (int c = 0; c < grid; ++c) {
+            const GPointF at{c * kPitch, r * kPitch};
+            if (c + 1 < grid) {
+                draw(at, {at.X + kPitch, at.Y});
+                labels.push_back({at.X + kPitch / 2, at.Y + 300});
+            }
+            if (r + 1 < grid) {
+                draw(at, {at.X, at.Y + kPitch});
+                labels.push_back({at.X + 300, at.Y + kPitch / 2});
+            }
+        }
+    TCaWinDoorDistinguishCommand command;
+    command.SetMediator(&scene->Mediator);
+    double footSum = 0;
+    for (auto _ : State) {
+        for (const GPointF& label : labels) {
+            GPointF foot;
+            if (command.MatchLabelToWall("M1021", label, foot))
+                footSum += foot.X + foot.Y;
+        }
+    }
+    State.counters["walls"] = static_cast<double>(labels.size());
+    State.counters["matched"] = command.GetMatchedCount();
+    State.counters["feet"] = footSum;
+    command.SetMediator(nullptr);
+}
+BENCHMARK(BM_MatchLabelsToWalls)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Arg(200000)
+    ->ArgNames({"entities"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

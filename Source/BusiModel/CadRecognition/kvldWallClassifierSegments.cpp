@@ -1,6 +1,7 @@
 #include "BusiModel/CadRecognition/kvldWallClassifierSegments.h"
 
 #include "BusiModel/CadRecognition/kvldOrderedSegmentCells.h"
+#include "BusiModel/CadRecognition/kvldOutlineCells.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "Platform/Core/kvldStableSort.h"
@@ -141,12 +142,11 @@ kvld::TClassifiedWalls kvld::ClassifyWalls(const TGCompLineSegList& CentreLines,
     TCaLinesClassifier classifier;
     TGCompLoopList outlines;
     classifier.ClassifyOuter(result.Segments, outlines);
-    std::vector<TArrayGPointF> polygons;
+    std::vector<TOutlineCells> polygons;
     for (const TGCompLineSegList& outline : outlines)
-        polygons.push_back(TCaLinesClassifier::ToPointArray(outline));
+        polygons.emplace_back(TCaLinesClassifier::ToPointArray(outline));
     for (const GPointF& point : Points)
-        result.Inside.push_back(std::any_of(polygons.begin(), polygons.end(), [&](const TArrayGPointF& P) {
-            return PointInPolygon(P.data(), static_cast<int>(P.size()), point, 1, 1) == 0;
-        }));
+        result.Inside.push_back(std::any_of(polygons.begin(), polygons.end(),
+                                            [&](const TOutlineCells& P) { return P.Inside(point); }));
     return result;
 }

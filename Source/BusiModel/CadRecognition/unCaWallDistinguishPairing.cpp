@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <optional>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -186,19 +188,30 @@ void TCaDistinguishList::MergeCollinearLines()
         std::vector<TCaWallLine*>& lines = FAngleGroups[g].Lines;
         const TMergeStarts starts(lines, FMergeDistance);
         std::vector<bool> merged(lines.size(), false);
-        std::vector<std::size_t> pending;
+        // The candidates, least first; those passed or merged are dropped as
+        // they come up.
+        std::vector<std::size_t> found;
+        std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> pending;
+        const auto offer = [&](const GPointF& End, std::size_t After) {
+            found.clear();
+            starts.Add(End, After, found);
+            for (const std::size_t k : found)
+                pending.push(k);
+        };
         for (std::size_t j = 0; j < lines.size(); ++j) {
             if (merged[j])
                 continue;
             TCaWallLine& b = *lines[j];
-            pending.clear();
-            starts.Add(b.GetSegment().End, j, pending);
+            pending = {};
+            offer(b.GetSegment().End, j);
             std::size_t at = j;
             for (;;) {
-                std::erase_if(pending, [&](std::size_t K) { return K <= at || merged[K]; });
+                while (!pending.empty() && (pending.top() <= at || merged[pending.top()]))
+                    pending.pop();
                 if (pending.empty())
                     break;
-                const std::size_t k = *std::min_element(pending.begin(), pending.end());
+                const std::size_t k = pending.top();
+                pending.pop();
                 at = k;
                 TCaWallLine& c = *lines[k];
                 const kvld::wall::TSegment& bs = b.GetSegment();
@@ -208,7 +221,7 @@ void TCaDistinguishList::MergeCollinearLines()
                 if (c.IsCollinearWith(b) && (within || GetPointDistance(bs.End, cs.Start) < FMergeDistance)) {
                     b.MergeWith(c);
                     merged[k] = true;
-                    starts.Add(b.GetSegment().End, k, pending);
+                    offer(b.GetSegment().End, k);
                 }
             }
         }

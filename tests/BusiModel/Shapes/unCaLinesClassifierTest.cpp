@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -300,6 +301,17 @@ void FoldLoop(std::uint64_t& Fold, const TGCompLineSegList& Loop)
     Fold = (Fold ^ '#') * 1099511628211ull;
 }
 
+// Folds the outer loops peeled from Segments; answers how many there are.
+std::size_t FoldPeeled(std::uint64_t& Fold, const TGCompLineSegList& Segments)
+{
+    TCaLinesClassifier classifier;
+    TGCompLoopList outer;
+    classifier.ClassifyOuter(Segments, outer);
+    for (const TGCompLineSegList& loop : outer)
+        FoldLoop(Fold, loop);
+    return outer.size();
+}
+
 // Lattice floors with segments from one point in one direction but of other
 // lengths (so that two turn alike), ends within and beyond the tolerance,
 // segments drawn again reversed: the outer boundary traced from each group
@@ -341,16 +353,108 @@ TEST(LinesClassifier, TracingAndPeelingOuterBoundariesGiveWhatAskingEverySegment
         TCaLinesClassifier::GroupConnected(segments, groups, nullptr);
         for (const TGCompLineSegList& group : groups)
             FoldLoop(traced, TCaLinesClassifier::TraceOuter(group));
-        TCaLinesClassifier classifier;
-        TGCompLoopList outer;
-        classifier.ClassifyOuter(segments, outer);
-        for (const TGCompLineSegList& loop : outer)
-            FoldLoop(peeled, loop);
-        loops += outer.size();
+        loops += FoldPeeled(peeled, segments);
     }
     EXPECT_EQ(loops, 46u);
     EXPECT_EQ(traced, 5522976727512166219ull);
     EXPECT_EQ(peeled, 13930595552395072726ull);
+}
+
+} // namespace
+
+namespace {
+
+// Crowded floors of many rings: a jittered lattice of 1000 with most sides
+// drawn, some split in two, some drawn again reversed, diagonals, dangling
+// strokes, ends that miss by less and by more than the tolerance, a court of
+// missing bays, a gap that splits the inner rings in two, lines across two
+// bays, and separate rooms beside the floor. Peeling them takes many rounds,
+// regroups what is left each time and meets near ties of the start point
+// and of the turns: the loops are
+// folded into the value taken when every round grouped, pruned and traced
+// all that was left.
+TEST(LinesClassifier, PeelingCrowdedFloorsOfManyRingsGivesTheLoopsOfRegroupingEveryRound)
+{
+    std::mt19937 random(20270106);
+    const double jitters[] = {0, 0, 0, 0, 0, 0.004, -0.006, 0.3, 37};
+    std::uniform_int_distribution<int> jitter(0, 8);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uint64_t peeled = 14695981039346656037ull;
+    std::size_t loops = 0;
+    for (int floor = 0; floor < 6; ++floor) {
+        const int side = 6 + 3 * floor;
+        std::vector<GPointF> lattice;
+        for (int r = 0; r <= side; ++r)
+            for (int c = 0; c <= side; ++c) {
+                const double jx = jitters[jitter(random)];
+                const double jy = jitters[jitter(random)];
+                lattice.push_back({c * 1000.0 + jx, r * 1000.0 + jy});
+            }
+        const auto at = [&](int C, int R) { return lattice[static_cast<std::size_t>(R * (side + 1) + C)]; };
+        // Bays of the court: their sides inside it are not drawn.
+        const int courtLow = side / 3;
+        const int courtHigh = side / 3 + 1 + floor % 3;
+        // On every other floor a gap two bays wide cuts the floor in two but
+        // for a corridor along the lowest row of bays: once the outer ring
+        // goes, the two halves are groups of their own.
+        const int gap = side / 2 + 1;
+        const auto inCourt = [&](double C, double R) {
+            const bool court = C > courtLow && C < courtHigh && R > courtLow && R < courtHigh;
+            return court || (floor % 2 == 1 && C > gap && C < gap + 2 && R > 1);
+        };
+        TGCompLineSegList segments;
+        const auto draw = [&](GPointF A, GPointF B, const std::string& Name) {
+            const int how = percent(random);
+            if (how < 8)
+                return;
+            if (how < 14) {
+                const GPointF middle{(A.X + B.X) / 2, (A.Y + B.Y) / 2};
+                segments.push_back({A.X, A.Y, middle.X, middle.Y, Name + "a"});
+                segments.push_back({middle.X, middle.Y, B.X, B.Y, Name + "b"});
+                return;
+            }
+            if (how < 20) {
+                const double miss = jitters[jitter(random)];
+                B.X += miss;
+            }
+            segments.push_back({A.X, A.Y, B.X, B.Y, Name});
+            if (how >= 95)
+                segments.push_back({B.X, B.Y, A.X, A.Y, Name + "r"});
+        };
+        for (int r = 0; r <= side; ++r)
+            for (int c = 0; c <= side; ++c) {
+                const std::string name = std::to_string(floor) + ":" + std::to_string(c) + "," + std::to_string(r);
+                if (c < side && !inCourt(c + 0.5, r))
+                    draw(at(c, r), at(c + 1, r), name + "h");
+                if (r < side && !inCourt(c, r + 0.5))
+                    draw(at(c, r), at(c, r + 1), name + "v");
+                // A line across two bays over the two sides there: dropped
+                // as covered where they run straight, else leaving their
+                // start at a turn the angle tolerance makes equal.
+                if (c + 2 <= side && percent(random) < 5 && !inCourt(c + 0.5, r) && !inCourt(c + 1.5, r))
+                    draw(at(c, r), at(c + 2, r), name + "l");
+                const int extra = percent(random);
+                if (c < side && r < side && extra < 6 && !inCourt(c + 0.5, r + 0.5))
+                    draw(at(c, r), at(c + 1, r + 1), name + "d");
+                else if (extra > 94) {
+                    const double length = 100.0 + percent(random);
+                    segments.push_back({at(c, r).X, at(c, r).Y, at(c, r).X + length, at(c, r).Y + length, name + "s"});
+                }
+            }
+        // Rooms beside the floor, one touching another at a corner.
+        for (int room = 0; room < 3; ++room) {
+            const double x = (side + 2 + room) * 1000.0;
+            const double y = room * 600.0;
+            segments.push_back({x, y, x + 1000, y, "room" + std::to_string(room) + "s"});
+            segments.push_back({x + 1000, y, x + 1000, y + 600, "room" + std::to_string(room) + "e"});
+            segments.push_back({x + 1000, y + 600, x, y + 600, "room" + std::to_string(room) + "n"});
+            segments.push_back({x, y + 600, x, y, "room" + std::to_string(room) + "w"});
+        }
+        std::shuffle(segments.begin(), segments.end(), random);
+        loops += FoldPeeled(peeled, segments);
+    }
+    EXPECT_EQ(loops, 67u);
+    EXPECT_EQ(peeled, 14906260001425522019ull);
 }
 
 } // namespace

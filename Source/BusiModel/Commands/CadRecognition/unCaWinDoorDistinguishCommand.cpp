@@ -22,6 +22,7 @@ bool TCaWinDoorDistinguishCommand::DoStart()
 {
     const bool started = TCaDistinguishBaseCommand::DoStart();
     FLabels.clear();
+    FWalls.reset();
     FMatchedCount = 0;
     return started;
 }
@@ -29,6 +30,7 @@ bool TCaWinDoorDistinguishCommand::DoStart()
 bool TCaWinDoorDistinguishCommand::DoFinish()
 {
     RestoreTakenLayers();
+    FWalls.reset();
     return TCaDistinguishBaseCommand::DoFinish();
 }
 

@@ -6,6 +6,7 @@
 // again or made from the system library) and an instance hosted by the
 // nearest wall.
 #include "BusiModel/Cad/kvldCadDocument.h"
+#include "BusiModel/Commands/CadRecognition/kvldSheetWalls.h"
 #include "BusiModel/Commands/CadRecognition/unCaDistinguishBaseCommand.h"
 #include "BusiModel/Geometry/unCaGeometerTypes.h"
 
@@ -90,7 +91,8 @@ public:
     bool IsWinDoorLabel(const kvld::cad::TCadEntity& Entity) const;
     // The wall shape of the sheet nearest the model point within kWallReach
     // (the later of equal ones) and the nearest point of its first segment;
-    // counts the match.
+    // counts the match. The sheet's walls are read at the first call of a
+    // run and kept until the run ends (placing openings moves no wall).
     TCaDigitizerShape* MatchLabelToWall(std::string_view Text, const GPointF& Point, GPointF& Nearest);
     TCaComponentSet* FindOrCreateWinDoorSet(std::string_view Text);
     // A new definition of the project from the system definition, or nullptr
@@ -118,6 +120,7 @@ private:
     std::string LayerNameOf(const kvld::windoor::TLabelEntity& Label, std::uint8_t PickKind) const;
 
     std::vector<kvld::windoor::TLabelEntity> FLabels;
+    std::optional<kvld::windoor::TSheetWalls> FWalls;
     std::int32_t FMatchedCount = 0;
     std::uint8_t FPickKind = kPickTopLevel;
 };

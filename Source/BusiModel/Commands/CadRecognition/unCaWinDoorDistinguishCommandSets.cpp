@@ -60,6 +60,8 @@ bool TCaWinDoorDistinguishCommand::DoExecute()
     TCaBluePrintMapToFloor* mapping = sheet ? sheet->GetMapToFloor() : nullptr;
     // Without a floor the labels make nothing.
     const std::vector<kvld::windoor::TLabelEntity> labels = mapping ? FLabels : std::vector<kvld::windoor::TLabelEntity>{};
+    // The walls as they are now, read once for all the labels.
+    FWalls.reset();
     for (const kvld::windoor::TLabelEntity& label : labels) {
         const std::optional<kvld::windoor::TLabelText> text = LabelTextOf(label);
         double imageX = 0;
@@ -93,6 +95,7 @@ bool TCaWinDoorDistinguishCommand::DoExecute()
         kvld::ShowInformation("标识识别完毕,共成功匹配 " + std::to_string(FMatchedCount) + " 个门窗.");
     }
     FLabels.clear();
+    FWalls.reset();
     FMatchedCount = 0;
     return true;
 }
@@ -103,22 +106,9 @@ TCaDigitizerShape* TCaWinDoorDistinguishCommand::MatchLabelToWall(std::string_vi
     TCaBluePrint* sheet = GetMediator() ? GetMediator()->GetBluePrint() : nullptr;
     if (!sheet || !kvld::windoor::IsWallOpeningText(Text))
         return nullptr;
-    double best = kWallReach;
-    TCaDigitizerShape* found = nullptr;
-    for (TCaDigitizerShape* shape : kvld::PlacedShapesOf(*sheet)) {
-        TCaBluePrintComponent* component = kvld::ComponentOf(shape);
-        TCaPointList* points = shape->GetPointList();
-        if (!component || !kvld::SameText(component->GetCompCategory(), "墙") || !points || points->GetCount() < 2)
-            continue;
-        GPointF foot;
-        const double distance = GetPointSegmentDistance(
-            Point, {points->GetPoint(0)->GetGPointF(), points->GetPoint(1)->GetGPointF()}, foot);
-        if (distance <= best) {
-            best = distance;
-            found = shape;
-            Nearest = foot;
-        }
-    }
+    if (!FWalls || FWalls->Sheet() != sheet)
+        FWalls.emplace(*sheet);
+    TCaDigitizerShape* found = FWalls->Nearest(Point, kWallReach, Nearest);
     if (found)
         ++FMatchedCount;
     return found;
