@@ -289,6 +289,7 @@
 // Then the links' touch questions read each shape's sub-class and outline
 // class once a floor instead of once a pair: their share of the samples at 10
 // storeys 3.4 % -> 2.4 %, the time within the noise (not measured at 30).
+//
 // Where the placed list's quantity pass of 10 storeys of K = 16 goes (one
 // thread, perf with DWARF call graphs, cut to RecalculateAll: the pass is
 // 62 % of those samples, the walls' and coupling beams' joins inside it
