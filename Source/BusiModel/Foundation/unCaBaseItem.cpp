@@ -51,6 +51,27 @@ const kvld::TPropInfo kBaseItemProps[] = {
 
 double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
+// Writes the decimal digits of Value so that they end just before End, two at
+// a time; answers where they begin.
+char* DigitsBefore(char* End, std::uint32_t Value)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859606162636465666768697071727374757677787980"
+                                     "81828384858687888990919293949596979899";
+    for (; Value >= 100; Value /= 100) {
+        const std::uint32_t pair = Value % 100 * 2;
+        *--End = kPairs[pair + 1];
+        *--End = kPairs[pair];
+    }
+    if (Value >= 10) {
+        *--End = kPairs[Value * 2 + 1];
+        *--End = kPairs[Value * 2];
+    } else {
+        *--End = static_cast<char>('0' + Value);
+    }
+    return End;
+}
+
 // Calls Step (leaving the registry or entering it) for every entry that Item
 // lists and owns, and for theirs: the items whose paths run through Item's ID.
 // Left under their old paths when Item's path changes, their records would
@@ -227,11 +248,7 @@ TCaBaseItem* TCaBaseItem::BuildIDPath(std::string& Path) const
         }
         if (item != this)
             *--begin = '\\';
-        std::uint32_t id = item->FID;
-        do {
-            *--begin = static_cast<char>('0' + id % 10);
-            id /= 10;
-        } while (id != 0);
+        begin = DigitsBefore(begin, item->FID);
         top = item;
     }
     if (fits) {

@@ -110,6 +110,16 @@ void TCaHashTable::PackKeys()
     FReplacedKeyBytes = 0;
 }
 
+void TCaHashTable::Reserve(std::size_t Records)
+{
+    FRecords.reserve(Records);
+    FKeys.reserve(Records * kKeyBytesPerRecord);
+    // Growing by doubling would copy the array over and touch each earlier
+    // length's memory as well.
+    if (Records > 0)
+        FDense.reserve(std::bit_ceil(std::max(Records, FDense.size())));
+}
+
 void TCaHashTable::Rebuild(std::size_t Capacity)
 {
     FIndex.assign(Capacity, {});

@@ -43,12 +43,10 @@ public:
     void ClearAll();
     // Room for Records records in all, made before a file that will register
     // about as many is read: the records are then never moved over again,
-    // and memory the file does not fill is never touched.
-    void Reserve(std::size_t Records)
-    {
-        FRecords.reserve(Records);
-        FKeys.reserve(Records * kKeyBytesPerRecord);
-    }
+    // and memory the file does not fill is never touched. The slots found by
+    // their number get room as well, as far as the records' IDs would reach
+    // if they were given out one after another.
+    void Reserve(std::size_t Records);
 
     // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
     virtual std::uint32_t Hash(std::string_view Key);

@@ -48,14 +48,16 @@ TEST(BaseItemIDPath, PathsJoinOwnerIDsAndResolveFromTheProject)
 
 TEST(BaseItemIDPath, PathsOfAnyDepthAndIDLengthJoinEveryOwner)
 {
-    // Chains below the list, by depth and by the ID each level carries: the
+    // Chains below the list, by depth and by the ID each level carries (IDs
+    // of odd and even lengths, with zeros inside and at their ends): the
     // short ones, one that just fills the room of sixteen ten-digit levels
     // (with the list and the project above), and deeper ones.
     struct TCase {
         int FDepth;
         std::uint32_t FID;
     };
-    for (const TCase c : {TCase{1, 0}, TCase{3, 7}, TCase{14, 4294967295u}, TCase{15, 4294967295u},
+    for (const TCase c : {TCase{1, 0}, TCase{3, 7}, TCase{2, 10}, TCase{2, 99}, TCase{2, 100}, TCase{2, 4005},
+                          TCase{2, 1000000000u}, TCase{14, 4294967295u}, TCase{15, 4294967295u},
                           TCase{40, 1234567}}) {
         PathTree t;
         TPlainList* at = t.FList;
