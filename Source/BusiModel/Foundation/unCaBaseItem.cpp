@@ -286,6 +286,47 @@ void TCaBaseItem::NewID()
 
 void TCaBaseItem::RenewID() { NewID(); }
 
+bool TCaBaseItem::TakeIDAndRegisterInOneClimb()
+{
+    if (!FOwner) {
+        FID = 0;
+        return true;
+    }
+    // The owners' IDs, written backwards while they are climbed, as BuildIDPath
+    // writes them; this item's own ID follows once it is known.
+    char text[16 * 11];
+    char* begin = std::end(text);
+    TCaBaseItem* top = this;
+    for (TCaBaseItem* owner = OwnerItem(); owner; owner = owner->OwnerItem()) {
+        if (begin - text < 11)
+            return false;
+        if (top != this)
+            *--begin = '\\';
+        begin = DigitsBefore(begin, owner->FID);
+        top = owner;
+    }
+    // NewID finds the root through this item's GetRoot, RegisterIDPath
+    // through the topmost item's: the same root while neither is overridden.
+    if (!top->FBaseIDClimb)
+        return false;
+    FID = 0;
+    TCaBaseItem* root = kvld::BaseItemOf(RootAbove(top));
+    ICaProject* project = root ? root->ProjectIntf() : nullptr;
+    ICaIDGeneratorOwner* generator = project ? root->IDGeneratorIntf() : nullptr;
+    if (!generator)
+        return true;
+    FID = generator->NextID();
+    if (FID == 0)
+        throw kvld::Exception("ID溢出！");
+    char own[10];
+    std::string path(begin, std::end(text));
+    if (top != this)
+        path += '\\';
+    path.append(DigitsBefore(std::end(own), FID), std::end(own));
+    project->RegisterIDPath(path, this);
+    return true;
+}
+
 TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
 {
     if (Path == GetID())
@@ -385,9 +426,14 @@ TObject* TCaBaseItem::GetRoot()
     TCaBaseItem* top = this;
     while (TCaBaseItem* owner = top->OwnerItem())
         top = owner;
+    return RootAbove(top);
+}
+
+TObject* TCaBaseItem::RootAbove(TCaBaseItem* Top)
+{
     // The top is a base item: its owner is read without asking its class.
-    TObject* current = top;
-    for (TObject* owner = top->FOwner; owner;) {
+    TObject* current = Top;
+    for (TObject* owner = Top->FOwner; owner;) {
         current = owner;
         if (TCaBaseItem* item = kvld::BaseItemOf(current))
             owner = item->FOwner;
@@ -430,9 +476,11 @@ void TCaBaseItem::SetOwner(TObject* Owner)
         ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     FOwner = Owner;
     FOwnerIsItem = isItem;
-    NewID();
-    if (FID != 0)
-        RegisterIDPath();
+    if (!FBaseIDClimb || !TakeIDAndRegisterInOneClimb()) {
+        NewID();
+        if (FID != 0)
+            RegisterIDPath();
+    }
     if (moving)
         ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
 }
