@@ -76,6 +76,24 @@
 // own thread not counted): the ID-path registration 19 % (the project's
 // table about 400 a path, writing the path about 220), the attribute look-ups
 // 13 % (about 130 each), the rules' own texts taken from the attributes 5 %.
+// Then: the attribute names the readers fix in the program compared by the
+// parser's own copy of each name (its dictionary keeps one per text for the
+// whole parse), with the letters compared only where a parse lends no
+// dictionary; a value's "&" found by one library scan; the ID path's digits
+// written two at a time; the path table's records of 16 bytes instead of 24
+// (each key's length in front of its text) and its slots found by number
+// given their room from the start; and, for the classes that keep the base's
+// NewID, RegisterIDPath and GetRoot, the ID taken and the path registered in
+// one climb up the owners. Instructions of the open (callgrind) 203.3 M ->
+// 202.2 M: attribute look-ups 128 -> 120 each, taking an owner 919 -> 840 an
+// item; page faults 386 -> 342. The tree before and after in turns, fresh
+// processes on one processor (taskset -c), six rounds of 21-31 each on
+// processors 6-11, load 6.5-18 on 15: x_bare_sax_first_open median 0.385 ->
+// 0.384 over all 144 of each (round medians 0.372-0.390 before, 0.370-0.395
+// after), first_open_ms median 16.7 -> 15.4: no change the machine's noise
+// lets one see. In those opens the kernel's first touch of fresh pages (most
+// of them the model objects' pool) took 11-19 % of the samples, libxml2 about
+// half, the registration 10 %, the attribute look-ups 4-5 %.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"

@@ -41,7 +41,7 @@ struct TMissing {
 
 template <class O>
 struct TAttribute {
-    std::string_view FName;
+    TCaSAXName FName;
     std::string (*FWrite)(O& Object);
     // nullptr: the attribute is written only.
     void (*FRead)(O& Object, const TCaSAXAttributes& Attributes, const TAttribute& Row);
@@ -129,8 +129,10 @@ void ReadMissing(T& Field, const TMissing& Missing)
 template <class O>
 bool AttributeText(const TCaSAXAttributes& Attributes, const TAttribute<O>& Row, std::string& Text)
 {
-    if (Attributes.TryGetValue(Row.FName, Text))
+    if (std::string_view value; Attributes.TryGetNamed(Row.FName, value)) {
+        Text.assign(value);
         return true;
+    }
     if (Row.FMissing.FKind == TMissing::Required)
         throw ECaMissingAttribute(Row.FName);
     return false;
@@ -147,7 +149,7 @@ std::string AttributeTextOr(const TCaSAXAttributes& Attributes, const TAttribute
 // A row of the field reached from the object through Path (member pointers,
 // outermost first); its type decides how it is written and read.
 template <class O, auto... Path>
-constexpr TAttribute<O> Field(std::string_view Name, TMissing Missing = TMissing::Need(), std::uint8_t Step = 0)
+constexpr TAttribute<O> Field(TCaSAXName Name, TMissing Missing = TMissing::Need(), std::uint8_t Step = 0)
 {
     return {Name, [](O& Object) { return attr::WriteValue(attr::FieldAt<Path...>(Object)); },
             [](O& Object, const TCaSAXAttributes& Attributes, const TAttribute<O>& Row) {

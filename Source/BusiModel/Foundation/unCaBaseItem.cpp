@@ -51,6 +51,27 @@ const kvld::TPropInfo kBaseItemProps[] = {
 
 double RoundTo10Decimals(double Value) { return RoundToDigit(Value, -10); }
 
+// Writes the decimal digits of Value so that they end just before End, two at
+// a time; answers where they begin.
+char* DigitsBefore(char* End, std::uint32_t Value)
+{
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859606162636465666768697071727374757677787980"
+                                     "81828384858687888990919293949596979899";
+    for (; Value >= 100; Value /= 100) {
+        const std::uint32_t pair = Value % 100 * 2;
+        *--End = kPairs[pair + 1];
+        *--End = kPairs[pair];
+    }
+    if (Value >= 10) {
+        *--End = kPairs[Value * 2 + 1];
+        *--End = kPairs[Value * 2];
+    } else {
+        *--End = static_cast<char>('0' + Value);
+    }
+    return End;
+}
+
 // Calls Step (leaving the registry or entering it) for every entry that Item
 // lists and owns, and for theirs: the items whose paths run through Item's ID.
 // Left under their old paths when Item's path changes, their records would
@@ -227,11 +248,7 @@ TCaBaseItem* TCaBaseItem::BuildIDPath(std::string& Path) const
         }
         if (item != this)
             *--begin = '\\';
-        std::uint32_t id = item->FID;
-        do {
-            *--begin = static_cast<char>('0' + id % 10);
-            id /= 10;
-        } while (id != 0);
+        begin = DigitsBefore(begin, item->FID);
         top = item;
     }
     if (fits) {
@@ -268,6 +285,47 @@ void TCaBaseItem::NewID()
 }
 
 void TCaBaseItem::RenewID() { NewID(); }
+
+bool TCaBaseItem::TakeIDAndRegisterInOneClimb()
+{
+    if (!FOwner) {
+        FID = 0;
+        return true;
+    }
+    // The owners' IDs, written backwards while they are climbed, as BuildIDPath
+    // writes them; this item's own ID follows once it is known.
+    char text[16 * 11];
+    char* begin = std::end(text);
+    TCaBaseItem* top = this;
+    for (TCaBaseItem* owner = OwnerItem(); owner; owner = owner->OwnerItem()) {
+        if (begin - text < 11)
+            return false;
+        if (top != this)
+            *--begin = '\\';
+        begin = DigitsBefore(begin, owner->FID);
+        top = owner;
+    }
+    // NewID finds the root through this item's GetRoot, RegisterIDPath
+    // through the topmost item's: the same root while neither is overridden.
+    if (!top->FBaseIDClimb)
+        return false;
+    FID = 0;
+    TCaBaseItem* root = kvld::BaseItemOf(RootAbove(top));
+    ICaProject* project = root ? root->ProjectIntf() : nullptr;
+    ICaIDGeneratorOwner* generator = project ? root->IDGeneratorIntf() : nullptr;
+    if (!generator)
+        return true;
+    FID = generator->NextID();
+    if (FID == 0)
+        throw kvld::Exception("ID溢出！");
+    char own[10];
+    std::string path(begin, std::end(text));
+    if (top != this)
+        path += '\\';
+    path.append(DigitsBefore(std::end(own), FID), std::end(own));
+    project->RegisterIDPath(path, this);
+    return true;
+}
 
 TObject* TCaBaseItem::FindByIDPath(std::string_view Path)
 {
@@ -368,9 +426,14 @@ TObject* TCaBaseItem::GetRoot()
     TCaBaseItem* top = this;
     while (TCaBaseItem* owner = top->OwnerItem())
         top = owner;
+    return RootAbove(top);
+}
+
+TObject* TCaBaseItem::RootAbove(TCaBaseItem* Top)
+{
     // The top is a base item: its owner is read without asking its class.
-    TObject* current = top;
-    for (TObject* owner = top->FOwner; owner;) {
+    TObject* current = Top;
+    for (TObject* owner = Top->FOwner; owner;) {
         current = owner;
         if (TCaBaseItem* item = kvld::BaseItemOf(current))
             owner = item->FOwner;
@@ -413,9 +476,11 @@ void TCaBaseItem::SetOwner(TObject* Owner)
         ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     FOwner = Owner;
     FOwnerIsItem = isItem;
-    NewID();
-    if (FID != 0)
-        RegisterIDPath();
+    if (!FBaseIDClimb || !TakeIDAndRegisterInOneClimb()) {
+        NewID();
+        if (FID != 0)
+            RegisterIDPath();
+    }
     if (moving)
         ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
 }

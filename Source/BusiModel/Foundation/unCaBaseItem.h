@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class ICaProject;
@@ -65,6 +66,12 @@ public:
     TObject* FindChildByID(std::string_view ID) override;
     TObject* FindByID(std::string_view ID) override;
     TObject* FindChildByIDValue(std::uint32_t ID);
+
+    // Called by kvld::NewObject with the class the item is made as. An item of
+    // a class that keeps the base's NewID, RegisterIDPath and GetRoot takes
+    // its ID and registers its path in one climb up its owners when it takes
+    // an owner.
+    template <class T> void NoteMadeAs() { FBaseIDClimb = KeepsBaseIDClimb<T>(); }
 
     // Called by the lists around insertion and removal; Sender must be the owner.
     virtual void BeforeInsert(TObject* Sender, int Index);
@@ -173,6 +180,19 @@ protected:
     bool FOwnerIsItem = false;
 
 private:
+    // The class that declares the member a name of T finds (among overloads,
+    // the one without parameters).
+    template <class C> static C* DeclaredIn(void (C::*)());
+    template <class C> static C* DeclaredIn(TObject* (C::*)());
+    template <class T> static constexpr bool KeepsBaseIDClimb()
+    {
+        return std::is_same_v<decltype(DeclaredIn(&T::NewID)), TCaBaseItem*>
+            && std::is_same_v<decltype(DeclaredIn(&T::RegisterIDPath)), TCaBaseItem*>
+            && std::is_same_v<decltype(DeclaredIn(&T::GetRoot)), TCaBaseItem*>;
+    }
+    // Set for the items NoteMadeAs finds keeping the base's climb.
+    bool FBaseIDClimb = false;
+
     friend class TLinkedList;
     // Model state, not a read cache: written by list edits and restored with
     // the list by undo (lists mark only items that live where they live).
@@ -185,6 +205,12 @@ private:
     // Appends the ID path to Path; answers the topmost base item of the chain,
     // from which the root lies no further than the owners that are no items.
     TCaBaseItem* BuildIDPath(std::string& Path) const;
+    // What NewID and then RegisterIDPath do, in one climb; false, having done
+    // nothing, when the owners' chain is too deep for it or the topmost item
+    // finds its root in a way of its own.
+    bool TakeIDAndRegisterInOneClimb();
+    // The root above Top, the topmost base item of a chain.
+    static TObject* RootAbove(TCaBaseItem* Top);
     TCaBaseItem* OwnerItem() const { return FOwnerIsItem ? static_cast<TCaBaseItem*>(FOwner) : nullptr; }
     // Refuses Owner when it is this item or lies below it; Owner is an item or
     // not as IsItem says.

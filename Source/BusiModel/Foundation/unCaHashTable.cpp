@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <stdexcept>
 
 KVLD_DEFINE_CLASS(TCaHashTable, TObject, nullptr, {})
@@ -70,17 +71,68 @@ TCaHashTable::TRecord* TCaHashTable::RecordAt(std::uint32_t Slot)
     return position == 0 ? nullptr : &FRecords[position - 1];
 }
 
+namespace {
+
+// A key's length in front of its text: seven bits a byte, low bits first, the
+// top bit set in every byte but the last (one byte below 128).
+constexpr std::size_t kMostLengthBytes = 5;
+
+std::size_t LengthBytes(std::size_t Length)
+{
+    std::size_t n = 1;
+    for (; Length >= 0x80; Length >>= 7)
+        ++n;
+    return n;
+}
+
+std::size_t WriteLength(std::size_t Length, char* Out)
+{
+    std::size_t n = 0;
+    for (; Length >= 0x80; Length >>= 7)
+        Out[n++] = static_cast<char>(0x80 | (Length & 0x7F));
+    Out[n++] = static_cast<char>(Length);
+    return n;
+}
+
+} // namespace
+
+std::string_view TCaHashTable::KeyOf(const TRecord& Record) const
+{
+    const char* at = FKeys.data() + Record.FKeyAt;
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        length |= std::size_t(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            break;
+    }
+    return {at, length};
+}
+
+bool TCaHashTable::InKeys(std::string_view Key) const
+{
+    const std::less<const char*> before;
+    return !Key.empty() && !before(Key.data(), FKeys.data()) && before(Key.data(), FKeys.data() + FKeys.size());
+}
+
 void TCaHashTable::SetKey(TRecord& Record, std::string_view Key)
 {
-    if (Key.size() <= Record.FKeyLength) {
-        // Moved, not copied: a key that Find answered may be handed back.
-        std::char_traits<char>::move(FKeys.data() + Record.FKeyAt, Key.data(), Key.size());
-        FReplacedKeyBytes += Record.FKeyLength - Key.size();
+    if (InKeys(Key)) {
+        // Taken apart from the text that is about to change.
+        const std::string own(Key);
+        SetKey(Record, own);
+        return;
+    }
+    const std::string_view old = KeyOf(Record);
+    if (Key.size() <= old.size() && LengthBytes(Key.size()) == LengthBytes(old.size())) {
+        char* at = FKeys.data() + Record.FKeyAt;
+        at += WriteLength(Key.size(), at);
+        std::char_traits<char>::copy(at, Key.data(), Key.size());
+        FReplacedKeyBytes += old.size() - Key.size();
     } else {
-        FReplacedKeyBytes += Record.FKeyLength;
+        FReplacedKeyBytes += LengthBytes(old.size()) + old.size();
         Record.FKeyAt = AppendKey(Key);
     }
-    Record.FKeyLength = static_cast<std::uint32_t>(Key.size());
     // Keys replaced again and again (items that move) would make the text
     // grow without end: once they fill half of it, it is written anew.
     if (FReplacedKeyBytes > 4096 && FReplacedKeyBytes * 2 > FKeys.size())
@@ -89,10 +141,20 @@ void TCaHashTable::SetKey(TRecord& Record, std::string_view Key)
 
 std::uint32_t TCaHashTable::AppendKey(std::string_view Key)
 {
+    if (InKeys(Key)) {
+        const std::string own(Key);
+        return AppendKey(own);
+    }
     // Positions are kept in 32 bits: far more than the keys of any project.
-    if (FKeys.size() + Key.size() > UINT32_MAX)
+    if (FKeys.size() + kMostLengthBytes + Key.size() > UINT32_MAX)
         throw std::length_error("TCaHashTable: keys too long");
     const auto at = static_cast<std::uint32_t>(FKeys.size());
+    if (Key.size() < 0x80) {
+        FKeys.push_back(static_cast<char>(Key.size()));
+    } else {
+        char length[kMostLengthBytes];
+        FKeys.append(length, WriteLength(Key.size(), length));
+    }
     FKeys.append(Key);
     return at;
 }
@@ -104,10 +166,22 @@ void TCaHashTable::PackKeys()
     for (TRecord& record : FRecords) {
         const std::string_view key = KeyOf(record);
         record.FKeyAt = static_cast<std::uint32_t>(keys.size());
+        char length[kMostLengthBytes];
+        keys.append(length, WriteLength(key.size(), length));
         keys.append(key);
     }
     FKeys = std::move(keys);
     FReplacedKeyBytes = 0;
+}
+
+void TCaHashTable::Reserve(std::size_t Records)
+{
+    FRecords.reserve(Records);
+    FKeys.reserve(Records * kKeyBytesPerRecord);
+    // Growing by doubling would copy the array over and touch each earlier
+    // length's memory as well.
+    if (Records > 0)
+        FDense.reserve(std::bit_ceil(std::max(Records, FDense.size())));
 }
 
 void TCaHashTable::Rebuild(std::size_t Capacity)
@@ -159,7 +233,7 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
     }
     if (index >= FDense.size())
         GrowDense(index);
-    FRecords.push_back({index, AppendKey(Key), static_cast<std::uint32_t>(Key.size()), Item});
+    FRecords.push_back({index, AppendKey(Key), Item});
     const auto position = static_cast<std::uint32_t>(FRecords.size());
     if (index < FDense.size()) {
         FDense[index] = position;

@@ -6,7 +6,7 @@
 // value (an ID read from a file), and only slots that hold records cost memory,
 // while the table still behaves as an array of Length slots. The records lie in
 // one array, found through an open-addressed index of their slot numbers, and
-// their keys one after another in one text, so that registering the items of a
+// their keys one after another in one text, each after its length, so that registering the items of a
 // large project costs no allocation per item and little memory to touch.
 #include "Platform/Core/TObject.h"
 
@@ -43,12 +43,10 @@ public:
     void ClearAll();
     // Room for Records records in all, made before a file that will register
     // about as many is read: the records are then never moved over again,
-    // and memory the file does not fill is never touched.
-    void Reserve(std::size_t Records)
-    {
-        FRecords.reserve(Records);
-        FKeys.reserve(Records * kKeyBytesPerRecord);
-    }
+    // and memory the file does not fill is never touched. The slots found by
+    // their number get room as well, as far as the records' IDs would reach
+    // if they were given out one after another.
+    void Reserve(std::size_t Records);
 
     // Rotates left by two bits and mixes in each UTF-16 code unit of the key.
     virtual std::uint32_t Hash(std::string_view Key);
@@ -64,10 +62,10 @@ private:
     // Room made in the keys' text per reserved record: an ID path of three or
     // four levels.
     static constexpr std::size_t kKeyBytesPerRecord = 16;
+    // 16 bytes: the key's length is kept in front of its text.
     struct TRecord {
         std::uint32_t FSlot;
-        std::uint32_t FKeyAt; // where the key begins in FKeys
-        std::uint32_t FKeyLength;
+        std::uint32_t FKeyAt; // where the key's length begins in FKeys
         TObject* FItem;
     };
     // The position in FIndex where Slot's record is or would go.
@@ -75,12 +73,14 @@ private:
     TRecord* RecordAt(std::uint32_t Slot);
     // The record with exactly Key in Key's slot, nullptr when there is none.
     TRecord* FindRecord(std::string_view Key);
-    std::string_view KeyOf(const TRecord& Record) const { return {FKeys.data() + Record.FKeyAt, Record.FKeyLength}; }
+    std::string_view KeyOf(const TRecord& Record) const;
     // Gives the record Key: in the room of its old key when it fits, else
     // after the last key.
     void SetKey(TRecord& Record, std::string_view Key);
-    // Appends Key to FKeys and answers where it begins.
+    // Appends Key with its length to FKeys and answers where they begin.
     std::uint32_t AppendKey(std::string_view Key);
+    // Whether Key lies in FKeys (a key Find answered, handed back).
+    bool InKeys(std::string_view Key) const;
     // Drops from FKeys the texts of keys that were replaced.
     void PackKeys();
     void Rebuild(std::size_t Capacity);

@@ -2,6 +2,7 @@
 // The attributes of the element a SAX reader is at, looked up by local name.
 #include "Platform/Core/kvldErrors.h"
 
+#include <cstddef>
 #include <forward_list>
 #include <string>
 #include <string_view>
@@ -11,6 +12,23 @@ class ECaMissingAttribute : public kvld::Exception {
 public:
     explicit ECaMissingAttribute(std::string_view Name)
         : kvld::Exception("缺少属性\"" + std::string(Name) + "\"") {}
+};
+
+// An attribute name fixed when the program is built, as the readers ask for
+// them. It can only be made from a constant text, so the text lives as long
+// as the program and its address never names another text: a parse may
+// remember by that address how its own parser spells the name.
+class TCaSAXName {
+public:
+    template <std::size_t N>
+    consteval TCaSAXName(const char (&Text)[N]) : FText(Text, std::char_traits<char>::length(Text))
+    {
+    }
+    constexpr std::string_view View() const { return FText; }
+    constexpr operator std::string_view() const { return FText; }
+
+private:
+    std::string_view FText;
 };
 
 class TCaSAXAttributes {
@@ -33,6 +51,13 @@ public:
             return false;
         Value = FKept.emplace_front(std::move(value));
         return true;
+    }
+
+    // As TryGetView, for a fixed name; the parser's own attributes answer it
+    // by comparing the parser's spelling of the name instead of its letters.
+    virtual bool TryGetNamed(const TCaSAXName& Name, std::string_view& Value) const
+    {
+        return TryGetView(Name.View(), Value);
     }
 
     // The value; raises ECaMissingAttribute when the element has no such attribute.

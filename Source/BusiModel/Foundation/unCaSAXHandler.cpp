@@ -59,6 +59,61 @@ std::string ReaderMessage(std::string_view Kind, int Line, int Column, std::stri
     return AppendPosition(text, Line, Column);
 }
 
+// The parser's own copies of the fixed names the readers asked for in one
+// parse. libxml2 keeps each element and attribute name it reads in its
+// dictionary, one copy per text for the whole parse, so an attribute whose
+// name is the copy of a name has that name. The names are found by the
+// address of their constant text; the parse's first question for a name
+// puts it in the dictionary.
+class TInternedNames {
+public:
+    explicit TInternedNames(xmlDictPtr Dict) : FDict(Dict) {}
+
+    // The dictionary's copy of Name; nullptr when there is none to be had (the
+    // letters are compared then).
+    const xmlChar* Find(const TCaSAXName& Name)
+    {
+        const std::string_view text = Name.View();
+        if (!FDict || text.size() > kLongestName)
+            return nullptr;
+        const auto key = reinterpret_cast<std::uintptr_t>(text.data());
+        std::size_t at = (std::uint64_t(key >> 3) * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
+        for (;; at = (at + 1) & (kSize - 1)) {
+            TEntry& entry = FEntries[at];
+            if (entry.FText == text.data() && entry.FLength == text.size())
+                return entry.FCopy;
+            if (entry.FText)
+                continue;
+            // At most half full, so that every search ends at a free entry.
+            if (FUsed * 2 >= kSize)
+                return nullptr;
+            const xmlChar* copy = xmlDictLookup(FDict, reinterpret_cast<const xmlChar*>(text.data()),
+                                                static_cast<int>(text.size()));
+            if (copy) {
+                entry = {text.data(), text.size(), copy};
+                ++FUsed;
+            }
+            return copy;
+        }
+    }
+    // Whether Name is one of the dictionary's copies: only then does a name
+    // that is not the copy of another differ from it.
+    bool Owns(const xmlChar* Name) const { return xmlDictOwns(FDict, Name) == 1; }
+
+private:
+    static constexpr int kBits = 8;
+    static constexpr std::size_t kSize = std::size_t(1) << kBits;
+    static constexpr std::size_t kLongestName = 4096;
+    struct TEntry {
+        const char* FText = nullptr;
+        std::size_t FLength = 0;
+        const xmlChar* FCopy = nullptr;
+    };
+    xmlDictPtr FDict;
+    std::size_t FUsed = 0;
+    TEntry FEntries[kSize];
+};
+
 // The attributes of one start tag, straight over libxml2's SAX2 array: five
 // pointers per attribute (local name, prefix, URI, value, end of value). Values
 // are UTF-8 slices of the parser's buffer. Without entity substitution libxml2
@@ -66,7 +121,12 @@ std::string ReaderMessage(std::string_view Kind, int Line, int Column, std::stri
 // sequence a value needs decoded.
 class TSAX2Attributes final : public TCaSAXAttributes {
 public:
-    TSAX2Attributes(const xmlChar** Attributes, int Count) : FAttributes(Attributes), FCount(Count) {}
+    // Names: the parse's copies of fixed names, nullptr where the names are
+    // compared by their letters only.
+    TSAX2Attributes(const xmlChar** Attributes, int Count, TInternedNames* Names)
+        : FAttributes(Attributes), FCount(Count), FNames(Names)
+    {
+    }
 
     int GetLength() const override { return FCount; }
     std::string GetLocalName(int Index) const override { return std::string(View(Field(Index, 0))); }
@@ -87,9 +147,26 @@ public:
     bool TryGetView(std::string_view LocalName, std::string_view& Value) const override
     {
         const int i = Find(LocalName);
-        if (i < 0)
-            return false;
-        const std::string_view raw = this->Value(i);
+        return i >= 0 && ViewAt(i, Value);
+    }
+    bool TryGetNamed(const TCaSAXName& Name, std::string_view& Value) const override
+    {
+        const xmlChar* copy = FNames ? FNames->Find(Name) : nullptr;
+        if (!copy)
+            return TryGetView(Name.View(), Value);
+        if (const int i = FindCopy(copy); i >= 0)
+            return ViewAt(i, Value);
+        // No attribute carries the copy: the name is missing, unless a name
+        // did not come from the dictionary.
+        return !AllNamesInterned() && TryGetView(Name.View(), Value);
+    }
+
+private:
+    // The value of attribute i, which exists.
+    bool ViewAt(int i, std::string_view& Value) const
+    {
+        const auto* begin = reinterpret_cast<const char*>(FAttributes[i * 5 + 3]);
+        const std::string_view raw(begin, static_cast<std::size_t>(reinterpret_cast<const char*>(FAttributes[i * 5 + 4]) - begin));
         if (!HasAmpersand(raw)) {
             Value = raw;
             return true;
@@ -104,29 +181,42 @@ public:
         Value = decoded;
         return true;
     }
-
-private:
     // The index of the attribute, -1 when the element has none of that name.
     int Find(std::string_view LocalName) const
+    {
+        return FindName([&](const xmlChar* Name) { return SameName(Name, LocalName); });
+    }
+    // As Find, for the dictionary's copy of the name.
+    int FindCopy(const xmlChar* Copy) const
+    {
+        return FindName([&](const xmlChar* Name) { return Name == Copy; });
+    }
+    // The first attribute without a namespace whose name Matches, -1 when none.
+    template <class F> int FindName(F&& Matches) const
     {
         // Readers mostly ask for the attributes in the order they were
         // written, so the search starts after the last one found.
         for (int n = 0, i = FNext; n < FCount; ++n, i = i + 1 == FCount ? 0 : i + 1) {
             // Looked up with the empty namespace: prefixed attributes do not match.
-            if (FAttributes[i * 5 + 2] == nullptr && SameName(FAttributes[i * 5], LocalName)) {
+            if (FAttributes[i * 5 + 2] == nullptr && Matches(FAttributes[i * 5])) {
                 FNext = i + 1 == FCount ? 0 : i + 1;
                 return i;
             }
         }
         return -1;
     }
-    // Most values are a few bytes long: a plain scan costs less than the call.
-    static bool HasAmpersand(std::string_view Raw)
+    bool AllNamesInterned() const
     {
-        if (Raw.size() > 32)
-            return std::memchr(Raw.data(), '&', Raw.size()) != nullptr;
-        return std::find(Raw.begin(), Raw.end(), '&') != Raw.end();
+        if (FAllInterned < 0) {
+            FAllInterned = 1;
+            for (int i = 0; i < FCount && FAllInterned; ++i)
+                FAllInterned = FNames->Owns(FAttributes[i * 5]) ? 1 : 0;
+        }
+        return FAllInterned != 0;
     }
+    // The library's scan looks at a short value in one step, where a loop
+    // over its bytes mispredicts its end on values of every length.
+    static bool HasAmpersand(std::string_view Raw) { return std::memchr(Raw.data(), '&', Raw.size()) != nullptr; }
     // Compares a NUL-terminated name with a view without measuring the name first.
     static bool SameName(const xmlChar* Name, std::string_view Wanted)
     {
@@ -173,7 +263,9 @@ private:
 
     const xmlChar** FAttributes;
     int FCount;
+    TInternedNames* FNames;
     mutable int FNext = 0; // where the next search starts
+    mutable signed char FAllInterned = -1; // whether every name is a dictionary's copy, -1 until asked
     mutable std::unique_ptr<std::string[]> FDecoded; // by index, made on the first value needing it
 };
 
@@ -282,7 +374,11 @@ struct kvld::detail::TSAXBridge {
     static void DeliverStart(TCaSAXHandler& Handler, const xmlChar* LocalName, const xmlChar* Prefix,
                              const xmlChar* URI, int AttributeCount, const xmlChar** Attributes)
     {
-        const TSAX2Attributes list(Attributes, AttributeCount);
+        // Only a parse on this thread lends its dictionary: the parser's own
+        // thread would be adding to it meanwhile.
+        const auto* parser = static_cast<xmlParserCtxtPtr>(Handler.FParser);
+        const TSAX2Attributes list(Attributes, AttributeCount,
+                                   parser ? static_cast<TInternedNames*>(parser->_private) : nullptr);
         const std::string_view name = View(LocalName);
         if (Prefix) {
             std::string qname(View(Prefix));
@@ -945,9 +1041,14 @@ bool kvld::detail::TSAXBridge::Run(TCaSAXHandler& Handler, int (*Read)(void* Inp
     // as XML_PARSE_NOENT and XML_PARSE_DTDLOAD stay off; libxml2's limits on
     // entity expansion and node depth stay on (no XML_PARSE_HUGE).
     xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET);
+    // The readers' fixed names, as this parse's dictionary holds them (the
+    // context field is the caller's own; libxml2 never reads it).
+    TInternedNames names(parser->dict);
+    parser->_private = &names;
     Handler.FParser = parser.get();
     xmlParseDocument(parser.get());
     Handler.FParser = nullptr;
+    parser->_private = nullptr;
     return Finish(Handler, parser.get());
 }
 

@@ -67,6 +67,9 @@ template <class T, class... TArgs> T* NewObject(TArgs&&... Args)
         detail::FreeModelObject(memory, sizeof(T));
         throw;
     }
+    // Model items learn the class they were made as (TCaBaseItem).
+    if constexpr (requires(T& Made) { Made.template NoteMadeAs<T>(); })
+        object->template NoteMadeAs<T>();
     if (noted)
         detail::RecordCreated(memory, object);
     return object;

@@ -17,10 +17,10 @@ constexpr int kStopReading = -1;
 
 // The attribute's value where the parser holds it, empty when it is missing:
 // a value that is only copied on needs no text of its own.
-std::string_view AttrViewOrEmpty(const TCaSAXAttributes& Attributes, std::string_view Name)
+std::string_view AttrViewOrEmpty(const TCaSAXAttributes& Attributes, const TCaSAXName& Name)
 {
     std::string_view value;
-    return Attributes.TryGetView(Name, value) ? value : std::string_view();
+    return Attributes.TryGetNamed(Name, value) ? value : std::string_view();
 }
 
 // Element names of a rule, matched ignoring ASCII case as the reader always

@@ -17,12 +17,12 @@ using TRow = TAttribute<TCaCompParam>;
 
 // The component parameter's row of that attribute, under another name or with
 // another reading default where the element differs.
-TRow BaseRow(std::string_view Name, std::string_view StoredAs = {}, const TMissing* Missing = nullptr)
+TRow BaseRow(std::string_view Name, TCaSAXName StoredAs = "", const TMissing* Missing = nullptr)
 {
     for (const TRow& row : TCaCompParam::Attributes())
         if (row.FName == Name) {
             TRow copy = row;
-            if (!StoredAs.empty())
+            if (!StoredAs.View().empty())
                 copy.FName = StoredAs;
             if (Missing)
                 copy.FMissing = *Missing;
@@ -35,7 +35,7 @@ TRow BaseRow(std::string_view Name, std::string_view StoredAs = {}, const TMissi
 
 void AppendSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& Fields, std::string& Element)
 {
-    const auto base = [&](std::string_view Name, std::string_view StoredAs = {}) {
+    const auto base = [&](std::string_view Name, TCaSAXName StoredAs = "") {
         const TRow row = BaseRow(Name, StoredAs);
         AppendXmlAttr(Element, row.FName, row.FWrite(Param));
     };
@@ -56,7 +56,7 @@ void AppendSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields
 void ReadSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& Fields,
                                 const TCaSAXAttributes& Attributes, void (*AfterEditType)(TCaCompParam&))
 {
-    const auto base = [&](std::string_view Name, std::string_view StoredAs = {}, const TMissing* Missing = nullptr) {
+    const auto base = [&](std::string_view Name, TCaSAXName StoredAs = "", const TMissing* Missing = nullptr) {
         const TRow row = BaseRow(Name, StoredAs, Missing);
         row.FRead(Param, Attributes, row);
     };
@@ -81,8 +81,8 @@ void ReadSectionParamAttributes(TCaCompParam& Param, const TSectionParamFields& 
     base("ST");
     static constexpr TMissing kShown = TMissing::Or(true);
     static constexpr TMissing kFirst = TMissing::Or("1");
-    base("IDY", {}, &kShown);
-    base("PRI", {}, &kFirst);
+    base("IDY", "", &kShown);
+    base("PRI", "", &kFirst);
     base("ICK");
     Param.SetIsCalculated(Param.GetIsCalculated());
 }

@@ -48,14 +48,16 @@ TEST(BaseItemIDPath, PathsJoinOwnerIDsAndResolveFromTheProject)
 
 TEST(BaseItemIDPath, PathsOfAnyDepthAndIDLengthJoinEveryOwner)
 {
-    // Chains below the list, by depth and by the ID each level carries: the
+    // Chains below the list, by depth and by the ID each level carries (IDs
+    // of odd and even lengths, with zeros inside and at their ends): the
     // short ones, one that just fills the room of sixteen ten-digit levels
     // (with the list and the project above), and deeper ones.
     struct TCase {
         int FDepth;
         std::uint32_t FID;
     };
-    for (const TCase c : {TCase{1, 0}, TCase{3, 7}, TCase{14, 4294967295u}, TCase{15, 4294967295u},
+    for (const TCase c : {TCase{1, 0}, TCase{3, 7}, TCase{2, 10}, TCase{2, 99}, TCase{2, 100}, TCase{2, 4005},
+                          TCase{2, 1000000000u}, TCase{14, 4294967295u}, TCase{15, 4294967295u},
                           TCase{40, 1234567}}) {
         PathTree t;
         TPlainList* at = t.FList;
@@ -104,6 +106,76 @@ TEST(BaseItemIDPath, NoOwnerMeansIDZeroAndNothingRegistered)
     item->SetOwner(&loose);
     EXPECT_EQ(item->GetIDValue(), 0u);
     item->SetOwner(nullptr);
+}
+
+namespace {
+
+// Items whose classes take their IDs or register their paths in ways of their
+// own, or find their root elsewhere.
+class TQuietItem : public TCaBaseItem {
+    KVLD_CLASS(TQuietItem, TCaBaseItem)
+
+public:
+    void RegisterIDPath() override {}
+};
+
+class TFixedIDItem : public TCaBaseItem {
+    KVLD_CLASS(TFixedIDItem, TCaBaseItem)
+
+public:
+    void NewID() override { SetIDValue(4242); }
+};
+
+class TElsewhereRooted : public TCaBaseItem {
+    KVLD_CLASS(TElsewhereRooted, TCaBaseItem)
+
+public:
+    TObject* FRootAnswer = nullptr;
+    TObject* GetRoot() override { return FRootAnswer; }
+};
+
+KVLD_DEFINE_CLASS(TQuietItem, TCaBaseItem, nullptr, {})
+KVLD_DEFINE_CLASS(TFixedIDItem, TCaBaseItem, nullptr, {})
+KVLD_DEFINE_CLASS(TElsewhereRooted, TCaBaseItem, nullptr, {})
+
+} // namespace
+
+TEST(BaseItemIDPath, AnItemTakesItsIDAndPathAsItsOwnClassSays)
+{
+    // Each item is made as the model makes its items; the project's IDs
+    // start after 1000.
+    PathTree t;
+    t.FProject->IDGenerator().LoadFromString("1000");
+    auto* plain = t.FList->AddNew<TCaBaseItem>();
+    auto* quiet = t.FList->AddNew<TQuietItem>();
+    auto* fixed = t.FList->AddNew<TFixedIDItem>();
+    EXPECT_EQ(plain->GetIDValue(), 1001u);
+    EXPECT_EQ(quiet->GetIDValue(), 1002u);
+    EXPECT_EQ(fixed->GetIDValue(), 4242u);
+    const auto pathsOf = [](const TRecordingProject& Project, const TObject* Item) {
+        std::vector<std::string> paths;
+        for (const auto& [path, registered] : Project.FRegistry)
+            if (registered == Item)
+                paths.push_back(path);
+        return paths;
+    };
+    using TPaths = std::vector<std::string>;
+    EXPECT_EQ(pathsOf(*t.FProject, plain), TPaths{"0\\12\\1001"});
+    EXPECT_EQ(pathsOf(*t.FProject, quiet), TPaths{});
+    EXPECT_EQ(pathsOf(*t.FProject, fixed), TPaths{"0\\12\\4242"});
+
+    // An item that answers another root takes its ID from that root's
+    // project, while its path goes to the project its owners lead to.
+    TRecordingProject other;
+    other.IDGenerator().LoadFromString("5000000");
+    auto elsewhere = kvld::MakeObject<TElsewhereRooted>();
+    elsewhere->FRootAnswer = &other;
+    elsewhere->SetOwner(t.FList);
+    EXPECT_EQ(elsewhere->GetIDValue(), 5000001u);
+    EXPECT_EQ(pathsOf(*t.FProject, elsewhere.get()), TPaths{"0\\12\\5000001"});
+    EXPECT_EQ(pathsOf(other, elsewhere.get()), TPaths{});
+    elsewhere->SetOwner(nullptr);
+    EXPECT_EQ(t.FList->AddNew<TCaBaseItem>()->GetIDValue(), 1003u);
 }
 
 TEST(BaseItemIDPath, ExhaustedGeneratorRaisesIDOverflow)

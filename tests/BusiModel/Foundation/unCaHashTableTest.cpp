@@ -76,11 +76,14 @@ TEST(ItemIDPathHash, NewestRecordOfASlotAnswersAndClearedItemsStayRecords)
 TEST(ItemIDPathHash, KeysReplacedLongerAndShorterLeaveEveryRecordFoundByItsNewestKey)
 {
     // Items that move take their slot again under other paths, longer and
-    // shorter by turns, often enough that the keys' text is packed on the way.
+    // shorter by turns (some longer than 127 bytes, whose length takes two
+    // bytes to keep), often enough that the keys' text is packed on the way.
     TCaItemIDPathHash hash(16);
     const auto path = [](int Round, std::uint32_t ID) {
-        return (Round % 2 == 0 ? "1\\7\\" : std::string("1\\") + std::to_string(100000000 + Round) + "\\88\\")
-            + std::to_string(ID);
+        const std::string head = Round % 2 == 0 ? "1\\7\\"
+            : Round % 3 == 0                    ? std::string(130 + Round, '5') + "\\"
+                                                : std::string("1\\") + std::to_string(100000000 + Round) + "\\88\\";
+        return head + std::to_string(ID);
     };
     constexpr std::uint32_t kItems = 500;
     for (std::uint32_t id = 1; id <= kItems; ++id)
@@ -100,6 +103,14 @@ TEST(ItemIDPathHash, KeysReplacedLongerAndShorterLeaveEveryRecordFoundByItsNewes
         }
     }
     EXPECT_EQ(hash.UsedSlots(), kItems);
+    // Keys Find answered (short, and long), handed back for their records.
+    hash.Add(path(9, 5), &gItemB);
+    for (const std::string& key : {path(12, 3), path(9, 5)}) {
+        hash.Add(hash.Find(key)->Key, &gItemA);
+        EXPECT_EQ(hash.FindItem(key), &gItemA) << key;
+        EXPECT_EQ(hash.Find(key)->Key, key);
+    }
+    EXPECT_EQ(hash.FindItem(path(12, 5)), nullptr);
     hash.ClearAll();
     hash.Add(path(3, 9), &gItemA);
     EXPECT_EQ(hash.Find(path(3, 9))->Key, path(3, 9));

@@ -413,6 +413,61 @@ TEST(SAXHandlerFrame, ViewsOfValuesEqualTheirCopiesAndLastTheElement)
     EXPECT_THROW(table.GetViewFromName("c"), ECaMissingAttribute);
 }
 
+namespace {
+
+// Asks for fixed names, some of which no element carries or which only later
+// elements carry, and checks each answer against the look-up by letters.
+class TNamedProbe : public TCaPersistentBaseItem {
+    KVLD_CLASS(TNamedProbe, TCaPersistentBaseItem)
+
+public:
+    std::vector<std::string> FSeen;
+    int StartElement(std::string_view Name, const TCaSAXAttributes& Attributes, TObject*&) override
+    {
+        static constexpr TCaSAXName kNames[] = {"late", "a", "b", "none", "v", "n", ""};
+        std::string line(Name);
+        for (const TCaSAXName& name : kNames) {
+            std::string_view named, byLetters;
+            const bool found = Attributes.TryGetNamed(name, named);
+            EXPECT_EQ(found, Attributes.TryGetView(name, byLetters)) << name.View();
+            EXPECT_EQ(named, byLetters) << name.View();
+            if (found)
+                line += " " + std::string(name) + "=" + std::string(named);
+        }
+        FSeen.push_back(line);
+        return saxContinue;
+    }
+};
+
+KVLD_DEFINE_CLASS(TNamedProbe, TCaPersistentBaseItem, nullptr, {})
+
+} // namespace
+
+TEST(SAXHandlerFrame, FixedNamesAnswerAsTheirLetters)
+{
+    // Names asked for before the parser has read them, prefixed names of the
+    // same letters, decoded values, and the same names in a second parse and
+    // in one on the parser's own thread.
+    const std::string xml = "<R xmlns:p=\"urn:p\" p:a=\"prefixed\" b=\"1\"><E late=\"x&#38;y\" b=\"\" a=\"&amp;\"/>"
+                            "<E p:late=\"no\" a=\"2\"/><late a=\"3\" late=\"4\"/></R>";
+    const std::vector<std::string> expected = {"R b=1", "E late=x&y a=& b=", "E a=2", "late late=4 a=3"};
+    for (int parse = 0; parse < 2; ++parse) {
+        TNamedProbe probe;
+        ASSERT_TRUE(kvld::ParseXmlBuffer(xml, &probe));
+        EXPECT_EQ(probe.FSeen, expected) << "parse " << parse;
+    }
+    constexpr int kElements = 12000; // some 300 KB
+    std::string large = "<R>";
+    for (int i = 0; i < kElements; ++i)
+        large += "<A n=\"" + std::to_string(i) + "\" v=\"&#38;" + std::to_string(i) + "\"/>";
+    large += "</R>";
+    ASSERT_GT(large.size(), 256u * 1024);
+    TNamedProbe probe;
+    ASSERT_TRUE(kvld::ParseXmlBuffer(large, &probe));
+    ASSERT_EQ(probe.FSeen.size(), std::size_t(kElements) + 1);
+    EXPECT_EQ(probe.FSeen.back(), "A v=&" + std::to_string(kElements - 1) + " n=" + std::to_string(kElements - 1));
+}
+
 TEST(SAXHandlerFrame, TextOfOnlyTabsAndLineFeedsDoesNotReachTheObject)
 {
     TProbe probe;
