@@ -266,6 +266,10 @@
 // noise), peak
 // 3,247 -> 3,258 MB on one thread, 3,300 -> 3,333 MB on 8, slabs 55,680 m2
 // both ways.
+// BM_Storeys/16/10/1 generates the section steel drawing of each of its
+// 18,890 components once (counted), none with a section outline, so none
+// draws a bar; with a generation asking the cover and the notations once,
+// one pair at a load of about 16, same binary: 3,817 ms (4,160 before).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
