@@ -316,6 +316,11 @@
 //   30 storeys, 8 threads   13.24 s -> 13.47 s
 // within the noise, with the same volumes and areas (slabs 55,680 m2 at 30
 // storeys), peak 2,636 / 2,723 MB both ways at 30 storeys.
+//
+// BM_Storeys/16/10/1 generates the section steel drawing of each of its
+// 18,890 components once (counted), none with a section outline, so none
+// draws a bar; with a generation asking the cover and the notations once,
+// one pair at a load of about 16, same binary: 3,817 ms (4,160 before).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -83,6 +83,20 @@
 // steel rows, the drawn section's 7); the component's and the section's are
 // written with the instance in the saved project, so they are no copies the
 // instance could go without.
+//
+// The steel drawing of each instance's section is generated once in the
+// closing recalculation (counted at 10 storeys: 2,800 generations for 2,800
+// instances, none repeated; the 2,000 columns lay four placeholder bars each,
+// the walls none), so there is no repeat to leave out. Its seven refreshes
+// each asked the component for the cover twice (a search for the current
+// floor's floor component) and parsed both notations again; a generation now
+// asks each once. perf at 30 storeys, same bench binary, old and new
+// libraries, load about 24: the refreshes 2.8 % -> 0.9 % of the run, the
+// cover's questions 1.4 % -> below 0.3 %, the whole generation 7.2 % -> 6.9 %
+// (it is mostly the placeholder bars' shapes being made); wall time in three
+// alternating pairs, 10 storeys 2,018, 2,114, 1,807 ms (1,766, 1,701, 2,185),
+// 30 storeys 5,811, 6,240, 6,328 (6,012, 5,454, 6,835): the same within the
+// noise of that load. Still not 5 s.
 #include "BusiModel/BluePrint/unCaBluePrintComponentList.h"
 #include "BusiModel/ComponentSets/kvldComponentStores.h"
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"

@@ -9,6 +9,7 @@
 #include "BusiModel/Steel/unCaCompHoopSteelParamList.h"
 #include "BusiModel/Steel/unCaCompSteelInfo.h"
 #include "BusiModel/Steel/unCaSteelComponentIntf.h"
+#include "BusiModel/SteelShapes/kvldSteelGenerateInputs.h"
 #include "BusiModel/SteelShapes/unCaCustomSteelDigitizerShape.h"
 #include "BusiModel/SteelShapes/unCaLongSteelShape.h"
 #include "BusiModel/SteelShapes/unCaLongSteelVariants.h"
@@ -54,6 +55,7 @@ double Distance(const GPointF& A, const GPointF& B) { return std::hypot(A.X - B.
 
 void TCaSteelShapeManager::Generate(bool Freeze, bool SkipLayoutHoops)
 {
+    const kvld::TSteelGenerateScope generating(*this);
     ClearShapes();
     FFlags.HasOverlap = false;
     ICaSteelComponent* component = GetSteelComponent();

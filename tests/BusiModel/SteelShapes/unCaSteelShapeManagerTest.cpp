@@ -32,6 +32,8 @@ public:
     std::string Hoops = "A10@100/200";
     TCaCustomParamPointList Outline;
     std::vector<std::string> Limbs;
+    std::string Cover = "30";
+    int CoverQuestions = 0;
 
     void SetRectangle(double W, double H)
     {
@@ -39,7 +41,11 @@ public:
         for (const GPointF& p : {GPointF{0, 0}, GPointF{W, 0}, GPointF{W, H}, GPointF{0, H}})
             Outline.AddXY(&TCaCustomParamPoint::StaticClassInfo(), p.X, p.Y);
     }
-    std::string GetCoverText(std::string_view) override { return "30"; }
+    std::string GetCoverText(std::string_view) override
+    {
+        ++CoverQuestions;
+        return Cover;
+    }
     TCaCustomParamPointList* GetCustomPointList() override { return &Outline; }
     bool GetAllLongBars(std::string& Text) override
     {
@@ -224,6 +230,51 @@ TEST_F(SteelShapeManager, ApplyHoopNotationAndNotationTexts)
     EXPECT_EQ(TCaSteelShapeManager::BuildNotationText(Manager.GetGroupedBars()), "2C20+1C22");
     TCaLongSteelList empty;
     EXPECT_EQ(TCaSteelShapeManager::BuildNotationText(empty), "");
+}
+
+// A generation asks the component for its cover once and keeps the answer
+// only while it runs: after each kind of change the reused manager draws what
+// a manager generated afresh draws, and outside a generation the cover is
+// asked again.
+TEST_F(SteelShapeManager, RegeneratesEachChangeAsAFreshManagerDraws)
+{
+    struct Case {
+        const char* Change;
+        void (*Apply)(TSectionComponent&);
+        double FirstCornerX;
+    };
+    const Case cases[] = {
+        {"unchanged", [](TSectionComponent&) {}, 50},
+        {"cover", [](TSectionComponent& C) { C.Cover = "25"; }, 45},
+        {"long bars", [](TSectionComponent& C) { C.LongBars = "4C28+2C16"; }, 49},
+        {"hoops", [](TSectionComponent& C) { C.Hoops = "A8@150"; }, 47},
+        {"size", [](TSectionComponent& C) { C.SetRectangle(500, 700); }, 47},
+        {"empty long bars", [](TSectionComponent& C) { C.LongBars.clear(); }, 33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        c.Apply(Component);
+        Component.CoverQuestions = 0;
+        Manager.Update(false, false);
+        EXPECT_EQ(Component.CoverQuestions, 1);
+        EXPECT_NEAR(Centre(0).X, c.FirstCornerX, 1e-9);
+
+        TSectionComponent fresh;
+        fresh.LongBars = Component.LongBars;
+        fresh.Hoops = Component.Hoops;
+        fresh.Cover = Component.Cover;
+        for (int i = 0; i < Component.Outline.GetCount(); ++i)
+            fresh.Outline.AddXY(&TCaCustomParamPoint::StaticClassInfo(), Component.Outline.GetPoint(i)->GetX(),
+                                Component.Outline.GetPoint(i)->GetY());
+        TCaSteelShapeManager afresh;
+        afresh.SetOwner(&fresh);
+        afresh.Update(false, false);
+        EXPECT_TRUE(Manager.Equals(&afresh));
+        EXPECT_EQ(kvld::test::Written(Manager), kvld::test::Written(afresh));
+    }
+    Component.Cover = "40";
+    EXPECT_EQ(Manager.GetCover(), 40);
+    EXPECT_EQ(Component.CoverQuestions, 2);
 }
 
 TEST_F(SteelShapeManager, StoresReadsCopiesAndRestores)
