@@ -5,6 +5,8 @@
 #include "Platform/Core/kvldAsciiCase.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace kvld {
 
@@ -20,14 +22,95 @@ std::vector<std::string> FoldedRefs(TCaCompParam& Param)
     return refs;
 }
 
+// A hash of short texts, eight letters a step: the index's codes are a few
+// words long, and the table keeps the texts to compare.
+std::uint32_t HashText(std::string_view Text) noexcept
+{
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t hash = Text.size() * kMultiplier;
+    const char* at = Text.data();
+    std::size_t left = Text.size();
+    while (left > 0) {
+        std::uint64_t word = 0;
+        const std::size_t take = std::min<std::size_t>(left, sizeof word);
+        std::memcpy(&word, at, take);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        at += take;
+        left -= take;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
 } // namespace
+
+void TTextPositions::Clear()
+{
+    FSlots.clear();
+    FKeys.clear();
+    FCount = 0;
+}
+
+void TTextPositions::Rehash(std::size_t SlotCount)
+{
+    std::vector<TSlot> old = std::move(FSlots);
+    FSlots.assign(SlotCount, TSlot{});
+    const std::size_t mask = SlotCount - 1;
+    for (const TSlot& slot : old) {
+        if (slot.Position == kEmpty)
+            continue;
+        std::size_t at = slot.Hash & mask;
+        while (FSlots[at].Position != kEmpty)
+            at = (at + 1) & mask;
+        FSlots[at] = slot;
+    }
+}
+
+void TTextPositions::Reserve(std::size_t Count)
+{
+    // At most half the slots are taken, so that a miss ends soon.
+    std::size_t slots = 16;
+    while (slots < 2 * Count)
+        slots *= 2;
+    if (slots > FSlots.size())
+        Rehash(slots);
+}
+
+void TTextPositions::TryAdd(std::string_view Key, std::size_t Position)
+{
+    if (FKeys.size() + Key.size() > kEmpty || Position >= kEmpty)
+        throw std::length_error("TTextPositions");
+    Reserve(FCount + 1);
+    const std::uint32_t hash = HashText(Key);
+    const std::size_t mask = FSlots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; FSlots[at].Position != kEmpty; at = (at + 1) & mask)
+        if (FSlots[at].Hash == hash && KeyOf(FSlots[at]) == Key)
+            return;
+    FSlots[at] = {hash, static_cast<std::uint32_t>(Position), static_cast<std::uint32_t>(FKeys.size()),
+                  static_cast<std::uint32_t>(Key.size())};
+    FKeys.append(Key);
+    ++FCount;
+}
+
+std::ptrdiff_t TTextPositions::Find(std::string_view Key) const
+{
+    if (FSlots.empty())
+        return -1;
+    const std::uint32_t hash = HashText(Key);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t at = hash & mask; FSlots[at].Position != kEmpty; at = (at + 1) & mask)
+        if (FSlots[at].Hash == hash && KeyOf(FSlots[at]) == Key)
+            return FSlots[at].Position;
+    return -1;
+}
 
 void TParamCodeIndex::Invalidate()
 {
     FBuilt = false;
-    FExact.clear();
-    FFolded.clear();
-    FFoldedNames.clear();
+    FExact.Clear();
+    FFolded.Clear();
+    FFoldedNames.Clear();
     FReferrers.clear();
     FPosition.clear();
     FRefs.clear();
@@ -38,12 +121,12 @@ void TParamCodeIndex::Invalidate()
 
 void TParamCodeIndex::Take(TCaCompParam& Param, std::size_t Position)
 {
-    const std::string code = Param.GetCode();
-    FExact.try_emplace(code, Position);
-    FFolded.try_emplace(LowerCase(code), Position);
-    FFoldedNames.try_emplace(LowerCase(Param.GetName()), Position);
+    const std::string_view code = Param.CodeView();
+    FExact.TryAdd(code, Position);
+    FFolded.TryAdd(LowerCase(code), Position);
+    FFoldedNames.TryAdd(LowerCase(Param.GetName()), Position);
     FPosition.emplace(&Param, Position);
-    FBracketCodes = FBracketCodes || code.find_first_of("[]") != std::string::npos;
+    FBracketCodes = FBracketCodes || code.find_first_of("[]") != std::string_view::npos;
     FRefs.push_back(FoldedRefs(Param));
     for (const std::string& ref : FRefs.back()) {
         auto& referrers = FReferrers[ref];
@@ -57,6 +140,9 @@ void TParamCodeIndex::Build(const TParams& Params)
     Invalidate();
     FBracketCodes = false;
     FRefs.reserve(Params.size());
+    FExact.Reserve(Params.size());
+    FFolded.Reserve(Params.size());
+    FFoldedNames.Reserve(Params.size());
     for (std::size_t i = 0; i < Params.size(); ++i)
         Take(*Params[i], i);
     FBuilt = true;
@@ -79,19 +165,18 @@ void TParamCodeIndex::IdentityChanged(const TCaCompParam* Param)
 
 // A hit is checked against the list before it is answered: a code or name
 // written past the parameter's own setters makes the index build again.
-template <class TRead>
-int TParamCodeIndex::Lookup(const TParams& Params, std::unordered_map<std::string, std::size_t> TParamCodeIndex::*Map,
-                            const std::string& Key, TRead Read, bool Folded)
+template <class THolds>
+int TParamCodeIndex::Lookup(const TParams& Params, TTextPositions TParamCodeIndex::*Table, std::string_view Key,
+                            THolds Holds)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!FBuilt)
             Build(Params);
-        const auto found = (this->*Map).find(Key);
-        if (found == (this->*Map).end())
+        const std::ptrdiff_t found = (this->*Table).Find(Key);
+        if (found < 0)
             return -1;
-        const std::string actual = Read(*Params[found->second]);
-        if (Folded ? LowerCase(actual) == Key : actual == Key)
-            return static_cast<int>(found->second);
+        if (Holds(*Params[static_cast<std::size_t>(found)]))
+            return static_cast<int>(found);
         Invalidate();
     }
     return -1;
@@ -99,20 +184,22 @@ int TParamCodeIndex::Lookup(const TParams& Params, std::unordered_map<std::strin
 
 int TParamCodeIndex::IndexOfName(const TParams& Params, std::string_view Name)
 {
-    return Lookup(Params, &TParamCodeIndex::FFoldedNames, LowerCase(Name),
-                  [](TCaCompParam& P) { return P.GetName(); }, true);
+    const std::string key = LowerCase(Name);
+    return Lookup(Params, &TParamCodeIndex::FFoldedNames, key,
+                  [&key](TCaCompParam& P) { return LowerCase(P.GetName()) == key; });
 }
 
 int TParamCodeIndex::IndexOfCode(const TParams& Params, std::string_view Code)
 {
-    return Lookup(Params, &TParamCodeIndex::FFolded, LowerCase(Code), [](TCaCompParam& P) { return P.GetCode(); },
-                  true);
+    const std::string key = LowerCase(Code);
+    return Lookup(Params, &TParamCodeIndex::FFolded, key,
+                  [&key](TCaCompParam& P) { return LowerCase(P.CodeView()) == key; });
 }
 
 TCaCompParam* TParamCodeIndex::FindExact(const TParams& Params, std::string_view Code)
 {
-    const int at = Lookup(Params, &TParamCodeIndex::FExact, std::string(Code),
-                          [](TCaCompParam& P) { return P.GetCode(); }, false);
+    const int at =
+        Lookup(Params, &TParamCodeIndex::FExact, Code, [Code](TCaCompParam& P) { return P.CodeView() == Code; });
     return at < 0 ? nullptr : Params[static_cast<std::size_t>(at)].get();
 }
 

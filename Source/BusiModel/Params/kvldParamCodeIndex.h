@@ -6,6 +6,7 @@
 // codes or references change; a change of an expression that keeps its
 // references keeps everything, so that one edited value costs what it reaches.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,36 @@
 class TCaCompParam;
 
 namespace kvld {
+
+// Texts to list positions, the first position of each text kept: open
+// addressing over a power-of-two table whose slots keep each text's hash, so
+// that a question hashes its text once, builds no string and compares letters
+// only where the hashes agree.
+class TTextPositions {
+public:
+    void Clear();
+    // Room for Count texts without growing.
+    void Reserve(std::size_t Count);
+    // Adds Key at Position unless Key is held already.
+    void TryAdd(std::string_view Key, std::size_t Position);
+    // The position held for Key; -1 when none.
+    std::ptrdiff_t Find(std::string_view Key) const;
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    struct TSlot {
+        std::uint32_t Hash = 0;
+        std::uint32_t Position = kEmpty;
+        std::uint32_t KeyAt = 0;
+        std::uint32_t KeySize = 0;
+    };
+    std::string_view KeyOf(const TSlot& Slot) const { return std::string_view(FKeys).substr(Slot.KeyAt, Slot.KeySize); }
+    void Rehash(std::size_t SlotCount);
+
+    std::vector<TSlot> FSlots;
+    std::string FKeys;
+    std::size_t FCount = 0;
+};
 
 class TParamCodeIndex {
 public:
@@ -50,16 +81,17 @@ public:
 
 private:
     void Build(const TParams& Params);
-    template <class TRead>
-    int Lookup(const TParams& Params, std::unordered_map<std::string, std::size_t> TParamCodeIndex::*Map,
-               const std::string& Key, TRead Read, bool Folded);
+    // The position Table holds for Key when Holds confirms it of the
+    // parameter there; -1 when none.
+    template <class THolds>
+    int Lookup(const TParams& Params, TTextPositions TParamCodeIndex::*Table, std::string_view Key, THolds Holds);
     void Take(TCaCompParam& Param, std::size_t Position);
 
     bool FBuilt = false;
     bool FBracketCodes = false;
-    std::unordered_map<std::string, std::size_t> FExact;
-    std::unordered_map<std::string, std::size_t> FFolded;
-    std::unordered_map<std::string, std::size_t> FFoldedNames;
+    TTextPositions FExact;
+    TTextPositions FFolded;
+    TTextPositions FFoldedNames;
     std::unordered_map<std::string, std::vector<std::size_t>> FReferrers;
     std::unordered_map<const TCaCompParam*, std::size_t> FPosition;
     std::vector<std::vector<std::string>> FRefs;

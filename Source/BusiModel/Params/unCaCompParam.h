@@ -109,6 +109,9 @@ public:
     ~TCaCompParam() override;
 
     TObject* GetSelfObject() override { return this; }
+    // The code as GetCode gives it (no parameter class gives another), read
+    // in place: the lists' code questions compare it without a copy.
+    std::string_view CodeView() const noexcept { return FCode.view(); }
 
     // ---- Virtual operations, in their slot order ----
     virtual std::string GetGroup() const { return FData.FGroup.str(); }

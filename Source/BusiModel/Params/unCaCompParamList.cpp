@@ -238,18 +238,55 @@ bool ListsKindShapeParamCodeOf(const TOwnerSheet& Owner, std::string_view Code)
                                                     Owner.Component->CompSubClassOf(Owner.Sheet), Code);
 }
 
-// A component of a kind whose old parameterized shape kept some parameters
-// among its digitizer-shape parameters answers those codes from its shape.
-TCaCompParam* KindShapeParamOf(const TOwnerSheet& Owner, std::string_view Code)
+// Whether some entry of the old parameterized-shape table lists the code: the
+// kind's own entry can list it only then. The table lists a few codes, so this
+// is cheaper than finding the sheet component, the kind and the shape.
+bool ListedForSomeKind(std::string_view Code)
 {
-    if (!Owner.Component)
-        return nullptr;
-    ICaComponentParameterizeShape* shape = Owner.Component->ParameterizeShapeIntfOf(Owner.Sheet);
-    TCaCompParam* param = shape ? shape->FindDigShapeParam(Code) : nullptr;
-    return param && ListsKindShapeParamCodeOf(Owner, Code) ? param : nullptr;
+    const TCaOldParameterizeShapeParamList& table = GetOldParameterizeShapeParamList();
+    for (int i = 0; i < table.Count(); ++i)
+        if (const TCaOldParamCodeList* codes = table.GetItem(i)->GetParamCodes();
+            codes && codes->IndexOfCode(Code) >= 0)
+            return true;
+    return false;
 }
 
-TCaCompParam* FindParamByCodeOf(const TCaCompParamList& List, const TOwnerSheet& Owner, std::string_view Code)
+// The owner component with its sheet component, looked up at the first
+// question that needs them and then kept for the others.
+class TLazyOwnerSheet {
+public:
+    explicit TLazyOwnerSheet(const TCaCompParamList& List) : FList(List) {}
+    const TOwnerSheet& Get()
+    {
+        if (!FFound) {
+            FOwner = OwnerSheetOf(FList.GetOwnerComponent());
+            FFound = true;
+        }
+        return FOwner;
+    }
+
+private:
+    const TCaCompParamList& FList;
+    TOwnerSheet FOwner;
+    bool FFound = false;
+};
+
+// A component of a kind whose old parameterized shape kept some parameters
+// among its digitizer-shape parameters answers those codes from its shape.
+// The lookups on the way only read, so a code no entry lists skips them.
+TCaCompParam* KindShapeParamOf(TLazyOwnerSheet& Lazy, std::string_view Code)
+{
+    if (!ListedForSomeKind(Code))
+        return nullptr;
+    const TOwnerSheet& owner = Lazy.Get();
+    if (!owner.Component)
+        return nullptr;
+    ICaComponentParameterizeShape* shape = owner.Component->ParameterizeShapeIntfOf(owner.Sheet);
+    TCaCompParam* param = shape ? shape->FindDigShapeParam(Code) : nullptr;
+    return param && ListsKindShapeParamCodeOf(owner, Code) ? param : nullptr;
+}
+
+TCaCompParam* FindParamByCodeOf(const TCaCompParamList& List, TLazyOwnerSheet& Owner, std::string_view Code)
 {
     TCaCompParam* param = KindShapeParamOf(Owner, Code);
     return param ? param : List.FindParamByCodeExact(Code);
@@ -259,7 +296,8 @@ TCaCompParam* FindParamByCodeOf(const TCaCompParamList& List, const TOwnerSheet&
 
 TCaCompParam* TCaCompParamList::FindParamByCode(std::string_view Code) const
 {
-    return FindParamByCodeOf(*this, OwnerSheetOf(GetOwnerComponent()), Code);
+    TLazyOwnerSheet owner(*this);
+    return FindParamByCodeOf(*this, owner, Code);
 }
 
 bool TCaCompParamList::ListsKindShapeParamCode(std::string_view Code) const
@@ -1062,7 +1100,7 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
     // The sheet component answers both the search and, when it fails, the
     // kind's table: looked up once.
     const bool wallThickness = Name == "墙体厚度";
-    const TOwnerSheet owner = wallThickness ? TOwnerSheet{} : OwnerSheetOf(GetOwnerComponent());
+    TLazyOwnerSheet owner(*this);
     if (TCaCompParam* param = wallThickness ? ReadableWallThickness() : FindParamByCodeOf(*this, owner, Name)) {
         // A brick footing value the top component hides counts as 0.
         if (param->GetGroup() == "砖基础信息") {
@@ -1080,7 +1118,9 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
         }
         return false;
     }
-    return owner.Component ? ListsKindShapeParamCodeOf(owner, Name) : ListsKindShapeParamCode(Name);
+    if (!ListedForSomeKind(Name))
+        return false;
+    return owner.Get().Component ? ListsKindShapeParamCodeOf(owner.Get(), Name) : ListsKindShapeParamCode(Name);
 }
 
 bool TCaCompParamList::GetRuleText(std::string_view Name, std::string& Text)
@@ -1443,7 +1483,7 @@ TCaCompParamState TCaCompParamList::GetParamState(std::string_view Code)
 void TCaCompParamList::GetParamValueStates(std::span<const std::string_view> Codes,
                                            std::span<TCaCompParamState> States)
 {
-    const TOwnerSheet owner = OwnerSheetOf(GetOwnerComponent());
+    TLazyOwnerSheet owner(*this);
     for (std::size_t i = 0; i < Codes.size(); ++i) {
         TCaCompParam* param = FindParamByCodeOf(*this, owner, Codes[i]);
         States[i] = param ? StateOf(*param, false) : TCaCompParamState{};
@@ -1461,7 +1501,7 @@ std::vector<std::string> TCaCompParamList::GetParamCodes()
 
 std::vector<std::string> TCaCompParamList::GetParamCodesInGroups(std::span<const std::string_view> Groups)
 {
-    const TOwnerSheet owner = OwnerSheetOf(GetOwnerComponent());
+    TLazyOwnerSheet owner(*this);
     std::vector<std::string> codes;
     for (std::string& code : GetParamCodes())
         if (const TCaCompParam* param = FindParamByCodeOf(*this, owner, code);

@@ -6,6 +6,7 @@
 #include "CompParamEvalSupport.h"
 #include "ParamTestSupport.h"
 #include "Library/Xml/kvldXmlNode.h"
+#include "Platform/Core/kvldAsciiCase.h"
 #include "Platform/Core/kvldErrors.h"
 #include "support/ElementHolder.h"
 #include "support/ProgramSeparator.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,6 +385,89 @@ TEST(CompParamList, LookupsAndDependentsFollowEveryChangeOfTheEntries)
     f.FList.Remove(b);
     EXPECT_EQ(f.FList.IndexOfCode("B"), -1);
     EXPECT_EQ(f.FList.IndexOfCode("D"), 1);
+}
+
+// The list's code and name questions answer what a search of the entries in
+// order answers (the first exact code, the first code or name in any ASCII
+// case), through random runs of additions, insertions, removals, moves, code
+// and name changes. Codes and names come from one pool that holds the same
+// letters in several cases, short and long codes and Chinese ones, so that
+// names repeat and the index's tables grow, collide and are rebuilt; codes
+// written past the parameter's setter repeat codes too, and are followed by a
+// move, after which the index must see them.
+TEST(CompParamList, LookupsAnswerAsASearchOfTheEntriesInOrder)
+{
+    static const std::vector<std::string> kPool = {
+        "a", "A", "b", "B", "ab", "Ab", "aB", "AB", "x1", "X1", "x2", "q", "Q", "qq",
+        "abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefgH", "12345678901234567", "12345678901234568",
+        "顶标高", "底标高", "顶标高a", "顶标高A", "墙体厚度",
+        "一个很长很长的参数代号文本", "一个很长很长的参数代号文本X", "一个很长很长的参数代号文本x"};
+    const auto firstOf = [](const TCaCompParamList& List, std::string_view Text, auto Read, bool Folded) {
+        for (int i = 0; i < List.Count(); ++i) {
+            const std::string own = Read(*List.Items(i));
+            if (Folded ? kvld::SameText(own, Text) : own == Text)
+                return i;
+        }
+        return -1;
+    };
+    const auto code = [](const TCaCompParam& P) { return P.GetCode(); };
+    const auto name = [](const TCaCompParam& P) { return P.GetName(); };
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&random](std::size_t Size) {
+            return std::uniform_int_distribution<std::size_t>(0, Size - 1)(random);
+        };
+        const auto any = [&] { return kPool[pick(kPool.size())]; };
+        TEvalFixture f;
+        std::string done;
+        for (int step = 0; step < 120; ++step) {
+            const int count = f.FList.Count();
+            const std::size_t op = pick(count < 3 ? 2 : 8);
+            TCaCompParam* some =
+                count > 0 ? f.FList.Items(static_cast<int>(pick(static_cast<std::size_t>(count)))) : nullptr;
+            try {
+                if (op == 0) {
+                    done = "add";
+                    f.Add(any(), "1");
+                } else if (op == 1) {
+                    done = "insert";
+                    auto param = kvld::MakeUnrecorded<TCaCompParam>();
+                    param->SetOwner(&f.FList);
+                    param->TCaBaseItem::SetCode(any());
+                    param->SetName(any());
+                    f.FList.Insert(static_cast<int>(pick(static_cast<std::size_t>(count) + 1)), param.get());
+                    param.release();
+                } else if (op == 2) {
+                    done = "remove";
+                    f.FList.Remove(some);
+                } else if (op == 3) {
+                    done = "move";
+                    f.FList.Move(f.FList.IndexOf(some), static_cast<int>(pick(static_cast<std::size_t>(count))));
+                } else if (op == 4) {
+                    done = "code";
+                    some->SetCode(any());
+                } else if (op == 5 || op == 6) {
+                    done = "name";
+                    some->SetName(any());
+                } else {
+                    done = "code past the setter, then a move";
+                    some->TCaBaseItem::SetCode(any());
+                    f.FList.Move(0, count - 1);
+                }
+            } catch (const std::exception&) {
+                // A repeated code or name is refused: the list stays as it was.
+            }
+            SCOPED_TRACE("step " + std::to_string(step) + ": " + done);
+            for (const std::string& text : kPool) {
+                const int exact = firstOf(f.FList, text, code, false);
+                ASSERT_EQ(f.FList.FindParamByCodeExact(text), exact < 0 ? nullptr : f.FList.Items(exact)) << text;
+                ASSERT_EQ(f.FList.FindParamByCode(text), exact < 0 ? nullptr : f.FList.Items(exact)) << text;
+                ASSERT_EQ(f.FList.IndexOfCode(text), firstOf(f.FList, text, code, true)) << text;
+                ASSERT_EQ(f.FList.IndexOfName(text), firstOf(f.FList, text, name, true)) << text;
+            }
+        }
+    }
 }
 
 // The value questions (a component's two elevations, its quantity names) read
