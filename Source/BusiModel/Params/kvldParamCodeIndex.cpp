@@ -105,9 +105,16 @@ std::ptrdiff_t TTextPositions::Find(std::string_view Key) const
     return -1;
 }
 
+void TParamCodeIndex::ForgetRecent()
+{
+    for (TRecent& recent : FRecent)
+        recent.Size = TRecent::kNone;
+}
+
 void TParamCodeIndex::Invalidate()
 {
     FBuilt = false;
+    ForgetRecent();
     FExact.Clear();
     FFolded.Clear();
     FFoldedNames.Clear();
@@ -198,9 +205,28 @@ int TParamCodeIndex::IndexOfCode(const TParams& Params, std::string_view Code)
 
 TCaCompParam* TParamCodeIndex::FindExact(const TParams& Params, std::string_view Code)
 {
-    const int at =
-        Lookup(Params, &TParamCodeIndex::FExact, Code, [Code](TCaCompParam& P) { return P.CodeView() == Code; });
-    return at < 0 ? nullptr : Params[static_cast<std::size_t>(at)].get();
+    const auto holds = [Code](TCaCompParam& P) { return P.CodeView() == Code; };
+    // Kept answers exist only while the index is built, and the table keeps
+    // a code's position until it is dropped: a kept answer is the one the
+    // table gives, and the same check follows.
+    for (const TRecent& recent : FRecent)
+        if (recent.Size == Code.size() && std::string_view(recent.Text, recent.Size) == Code) {
+            TCaCompParam* param = Params[recent.Position].get();
+            if (holds(*param))
+                return param;
+            break;
+        }
+    const int at = Lookup(Params, &TParamCodeIndex::FExact, Code, holds);
+    if (at < 0)
+        return nullptr;
+    if (Code.size() <= TRecent::kLongest) {
+        TRecent& recent = FRecent[FRecentNext];
+        FRecentNext = static_cast<std::uint8_t>((FRecentNext + 1) % FRecent.size());
+        recent.Position = static_cast<std::uint32_t>(at);
+        recent.Size = static_cast<std::uint8_t>(Code.size());
+        std::memcpy(recent.Text, Code.data(), Code.size());
+    }
+    return Params[static_cast<std::size_t>(at)].get();
 }
 
 bool TParamCodeIndex::Referrers(const TParams& Params, std::string_view Code, const std::vector<std::size_t>*& Out)

@@ -5,6 +5,7 @@
 // dependency order. Built on first use and dropped when the list's entries,
 // codes or references change; a change of an expression that keeps its
 // references keeps everything, so that one edited value costs what it reaches.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -80,7 +81,17 @@ public:
     std::ptrdiff_t OrderPosition(const TCaCompParam* Param) const;
 
 private:
+    // An exact question answered lately: its code and the position found.
+    struct TRecent {
+        static constexpr std::size_t kLongest = 18;
+        std::uint32_t Position = 0;
+        std::uint8_t Size = kNone;
+        char Text[kLongest] = {};
+        static constexpr std::uint8_t kNone = UINT8_MAX;
+    };
+
     void Build(const TParams& Params);
+    void ForgetRecent();
     // The position Table holds for Key when Holds confirms it of the
     // parameter there; -1 when none.
     template <class THolds>
@@ -89,6 +100,13 @@ private:
 
     bool FBuilt = false;
     bool FBracketCodes = false;
+    // A component asks the same few codes again and again (its elevations,
+    // its line width), and the table's slots are seldom still in the cache
+    // by then: the last answers are kept here, beside the list, until the
+    // index is dropped. A kept answer is checked against the list as a found
+    // one is.
+    std::uint8_t FRecentNext = 0;
+    std::array<TRecent, 4> FRecent;
     TTextPositions FExact;
     TTextPositions FFolded;
     TTextPositions FFoldedNames;
