@@ -321,6 +321,29 @@
 // 18,890 components once (counted), none with a section outline, so none
 // draws a bar; with a generation asking the cover and the notations once,
 // one pair at a load of about 16, same binary: 3,817 ms (4,160 before).
+//
+// The parameter questions, before and after the lists' code tables hashed
+// the asked code in place into slots of their own (no string built, the
+// code compared where the parameter keeps it), a list kept its last four
+// exact answers, and a code that no entry of the old parameterized-shape
+// table lists stopped looking up the sheet component, its kind and its
+// shape (perf, one run each, samples of the recalculation at 10 storeys):
+// the code look-ups 6.1 % -> 3.6 %, the two elevations, the states and the
+// line width together 13.3 % -> 8.3 %, the string-keyed table 3.0 % -> 0,
+// the sheet component's look-ups for them 2.6 % -> 0. Old and new
+// libraries under one binary, alternating (ci preset, wall time of the
+// recalculation, load 10 to 13 on 15 cores; 30 storeys registered for these
+// runs only):
+//   10 storeys, one thread   3,170 / 3,496 / 3,483 / 3,366 / 3,546 / 3,342 ms
+//                         -> 3,214 / 3,110 / 3,254 / 3,241 / 3,447 / 2,925 ms
+//                            (medians 3,424 -> 3,227 ms)
+//   10 storeys, 8 threads    4,006 / 3,741 / 3,780 / 3,942 ms
+//                         -> 3,622 / 3,648 / 4,017 / 3,216 ms
+//   30 storeys, one thread  11.18 s -> 10.27 s
+//   30 storeys, 8 threads   11.05 / 11.50 s -> 10.31 / 10.70 s
+// with the same volumes and areas (slabs 55,680 m2 at 30 storeys), peak
+// 2,624 -> 2,629 MB on one thread and 2,711 -> 2,717 MB on 8 at 30 storeys
+// (the kept answers, about 100 bytes a list).
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
