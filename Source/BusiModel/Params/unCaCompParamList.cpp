@@ -1098,7 +1098,7 @@ bool TCaCompParamList::GetVarValue(std::string_view Name, double& Value, std::st
     if (Name == "折算柱截面高")
         return GetConvertedPillarHeight(Value);
     // The sheet component answers both the search and, when it fails, the
-    // kind's table: looked up once.
+    // kind's table: looked up once, and only for a code the table lists.
     const bool wallThickness = Name == "墙体厚度";
     TLazyOwnerSheet owner(*this);
     if (TCaCompParam* param = wallThickness ? ReadableWallThickness() : FindParamByCodeOf(*this, owner, Name)) {
