@@ -208,7 +208,8 @@ TCaCompParam* TParamCodeIndex::FindExact(const TParams& Params, std::string_view
     const auto holds = [Code](TCaCompParam& P) { return P.CodeView() == Code; };
     // Kept answers exist only while the index is built, and the table keeps
     // a code's position until it is dropped: a kept answer is the one the
-    // table gives, and the same check follows.
+    // table gives, and the same check follows. Keeping one writes, as the
+    // first question's build does: a list is asked from one thread at a time.
     for (const TRecent& recent : FRecent)
         if (recent.Size == Code.size() && std::string_view(recent.Text, recent.Size) == Code) {
             TCaCompParam* param = Params[recent.Position].get();
