@@ -2,7 +2,6 @@
 
 #include "Platform/Core/PageMemory/kvldPagePrefault.h"
 #include "Platform/Core/kvldErrors.h"
-#include "Platform/Core/kvldProcessors.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -231,10 +230,7 @@ std::string TPageArena::ProtectAll(bool ReadOnly)
 
 void TPageArena::Prefault(void* Start, std::size_t Length)
 {
-    std::call_once(FPrefaultOnce, [this] {
-        if (ProcessorsOfThisProcess() > 1)
-            FPrefault = std::make_unique<TPagePrefault>();
-    });
+    std::call_once(FPrefaultOnce, [this] { FPrefault = TPagePrefault::ForThisProcess(); });
     if (!FPrefault)
         return;
     // The reserved range stays mapped until the worker is joined: the worker

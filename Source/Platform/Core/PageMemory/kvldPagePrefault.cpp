@@ -1,5 +1,7 @@
 #include "Platform/Core/PageMemory/kvldPagePrefault.h"
 
+#include "Platform/Core/kvldProcessors.h"
+
 #include <algorithm>
 #include <sys/mman.h>
 
@@ -11,14 +13,19 @@ namespace kvld {
 
 namespace {
 
-// One call fills this much: the write-fault handler's protection changes wait
-// for the memory map's lock, which a call holds while it fills.
-constexpr std::size_t kChunk = std::size_t{256} << 10;
-// The heap queues one region ahead; a worker this far behind has no processor
+// One system call fills this much, holding the memory map's lock meanwhile.
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+constexpr std::size_t kPage = 4096;
+// The callers queue one range ahead; a worker this far behind has no processor
 // to run on, and more ranges would only be filled after their first write.
 constexpr std::size_t kMaxQueued = 16;
 
 } // namespace
+
+std::unique_ptr<TPagePrefault> TPagePrefault::ForThisProcess()
+{
+    return ProcessorsOfThisProcess() > 1 ? std::make_unique<TPagePrefault>() : nullptr;
+}
 
 TPagePrefault::TPagePrefault() : FWorker([this](std::stop_token Stop) { Run(std::move(Stop)); }) {}
 
@@ -28,42 +35,72 @@ TPagePrefault::~TPagePrefault()
     FWorker.join();
 }
 
-void TPagePrefault::Queue(char* Start, std::size_t Length)
+void TPagePrefault::Queue(char* Start, std::size_t Length, TFill Fill)
 {
     {
         const std::lock_guard lock(FMutex);
         if (FQueue.size() >= kMaxQueued)
             return;
-        FQueue.emplace_back(Start, Length);
+        FQueue.push_back({Start, Length, Fill});
     }
     FWake.notify_one();
+}
+
+void TPagePrefault::Claim(const char* Start)
+{
+    std::unique_lock lock(FMutex);
+    const auto queued = std::find_if(FQueue.begin(), FQueue.end(), [&](const TRange& R) { return R.FStart == Start; });
+    if (queued != FQueue.end()) {
+        FQueue.erase(queued);
+        if (FQueue.empty() && !FCurrent.FStart)
+            FDone.notify_all();
+        return;
+    }
+    if (FCurrent.FStart != Start)
+        return;
+    FClaimed.store(true, std::memory_order_relaxed);
+    FDone.wait(lock, [&] { return FCurrent.FStart != Start; });
 }
 
 void TPagePrefault::Wait()
 {
     std::unique_lock lock(FMutex);
-    FIdle.wait(lock, [this] { return FQueue.empty() && !FBusy; });
+    FDone.wait(lock, [this] { return FQueue.empty() && !FCurrent.FStart; });
+}
+
+void TPagePrefault::Fill(const TRange& Range, const std::stop_token& Stop) noexcept
+{
+    if (Range.FFill == TFill::Populate) {
+        for (std::size_t done = 0; done < Range.FLength && !Stop.stop_requested(); done += kChunk)
+            if (::madvise(Range.FStart + done, std::min(kChunk, Range.FLength - done), MADV_POPULATE_WRITE) != 0)
+                return; // refused: the range stays as it is
+        return;
+    }
+    auto* page = static_cast<volatile char*>(Range.FStart);
+    for (std::size_t done = 0; done < Range.FLength; done += kPage) {
+        if (FClaimed.load(std::memory_order_relaxed) || Stop.stop_requested())
+            return;
+        page[done] = 0;
+    }
 }
 
 void TPagePrefault::Run(std::stop_token Stop)
 {
     std::unique_lock lock(FMutex);
     while (FWake.wait(lock, Stop, [this] { return !FQueue.empty(); })) {
-        const auto [start, length] = FQueue.front();
+        FCurrent = FQueue.front();
         FQueue.pop_front();
-        FBusy = true;
+        FClaimed.store(false, std::memory_order_relaxed);
+        const TRange range = FCurrent; // only this thread changes it
         lock.unlock();
-        for (std::size_t done = 0; done < length && !Stop.stop_requested(); done += kChunk)
-            if (::madvise(start + done, std::min(kChunk, length - done), MADV_POPULATE_WRITE) != 0)
-                break;
+        Fill(range, Stop);
         lock.lock();
-        FBusy = false;
-        if (FQueue.empty())
-            FIdle.notify_all();
+        FCurrent = {};
+        FDone.notify_all();
     }
     // Stopped: whoever waits for the queue must not wait for ranges never filled.
     FQueue.clear();
-    FIdle.notify_all();
+    FDone.notify_all();
 }
 
 } // namespace kvld
