@@ -321,6 +321,25 @@
 // 18,890 components once (counted), none with a section outline, so none
 // draws a bar; with a generation asking the cover and the notations once,
 // one pair at a load of about 16, same binary: 3,817 ms (4,160 before).
+//
+// The fresh pages the drawing and the recalculation fault in are the model-
+// object pool's 2 MB huge-page blocks: the system's zeroing of them was 18 %
+// of the samples of BM_Storeys/16/10/1 (drawing included; every one a
+// huge-page fault in the pool's blocks, the page heap holding only its
+// record here) and 6.2 % of the 30-storey recalculation. With the block after
+// the one in use faulted in ahead by a worker thread, the calculating thread's
+// share in the recalculation of 30 storeys on 8 threads is 0 of 5,135 samples
+// (the worker's 0.34 s). Old and new libraries under one binary, paired,
+// alternating (ci preset, wall time of the recalculation, load 5 to 12 on 15
+// cores; 30 storeys registered for these runs only):
+//   10 storeys, one thread   3,687 / 3,883 / 3,207 / 3,259 / 3,548 ms
+//                         -> 3,516 / 3,191 / 3,196 / 3,231 / 3,488 ms
+//   30 storeys, 8 threads   10.80 / 11.69 s -> 9.87 / 10.64 s
+//   30 storeys, one thread  11.14 / 12.51 s -> 11.79 / 11.70 s
+// and the rest of the process (drawing, set-up and exit) at 30 storeys
+// 8.5 / 8.0 / 10.3 / 10.0 s -> 7.1 / 7.7 / 7.9 / 8.5 s; peak 923 -> 926 MB at
+// 10 storeys, 2,709 -> 2,714 MB at 30 on 8 threads (the block ahead and the
+// worker's stack); volumes, areas and slabs the same.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"
