@@ -167,7 +167,8 @@ TEST_F(UndoSpaceHeapTest, ARegionStaysAheadOfTheOnesTakenAndReadsZero)
         blocks.push_back(block);
         const auto regions = FArena.Regions();
         ASSERT_EQ(regions.size(), taken + 2) << "the record, the regions taken and one ahead";
-        const auto& [ahead, length] = regions.back();
+        char* const ahead = regions.back().first;
+        const std::size_t length = regions.back().second;
         EXPECT_FALSE(std::any_of(blocks.begin(), blocks.end(), [&](unsigned char* B) {
             return B >= reinterpret_cast<unsigned char*>(ahead) && B < reinterpret_cast<unsigned char*>(ahead) + length;
         }));
