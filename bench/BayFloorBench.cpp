@@ -344,6 +344,29 @@
 // with the same volumes and areas (slabs 55,680 m2 at 30 storeys), peak
 // 2,624 -> 2,629 MB on one thread and 2,711 -> 2,717 MB on 8 at 30 storeys
 // (the kept answers, about 100 bytes a list).
+//
+// The fresh pages the drawing and the recalculation fault in are the model-
+// object pool's 2 MB huge-page blocks: the system's zeroing of them was 18 %
+// of the samples of BM_Storeys/16/10/1 (drawing included; every one a
+// huge-page fault in the pool's blocks, the page heap holding only its
+// record here) and 6.2 % of the 30-storey recalculation. With the block after
+// the one in use faulted in ahead by a worker thread, the calculating thread's
+// share in the recalculation of 30 storeys on 8 threads is 0 of 5,135 samples
+// (the worker's 0.34 s). Old and new libraries under one binary, paired,
+// alternating (ci preset, wall time of the recalculation, load 5 to 12 on 15
+// cores, the last three pairs of each size at 13 to 14; 30 storeys registered
+// for these runs only):
+//   10 storeys, one thread   3,687 / 3,883 / 3,207 / 3,259 / 3,548 /
+//                            3,268 / 4,115 / 3,634 ms (median 3,591)
+//                         -> 3,516 / 3,191 / 3,196 / 3,231 / 3,488 /
+//                            3,564 / 3,679 / 3,500 ms (median 3,494)
+//   30 storeys, 8 threads   10.80 / 11.69 / 10.68 s -> 9.87 / 10.64 / 10.55 s
+//   30 storeys, one thread  11.14 / 12.51 s -> 11.79 / 11.70 s
+// and the rest of the process (drawing, set-up and exit) at 30 storeys
+// 8.5 / 8.0 / 8.8 s -> 7.1 / 7.7 / 7.0 s (8 threads), 10.3 / 10.0 s -> 7.9 /
+// 8.5 s (one thread); peak 923 -> 926 MB at 10 storeys, 2,709 -> 2,714 MB at
+// 30 on 8 threads (the block ahead and the worker's stack); volumes, areas
+// and slabs the same.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

@@ -1,8 +1,10 @@
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 
+#include "Platform/Core/PageMemory/kvldPagePrefault.h"
 #include "Platform/Core/kvldHugeBlocks.h"
 
 #include <new>
+#include <utility>
 
 // gcc names its address sanitizer by a macro, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,8 +36,13 @@ static_assert(TModelObjectPool::kGrain % alignof(std::max_align_t) == 0);
 static_assert(TModelObjectPool::kGrain >= sizeof(void*));
 static_assert(TModelObjectPool::kBlockSize % kvld::kHugeBlockSize == 0);
 
+TModelObjectPool::TModelObjectPool() = default;
+
 TModelObjectPool::~TModelObjectPool()
 {
+    // Joined before any block goes.
+    FPrefault.reset();
+    UnmapHugeBlock(FAhead, kBlockSize);
     for (const TBlock& block : FBlocks) {
         KVLD_POOL_UNPOISON(block.FStart, kBlockSize);
         if (block.FMapped)
@@ -59,7 +66,7 @@ void* TModelObjectPool::Bump(std::size_t Bytes)
         // The rest of the old block is too small for this class: left unused.
         if (FBlocks.size() == FBlocks.capacity())
             FBlocks.reserve(2 * FBlocks.size() + 8);
-        auto* mapped = KVLD_POOL_MAP_BLOCKS ? static_cast<std::byte*>(MapHugeBlock(kBlockSize)) : nullptr;
+        auto* mapped = KVLD_POOL_MAP_BLOCKS ? MapBlock() : nullptr;
         FBlocks.push_back({mapped ? mapped : static_cast<std::byte*>(::operator new[](kBlockSize)), mapped != nullptr});
         FNext = FBlocks.back().FStart;
         FEnd = FNext + kBlockSize;
@@ -68,6 +75,31 @@ void* TModelObjectPool::Bump(std::size_t Bytes)
     void* memory = FNext;
     FNext += Bytes;
     return memory;
+}
+
+std::byte* TModelObjectPool::MapBlock()
+{
+    std::byte* block = std::exchange(FAhead, nullptr);
+    if (block)
+        FPrefault->Claim(reinterpret_cast<char*>(block));
+    else
+        block = static_cast<std::byte*>(MapHugeBlock(kBlockSize));
+    if (!std::exchange(FPrefaultAsked, true))
+        FPrefault = TPagePrefault::ForThisProcess();
+    // The next block ahead, faulted in while this one is used; on a system
+    // short of room the next block is mapped when it is needed.
+    if (block && FPrefault) {
+        FAhead = static_cast<std::byte*>(MapHugeBlock(kBlockSize));
+        if (FAhead)
+            FPrefault->Queue(reinterpret_cast<char*>(FAhead), kBlockSize, TPagePrefault::TFill::Touch);
+    }
+    return block;
+}
+
+void TModelObjectPool::WaitForPrefault()
+{
+    if (FPrefault)
+        FPrefault->Wait();
 }
 
 void* TModelObjectPool::Allocate(std::size_t Size)

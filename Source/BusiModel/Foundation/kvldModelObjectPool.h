@@ -11,13 +11,23 @@
 // of a drawn building's bytes) come from the blocks too; larger objects come
 // from the global heap.
 //
+// Where the process may run on more than one processor, the block after the one
+// in use is mapped ahead and faulted in by a worker meanwhile: the system's
+// zeroing of a fresh block (2 MB at its first write) is then not paid by the
+// thread that creates the objects.
+//
 // Model objects are created and freed on the program's main thread only (the
 // undo store's bookkeeping beside every creation assumes the same), so the pool
 // takes no lock.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace kvld {
+class TPagePrefault;
+}
 
 namespace kvld::detail {
 
@@ -29,7 +39,7 @@ public:
 
     static TModelObjectPool& Instance();
 
-    TModelObjectPool() = default;
+    TModelObjectPool();
     ~TModelObjectPool();
     TModelObjectPool(const TModelObjectPool&) = delete;
     TModelObjectPool& operator=(const TModelObjectPool&) = delete;
@@ -45,8 +55,13 @@ public:
     void NoteFreed() noexcept { ++FFreed; }
     std::uint64_t FreedCount() const noexcept { return FFreed; }
 
-    // Bytes held in blocks (in use or free for reuse).
+    // Bytes held in blocks (in use or free for reuse); the block mapped ahead
+    // counts once it is taken.
     std::size_t ReservedBytes() const { return FBlocks.size() * kBlockSize; }
+    // The block mapped ahead and handed to the prefault worker, nullptr when none.
+    const void* BlockAhead() const noexcept { return FAhead; }
+    // Returns once the block ahead is filled (tests).
+    void WaitForPrefault();
 
 private:
     struct TFreeSlot {
@@ -54,6 +69,9 @@ private:
     };
     static std::size_t ClassOf(std::size_t Size) { return (Size + kGrain - 1) / kGrain; }
     void* Bump(std::size_t Bytes);
+    // A fresh huge-page block, the one mapped ahead when there is one; nullptr
+    // when the system has no room.
+    std::byte* MapBlock();
 
     std::array<TFreeSlot*, kLargestPooled / kGrain + 1> FFree{};
     struct TBlock {
@@ -64,6 +82,9 @@ private:
     std::byte* FNext = nullptr;
     std::byte* FEnd = nullptr;
     std::uint64_t FFreed = 0;
+    std::byte* FAhead = nullptr;
+    bool FPrefaultAsked = false;
+    std::unique_ptr<TPagePrefault> FPrefault;
 };
 
 } // namespace kvld::detail

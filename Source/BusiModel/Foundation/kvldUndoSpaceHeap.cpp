@@ -340,6 +340,39 @@ void TUndoSpaceHeap::UnlinkFree(TMediumBlock* Block)
         FRec->FMask &= ~(1u << list);
 }
 
+TUndoSpaceHeap::TRegionHead* TUndoSpaceHeap::CommitMedium()
+{
+    if (FLog)
+        FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
+    auto* start = static_cast<char*>(FArena.CommitRegion(kRegionSize));
+    if (FLog)
+        FLog->FCommitted.push_back(start);
+    auto* region = reinterpret_cast<TRegionHead*>(start);
+    auto* first = region->First();
+    auto* end = reinterpret_cast<TMediumBlock*>(start + kRegionSize - kHeader);
+    *first = {end, nullptr, kWholeBlock | kFree, reinterpret_cast<u64>(FRec) | kMediumTag};
+    *end = {nullptr, first, 0, reinterpret_cast<u64>(FRec) | kMediumTag};
+    return region;
+}
+
+void TUndoSpaceHeap::CacheSpare()
+{
+    // A cached region like one freed: undo, redo and shut-down treat it as such.
+    TRegionHead* spare = nullptr;
+    try {
+        spare = CommitMedium();
+    } catch (const EOutOfMemory&) {
+        return; // only ahead of need: the next region is committed when needed
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    spare->FNext = FRec->FCached;
+    spare->FPrev = nullptr;
+    FRec->FCached = spare;
+    ++FRec->FCachedCount;
+    FArena.Prefault(spare, kRegionSize);
+}
+
 TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
 {
     TRegionHead* region = FRec->FCached;
@@ -347,17 +380,11 @@ TUndoSpaceHeap::TMediumBlock* TUndoSpaceHeap::NewRegion()
         FRec->FCached = region->FNext;
         --FRec->FCachedCount;
     } else {
-        if (FLog)
-            FLog->FCommitted.reserve(FLog->FCommitted.size() + 1);
-        auto* start = static_cast<char*>(FArena.CommitRegion(kRegionSize));
-        if (FLog)
-            FLog->FCommitted.push_back(start);
-        region = reinterpret_cast<TRegionHead*>(start);
-        auto* first = region->First();
-        auto* end = reinterpret_cast<TMediumBlock*>(start + kRegionSize - kHeader);
-        *first = {end, nullptr, kWholeBlock | kFree, reinterpret_cast<u64>(FRec) | kMediumTag};
-        *end = {nullptr, first, 0, reinterpret_cast<u64>(FRec) | kMediumTag};
+        region = CommitMedium();
     }
+    // One region stays ahead, its pages filled off this thread meanwhile.
+    if (!FRec->FCached)
+        CacheSpare();
     region->FPrev = nullptr;
     region->FNext = FRec->FRegions;
     if (region->FNext)

@@ -83,6 +83,11 @@ private:
     void InsertFree(TMediumBlock* Block);
     void UnlinkFree(TMediumBlock* Block);
     TMediumBlock* NewRegion();
+    // A fresh medium region holding one free block, listed in the log.
+    TRegionHead* CommitMedium();
+    // Commits a region into the cache and has its pages filled ahead of need;
+    // nothing when the arena or memory is short.
+    void CacheSpare();
     void DropRegion(TRegionHead* Region);
     void* LargeAlloc(std::size_t Size);
     void LargeFree(TLargeBlock* Block);

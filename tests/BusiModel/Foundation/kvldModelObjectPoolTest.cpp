@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <sys/mman.h>
 #include <vector>
 
 using kvld::detail::TModelObjectPool;
@@ -45,6 +47,31 @@ TEST(ModelObjectPool, SlotsAreAlignedDisjointAndReusedBySizeClass)
         if (memory != slot200)
             pool.Allocate(size);
     EXPECT_EQ(pool.ReservedBytes(), reserved);
+}
+
+// With a worker the block after the one in use is mapped ahead, its pages
+// present before the first object lands in it, and it reads zero as a fresh
+// block does.
+TEST(ModelObjectPool, TheNextBlockIsFilledAheadOfItsFirstObject)
+{
+    TModelObjectPool pool;
+    pool.Allocate(16);
+    const auto* ahead = static_cast<const unsigned char*>(pool.BlockAhead());
+    if (!ahead)
+        GTEST_SKIP() << "one processor, or blocks from the heap";
+    pool.WaitForPrefault();
+    std::vector<unsigned char> pages(TModelObjectPool::kBlockSize / 4096);
+    ASSERT_EQ(::mincore(const_cast<unsigned char*>(ahead), TModelObjectPool::kBlockSize, pages.data()), 0);
+    EXPECT_TRUE(std::all_of(pages.begin(), pages.end(), [](unsigned char P) { return P & 1; }));
+    EXPECT_TRUE(std::all_of(ahead, ahead + TModelObjectPool::kBlockSize, [](unsigned char C) { return C == 0; }));
+    // Filling the block in use: the next object is the first of the block ahead.
+    const std::size_t slots = TModelObjectPool::kBlockSize / 1024;
+    void* next = nullptr;
+    for (std::size_t i = 0; i <= slots && next != ahead; ++i)
+        next = pool.Allocate(1024);
+    EXPECT_EQ(next, ahead);
+    EXPECT_EQ(pool.ReservedBytes(), 2 * TModelObjectPool::kBlockSize);
+    EXPECT_NE(pool.BlockAhead(), nullptr) << "and one more ahead of it";
 }
 
 TEST(ModelObjectPool, LargeObjectsComeFromTheHeap)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <vector>
 
 namespace kvld {
@@ -134,7 +136,7 @@ TEST_F(UndoSpaceHeapTest, RegionLogKeepsRegionsAndListsWhatChanged)
     std::vector<void*> medium;
     for (int i = 0; i < 40; ++i)
         medium.push_back(FHeap.Alloc(900000)); // a region each
-    ASSERT_EQ(log.FCommitted.size(), 41u);
+    ASSERT_EQ(log.FCommitted.size(), 42u) << "the large one, 40 medium ones and the one ahead of them";
     EXPECT_EQ(log.FCommitted.front(), static_cast<char*>(large) - 32);
     for (void* p : medium)
         FHeap.Free(p);
@@ -149,6 +151,37 @@ TEST_F(UndoSpaceHeapTest, RegionLogKeepsRegionsAndListsWhatChanged)
     const auto bytes = FHeap.RegionBytes();
     FHeap.Free(FHeap.Alloc(900000));
     EXPECT_LE(FHeap.RegionBytes(), bytes);
+}
+
+// Every medium region taken leaves one committed behind it, in the cache, its
+// pages filled off this thread where a worker runs; blocks taken from it read
+// as zero like any fresh memory.
+TEST_F(UndoSpaceHeapTest, ARegionStaysAheadOfTheOnesTakenAndReadsZero)
+{
+    std::vector<unsigned char*> blocks;
+    for (std::size_t taken = 1; taken <= 4; ++taken) {
+        SCOPED_TRACE(taken);
+        auto* block = static_cast<unsigned char*>(FHeap.Alloc(900000));
+        EXPECT_TRUE(std::all_of(block, block + 900000, [](unsigned char C) { return C == 0; }));
+        std::memset(block, 0xCD, 900000);
+        blocks.push_back(block);
+        const auto regions = FArena.Regions();
+        ASSERT_EQ(regions.size(), taken + 2) << "the record, the regions taken and one ahead";
+        char* const ahead = regions.back().first;
+        const std::size_t length = regions.back().second;
+        EXPECT_FALSE(std::any_of(blocks.begin(), blocks.end(), [&](unsigned char* B) {
+            return B >= reinterpret_cast<unsigned char*>(ahead) && B < reinterpret_cast<unsigned char*>(ahead) + length;
+        }));
+        FArena.WaitForPrefault();
+        if (FArena.Prefaults()) {
+            std::vector<unsigned char> resident(length / kPageSize);
+            ASSERT_EQ(::mincore(ahead, length, resident.data()), 0);
+            EXPECT_TRUE(std::all_of(resident.begin(), resident.end(), [](unsigned char P) { return P & 1; }));
+        }
+    }
+    for (auto* block : blocks)
+        FHeap.Free(block);
+    EXPECT_EQ(FArena.Regions().size(), 6u) << "freed regions stay cached";
 }
 
 TEST_F(UndoSpaceHeapTest, LargeBlockGrowsInPlaceAndRegistersTheAddedPages)

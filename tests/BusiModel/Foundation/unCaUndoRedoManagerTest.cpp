@@ -196,6 +196,22 @@ protected:
         ASSERT_EQ(FM.Redo(1), 0);
         EXPECT_EQ(Dump(*FModel), after);
     }
+    // From the last state undoes to the first and redoes to the last again: what
+    // `State` tells and the bytes of the pages match each state on the way.
+    void ExpectEveryStateComesBack(const std::function<std::string()>& State, const std::vector<std::string>& States,
+                                   const std::vector<TPageImage>& Images)
+    {
+        for (std::size_t at = States.size() - 1; at-- > 0;) {
+            ASSERT_EQ(FM.Undo(1), 0);
+            EXPECT_EQ(State(), States[at]) << "after undo to state " << at;
+            EXPECT_TRUE(Images[at].Matches()) << "bytes of state " << at;
+        }
+        for (std::size_t at = 1; at < States.size(); ++at) {
+            ASSERT_EQ(FM.Redo(1), 0);
+            EXPECT_EQ(State(), States[at]) << "after redo to state " << at;
+            EXPECT_TRUE(Images[at].Matches()) << "bytes of state " << at;
+        }
+    }
     void ExpectHistoryCleared()
     {
         EXPECT_FALSE(FM.CanUndo(1));
@@ -524,6 +540,57 @@ TEST_P(UndoRedoTest, UndoAndRedoReproduceEveryCommittedState)
     }
 }
 
+// Steps that take more medium regions than the heap keeps cached: the heap
+// takes regions it committed ahead of need within the step that committed them
+// and in the next one, a rollback gives back what its step committed, and every
+// state comes back byte for byte.
+TEST_P(UndoRedoTest, StepsThatTakeManyRegionsComeBackByteForByte)
+{
+    FM.SetUndoLimit(10);
+    constexpr int kRegionsPerStep = 12;
+    constexpr std::size_t kValues = 200000; // a medium region each
+    const auto state = [&] {
+        std::string text;
+        for (const auto* item : FModel->FItems) {
+            long long sum = 0;
+            for (int v : item->FValues)
+                sum += v;
+            text += item->FName.str() + ":" + std::to_string(item->FValues.size()) + ":" + std::to_string(sum) + " ";
+        }
+        return text;
+    };
+    const auto add = [&](int Value) {
+        for (int i = 0; i < kRegionsPerStep; ++i) {
+            auto* item = kvld::NewObject<TTestItem>("r" + std::to_string(Value));
+            item->FValues.assign(kValues, Value + i);
+            FModel->FItems.push_back(item);
+        }
+    };
+    std::vector<std::string> states{state()};
+    std::vector<TPageImage> images{TPageImage::Take(FM.PageArena())};
+    Commit("fill", [&] { add(1); });
+    states.push_back(state());
+    images.push_back(TPageImage::Take(FM.PageArena()));
+
+    ASSERT_EQ(FM.BeginTransaction("dropped", 1), 0);
+    add(2);
+    ASSERT_EQ(FM.RollbackTransaction(1), 0);
+    EXPECT_EQ(state(), states.back());
+    EXPECT_TRUE(images.back().Matches());
+
+    Commit("replace half", [&] {
+        for (int i = 0; i < kRegionsPerStep / 2; ++i) {
+            delete FModel->FItems.back();
+            FModel->FItems.pop_back();
+        }
+        add(3);
+    });
+    states.push_back(state());
+    images.push_back(TPageImage::Take(FM.PageArena()));
+
+    ExpectEveryStateComesBack(state, states, images);
+}
+
 // A model item in the pages: its code and name (texts of their own block) and
 // its element name (a value kept once for all items) follow every step.
 class TTestStoredItem : public TCaPersistentBaseItem {
@@ -561,16 +628,7 @@ TEST_P(UndoRedoTest, AnItemsCodeNameAndElementNameInThePagesFollowEveryStep)
         states.push_back(texts());
         images.push_back(TPageImage::Take(FM.PageArena()));
     }
-    for (std::size_t state = steps.size() - 1; state-- > 0;) {
-        ASSERT_EQ(FM.Undo(1), 0);
-        EXPECT_EQ(texts(), states[state]) << "after undo to state " << state;
-        EXPECT_TRUE(images[state].Matches()) << "bytes of state " << state;
-    }
-    for (std::size_t state = 1; state < steps.size(); ++state) {
-        ASSERT_EQ(FM.Redo(1), 0);
-        EXPECT_EQ(texts(), states[state]) << "after redo to state " << state;
-        EXPECT_TRUE(images[state].Matches()) << "bytes of state " << state;
-    }
+    ExpectEveryStateComesBack(texts, states, images);
     TCaNonUndoableScope scope;
     delete item;
 }

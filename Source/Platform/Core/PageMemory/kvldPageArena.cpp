@@ -1,7 +1,9 @@
 #include "Platform/Core/PageMemory/kvldPageArena.h"
 
+#include "Platform/Core/PageMemory/kvldPagePrefault.h"
 #include "Platform/Core/kvldErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
@@ -54,6 +56,7 @@ TPageArena::TPageArena(std::size_t ReserveBytes) : FProtect(&::mprotect)
 
 TPageArena::~TPageArena()
 {
+    FPrefault.reset();
     ::munmap(FBase, FSize);
     ::munmap(FOwner, FTableBytes);
     ::munmap(FLength, FTableBytes);
@@ -224,6 +227,27 @@ std::string TPageArena::ProtectAll(bool ReadOnly)
     protectRun(runStart, runCount);
     return error;
 }
+
+void TPageArena::Prefault(void* Start, std::size_t Length)
+{
+    std::call_once(FPrefaultOnce, [this] { FPrefault = TPagePrefault::ForThisProcess(); });
+    if (!FPrefault)
+        return;
+    // The reserved range stays mapped until the worker is joined: the worker
+    // never reaches memory that is not the arena's.
+    auto* from = std::max(static_cast<char*>(Start), FBase);
+    auto* to = std::min(static_cast<char*>(Start) + Length, FBase + FSize);
+    if (from < to)
+        FPrefault->Queue(from, static_cast<std::size_t>(to - from));
+}
+
+void TPageArena::WaitForPrefault()
+{
+    if (Prefaults())
+        FPrefault->Wait();
+}
+
+bool TPageArena::Prefaults() const noexcept { return FPrefault != nullptr; }
 
 void TPageArena::SetProtectFunction(TProtectFn Fn) noexcept
 {

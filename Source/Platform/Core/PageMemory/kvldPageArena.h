@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -19,10 +20,13 @@ namespace kvld {
 inline constexpr std::size_t kPageSize = 4096;
 inline constexpr std::size_t kGranule = 65536;
 
+class TPagePrefault;
+
 class TPageArena {
 public:
     // Reserves `reserveBytes` (less when the system refuses that much).
     explicit TPageArena(std::size_t ReserveBytes = std::size_t{32} << 30);
+    // Joins the prefault worker before any memory goes.
     ~TPageArena();
     TPageArena(const TPageArena&) = delete;
     TPageArena& operator=(const TPageArena&) = delete;
@@ -62,6 +66,17 @@ public:
     // One range; 0 on success. Async-signal-safe.
     int Protect(void* Start, std::size_t Length, bool ReadOnly) const noexcept;
 
+    // Has a worker fill the page tables of [start, start + length) ahead of its
+    // first write (see TPagePrefault), the part inside the reserved range only.
+    // The worker starts with the first call, and only when this process may run
+    // on more than one processor: with one, the first write zeroes its page as
+    // before.
+    void Prefault(void* Start, std::size_t Length);
+    // Returns once the ranges handed to Prefault so far are filled or refused.
+    void WaitForPrefault();
+    // Whether a prefault worker runs.
+    bool Prefaults() const noexcept;
+
     // The call that changes protections (mprotect); tests put a failing one here.
     using TProtectFn = int (*)(void*, std::size_t, int);
     void SetProtectFunction(TProtectFn Fn) noexcept;
@@ -91,6 +106,8 @@ private:
     std::map<std::uint32_t, std::uint32_t> FRegions; // start granule -> granules
     std::map<std::uint32_t, std::uint32_t> FGaps;    // free runs of granules
     std::atomic<TProtectFn> FProtect;
+    std::once_flag FPrefaultOnce;
+    std::unique_ptr<TPagePrefault> FPrefault;
 };
 
 } // namespace kvld
