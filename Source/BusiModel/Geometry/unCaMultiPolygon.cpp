@@ -255,13 +255,13 @@ void TBoLoop::Assign(const TObject* Source)
     const auto* other = kvld::FastCast<const TBoLoop>(Source);
     if (!other || other == this)
         return;
-    Clear();
-    Reserve(other->Count());
-    for (const TPoint2D* point : other->FPoints) {
-        TPoint2D& copy = NewPoint(0, 0);
-        copy.Assign(point);
-        FPoints.push_back(&copy);
-    }
+    Refill(other->Count(), [other](TPoint2D& Point, int I) {
+        const TPoint2D& from = (*other)[I];
+        Point.X = from.X;
+        Point.Y = from.Y;
+        Point.IsFillUp = from.IsFillUp;
+        Point.IsEdgeShared = from.IsEdgeShared;
+    });
 }
 
 void TBoLoop::MoveBy(double DX, double DY)
@@ -274,8 +274,17 @@ void TBoLoop::MoveBy(double DX, double DY)
 
 double TBoLoop::GetArea() const
 {
-    const TArrayGPointF points = GetPointArray();
-    return std::fabs(GetPolygonArea(points.data(), Count()));
+    // GetPolygonArea's terms in its order, read from the points in place.
+    const std::size_t n = FPoints.size();
+    if (n < 3)
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TPoint2D& a = *FPoints[i];
+        const TPoint2D& b = *FPoints[i + 1 < n ? i + 1 : 0];
+        sum += a.X * b.Y - b.X * a.Y;
+    }
+    return std::fabs(sum / 2);
 }
 
 double TBoLoop::GetPerimeter() const
@@ -496,10 +505,9 @@ void TCaMultiPolygon::AssignLoops(const TObject* Source)
     if (!other || other == this)
         return;
     FOuter->Assign(other->FOuter.get());
-    FInner.clear();
-    FInner.reserve(other->FInner.size());
-    for (const auto& loop : other->FInner)
-        AddInnerLoop().Assign(loop.get());
+    SetInnerLoopCount(other->GetInnerLoopCount());
+    for (std::size_t i = 0; i < FInner.size(); ++i)
+        FInner[i]->Assign(other->FInner[i].get());
 }
 
 TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
@@ -881,8 +889,56 @@ void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
 {
     if (&Other == this)
         return;
-    Clear();
-    MoveFrom(Other);
+    const std::size_t count = Other.FItems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<TCaMultiPolygon>& polygon = Other.FItems[i];
+        const bool sameHeap = kvld::IsPageAddress(polygon.get()) == kvld::IsPageAddress(this);
+        if (i < FItems.size() && !sameHeap) {
+            AssignAllAt(static_cast<int>(i), *polygon);
+        } else if (i < FItems.size()) {
+            polygon->SetOwnerList(this);
+            FItems[i] = std::move(polygon);
+        } else {
+            Add(std::move(polygon));
+        }
+    }
+    Truncate(static_cast<int>(count));
+    Other.FItems.clear();
+}
+
+TCaMultiPolygon& TCaMultiPolygonList::AssignAllAt(int Index, const TCaMultiPolygon& Source)
+{
+    if (Index < 0 || Index > GetCount())
+        RaiseIndex(Index);
+    if (Index == GetCount()) {
+        TCaMultiPolygon& added = AddNew();
+        added.AssignAll(Source);
+        return added;
+    }
+    TCaMultiPolygon& polygon = *FItems[static_cast<std::size_t>(Index)];
+    if (&polygon != &Source) {
+        // As a new polygon: AssignAll would refill a line the polygon has.
+        polygon.ResetToNew();
+        polygon.AssignAll(Source);
+    }
+    return polygon;
+}
+
+void TCaMultiPolygonList::AssignAllFrom(const TCaMultiPolygonList& Source, int Count)
+{
+    if (&Source == this)
+        return Truncate(Count);
+    const int count = std::clamp(Count, 0, Source.GetCount());
+    for (int i = 0; i < count; ++i)
+        AssignAllAt(i, *Source.FItems[static_cast<std::size_t>(i)]);
+    Truncate(count);
+}
+
+void TCaMultiPolygonList::Truncate(int Count)
+{
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    if (FItems.size() > count)
+        FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(count), FItems.end());
 }
 
 void TCaMultiPolygonList::SetOwner(TObject* Owner)
