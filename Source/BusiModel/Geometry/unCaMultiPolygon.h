@@ -181,14 +181,18 @@ private:
     void FreeBlocks() noexcept;
 
     struct TBlock {
-        TPoint2D* Points;
-        std::size_t Size;
+        TPoint2D* Points = nullptr;
+        std::size_t Size = 0;
     };
     // The points in loop order.
     kvld::PageVector<TPoint2D*> FPoints;
-    // Where they live; a block never moves.
-    kvld::PageVector<TBlock> FBlocks;
-    std::size_t FBlockSize = 0;
+    // Where they live; a block never moves. The first block is held in the
+    // loop itself, so that a loop of one block (nearly every loop) needs no
+    // list of blocks.
+    TBlock FFirstBlock;
+    kvld::PageVector<TBlock> FMoreBlocks;
+    // The free end of the last block.
+    TPoint2D* FBlockNext = nullptr;
     std::size_t FBlockFree = 0;
     // Points taken out of the loop, whose places serve new points.
     kvld::PageVector<TPoint2D*> FRemoved;
@@ -297,7 +301,7 @@ public:
     TCaMultiPolygonList* GetOwnerList() const { return FOwnerList; }
     void SetOwnerList(TCaMultiPolygonList* Value) { FOwnerList = Value; }
 
-    TBoLoop& GetOuterLoop() const { return *FOuter; }
+    TBoLoop& GetOuterLoop() const { return FOuter; }
     // nullptr out of range.
     TBoLoop* GetInnerLoop(int Index) const;
     int GetInnerLoopCount() const { return static_cast<int>(FInner.size()); }
@@ -323,9 +327,9 @@ public:
 
     // Outer area minus the inner areas, unrounded.
     double GetArea() const;
-    double GetPerimeter() const { return FOuter->GetPerimeter(); }
+    double GetPerimeter() const { return FOuter.GetPerimeter(); }
     void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
-    GPointF GetCenter() const { return FOuter->GetCenter(); }
+    GPointF GetCenter() const { return FOuter.GetCenter(); }
     // The outer loop's edges, then each inner loop's: last -> first, 0 -> 1, ...
     void GetEdges(unCaMultiPolygon::TLineSegList& List) const;
     // On the outer loop within Tol (inside or on the boundary).
@@ -382,7 +386,10 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    std::unique_ptr<TBoLoop> FOuter;
+    // Inside the polygon, as the mid and side loops: one allocation less for
+    // every polygon made. Mutable as the pointer it replaces: a polygon's
+    // readers have always been handed its outer loop to write.
+    mutable TBoLoop FOuter;
     kvld::PageVector<std::unique_ptr<TBoLoop>> FInner;
     mutable kvld::THeapChild<TCaMultiPolygonLine> FLine;
     TBoLoop FMid;

@@ -367,6 +367,7 @@ void TCaBaseDeductionCalc::LoopToEdges(const unCaMultiPolygon::TBoLoop& Loop, TA
 {
     Edges.clear();
     const int count = Loop.Count();
+    Edges.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
         Edges.push_back(GLineSeg{Loop[k].ToGPointF(), Loop[(k + 1) % count].ToGPointF()});
 }
