@@ -336,7 +336,7 @@ void TCaBaseDeductionCalc::DeductDifference(const TCaMultiPolygonList& From, TCa
             source = &Into;
         }
     if (source == &From)
-        Into.AddCopies(&From);
+        Into.Assign(&From);
 }
 
 void TCaBaseDeductionCalc::SplitBy(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters, bool Keep)

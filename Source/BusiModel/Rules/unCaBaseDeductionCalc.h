@@ -121,7 +121,7 @@ protected:
     // Into := From less the cutters, as copying From into Into and cutting
     // that would leave it; the first cut reads From itself, so From is not
     // copied unless no cutter counts (then Into holds copies of From's
-    // polygons, as AddCopies makes them). Into must not be From.
+    // polygons only, as Assign makes them). Into must not be From.
     void DeductDifference(const TCaMultiPolygonList& From, TCaMultiPolygonList& Into,
                           const TCaMultiPolygonList& Cutters);
     void DeductSplit(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
