@@ -317,6 +317,29 @@
 // within the noise, with the same volumes and areas (slabs 55,680 m2 at 30
 // storeys), peak 2,636 / 2,723 MB both ways at 30 storeys.
 //
+// The deductions' difference cuts made and freed every piece's polygon, loop
+// and point block twice a cutter (the boolean's result moved out, the
+// component's polygons freed and made again as copies); they now write the
+// pieces into a list the calculator keeps and copy them over the
+// component's own polygons, loops assigned over keep their points, the
+// uncut neighbour kept for contact formwork is cut without a copy made
+// first, a polygon holds its outer loop and a loop its first point block
+// itself, and a loop frees its blocks without a destructor call per point.
+// Shares of the recalculation's samples at 10 storeys (perf, DWARF call
+// graphs, cut to RecalculateAll, one run each): TBoLoop::FreeBlocks 1.49 ->
+// 0.49 %, TBoLoop::Assign 1.64 -> 1.15 %, KeepUncutNeighbour 2.89 ->
+// 1.76 %, the cut itself (now about two thirds the clipping library's work
+// and the conversion of the operands) about the same. Old and new libraries
+// under one binary, paired (ci preset, wall time of the recalculation, load
+// 10 to 13 on 15 cores; 30 storeys registered for these runs only):
+//   10 storeys, one thread   3,577 / 3,356 / 3,390 / 3,424 ms
+//                         -> 3,032 / 3,298 / 3,234 / 3,229 ms
+//   10 storeys, 8 threads    3,297 / 3,367 ms -> 3,279 / 3,177 ms
+//   30 storeys, one thread   11.39 / 12.52 s -> 11.06 / 11.48 s
+//   30 storeys, 8 threads    11.36 s -> 10.59 s
+// with the same volumes and areas (slabs 55,680 m2 at 30 storeys), peak
+// 2,624 -> 2,618 MB on one thread and 2,711 -> 2,705 MB on 8 at 30 storeys.
+//
 // BM_Storeys/16/10/1 generates the section steel drawing of each of its
 // 18,890 components once (counted), none with a section outline, so none
 // draws a bar; with a generation asking the cover and the notations once,

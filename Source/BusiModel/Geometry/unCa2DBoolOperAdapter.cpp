@@ -108,11 +108,11 @@ void CollectOuter(const ClipperLib::PolyNode& Node, unCa2DBoolData::TMultiPolygo
                 CollectOuter(*island, List);
 }
 
-// A target list refilled polygon after polygon, reusing the polygons of the
-// previous result.
+// A target list refilled polygon after polygon from Start on, reusing the
+// polygons there (those of an earlier result).
 class TCaListFiller {
 public:
-    explicit TCaListFiller(TCaMultiPolygonList& List) : FList(List) {}
+    explicit TCaListFiller(TCaMultiPolygonList& List, int Start = 0) : FList(List), FCount(Start) {}
 
     TCaMultiPolygon& Next()
     {
@@ -123,11 +123,9 @@ public:
         return polygon;
     }
     // Frees the polygons of the previous result beyond the new ones.
-    void Finish()
-    {
-        while (FList.GetCount() > FCount)
-            FList.Delete(FList.GetCount() - 1);
-    }
+    void Finish() { FList.Truncate(FCount); }
+    // Where the next polygon goes.
+    int Count() const { return FCount; }
 
 private:
     TCaMultiPolygonList& FList;
@@ -298,6 +296,16 @@ double TCa2DBoolOperAdapter::RunInto(ClipperLib::ClipType Type, TObject* A, TObj
     return area;
 }
 
+int TCa2DBoolOperAdapter::AppendInto(ClipperLib::ClipType Type, TObject* A, TObject* B, TCaMultiPolygonList& Target,
+                                      int Used)
+{
+    const TClipperClearScope clear(FClipper);
+    TCaListFiller filler(Target, Used);
+    if (AddOperands(A, B))
+        ExecuteTree(Type, [&](const ClipperLib::PolyTree& Tree) { FillFromTree(Tree, filler); });
+    return filler.Count();
+}
+
 double TCa2DBoolOperAdapter::SplitInto(TObject* A, TObject* B, TCaMultiPolygonList& Inside,
                                        TCaMultiPolygonList& Outside)
 {
@@ -380,18 +388,22 @@ void TCa2DBoolOperAdapter::TreeToList(const ClipperLib::PolyTree& Tree, unCa2DBo
 double TCa2DBoolOperAdapter::SimpleTreeToCaList(const ClipperLib::PolyTree& Tree, TCaMultiPolygonList& Target)
 {
     TCaListFiller filler(Target);
-    double area = 0;
+    const double area = FillFromTree(Tree, filler);
+    filler.Finish();
+    return area;
+}
+
+template <class TFiller> double TCa2DBoolOperAdapter::FillFromTree(const ClipperLib::PolyTree& Tree, TFiller& Filler)
+{
     if (FSimple.NeedsRebuild(Tree)) {
         FRebuilt.Clear();
         FSimple.Rebuild(Tree, FRebuilt);
-        CopyToCaList(FRebuilt, filler);
-        area = FRebuilt.GetArea();
-    } else {
-        for (const ClipperLib::PolyNode* node : Tree.Childs)
-            if (!node->IsHole() && !node->IsOpen())
-                CollectOuterInto(*node, filler, area);
-        area = RoundArea(area);
+        CopyToCaList(FRebuilt, Filler);
+        return FRebuilt.GetArea();
     }
-    filler.Finish();
-    return area;
+    double area = 0;
+    for (const ClipperLib::PolyNode* node : Tree.Childs)
+        if (!node->IsHole() && !node->IsOpen())
+            CollectOuterInto(*node, Filler, area);
+    return RoundArea(area);
 }

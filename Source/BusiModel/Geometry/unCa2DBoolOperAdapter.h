@@ -53,6 +53,11 @@ public:
     // adapter's own lists are left alone.
     double RunInto(ClipperLib::ClipType Type, TObject* A, TObject* B, TCaMultiPolygonList& Result);
     double SplitInto(TObject* A, TObject* B, TCaMultiPolygonList& Inside, TCaMultiPolygonList& Outside);
+    // RunInto's polygons written into Target from index Used on, reusing the
+    // polygons there, those beyond the result left as they are; answers the
+    // index after the last written (Used when a conversion fails or the
+    // library answers false).
+    int AppendInto(ClipperLib::ClipType Type, TObject* A, TObject* B, TCaMultiPolygonList& Target, int Used);
 
     // The operand's loops as closed paths, polygon after polygon, each outer loop
     // (counter-clockwise) followed by its inner loops (clockwise). Loops of fewer
@@ -78,6 +83,8 @@ private:
     bool ExecuteInto(ClipperLib::ClipType Type, unCa2DBoolData::TMultiPolygonList& List);
     // Executes into the tree and hands it to Take when the library succeeds.
     template <class TTake> bool ExecuteTree(ClipperLib::ClipType Type, TTake Take);
+    // SimpleTreeToCaList's polygons through the filler; answers their area.
+    template <class TFiller> double FillFromTree(const ClipperLib::PolyTree& Tree, TFiller& Filler);
 
     ClipperLib::Clipper FClipper{kClipperOptions};
     // Reused between calls, so that paths of a similar size need no new memory.

@@ -35,6 +35,15 @@ double TCa2DBoolOperManage::Execute(std::uint8_t Operation, TObject* A, TObject*
     return area;
 }
 
+int TCa2DBoolOperManage::AppendDifference(TObject* A, TObject* B, TCaMultiPolygonList& Target, int Used)
+{
+    const kvld::TUndoSuspendScope suspend;
+    FResult->Clear();
+    FInside->Clear();
+    FOutside->Clear();
+    return FAdapter->AppendInto(ClipperLib::ctDifference, A, B, Target, Used);
+}
+
 void TCa2DBoolOperManage::Clear()
 {
     FAdapter->Clear();

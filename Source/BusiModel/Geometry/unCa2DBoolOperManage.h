@@ -30,6 +30,13 @@ public:
     // Another operation code empties the three lists and answers 0. Coordinates
     // are taken in whole millimetres; loops of fewer than 3 points count as empty.
     double Execute(std::uint8_t Operation, TObject* A, TObject* B);
+    // The difference A minus B written into Target from index Used on (the
+    // polygons there reused, their loops and points with them), without the
+    // shared result lists: a caller gathering the pieces of many cuts keeps
+    // the spare polygons beyond its count for the next. Answers the index
+    // after the last piece; the three lists come out empty, as after a
+    // difference whose result the caller moved away.
+    int AppendDifference(TObject* A, TObject* B, TCaMultiPolygonList& Target, int Used);
 
     // The result of the last union, intersection or difference (empty after a split).
     TCaMultiPolygonList* GetResult() const { return FResult.get(); }

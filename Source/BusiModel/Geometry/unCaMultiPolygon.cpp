@@ -169,7 +169,8 @@ TPoint2D& TBoLoop::NewPoint(double X, double Y)
             // takes a logarithmic number of them.
             AddBlock(std::max<std::size_t>(4, FPoints.size()));
         }
-        point = &FBlocks.back().Points[FBlockSize - FBlockFree--];
+        point = FBlockNext++;
+        --FBlockFree;
     }
     point->FOwner = this;
     point->X = X;
@@ -191,21 +192,30 @@ void TBoLoop::Reserve(int Count)
 
 void TBoLoop::AddBlock(std::size_t Size)
 {
-    FBlocks.reserve(FBlocks.size() + 1);
+    if (FFirstBlock.Points)
+        FMoreBlocks.reserve(FMoreBlocks.size() + 1);
     TPoint2D* points = kvld::AllocateBeside<TPoint2D>(this, Size);
     std::uninitialized_default_construct_n(points, Size);
-    FBlocks.push_back({points, Size});
-    FBlockSize = Size;
+    if (FFirstBlock.Points)
+        FMoreBlocks.push_back({points, Size});
+    else
+        FFirstBlock = {points, Size};
+    FBlockNext = points;
     FBlockFree = Size;
 }
 
 void TBoLoop::FreeBlocks() noexcept
 {
-    for (const TBlock& block : FBlocks) {
-        std::destroy_n(block.Points, block.Size);
-        kvld::DeallocateBeside(block.Points, block.Size);
-    }
-    FBlocks.clear();
+    const auto release = [](const TBlock& Block) {
+        std::destroy_n(Block.Points, Block.Size);
+        kvld::DeallocateBeside(Block.Points, Block.Size);
+    };
+    if (FFirstBlock.Points)
+        release(FFirstBlock);
+    for (const TBlock& block : FMoreBlocks)
+        release(block);
+    FFirstBlock = {};
+    FMoreBlocks.clear();
 }
 
 TBoLoop::~TBoLoop() { FreeBlocks(); }
@@ -214,12 +224,12 @@ void TBoLoop::Clear()
 {
     // Every point lives in a block: without blocks the loop is empty already
     // (most mid and side loops), and its lines are left untouched.
-    if (FBlocks.empty())
+    if (!FFirstBlock.Points)
         return;
     FPoints.clear();
     FRemoved.clear();
     FreeBlocks();
-    FBlockSize = 0;
+    FBlockNext = nullptr;
     FBlockFree = 0;
 }
 
@@ -255,13 +265,13 @@ void TBoLoop::Assign(const TObject* Source)
     const auto* other = kvld::FastCast<const TBoLoop>(Source);
     if (!other || other == this)
         return;
-    Clear();
-    Reserve(other->Count());
-    for (const TPoint2D* point : other->FPoints) {
-        TPoint2D& copy = NewPoint(0, 0);
-        copy.Assign(point);
-        FPoints.push_back(&copy);
-    }
+    Refill(other->Count(), [other](TPoint2D& Point, int I) {
+        const TPoint2D& from = (*other)[I];
+        Point.X = from.X;
+        Point.Y = from.Y;
+        Point.IsFillUp = from.IsFillUp;
+        Point.IsEdgeShared = from.IsEdgeShared;
+    });
 }
 
 void TBoLoop::MoveBy(double DX, double DY)
@@ -274,8 +284,17 @@ void TBoLoop::MoveBy(double DX, double DY)
 
 double TBoLoop::GetArea() const
 {
-    const TArrayGPointF points = GetPointArray();
-    return std::fabs(GetPolygonArea(points.data(), Count()));
+    // GetPolygonArea's terms in its order, read from the points in place.
+    const std::size_t n = FPoints.size();
+    if (n < 3)
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TPoint2D& a = *FPoints[i];
+        const TPoint2D& b = *FPoints[i + 1 < n ? i + 1 : 0];
+        sum += a.X * b.Y - b.X * a.Y;
+    }
+    return std::fabs(sum / 2);
 }
 
 double TBoLoop::GetPerimeter() const
@@ -460,7 +479,7 @@ using unCaMultiPolygon::TPoint2D;
 
 // ---- TCaMultiPolygon --------------------------------------------------------
 
-TCaMultiPolygon::TCaMultiPolygon() : FOuter(kvld::NewBeside<TBoLoop>(this)) {}
+TCaMultiPolygon::TCaMultiPolygon() = default;
 
 TCaMultiPolygon::~TCaMultiPolygon() = default;
 
@@ -495,11 +514,10 @@ void TCaMultiPolygon::AssignLoops(const TObject* Source)
     const auto* other = kvld::FastCast<const TCaMultiPolygon>(Source);
     if (!other || other == this)
         return;
-    FOuter->Assign(other->FOuter.get());
-    FInner.clear();
-    FInner.reserve(other->FInner.size());
-    for (const auto& loop : other->FInner)
-        AddInnerLoop().Assign(loop.get());
+    FOuter.Assign(&other->FOuter);
+    SetInnerLoopCount(other->GetInnerLoopCount());
+    for (std::size_t i = 0; i < FInner.size(); ++i)
+        FInner[i]->Assign(other->FInner[i].get());
 }
 
 TBoLoop* TCaMultiPolygon::GetInnerLoop(int Index) const
@@ -543,7 +561,7 @@ TCaMultiPolygonLine& TCaMultiPolygon::GetLine() const
 
 double TCaMultiPolygon::GetArea() const
 {
-    double area = FOuter->GetArea();
+    double area = FOuter.GetArea();
     for (const auto& loop : FInner)
         area -= loop->GetArea();
     return area;
@@ -561,9 +579,9 @@ void TCaMultiPolygon::BuildMidLoop()
         if (const TCaPointList* points = shape->GetPointList(); points && points->GetCount() > 0)
             reference = {points->GetFirst()->GetGPointF(), points->GetLast()->GetGPointF()};
     }
-    const int n = FOuter->Count();
+    const int n = FOuter.Count();
     for (int i = 0; i < n; ++i) {
-        const GLineSeg edge{(*FOuter)[i].ToGPointF(), (*FOuter)[(i + 1) % n].ToGPointF()};
+        const GLineSeg edge{FOuter[i].ToGPointF(), FOuter[(i + 1) % n].ToGPointF()};
         if (!IsSegmentsParallel(edge, reference, 0.01))
             FMid.AddPoint((edge.P0.X + edge.P1.X) / 2, (edge.P0.Y + edge.P1.Y) / 2);
     }
@@ -583,7 +601,7 @@ TPoint2D* TCaMultiPolygon::GetMidEnd()
 
 void TCaMultiPolygon::GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const
 {
-    FOuter->GetBounds(MinX, MinY, MaxX, MaxY);
+    FOuter.GetBounds(MinX, MinY, MaxX, MaxY);
 }
 
 void TCaMultiPolygon::GetEdges(unCaMultiPolygon::TLineSegList& List) const
@@ -597,21 +615,21 @@ void TCaMultiPolygon::GetEdges(unCaMultiPolygon::TLineSegList& List) const
         for (int i = 0; i + 1 < n; ++i)
             List.AddSegment(&Loop[i], &Loop[i + 1]);
     };
-    add(*FOuter);
+    add(FOuter);
     for (const auto& loop : FInner)
         add(*loop);
 }
 
 bool TCaMultiPolygon::ContainsPoint(double Tol, double X, double Y) const
 {
-    const TArrayGPointF points = FOuter->GetPointArray();
-    return PointInPolygon(points.data(), FOuter->Count(), {X, Y}, Tol, 0) != 2;
+    const TArrayGPointF points = FOuter.GetPointArray();
+    return PointInPolygon(points.data(), FOuter.Count(), {X, Y}, Tol, 0) != 2;
 }
 
 void TCaMultiPolygon::ClassifyPoint(const GPointF& Point, int& Code) const
 {
-    const TArrayGPointF outer = FOuter->GetPointArray();
-    if (PointInPolygon(outer.data(), FOuter->Count(), Point, 0.01, 0.01) == 2)
+    const TArrayGPointF outer = FOuter.GetPointArray();
+    if (PointInPolygon(outer.data(), FOuter.Count(), Point, 0.01, 0.01) == 2)
         return;
     Code = 2;
     for (const auto& loop : FInner) {
@@ -641,9 +659,9 @@ bool TCaMultiPolygon::HitTestEdge(GPointF& Point, double Distance)
 
 bool TCaMultiPolygon::FindEdgeNear(GPointF& Point, double Distance)
 {
-    const int n = FOuter->Count();
+    const int n = FOuter.Count();
     for (int i = 0; i < n; ++i) {
-        const GLineSeg edge{(*FOuter)[i].ToGPointF(), (*FOuter)[(i + 1) % n].ToGPointF()};
+        const GLineSeg edge{FOuter[i].ToGPointF(), FOuter[(i + 1) % n].ToGPointF()};
         GPointF nearest;
         if (GetPointSegmentDistance(Point, edge, nearest) <= Distance) {
             Point = nearest;
@@ -657,7 +675,7 @@ bool TCaMultiPolygon::FindEdgeNear(GPointF& Point, double Distance)
 bool TCaMultiPolygon::IntersectsRect(const kvld::TFloatRect& Rect) const
 {
     double minX = kBoxStart, minY = kBoxStart, maxX = -kBoxStart, maxY = -kBoxStart;
-    FOuter->GetBounds(minX, minY, maxX, maxY);
+    FOuter.GetBounds(minX, minY, maxX, maxY);
     const kvld::TFloatRect widened{Rect.Left - 1, Rect.Top - 1, Rect.Right + 1, Rect.Bottom + 1};
     const kvld::TFloatRect bounds{static_cast<float>(minX) - 1, static_cast<float>(minY) - 1,
                                   static_cast<float>(maxX) + 1, static_cast<float>(maxY) + 1};
@@ -666,13 +684,13 @@ bool TCaMultiPolygon::IntersectsRect(const kvld::TFloatRect& Rect) const
 
 void TCaMultiPolygon::RotateOuter(const GPointF& Centre, double Angle)
 {
-    for (int i = 0; i < FOuter->Count(); ++i)
-        (*FOuter)[i].RotateAbout(Centre, Angle, 0, 0);
+    for (int i = 0; i < FOuter.Count(); ++i)
+        FOuter[i].RotateAbout(Centre, Angle, 0, 0);
 }
 
 void TCaMultiPolygon::MoveBy(double DX, double DY)
 {
-    FOuter->MoveBy(DX, DY);
+    FOuter.MoveBy(DX, DY);
     for (const auto& hole : FInner)
         hole->MoveBy(DX, DY);
     for (TBoLoop* line : {&FMid, &FSide1, &FSide2})
@@ -681,9 +699,9 @@ void TCaMultiPolygon::MoveBy(double DX, double DY)
 
 bool TCaMultiPolygon::IsSamePolygon(const TCaMultiPolygon* Other, double Tol) const
 {
-    if (!Other || FOuter->Count() != Other->FOuter->Count() || GetInnerLoopCount() != Other->GetInnerLoopCount())
+    if (!Other || FOuter.Count() != Other->FOuter.Count() || GetInnerLoopCount() != Other->GetInnerLoopCount())
         return false;
-    if (!FOuter->IsSameLoop(Other->FOuter.get(), Tol))
+    if (!FOuter.IsSameLoop(&Other->FOuter, Tol))
         return false;
     return std::all_of(FInner.begin(), FInner.end(), [&](const auto& Loop) {
         return std::any_of(Other->FInner.begin(), Other->FInner.end(),
@@ -695,13 +713,13 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
 {
     if (!Other)
         return false;
-    const int order = kvld::geo::CompareWithin(FOuter->GetArea(), Other->FOuter->GetArea(), Tol);
+    const int order = kvld::geo::CompareWithin(FOuter.GetArea(), Other->FOuter.GetArea(), Tol);
     const TCaMultiPolygon& small = order < 0 ? *this : *Other;
     const TCaMultiPolygon& large = order < 0 ? *Other : *this;
 
     TArrayGLineSeg smallEdges;
     TArrayGLineSeg largeEdges;
-    small.FOuter->GetEdges(smallEdges);
+    small.FOuter.GetEdges(smallEdges);
     auto meets = [&](const TBoLoop& Loop) {
         Loop.GetEdges(largeEdges);
         GPointF at;
@@ -711,7 +729,7 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
                     return true;
         return false;
     };
-    if (meets(*large.FOuter))
+    if (meets(large.FOuter))
         return true;
     for (const auto& loop : large.FInner)
         if (meets(*loop))
@@ -719,10 +737,10 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
     if (order == 0)
         return false;
 
-    const TArrayGPointF largeOuter = large.FOuter->GetPointArray();
-    const TArrayGPointF smallOuter = small.FOuter->GetPointArray();
+    const TArrayGPointF largeOuter = large.FOuter.GetPointArray();
+    const TArrayGPointF smallOuter = small.FOuter.GetPointArray();
     for (const GPointF& p : smallOuter)
-        if (PointInPolygon(largeOuter.data(), large.FOuter->Count(), p, Tol, Tol) == 2)
+        if (PointInPolygon(largeOuter.data(), large.FOuter.Count(), p, Tol, Tol) == 2)
             return false;
 
     std::vector<TArrayGPointF> holes;
@@ -741,10 +759,10 @@ bool TCaMultiPolygon::MayOverlap(const TCaMultiPolygon* Other, double Tol) const
 
 void TCaMultiPolygon::SpliceAtMiddle(const TCaMultiPolygon* Other)
 {
-    if (!Other || Other->FOuter->Count() <= 3)
+    if (!Other || Other->FOuter.Count() <= 3)
         return;
-    const TBoLoop& mine = *FOuter;
-    const TBoLoop& theirs = *Other->FOuter;
+    const TBoLoop& mine = FOuter;
+    const TBoLoop& theirs = Other->FOuter;
     const int n = mine.Count();
     const int m = n / 2;
     TBoLoop joined;
@@ -760,7 +778,7 @@ void TCaMultiPolygon::SpliceAtMiddle(const TCaMultiPolygon* Other)
         if (std::fabs(joined[i].X - joined[i - 1].X) < 1e-6 && std::fabs(joined[i].Y - joined[i - 1].Y) < 1e-6)
             joined.Delete(i);
     }
-    FOuter->Assign(&joined);
+    FOuter.Assign(&joined);
 }
 
 int TCaMultiPolygon::SaveToStream(kvld::TStream* Stream)
@@ -771,7 +789,7 @@ int TCaMultiPolygon::SaveToStream(kvld::TStream* Stream)
         AppendXmlAttr(text, "CompID", FCompID);
         text += "><OuterPolygon>";
         WriteXmlText(Stream, text, XmlOutputEncoding());
-        FOuter->SaveToStream(Stream);
+        FOuter.SaveToStream(Stream);
         WriteXmlText(Stream, "</OuterPolygon>", XmlOutputEncoding());
         for (const auto& loop : FInner) {
             WriteXmlText(Stream, "<InnerPolygon>", XmlOutputEncoding());
@@ -793,7 +811,7 @@ int TCaMultiPolygon::StartElement(std::string_view Name, const TCaSAXAttributes&
         FID = kvld::StrToIntDef(AttrValue(Attributes, "ID"), 0);
         FCompID = AttrValue(Attributes, "CompID");
     } else if (kvld::SameText(Name, "OuterPolygon")) {
-        Child = FOuter.get();
+        Child = &FOuter;
     } else if (kvld::SameText(Name, "InnerPolygon")) {
         Child = &AddInnerLoop();
     } else if (kvld::SameText(Name, "MidPolygon")) {
@@ -881,8 +899,56 @@ void TCaMultiPolygonList::ClearAndMoveFrom(TCaMultiPolygonList& Other)
 {
     if (&Other == this)
         return;
-    Clear();
-    MoveFrom(Other);
+    const std::size_t count = Other.FItems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<TCaMultiPolygon>& polygon = Other.FItems[i];
+        const bool sameHeap = kvld::IsPageAddress(polygon.get()) == kvld::IsPageAddress(this);
+        if (i < FItems.size() && !sameHeap) {
+            AssignAllAt(static_cast<int>(i), *polygon);
+        } else if (i < FItems.size()) {
+            polygon->SetOwnerList(this);
+            FItems[i] = std::move(polygon);
+        } else {
+            Add(std::move(polygon));
+        }
+    }
+    Truncate(static_cast<int>(count));
+    Other.FItems.clear();
+}
+
+TCaMultiPolygon& TCaMultiPolygonList::AssignAllAt(int Index, const TCaMultiPolygon& Source)
+{
+    if (Index < 0 || Index > GetCount())
+        RaiseIndex(Index);
+    if (Index == GetCount()) {
+        TCaMultiPolygon& added = AddNew();
+        added.AssignAll(Source);
+        return added;
+    }
+    TCaMultiPolygon& polygon = *FItems[static_cast<std::size_t>(Index)];
+    if (&polygon != &Source) {
+        // As a new polygon: AssignAll would refill a line the polygon has.
+        polygon.ResetToNew();
+        polygon.AssignAll(Source);
+    }
+    return polygon;
+}
+
+void TCaMultiPolygonList::AssignAllFrom(const TCaMultiPolygonList& Source, int Count)
+{
+    if (&Source == this)
+        return Truncate(Count);
+    const int count = std::clamp(Count, 0, Source.GetCount());
+    for (int i = 0; i < count; ++i)
+        AssignAllAt(i, *Source.FItems[static_cast<std::size_t>(i)]);
+    Truncate(count);
+}
+
+void TCaMultiPolygonList::Truncate(int Count)
+{
+    const auto count = static_cast<std::size_t>(std::max(Count, 0));
+    if (FItems.size() > count)
+        FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(count), FItems.end());
 }
 
 void TCaMultiPolygonList::SetOwner(TObject* Owner)

@@ -58,8 +58,9 @@ namespace unCaMultiPolygon {
 
 class TBoLoop;
 
-// One vertex.
-class TPoint2D : public TObject, public kvld::TPlainPersistent {
+// One vertex. Final, so that a loop frees its blocks without a call for each
+// point: a vertex's destructor does nothing.
+class TPoint2D final : public TObject, public kvld::TPlainPersistent {
     KVLD_CLASS(TPoint2D, TObject)
 
 public:
@@ -137,7 +138,8 @@ public:
         return Index >= 0 && Index < Count() ? FPoints[static_cast<std::size_t>(Index)] : nullptr;
     }
     TPoint2D& operator[](int Index) const { return *FPoints[static_cast<std::size_t>(Index)]; }
-    // Copies of Source's points; ignored unless Source is a TBoLoop.
+    // Copies of Source's points (positions and flags); ignored unless Source
+    // is a TBoLoop. Like SetPoints it reuses the point objects it holds.
     void Assign(const TObject* Source);
     void MoveBy(double DX, double DY);
 
@@ -170,44 +172,58 @@ private:
     // A point at (X, Y) with this loop as owner and both flags false, from the
     // removed points or the free end of the last block.
     TPoint2D& NewPoint(double X, double Y);
+    // The loop's points become Count points, the I-th written by
+    // Fill(point, I) (position and flags), reusing the point objects it holds.
+    template <class TFill> void Refill(int Count, TFill Fill);
 
     // A block of Size points beside the loop, appended to the blocks.
     void AddBlock(std::size_t Size);
     void FreeBlocks() noexcept;
 
     struct TBlock {
-        TPoint2D* Points;
-        std::size_t Size;
+        TPoint2D* Points = nullptr;
+        std::size_t Size = 0;
     };
     // The points in loop order.
     kvld::PageVector<TPoint2D*> FPoints;
-    // Where they live; a block never moves.
-    kvld::PageVector<TBlock> FBlocks;
-    std::size_t FBlockSize = 0;
+    // Where they live; a block never moves. The first block is held in the
+    // loop itself, so that a loop of one block (nearly every loop) needs no
+    // list of blocks.
+    TBlock FFirstBlock;
+    kvld::PageVector<TBlock> FMoreBlocks;
+    // The free end of the last block.
+    TPoint2D* FBlockNext = nullptr;
     std::size_t FBlockFree = 0;
     // Points taken out of the loop, whose places serve new points.
     kvld::PageVector<TPoint2D*> FRemoved;
 };
 
-template <class TPosition> void TBoLoop::SetPointsBy(int Count, TPosition Position)
+template <class TFill> void TBoLoop::Refill(int Count, TFill Fill)
 {
     const auto count = static_cast<std::size_t>(Count > 0 ? Count : 0);
     for (; FPoints.size() > count; FPoints.pop_back())
         FRemoved.push_back(FPoints.back());
     Reserve(Count);
     for (std::size_t i = 0; i < FPoints.size(); ++i) {
-        TPoint2D& point = *FPoints[i];
-        const GPointF at = Position(static_cast<int>(i));
-        point.FOwner = this;
-        point.X = at.X;
-        point.Y = at.Y;
-        point.IsFillUp = false;
-        point.IsEdgeShared = false;
+        FPoints[i]->FOwner = this;
+        Fill(*FPoints[i], static_cast<int>(i));
     }
     for (std::size_t i = FPoints.size(); i < count; ++i) {
-        const GPointF at = Position(static_cast<int>(i));
-        FPoints.push_back(&NewPoint(at.X, at.Y));
+        TPoint2D& point = NewPoint(0, 0);
+        Fill(point, static_cast<int>(i));
+        FPoints.push_back(&point);
     }
+}
+
+template <class TPosition> void TBoLoop::SetPointsBy(int Count, TPosition Position)
+{
+    Refill(Count, [&Position](TPoint2D& Point, int I) {
+        const GPointF at = Position(I);
+        Point.X = at.X;
+        Point.Y = at.Y;
+        Point.IsFillUp = false;
+        Point.IsEdgeShared = false;
+    });
 }
 
 void InsertLoopPoint(TBoLoop& Loop, int Index, double X, double Y);
@@ -285,7 +301,7 @@ public:
     TCaMultiPolygonList* GetOwnerList() const { return FOwnerList; }
     void SetOwnerList(TCaMultiPolygonList* Value) { FOwnerList = Value; }
 
-    TBoLoop& GetOuterLoop() const { return *FOuter; }
+    TBoLoop& GetOuterLoop() const { return FOuter; }
     // nullptr out of range.
     TBoLoop* GetInnerLoop(int Index) const;
     int GetInnerLoopCount() const { return static_cast<int>(FInner.size()); }
@@ -311,9 +327,9 @@ public:
 
     // Outer area minus the inner areas, unrounded.
     double GetArea() const;
-    double GetPerimeter() const { return FOuter->GetPerimeter(); }
+    double GetPerimeter() const { return FOuter.GetPerimeter(); }
     void GetBounds(double& MinX, double& MinY, double& MaxX, double& MaxY) const;
-    GPointF GetCenter() const { return FOuter->GetCenter(); }
+    GPointF GetCenter() const { return FOuter.GetCenter(); }
     // The outer loop's edges, then each inner loop's: last -> first, 0 -> 1, ...
     void GetEdges(unCaMultiPolygon::TLineSegList& List) const;
     // On the outer loop within Tol (inside or on the boundary).
@@ -370,7 +386,10 @@ public:
     int EndElement(std::string_view Name, int& Action) override;
 
 private:
-    std::unique_ptr<TBoLoop> FOuter;
+    // Inside the polygon, as the mid and side loops: one allocation less for
+    // every polygon made. Mutable as the pointer it replaces: a polygon's
+    // readers have always been handed its outer loop to write.
+    mutable TBoLoop FOuter;
     kvld::PageVector<std::unique_ptr<TBoLoop>> FInner;
     mutable kvld::THeapChild<TCaMultiPolygonLine> FLine;
     TBoLoop FMid;
@@ -417,7 +436,21 @@ public:
     // Moves Other's polygons to the end, without copying where both lists lie
     // in the same heap (else as copies); Other ends empty.
     void MoveFrom(TCaMultiPolygonList& Other);
+    // Other's polygons in place of this list's, moved where both lie in the
+    // same heap; a polygon from another heap is copied over one of this
+    // list's polygons (its loops and points reused) rather than into a new
+    // one. Other ends empty.
     void ClearAndMoveFrom(TCaMultiPolygonList& Other);
+    // The polygon at Index (at most the count) takes everything of Source
+    // (AssignAll): the list's polygon there is reused, its loops and points
+    // with it, or a new one beside the list is added at the end.
+    TCaMultiPolygon& AssignAllAt(int Index, const TCaMultiPolygon& Source);
+    // Copies of Source's first Count polygons in place of this list's, each
+    // through AssignAllAt; the polygons beyond are freed. Source is left as
+    // it was.
+    void AssignAllFrom(const TCaMultiPolygonList& Source, int Count);
+    // Frees the polygons from Count on.
+    void Truncate(int Count);
 
     TObject* GetOwner() const { return FOwner; }
     // Drops the sheet and shape found above the old owner; an owner loop is refused.

@@ -87,7 +87,7 @@ bool TCaMultiPolygon::ExtendSide(TPoint2D& P1, const TPoint2D& P2, const TPoint2
     GPointF x;
     if (MeetingPoint(side, other, x) && IsPointOnSegment(other, x, 0.0001, 0.0001)) {
         bool moved = false;
-        FOuter->MovePointTo(P1, x, moved);
+        FOuter.MovePointTo(P1, x, moved);
         P1.IsFillUp = true;
     }
     return P1.IsFillUp;
@@ -114,7 +114,7 @@ bool TCaMultiPolygon::ExtendBoth(TCaMultiPolygon* Other, const TPoint2D& P, bool
         return false;
     }
     bool ownMoved = false;
-    FOuter->MovePointTo(P, x, ownMoved);
+    FOuter.MovePointTo(P, x, ownMoved);
     return true;
 }
 

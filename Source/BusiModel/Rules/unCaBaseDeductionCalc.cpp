@@ -82,7 +82,10 @@ template <class TCut> void CutByEach(TCaMultiPolygonList& Polygons, const TCaMul
 
 } // namespace
 
-TCaBaseDeductionCalc::TCaBaseDeductionCalc() : FRemoved(std::make_unique<TCaMultiPolygonList>()) {}
+TCaBaseDeductionCalc::TCaBaseDeductionCalc()
+    : FRemoved(std::make_unique<TCaMultiPolygonList>()), FPieces(std::make_unique<TCaMultiPolygonList>())
+{
+}
 
 TCaBaseDeductionCalc::~TCaBaseDeductionCalc()
 {
@@ -306,13 +309,34 @@ bool TCaBaseDeductionCalc::BoundsMeet(TObject* Neighbour)
            && by1 - widen <= ay2 + widen;
 }
 
+void TCaBaseDeductionCalc::CutDifference(const TCaMultiPolygonList& From, TCaMultiPolygonList& Into,
+                                         TCaMultiPolygon& Cutter)
+{
+    TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
+    int pieces = 0;
+    for (int i = 0; i < From.GetCount(); ++i)
+        pieces = boolean.AppendDifference(From.GetPolygon(i), &Cutter, *FPieces, pieces);
+    Into.AssignAllFrom(*FPieces, pieces);
+}
+
 void TCaBaseDeductionCalc::DeductDifference(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters)
 {
-    CutByEach(Polygons, Cutters, [](TCaMultiPolygon& Polygon, TCaMultiPolygon& Cutter, TCaMultiPolygonList& Result) {
-        TCa2DBoolOperManage& boolean = Get2DBoolOperManage();
-        boolean.Execute(TCa2DBoolOperManage::opDifference, &Polygon, &Cutter);
-        Result.MoveFrom(*boolean.GetResult());
-    });
+    for (int c = 0; c < Cutters.GetCount(); ++c)
+        if (TCaMultiPolygon* cutter = Cutters.GetPolygon(c); Counts(*cutter))
+            CutDifference(Polygons, Polygons, *cutter);
+}
+
+void TCaBaseDeductionCalc::DeductDifference(const TCaMultiPolygonList& From, TCaMultiPolygonList& Into,
+                                            const TCaMultiPolygonList& Cutters)
+{
+    const TCaMultiPolygonList* source = &From;
+    for (int c = 0; c < Cutters.GetCount(); ++c)
+        if (TCaMultiPolygon* cutter = Cutters.GetPolygon(c); Counts(*cutter)) {
+            CutDifference(*source, Into, *cutter);
+            source = &Into;
+        }
+    if (source == &From)
+        Into.Assign(&From);
 }
 
 void TCaBaseDeductionCalc::SplitBy(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters, bool Keep)
@@ -343,6 +367,7 @@ void TCaBaseDeductionCalc::LoopToEdges(const unCaMultiPolygon::TBoLoop& Loop, TA
 {
     Edges.clear();
     const int count = Loop.Count();
+    Edges.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
         Edges.push_back(GLineSeg{Loop[k].ToGPointF(), Loop[(k + 1) % count].ToGPointF()});
 }

@@ -118,6 +118,12 @@ protected:
     // copy the parts inside a cutter to Removed; split-keep also moves them to
     // the end of CutList.
     void DeductDifference(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
+    // Into := From less the cutters, as copying From into Into and cutting
+    // that would leave it; the first cut reads From itself, so From is not
+    // copied unless no cutter counts (then Into holds copies of From's
+    // polygons only, as Assign makes them). Into must not be From.
+    void DeductDifference(const TCaMultiPolygonList& From, TCaMultiPolygonList& Into,
+                          const TCaMultiPolygonList& Cutters);
     void DeductSplit(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
     void DeductSplitKeep(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters);
     // Where the polygon's outline runs along the outlines of others: the start
@@ -209,4 +215,12 @@ private:
     // The split of every component polygon by every cutter; Keep also moves
     // the inside parts to CutList.
     void SplitBy(TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters, bool Keep);
+    // Into := the pieces of every polygon of From less Cutter, gathered in
+    // FPieces first, so that From may be Into.
+    void CutDifference(const TCaMultiPolygonList& From, TCaMultiPolygonList& Into, TCaMultiPolygon& Cutter);
+
+    // Working pieces of the difference cuts, kept for the calculation's next
+    // cut (on the ordinary heap: its polygons are copied over the component's
+    // own), so that a cut allocates nothing once the pieces are known.
+    std::unique_ptr<TCaMultiPolygonList> FPieces;
 };

@@ -74,8 +74,7 @@ std::unique_ptr<TCaMultiPolygonList> TCaBaseDeductionCalc::KeepUncutNeighbour()
         return nullptr;
     auto kept = std::make_unique<TCaMultiPolygonList>();
     if (const TCaMultiPolygonList* polygons = neighbour->GetFloorInPolygons(FNeighbourComp->GetFloorNo()))
-        kept->AddCopies(polygons);
-    DeductDifference(*kept, *FPolygons);
+        DeductDifference(*polygons, *kept, *FPolygons);
     return kept;
 }
 

@@ -170,6 +170,62 @@ TEST_P(FloorPolygonsUndo, SpanEndsComeBackWithTheirSpan)
     EXPECT_EQ(FList->GetCount(), 0);
 }
 
+// A cut's pieces are copied over the floor's own polygons, which keep their
+// places in the pages with their loops and points; undo and redo bring each
+// state back whole.
+TEST_P(FloorPolygonsUndo, PiecesCopiedOverTheFloorsPolygonsStayInThePagesAndUndo)
+{
+    Commit([&] {
+        FList->SetItemCount(1);
+        FList->SetAllPolygons();
+    });
+    TCaMultiPolygonList& floor = *FList->GetFloorItem(0)->GetMPList();
+    ASSERT_EQ(floor.GetCount(), 1);
+    TCaMultiPolygon* reused = floor.GetPolygon(0);
+    const unCaMultiPolygon::TPoint2D* firstPoint = reused->GetOuterLoop().GetPoint(0);
+    std::vector<std::string> states{State(*FList)};
+    for (const int pieces : {2, 1, 0, 3}) {
+        SCOPED_TRACE(pieces);
+        TCaMultiPolygonList working;
+        for (int i = 0; i < pieces; ++i)
+            AddRect(working, i * 1000.0, 0, 250 + 100 * pieces, 300, std::string(50, 'p'));
+        if (pieces > 0)
+            working.GetPolygon(0)->GetOuterLoop().InsertPoint(1, 20, 0);
+        const std::string expected = [&] {
+            TCaMultiPolygonList copy;
+            for (int i = 0; i < working.GetCount(); ++i)
+                copy.AddNew().AssignAll(*working.GetPolygon(i));
+            kvld::TMemoryStream stream;
+            copy.SaveToStream(&stream);
+            return stream.Text();
+        }();
+        Commit([&] { floor.ClearAndMoveFrom(working); });
+        EXPECT_EQ(working.GetCount(), 0);
+        ASSERT_EQ(floor.GetCount(), pieces);
+        kvld::TMemoryStream stream;
+        floor.SaveToStream(&stream);
+        EXPECT_EQ(stream.Text(), expected);
+        for (int i = 0; i < pieces; ++i) {
+            EXPECT_TRUE(kvld::IsPageAddress(floor.GetPolygon(i)));
+            EXPECT_TRUE(kvld::IsPageAddress(floor.GetPolygon(i)->GetOuterLoop().GetPoint(0)));
+            EXPECT_EQ(floor.GetPolygon(i)->GetOwnerList(), &floor);
+        }
+        if (pieces > 0 && states.size() == 1) {
+            EXPECT_EQ(floor.GetPolygon(0), reused) << "the floor's polygon is reused";
+            EXPECT_EQ(floor.GetPolygon(0)->GetOuterLoop().GetPoint(0), firstPoint) << "and its points";
+        }
+        states.push_back(State(*FList));
+    }
+    for (std::size_t step = states.size() - 1; step > 0; --step) {
+        ASSERT_EQ(FM.Undo(1), 0);
+        ASSERT_EQ(State(*FList), states[step - 1]) << "undo to state " << step - 1;
+    }
+    for (std::size_t step = 1; step < states.size(); ++step) {
+        ASSERT_EQ(FM.Redo(1), 0);
+        ASSERT_EQ(State(*FList), states[step]) << "redo to state " << step;
+    }
+}
+
 TEST_P(FloorPolygonsUndo, RandomEditScriptsUndoAndRedoThroughEveryState)
 {
     std::mt19937 random(31);

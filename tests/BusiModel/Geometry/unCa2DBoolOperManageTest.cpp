@@ -4,12 +4,15 @@
 #include "BusiModel/Geometry/unCa2DBoolOperAdapter.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "MultiPolygonTestSupport.h"
+#include "support/PolygonText.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -577,6 +580,135 @@ TEST(BoolOperRaster, RandomRectanglesGiveTheRegionsCellsOutlineAndPieces)
             ExpectRegion(*manage.GetInsidePart(), MakeRegion(both), turn);
             ExpectRegion(*manage.GetOutsidePart(), MakeRegion(onlyA), turn);
         }
+        if (HasFailure())
+            break;
+    }
+}
+
+// ---- Differences appended into a list of the caller's ---------------------
+//
+// The deduction cuts gather the pieces of many differences in one list whose
+// polygons they reuse; every piece must be what Execute gives, to the bit
+// (later cuts start from its first vertex, orientation and collinear points).
+
+namespace {
+
+// Star-shaped loops round a centre, with fractions near one half, repeated
+// and collinear points, slivers and loops too short to count.
+class TRandomOperands {
+public:
+    explicit TRandomOperands(std::uint64_t Seed) : FSeed(Seed) {}
+
+    void Fill(TCaMultiPolygonList& List)
+    {
+        const int polygons = 1 + Next(3);
+        for (int p = 0; p < polygons; ++p) {
+            TCaMultiPolygon& polygon = List.AddNew();
+            const double cx = Next(4000) + Fraction();
+            const double cy = Next(4000) + Fraction();
+            FillStar(polygon.GetOuterLoop(), cx, cy, 300 + Next(1500));
+            if (Next(3) == 0)
+                FillStar(polygon.AddInnerLoop(), cx, cy, 20 + Next(200));
+        }
+    }
+
+private:
+    int Next(int N)
+    {
+        FSeed = FSeed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((FSeed >> 33) % static_cast<std::uint64_t>(N));
+    }
+    double Fraction()
+    {
+        static constexpr double kFractions[] = {0, 0.25, 0.49, 0.5, 0.51, 0.75, -0.5, 0.499999};
+        return kFractions[Next(8)];
+    }
+    void FillStar(unCaMultiPolygon::TBoLoop& Loop, double CX, double CY, double Radius)
+    {
+        const int kind = Next(8);
+        const int corners = kind == 0 ? 2 : 3 + Next(9);
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 2 * 3.141592653589793 * i / corners;
+            const double r = kind == 1 ? (i % 2 ? Radius : 3) : Radius * (0.4 + Next(60) / 100.0);
+            const double x = CX + r * std::cos(angle) + Fraction();
+            const double y = CY + r * std::sin(angle);
+            Loop.AddPoint(x, y);
+            if (kind == 2)
+                Loop.AddPoint(x, y); // repeated
+            if (kind == 3 && i == 0)
+                Loop.AddPoint(x + 100, y); // a spike back along itself
+        }
+        if (kind == 4 && Loop.Count() >= 2) { // a collinear point halfway along the first edge
+            const double x = (Loop[0].X + Loop[1].X) / 2;
+            const double y = (Loop[0].Y + Loop[1].Y) / 2;
+            Loop.InsertPoint(1, x, y);
+        }
+    }
+
+    std::uint64_t FSeed;
+};
+
+} // namespace
+
+TEST(BoolOperManage, AppendedDifferencesAreWhatExecuteGivesToTheBit)
+{
+    using kvld::test::ListText;
+    struct TPair {
+        std::string FName;
+        TObject* FOperandA;
+        TObject* FOperandB;
+    };
+    const auto cases = ReadCases();
+    std::vector<std::unique_ptr<TCaMultiPolygonList>> made;
+    std::vector<TPair> pairs;
+    for (const auto& c : cases)
+        pairs.push_back({c->FName, c->Operand(c->FA), c->FEmptyB ? &c->FB : c->Operand(c->FB)});
+    TRandomOperands random(0x9E3779B97F4A7C15ull);
+    for (int scene = 0; scene < 300; ++scene) {
+        auto& a = *made.emplace_back(std::make_unique<TCaMultiPolygonList>());
+        auto& b = *made.emplace_back(std::make_unique<TCaMultiPolygonList>());
+        random.Fill(a);
+        random.Fill(b);
+        TObject* operandA = scene % 2 ? static_cast<TObject*>(a.GetPolygon(0)) : &a;
+        TObject* operandB = scene % 3 ? static_cast<TObject*>(&b) : b.GetPolygon(0);
+        pairs.push_back({"random " + std::to_string(scene), operandA, operandB});
+    }
+    TCaMultiPolygon unknown;
+    pairs.push_back({"an operand of another class", &unknown.GetOuterLoop(), &unknown});
+
+    TCa2DBoolOperManage& manage = Get2DBoolOperManage();
+    // Two pieces of an earlier cut kept in front, and spares beyond them:
+    // earlier cases' pieces and polygons with more of everything, at least
+    // two more than the pieces.
+    TCaMultiPolygonList target;
+    AddRect(target, 0, 0, 5, 5).SetID(1);
+    AddRect(target, 5, 0, 9, 5).SetCompID("kept");
+    const std::string kept = ListText(target);
+    for (std::size_t n = 0; n < pairs.size(); ++n) {
+        const TPair& pair = pairs[n];
+        SCOPED_TRACE(pair.FName);
+        manage.Execute(kOpDifference, pair.FOperandA, pair.FOperandB);
+        const std::string expected = ListText(*manage.GetResult());
+        const int pieces = manage.GetResult()->GetCount();
+        for (int i = 2; i < target.GetCount(); i += 2 + static_cast<int>(n % 2)) {
+            TCaMultiPolygon& spare = *target.GetPolygon(i);
+            spare.GetOuterLoop().Clear();
+            spare.SetInnerLoopCount(0);
+            kvld::test::FillBusyPolygon(spare, i);
+        }
+        for (int i = target.GetCount(); i < 2 + pieces + 2; ++i)
+            kvld::test::FillBusyPolygon(target.AddNew(), i);
+        const int spares = target.GetCount();
+        const std::string beyond = ListText(target, 2 + pieces, spares);
+        ASSERT_EQ(manage.AppendDifference(pair.FOperandA, pair.FOperandB, target, 2), 2 + pieces);
+        EXPECT_EQ(ListText(target, 2, 2 + pieces), expected);
+        EXPECT_EQ(ListText(target, 0, 2), kept);
+        EXPECT_EQ(target.GetCount(), spares);
+        EXPECT_EQ(ListText(target, 2 + pieces, spares), beyond) << "spares beyond the pieces are left alone";
+        for (int i = 2; i < 2 + pieces; ++i)
+            EXPECT_EQ(target.GetPolygon(i)->GetOwnerList(), &target);
+        EXPECT_EQ(manage.GetResult()->GetCount(), 0);
+        EXPECT_EQ(manage.GetInsidePart()->GetCount() + manage.GetOutsidePart()->GetCount(), 0);
         if (HasFailure())
             break;
     }

@@ -8,6 +8,7 @@
 #include "LineAreaTestSupport.h"
 #include "MultiPolygonTestSupport.h"
 #include "PointTestSupport.h"
+#include "support/PolygonText.h"
 #include "Platform/Core/kvldErrors.h"
 #include "Platform/Core/kvldStream.h"
 
@@ -548,4 +549,85 @@ TEST(MultiPolygon, CentreLineFromTheEdgesAcrossTheDrawnLine)
     TCaMultiPolygon flat;
     FillLoop(flat.GetOuterLoop(), {{0, 0}, {10, 0}});
     EXPECT_EQ(flat.GetMidStart(), nullptr); // both edges parallel to the reference
+}
+
+// A cut copies its pieces over the polygons a list already holds (their loops
+// and points reused); each must come out as a new polygon given everything
+// of its source would.
+TEST(MultiPolygonList, CopiesOverItsOwnPolygonsAreWhatNewCopiesAre)
+{
+    using kvld::test::PolygonText;
+    struct TCase {
+        const char* FName;
+        void (*FFill)(TCaMultiPolygon&);
+    };
+    const TCase sources[] = {
+        {"a bare rectangle", [](TCaMultiPolygon& P) { FillRect(P.GetOuterLoop(), 0, 0, 30, 20); }},
+        {"holes, flags and the rest", [](TCaMultiPolygon& P) { kvld::test::FillBusyPolygon(P, 3); }},
+        {"a short outer loop and an empty hole",
+         [](TCaMultiPolygon& P) {
+             FillLoop(P.GetOuterLoop(), {{0, 0}, {5, 0}});
+             P.AddInnerLoop();
+         }},
+        {"nothing", [](TCaMultiPolygon&) {}},
+    };
+    const TCase targets[] = {
+        {"more of everything", [](TCaMultiPolygon& P) { kvld::test::FillBusyPolygon(P, 50); }},
+        {"fewer points and holes", [](TCaMultiPolygon& P) { FillRect(P.GetOuterLoop(), 1, 1, 2, 2); }},
+        {"nothing", [](TCaMultiPolygon&) {}},
+    };
+    for (const TCase& source : sources)
+        for (const TCase& target : targets) {
+            SCOPED_TRACE(std::string(source.FName) + " over " + target.FName);
+            TCaMultiPolygonList from;
+            source.FFill(from.AddNew());
+            TCaMultiPolygonList fresh;
+            fresh.AddNew().AssignAll(*from.GetPolygon(0));
+            TCaMultiPolygonList list;
+            target.FFill(list.AddNew());
+            TCaMultiPolygon* reused = list.GetPolygon(0);
+            const unCaMultiPolygon::TPoint2D* firstPoint = reused->GetOuterLoop().GetPoint(0);
+            EXPECT_EQ(&list.AssignAllAt(0, *from.GetPolygon(0)), reused);
+            EXPECT_EQ(PolygonText(*reused), PolygonText(*fresh.GetPolygon(0)));
+            if (firstPoint && reused->GetOuterLoop().Count() > 0) {
+                EXPECT_EQ(reused->GetOuterLoop().GetPoint(0), firstPoint) << "the points are reused";
+            }
+            // The loops alone, as Assign copies them.
+            TBoLoop loop;
+            target.FFill(*list.GetPolygon(0));
+            loop.Assign(&list.GetPolygon(0)->GetOuterLoop());
+            loop.Assign(&from.GetPolygon(0)->GetOuterLoop());
+            TBoLoop freshLoop;
+            freshLoop.Assign(&from.GetPolygon(0)->GetOuterLoop());
+            std::string loopText;
+            std::string freshText;
+            kvld::test::AppendLoopText(loopText, loop);
+            kvld::test::AppendLoopText(freshText, freshLoop);
+            EXPECT_EQ(loopText, freshText);
+            EXPECT_DOUBLE_EQ(loop.GetArea(), freshLoop.GetArea());
+        }
+    // A list refilled from another: reused, added and dropped polygons.
+    TCaMultiPolygonList from;
+    for (int i = 0; i < 3; ++i)
+        sources[i].FFill(from.AddNew());
+    for (const int before : {0, 2, 5}) {
+        SCOPED_TRACE(before);
+        TCaMultiPolygonList list;
+        for (int i = 0; i < before; ++i)
+            kvld::test::FillBusyPolygon(list.AddNew(), i);
+        list.AssignAllFrom(from, 2);
+        EXPECT_EQ(kvld::test::ListText(list), kvld::test::ListText(from, 0, 2));
+        EXPECT_EQ(from.GetCount(), 3);
+        // Moved within one heap: the very polygons.
+        TCaMultiPolygonList moved;
+        for (int i = 0; i < before; ++i)
+            kvld::test::FillBusyPolygon(moved.AddNew(), i);
+        TCaMultiPolygon* first = list.GetPolygon(0);
+        moved.ClearAndMoveFrom(list);
+        EXPECT_EQ(list.GetCount(), 0);
+        ASSERT_EQ(moved.GetCount(), 2);
+        EXPECT_EQ(moved.GetPolygon(0), first);
+        EXPECT_EQ(moved.GetPolygon(1)->GetOwnerList(), &moved);
+        EXPECT_EQ(kvld::test::ListText(moved), kvld::test::ListText(from, 0, 2));
+    }
 }

@@ -1,9 +1,11 @@
 #include "BusiModel/Rules/unCaBaseDeductionCalc.h"
 
+#include "BusiModel/Geometry/unCa2DBoolOperManage.h"
 #include "BusiModel/Geometry/unCaMultiPolygon.h"
 #include "Platform/Core/kvldProps.h"
 
 #include "support/DeductionScene.h"
+#include "support/PolygonText.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@ public:
 
     using TCaBaseDeductionCalc::AddDeductRecord;
     using TCaBaseDeductionCalc::CollectSharedEdges;
+    using TCaBaseDeductionCalc::DeductDifference;
 
 protected:
     TObject* GetRule() override { return FHasRule ? this : nullptr; }
@@ -351,6 +354,78 @@ TEST_F(WallAndPillar, DeductRecordsGoToTheFloorComponentsScratchpad)
     EXPECT_EQ(record->GetSign(), 0);
     EXPECT_EQ(record->GetParamName(), "清单模板面积");
     EXPECT_EQ(record->GetParamGroup(), "清单工程量");
+}
+
+// The difference cuts, against each cutter in turn doing what they always did:
+// every polygon less the cutter through the shared manager, the pieces in
+// place of the polygons. A list cut from another (not copied first) ends the
+// same, and so does one calculator's second cut (its pieces reused).
+TEST(DeductionCalc, DifferenceCutsLeaveWhatCuttingEachPolygonByEachCutterLeaves)
+{
+    using kvld::test::ListText;
+    const auto fillRect = [](unCaMultiPolygon::TBoLoop& Loop, double X0, double Y0, double X1, double Y1) {
+        for (const auto& [x, y] : {std::pair{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}})
+            Loop.AddPoint(x, y);
+    };
+    const auto cutByEach = [](TCaMultiPolygonList& Polygons, const TCaMultiPolygonList& Cutters) {
+        for (int c = 0; c < Cutters.GetCount(); ++c) {
+            if (Cutters.GetPolygon(c)->GetOuterLoop().Count() <= 2)
+                continue;
+            TCaMultiPolygonList pieces;
+            for (int i = 0; i < Polygons.GetCount(); ++i) {
+                Get2DBoolOperManage().Execute(TCa2DBoolOperManage::opDifference, Polygons.GetPolygon(i),
+                                              Cutters.GetPolygon(c));
+                pieces.MoveFrom(*Get2DBoolOperManage().GetResult());
+            }
+            Polygons.ClearAndMoveFrom(pieces);
+        }
+    };
+    struct TCase {
+        const char* FName;
+        std::vector<std::vector<double>> FCutters; // rectangles; two numbers: a two-point cutter
+    };
+    const TCase cases[] = {
+        {"no cutter", {}},
+        {"only cutters too short to count", {{0, 0, 500, 0}}},
+        {"one cutter across both pieces", {{900, -50, 1300, 2000}}},
+        {"two overlapping cutters and a short one", {{0, 0, 300, 200}, {1, 1}, {200, 100, 500, 1500}}},
+        {"a cutter into the hole", {{450, 450, 700, 700}}},
+        {"cutters that take everything", {{-10, -10, 3000, 3000}, {0, 0, 10, 10}}},
+    };
+    TCaMultiPolygonList from;
+    TCaMultiPolygon& first = from.AddNew();
+    fillRect(first.GetOuterLoop(), 0, 0, 1000.5, 1000);
+    fillRect(first.AddInnerLoop(), 400, 400, 600, 600);
+    first.SetID(4);
+    first.SetCompID("板");
+    first.GetMidLoop().AddPoint(0, 500);
+    TCaMultiPolygon& second = from.AddNew();
+    fillRect(second.GetOuterLoop(), 1200, 0, 1600, 1800.25);
+    second.GetOuterLoop().InsertPoint(1, 1400, 0); // collinear
+    TTestCalc calc;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FName);
+        TCaMultiPolygonList cutters;
+        for (const auto& r : c.FCutters) {
+            TCaMultiPolygon& cutter = cutters.AddNew();
+            if (r.size() == 4)
+                fillRect(cutter.GetOuterLoop(), r[0], r[1], r[2], r[3]);
+            else
+                cutter.GetOuterLoop().AddPoint(r[0], r[1]);
+        }
+        TCaMultiPolygonList expected;
+        expected.AddCopies(&from);
+        cutByEach(expected, cutters);
+        for (int round = 0; round < 2; ++round) {
+            TCaMultiPolygonList inPlace;
+            inPlace.AddCopies(&from);
+            calc.DeductDifference(inPlace, cutters);
+            EXPECT_EQ(ListText(inPlace), ListText(expected));
+            TCaMultiPolygonList into;
+            calc.DeductDifference(from, into, cutters);
+            EXPECT_EQ(ListText(into), ListText(expected));
+        }
+    }
 }
 
 } // namespace
