@@ -340,6 +340,10 @@
 // (30 storeys registered for these runs only), with the same volumes, areas
 // and slabs (55,680 m2 at 30 storeys); peak 2,624 -> 2,652 MB on one thread,
 // 2,711 -> 2,749 MB on 8 at 30 storeys, 984 -> 993 MB at 10.
+// Then an asker's slot without the answer's serial (a place let go answers
+// nothing by its root): 30 storeys, one thread, paired, load 9 to 15:
+// 9,207 / 10,543 / 9,327 ms -> 9,208 / 9,453 / 9,666 ms, within the noise;
+// peak 2,652 -> 2,648 MB.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

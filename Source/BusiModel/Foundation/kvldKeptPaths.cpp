@@ -182,11 +182,9 @@ private:
 };
 
 struct TKept {
+    // nullptr while the place holds no answer: then it answers no question.
     const TCaBaseItem* FRoot = nullptr;
     TObject* FFound = nullptr;
-    // Tells this answer from an earlier or later one kept in the same place:
-    // never the same twice, 0 while the place holds none.
-    std::uint64_t FSerial = 0;
     bool FNamed = false; // the root had a name (a project's lookup asks its registry then)
     TInPlace<char, 48> FPath;
     TInPlace<TLink, 8> FChain; // the found item first, the root last
@@ -253,7 +251,7 @@ public:
             return Kept.FRoot == &Root && Kept.FNamed == Named && Kept.Path() == Path && Holds(Kept);
         };
         TAsked* asked = asker ? &AskedBy(asker) : nullptr;
-        if (asked && asked->FAsker == asker && asked->FKept->FSerial == asked->FSerial && answers(*asked->FKept))
+        if (asked && asked->FAsker == asker && answers(*asked->FKept))
             return asked->FKept->FFound;
         const std::size_t hash = HashOf(Root, Path);
         if (TKept* kept = KeptUnder(hash)) {
@@ -306,7 +304,7 @@ public:
 private:
     // The answers lie in FPool, which keeps every place until the table is
     // cleared: a pointer to one is never left dangling while the table lives,
-    // and its serial tells whether it still holds the answer it pointed to.
+    // and its root and path tell which question it answers now, if any.
     using TMap = TOpenTable<std::size_t, TKept*>;
 
     static bool Holds(const TKept& Kept)
@@ -359,7 +357,6 @@ private:
         entry.FFound = Found;
         entry.FChain.Assign(chain);
         entry.FNamed = Named;
-        entry.FSerial = ++FLastSerial;
         const std::span<const TLink> kept = entry.Chain();
         TRole& found = FRoles[kept.front().FItem];
         found.FFound = true;
@@ -382,13 +379,13 @@ private:
         return place;
     }
 
-    // What an asker was answered last: the answer's place and its serial then.
-    // An asker that shares its slot with another, or whose answer has gone, is
-    // answered through the table.
+    // What an asker was answered last: the answer's place. The place is
+    // checked as any kept answer is: one let go answers nothing, one kept
+    // again since for another question answers only that question. An asker
+    // that shares its slot with another is answered through the table.
     struct TAsked {
         const void* FAsker = nullptr;
         TKept* FKept = nullptr;
-        std::uint64_t FSerial = 0;
     };
     TAsked& AskedBy(const void* Asker)
     {
@@ -400,7 +397,7 @@ private:
     static void Remember(TAsked* Asked, const void* Asker, TKept& Kept) noexcept
     {
         if (Asked)
-            *Asked = {Asker, &Kept, Kept.FSerial};
+            *Asked = {Asker, &Kept};
     }
 
     // The answer kept under Hash, if any: from the recent slots when it was
@@ -431,7 +428,7 @@ private:
         for (std::size_t i = 1; i < chain.size(); ++i)
             Release(chain[i].FItem, [](TRole& Role) { --Role.FOwnerOf; });
         FKept.Erase(Hash);
-        kept->FSerial = 0;
+        kept->FRoot = nullptr;
         kept->FFound = nullptr;
         FFreePlaces.push_back(kept);
     }
@@ -475,7 +472,6 @@ private:
     std::uint64_t FRestoreSerial = 0;
     std::deque<TKept> FPool;
     std::vector<TKept*> FFreePlaces;
-    std::uint64_t FLastSerial = 0;
     std::vector<TAsked> FAsked; // made on the first asker's question
     const void* FAsker = nullptr;
 };
