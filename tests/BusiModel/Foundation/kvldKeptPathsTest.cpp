@@ -69,6 +69,15 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
         {"another item added", [](TScene& S) { S.Inner.AddNew<TCaBaseItem>(); }, true},
         {"extracted", [](TScene& S) { S.Taken.reset(S.Inner.Extract(&S.Target)); }, false},
         {"freed", [](TScene& S) { S.Inner.Remove(&S.Target); }, false},
+        {"its list cleared", [](TScene& S) { S.Inner.Clear(); }, false},
+        {"its list cleared, another item made at its path",
+         [](TScene& S) {
+             const std::string id = S.Target.GetID();
+             S.Inner.Clear();
+             S.Successor = S.Inner.AddNew<TCaBaseItem>();
+             S.Successor->SetID(id);
+         },
+         false},
         {"freed, another item made at its path",
          [](TScene& S) {
              const std::string id = S.Target.GetID();
