@@ -390,6 +390,29 @@
 // 8.5 s (one thread); peak 923 -> 926 MB at 10 storeys, 2,709 -> 2,714 MB at
 // 30 on 8 threads (the block ahead and the worker's stack); volumes, areas
 // and slabs the same.
+//
+// The ID-path kept table's answers and roles in open-addressing tables of its
+// own (they were node-based hash maps), each answer's path and chain of
+// owners held beside it, the worker tables' and read caches' thread variables
+// read at a fixed offset (initial-exec): the table's share of the samples at
+// 10 storeys on one thread (perf, self samples of the whole run) about 16 % ->
+// 14 %, __tls_get_addr 1.1 % -> 0.7 %. Of what is left inside a question,
+// about 45 % is the first reads of the asker's slot, the recent slot and the
+// answer (cache misses), about 13 % the walk up the chain that checks a hit.
+// Old and new libraries under one binary, paired, wall time of the
+// recalculation (ci preset, load 5 to 13 on 15 cores):
+//   10 storeys, one thread   3,658 / 3,379 / 3,228 / 3,366 / 3,252 ms
+//                         -> 3,426 / 3,058 / 3,189 / 3,171 / 3,405 ms
+//   10 storeys, 8 threads    3,300 / 3,267 / 3,369 ms -> 3,185 / 3,092 / 3,174 ms
+//   30 storeys, one thread   11.85 / 9.84 / 10.45 s -> 9.83 / 9.42 / 9.51 s
+//   30 storeys, 8 threads    11.29 / 10.57 / 10.38 s -> 10.96 / 9.49 / 9.38 s
+// (30 storeys registered for these runs only), with the same volumes, areas
+// and slabs (55,680 m2 at 30 storeys); peak 2,624 -> 2,652 MB on one thread,
+// 2,711 -> 2,749 MB on 8 at 30 storeys, 984 -> 993 MB at 10.
+// Then an asker's slot without the answer's serial (a place let go answers
+// nothing by its root): 30 storeys, one thread, paired, load 9 to 15:
+// 9,207 / 10,543 / 9,327 ms -> 9,208 / 9,453 / 9,666 ms, within the noise;
+// peak 2,652 -> 2,648 MB.
 #include "BusiModel/AxisNet/kvldAxisNetClasses.h"
 #include "BusiModel/AxisNet/unCaAssistantAxisNet.h"
 #include "BusiModel/AxisNet/unCaAxisNetList.h"

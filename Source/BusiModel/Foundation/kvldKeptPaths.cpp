@@ -8,11 +8,14 @@
 #include "Platform/Core/kvldFastCast.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,8 +42,113 @@ namespace {
 // another key is told apart by one comparison (and given up: this is a cache).
 std::size_t HashOf(const TCaBaseItem& Root, std::string_view Path) noexcept
 {
-    return std::hash<std::string_view>{}(Path) ^ (reinterpret_cast<std::uintptr_t>(&Root) * 0x9E3779B97F4A7C15ull);
+    const std::size_t hash =
+        std::hash<std::string_view>{}(Path) ^ (reinterpret_cast<std::uintptr_t>(&Root) * 0x9E3779B97F4A7C15ull);
+    // 0 marks a free slot of the table.
+    return hash ? hash : 1;
 }
+
+// A table of the few integer-like keys the kept answers are found by (a
+// hash, an item's address), open with linear probing: a question reads one
+// or two neighbouring slots rather than a node per entry, and nothing is
+// allocated but the slots themselves. Key{} is never stored. Erasing shifts
+// the following entries back, so a search stops at the first free slot.
+template <class K, class V> class TOpenTable {
+public:
+    V* Find(K Key) noexcept
+    {
+        if (FSlots.empty())
+            return nullptr;
+        for (std::size_t i = HomeOf(Key);; i = (i + 1) & FMask) {
+            TSlot& slot = FSlots[i];
+            if (slot.FKey == Key)
+                return &slot.FValue;
+            if (slot.FKey == K{})
+                return nullptr;
+        }
+    }
+
+    // The value under Key, made (V{}) when there was none; whether it was made.
+    std::pair<V*, bool> TryEmplace(K Key)
+    {
+        if ((FCount + 1) * 2 > FSlots.size())
+            Grow();
+        for (std::size_t i = HomeOf(Key);; i = (i + 1) & FMask) {
+            TSlot& slot = FSlots[i];
+            if (slot.FKey == Key)
+                return {&slot.FValue, false};
+            if (slot.FKey == K{}) {
+                slot = {Key, V{}};
+                ++FCount;
+                return {&slot.FValue, true};
+            }
+        }
+    }
+
+    V& operator[](K Key) { return *TryEmplace(Key).first; }
+
+    void Erase(K Key) noexcept
+    {
+        if (FSlots.empty())
+            return;
+        std::size_t hole = HomeOf(Key);
+        for (; FSlots[hole].FKey != Key; hole = (hole + 1) & FMask)
+            if (FSlots[hole].FKey == K{})
+                return;
+        for (std::size_t i = (hole + 1) & FMask; FSlots[i].FKey != K{}; i = (i + 1) & FMask) {
+            // An entry stays where its search from its home slot reaches it
+            // without passing the hole.
+            const std::size_t home = HomeOf(FSlots[i].FKey);
+            if (((i - home) & FMask) < ((i - hole) & FMask))
+                continue;
+            FSlots[hole] = FSlots[i];
+            hole = i;
+        }
+        FSlots[hole] = {};
+        --FCount;
+    }
+
+    std::size_t Size() const noexcept { return FCount; }
+    bool Empty() const noexcept { return FCount == 0; }
+    void Clear() noexcept
+    {
+        std::fill(FSlots.begin(), FSlots.end(), TSlot{});
+        FCount = 0;
+    }
+
+private:
+    struct TSlot {
+        K FKey{};
+        V FValue{};
+    };
+
+    std::size_t HomeOf(K Key) const noexcept
+    {
+        std::uint64_t bits;
+        if constexpr (std::is_pointer_v<K>)
+            bits = reinterpret_cast<std::uintptr_t>(Key) >> 4;
+        else
+            bits = static_cast<std::uint64_t>(Key);
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> FShift);
+    }
+
+    void Grow()
+    {
+        std::vector<TSlot> former(std::max<std::size_t>(64, FSlots.size() * 2));
+        former.swap(FSlots);
+        FMask = FSlots.size() - 1;
+        FShift = 64 - static_cast<unsigned>(std::countr_zero(FSlots.size()));
+        FCount = 0;
+        for (const TSlot& slot : former)
+            if (slot.FKey != K{})
+                *TryEmplace(slot.FKey).first = slot.FValue;
+    }
+
+    std::vector<TSlot> FSlots;
+    std::size_t FCount = 0;
+    std::size_t FMask = 0;
+    unsigned FShift = 64;
+};
 
 // One item of the chain from the object found up to the root, with the ID it
 // had.
@@ -50,23 +158,51 @@ struct TLink {
     const IList* FList; // the item as a list, nullptr when it is none
 };
 
+// Values of a trivial type, the first N of them held in place: a kept
+// answer's path and chain are read on every hit, and held beside the answer
+// they cost no further cache misses.
+template <class T, std::size_t N> class TInPlace {
+public:
+    void Assign(std::span<const T> Values)
+    {
+        FSize = Values.size();
+        T* at = FInPlace.data();
+        if (FSize > N) {
+            FMore.resize(FSize);
+            at = FMore.data();
+        }
+        std::copy(Values.begin(), Values.end(), at);
+    }
+    std::span<const T> View() const noexcept { return {FSize > N ? FMore.data() : FInPlace.data(), FSize}; }
+
+private:
+    std::size_t FSize = 0;
+    std::array<T, N> FInPlace;
+    std::vector<T> FMore;
+};
+
 struct TKept {
+    // nullptr while the place holds no answer: then it answers no question.
     const TCaBaseItem* FRoot = nullptr;
-    std::string FPath;
     TObject* FFound = nullptr;
-    std::vector<TLink> FChain; // the found item first, the root last
-    bool FNamed = false;       // the root had a name (a project's lookup asks its registry then)
-    // Tells this answer from an earlier or later one kept in the same place:
-    // never the same twice, 0 while the place holds none.
-    std::uint64_t FSerial = 0;
+    bool FNamed = false; // the root had a name (a project's lookup asks its registry then)
+    TInPlace<char, 48> FPath;
+    TInPlace<TLink, 8> FChain; // the found item first, the root last
+
+    std::string_view Path() const noexcept
+    {
+        const std::span<const char> path = FPath.View();
+        return {path.data(), path.size()};
+    }
+    std::span<const TLink> Chain() const noexcept { return FChain.View(); }
 };
 
 // What each item is to the kept answers: the object of one, and an owner on
 // the chains of how many.
 struct TRole {
-    bool FFound = false;
     std::size_t FFoundAt = 0; // the hash its answer is kept under
-    std::size_t FOwnerOf = 0;
+    std::uint32_t FOwnerOf = 0;
+    bool FFound = false;
 };
 
 // Which keys may be in a table, by one bit of their hash: most items that go
@@ -112,10 +248,10 @@ public:
             FRestoreSerial = restored;
         }
         const auto answers = [&](const TKept& Kept) {
-            return Kept.FRoot == &Root && Kept.FPath == Path && Kept.FNamed == Named && Holds(Kept);
+            return Kept.FRoot == &Root && Kept.FNamed == Named && Kept.Path() == Path && Holds(Kept);
         };
         TAsked* asked = asker ? &AskedBy(asker) : nullptr;
-        if (asked && asked->FAsker == asker && asked->FKept->FSerial == asked->FSerial && answers(*asked->FKept))
+        if (asked && asked->FAsker == asker && answers(*asked->FKept))
             return asked->FKept->FFound;
         const std::size_t hash = HashOf(Root, Path);
         if (TKept* kept = KeptUnder(hash)) {
@@ -123,7 +259,7 @@ public:
                 Remember(asked, asker, *kept);
                 return kept->FFound;
             }
-            Erase(FKept.find(hash));
+            Erase(hash);
         }
         TObject* found = Lookup(Root, Path);
         if (TKept* kept = Keep(hash, Root, Path, found, Named))
@@ -136,51 +272,52 @@ public:
 
     void Gone(const TCaBaseItem* Item) noexcept
     {
-        if (FRoles.empty() || !FRoleMarks.MayHave(AddressHash(Item)))
+        if (FRoles.Empty() || !FRoleMarks.MayHave(AddressHash(Item)))
             return;
-        const auto role = FRoles.find(Item);
-        if (role == FRoles.end())
+        const TRole* role = FRoles.Find(Item);
+        if (!role)
             return;
         // Owners on the chains are lists and the like, which go with their
         // roots: everything is let go then.
-        if (role->second.FOwnerOf > 0) {
+        if (role->FOwnerOf > 0) {
             Clear();
             return;
         }
-        if (role->second.FFound)
-            Erase(FKept.find(role->second.FFoundAt));
+        if (role->FFound)
+            Erase(role->FFoundAt);
     }
 
     void Forget(const TCaBaseItem& Root, std::string_view Path) noexcept
     {
-        if (FKept.empty())
+        if (FKept.Empty())
             return;
         const std::size_t hash = HashOf(Root, Path);
         if (!FKeyMarks.MayHave(hash))
             return;
-        const auto at = FKept.find(hash);
-        if (at != FKept.end() && at->second->FRoot == &Root && at->second->FPath == Path)
-            Gone(at->second->FChain.front().FItem);
+        const TKept* const* at = FKept.Find(hash);
+        if (at && (*at)->FRoot == &Root && (*at)->Path() == Path)
+            Gone((*at)->Chain().front().FItem);
     }
 
-    std::size_t Count() const noexcept { return FKept.size(); }
+    std::size_t Count() const noexcept { return FKept.Size(); }
 
 private:
     // The answers lie in FPool, which keeps every place until the table is
     // cleared: a pointer to one is never left dangling while the table lives,
-    // and its serial tells whether it still holds the answer it pointed to.
-    using TMap = std::unordered_map<std::size_t, TKept*>;
+    // and its root and path tell which question it answers now, if any.
+    using TMap = TOpenTable<std::size_t, TKept*>;
 
     static bool Holds(const TKept& Kept)
     {
-        for (std::size_t i = 0; i + 1 < Kept.FChain.size(); ++i) {
-            TCaBaseItem& item = *Kept.FChain[i].FItem;
-            const TLink& owner = Kept.FChain[i + 1];
-            if (item.GetIDValue() != Kept.FChain[i].FID || item.GetOwner() != owner.FItem
+        const std::span<const TLink> chain = Kept.Chain();
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            TCaBaseItem& item = *chain[i].FItem;
+            const TLink& owner = chain[i + 1];
+            if (item.GetIDValue() != chain[i].FID || item.GetOwner() != owner.FItem
                 || !LiesInOwnerList(item, owner.FItem, owner.FList))
                 return false;
         }
-        const TLink& root = Kept.FChain.back();
+        const TLink& root = chain.back();
         return root.FItem->GetIDValue() == root.FID && !root.FItem->GetOwner();
     }
 
@@ -207,21 +344,20 @@ private:
             return nullptr;
         // Kept before at a path it has left (renumbered): that answer goes, so
         // that its going leaves nothing kept through it.
-        if (const auto role = FRoles.find(item); role != FRoles.end() && role->second.FFound)
-            Erase(FKept.find(role->second.FFoundAt));
-        TKept* place = PlaceForAnswer();
-        if (!FKept.try_emplace(Hash, place).second) {
-            FFreePlaces.push_back(place);
+        if (const TRole* role = FRoles.Find(item); role && role->FFound)
+            Erase(role->FFoundAt);
+        const auto [slot, made] = FKept.TryEmplace(Hash);
+        if (!made)
             return nullptr;
-        }
+        TKept* place = PlaceForAnswer();
+        *slot = place;
         TKept& entry = *place;
         entry.FRoot = &Root;
-        entry.FPath.assign(Path);
+        entry.FPath.Assign(Path);
         entry.FFound = Found;
-        entry.FChain.assign(chain.begin(), chain.end());
+        entry.FChain.Assign(chain);
         entry.FNamed = Named;
-        entry.FSerial = ++FLastSerial;
-        const std::vector<TLink>& kept = entry.FChain;
+        const std::span<const TLink> kept = entry.Chain();
         TRole& found = FRoles[kept.front().FItem];
         found.FFound = true;
         found.FFoundAt = Hash;
@@ -243,13 +379,13 @@ private:
         return place;
     }
 
-    // What an asker was answered last: the answer's place and its serial then.
-    // An asker that shares its slot with another, or whose answer has gone, is
-    // answered through the table.
+    // What an asker was answered last: the answer's place. The place is
+    // checked as any kept answer is: one let go answers nothing, one kept
+    // again since for another question answers only that question. An asker
+    // that shares its slot with another is answered through the table.
     struct TAsked {
         const void* FAsker = nullptr;
         TKept* FKept = nullptr;
-        std::uint64_t FSerial = 0;
     };
     TAsked& AskedBy(const void* Asker)
     {
@@ -261,7 +397,7 @@ private:
     static void Remember(TAsked* Asked, const void* Asker, TKept& Kept) noexcept
     {
         if (Asked)
-            *Asked = {Asker, &Kept, Kept.FSerial};
+            *Asked = {Asker, &Kept};
     }
 
     // The answer kept under Hash, if any: from the recent slots when it was
@@ -272,54 +408,55 @@ private:
         TRecent& slot = FRecent[Hash & FSlotMask];
         if (slot.FKept && slot.FHash == Hash)
             return slot.FKept;
-        const auto at = FKept.find(Hash);
-        if (at == FKept.end())
+        TKept* const* at = FKept.Find(Hash);
+        if (!at)
             return nullptr;
-        slot = {Hash, at->second};
+        slot = {Hash, *at};
         return slot.FKept;
     }
 
-    void Erase(TMap::iterator At) noexcept
+    void Erase(std::size_t Hash) noexcept
     {
-        if (At == FKept.end())
+        TKept* const* at = FKept.Find(Hash);
+        if (!at)
             return;
-        TKept* kept = At->second;
-        if (TRecent& slot = FRecent[At->first & FSlotMask]; slot.FKept == kept)
+        TKept* kept = *at;
+        if (TRecent& slot = FRecent[Hash & FSlotMask]; slot.FKept == kept)
             slot = {};
-        const std::vector<TLink>& chain = kept->FChain;
+        const std::span<const TLink> chain = kept->Chain();
         Release(chain.front().FItem, [](TRole& Role) { Role.FFound = false; });
         for (std::size_t i = 1; i < chain.size(); ++i)
             Release(chain[i].FItem, [](TRole& Role) { --Role.FOwnerOf; });
-        FKept.erase(At);
-        kept->FSerial = 0;
+        FKept.Erase(Hash);
+        kept->FRoot = nullptr;
         kept->FFound = nullptr;
         FFreePlaces.push_back(kept);
     }
 
     template <class F> void Release(const TCaBaseItem* Item, F Change) noexcept
     {
-        const auto role = FRoles.find(Item);
-        if (role == FRoles.end())
+        TRole* role = FRoles.Find(Item);
+        if (!role)
             return;
-        Change(role->second);
-        if (!role->second.FFound && role->second.FOwnerOf == 0)
-            FRoles.erase(role);
+        Change(*role);
+        if (!role->FFound && role->FOwnerOf == 0)
+            FRoles.Erase(Item);
     }
 
     void Clear() noexcept
     {
-        FKept.clear();
+        FKept.Clear();
         FFreePlaces.clear();
         FPool.clear();
         std::fill(FAsked.begin(), FAsked.end(), TAsked{});
-        FRoles.clear();
+        FRoles.Clear();
         FKeyMarks.Clear();
         FRoleMarks.Clear();
         std::fill(FRecent.begin(), FRecent.end(), TRecent{});
     }
 
     TMap FKept;
-    std::unordered_map<const TCaBaseItem*, TRole> FRoles;
+    TOpenTable<const TCaBaseItem*, TRole> FRoles;
     TMarks FKeyMarks;
     TMarks FRoleMarks;
     // The entries asked for lately, by their hash (a table's entries keep
@@ -335,7 +472,6 @@ private:
     std::uint64_t FRestoreSerial = 0;
     std::deque<TKept> FPool;
     std::vector<TKept*> FFreePlaces;
-    std::uint64_t FLastSerial = 0;
     std::vector<TAsked> FAsked; // made on the first asker's question
     const void* FAsker = nullptr;
 };
@@ -349,8 +485,11 @@ public:
 
 namespace {
 
-// A worker's own table while its TKeptPathsOfThisThread lasts.
-thread_local TKeptPathTable* tThreadTable = nullptr;
+// A worker's own table while its TKeptPathsOfThisThread lasts. Read on every
+// question: the library is linked, never loaded later, so its thread
+// variables sit at a fixed offset from the thread pointer and are read
+// without a call.
+[[gnu::tls_model("initial-exec")]] thread_local TKeptPathTable* tThreadTable = nullptr;
 
 // Model objects live and go on the program's main thread. Made by the first
 // question and never destroyed: items still go after the statics at exit.

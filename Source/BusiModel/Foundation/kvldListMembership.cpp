@@ -27,7 +27,9 @@ using TPlaceSet = std::array<TPlace, kWays>;
 
 TPlaceSet& SetOf(const TObject* Item)
 {
-    thread_local std::unique_ptr<TPlaceSet[]> sets;
+    // At a fixed offset from the thread pointer: the library is linked,
+    // never loaded later.
+    [[gnu::tls_model("initial-exec")]] thread_local std::unique_ptr<TPlaceSet[]> sets;
     if (!sets)
         sets = std::make_unique<TPlaceSet[]>(std::size_t{1} << kSetBits);
     const auto key = reinterpret_cast<std::uintptr_t>(Item) >> 3;

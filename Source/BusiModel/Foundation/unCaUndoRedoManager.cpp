@@ -195,8 +195,10 @@ TCaUndoRedoManager& TCaUndoRedoManager::GetInstance() { return *kvld::Foundation
 
 namespace {
 
-// A worker's own table while its TReadCachesOfThisThread lasts.
-thread_local kvld::TReadCacheTable* tThreadReadCaches = nullptr;
+// A worker's own table while its TReadCachesOfThisThread lasts; read by every
+// read cache, at a fixed offset from the thread pointer (the library is
+// linked, never loaded later).
+[[gnu::tls_model("initial-exec")]] thread_local kvld::TReadCacheTable* tThreadReadCaches = nullptr;
 
 } // namespace
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,15 @@ TEST(KeptPaths, EachChangeOfTheChainGivesWhatTheWalkFinds)
         {"another item added", [](TScene& S) { S.Inner.AddNew<TCaBaseItem>(); }, true},
         {"extracted", [](TScene& S) { S.Taken.reset(S.Inner.Extract(&S.Target)); }, false},
         {"freed", [](TScene& S) { S.Inner.Remove(&S.Target); }, false},
+        {"its list cleared", [](TScene& S) { S.Inner.Clear(); }, false},
+        {"its list cleared, another item made at its path",
+         [](TScene& S) {
+             const std::string id = S.Target.GetID();
+             S.Inner.Clear();
+             S.Successor = S.Inner.AddNew<TCaBaseItem>();
+             S.Successor->SetID(id);
+         },
+         false},
         {"freed, another item made at its path",
          [](TScene& S) {
              const std::string id = S.Target.GetID();
@@ -216,6 +228,81 @@ TEST(KeptPaths, AnAskersLastAnswerServesOnlyItsOwnPath)
     // A root that keeps nothing answers as its own lookup does.
     EXPECT_EQ(kvld::FindByIDPathFor(&one, nullptr, firstPath), nullptr);
     EXPECT_EQ(kvld::FindByIDPathFor(&one, &list, second->GetIDPath()), list.FindByIDPath(second->GetIDPath()));
+}
+
+// Many answers kept and let go in any order (the tables grow, entries are
+// erased between others that share their slots): after every edit each
+// question, plain or by an asker, is answered as the walk answers.
+TEST(KeptPaths, RandomEditsAreAnsweredAsTheWalkFinds)
+{
+    for (const std::string name : {"工程", ""}) {
+        SCOPED_TRACE(name);
+        auto project = kvld::MakeObject<TCaProject>();
+        project->SetName(name);
+        auto& top = *static_cast<TCaBaseItemList*>(project->AdoptList(kvld::NewObject<TCaBaseItemList>()));
+        // Lists that mark their entries and lists that are searched.
+        std::vector<IList*> lists;
+        for (int i = 0; i < 4; ++i) {
+            lists.push_back(AddTo(top, kvld::NewObject<TCaBaseItemList>()));
+            lists.push_back(AddTo(top, kvld::NewObject<TPlainList>()));
+        }
+        std::vector<std::pair<IList*, TCaBaseItem*>> items;
+        std::vector<std::string> paths; // every path an item ever had
+        std::mt19937 random(20270104);
+        const auto pick = [&](std::size_t Count) { return std::uniform_int_distribution<std::size_t>(0, Count - 1)(random); };
+        const auto add = [&](IList* List) {
+            auto* item = kvld::NewObject<TCaBaseItem>();
+            item->SetOwner(dynamic_cast<TObject*>(List));
+            List->Add(item);
+            items.emplace_back(List, item);
+            paths.push_back(item->GetIDPath());
+        };
+        for (int i = 0; i < 600; ++i)
+            add(lists[pick(lists.size())]);
+        std::uint32_t nextID = 4000000000u;
+        const int askers[3] = {};
+        for (int step = 0; step < 6000; ++step) {
+            const std::size_t at = pick(items.size());
+            auto [list, item] = items[at];
+            switch (pick(8)) {
+            case 0: // freed
+                list->Remove(item);
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 1: { // moved to another list, keeping its ID
+                IList* to = lists[pick(lists.size())];
+                const std::uint32_t id = item->GetIDValue();
+                list->Extract(item);
+                item->SetOwner(dynamic_cast<TObject*>(to));
+                item->SetIDValue(id);
+                to->Add(item);
+                items[at].first = to;
+                paths.push_back(item->GetIDPath());
+                break;
+            }
+            case 2: // renumbered
+                item->SetID(std::to_string(nextID++));
+                paths.push_back(item->GetIDPath());
+                break;
+            case 3:
+                add(lists[pick(lists.size())]);
+                break;
+            case 4: // a list renumbered: every path below it changes
+                if (pick(20) == 0)
+                    dynamic_cast<TCaBaseItem*>(lists[pick(lists.size())])->SetID(std::to_string(nextID++));
+                break;
+            default:
+                break;
+            }
+            if (items.empty())
+                add(lists.front());
+            for (int q = 0; q < 4; ++q) {
+                const std::string path = q % 2 ? paths[pick(paths.size())] : items[pick(items.size())].second->GetIDPath();
+                const void* asker = q < 3 ? &askers[q] : nullptr;
+                ASSERT_EQ(Ask(asker, *project, path), project->WalkByIDPath(path)) << step << " " << path;
+            }
+        }
+    }
 }
 
 using KeptPathsWithUndo = PagesTest;
