@@ -390,30 +390,39 @@ void TOuterPeeling::Split(std::size_t Group, const std::vector<std::size_t>& See
                 continue;
             }
             const std::size_t i = search.Queue[search.Head++];
+            // The search this step's finds go to: this one, or the one it joined.
+            std::size_t mine = s;
             for (const auto& touching : FTouching[i])
                 for (const std::size_t k : touching) {
                     if (FGone[k])
                         continue;
                     if (FSearchOf[k] == kNone) {
-                        FSearchOf[k] = s;
+                        FSearchOf[k] = mine;
                         marked.push_back(k);
-                        search.Queue.push_back(k);
-                        search.Seen.push_back(k);
+                        searches[mine].Queue.push_back(k);
+                        searches[mine].Seen.push_back(k);
                         continue;
                     }
                     const std::size_t other = root(FSearchOf[k]);
-                    if (other == s)
+                    if (other == mine)
                         continue;
-                    // The other search joins this one.
-                    TSearch& joined = searches[other];
-                    search.Queue.insert(search.Queue.end(), joined.Queue.begin() + static_cast<std::ptrdiff_t>(joined.Head),
-                                        joined.Queue.end());
-                    search.Seen.insert(search.Seen.end(), joined.Seen.begin(), joined.Seen.end());
+                    // The search that has seen less joins the other, so that a
+                    // segment moves from search to search only a logarithm of
+                    // times (moving the larger each time made a round cost the
+                    // square of its seeds). Which one goes on does not matter:
+                    // the parts are what the joined searches walk together.
+                    const std::size_t kept = searches[mine].Seen.size() >= searches[other].Seen.size() ? mine : other;
+                    TSearch& into = searches[kept];
+                    TSearch& joined = searches[kept == mine ? other : mine];
+                    into.Queue.insert(into.Queue.end(), joined.Queue.begin() + static_cast<std::ptrdiff_t>(joined.Head),
+                                      joined.Queue.end());
+                    into.Seen.insert(into.Seen.end(), joined.Seen.begin(), joined.Seen.end());
                     joined.Queue.clear();
                     joined.Seen.clear();
                     joined.Head = 0;
-                    joined.Joined = s;
+                    joined.Joined = kept;
                     --running;
+                    mine = kept;
                 }
         }
     }
