@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstddef>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <vector>
@@ -378,8 +379,14 @@ void TOuterPeeling::Split(std::size_t Group, const std::vector<std::size_t>& See
     }
     std::size_t running = Seeds.size();
     std::vector<std::size_t> parts;
+    // The searches still running, in their order: a turn passes over those
+    // only (over all of them, a round cost its seeds times its steps).
+    std::vector<std::size_t> active(Seeds.size());
+    std::iota(active.begin(), active.end(), std::size_t{0});
     while (running > 1) {
-        for (std::size_t s = 0; s < searches.size() && running > 1; ++s) {
+        std::erase_if(active, [&](std::size_t s) { return searches[s].Joined != kNone || searches[s].Done; });
+        for (std::size_t a = 0; a < active.size() && running > 1; ++a) {
+            const std::size_t s = active[a];
             TSearch& search = searches[s];
             if (search.Joined != kNone || search.Done)
                 continue;
