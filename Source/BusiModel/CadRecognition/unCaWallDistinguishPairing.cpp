@@ -124,7 +124,8 @@ private:
             if (!std::isfinite(box.X2 - box.X1) || !std::isfinite(box.Y2 - box.Y1))
                 continue;
             sides.push_back(std::max(box.X2 - box.X1, box.Y2 - box.Y1));
-            all = {std::min(all.X1, box.X1), std::min(all.Y1, box.Y1), std::max(all.X2, box.X2), std::max(all.Y2, box.Y2)};
+            all = {std::min(all.X1, box.X1), std::min(all.Y1, box.Y1), std::max(all.X2, box.X2),
+                   std::max(all.Y2, box.Y2)};
         }
         if (sides.empty())
             return 0;

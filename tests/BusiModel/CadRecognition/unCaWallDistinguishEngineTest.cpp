@@ -260,7 +260,10 @@ TEST_F(WallEngine, PiecesOnFewAxesMergeAsAskingEveryLaterLineOnTheEndsAxisDid)
                 const double length = 50 + jitter(3000);
                 switch (static_cast<int>(jitter(6))) {
                 case 0: from = to + 90 + jitter(21), to = from + length; break;
-                case 1: from += jitter(std::max(1, static_cast<int>(to - from))), to = from + (to - from) * jitter(100) / 100; break;
+                case 1:
+                    from += jitter(std::max(1, static_cast<int>(to - from)));
+                    to = from + (to - from) * jitter(100) / 100;
+                    break;
                 case 2: break;
                 case 3: from = to - length / 2; to = std::max(to, from + 1); break;
                 case 4: from = to, to = from + length; break;
@@ -283,7 +286,8 @@ TEST_F(WallEngine, PiecesOnFewAxesMergeAsAskingEveryLaterLineOnTheEndsAxisDid)
         for (const TPiece& p : pieces)
             jitter.OneIn(2) ? d.Line("W", p.X1, p.Y1, p.X2, p.Y2) : d.Line("W", p.X2, p.Y2, p.X1, p.Y1);
         for (std::size_t k = 0; k < pieces.size(); k += 5)
-            d.Text("T", (pieces[k].X1 + pieces[k].X2) / 2 + 30, (pieces[k].Y1 + pieces[k].Y2) / 2 + 40, "Q" + std::to_string(k));
+            d.Text("T", (pieces[k].X1 + pieces[k].X2) / 2 + 30, (pieces[k].Y1 + pieces[k].Y2) / 2 + 40,
+                   "Q" + std::to_string(k));
         d.LoadInto(FImage);
         FEngine.SetCadImage(&FImage);
         FEngine.CreateWorkingSet();
