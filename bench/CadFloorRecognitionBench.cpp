@@ -1,5 +1,6 @@
 // Cost of recognising a generated floor drawing of 5,000, 50,000 and 200,000
-// entities: a square grid of labelled axes (28 x 28, 91 x 91, 182 x 182), a polyline pillar with
+// entities (walls everywhere also 20,000): a square grid of labelled axes (28 x 28, 91 x 91,
+// 182 x 182; 57 x 57), a polyline pillar with
 // its name text at every crossing, 240-thick walls between the pillars along
 // the outer grid lines, and noise lines and texts on other layers filling up
 // the count. Each run picks the samples and recognises: walls (modes 0 and 1
@@ -66,6 +67,42 @@
 // UTC). Still above n log n (n^1.10): no one step stands out any more; wall
 // extension's grid of wall boxes (a hashed cell per box side, moved as the
 // walls extend) and the allocations of the steps share most of the rest.
+//
+// Walls between all neighbouring pillars at 5,000 / 20,000 / 50,000 / 200,000
+// entities (1,512 / 6,384 / 16,380 / 65,884 walls), what still grew faster
+// than n log n: wall extension kept each wall in the hashed cells, twice the
+// extend distance wide, that its box covers, 15 to 30 cells for a wall 6,000
+// long, half a million cells at 50,000 entities, far beyond the caches (the
+// step took 4.4 ms at 5,000 entities, 172 at 50,000); the collinear merge
+// asked every later line starting on a line's end's X or Y, which is the
+// whole row of the floor's grid; the edges' sort read two entities for each
+// comparison; and where the
+// outer peeling split a group, the search that met another took in all that
+// one had seen, however much larger, and each step passed over the searches
+// of all the seeds (at 200,000 entities 37 million segments moved and 4
+// million searches passed over, for 100,000 steps). Now the cells are about
+// as wide as a wall is long (no wider than the floor's area per wall), the
+// merge takes from the lines on that axis only those not yet done whose ends
+// fall short of the line's end, the sort reads each start once, the smaller
+// search joins the larger, a step passes over the running searches only, and
+// the peeling's touching segments lie in one list. Before 9.63-11.7 / 46.4-
+// 49.6 / 244-283 / 1,461-1,653 ms, after 5.25-5.35 / 20.9-21.2 / 60.5-65.5 /
+// 304-307 ms: n^1.05-1.10 from 5,000 to 50,000 (n log n n^1.10, before
+// n^1.32-1.47), n^1.11-1.17 from 50,000 to 200,000 (n log n n^1.09, before
+// n^1.18-1.38), n^1.10 from 5,000 to 200,000 (n log n n^1.10, before
+// n^1.31-1.39); the same walls and inner counts (1,351 / 6,049 / 15,841 /
+// 64,799) (ci preset, median of three, the old and the new library in turns
+// from one benchmark binary, three runs each, load 10.9-11.9, 18:35-18:36
+// UTC). The work per entity is flat: the instructions of picking and
+// recognising (valgrind's count, the machine has no hardware counters) are
+// 13,636 / 14,709 / 15,281 / 15,750 per entity (n^1.04 from 5,000 to
+// 200,000; before 27,516 / 33,338 / 39,264 / 54,186, n^1.18), while the misses of
+// the first data cache (valgrind's model of this machine's) rise from 109 /
+// 140 / 159 to 185 per entity: what is left above n log n from 20,000
+// entities on is the memory of tables that outgrow the caches. The outer
+// peeling (its ordered sets of each group's members and ends) weighs most:
+// 23 % of the instructions at 50,000 and at 200,000 entities, 36 % and 39 %
+// of the time (perf's samples).
 #include "BusiModel/CadRecognition/unCaAxisNetDistinguish.h"
 #include "BusiModel/CadRecognition/unCaPillarDistinguish.h"
 #include "BusiModel/CadRecognition/unCaWallDistinguish.h"
@@ -129,6 +166,7 @@ BENCHMARK(BM_RecogniseWalls)
     ->Args({50000, 1, 1})
     ->Args({200000, 1, 1})
     ->Args({5000, 0, 0})
+    ->Args({20000, 0, 0})
     ->Args({50000, 0, 0})
     ->Args({200000, 0, 0})
     ->ArgNames({"entities", "outer", "names"})

@@ -2,7 +2,10 @@
 
 namespace kvld::bench {
 
-int FloorGridFor(int Entities) { return Entities >= 200000 ? 182 : Entities >= 50000 ? 91 : 28; }
+int FloorGridFor(int Entities)
+{
+    return Entities >= 200000 ? 182 : Entities >= 50000 ? 91 : Entities >= 20000 ? 57 : 28;
+}
 
 kvld::cad::test::TRecognitionDrawing FilledFloorDrawing(kvld::cad::test::TFloorDrawingSize Size, int Entities)
 {

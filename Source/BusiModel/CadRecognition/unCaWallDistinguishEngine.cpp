@@ -150,14 +150,31 @@ void TCaDistinguishList::Recognise(int Mode)
     ClassifyInnerOuter();
 }
 
+// By their starts, each read once: the sort then compares points lying side
+// by side instead of reading two entities for each comparison. An edge that
+// no longer resolves goes with any other, as before.
 void TCaDistinguishList::SortPickedEdges()
 {
-    FSortedEdges.assign(FPickedEdges.begin(), FPickedEdges.end());
-    kvld::StableSort(FSortedEdges.begin(), FSortedEdges.end(), [this](const TCadEntityHandle& A, const TCadEntityHandle& B) {
-        const TCadEntity* a = Resolve(A);
-        const TCadEntity* b = Resolve(B);
-        return a && b && CompareEntityStarts(*a, *b) < 0;
+    struct TEdge {
+        TCadEntityHandle Handle;
+        bool Resolved;
+        GPointF Start;
+    };
+    std::vector<TEdge> edges;
+    edges.reserve(FPickedEdges.Count());
+    for (const TCadEntityHandle& handle : FPickedEdges) {
+        const TCadEntity* entity = Resolve(handle);
+        TEdge& edge = edges.emplace_back(TEdge{handle, entity != nullptr, {}});
+        if (entity)
+            EntityStartPoint(*entity, edge.Start);
+    }
+    kvld::StableSort(edges.begin(), edges.end(), [](const TEdge& A, const TEdge& B) {
+        return A.Resolved && B.Resolved && ComparePointsXY(A.Start, B.Start) < 0;
     });
+    FSortedEdges.clear();
+    FSortedEdges.reserve(edges.size());
+    for (const TEdge& edge : edges)
+        FSortedEdges.push_back(edge.Handle);
 }
 
 void TCaDistinguishList::BuildClosedAreas()

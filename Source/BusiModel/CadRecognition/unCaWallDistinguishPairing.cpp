@@ -7,6 +7,7 @@
 #include "BusiModel/CadRecognition/kvldReachIndex.h"
 #include "BusiModel/CadRecognition/kvldRecognitionMediator.h"
 #include "BusiModel/CadRecognition/kvldWallClassifierSegments.h"
+#include "BusiModel/CadRecognition/kvldWallMergeStarts.h"
 #include "BusiModel/Geometry/unCaFuncGeometer.h"
 #include "BusiModel/Shapes/unCaLinesClassifier.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <queue>
@@ -35,6 +37,22 @@ bool SameDouble(double A, double B)
 
 GPointF Mid(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y + B.Y) / 2}; }
 
+struct TBox {
+    double X1, Y1, X2, Y2;
+};
+
+// The box of a wall's two lines.
+TBox BoxOf(const TCaWallObject& Wall)
+{
+    TBox box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const TCaWallLine* line : {Wall.LineA, Wall.LineB})
+        for (const GPointF& p : {line->GetSegment().Start, line->GetSegment().End}) {
+            box.X1 = std::min(box.X1, p.X), box.Y1 = std::min(box.Y1, p.Y);
+            box.X2 = std::max(box.X2, p.X), box.Y2 = std::max(box.Y2, p.Y);
+        }
+    return box;
+}
+
 // The walls by the grid cells the box of their two lines covers, kept as the
 // walls are extended: which walls may lie within a reach of a point. Walls
 // with a coordinate that is no finite number, or covering too many cells,
@@ -42,7 +60,10 @@ GPointF Mid(const GPointF& A, const GPointF& B) { return {(A.X + B.X) / 2, (A.Y 
 // finite number.
 class TWallCells {
 public:
-    TWallCells(std::size_t Count, double Reach) : FReach(Reach + kSlack), FSide(std::max(2 * FReach, 250.0)), FCells(Count) {}
+    TWallCells(const std::vector<std::unique_ptr<TCaWallObject>>& Walls, double Reach)
+        : FReach(Reach + kSlack), FSide(std::max({2 * FReach, 250.0, TypicalSide(Walls)})), FCells(Walls.size())
+    {
+    }
 
     void Place(std::size_t Wall, const TCaWallObject& Object)
     {
@@ -50,13 +71,8 @@ public:
             std::erase(FByCell[key], Wall);
         FCells[Wall].clear();
         std::erase(FAlways, Wall);
-        double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
-        for (const TCaWallLine* line : {Object.LineA, Object.LineB})
-            for (const GPointF& p : {line->GetSegment().Start, line->GetSegment().End}) {
-                x1 = std::min(x1, p.X), y1 = std::min(y1, p.Y);
-                x2 = std::max(x2, p.X), y2 = std::max(y2, p.Y);
-            }
-        const auto cells = Span(x1, y1, x2, y2);
+        const TBox box = BoxOf(Object);
+        const auto cells = Span(box.X1, box.Y1, box.X2, box.Y2);
         if (!cells) {
             FAlways.insert(std::upper_bound(FAlways.begin(), FAlways.end(), Wall), Wall);
             return;
@@ -94,6 +110,32 @@ private:
     // A little more than the reach, so that rounding in the distances never
     // takes a wall the cells turned away.
     static constexpr double kSlack = 1;
+    // Cells about as wide as a wall is long keep a wall in a few cells and a
+    // cell to a few walls; where the walls lie farther apart than they are
+    // long, cells as wide as the floor's area per wall. Cells only a little
+    // wider than the reach keep a long wall in so many cells, and so many
+    // cells in memory, that moving the walls costs more than asking them.
+    static double TypicalSide(const std::vector<std::unique_ptr<TCaWallObject>>& Walls)
+    {
+        std::vector<double> sides;
+        TBox all{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (const auto& wall : Walls) {
+            const TBox box = BoxOf(*wall);
+            if (!std::isfinite(box.X2 - box.X1) || !std::isfinite(box.Y2 - box.Y1))
+                continue;
+            sides.push_back(std::max(box.X2 - box.X1, box.Y2 - box.Y1));
+            all = {std::min(all.X1, box.X1), std::min(all.Y1, box.Y1), std::max(all.X2, box.X2),
+                   std::max(all.Y2, box.Y2)};
+        }
+        if (sides.empty())
+            return 0;
+        const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+        std::nth_element(sides.begin(), middle, sides.end());
+        const double length = *middle;
+        const double area = std::max(all.X2 - all.X1, length) * std::max(all.Y2 - all.Y1, length);
+        const double side = std::min(length, std::sqrt(area / static_cast<double>(sides.size())));
+        return std::isfinite(side) ? side : 0;
+    }
     static constexpr std::int64_t kMostCells = 4096;
     struct TSpan {
         std::int64_t X1, Y1, X2, Y2;
@@ -118,57 +160,6 @@ private:
     std::vector<std::size_t> FAlways;
 };
 
-// The lines of a group by their starts: near a point (the merge distance),
-// and on the point's X or Y (within SameDouble). Starts that are no finite
-// number are always answered.
-class TMergeStarts {
-public:
-    TMergeStarts(const std::vector<TCaWallLine*>& Lines, double Reach) : FNear(std::max(Reach, 1.0))
-    {
-        for (std::size_t k = 0; k < Lines.size(); ++k) {
-            const GPointF& p = Lines[k]->GetSegment().Start;
-            FNear.Place(k, p);
-            if (std::isfinite(p.X) && std::isfinite(p.Y)) {
-                FByX.emplace_back(p.X, k);
-                FByY.emplace_back(p.Y, k);
-            } else {
-                FAlways.push_back(k);
-            }
-        }
-        std::sort(FByX.begin(), FByX.end());
-        std::sort(FByY.begin(), FByY.end());
-    }
-
-    // The lines after First that may merge into a line ending at End.
-    void Add(const GPointF& End, std::size_t First, std::vector<std::size_t>& Into) const
-    {
-        const auto after = [&](std::size_t K) {
-            if (K > First)
-                Into.push_back(K);
-        };
-        for (const std::size_t k : FNear.Near(End))
-            after(k);
-        for (const std::size_t k : FAlways)
-            after(k);
-        for (const auto* axis : {&FByX, &FByY}) {
-            const double v = axis == &FByX ? End.X : End.Y;
-            if (!std::isfinite(v))
-                continue;
-            const double tolerance = 2e-12 * std::max(1.0, std::abs(v));
-            auto it = std::lower_bound(axis->begin(), axis->end(), std::pair{v - tolerance, std::size_t{0}});
-            for (; it != axis->end() && it->first <= v + tolerance; ++it)
-                after(it->second);
-        }
-    }
-
-private:
-    kvld::TCentreCells FNear;
-    std::vector<std::pair<double, std::size_t>> FByX;
-    std::vector<std::pair<double, std::size_t>> FByY;
-    std::vector<std::size_t> FAlways;
-};
-
-
 } // namespace
 
 void TCaDistinguishList::ClearAngleGroups() { FAngleGroups.Clear(); }
@@ -180,13 +171,14 @@ void TCaDistinguishList::GroupByAngle()
 }
 
 // Each line, first to last, takes the later lines that merge into it, in
-// their order; it asks only the lines whose starts lie near its end or on
-// its end's X or Y, asking again as its end moves.
+// their order; it asks only the lines whose starts lie near its end, or on
+// its end's X or Y with their own ends short of it, asking again as its end
+// moves.
 void TCaDistinguishList::MergeCollinearLines()
 {
     for (std::size_t g = 0; g < FAngleGroups.Count(); ++g) {
         std::vector<TCaWallLine*>& lines = FAngleGroups[g].Lines;
-        const TMergeStarts starts(lines, FMergeDistance);
+        kvld::wall::TMergeStarts starts(lines, FMergeDistance);
         std::vector<bool> merged(lines.size(), false);
         // The candidates, least first; those passed or merged are dropped as
         // they come up.
@@ -202,6 +194,7 @@ void TCaDistinguishList::MergeCollinearLines()
             if (merged[j])
                 continue;
             TCaWallLine& b = *lines[j];
+            starts.Drop(j);
             pending = {};
             offer(b.GetSegment().End, j);
             std::size_t at = j;
@@ -221,6 +214,7 @@ void TCaDistinguishList::MergeCollinearLines()
                 if (c.IsCollinearWith(b) && (within || GetPointDistance(bs.End, cs.Start) < FMergeDistance)) {
                     b.MergeWith(c);
                     merged[k] = true;
+                    starts.Drop(k);
                     offer(b.GetSegment().End, k);
                 }
             }
@@ -304,7 +298,7 @@ TCaWallLine* TCaDistinguishList::FindPartner(const TCaWallLine& Line, const std:
 // extended, may lie within the extend distance, in the walls' order.
 void TCaDistinguishList::ExtendToJunctions()
 {
-    TWallCells cells(FWalls.size(), FExtendDistance);
+    TWallCells cells(FWalls, FExtendDistance);
     for (std::size_t v = 0; v < FWalls.size(); ++v)
         cells.Place(v, *FWalls[v]);
     for (std::size_t i = 0; i < FWalls.size(); ++i) {

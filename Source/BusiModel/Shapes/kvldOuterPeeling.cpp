@@ -7,8 +7,10 @@
 #include <compare>
 #include <cstddef>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -51,6 +53,10 @@ public:
 private:
     TGCompLineSeg Oriented(std::size_t I) const { return FReversed[I] ? FSegments[I].Reversed() : FSegments[I]; }
     std::array<GPointF, 2> Ends(std::size_t I) const { return {FSegments[I].Start(), FSegments[I].End()}; }
+    std::span<const std::size_t> Touching(std::size_t I) const
+    {
+        return {FTouching.data() + FTouchingAt[2 * I], FTouching.data() + FTouchingAt[2 * I + 2]};
+    }
     // The unpruned segments touching P, each once, highest first.
     std::vector<std::size_t> CoreTouching(const GPointF& P) const;
     std::optional<GPointF> StartPoint(const TGroup& Group) const;
@@ -66,8 +72,12 @@ private:
 
     const TGCompLineSegList& FSegments;
     TEndIndex FEnds;
-    // For each end of each segment, the other segments touching it.
-    std::vector<std::array<std::vector<std::size_t>, 2>> FTouching;
+    // For each end of each segment, the other segments touching it, in one
+    // list: those of segment I's first end, then those of its second, from
+    // FTouchingAt[2 I] to FTouchingAt[2 I + 2]. One list for all keeps what
+    // a walk over the segments reads together.
+    std::vector<std::size_t> FTouching;
+    std::vector<std::size_t> FTouchingAt;
     std::vector<char> FGone;
     std::vector<char> FCore;
     std::vector<std::array<int, 2>> FShared;
@@ -82,23 +92,26 @@ private:
 };
 
 TOuterPeeling::TOuterPeeling(const TGCompLineSegList& Segments)
-    : FSegments(Segments), FEnds(Segments), FTouching(Segments.size()), FGone(Segments.size(), 0),
+    : FSegments(Segments), FEnds(Segments), FGone(Segments.size(), 0),
       FCore(Segments.size(), 1), FShared(Segments.size()), FGroupOf(Segments.size(), kNone),
       FLeft(Segments.size()), FReversed(Segments.size(), 0), FUsed(Segments.size(), 0),
       FSearchOf(Segments.size(), kNone)
 {
     const std::size_t count = Segments.size();
+    FTouchingAt.reserve(2 * count + 1);
+    FTouchingAt.push_back(0);
     for (std::size_t i = 0; i < count; ++i)
         for (int e = 0; e < 2; ++e) {
             const GPointF p = Ends(i)[static_cast<std::size_t>(e)];
-            std::vector<std::size_t>& touching = FTouching[i][static_cast<std::size_t>(e)];
+            const auto from = static_cast<std::ptrdiff_t>(FTouching.size());
             FEnds.ForEachNear(p, [&](std::size_t k) {
                 if (k != i && Touches(Segments[k], p))
-                    touching.push_back(k);
+                    FTouching.push_back(k);
             });
-            std::sort(touching.begin(), touching.end());
-            touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-            FShared[i][static_cast<std::size_t>(e)] = static_cast<int>(touching.size());
+            std::sort(FTouching.begin() + from, FTouching.end());
+            FTouching.erase(std::unique(FTouching.begin() + from, FTouching.end()), FTouching.end());
+            FShared[i][static_cast<std::size_t>(e)] = static_cast<int>(FTouching.end() - FTouching.begin() - from);
+            FTouchingAt.push_back(FTouching.size());
         }
     // The groups, by their first segment.
     std::vector<std::size_t> stack;
@@ -113,12 +126,11 @@ TOuterPeeling::TOuterPeeling(const TGCompLineSegList& Segments)
             const std::size_t i = stack.back();
             stack.pop_back();
             FGroups[g].Members.insert(i);
-            for (const auto& touching : FTouching[i])
-                for (const std::size_t k : touching)
-                    if (FGroupOf[k] == kNone) {
-                        FGroupOf[k] = g;
-                        stack.push_back(k);
-                    }
+            for (const std::size_t k : Touching(i))
+                if (FGroupOf[k] == kNone) {
+                    FGroupOf[k] = g;
+                    stack.push_back(k);
+                }
         }
     }
     std::vector<std::size_t> dangling;
@@ -146,22 +158,21 @@ void TOuterPeeling::LeaveCore(std::vector<std::size_t> Leaving)
     while (!Leaving.empty()) {
         const std::size_t i = Leaving.back();
         Leaving.pop_back();
-        for (const auto& touching : FTouching[i])
-            for (const std::size_t k : touching) {
-                if (!FCore[k])
-                    continue;
-                const auto ends = Ends(k);
-                for (std::size_t e = 0; e < 2; ++e)
-                    if (Touches(FSegments[i], ends[e]))
-                        --FShared[k][e];
-                if (FShared[k][0] > 0 && FShared[k][1] > 0)
-                    continue;
-                FCore[k] = 0;
-                for (int e = 0; e < 2; ++e)
-                    FGroups[FGroupOf[k]].CoreEnds.erase({ends[static_cast<std::size_t>(e)].X,
-                                                         ends[static_cast<std::size_t>(e)].Y, k, e});
-                Leaving.push_back(k);
-            }
+        for (const std::size_t k : Touching(i)) {
+            if (!FCore[k])
+                continue;
+            const auto ends = Ends(k);
+            for (std::size_t e = 0; e < 2; ++e)
+                if (Touches(FSegments[i], ends[e]))
+                    --FShared[k][e];
+            if (FShared[k][0] > 0 && FShared[k][1] > 0)
+                continue;
+            FCore[k] = 0;
+            for (int e = 0; e < 2; ++e)
+                FGroups[FGroupOf[k]].CoreEnds.erase({ends[static_cast<std::size_t>(e)].X,
+                                                     ends[static_cast<std::size_t>(e)].Y, k, e});
+            Leaving.push_back(k);
+        }
     }
 }
 
@@ -332,10 +343,9 @@ void TOuterPeeling::Remove(const std::vector<std::size_t>& Taken)
     // Every part a group falls into holds a segment that touched one taken.
     std::vector<std::pair<std::size_t, std::size_t>> seeds;
     for (const std::size_t i : Taken)
-        for (const auto& touching : FTouching[i])
-            for (const std::size_t k : touching)
-                if (!FGone[k])
-                    seeds.emplace_back(FGroupOf[k], k);
+        for (const std::size_t k : Touching(i))
+            if (!FGone[k])
+                seeds.emplace_back(FGroupOf[k], k);
     std::sort(seeds.begin(), seeds.end());
     seeds.erase(std::unique(seeds.begin(), seeds.end()), seeds.end());
     std::vector<std::size_t> ofGroup;
@@ -378,8 +388,14 @@ void TOuterPeeling::Split(std::size_t Group, const std::vector<std::size_t>& See
     }
     std::size_t running = Seeds.size();
     std::vector<std::size_t> parts;
+    // The searches still running, in their order: a turn passes over those
+    // only (over all of them, a round cost its seeds times its steps).
+    std::vector<std::size_t> active(Seeds.size());
+    std::iota(active.begin(), active.end(), std::size_t{0});
     while (running > 1) {
-        for (std::size_t s = 0; s < searches.size() && running > 1; ++s) {
+        std::erase_if(active, [&](std::size_t s) { return searches[s].Joined != kNone || searches[s].Done; });
+        for (std::size_t a = 0; a < active.size() && running > 1; ++a) {
+            const std::size_t s = active[a];
             TSearch& search = searches[s];
             if (search.Joined != kNone || search.Done)
                 continue;
@@ -390,31 +406,39 @@ void TOuterPeeling::Split(std::size_t Group, const std::vector<std::size_t>& See
                 continue;
             }
             const std::size_t i = search.Queue[search.Head++];
-            for (const auto& touching : FTouching[i])
-                for (const std::size_t k : touching) {
-                    if (FGone[k])
-                        continue;
-                    if (FSearchOf[k] == kNone) {
-                        FSearchOf[k] = s;
-                        marked.push_back(k);
-                        search.Queue.push_back(k);
-                        search.Seen.push_back(k);
-                        continue;
-                    }
-                    const std::size_t other = root(FSearchOf[k]);
-                    if (other == s)
-                        continue;
-                    // The other search joins this one.
-                    TSearch& joined = searches[other];
-                    search.Queue.insert(search.Queue.end(), joined.Queue.begin() + static_cast<std::ptrdiff_t>(joined.Head),
-                                        joined.Queue.end());
-                    search.Seen.insert(search.Seen.end(), joined.Seen.begin(), joined.Seen.end());
-                    joined.Queue.clear();
-                    joined.Seen.clear();
-                    joined.Head = 0;
-                    joined.Joined = s;
-                    --running;
+            // The search this step's finds go to: this one, or the one it joined.
+            std::size_t mine = s;
+            for (const std::size_t k : Touching(i)) {
+                if (FGone[k])
+                    continue;
+                if (FSearchOf[k] == kNone) {
+                    FSearchOf[k] = mine;
+                    marked.push_back(k);
+                    searches[mine].Queue.push_back(k);
+                    searches[mine].Seen.push_back(k);
+                    continue;
                 }
+                const std::size_t other = root(FSearchOf[k]);
+                if (other == mine)
+                    continue;
+                // The search that has seen less joins the other, so that a
+                // segment moves from search to search only a logarithm of
+                // times (moving the larger each time made a round cost the
+                // square of its seeds). Which one goes on does not matter:
+                // the parts are what the joined searches walk together.
+                const std::size_t kept = searches[mine].Seen.size() >= searches[other].Seen.size() ? mine : other;
+                TSearch& into = searches[kept];
+                TSearch& joined = searches[kept == mine ? other : mine];
+                into.Queue.insert(into.Queue.end(), joined.Queue.begin() + static_cast<std::ptrdiff_t>(joined.Head),
+                                  joined.Queue.end());
+                into.Seen.insert(into.Seen.end(), joined.Seen.begin(), joined.Seen.end());
+                joined.Queue.clear();
+                joined.Seen.clear();
+                joined.Head = 0;
+                joined.Joined = kept;
+                --running;
+                mine = kept;
+            }
         }
     }
     for (const std::size_t s : parts) {

@@ -232,6 +232,94 @@ TEST_F(WallEngine, ALinePickedTwiceIsListedOnce)
     EXPECT_NEAR(FEngine.GetWalls()[0]->Thickness(), 240, 1e-9);
 }
 
+// Pieces on a few axes, jittered and drawn in a shuffled order: pieces after
+// gaps about the merge distance, inside others, drawn twice, ending where
+// another ends, touching, far apart; on axes apart by less than their
+// tolerance and by just more (at 1e7, where six decimals tell them apart),
+// and on axes 0.004 apart whose pieces touch end to start; level, upright and
+// sloping, some named. With no merge distance only the pieces starting on a
+// line's end X or Y merge. The fold of every angle group's lines after the
+// merge is the engine's answer from when each line asked every later line
+// starting on its end's X or Y.
+TEST_F(WallEngine, PiecesOnFewAxesMergeAsAskingEveryLaterLineOnTheEndsAxisDid)
+{
+    struct TCase {
+        int Merge;
+        std::size_t Lines;
+        std::uint64_t Fold;
+    };
+    for (const TCase c : {TCase{0, 402, 8303952220048001298ull}, TCase{100, 279, 11027931181016500137ull}}) {
+        kvld::cad::test::TJitter jitter;
+        struct TPiece {
+            double X1, Y1, X2, Y2;
+        };
+        std::vector<TPiece> pieces;
+        const auto axis = [&](double At, bool Upright, double Slope = 0) {
+            double from = jitter(2000), to = from + 50 + jitter(3000);
+            for (int k = 0; k < 40; ++k) {
+                const double length = 50 + jitter(3000);
+                switch (static_cast<int>(jitter(6))) {
+                case 0: from = to + 90 + jitter(21), to = from + length; break;
+                case 1:
+                    from += jitter(std::max(1, static_cast<int>(to - from)));
+                    to = from + (to - from) * jitter(100) / 100;
+                    break;
+                case 2: break;
+                case 3: from = to - length / 2; to = std::max(to, from + 1); break;
+                case 4: from = to, to = from + length; break;
+                default: from = to + 2000 + jitter(3000), to = from + length; break;
+                }
+                const double a = Slope * from, b = Slope * to;
+                pieces.push_back(Upright ? TPiece{At + a, from, At + b, to} : TPiece{from, At + a, to, At + b});
+            }
+        };
+        for (const double y : {0.0, 240.0, 5000.0, 4999.996, 1e7, 1e7 + 0.000004, 1e7 + 0.00003})
+            axis(y, false);
+        for (const double x : {-3000.0, 3000.0, 2999.996, 1e7, 1e7 + 0.000004})
+            axis(x, true);
+        axis(-20000, false, 0.5);
+        axis(-40000, true, -0.25);
+        for (std::size_t k = pieces.size(); k > 1; --k)
+            std::swap(pieces[k - 1], pieces[static_cast<std::size_t>(jitter(static_cast<int>(k)))]);
+        TRecognitionDrawing d;
+        d.Line("W", -90000, -90000, -87000, -90000).Text("T", -89000, -89900, "Q");
+        for (const TPiece& p : pieces)
+            jitter.OneIn(2) ? d.Line("W", p.X1, p.Y1, p.X2, p.Y2) : d.Line("W", p.X2, p.Y2, p.X1, p.Y1);
+        for (std::size_t k = 0; k < pieces.size(); k += 5)
+            d.Text("T", (pieces[k].X1 + pieces[k].X2) / 2 + 30, (pieces[k].Y1 + pieces[k].Y2) / 2 + 40,
+                   "Q" + std::to_string(k));
+        d.LoadInto(FImage);
+        FEngine.SetCadImage(&FImage);
+        FEngine.CreateWorkingSet();
+        FEngine.SetMergeDistance(c.Merge);
+        FEngine.SetTextDistance(200);
+        ASSERT_TRUE(FEngine.PickSample(-88000, -90000));
+        ASSERT_TRUE(FEngine.PickSample(-88990, -89890));
+        TCaDistinguishList& set = *FEngine.GetWorkingSet();
+        set.SortPickedEdges();
+        set.BuildWallLines(0);
+        set.AttachTexts();
+        set.ClearAngleGroups();
+        set.GroupByAngle();
+        set.MergeCollinearLines();
+        kvld::cad::test::TResultFold fold;
+        std::size_t lines = 0;
+        for (std::size_t g = 0; g < set.GetAngleGroups().Count(); ++g) {
+            fold.Take(set.GetAngleGroups()[g].Angle);
+            for (const TCaWallLine* line : set.GetAngleGroups()[g].Lines) {
+                for (const GPointF& p : {line->GetSegment().Start, line->GetSegment().End})
+                    fold.Take(p.X), fold.Take(p.Y);
+                for (const kvld::cad::TCadEntityHandle& text : line->GetAttachments())
+                    fold.Take(std::to_string(text.Index));
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, c.Lines) << c.Merge;
+        EXPECT_EQ(fold.Value(), c.Fold) << c.Merge;
+        FEngine.FreeWorkingSet();
+    }
+}
+
 // A crowded floor, jittered: walls between all neighbouring crossings of a
 // grid, 180 to 300 thick, some drawn in pieces with gaps or in part twice, some stopping short
 // of the crossing, some missing, stubs and stray lines, a name beside many.
