@@ -199,27 +199,30 @@ int TCaBaseItem::GetProjectState()
     return 0;
 }
 
-void TCaBaseItem::SetIDValue(std::uint32_t Value) { FID = Value; }
-
-void TCaBaseItem::SetID(std::string_view Text)
+void TCaBaseItem::SetIDValue(std::uint32_t Value)
 {
-    std::uint32_t value = 0;
-    if (!kvld::TryStrToUInt32(Text, value) || value == FID)
+    if (Value == FID)
         return;
-    // Readers restore stored IDs after SetOwner registered a fresh one: the
-    // registry follows, with the entries below, or it would keep answering the
-    // fresh paths.
+    // Readers and undo restore stored IDs after SetOwner registered a fresh
+    // one: the registry follows, with the entries below, or it would keep
+    // answering the fresh paths with an item that may be freed.
     const bool registered = FID != 0 && FOwner;
     if (registered) {
         UnregisterIDPath();
         ForOwnedEntries(*this, &TCaBaseItem::UnregisterIDPath);
     }
-    FID = value;
+    FID = Value;
     if (registered) {
         if (FID != 0)
             RegisterIDPath();
         ForOwnedEntries(*this, &TCaBaseItem::RegisterIDPath);
     }
+}
+
+void TCaBaseItem::SetID(std::string_view Text)
+{
+    if (std::uint32_t value = 0; kvld::TryStrToUInt32(Text, value))
+        SetIDValue(value);
 }
 
 std::string TCaBaseItem::GetID() const { return std::to_string(FID); }

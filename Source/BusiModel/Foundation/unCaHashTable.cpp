@@ -245,14 +245,17 @@ void TCaHashTable::Add(std::string_view Key, TObject* Item)
     ++FSparse;
 }
 
-TCaHashTable::TRecord* TCaHashTable::FindRecord(std::string_view Key)
+TCaHashTable::TRecord* TCaHashTable::NewestRecord(std::string_view Key)
 {
     if (TrimText(Key).empty())
         return nullptr;
     const std::uint32_t index = Hash(Key);
-    if (index >= FLength)
-        return nullptr;
-    TRecord* newest = RecordAt(index);
+    return index < FLength ? RecordAt(index) : nullptr;
+}
+
+TCaHashTable::TRecord* TCaHashTable::FindRecord(std::string_view Key)
+{
+    TRecord* newest = NewestRecord(Key);
     return newest && KeyOf(*newest) == Key ? newest : nullptr;
 }
 
@@ -262,6 +265,14 @@ std::optional<TCaHashItem> TCaHashTable::Find(std::string_view Key)
     if (!record)
         return std::nullopt;
     return TCaHashItem{KeyOf(*record), record->FItem};
+}
+
+std::optional<TCaHashItem> TCaHashTable::FindInSlot(std::string_view Key)
+{
+    const TRecord* newest = NewestRecord(Key);
+    if (!newest)
+        return std::nullopt;
+    return TCaHashItem{KeyOf(*newest), newest->FItem};
 }
 
 TObject* TCaHashTable::FindItem(std::string_view Key)

@@ -37,6 +37,8 @@ public:
     // The newest record of the key's slot when its key is exactly Key.
     std::optional<TCaHashItem> Find(std::string_view Key);
     TObject* FindItem(std::string_view Key);
+    // The newest record of the key's slot, whatever its key.
+    std::optional<TCaHashItem> FindInSlot(std::string_view Key);
     // 1 when Find answers a record (its Item is replaced), else 0.
     int SetItem(std::string_view Key, TObject* Item);
     // Frees every record; the length stays.
@@ -71,6 +73,8 @@ private:
     // The position in FIndex where Slot's record is or would go.
     std::size_t Probe(std::uint32_t Slot) const;
     TRecord* RecordAt(std::uint32_t Slot);
+    // The newest record of Key's slot, nullptr when there is none.
+    TRecord* NewestRecord(std::string_view Key);
     // The record with exactly Key in Key's slot, nullptr when there is none.
     TRecord* FindRecord(std::string_view Key);
     std::string_view KeyOf(const TRecord& Record) const;

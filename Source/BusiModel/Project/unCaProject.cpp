@@ -258,11 +258,26 @@ TObject* TCaProject::FindByIDPath(std::string_view Path)
         // The registry names what registered itself, parts held in fields
         // too, which no walk reaches.
         TCaItemIDPathHash& registry = project.IDPathHash();
-        if (TObject* hit = registry.FindItem(At)) {
-            if (project.IsLiveAt(hit, At))
-                return hit;
-            // Never looked at again: the object may be freed later.
-            registry.SetItem(At, nullptr);
+        // The record of the path's own ID, also one kept under an older path:
+        // a part held in a field below an item that took another ID or owner
+        // lies at its new path, which only the registry can name.
+        if (const auto record = registry.FindInSlot(At); record && record->Item) {
+            if (project.IsLiveAt(record->Item, At)) {
+                if (record->Key != At)
+                    registry.Add(At, record->Item);
+                return record->Item;
+            }
+            // A record of the path asked for whose item left it: the item
+            // is kept under the path where it lies now, or never looked at
+            // again (it may be freed later).
+            if (record->Key == At) {
+                auto* item = kvld::BaseItemOf(record->Item);
+                const std::string now = item ? item->GetIDPath() : std::string();
+                if (item && now != At && project.IsLiveAt(item, now))
+                    registry.Add(now, item);
+                else
+                    registry.SetItem(At, nullptr);
+            }
         }
         TObject* found = walk();
         // Undo empties the registry; what the walk finds where its own path
@@ -371,7 +386,13 @@ void TCaProject::RegisterIDPath(std::string_view Path, TObject* Item)
 void TCaProject::UnregisterIDPath(std::string_view Path)
 {
     kvld::ForgetKeptPath(*this, Path);
-    IDPathHash().SetItem(Path, nullptr);
+    // An ID's slot holds its item's newest record, which may name an older
+    // path of the item (a part whose holder was renumbered or moved): it goes
+    // too, or a freed item would stay entered.
+    TCaItemIDPathHash& registry = IDPathHash();
+    if (registry.SetItem(Path, nullptr) == 0)
+        if (const auto record = registry.FindInSlot(Path))
+            registry.SetItem(record->Key, nullptr);
 }
 
 int TCaProject::GetPrecision(TObject* Item, std::string_view PrecisionName, std::string_view UnitName)

@@ -137,6 +137,64 @@ TEST(ProjectIDPaths, EntriesFollowTheirListsPath)
     }
 }
 
+// Parts held in fields of a list's entry are out of the walk's reach and are
+// no entries: when the list takes another ID (read or undone) or moves to
+// another list, the registry still answers every object below it at its new
+// path and none at an old one, and once they are freed it names none of them,
+// whichever path it had entered them under.
+TEST(ProjectIDPaths, FieldHeldPartsFollowTheirHoldersPath)
+{
+    const std::vector<std::pair<const char*, void (*)(TPlainList& From, TPlainList& To, TPlainList& Holder)>> changes = {
+        {"restored ID", [](TPlainList&, TPlainList&, TPlainList& Holder) { Holder.SetID("4294967000"); }},
+        {"restored ID value", [](TPlainList&, TPlainList&, TPlainList& Holder) { Holder.SetIDValue(4294967001u); }},
+        {"moved", [](TPlainList& From, TPlainList& To, TPlainList& Holder) {
+             From.Extract(&Holder);
+             Holder.SetOwner(&To);
+             To.Add(&Holder);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ProjectWithList p;
+        auto* to = p.FList->AddNew<TPlainList>();
+        auto* holder = p.FList->AddNew<TPlainList>();
+        auto* entry = holder->AddNew<TCaBaseItem>();
+        auto part = kvld::MakeObject<TPlainList>();
+        part->SetOwner(entry);
+        auto* partEntry = part->AddNew<TCaBaseItem>();
+        // Whether the walk through the lists reaches the object.
+        const std::vector<std::pair<TCaBaseItem*, bool>> objects = {
+            {holder, true}, {entry, true}, {part.get(), false}, {partEntry, false}};
+        std::vector<std::string> oldPaths;
+        for (const auto& object : objects)
+            oldPaths.push_back(object.first->GetIDPath());
+        change(*p.FList, *to, *holder);
+
+        std::vector<std::string> paths = oldPaths;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto [object, walked] = objects[i];
+            const std::string path = object->GetIDPath();
+            SCOPED_TRACE(path);
+            ASSERT_NE(path, oldPaths[i]);
+            paths.push_back(path);
+            // The old path first: asking it must not lose the object.
+            EXPECT_EQ(p.FProject->FindByIDPath(oldPaths[i]), nullptr);
+            EXPECT_EQ(p.FProject->WalkByIDPath(oldPaths[i]), nullptr);
+            EXPECT_EQ(p.FProject->FindByIDPath(path), object);
+            EXPECT_EQ(p.FProject->WalkByIDPath(path), walked ? object : nullptr);
+        }
+
+        part.reset();
+        static_cast<TPlainList*>(holder->GetOwner())->Remove(holder);
+        for (const std::string& path : paths) {
+            SCOPED_TRACE(path);
+            const auto record = p.FProject->IDPathHash().FindInSlot(path);
+            EXPECT_TRUE(!record || !record->Item);
+            EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+        }
+    }
+}
+
 // The model's owning lists mark what they hold, so a cached hit is checked
 // without searching the list; every way out of the list takes the mark away.
 TEST(ProjectIDPaths, OwningListsMarkTheirEntriesUntilTheyLeave)
