@@ -153,44 +153,50 @@ TEST(ProjectIDPaths, FieldHeldPartsFollowTheirHoldersPath)
              To.Add(&Holder);
          }},
     };
+    // Freed unasked, their records are left as the change left them.
     for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        ProjectWithList p;
-        auto* to = p.FList->AddNew<TPlainList>();
-        auto* holder = p.FList->AddNew<TPlainList>();
-        auto* entry = holder->AddNew<TCaBaseItem>();
-        auto part = kvld::MakeObject<TPlainList>();
-        part->SetOwner(entry);
-        auto* partEntry = part->AddNew<TCaBaseItem>();
-        // Whether the walk through the lists reaches the object.
-        const std::vector<std::pair<TCaBaseItem*, bool>> objects = {
-            {holder, true}, {entry, true}, {part.get(), false}, {partEntry, false}};
-        std::vector<std::string> oldPaths;
-        for (const auto& object : objects)
-            oldPaths.push_back(object.first->GetIDPath());
-        change(*p.FList, *to, *holder);
+        for (const bool asked : {true, false}) {
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(asked ? "asked" : "freed unasked");
+            ProjectWithList p;
+            auto* to = p.FList->AddNew<TPlainList>();
+            auto* holder = p.FList->AddNew<TPlainList>();
+            auto* entry = holder->AddNew<TCaBaseItem>();
+            auto part = kvld::MakeObject<TPlainList>();
+            part->SetOwner(entry);
+            auto* partEntry = part->AddNew<TCaBaseItem>();
+            // Whether the walk through the lists reaches the object.
+            const std::vector<std::pair<TCaBaseItem*, bool>> objects = {
+                {holder, true}, {entry, true}, {part.get(), false}, {partEntry, false}};
+            std::vector<std::string> oldPaths;
+            for (const auto& object : objects)
+                oldPaths.push_back(object.first->GetIDPath());
+            change(*p.FList, *to, *holder);
 
-        std::vector<std::string> paths = oldPaths;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const auto [object, walked] = objects[i];
-            const std::string path = object->GetIDPath();
-            SCOPED_TRACE(path);
-            ASSERT_NE(path, oldPaths[i]);
-            paths.push_back(path);
-            // The old path first: asking it must not lose the object.
-            EXPECT_EQ(p.FProject->FindByIDPath(oldPaths[i]), nullptr);
-            EXPECT_EQ(p.FProject->WalkByIDPath(oldPaths[i]), nullptr);
-            EXPECT_EQ(p.FProject->FindByIDPath(path), object);
-            EXPECT_EQ(p.FProject->WalkByIDPath(path), walked ? object : nullptr);
-        }
+            std::vector<std::string> paths = oldPaths;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const auto [object, walked] = objects[i];
+                const std::string path = object->GetIDPath();
+                SCOPED_TRACE(path);
+                ASSERT_NE(path, oldPaths[i]);
+                paths.push_back(path);
+                if (!asked)
+                    continue;
+                // The old path first: asking it must not lose the object.
+                EXPECT_EQ(p.FProject->FindByIDPath(oldPaths[i]), nullptr);
+                EXPECT_EQ(p.FProject->WalkByIDPath(oldPaths[i]), nullptr);
+                EXPECT_EQ(p.FProject->FindByIDPath(path), object);
+                EXPECT_EQ(p.FProject->WalkByIDPath(path), walked ? object : nullptr);
+            }
 
-        part.reset();
-        static_cast<TPlainList*>(holder->GetOwner())->Remove(holder);
-        for (const std::string& path : paths) {
-            SCOPED_TRACE(path);
-            const auto record = p.FProject->IDPathHash().FindInSlot(path);
-            EXPECT_TRUE(!record || !record->Item);
-            EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+            part.reset();
+            static_cast<TPlainList*>(holder->GetOwner())->Remove(holder);
+            for (const std::string& path : paths) {
+                SCOPED_TRACE(path);
+                const auto record = p.FProject->IDPathHash().FindInSlot(path);
+                EXPECT_TRUE(!record || !record->Item);
+                EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+            }
         }
     }
 }
