@@ -387,11 +387,13 @@ void TCaProject::UnregisterIDPath(std::string_view Path)
 {
     kvld::ForgetKeptPath(*this, Path);
     // An ID's slot holds its item's newest record, which may name an older
-    // path of the item (a part whose holder was renumbered or moved): it goes
-    // too, or a freed item would stay entered.
+    // path of the item (a part whose holder was renumbered or moved): one
+    // whose item no longer lies there goes too, or a freed item would stay
+    // entered. Another item's record under the same ID stays.
     TCaItemIDPathHash& registry = IDPathHash();
     if (registry.SetItem(Path, nullptr) == 0)
-        if (const auto record = registry.FindInSlot(Path))
+        if (const auto record = registry.FindInSlot(Path);
+            record && record->Item && !IsLiveAt(record->Item, record->Key))
             registry.SetItem(record->Key, nullptr);
 }
 

@@ -144,7 +144,7 @@ TEST(ProjectIDPaths, EntriesFollowTheirListsPath)
 // whichever path it had entered them under.
 TEST(ProjectIDPaths, FieldHeldPartsFollowTheirHoldersPath)
 {
-    const std::vector<std::pair<const char*, void (*)(TPlainList& From, TPlainList& To, TPlainList& Holder)>> changes = {
+    const std::vector<std::pair<const char*, void (*)(TPlainList& From, TPlainList& To, TPlainList& List)>> changes = {
         {"restored ID", [](TPlainList&, TPlainList&, TPlainList& Holder) { Holder.SetID("4294967000"); }},
         {"restored ID value", [](TPlainList&, TPlainList&, TPlainList& Holder) { Holder.SetIDValue(4294967001u); }},
         {"moved", [](TPlainList& From, TPlainList& To, TPlainList& Holder) {
