@@ -104,7 +104,9 @@
 // faults) as it is, 0.405 (0.389-0.414, 12.93 ms, 272 faults) with the room,
 // 0.448 (0.434-0.465, 11.54 ms) without the two attributes. The growth costs
 // 62 page faults and no time one can see; looking up and keeping a rule's
-// code and name costs about 1.2 ms of the open.
+// code and name costs about 1.2 ms of the open. A second round, 11 of each,
+// load 6.9-12: the same build twice 0.398 and 0.408 (the noise between two
+// copies of one library), without the two attributes 0.453.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
