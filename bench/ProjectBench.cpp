@@ -94,6 +94,19 @@
 // lets one see. In those opens the kernel's first touch of fresh pages (most
 // of them the model objects' pool) took 11-19 % of the samples, libxml2 about
 // half, the registration 10 %, the attribute look-ups 4-5 %.
+// The precision list's vector of rule pointers grown by doubling while the
+// file is read, against room for 32,768 made once at the first rule (a bound
+// on what room made from the file's size, or a store that never moves its
+// pointers, could gain), and, as a second bound, the rules' CODE and NAME
+// neither looked up nor kept: three builds of the model library in turns, 13
+// fresh processes of each on one processor (taskset -c 14), load 4.3-4.9 on
+// 15: x_bare_sax_first_open median 0.404 (0.378-0.414, 12.75 ms, 334 page
+// faults) as it is, 0.405 (0.389-0.414, 12.93 ms, 272 faults) with the room,
+// 0.448 (0.434-0.465, 11.54 ms) without the two attributes. The growth costs
+// 62 page faults and no time one can see; looking up and keeping a rule's
+// code and name costs about 1.2 ms of the open. A second round, 11 of each,
+// load 6.9-12: the same build twice 0.398 and 0.408 (the noise between two
+// copies of one library), without the two attributes 0.453.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
