@@ -50,6 +50,12 @@ void TCaPrecisionItem::SetName(std::string_view Value)
         FRule->SetName(Value);
 }
 
+void TCaPrecisionItem::TakeOwnerAsRead(TObject* Owner)
+{
+    RecordOwner(Owner);
+    NewID();
+}
+
 bool TCaPrecisionItem::EvaluateRule(const TCondSet& Conditions, std::string& Text) const
 {
     Text.clear();

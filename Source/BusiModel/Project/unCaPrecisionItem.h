@@ -40,6 +40,12 @@ public:
     int ReadFromXmlNode(kvld::TXmlNode* Element) override;
     int WriteToXmlNode(kvld::TXmlNode* Element) override;
 
+    // Takes a list that is being read from a file as its owner, and an ID,
+    // without entering its path in the project's registry: a project keeps
+    // thousands of rules that nothing asks for by path, and one asked for is
+    // found by the walk through its list and entered then.
+    void TakeOwnerAsRead(TObject* Owner);
+
     // The condition name of the last first-level DECIDE read, which the CONDVAL
     // elements after it take. One for the program: precision lists are read one
     // at a time.

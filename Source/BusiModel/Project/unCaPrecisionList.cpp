@@ -14,6 +14,8 @@
 #include "Platform/Core/kvldNumText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 KVLD_DEFINE_CLASS(TCaPrecisionList, TCaPersistentBaseItem, kvld::NewModelObject<TCaPrecisionList>, {})
 
@@ -23,6 +25,16 @@ constexpr std::string_view kCompParam = "TCaCompParam";
 constexpr std::string_view kCompSteelParam = "TCaCompSteelParam";
 constexpr const char* kReadError = "读取精度文件出错！";
 constexpr const char* kSaveError = "保存精度文件出错！";
+
+// The ID whose text GetID writes, Text exactly: decimal digits without a
+// leading zero, within 32 bits.
+bool IDOfText(std::string_view Text, std::uint32_t& ID)
+{
+    if (Text.empty() || (Text.size() > 1 && Text.front() == '0'))
+        return false;
+    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), ID);
+    return error == std::errc() && end == Text.data() + Text.size();
+}
 
 } // namespace
 
@@ -60,6 +72,13 @@ TCaPrecisionItem* TCaPrecisionList::AppendItem()
 {
     auto item = kvld::MakeObject<TCaPrecisionItem>();
     item->SetOwner(this);
+    return FItems.emplace_back(std::move(item)).get();
+}
+
+TCaPrecisionItem* TCaPrecisionList::AppendReadItem()
+{
+    auto item = kvld::MakeObject<TCaPrecisionItem>();
+    item->TakeOwnerAsRead(this);
     return FItems.emplace_back(std::move(item)).get();
 }
 
@@ -183,9 +202,16 @@ TObject* TCaPrecisionList::FindByIDPath(std::string_view Path)
     std::string_view rest;
     if (!kvld::StripIDPathHead(Path, GetID(), rest))
         return nullptr;
+    // Rules read from a file are not registered, so that every question for
+    // one comes here: the rule is found by the ID its path ends in, which
+    // costs no text per rule. Rules hold nothing, so only a path of one
+    // level below the list can name one.
+    std::uint32_t id = 0;
+    if (!IDOfText(rest, id))
+        return nullptr;
     for (const auto& item : FItems)
-        if (TObject* found = item->FindByIDPath(rest))
-            return found;
+        if (item->GetIDValue() == id)
+            return item->FindByIDPath(rest);
     return nullptr;
 }
 
@@ -203,7 +229,7 @@ int TCaPrecisionList::StartElement(std::string_view Name, const TCaSAXAttributes
 {
     if (Name != "RULE" && !kvld::SameText(Name, "RULE"))
         return saxContinue;
-    TCaPrecisionItem* item = AppendItem();
+    TCaPrecisionItem* item = AppendReadItem();
     TObject* none = nullptr;
     item->StartElement({}, Attributes, none);
     Child = item;

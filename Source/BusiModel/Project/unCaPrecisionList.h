@@ -75,6 +75,8 @@ public:
 
 private:
     TCaPrecisionItem* AppendItem();
+    // As AppendItem, for an item read from a file: its path is not registered.
+    TCaPrecisionItem* AppendReadItem();
     // The items of Source move here, owned by this list.
     void TakeItems(TCaPrecisionList& Source);
 

@@ -7,6 +7,7 @@
 #include "BusiModel/ComponentSets/unCaComponentSetList.h"
 #include "BusiModel/Foundation/unCaBaseItemList.h"
 #include "BusiModel/Foundation/unCaHashTable.h"
+#include "BusiModel/Foundation/unCaSAXHandler.h"
 #include "BusiModel/Project/unCaCompBusiType.h"
 #include "BusiModel/Project/unCaFloor.h"
 #include "BusiModel/Project/unCaFloorList.h"
@@ -472,6 +473,50 @@ TEST(ProjectPrecision, ItemsAskTheProjectsPrecisionList)
     EXPECT_EQ(p.FProject->FindByIDPath(rulePath), rule);
     p.FProject->SetName("");
     EXPECT_EQ(p.FProject->FindByIDPath(rulePath), rule);
+}
+
+// Rules read from a file keep out of the registry (a project holds thousands
+// that nothing asks for); each is still found at its path, by named and
+// unnamed projects, entered once asked for, and gone once it leaves.
+TEST(ProjectPrecision, RulesReadFromAFileAreFoundAtTheirPathsUnregistered)
+{
+    ProjectWithList p;
+    TCaPrecisionList* precision = p.FProject->GetPrecisionList();
+    std::string text = "<TCaPrecisionList>";
+    for (int i = 0; i < 3; ++i)
+        text += "<RULE CODE=\"C" + std::to_string(i) + "\" NAME=\"规则\"><DECIDE CONDNAME=\"\" DEFARATE=\"-2\">-2</DECIDE></RULE>";
+    text += "</TCaPrecisionList>";
+    std::string error;
+    ASSERT_TRUE(kvld::ParseXmlBuffer(text, precision, &error)) << error;
+    ASSERT_EQ(precision->GetCount(), 3);
+
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        TCaPrecisionItem* rule = precision->GetItem(i);
+        EXPECT_EQ(rule->GetOwner(), precision);
+        ASSERT_NE(rule->GetIDValue(), 0u);
+        paths.push_back(rule->GetIDPath());
+        EXPECT_EQ(p.FProject->IDPathHash().FindItem(paths.back()), nullptr);
+    }
+    EXPECT_NE(precision->GetItem(0)->GetIDValue(), precision->GetItem(1)->GetIDValue());
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        p.FProject->SetName(named ? "工程" : "");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.FProject->FindByIDPath(paths[static_cast<std::size_t>(i)]), precision->GetItem(i));
+        // Only the exact text of a rule's ID names it, and rules hold nothing.
+        const std::string list = precision->GetIDPath() + "\\";
+        const std::string id = precision->GetItem(1)->GetID();
+        for (const std::string& wrong : {list + "0" + id, list + id + "\\1", list + "+" + id, list + id + " "})
+            EXPECT_EQ(p.FProject->FindByIDPath(wrong), nullptr) << wrong;
+    }
+    EXPECT_EQ(p.FProject->IDPathHash().FindItem(paths[0]), precision->GetItem(0));
+
+    precision->Clear();
+    for (const std::string& path : paths) {
+        EXPECT_EQ(p.FProject->IDPathHash().FindItem(path), nullptr);
+        EXPECT_EQ(p.FProject->FindByIDPath(path), nullptr);
+    }
 }
 
 TEST(ProjectLabels, NewProjectShowsNoLabels)
