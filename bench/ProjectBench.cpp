@@ -107,6 +107,16 @@
 // code and name costs about 1.2 ms of the open. A second round, 11 of each,
 // load 6.9-12: the same build twice 0.398 and 0.408 (the noise between two
 // copies of one library), without the two attributes 0.453.
+// Rules read from the file no longer enter the project's ID-path registry
+// (they take their IDs; a question for one walks to it through its list, by
+// the number its path ends in, and enters it then): the two builds in turns,
+// three rounds of 9 fresh processes each on one processor (taskset -c 14),
+// load 0.8-1.0 on 15: x_bare_sax_first_open median 0.400 -> 0.465, 0.399 ->
+// 0.471, 0.401 -> 0.462 (first_open_ms about 11.4 -> 10.0). Bounds measured
+// on that tree, by builds that skip a part: the rules' CODE and NAME neither
+// looked up nor kept 0.52 (their two look-ups and four copies, 630
+// instructions a rule in callgrind: the open 189.7 M -> 177.0 M); only one
+// of the two copies kept 0.47-0.49; no rule objects made at all 0.73-0.74.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"
