@@ -117,6 +117,18 @@
 // looked up nor kept 0.52 (their two look-ups and four copies, 630
 // instructions a rule in callgrind: the open 189.7 M -> 177.0 M); only one
 // of the two copies kept 0.47-0.49; no rule objects made at all 0.73-0.74.
+// The attribute look-up's common path made smaller: the dictionary's first
+// question for a name, the look-up by letters and the decoding of a value
+// with an "&" out of line (the common path then saved six registers less),
+// and a value of up to 16 bytes searched for "&" as two overlapping words
+// instead of by a library call. Instructions of the open (callgrind) 189.6 M
+// -> 186.5 M (a look-up 147 -> 106 with its caller). The two builds in
+// turns, fresh processes on one processor (taskset -c 14), load 1.2-1.7 on
+// 15, three rounds of 20 pairs: x_bare_sax_first_open median 0.485 ->
+// 0.521, 0.488 -> 0.521, 0.489 -> 0.520; without the word search 0.506
+// against 0.514 with it. The code and name kept in texts of 16 bytes in the
+// rule as well (a rule 376 -> 312 bytes) was slower (0.47 -> 0.45): their
+// copies then took a call each.
 #include "BareSAX.h"
 #include "BusiModel/Foundation/kvldModelObjectPool.h"
 #include "BusiModel/Project/unCaBuildingFloor.h"

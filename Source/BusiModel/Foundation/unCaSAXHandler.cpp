@@ -74,26 +74,15 @@ public:
     const xmlChar* Find(const TCaSAXName& Name)
     {
         const std::string_view text = Name.View();
-        if (!FDict || text.size() > kLongestName)
-            return nullptr;
         const auto key = reinterpret_cast<std::uintptr_t>(text.data());
         std::size_t at = (std::uint64_t(key >> 3) * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
         for (;; at = (at + 1) & (kSize - 1)) {
-            TEntry& entry = FEntries[at];
+            const TEntry& entry = FEntries[at];
             if (entry.FText == text.data() && entry.FLength == text.size())
                 return entry.FCopy;
-            if (entry.FText)
-                continue;
             // At most half full, so that every search ends at a free entry.
-            if (FUsed * 2 >= kSize)
-                return nullptr;
-            const xmlChar* copy = xmlDictLookup(FDict, reinterpret_cast<const xmlChar*>(text.data()),
-                                                static_cast<int>(text.size()));
-            if (copy) {
-                entry = {text.data(), text.size(), copy};
-                ++FUsed;
-            }
-            return copy;
+            if (!entry.FText)
+                return Insert(at, text);
         }
     }
     // Whether Name is one of the dictionary's copies: only then does a name
@@ -101,6 +90,20 @@ public:
     bool Owns(const xmlChar* Name) const { return xmlDictOwns(FDict, Name) == 1; }
 
 private:
+    // The parse's first question for a name: out of line, so that the
+    // questions after it save few registers.
+    [[gnu::noinline]] const xmlChar* Insert(std::size_t At, std::string_view Text)
+    {
+        if (!FDict || Text.size() > kLongestName || FUsed * 2 >= kSize)
+            return nullptr;
+        const xmlChar* copy =
+            xmlDictLookup(FDict, reinterpret_cast<const xmlChar*>(Text.data()), static_cast<int>(Text.size()));
+        if (copy) {
+            FEntries[At] = {Text.data(), Text.size(), copy};
+            ++FUsed;
+        }
+        return copy;
+    }
     static constexpr int kBits = 8;
     static constexpr std::size_t kSize = std::size_t(1) << kBits;
     static constexpr std::size_t kLongestName = 4096;
@@ -152,34 +155,41 @@ public:
     bool TryGetNamed(const TCaSAXName& Name, std::string_view& Value) const override
     {
         const xmlChar* copy = FNames ? FNames->Find(Name) : nullptr;
-        if (!copy)
-            return TryGetView(Name.View(), Value);
-        if (const int i = FindCopy(copy); i >= 0)
+        if (const int i = copy ? FindCopy(copy) : -1; i >= 0)
             return ViewAt(i, Value);
-        // No attribute carries the copy: the name is missing, unless a name
-        // did not come from the dictionary.
-        return !AllNamesInterned() && TryGetView(Name.View(), Value);
+        return TryGetNamedByLetters(Name, copy != nullptr, Value);
     }
 
 private:
+    // TryGetNamed where the dictionary's copy of the name found nothing: out
+    // of line, so that the common path saves few registers.
+    [[gnu::noinline]] bool TryGetNamedByLetters(const TCaSAXName& Name, bool HadCopy, std::string_view& Value) const
+    {
+        // No attribute carries the copy: the name is missing, unless a name
+        // did not come from the dictionary.
+        if (HadCopy && AllNamesInterned())
+            return false;
+        return TryGetView(Name.View(), Value);
+    }
     // The value of attribute i, which exists.
     bool ViewAt(int i, std::string_view& Value) const
     {
         const auto* begin = reinterpret_cast<const char*>(FAttributes[i * 5 + 3]);
         const std::string_view raw(begin, static_cast<std::size_t>(reinterpret_cast<const char*>(FAttributes[i * 5 + 4]) - begin));
-        if (!HasAmpersand(raw)) {
-            Value = raw;
-            return true;
-        }
-        // Decoded once per attribute and kept for the element, so that every
-        // view answered stays valid while the element is read.
+        Value = HasAmpersand(raw) ? DecodedAt(i, raw) : raw;
+        return true;
+    }
+    // Decoded once per attribute and kept for the element, so that every
+    // view answered stays valid while the element is read. Out of line: few
+    // values carry an "&", and the common path stays small enough to inline.
+    [[gnu::noinline]] std::string_view DecodedAt(int i, std::string_view Raw) const
+    {
         if (!FDecoded)
             FDecoded = std::make_unique<std::string[]>(static_cast<std::size_t>(FCount));
         std::string& decoded = FDecoded[static_cast<std::size_t>(i)];
         if (decoded.empty())
-            Decode(raw, decoded);
-        Value = decoded;
-        return true;
+            Decode(Raw, decoded);
+        return decoded;
     }
     // The index of the attribute, -1 when the element has none of that name.
     int Find(std::string_view LocalName) const
@@ -214,9 +224,37 @@ private:
         }
         return FAllInterned != 0;
     }
-    // The library's scan looks at a short value in one step, where a loop
-    // over its bytes mispredicts its end on values of every length.
-    static bool HasAmpersand(std::string_view Raw) { return std::memchr(Raw.data(), '&', Raw.size()) != nullptr; }
+    // Most values are short: up to 16 bytes they are looked at as two words
+    // that overlap (no loop whose end mispredicts on values of every length,
+    // no call), longer ones by the library's scan. Every load lies inside the
+    // value.
+    static bool HasAmpersand(std::string_view Raw)
+    {
+        const char* p = Raw.data();
+        const std::size_t n = Raw.size();
+        if (n >= 8) {
+            if (n > 16)
+                return std::memchr(p, '&', n) != nullptr;
+            return HasAmpersandIn(Load<std::uint64_t>(p)) || HasAmpersandIn(Load<std::uint64_t>(p + n - 8));
+        }
+        if (n >= 4)
+            return HasAmpersandIn(Load<std::uint32_t>(p)) || HasAmpersandIn(Load<std::uint32_t>(p + n - 4));
+        return (n > 0 && p[0] == '&') || (n > 1 && p[1] == '&') || (n > 2 && p[2] == '&');
+    }
+    template <class W> static W Load(const char* P)
+    {
+        W word;
+        std::memcpy(&word, P, sizeof word);
+        return word;
+    }
+    // Whether a byte of the word is "&": the bytes that equal it become zero,
+    // and a zero byte is the one whose borrow reaches its top bit.
+    template <class W> static bool HasAmpersandIn(W Word)
+    {
+        constexpr W kOnes = static_cast<W>(~W{0}) / 0xFF;
+        const W x = Word ^ (kOnes * 0x26);
+        return ((x - kOnes) & ~x & (kOnes * 0x80)) != 0;
+    }
     // Compares a NUL-terminated name with a view without measuring the name first.
     static bool SameName(const xmlChar* Name, std::string_view Wanted)
     {

@@ -468,6 +468,31 @@ TEST(SAXHandlerFrame, FixedNamesAnswerAsTheirLetters)
     EXPECT_EQ(probe.FSeen.back(), "A v=&" + std::to_string(kElements - 1) + " n=" + std::to_string(kElements - 1));
 }
 
+TEST(SAXHandlerFrame, AnAmpersandIsFoundAtEveryPlaceOfAValueOfEveryShortLength)
+{
+    // The parser hands "&" on as five bytes; a value is looked at in words
+    // of four and eight bytes up to 16 bytes, so each length to 21 bytes and
+    // each place of the "&" is read, and a value without one.
+    std::string xml = "<R>";
+    std::vector<std::string> expected;
+    for (int length = 0; length <= 17; ++length)
+        for (int at = -1; at < length; ++at) {
+            std::string value(static_cast<std::size_t>(length), 'x');
+            std::string written = value;
+            if (at >= 0) {
+                value[static_cast<std::size_t>(at)] = '&';
+                written.replace(static_cast<std::size_t>(at), 1, "&amp;");
+            }
+            xml += "<E v=\"" + written + "\"/>";
+            expected.push_back("E v=" + value);
+        }
+    xml += "</R>";
+    TNamedProbe probe;
+    ASSERT_TRUE(kvld::ParseXmlBuffer(xml, &probe));
+    ASSERT_EQ(probe.FSeen.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(probe.FSeen.begin() + 1, probe.FSeen.end()), expected);
+}
+
 TEST(SAXHandlerFrame, TextOfOnlyTabsAndLineFeedsDoesNotReachTheObject)
 {
     TProbe probe;
