@@ -119,9 +119,9 @@
 // of the two copies kept 0.47-0.49; no rule objects made at all 0.73-0.74.
 // The attribute look-up's common path made smaller: the dictionary's first
 // question for a name, the look-up by letters and the decoding of a value
-// with an "&" out of line (the common path then saved six registers less),
-// and a value of up to 16 bytes searched for "&" as two overlapping words
-// instead of by a library call. Instructions of the open (callgrind) 189.6 M
+// with an "&" out of line (the common path then saves one register fewer and
+// spills nothing to the stack), and a value of up to 16 bytes searched for
+// "&" as two overlapping words instead of by a library call. Instructions of the open (callgrind) 189.6 M
 // -> 186.5 M (a look-up 147 -> 106 with its caller). The two builds in
 // turns, fresh processes on one processor (taskset -c 14), load 1.2-1.7 on
 // 15, three rounds of 20 pairs: x_bare_sax_first_open median 0.485 ->
